@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace Korvane {
+
+// Error numbers the program tells apart. Failures of the data layer and of component creation are
+// mapped onto these, so that messages and the error log read the same whatever went wrong below.
+namespace ErrorNumber {
+constexpr qint32 Overflow = 6;
+constexpr qint32 FileNotFound = 53;
+constexpr qint32 InvalidPropertyValue = 380;
+constexpr qint32 CannotCreateObject = 429;
+constexpr qint32 UnsupportedProperty = 438;
+constexpr qint32 ConnectionClosed = 3709;
+constexpr qint32 ProviderFailure = -2147467259;   // 0x80004005
+constexpr qint32 ComponentsMissing = -2147024769; // 0x8007007F
+constexpr qint32 OutOfIdentifiers = 9001;
+constexpr qint32 UnexpectedFailure = 9002;
+} // namespace ErrorNumber
+
+// The one failure type of the program: an error number and its description. Every step of an
+// error frame catches it; the data layer and the component loader throw it.
+class AppError : public std::exception
+{
+public:
+    AppError(qint32 number, QString description);
+
+    qint32 number() const { return m_number; }
+    const QString& description() const { return m_description; }
+    const char* what() const noexcept override { return m_what.constData(); }
+
+private:
+    qint32 m_number;
+    QString m_description;
+    QByteArray m_what;
+};
+
+} // namespace Korvane

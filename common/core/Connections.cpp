@@ -1,0 +1,170 @@
+#include "Connections.h"
+
+#include "AppError.h"
+#include "Database.h"
+#include "Deliverable.h"
+#include "ErrorFrame.h"
+#include "IniFile.h"
+#include "Prompts.h"
+#include "Registry.h"
+#include "Schema.h"
+#include "Scrambler.h"
+#include "Shutdown.h"
+#include "SignIn.h"
+
+#include <QDir>
+#include <QSqlError>
+
+namespace Korvane {
+namespace {
+
+const QString kSection = QStringLiteral("ErrorReport");
+
+const QString kComponentsMissing =
+    QStringLiteral("A connection to the server cannot be made. Based on the error recorded there is most likely a "
+                   "problem with your data access components. Please call Korvane for assistance or upgrade your "
+                   "MDAC to version 2.8. Thank you.");
+const QString kServerUnreachable =
+    QStringLiteral("A connection to the server cannot be made. The server may be down or a firewall may be blocking "
+                   "your connection. Try agian later or call Korvane for assistance. Thank you.");
+
+QString errorConnectionName()
+{
+    return Database::connectionName() + QStringLiteral("-errors");
+}
+
+// ODBC values holding separators are wrapped in braces, closing braces doubled.
+QString odbcValue(const QString& value)
+{
+    if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('{')) || value.contains(QLatin1Char('}')) ||
+        value.contains(QLatin1Char(' '))) {
+        QString escaped = value;
+        escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
+        return QLatin1Char('{') + escaped + QLatin1Char('}');
+    }
+    return value;
+}
+
+} // namespace
+
+ErrorReportSettings ErrorReportSettings::load(const QString& iniPath)
+{
+    const auto read = [&](const QString& key, const QString& fallback) {
+        return IniFile::value(iniPath, kSection, key).value_or(fallback);
+    };
+    ErrorReportSettings s;
+    s.driver = read(QStringLiteral("Driver"), QStringLiteral("FreeTDS"));
+    s.port = read(QStringLiteral("Port"), QStringLiteral("1433"));
+    s.database = read(QStringLiteral("Database"), QStringLiteral("jvqinf"));
+    s.user = read(QStringLiteral("UserId"), QStringLiteral("JVQUser"));
+    s.password = read(QStringLiteral("Password"), QString());
+    s.options = read(QStringLiteral("Options"), QStringLiteral("Encryption=require"));
+    s.defaultServer = read(QStringLiteral("DefaultServer"), QStringLiteral("localhost"));
+    return s;
+}
+
+QString ErrorReportSettings::iniPath()
+{
+    return QDir(Deliverable::folder()).filePath(QStringLiteral("JVQUtil.ini"));
+}
+
+QString ErrorReportServer::resolveAddress()
+{
+    const QString stored =
+        basRegistry::ReadRegistryValue(basRegistry::HKEY_LOCAL_MACHINE,
+                                       QStringLiteral("Software\\Quenmor\\Radoz\\MainApp"), QStringLiteral("IPData"))
+            .toString();
+    if (stored.isEmpty()) {
+        return ErrorReportSettings::load(ErrorReportSettings::iniPath()).defaultServer;
+    }
+    return Scrambler::rotate(stored);
+}
+
+} // namespace Korvane
+
+namespace Korvane::modVtrUtility {
+
+QString BuildConnectString(const QString& purpose)
+{
+    if (purpose == QLatin1String("Excersise")) {
+        return g().gstrDatabaseLoc;
+    }
+    if (purpose != QLatin1String("ErrorConn")) {
+        return {};
+    }
+    const ErrorReportSettings s = ErrorReportSettings::load(ErrorReportSettings::iniPath());
+    QString text = QStringLiteral("DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5;PWD=%6;")
+                       .arg(s.driver, odbcValue(g().gstrServerAddress), s.port, odbcValue(s.database),
+                            odbcValue(s.user), odbcValue(s.password));
+    if (!s.options.isEmpty()) {
+        text += s.options;
+    }
+    return text;
+}
+
+void OpenConnections()
+{
+    ErrorFrame frame(QStringLiteral("modVtrUtility"), QStringLiteral("OpenConnections"));
+    qint32 failure = 0;
+    frame.run([&] {
+        frame.step([&] {
+            try {
+                const QSqlDatabase db = Database::open(BuildConnectString(QStringLiteral("Excersise")));
+                Schema::prepare(db);
+                const QString check = Sql::scalar(QStringLiteral("PRAGMA quick_check"), {}, db).toString();
+                if (check != QLatin1String("ok")) {
+                    throw AppError(ErrorNumber::ProviderFailure,
+                                   QStringLiteral("The database file is damaged: %1").arg(check));
+                }
+            } catch (const AppError& error) {
+                Database::close();
+                failure = error.number();
+                throw;
+            }
+        });
+    });
+    if (frame.cancelled() && failure == ErrorNumber::ProviderFailure) {
+        Prompts::ask(PromptKind::Message, Deliverable::title(),
+                     QStringLiteral("Due to the nature of this error the application must be terminated. Please call "
+                                    "support or e-mail support"));
+        Shutdown::endProgram();
+    }
+}
+
+bool OpenErrConnections()
+{
+    const QString name = errorConnectionName();
+    ErrorFrame frame(Deliverable::pick(QStringLiteral("modVtrUtility"), QStringLiteral("modVtrUtility(DES)"),
+                                       QStringLiteral("modVtrUtility(ENT)")),
+                     QStringLiteral("OpenErrConnections"));
+    bool opened = false;
+    frame.run([&] {
+        Database::close(name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+        QString stop;
+        if (!db.isValid()) {
+            stop = kComponentsMissing;
+        } else {
+            db.setDatabaseName(BuildConnectString(QStringLiteral("ErrorConn")));
+            db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_CONNECTION_TIMEOUT=15"));
+            if (db.open()) {
+                opened = true;
+                return;
+            }
+            const AppError error = Database::toAppError(db.lastError());
+            stop = error.number() == ErrorNumber::ComponentsMissing ? kComponentsMissing : kServerUnreachable;
+        }
+        Prompts::ask(PromptKind::Stop, QStringLiteral("Korvane"), stop);
+    });
+    if (!opened) {
+        Database::close(name);
+    }
+    return opened;
+}
+
+QSqlDatabase errorConnection()
+{
+    return QSqlDatabase::database(errorConnectionName(), false);
+}
+
+} // namespace Korvane::modVtrUtility

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace Korvane {
+
+// Where the error-report database lives and how to log in to it: the section "ErrorReport" of the
+// settings file beside the deliverable. The password is only ever put into the connection string.
+struct ErrorReportSettings
+{
+    QString driver;
+    QString port;
+    QString database;
+    QString user;
+    QString password;
+    QString options;
+    QString defaultServer;
+
+    static ErrorReportSettings load(const QString& iniPath);
+    static QString iniPath(); // "JVQUtil.ini" in the deliverable's folder
+};
+
+namespace ErrorReportServer {
+// The address of the error-report server: the scrambled "IPData" machine setting, or the default.
+QString resolveAddress();
+} // namespace ErrorReportServer
+
+} // namespace Korvane
+
+namespace Korvane::modVtrUtility {
+
+// "Excersise": the path of the local database file; "ErrorConn": the ODBC connection string of the
+// error-report database; any other word (case counts): the empty text.
+QString BuildConnectString(const QString& purpose);
+
+// Opens the shared connection to the local database, checks it and brings its schema up to date.
+// A provider failure that the user cancels ends the program; other failures leave it closed.
+void OpenConnections();
+
+// Opens a new connection to the error-report database. Returns false, after telling the user,
+// when the server cannot be reached or the login fails; the program always goes on.
+bool OpenErrConnections();
+
+// The error-report connection of this deliverable (gcnnErrorConn).
+QSqlDatabase errorConnection();
+
+} // namespace Korvane::modVtrUtility

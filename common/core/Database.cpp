@@ -1,0 +1,181 @@
+#include "Database.h"
+
+#include "Deliverable.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace Korvane {
+namespace Database {
+
+QString connectionName()
+{
+    return QStringLiteral("korvane-") + Deliverable::title();
+}
+
+QSqlDatabase connection()
+{
+    return QSqlDatabase::database(connectionName(), false);
+}
+
+QSqlDatabase open(const QString& path, const QString& name)
+{
+    if (!QFileInfo(path).isFile()) {
+        throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+    }
+    close(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (!db.isValid()) {
+        throw AppError(ErrorNumber::ComponentsMissing, QStringLiteral("The SQLite driver for Qt is not installed."));
+    }
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        const AppError error = toAppError(db.lastError());
+        close(name);
+        throw error;
+    }
+    Sql::exec(QStringLiteral("PRAGMA journal_mode=WAL"), {}, db);
+    Sql::exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, db);
+    Sql::exec(QStringLiteral("PRAGMA foreign_keys=ON"), {}, db);
+    return db;
+}
+
+void close(const QString& name)
+{
+    if (!QSqlDatabase::contains(name)) {
+        return;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+AppError toAppError(const QSqlError& error)
+{
+    QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (text.trimmed().isEmpty()) {
+        text = QStringLiteral("The database reported an unspecified failure.");
+    }
+    if (error.type() == QSqlError::ConnectionError && error.nativeErrorCode().contains(QStringLiteral("IM00"))) {
+        return AppError(ErrorNumber::ComponentsMissing, text); // the ODBC driver itself is missing
+    }
+    return AppError(ErrorNumber::ProviderFailure, text);
+}
+
+} // namespace Database
+
+namespace Sql {
+
+QSqlQuery exec(const QString& sql, const QVariantList& values, const QSqlDatabase& db)
+{
+    if (!db.isOpen()) {
+        throw AppError(ErrorNumber::ConnectionClosed,
+                       QStringLiteral("Operation is not allowed when the object is closed."));
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        throw Database::toAppError(query.lastError());
+    }
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    if (!query.exec()) {
+        throw Database::toAppError(query.lastError());
+    }
+    return query;
+}
+
+QVariant scalar(const QString& sql, const QVariantList& values, const QSqlDatabase& db)
+{
+    QSqlQuery query = exec(sql, values, db);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+void execScript(const QString& script, const QSqlDatabase& db)
+{
+    static const QRegularExpression endOfStatement(QStringLiteral(";[ \\t]*(--[^\\n]*)?\\r?\\n"));
+    QString rest = script + QLatin1Char('\n');
+    qsizetype start = 0;
+    QRegularExpressionMatchIterator it = endOfStatement.globalMatch(rest);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString statement = rest.mid(start, match.capturedStart() - start);
+        start = match.capturedEnd();
+        QString code;
+        for (const QString& line : statement.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().startsWith(QStringLiteral("--"))) {
+                code += line + QLatin1Char('\n');
+            }
+        }
+        if (!code.trimmed().isEmpty()) {
+            exec(code, {}, db);
+        }
+    }
+}
+
+} // namespace Sql
+
+namespace {
+// The open transaction of each connection: how many scopes share it, and whether one gave up.
+struct TransactionState
+{
+    int depth = 0;
+    bool failed = false;
+};
+
+TransactionState& transactionState(const QSqlDatabase& db)
+{
+    static QHash<QString, TransactionState> states;
+    return states[db.connectionName()];
+}
+} // namespace
+
+Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
+{
+    TransactionState& state = transactionState(m_db);
+    if (state.depth == 0) {
+        Sql::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, m_db);
+        m_outermost = true;
+        state.failed = false;
+    }
+    ++state.depth;
+}
+
+Transaction::~Transaction()
+{
+    TransactionState& state = transactionState(m_db);
+    --state.depth;
+    if (m_done) {
+        return;
+    }
+    if (m_outermost) {
+        if (m_db.isOpen()) {
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        }
+    } else {
+        state.failed = true; // an inner scope gave up: the outermost must not commit half the work
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_done) {
+        return;
+    }
+    if (m_outermost) {
+        if (transactionState(m_db).failed) {
+            throw AppError(ErrorNumber::ProviderFailure,
+                           QStringLiteral("Part of the change failed; nothing of it was saved."));
+        }
+        Sql::exec(QStringLiteral("COMMIT"), {}, m_db);
+    }
+    m_done = true;
+}
+
+} // namespace Korvane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "AppError.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace Korvane {
+
+// The deliverable's one connection to the local database file, and the helpers every query goes
+// through: values are always bound, failures always arrive as AppError.
+namespace Database {
+
+// The name of this deliverable's connection.
+QString connectionName();
+
+// The shared connection (gcnnDatabase); invalid until open() succeeded.
+QSqlDatabase connection();
+
+// Opens an existing database file under the given connection name (the shared one by default):
+// WAL journal, full synchronous writes, foreign keys, a busy timeout. A missing file is reported,
+// never created.
+QSqlDatabase open(const QString& path, const QString& name = connectionName());
+void close(const QString& name = connectionName());
+
+AppError toAppError(const QSqlError& error);
+
+} // namespace Database
+
+namespace Sql {
+
+// Runs a statement with bound values and returns the query positioned before its first row.
+QSqlQuery exec(const QString& sql, const QVariantList& values = {}, const QSqlDatabase& db = Database::connection());
+// The first column of the first row, or an invalid value when there is no row.
+QVariant scalar(const QString& sql, const QVariantList& values = {}, const QSqlDatabase& db = Database::connection());
+// Runs several statements of a script, separated by semicolons at the ends of lines.
+void execScript(const QString& script, const QSqlDatabase& db);
+
+} // namespace Sql
+
+// A database transaction. The outermost scope begins it (BEGIN IMMEDIATE) and owns the commit;
+// inner scopes join it. Leaving a scope without commit() rolls the whole transaction back.
+class Transaction
+{
+public:
+    explicit Transaction(const QSqlDatabase& db = Database::connection());
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    QSqlDatabase m_db;
+    bool m_outermost = false;
+    bool m_done = false;
+};
+
+} // namespace Korvane

@@ -1,0 +1,41 @@
+#include "ErrorFrame.h"
+
+#include "Deliverable.h"
+#include "ErrorLog.h"
+#include "Prompts.h"
+
+namespace Korvane {
+
+ErrorFrame::ErrorFrame(QString module, QString procedure)
+    : m_module(std::move(module)), m_procedure(std::move(procedure))
+{}
+
+QString ErrorFrame::warningText(const AppError& error, const QString& module, const QString& procedure)
+{
+    const QString breakTwice = QStringLiteral("\r\r");
+    return QStringLiteral("Error# ") + QString::number(error.number()) + breakTwice + error.description() + breakTwice +
+           module + breakTwice + procedure;
+}
+
+QString ErrorFrame::warningTitle()
+{
+    return QStringLiteral("Error - ") + Deliverable::title();
+}
+
+void ErrorFrame::handle(const AppError& error)
+{
+    const PromptAnswer answer =
+        Prompts::ask(PromptKind::Warning, warningTitle(), warningText(error, m_module, m_procedure));
+    if (answer == PromptAnswer::Retry) {
+        return;
+    }
+    modVtrUtility::WriteErrorLog(error.number(), error.description(), m_procedure, m_module);
+    throw Cancelled{};
+}
+
+AppError ErrorFrame::unexpected(const std::exception& error)
+{
+    return AppError(ErrorNumber::UnexpectedFailure, QString::fromLocal8Bit(error.what()));
+}
+
+} // namespace Korvane

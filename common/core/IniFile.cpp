@@ -1,0 +1,157 @@
+#include "IniFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace Korvane {
+namespace {
+
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+bool writeLines(const QString& path, const QStringList& lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8() + "\r\n";
+    }
+    file.write(bytes);
+    return file.commit();
+}
+
+std::optional<QString> sectionName(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+        return trimmed.mid(1, trimmed.size() - 2).trimmed();
+    }
+    return std::nullopt;
+}
+
+bool isKeyLine(const QString& line, const QString& key)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals > 0 && line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+}
+
+QString unquoted(QString value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2) {
+        const QChar first = value.front();
+        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first) {
+            return value.mid(1, value.size() - 2);
+        }
+    }
+    return value;
+}
+
+// Where a key lives in the lines: the section's header line, the key's line (or -1), and the line
+// after the section's last key.
+struct Position
+{
+    int section = -1;
+    int key = -1;
+    int sectionEnd = -1;
+};
+
+Position locate(const QStringList& lines, const QString& section, const QString& key)
+{
+    Position pos;
+    for (int i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(lines.at(i));
+        if (name) {
+            if (pos.section >= 0) {
+                break;
+            }
+            if (name->compare(section, Qt::CaseInsensitive) == 0) {
+                pos.section = i;
+                pos.sectionEnd = i + 1;
+            }
+            continue;
+        }
+        if (pos.section < 0) {
+            continue;
+        }
+        if (!lines.at(i).trimmed().isEmpty()) {
+            pos.sectionEnd = i + 1;
+        }
+        if (pos.key < 0 && isKeyLine(lines.at(i), key)) {
+            pos.key = i;
+        }
+    }
+    return pos;
+}
+
+} // namespace
+
+std::optional<QString> IniFile::value(const QString& path, const QString& section, const QString& key)
+{
+    const QStringList lines = readLines(path);
+    const Position pos = locate(lines, section, key);
+    if (pos.key < 0) {
+        return std::nullopt;
+    }
+    const QString& line = lines.at(pos.key);
+    return unquoted(line.mid(line.indexOf(QLatin1Char('=')) + 1));
+}
+
+bool IniFile::setValue(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    QStringList lines = readLines(path);
+    const Position pos = locate(lines, section, key);
+    const QString keyLine = key + QLatin1Char('=') + value;
+    if (pos.key >= 0) {
+        lines[pos.key] = keyLine;
+    } else if (pos.section >= 0) {
+        lines.insert(pos.sectionEnd, keyLine);
+    } else {
+        lines << QLatin1Char('[') + section + QLatin1Char(']') << keyLine;
+    }
+    return writeLines(path, lines);
+}
+
+bool IniFile::removeKey(const QString& path, const QString& section, const QString& key)
+{
+    QStringList lines = readLines(path);
+    const Position pos = locate(lines, section, key);
+    if (pos.key < 0) {
+        return true;
+    }
+    lines.removeAt(pos.key);
+    return writeLines(path, lines);
+}
+
+} // namespace Korvane
+
+namespace Korvane::modVtrUtility {
+
+QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText, const QString& path)
+{
+    const std::optional<QString> stored = IniFile::value(path, section, key);
+    return (stored ? *stored : defaultText.trimmed()).left(IniValueMaxLength);
+}
+
+void WriteIniValue(const QString& section, const QString& key, const QString& value, const QString& path)
+{
+    IniFile::setValue(path, section, key, value);
+}
+
+} // namespace Korvane::modVtrUtility

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace Korvane::Schema {
+
+// The schema version this program writes and understands (PRAGMA user_version).
+int currentVersion();
+
+// The statements that lay down a fresh database, and the template rows that come with it.
+QString schemaScript();
+QString templateScript();
+
+// Creates a new database file with the whole schema and the template rows. The file is written
+// beside its final name and moved into place only when complete; an existing file is never touched.
+void create(const QString& path);
+
+// Brings an opened database to the current version: refuses a file that is not a database of this
+// program or is newer than it knows, and applies the numbered changes an older file lacks, each in
+// one transaction, after a copy of the file has been kept beside it.
+void prepare(const QSqlDatabase& db);
+
+// How the tables, columns and indexes of a database differ from a fresh one; empty when it matches.
+QStringList differences(const QSqlDatabase& db);
+
+} // namespace Korvane::Schema

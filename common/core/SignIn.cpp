@@ -1,0 +1,11 @@
+#include "SignIn.h"
+
+namespace Korvane {
+
+SignInValues& g()
+{
+    static SignInValues values;
+    return values;
+}
+
+} // namespace Korvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace Korvane {
+
+// The sign-in values every window reads: set at sign-in in the main program, and in each library
+// from its component class's properties. Each deliverable holds its own copy.
+struct SignInValues
+{
+    qint32 glngTrainerId = 0;
+    QString gstrFirstName;
+    QString gstrLastName;
+    QString gstrDatabaseLoc;
+    QString gstrReportsLoc;
+    QString gstrHelpFileLoc;
+    QString gstrContextHelpLoc;
+    QString gstrServerAddress;
+    QDate gdtmCurrentDate;
+
+    // New-account values held from the login window until the new-user window stores them.
+    QString gstrTraineeMode;
+    QString gstrLoginUserId;
+    QString gstrLoginPassword;
+
+    // The progress window's running total and mode.
+    qint16 gintStatusTotal = 0;
+    bool gblnDeleteTrainee = false;
+};
+
+// This deliverable's sign-in values.
+SignInValues& g();
+
+} // namespace Korvane

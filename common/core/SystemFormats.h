@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace Korvane::SystemFormats {
+
+// Dates and times as the user's locale writes them (the short date, the time with seconds).
+QString shortDate(const QDate& date);
+QString time(const QTime& time);
+
+// The stored forms: ISO text.
+QString isoDate(const QDate& date);
+QString isoTime(const QTime& time);
+QString isoDateTime(const QDateTime& moment);
+
+} // namespace Korvane::SystemFormats

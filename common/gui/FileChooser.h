@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace Korvane::FileChooser {
+
+// Asks for a file to open; empty when the user cancels. A test sets the next answer instead.
+QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+
+void setNextFileName(const QString& path);
+
+} // namespace Korvane::FileChooser

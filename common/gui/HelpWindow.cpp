@@ -1,0 +1,122 @@
+#include "HelpWindow.h"
+
+#include "core/Deliverable.h"
+#include "core/IniFile.h"
+#include "core/SignIn.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace Korvane {
+namespace {
+
+const QString kContents = QStringLiteral("index.html");
+
+QPointer<HelpWindow>& theWindow()
+{
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+QString helpFolder()
+{
+    const QString configured = g().gstrContextHelpLoc;
+    if (!configured.isEmpty() && QFileInfo(configured).isDir()) {
+        return configured;
+    }
+    return QDir(Deliverable::folder()).filePath(QStringLiteral("Help"));
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Korvane Help"));
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_browser->setObjectName(QStringLiteral("txtTopic"));
+    m_browser->setOpenExternalLinks(true);
+
+    auto* back = new QPushButton(tr("&Back"), this);
+    auto* forward = new QPushButton(tr("&Forward"), this);
+    auto* contents = new QPushButton(tr("&Contents"), this);
+    auto* closeButton = new QPushButton(tr("Cl&ose"), this);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(contents, &QPushButton::clicked, m_browser, &QTextBrowser::home);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addWidget(contents);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(m_browser);
+    resize(640, 520);
+}
+
+QUrl HelpWindow::topicFor(const QString& folder, int contextId)
+{
+    const QDir dir(folder);
+    QString file = kContents;
+    if (contextId > 0) {
+        const QString mapped = IniFile::value(dir.filePath(QStringLiteral("contexts.ini")), QStringLiteral("Contexts"),
+                                              QString::number(contextId))
+                                   .value_or(QString());
+        if (!mapped.isEmpty() && QFileInfo::exists(dir.filePath(mapped))) {
+            file = mapped;
+        }
+    }
+    return QUrl::fromLocalFile(dir.filePath(file));
+}
+
+void HelpWindow::showTopic(const QUrl& topic)
+{
+    if (m_browser->source().isEmpty()) {
+        // The first topic becomes "home"; Contents goes to the table of contents.
+        m_browser->setSource(topic.resolved(QUrl(kContents)));
+    }
+    m_browser->setSource(topic);
+}
+
+QUrl HelpWindow::currentTopic() const
+{
+    return m_browser->source();
+}
+
+} // namespace Korvane
+
+namespace Korvane::modInterfaceGlobals {
+
+void ShowHelpTopic(QWidget* owner, int contextId)
+{
+    QPointer<HelpWindow>& window = theWindow();
+    if (!window) {
+        window = new HelpWindow(owner != nullptr ? owner->window() : nullptr);
+    }
+    window->showTopic(HelpWindow::topicFor(helpFolder(), contextId));
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+HelpWindow* helpWindow()
+{
+    return theWindow();
+}
+
+} // namespace Korvane::modInterfaceGlobals

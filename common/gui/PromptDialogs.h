@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Prompts.h"
+
+namespace Korvane::CommonGui {
+
+// Shows a prompt in the real windows: the warning, stop and information boxes as system message
+// boxes, messages and questions in the program's own message window.
+PromptAnswer showPrompt(const PromptRequest& request);
+
+// Connects the shared services to the windows: the prompt service and the error-report window.
+// Each deliverable calls it once before its first window.
+void install();
+
+} // namespace Korvane::CommonGui

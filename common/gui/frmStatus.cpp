@@ -1,0 +1,68 @@
+#include "frmStatus.h"
+#include "ui_frmStatus.h"
+
+#include "core/AppError.h"
+#include "core/SignIn.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include <limits>
+
+namespace Korvane {
+
+frmStatus::frmStatus(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmStatus)
+{
+    m_ui->setupUi(this);
+    // No close button: the window goes when the work is done.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setCursor(Qt::WaitCursor);
+    const bool deleting = g().gblnDeleteTrainee;
+    m_ui->ProgressBar2->setRange(0, deleting ? DeleteSteps : CreateSteps);
+    m_ui->ProgressBar2->setValue(g().gintStatusTotal);
+    setWindowTitle(deleting ? QStringLiteral("Deleting Current User") : QStringLiteral("Creating New User"));
+    setFixedSize(sizeHint());
+}
+
+frmStatus::~frmStatus() = default;
+
+void frmStatus::DisplayProcedures(qint16 steps)
+{
+    const int total = g().gintStatusTotal + steps;
+    if (total > std::numeric_limits<qint16>::max()) {
+        throw AppError(ErrorNumber::Overflow, QStringLiteral("Overflow"));
+    }
+    if (total < m_ui->ProgressBar2->minimum() || total > m_ui->ProgressBar2->maximum()) {
+        throw AppError(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    }
+    g().gintStatusTotal = static_cast<qint16>(total);
+    m_ui->ProgressBar2->setValue(total);
+    // The caller works on without returning to the event loop: draw now.
+    repaint();
+}
+
+void frmStatus::UnloadForm()
+{
+    g().gintStatusTotal = 0;
+    m_unloading = true;
+    close();
+}
+
+void frmStatus::closeEvent(QCloseEvent* event)
+{
+    if (m_unloading) {
+        QDialog::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+void frmStatus::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        return; // Esc must not close it either
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace Korvane

@@ -1,0 +1,1 @@
+-- Template rows (user number 0) that come with a new database.
