@@ -111,6 +111,7 @@ void OpenConnections()
             try {
                 const QSqlDatabase db = Database::open(BuildConnectString(QStringLiteral("Excersise")));
                 Schema::prepare(db);
+                Database::useWriteAheadLog(db);
                 const QString check = Sql::scalar(QStringLiteral("PRAGMA quick_check"), {}, db).toString();
                 if (check != QLatin1String("ok")) {
                     throw AppError(ErrorNumber::ProviderFailure,

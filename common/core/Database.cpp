@@ -37,10 +37,14 @@ QSqlDatabase open(const QString& path, const QString& name)
         close(name);
         throw error;
     }
-    Sql::exec(QStringLiteral("PRAGMA journal_mode=WAL"), {}, db);
     Sql::exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, db);
     Sql::exec(QStringLiteral("PRAGMA foreign_keys=ON"), {}, db);
     return db;
+}
+
+void useWriteAheadLog(const QSqlDatabase& db)
+{
+    Sql::exec(QStringLiteral("PRAGMA journal_mode=WAL"), {}, db);
 }
 
 void close(const QString& name)

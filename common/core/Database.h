@@ -19,9 +19,11 @@ QString connectionName();
 QSqlDatabase connection();
 
 // Opens an existing database file under the given connection name (the shared one by default):
-// WAL journal, full synchronous writes, foreign keys, a busy timeout. A missing file is reported,
-// never created.
+// full synchronous writes, foreign keys, a busy timeout. A missing file is reported, never created.
+// Opening writes nothing to the file.
 QSqlDatabase open(const QString& path, const QString& name = connectionName());
+// Switches the file to the write-ahead log (kept in the file): for a file known to be ours.
+void useWriteAheadLog(const QSqlDatabase& db);
 void close(const QString& name = connectionName());
 
 AppError toAppError(const QSqlError& error);

@@ -1,0 +1,86 @@
+#include "TestSupport.h"
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/Deliverable.h"
+#include "core/ErrorLog.h"
+#include "core/Prompts.h"
+#include "core/Schema.h"
+#include "core/SignIn.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+namespace Korvane::Testing {
+
+Sandbox::Sandbox(bool openDatabase) : m_dir(std::make_unique<QTemporaryDir>())
+{
+    Deliverable::setFolder(m_dir->path());
+    g() = SignInValues();
+    g().gstrDatabaseLoc = databasePath();
+    Schema::create(databasePath());
+    Prompts::clearLog();
+    if (openDatabase) {
+        Database::open(databasePath());
+    }
+}
+
+Sandbox::~Sandbox()
+{
+    Database::close();
+    Deliverable::setFolder(QString());
+    Clock::reset();
+    Prompts::clearLog();
+    g() = SignInValues();
+}
+
+QString Sandbox::folder() const
+{
+    return m_dir->path();
+}
+
+QString Sandbox::path(const QString& name) const
+{
+    return QDir(m_dir->path()).filePath(name);
+}
+
+QString Sandbox::databasePath() const
+{
+    return path(QStringLiteral("Pacewell-Data.mdb"));
+}
+
+QSqlDatabase Sandbox::db() const
+{
+    return Database::connection();
+}
+
+QString Sandbox::readLog() const
+{
+    QFile file(path(QStringLiteral("Error.log")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+void refuseUnexpectedPrompts()
+{
+    Prompts::setBackend([](const PromptRequest& request) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected prompt: %1").arg(request.text)), __FILE__, __LINE__);
+        return PromptAnswer::Cancel;
+    });
+}
+
+void closeLeftoverWindows()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            widget->close();
+        }
+    }
+}
+
+} // namespace Korvane::Testing

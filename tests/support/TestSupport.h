@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace Korvane::Testing {
+
+// A deliverable pointed at a fresh temporary folder, with a fresh database built from data/ in it
+// (opened as the shared connection when asked), the clock and the prompt service left clean after.
+class Sandbox
+{
+public:
+    explicit Sandbox(bool openDatabase = true);
+    ~Sandbox();
+
+    QString folder() const;
+    QString path(const QString& name) const;
+    QString databasePath() const;
+    QSqlDatabase db() const;
+
+    QString readLog() const; // "Error.log" of the folder, as bytes read as Latin-1
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+// Installs a prompt backend that answers nothing: an unexpected prompt fails the current test.
+void refuseUnexpectedPrompts();
+
+// Closes every top-level widget left open by a test.
+void closeLeftoverWindows();
+
+} // namespace Korvane::Testing

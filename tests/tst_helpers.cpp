@@ -1,0 +1,179 @@
+// The small shared helpers and the workout-number generator.
+#include "TestSupport.h"
+
+#include "core/Database.h"
+#include "core/Helpers.h"
+#include "core/Prompts.h"
+#include "core/Scrambler.h"
+#include "core/WorkOutId.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+
+using namespace Korvane;
+
+class TestHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Testing::refuseUnexpectedPrompts();
+    }
+
+    void roundValue_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<float>("expected");
+        QTest::newRow("half up") << 2.5 << 0 << 3.0f;
+        QTest::newRow("negative half towards plus") << -2.5 << 0 << -2.0f;
+        QTest::newRow("one decimal") << 12.345 << 1 << 12.3f;
+        QTest::newRow("two decimals") << 1.005 << 2 << 1.0f; // 1.005 is just below in binary
+        QTest::newRow("single precision") << 0.1234567891 << 9 << 0.123456789f;
+    }
+
+    void roundValue()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(float, expected);
+        QCOMPARE(modVtrUtility::RoundValue(value, decimals), expected);
+    }
+
+    void replaceQuotes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one apostrophe") << "O'Neil"
+                                        << "O''Neil";
+        QTest::newRow("two") << "'a'"
+                             << "''a''";
+        QTest::newRow("none") << "Bench Press"
+                              << "Bench Press";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void replaceQuotes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(modVtrUtility::ReplaceQuotes(text), expected);
+    }
+
+    void convertNull_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("null numeric") << QVariant() << 1 << QVariant(qint16(0));
+        QTest::newRow("null text") << QVariant() << 0 << QVariant(QString());
+        QTest::newRow("typed null") << QVariant(QMetaType::fromType<int>()) << 1 << QVariant(qint16(0));
+        QTest::newRow("blanks trimmed") << QVariant(QStringLiteral("  Squat ")) << 0
+                                        << QVariant(QStringLiteral("Squat"));
+        QTest::newRow("number becomes text") << QVariant(5) << 1 << QVariant(QStringLiteral("5"));
+    }
+
+    void convertNull()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, flag);
+        QFETCH(QVariant, expected);
+        const QVariant result = modInterfaceGlobals::ConvertNull(value, flag);
+        QCOMPARE(result, expected);
+        QCOMPARE(result.typeId(), expected.typeId());
+    }
+
+    void checkNumeric_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("decimal text") << QVariant(QStringLiteral("12.5")) << true;
+        QTest::newRow("blanks around") << QVariant(QStringLiteral("  7 ")) << true;
+        QTest::newRow("number") << QVariant(3.25) << true;
+        QTest::newRow("word") << QVariant(QStringLiteral("twelve")) << false;
+        QTest::newRow("empty") << QVariant(QString()) << false;
+        QTest::newRow("null") << QVariant() << false;
+    }
+
+    void checkNumeric()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, expected);
+        QCOMPARE(modVtrUtility::CheckNumeric(value), expected);
+    }
+
+    void fileExists()
+    {
+        Testing::Sandbox sandbox(false);
+        QDir(sandbox.folder()).mkdir(QStringLiteral("Reports"));
+        QFile(sandbox.path(QStringLiteral("backup.pcw"))).open(QIODevice::WriteOnly);
+        QVERIFY(modInterfaceGlobals::FileExists(sandbox.path(QStringLiteral("Reports"))));
+        QVERIFY(modInterfaceGlobals::FileExists(sandbox.path(QStringLiteral("*.pcw"))));
+        QVERIFY(!modInterfaceGlobals::FileExists(sandbox.path(QStringLiteral("*.trn"))));
+        QVERIFY(!modInterfaceGlobals::FileExists(sandbox.path(QStringLiteral("missing.txt"))));
+    }
+
+    void scramblerIsSelfInverse()
+    {
+        const QString address = QStringLiteral("reports.example.org:1433");
+        const QString scrambled = Scrambler::rotate(address);
+        QVERIFY(scrambled != address);
+        QCOMPARE(Scrambler::rotate(scrambled), address);
+        QCOMPARE(Scrambler::rotate(QStringLiteral("abc 123")), QStringLiteral("234 `ab"));
+    }
+
+    void workOutIdSkipsNumbersIssuedOrInUse()
+    {
+        Testing::Sandbox sandbox;
+        Sql::exec(QStringLiteral("INSERT INTO WorkOutSchedule (Schedule_Log) VALUES (2)"));
+        Sql::exec(QStringLiteral("INSERT INTO StretchingLog (Stretching_WorkOutId) VALUES (3)"));
+        QList<qint32> draws{1, 2, 3, 1, 4};
+        WorkOutIdGenerator generator([&] { return draws.takeFirst(); });
+        QCOMPARE(generator.next(QStringLiteral("Weights"), sandbox.db()), 1);
+        QCOMPARE(generator.next(QStringLiteral("cardio"), sandbox.db()), 4);
+        QVERIFY(draws.isEmpty());
+    }
+
+    void workOutIdFindsTheLastFreeNumberAndStopsWhenNoneIsLeft()
+    {
+        Testing::Sandbox sandbox;
+        Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                                 "INSERT INTO CardioSchedule (CardioSchedule_Log) SELECT x FROM n WHERE x <> 777"),
+                  {WorkOutIdGenerator::Largest});
+        WorkOutIdGenerator generator([] { return 5; });
+        QCOMPARE(generator.next(QStringLiteral("Stretching"), sandbox.db()), 777);
+        try {
+            generator.next(QStringLiteral("Stretching"), sandbox.db());
+            QFAIL("a full range must fail");
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), ErrorNumber::OutOfIdentifiers);
+            QVERIFY(error.description().contains(QStringLiteral("999999")));
+        }
+    }
+
+    void workOutIdRefusesAnUnknownKindAndNeverReturnsZero()
+    {
+        Testing::Sandbox sandbox;
+        WorkOutIdGenerator generator([] { return 0; });
+        QVERIFY_THROWS_EXCEPTION(AppError, generator.next(QStringLiteral("Yoga"), sandbox.db()));
+        const qint32 id = generator.next(QStringLiteral("Weights"), sandbox.db());
+        QVERIFY(id >= 1 && id <= WorkOutIdGenerator::Largest);
+    }
+
+    void workOutIdThroughTheFrameGivesEmptyAfterCancel()
+    {
+        Testing::Sandbox sandbox(false); // no open connection: the query fails
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        QVERIFY(!modInterfaceGlobals::WorkOutId(QStringLiteral("Weights")).isValid());
+        QCOMPARE(Prompts::log().constFirst().text.section(QLatin1Char('\r'), 0, 0), QStringLiteral("Error# 3709"));
+    }
+};
+
+QTEST_MAIN(TestHelpers)
+#include "tst_helpers.moc"

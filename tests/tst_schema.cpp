@@ -1,0 +1,179 @@
+// The database file: a fresh file holds every table with its user-number columns indexed, opening
+// it changes nothing, and files of another version or another program are refused untouched.
+#include "TestSupport.h"
+
+#include "core/Connections.h"
+#include "core/Database.h"
+#include "core/Prompts.h"
+#include "core/Schema.h"
+#include "core/Shutdown.h"
+#include "core/SignIn.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace Korvane;
+
+namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList tables(const QSqlDatabase& db)
+{
+    QStringList names;
+    QSqlQuery query = Sql::exec(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"), {}, db);
+    while (query.next()) {
+        names << query.value(0).toString();
+    }
+    return names;
+}
+
+int runTool(const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(KORVANE_DB_TOOL), arguments);
+    tool.waitForFinished(30000);
+    if (output != nullptr) {
+        *output = tool.readAllStandardOutput() + tool.readAllStandardError();
+    }
+    return tool.exitCode();
+}
+
+void setUserVersion(const QString& path, int version)
+{
+    const QString name = QStringLiteral("set-version");
+    {
+        QSqlDatabase db = Database::open(path, name);
+        Sql::exec(QStringLiteral("PRAGMA user_version = %1").arg(version), {}, db);
+    }
+    Database::close(name);
+}
+
+} // namespace
+
+class TestSchema : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        Shutdown::setHandler([] {});
+    }
+
+    void freshDatabaseHoldsEveryTableAndPassesIntegrityCheck()
+    {
+        Testing::Sandbox sandbox;
+        QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA user_version")).toInt(), Schema::currentVersion());
+        const QStringList names = tables(sandbox.db());
+        QCOMPARE(names.size(), 87);
+        for (const char* table : {"TrainerInformation", "TaskSchedule", "WorkOutSchedule", "ExersiseLog",
+                                  "Activity_Log", "Program_Options", "DefaultStretch_Degrees"}) {
+            QVERIFY2(names.contains(QLatin1String(table)), table);
+        }
+        QVERIFY(!names.contains(QStringLiteral("Jvq_Error")));
+        QVERIFY(Schema::differences(sandbox.db()).isEmpty());
+    }
+
+    void everyUserNumberColumnLeadsAnIndex()
+    {
+        Testing::Sandbox sandbox;
+        QFile list(QStringLiteral(KORVANE_TEST_FIXTURES "/user_columns.txt"));
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        int checked = 0;
+        while (!list.atEnd()) {
+            const QStringList parts = QString::fromUtf8(list.readLine()).trimmed().split(QLatin1Char('\t'));
+            if (parts.size() != 2) {
+                continue;
+            }
+            const QVariant leading =
+                Sql::scalar(QStringLiteral("SELECT 1 FROM pragma_index_list(?) AS il, pragma_index_info(il.name) AS ii "
+                                           "WHERE ii.seqno = 0 AND ii.name = ? COLLATE NOCASE"),
+                            {parts.at(0), parts.at(1)});
+            QVERIFY2(leading.isValid(), qPrintable(parts.join(QLatin1Char('.'))));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
+    void openingTwiceChangesNothing()
+    {
+        Testing::Sandbox sandbox(false);
+        g().gstrDatabaseLoc = sandbox.databasePath();
+        modVtrUtility::OpenConnections();
+        Database::close();
+        const QByteArray before = fileHash(sandbox.databasePath());
+        modVtrUtility::OpenConnections();
+        Database::close();
+        QCOMPARE(fileHash(sandbox.databasePath()), before);
+        QVERIFY(Prompts::log().isEmpty());
+    }
+
+    void refusedFilesAreLeftUntouched_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("newer version") << Schema::currentVersion() + 1 << "newer version of Korvane";
+        QTest::newRow("another program's database") << 0 << "is not a Korvane database";
+    }
+
+    void refusedFilesAreLeftUntouched()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, reason);
+        Testing::Sandbox sandbox(false);
+        setUserVersion(sandbox.databasePath(), version);
+        const QByteArray before = fileHash(sandbox.databasePath());
+        g().gstrDatabaseLoc = sandbox.databasePath();
+        Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
+        QVERIFY_THROWS_EXCEPTION(Shutdown::ProgramEnded, modVtrUtility::OpenConnections());
+        QVERIFY(!Database::connection().isOpen());
+        QCOMPARE(fileHash(sandbox.databasePath()), before);
+        const QList<PromptRequest> asked = Prompts::log();
+        QVERIFY2(asked.at(0).text.contains(reason), qPrintable(asked.at(0).text));
+        QVERIFY(asked.at(1).text.startsWith(QStringLiteral("Due to the nature of this error")));
+    }
+
+    void missingDatabaseIsReportedNotCreated()
+    {
+        Testing::Sandbox sandbox(false);
+        g().gstrDatabaseLoc = sandbox.path(QStringLiteral("Data/none.mdb"));
+        Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
+        QVERIFY_THROWS_EXCEPTION(Shutdown::ProgramEnded, modVtrUtility::OpenConnections());
+        QVERIFY(!QFile::exists(g().gstrDatabaseLoc));
+    }
+
+    void toolPrintsTheVersionAndChecksFiles()
+    {
+        Testing::Sandbox sandbox(false);
+        QByteArray output;
+        QCOMPARE(runTool({QStringLiteral("version"), sandbox.databasePath()}, &output), 0);
+        QVERIFY(output.contains("file version 1"));
+        QCOMPARE(runTool({QStringLiteral("check"), sandbox.databasePath()}, &output), 0);
+        {
+            QSqlDatabase db = Database::open(sandbox.databasePath(), QStringLiteral("alter"));
+            Sql::exec(QStringLiteral("DROP INDEX idx_TaskSchedule_Task_TraineeId_Task_Date"), {}, db);
+            Sql::exec(QStringLiteral("ALTER TABLE Parq ADD COLUMN Extra TEXT"), {}, db);
+        }
+        Database::close(QStringLiteral("alter"));
+        QCOMPARE(runTool({QStringLiteral("check"), sandbox.databasePath()}, &output), 1);
+        QVERIFY2(output.contains("Parq: unexpected column Extra TEXT"), output.constData());
+        QVERIFY2(output.contains("TaskSchedule: missing index"), output.constData());
+        QCOMPARE(runTool({QStringLiteral("ensure"), sandbox.databasePath()}), 0);
+        QCOMPARE(runTool({QStringLiteral("create"), sandbox.databasePath()}), 1);
+    }
+};
+
+QTEST_MAIN(TestSchema)
+#include "tst_schema.moc"
