@@ -65,8 +65,13 @@ AppError toAppError(const QSqlError& error)
     if (text.trimmed().isEmpty()) {
         text = QStringLiteral("The database reported an unspecified failure.");
     }
-    if (error.type() == QSqlError::ConnectionError && error.nativeErrorCode().contains(QStringLiteral("IM00"))) {
-        return AppError(ErrorNumber::ComponentsMissing, text); // the ODBC driver itself is missing
+    // The ODBC driver itself is missing: unixODBC says so in its own words, and Qt passes on only
+    // the text and the native code of its record, not the state (IM002, IM003).
+    if (error.type() == QSqlError::ConnectionError &&
+        (error.nativeErrorCode().contains(QStringLiteral("IM00")) ||
+         text.contains(QStringLiteral("[Driver Manager]Can't open lib")) ||
+         text.contains(QStringLiteral("[Driver Manager]Data source name not found")))) {
+        return AppError(ErrorNumber::ComponentsMissing, text);
     }
     return AppError(ErrorNumber::ProviderFailure, text);
 }

@@ -1,0 +1,248 @@
+// The shared helpers that reach the desktop or a window: the help launcher, the shell opener, list
+// tab stops and the window style helper.
+#include "TestSupport.h"
+
+#include "FileChooser.h"
+#include "HelpWindow.h"
+#include "ListTabStops.h"
+#include "ShellExecute.h"
+#include "clsStyle.h"
+
+#include "core/SignIn.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <typeinfo>
+
+using namespace Korvane;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content, QFile::Permissions extra = {})
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    if (extra) {
+        QVERIFY(file.setPermissions(file.permissions() | extra));
+    }
+}
+
+} // namespace
+
+class TestSharedWindows : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_opened;
+    QStringList m_started;
+    bool m_openerAnswer = true;
+
+    QString inDir(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        Testing::refuseUnexpectedPrompts();
+        modVtrUtility::setShellHandlers(
+            [this](const QUrl& url) {
+                m_opened << url.toString();
+                return m_openerAnswer;
+            },
+            [this](const QString& program, const QStringList& arguments, const QString& folder) {
+                m_started << QStringList{program, arguments.join(QLatin1Char('|')), folder}.join(QStringLiteral(" ; "));
+                return true;
+            });
+
+        const QString help = inDir(QStringLiteral("Manual"));
+        QVERIFY(QDir().mkpath(help));
+        writeFile(help + QStringLiteral("/index.html"), "<h1>Contents</h1>");
+        writeFile(help + QStringLiteral("/topic.html"), "<h1>Designing a program</h1>");
+        writeFile(help + QStringLiteral("/contexts.ini"), "[Contexts]\n1000=topic.html\n1010=missing.html\n");
+        writeFile(inDir(QStringLiteral("notes.txt")), "notes");
+        writeFile(inDir(QStringLiteral("plan.kvw")), "plan");
+        writeFile(inDir(QStringLiteral("tool.sh")), "#!/bin/sh\n", QFile::ExeOwner);
+    }
+
+    void init()
+    {
+        g() = SignInValues();
+        m_opened.clear();
+        m_started.clear();
+        m_openerAnswer = true;
+    }
+
+    void cleanup()
+    {
+        Testing::closeLeftoverWindows();
+        g() = SignInValues();
+    }
+
+    void cleanupTestCase() { modVtrUtility::setShellHandlers({}, {}); }
+
+    void showHelpTopic_data()
+    {
+        QTest::addColumn<int>("contextId");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("contents") << 0 << QStringLiteral("index.html");
+        QTest::newRow("negative id") << -1 << QStringLiteral("index.html");
+        QTest::newRow("mapped topic") << 1000 << QStringLiteral("topic.html");
+        QTest::newRow("unmapped id") << 4242 << QStringLiteral("index.html");
+        QTest::newRow("topic file missing") << 1010 << QStringLiteral("index.html");
+    }
+
+    void showHelpTopic()
+    {
+        QFETCH(int, contextId);
+        QFETCH(QString, page);
+        g().gstrContextHelpLoc = inDir(QStringLiteral("Manual"));
+        QWidget owner;
+        owner.show();
+        modInterfaceGlobals::ShowHelpTopic(&owner, contextId);
+        HelpWindow* help = modInterfaceGlobals::helpWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->currentTopic(), QUrl::fromLocalFile(inDir(QStringLiteral("Manual/") + page)));
+    }
+
+    void runShellExecute_data()
+    {
+        // "%F" stands for the test's folder.
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<bool>("desktopOpensIt");
+        QTest::addColumn<QString>("chosenProgram");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QStringList>("started");
+        QTest::newRow("web address") << QStringLiteral("http://www.korvane.example/") << QString() << QString() << true
+                                     << QString() << QStringList{QStringLiteral("http://www.korvane.example/")}
+                                     << QStringList();
+        QTest::newRow("address without scheme")
+            << QStringLiteral("www.korvane.example") << QString() << QString() << true << QString()
+            << QStringList{QStringLiteral("http://www.korvane.example")} << QStringList();
+        QTest::newRow("document the desktop opens")
+            << QStringLiteral("%F/notes.txt") << QString() << QString() << true << QString()
+            << QStringList{QStringLiteral("file://%F/notes.txt")} << QStringList();
+        QTest::newRow("document no program opens")
+            << QStringLiteral("%F/plan.kvw") << QString() << QString() << false << QStringLiteral("/usr/bin/viewer")
+            << QStringList{QStringLiteral("file://%F/plan.kvw")}
+            << QStringList{QStringLiteral("/usr/bin/viewer ; %F/plan.kvw ; ")};
+        QTest::newRow("choice of program cancelled")
+            << QStringLiteral("%F/plan.kvw") << QString() << QString() << false << QString()
+            << QStringList{QStringLiteral("file://%F/plan.kvw")} << QStringList();
+        QTest::newRow("program with parameters")
+            << QStringLiteral("tool.sh") << QStringLiteral("--week 3 \"Upper body\"") << QStringLiteral("%F") << true
+            << QString() << QStringList() << QStringList{QStringLiteral("%F/tool.sh ; --week|3|Upper body ; %F")};
+    }
+
+    void runShellExecute()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, parameters);
+        QFETCH(QString, directory);
+        QFETCH(bool, desktopOpensIt);
+        QFETCH(QString, chosenProgram);
+        QFETCH(QStringList, opened);
+        QFETCH(QStringList, started);
+        const auto here = [&](QString text) { return text.replace(QStringLiteral("%F"), m_dir.path()); };
+        m_openerAnswer = desktopOpensIt;
+        if (!desktopOpensIt) {
+            FileChooser::setNextFileName(chosenProgram);
+        }
+        modVtrUtility::RunShellExecute(QStringLiteral("Open"), here(file), parameters, here(directory), 1);
+        for (QString& url : opened) {
+            url = here(url);
+        }
+        for (QString& start : started) {
+            start = here(start);
+        }
+        QCOMPARE(m_opened, opened);
+        QCOMPARE(m_started, started);
+    }
+
+    void listTabStopsLayOutColumnsUntilCleared()
+    {
+        QListWidget list;
+        list.addItem(QStringLiteral("Bench Press\t3\t10\t135"));
+        list.show();
+        QPointer<QAbstractItemDelegate> plain = list.itemDelegate();
+
+        modInterfaceGlobals::SetListTabStops(&list, {100, 225, 355});
+        QAbstractItemDelegate* columns = list.itemDelegate();
+        QVERIFY(columns != nullptr);
+        QVERIFY(typeid(*columns) != typeid(QStyledItemDelegate));
+        QTRY_VERIFY(!plain); // the old delegate is released
+        QCOMPARE(list.item(0)->text(), QStringLiteral("Bench Press\t3\t10\t135"));
+        QVERIFY(!list.grab().isNull()); // paints without trouble
+
+        modInterfaceGlobals::SetListTabStops(&list, {});
+        QVERIFY(list.itemDelegate() != nullptr);
+        QVERIFY(typeid(*list.itemDelegate()) == typeid(QStyledItemDelegate));
+    }
+
+    void whatsThisButton_data()
+    {
+        QTest::addColumn<bool>("hadButton");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("removed from a shown window") << true << false << true;
+        QTest::newRow("removed from a hidden window") << true << false << false;
+        QTest::newRow("removed where there is none") << false << false << true;
+        QTest::newRow("added") << false << true << true;
+    }
+
+    void whatsThisButton()
+    {
+        QFETCH(bool, hadButton);
+        QFETCH(bool, shown);
+        QFETCH(bool, visible);
+        QWidget window(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                    (hadButton ? Qt::WindowContextHelpButtonHint : Qt::WindowFlags()));
+        window.setGeometry(120, 90, 400, 300);
+        window.setVisible(visible);
+        const QRect geometry = window.geometry();
+        const Qt::WindowFlags others = window.windowFlags() & ~Qt::WindowContextHelpButtonHint;
+
+        clsStyle style;
+        style.setClient(&window);
+        style.setWhatsThisButton(shown);
+
+        QCOMPARE(window.windowFlags().testFlag(Qt::WindowContextHelpButtonHint), shown);
+        QCOMPARE(window.windowFlags() & ~Qt::WindowContextHelpButtonHint, others);
+        QCOMPARE(window.geometry(), geometry);
+        QCOMPARE(window.isVisible(), visible);
+    }
+
+    void whatsThisButtonWithoutClientChangesNothing()
+    {
+        clsStyle style;
+        style.setWhatsThisButton(false); // never attached
+
+        QWidget window(nullptr, Qt::Window | Qt::WindowContextHelpButtonHint);
+        style.setClient(&window);
+        style.setClient(nullptr);
+        style.setWhatsThisButton(false);
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+
+        {
+            QWidget gone;
+            style.setClient(&gone);
+        }
+        QVERIFY(!style.client());
+        style.setWhatsThisButton(false);
+    }
+};
+
+QTEST_MAIN(TestSharedWindows)
+#include "tst_sharedwindows.moc"
