@@ -1,5 +1,7 @@
 #include "Shutdown.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 namespace Korvane::Shutdown {
@@ -19,6 +21,15 @@ void endProgram()
         throw ProgramEnded{};
     }
     std::_Exit(EXIT_FAILURE);
+}
+
+void quitProgram()
+{
+    if (handler()) {
+        handler()();
+        return;
+    }
+    QCoreApplication::exit(0);
 }
 
 void setHandler(std::function<void()> h)

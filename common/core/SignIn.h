@@ -24,6 +24,11 @@ struct SignInValues
     QString gstrLoginUserId;
     QString gstrLoginPassword;
 
+    // The signed-in user's metrics, read at sign-in for the test and body-weight windows.
+    qint16 gintTraineeAge = 0;
+    QString gstrTraineeSex;
+    qint32 glngTraineeHeight = 0;
+
     // The progress window's running total and mode.
     qint16 gintStatusTotal = 0;
     bool gblnDeleteTrainee = false;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace Korvane {
+
+// The settings start-up settles in "JVQUtil.ini": the database path and the reports folder are
+// forced into the program's folder, and the start counter decides when the database is compacted.
+class StartUpSettings
+{
+public:
+    // Starts counted before a compaction is due again.
+    static constexpr int CompactAbove = 40;
+
+    enum class Compaction
+    {
+        Done,    // compacted, or tried and failed: the count starts again
+        Skipped, // the database is in use by another instance: try again at the next start
+    };
+
+    struct Result
+    {
+        QString databaseLoc;
+        QString reportsLoc;
+    };
+
+    // Reads and rewrites the settings file in the program folder. `compact` is called with the
+    // database path as the file held it when the counter is due.
+    static Result settle(const QString& programFolder, const std::function<Compaction(const QString&)>& compact);
+
+    static QString iniPath(const QString& programFolder);
+    static QString databasePath(const QString& programFolder);
+    static QString reportsPath(const QString& programFolder);
+};
+
+} // namespace Korvane

@@ -1,0 +1,42 @@
+// Provisioning one new user from the starter data that ships with the database.
+#include "core/Database.h"
+#include "core/Schema.h"
+#include "logic/Provisioning.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Korvane;
+
+namespace {
+
+void provisionUser(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+    Schema::create(path);
+    {
+        const QSqlDatabase db = Database::open(path);
+        Database::useWriteAheadLog(db);
+        qint32 user = 1;
+        for (auto _ : state) {
+            Provisioning::provision(db, user++, QStringLiteral("Dana"), QStringLiteral("Smith"), {});
+        }
+    }
+    Database::close();
+}
+BENCHMARK(provisionUser)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
