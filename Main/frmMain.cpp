@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "HelpWindow.h"
+#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QApplication>
@@ -51,5 +52,12 @@ void frmMain::RelogonUser()
 }
 
 void frmMain::PopulateCalendar() {}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program.
+    QMainWindow::closeEvent(event);
+    Shutdown::quitProgram();
+}
 
 } // namespace Korvane

@@ -24,6 +24,9 @@ public:
     void RelogonUser();
     void PopulateCalendar();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QLabel* m_lblName;
     QLabel* m_lblNumber;

@@ -1,14 +1,9 @@
-#include "HelpWindow.h"
 #include "PromptDialogs.h"
-#include "core/Connections.h"
+#include "frmLogin.h"
+
 #include "core/Deliverable.h"
-#include "core/SignIn.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
 
 using namespace Korvane;
 
@@ -17,25 +12,16 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Quenmor"));
+    // Windows come and go between sign-in and the main window; the program ends when the main
+    // window closes or a window says so.
+    QApplication::setQuitOnLastWindowClosed(false);
     Deliverable::setKind(DeliverableKind::MainProgram);
     CommonGui::install();
 
-    const QDir folder(Deliverable::folder());
-    g().gstrDatabaseLoc = folder.filePath(QStringLiteral("Data/Pacewell-Data.mdb"));
-    g().gstrReportsLoc = folder.filePath(QStringLiteral("Reports"));
-    g().gstrContextHelpLoc = folder.filePath(QStringLiteral("Help"));
-    g().gstrHelpFileLoc = g().gstrContextHelpLoc;
-    g().gstrServerAddress = ErrorReportServer::resolveAddress();
-    modVtrUtility::OpenConnections();
-
-    // Until the sign-in window arrives, the program opens on a plain window over the open database.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Korvane"));
-    auto* help = window.menuBar()->addMenu(QObject::tr("&Help"));
-    help->addAction(QObject::tr("Help Contents"), QKeySequence(Qt::CTRL | Qt::Key_H), &window,
-                    [&window] { modInterfaceGlobals::ShowHelpTopic(&window, 1000); });
-    window.setCentralWidget(new QLabel(QObject::tr("The database is open."), &window));
-    window.resize(480, 320);
-    window.show();
+    frmLogin login;
+    if (!login.Form_Load()) {
+        return 1;
+    }
+    login.show();
     return QApplication::exec();
 }

@@ -1,0 +1,324 @@
+// The login window driven offscreen: signing in, a refused password, the offer of a new account
+// with its confirmation and disclaimer; and the birthdays and metrics read at sign-in.
+#include "TestSupport.h"
+
+#include "frmLogin.h"
+#include "frmMain.h"
+#include "vadOdaZevizaradu.h"
+
+#include "WindowPause.h"
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/PasswordHash.h"
+#include "core/Prompts.h"
+#include "core/Schema.h"
+#include "core/Shutdown.h"
+#include "core/SignIn.h"
+#include "logic/SignInLogic.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+using namespace Korvane;
+
+namespace {
+
+void addUser(const QSqlDatabase& db, qint32 number, const QString& login, const QString& password, const QString& first,
+             const QString& last)
+{
+    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation (Trainer_Num, Trainer_UserId, Trainer_PassWord, "
+                             "Trainer_Name, Trainer_LastName) VALUES (?, ?, ?, ?, ?)"),
+              {number, login, PasswordHash::hash(password), first, last}, db);
+    Sql::exec(QStringLiteral("INSERT INTO Customers (Cust_TraineeID, Cust_TrainerNum, Cust_TraineeAge, "
+                             "Cust_TraineeSex, Cust_Height) VALUES (?, ?, 40, 'F', 65)"),
+              {number, number}, db);
+}
+
+// A program folder with its database in Data/, as start-up expects it.
+struct ProgramFolder
+{
+    Testing::Sandbox sandbox{false};
+    ProgramFolder()
+    {
+        QDir(sandbox.folder()).mkpath(QStringLiteral("Data"));
+        Schema::create(path());
+    }
+
+    QString path() const { return sandbox.path(QStringLiteral("Data/Pacewell-Data.mdb")); }
+
+    // Adds a user before start-up opens the database.
+    void addUser(qint32 number, const QString& login, const QString& password, const QString& first,
+                 const QString& last) const
+    {
+        const QString name = QStringLiteral("fixture");
+        {
+            const QSqlDatabase db = Database::open(path(), name);
+            ::addUser(db, number, login, password, first, last);
+        }
+        Database::close(name);
+    }
+};
+
+QList<PromptRequest> asked()
+{
+    return Prompts::log();
+}
+
+} // namespace
+
+class TestSignIn : public QObject
+{
+    Q_OBJECT
+
+private:
+    int m_quits = 0;
+    int m_newAccounts = 0;
+
+    void type(frmLogin& login, const QString& name, const QString& password)
+    {
+        login.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(name);
+        login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(password);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        WindowPause::setScale(0);
+        Shutdown::setHandler([this] { ++m_quits; });
+        frmLogin::setNewAccountOpener([this] { ++m_newAccounts; });
+    }
+
+    void init()
+    {
+        m_quits = 0;
+        m_newAccounts = 0;
+    }
+
+    void cleanup() { Testing::closeLeftoverWindows(); }
+
+    void knownUserSignsIn_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("name without regard to case") << "dana"
+                                                     << "DANA";
+        QTest::newRow("name with an apostrophe") << "O'Neil"
+                                                 << "O'Neil";
+    }
+
+    void knownUserSignsIn()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        ProgramFolder folder;
+        folder.addUser(3, stored, QStringLiteral("s3cret'pw"), QStringLiteral("Dana"), QStringLiteral("Smith"));
+        frmLogin login;
+        login.Form_Load();
+        login.show();
+        type(login, typed, QStringLiteral("s3cret'pw"));
+        login.cmdOK_Click();
+
+        QVERIFY(asked().isEmpty());
+        QCOMPARE(g().glngTrainerId, 3);
+        QCOMPARE(g().gstrFirstName, QStringLiteral("Dana"));
+        QCOMPARE(g().gintTraineeAge, qint16(40));
+        QVERIFY(!login.isVisible());
+        QVERIFY(frmMain::instance()->isVisible());
+        QCOMPARE(frmMain::instance()->findChild<QLabel*>(QStringLiteral("lblName"))->text(),
+                 QStringLiteral("Dana    Smith"));
+        // A user without start-up switches gets both switched on.
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT Option_Show_Wizard || Option_Show_Tips FROM Program_Options WHERE "
+                                            "Options_TraineeNum = 3"))
+                     .toString(),
+                 QStringLiteral("11"));
+    }
+
+    void wrongPasswordIsRefusedAndOffersNoAccount()
+    {
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("dana"), QStringLiteral("right"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        frmLogin login;
+        login.Form_Load();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        type(login, QStringLiteral("dana"), QStringLiteral("wrong"));
+        login.cmdOK_Click();
+        QCOMPARE(asked().size(), 1);
+        QCOMPARE(asked().constFirst().kind, PromptKind::Message);
+        QVERIFY(asked().constFirst().text.startsWith(QStringLiteral("The password you have entered")));
+        QCOMPARE(g().glngTrainerId, 0);
+        QVERIFY(!login.confirmingPassword());
+        QCOMPARE(m_quits, 0);
+    }
+
+    void emptyBoxesOnlyShowTheMessage()
+    {
+        ProgramFolder folder;
+        frmLogin login;
+        Prompts::queueAnswers({PromptAnswer::Ok}); // the first-run welcome
+        login.Form_Load();
+        g().glngTrainerId = 9;
+        Prompts::clearLog();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        type(login, QStringLiteral("dana"), QString());
+        login.cmdOK_Click();
+        QCOMPARE(asked().constFirst().text,
+                 QStringLiteral("Please fill out the user name and the password and press OK!"));
+        QCOMPARE(g().glngTrainerId, 9);
+    }
+
+    void unknownNameLeadsThroughConfirmationAndDisclaimer()
+    {
+        ProgramFolder folder;
+        frmLogin login;
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        login.Form_Load();
+        QVERIFY(login.firstUser());
+        QVERIFY(asked().constFirst().text.startsWith(QStringLiteral("This appears to be the first time")));
+
+        Prompts::clearLog();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        type(login, QStringLiteral("sam"), QStringLiteral("Pa55word"));
+        login.cmdOK_Click();
+        QVERIFY(asked().constFirst().text.startsWith(QStringLiteral("Please confirm your password")));
+        QVERIFY(login.confirmingPassword());
+        auto* confirm = login.findChild<QLineEdit*>(QStringLiteral("txtConfirm"));
+        QVERIFY(!confirm->isHidden());
+
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        confirm->setText(QStringLiteral("pa55word"));
+        login.cmdOK_Click();
+        QCOMPARE(asked().constLast().text, QStringLiteral("Passwords do not match. "));
+        QVERIFY(confirm->text().isEmpty());
+        QVERIFY(login.confirmingPassword());
+
+        confirm->setText(QStringLiteral("Pa55word"));
+        bool nextWasDisabled = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* disclaimer = qobject_cast<vadOdaZevizaradu*>(QApplication::activeModalWidget());
+            QVERIFY(disclaimer);
+            auto* next = disclaimer->findChild<QPushButton*>(QStringLiteral("cmdActions_1"));
+            nextWasDisabled = !next->isEnabled();
+            disclaimer->findChild<QCheckBox*>(QStringLiteral("chkShowAtStartup"))->setChecked(true);
+            next->click();
+        });
+        login.cmdOK_Click();
+        QVERIFY(nextWasDisabled);
+        QCOMPARE(m_newAccounts, 1);
+        QCOMPARE(m_quits, 0);
+        QCOMPARE(g().gstrLoginUserId, QStringLiteral("sam"));
+        QCOMPARE(g().gstrLoginPassword, QStringLiteral("Pa55word"));
+        QCOMPARE(g().gstrTraineeMode, QStringLiteral("New"));
+    }
+
+    void refusingTheOfferOrTheDisclaimerEndsTheProgram()
+    {
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        frmLogin login;
+        login.Form_Load();
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        type(login, QStringLiteral("stranger"), QStringLiteral("pw"));
+        login.cmdOK_Click();
+        QVERIFY(asked().constFirst().text.startsWith(QStringLiteral("The user name and password you have entered")));
+        QCOMPARE(m_quits, 1);
+
+        frmLogin second;
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        type(second, QStringLiteral("stranger"), QStringLiteral("pw"));
+        second.cmdOK_Click();
+        second.findChild<QLineEdit*>(QStringLiteral("txtConfirm"))->setText(QStringLiteral("pw"));
+        QTimer::singleShot(0, this, [] {
+            auto* disclaimer = qobject_cast<vadOdaZevizaradu*>(QApplication::activeModalWidget());
+            QVERIFY(disclaimer);
+            disclaimer->findChild<QCheckBox*>(QStringLiteral("chkShowAtStartup"))->setChecked(true);
+            disclaimer->findChild<QPushButton*>(QStringLiteral("cmdActions_0"))->click();
+        });
+        second.cmdOK_Click();
+        QCOMPARE(m_quits, 2);
+        QCOMPARE(m_newAccounts, 0);
+    }
+
+    void birthdays_data()
+    {
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<QDate>("firstStored");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("greeted");
+        QTest::addColumn<QDate>("nextBirthday");
+        QTest::addColumn<int>("age");
+        QTest::newRow("the birthday itself")
+            << QDate(1980, 6, 20) << QDate(2026, 6, 20) << QDate(2026, 6, 20) << true << QDate(2027, 6, 20) << 46;
+        QTest::newRow("the day before") << QDate(1980, 6, 20) << QDate(2026, 6, 20) << QDate(2026, 6, 19) << false
+                                        << QDate(2026, 6, 20) << 40;
+        QTest::newRow("away for three years")
+            << QDate(1980, 6, 20) << QDate(2023, 6, 20) << QDate(2026, 7, 1) << true << QDate(2027, 6, 20) << 46;
+        QTest::newRow("29 February in a common year")
+            << QDate(2000, 2, 29) << QDate(2027, 2, 28) << QDate(2027, 2, 28) << true << QDate(2028, 2, 29) << 27;
+    }
+
+    void birthdays()
+    {
+        QFETCH(QDate, birth);
+        QFETCH(QDate, firstStored);
+        QFETCH(QDate, today);
+        QFETCH(bool, greeted);
+        QFETCH(QDate, nextBirthday);
+        QFETCH(int, age);
+        Testing::Sandbox sandbox;
+        addUser(sandbox.db(), 4, QStringLiteral("kim"), QStringLiteral("pw"), QStringLiteral("Kim"),
+                QStringLiteral("Lee"));
+        QVariantList values{4, birth.toString(Qt::ISODate)};
+        for (int k = 0; k < 6; ++k) {
+            values << firstStored.addYears(k).toString(Qt::ISODate);
+        }
+        Sql::exec(QStringLiteral("INSERT INTO Trainee_Dates (Trainee_Num, Trainee_Birthday, Trainee_Log_Date1, "
+                                 "Trainee_Log_Date2, Trainee_Log_Date3, Trainee_Log_Date4, Trainee_Log_Date5, "
+                                 "Trainee_Log_Date6) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  values);
+        QCOMPARE(SignInLogic::checkBirthdate(sandbox.db(), 4, today), greeted);
+        QCOMPARE(
+            Sql::scalar(QStringLiteral("SELECT Trainee_Log_Date1 FROM Trainee_Dates WHERE Trainee_Num = 4")).toString(),
+            nextBirthday.toString(Qt::ISODate));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT Cust_TraineeAge FROM Customers WHERE Cust_TrainerNum = 4")).toInt(),
+                 age);
+        // A second sign-in on the same day greets no more.
+        QVERIFY(!SignInLogic::checkBirthdate(sandbox.db(), 4, today));
+    }
+
+    void metricsRoundTheHeightHalfToEven_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("70.5") << 70.5 << 70;
+        QTest::newRow("71.5") << 71.5 << 72;
+        QTest::newRow("68.2") << 68.2 << 68;
+    }
+
+    void metricsRoundTheHeightHalfToEven()
+    {
+        QFETCH(double, height);
+        QFETCH(int, expected);
+        Testing::Sandbox sandbox;
+        Sql::exec(
+            QStringLiteral("INSERT INTO Customers (Cust_TraineeID, Cust_TraineeSex, Cust_Height) VALUES (2, ' M ', ?)"),
+            {height});
+        const auto metrics = SignInLogic::userMetrics(sandbox.db(), 2);
+        QVERIFY(metrics.has_value());
+        QCOMPARE(metrics->height, expected);
+        QCOMPARE(metrics->sex, QStringLiteral("M"));
+        QVERIFY(!SignInLogic::userMetrics(sandbox.db(), 99).has_value());
+    }
+};
+
+QTEST_MAIN(TestSignIn)
+#include "tst_signin.moc"

@@ -1,0 +1,182 @@
+// Start-up: the settings it settles, the start counter and the compaction of the database file.
+#include "TestSupport.h"
+
+#include "core/Database.h"
+#include "core/IniFile.h"
+#include "core/Schema.h"
+#include "logic/Compaction.h"
+#include "logic/Provisioning.h"
+#include "logic/StartUp.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace Korvane;
+
+namespace {
+
+using Compaction_ = StartUpSettings::Compaction;
+
+QString ini(const Testing::Sandbox& sandbox)
+{
+    return StartUpSettings::iniPath(sandbox.folder());
+}
+
+// Every row of every table of a database file, as one digest.
+QByteArray contentDigest(const QString& path)
+{
+    const QString name = QStringLiteral("digest");
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    {
+        const QSqlDatabase db = Database::open(path, name);
+        QSqlQuery tables =
+            Sql::exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), {}, db);
+        while (tables.next()) {
+            QSqlQuery rows =
+                Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tables.value(0).toString()), {}, db);
+            while (rows.next()) {
+                for (int i = 0; i < rows.record().count(); ++i) {
+                    hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
+                }
+            }
+        }
+    }
+    Database::close(name);
+    return hash.result();
+}
+
+} // namespace
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Testing::refuseUnexpectedPrompts(); }
+
+    void startCounter_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("compacted");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("40 counts on") << "40" << 0 << "41";
+        QTest::newRow("41 compacts") << "41" << 1 << "0";
+        QTest::newRow("negative counts on") << "-5" << 0 << "-4";
+        QTest::newRow("largest compacts") << "32767" << 1 << "0";
+        QTest::newRow("too large counts as 0") << "32768" << 0 << "1";
+        QTest::newRow("not a number counts as 0") << "abc" << 0 << "1";
+        QTest::newRow("missing counts as 0") << QString() << 0 << "1";
+    }
+
+    void startCounter()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, compacted);
+        QFETCH(QString, written);
+        Testing::Sandbox sandbox(false);
+        if (!stored.isNull()) {
+            IniFile::setValue(ini(sandbox), QStringLiteral("Support"), QStringLiteral("CompData"), stored);
+        }
+        int calls = 0;
+        StartUpSettings::settle(sandbox.folder(), [&](const QString&) {
+            ++calls;
+            return Compaction_::Done;
+        });
+        QCOMPARE(calls, compacted);
+        QCOMPARE(IniFile::value(ini(sandbox), QStringLiteral("Support"), QStringLiteral("CompData")),
+                 std::optional<QString>(written));
+    }
+
+    void skippedCompactionIsTriedAgainNextStart()
+    {
+        Testing::Sandbox sandbox(false);
+        IniFile::setValue(ini(sandbox), QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
+        StartUpSettings::settle(sandbox.folder(), [](const QString&) { return Compaction_::Skipped; });
+        QCOMPARE(IniFile::value(ini(sandbox), QStringLiteral("Support"), QStringLiteral("CompData")),
+                 std::optional<QString>(QStringLiteral("41")));
+    }
+
+    void pathsAreForcedIntoTheProgramFolderAfterCompaction()
+    {
+        Testing::Sandbox sandbox(false);
+        const QString elsewhere = QStringLiteral("/elsewhere/Pacewell-Data.mdb");
+        IniFile::setValue(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), elsewhere);
+        IniFile::setValue(ini(sandbox), QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
+        QString compactedPath;
+        const auto result = StartUpSettings::settle(sandbox.folder(), [&](const QString& path) {
+            compactedPath = path;
+            return Compaction_::Done;
+        });
+        QCOMPARE(compactedPath, elsewhere);
+        QCOMPARE(result.databaseLoc, StartUpSettings::databasePath(sandbox.folder()));
+        QCOMPARE(result.reportsLoc, StartUpSettings::reportsPath(sandbox.folder()));
+        QCOMPARE(IniFile::value(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc")),
+                 std::optional<QString>(result.databaseLoc));
+        QCOMPARE(IniFile::value(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("ReportsLoc")),
+                 std::optional<QString>(result.reportsLoc));
+    }
+
+    void compactionKeepsEveryRow()
+    {
+        Testing::Sandbox sandbox;
+        Provisioning::provision(sandbox.db(), 1, QStringLiteral("Dana"), QStringLiteral("Smith"), {});
+        Sql::exec(QStringLiteral("DELETE FROM Activity_Values WHERE Activity_TraineeNum = 1 AND rowid % 2 = 0"));
+        Database::close();
+        const QByteArray before = contentDigest(sandbox.databasePath());
+        Compaction::compact(sandbox.databasePath());
+        QCOMPARE(contentDigest(sandbox.databasePath()), before);
+        QVERIFY(!QFile::exists(Compaction::copyPath(sandbox.databasePath())));
+        const QSqlDatabase db = Database::open(sandbox.databasePath());
+        QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, db).toString(), QStringLiteral("ok"));
+        QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA user_version"), {}, db).toInt(), Schema::currentVersion());
+    }
+
+    void failedCompactionLeavesTheDatabase_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("copy left by an earlier run") << "Pacewell-Data.mdbSave";
+        QTest::newRow("no database file") << "";
+    }
+
+    void failedCompactionLeavesTheDatabase()
+    {
+        QFETCH(QString, obstacle);
+        Testing::Sandbox sandbox(false);
+        QString path = sandbox.databasePath();
+        if (obstacle.isEmpty()) {
+            path = sandbox.path(QStringLiteral("Data Not In File"));
+        } else {
+            QFile leftover(sandbox.path(obstacle));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftover.write("earlier");
+        }
+        const QByteArray before = obstacle.isEmpty() ? QByteArray() : contentDigest(path);
+        QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(path));
+        if (!obstacle.isEmpty()) {
+            QCOMPARE(contentDigest(path), before);
+        }
+    }
+
+    void anotherFileIsCompactedUnderTheDatabaseName()
+    {
+        Testing::Sandbox sandbox(false);
+        const QString other = sandbox.path(QStringLiteral("Old.mdb"));
+        QVERIFY(QFile::rename(sandbox.databasePath(), other));
+        const QByteArray before = contentDigest(other);
+        Compaction::compact(other);
+        QVERIFY(!QFile::exists(other));
+        QCOMPARE(contentDigest(sandbox.databasePath()), before);
+
+        // A database already under that name is not overwritten.
+        QVERIFY(QFile::copy(sandbox.databasePath(), other));
+        QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(other));
+        QVERIFY(QFile::exists(other));
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
