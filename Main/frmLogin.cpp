@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLockFile>
 #include <QPointer>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -65,9 +66,23 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmLogin)
     connect(m_ui->cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
     m_ui->txtConfirm->hide();
     m_ui->lblNewConfirm->hide();
+    m_ui->cmdOK->setEnabled(false);
+    QPalette banner = m_ui->Image1->palette();
+    banner.setColor(QPalette::Window, QColor(0x0b, 0x4f, 0x6c));
+    banner.setColor(QPalette::WindowText, Qt::white);
+    m_ui->Image1->setPalette(banner);
 }
 
 frmLogin::~frmLogin() = default;
+
+void frmLogin::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        QTimer::singleShot(0, this, &frmLogin::Form_Load);
+    }
+}
 
 void frmLogin::setNewAccountOpener(NewAccountOpener opener)
 {
@@ -76,6 +91,7 @@ void frmLogin::setNewAccountOpener(NewAccountOpener opener)
 
 bool frmLogin::Form_Load()
 {
+    m_loaded = true;
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
     const QDir folder(Deliverable::folder());
     frame.run([&] {
@@ -105,6 +121,7 @@ bool frmLogin::Form_Load()
     if (frame.cancelled()) {
         Shutdown::endProgram();
     }
+    m_ui->cmdOK->setEnabled(true);
     return true;
 }
 

@@ -25,7 +25,9 @@ public:
     explicit frmLogin(QWidget* parent = nullptr);
     ~frmLogin() override;
 
-    // Prepares the run before the window shows; false when the program cannot go on.
+    // Prepares the run: the settings, the compaction when due, the connection. The window runs it
+    // itself right after it first shows, so that it appears at once; Login waits until it is done.
+    // False when the program cannot go on.
     bool Form_Load();
 
     void cmdOK_Click();
@@ -39,6 +41,7 @@ public:
     static void setNewAccountOpener(NewAccountOpener opener);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
@@ -52,6 +55,7 @@ private:
     void GetUserMetrics();
 
     const QScopedPointer<Ui::frmLogin> m_ui;
+    bool m_loaded = false;
     bool m_firstUser = false;
     bool m_confirmPassword = false;
 };

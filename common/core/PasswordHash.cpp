@@ -7,6 +7,11 @@
 namespace Korvane::PasswordHash {
 namespace {
 
+// Argon2id at two passes over 19 MiB: the widely recommended floor for interactive sign-in, quick
+// enough that signing in does not keep the family waiting.
+constexpr unsigned long long kPasses = 2;
+constexpr size_t kMemory = 19u * 1024u * 1024u;
+
 void initialise()
 {
     static const bool ready = sodium_init() >= 0;
@@ -22,8 +27,8 @@ QString hash(const QString& password)
     initialise();
     const QByteArray bytes = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()), kPasses, kMemory) !=
+        0) {
         throw AppError(ErrorNumber::ProviderFailure,
                        QStringLiteral("There was not enough memory to protect the password."));
     }

@@ -1,0 +1,29 @@
+#include "ProgramStart.h"
+
+#include "PromptDialogs.h"
+#include "frmLogin.h"
+#include "frmTraineeEntry.h"
+
+#include "core/Deliverable.h"
+
+#include <QApplication>
+
+namespace Korvane {
+
+std::unique_ptr<frmLogin> startProgram()
+{
+    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QApplication::setOrganizationName(QStringLiteral("Quenmor"));
+    // Windows come and go between sign-in and the main window; the program ends when the main
+    // window closes or a window says so.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Deliverable::setKind(DeliverableKind::MainProgram);
+    CommonGui::install();
+
+    frmLogin::setNewAccountOpener([] { (new frmTraineeEntry)->show(); });
+    auto login = std::make_unique<frmLogin>();
+    login->show();
+    return login;
+}
+
+} // namespace Korvane
