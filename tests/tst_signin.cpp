@@ -4,6 +4,7 @@
 
 #include "frmLogin.h"
 #include "frmMain.h"
+#include "frmTraineeEntry.h"
 #include "vadOdaZevizaradu.h"
 
 #include "WindowPause.h"
@@ -14,13 +15,17 @@
 #include "core/Schema.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
+#include "logic/Birthdays.h"
 #include "logic/SignInLogic.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -217,6 +222,69 @@ private slots:
         QCOMPARE(g().gstrLoginUserId, QStringLiteral("sam"));
         QCOMPARE(g().gstrLoginPassword, QStringLiteral("Pa55word"));
         QCOMPARE(g().gstrTraineeMode, QStringLiteral("New"));
+    }
+
+    void newAccountIsSavedProvisionedAndSignsIn()
+    {
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        frmLogin::setNewAccountOpener([] { (new frmTraineeEntry)->show(); });
+        frmLogin login;
+        login.Form_Load();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        type(login, QStringLiteral("Sam Lee"), QStringLiteral("run 5k"));
+        login.cmdOK_Click();
+        login.findChild<QLineEdit*>(QStringLiteral("txtConfirm"))->setText(QStringLiteral("run 5k"));
+        QTimer::singleShot(0, this, [] {
+            auto* disclaimer = qobject_cast<vadOdaZevizaradu*>(QApplication::activeModalWidget());
+            QVERIFY(disclaimer);
+            disclaimer->findChild<QCheckBox*>(QStringLiteral("chkShowAtStartup"))->setChecked(true);
+            disclaimer->findChild<QPushButton*>(QStringLiteral("cmdActions_1"))->click();
+        });
+        login.cmdOK_Click();
+        frmLogin::setNewAccountOpener([this] { ++m_newAccounts; });
+
+        QPointer<frmTraineeEntry> entry;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* candidate = qobject_cast<frmTraineeEntry*>(window); candidate && candidate->isVisible()) {
+                entry = candidate;
+            }
+        }
+        QVERIFY(entry);
+        const auto set = [&](const char* name, const QString& text) {
+            if (auto* edit = entry->findChild<QLineEdit*>(QLatin1String(name))) {
+                edit->setText(text);
+            } else {
+                entry->findChild<QComboBox*>(QLatin1String(name))->setCurrentText(text);
+            }
+        };
+        set("txtFirstName", QStringLiteral("Sam"));
+        set("txtLastName", QStringLiteral("Lee"));
+        set("fpMaskBirthDay", QStringLiteral("02/29/2000"));
+        set("fpTraineeAge", QString::number(Birthdays::age(QDate(2000, 2, 29), Clock::today())));
+        set("cboTraineeSex", QStringLiteral("M"));
+        set("cboHeight_0", QStringLiteral("5"));
+        set("fpMaskEmergency", QStringLiteral("5551234567"));
+        entry->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
+        QTRY_VERIFY(entry.isNull());
+        QVERIFY(frmMain::instance()->isVisible());
+        const qint32 number = g().glngTrainerId;
+        QVERIFY(number > 1);
+        QVERIFY(
+            Sql::scalar(QStringLiteral("SELECT count(*) FROM DefaultExercises WHERE Exercise_TrainerNum = ?"), {number})
+                .toInt() > 80);
+
+        frmMain::instance()->hide();
+        g() = SignInValues();
+        frmLogin again;
+        again.Form_Load();
+        type(again, QStringLiteral("sam lee"), QStringLiteral("run 5k"));
+        again.cmdOK_Click();
+        QCOMPARE(g().glngTrainerId, number);
+        QCOMPARE(g().gstrFirstName, QStringLiteral("Sam"));
+        QVERIFY(frmMain::instance()->isVisible());
+        QCOMPARE(m_quits, 0);
     }
 
     void refusingTheOfferOrTheDisclaimerEndsTheProgram()
