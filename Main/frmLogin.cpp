@@ -20,7 +20,6 @@
 #include "core/SignIn.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QLockFile>
 #include <QPointer>
 #include <QTimer>
@@ -67,6 +66,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmLogin)
     m_ui->txtConfirm->hide();
     m_ui->lblNewConfirm->hide();
     m_ui->cmdOK->setEnabled(false);
+    modInterfaceGlobals::installHelpKey(this, HelpContextId);
     QPalette banner = m_ui->Image1->palette();
     banner.setColor(QPalette::Window, QColor(0x0b, 0x4f, 0x6c));
     banner.setColor(QPalette::WindowText, Qt::white);
@@ -301,15 +301,6 @@ void frmLogin::GetUserMetrics()
         g().gstrTraineeSex = metrics->sex;
         g().glngTraineeHeight = metrics->height;
     });
-}
-
-void frmLogin::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        modInterfaceGlobals::ShowHelpTopic(this, HelpContextId);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmLogin::reject()

@@ -10,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QRandomGenerator>
 
@@ -48,6 +47,7 @@ frmTip::frmTip(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmTip)
     connect(m_ui->cmdNextTip, &QPushButton::clicked, this, &frmTip::cmdNextTip_Click);
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmTip::cmdOK_Click);
     connect(m_ui->Command1, &QPushButton::clicked, this, &frmTip::Command1_Click);
+    modInterfaceGlobals::installHelpKey(this, TutorialContextId);
 
     // The box shows the stored switch; a user without one has the tips on.
     bool showAtStartup = true;
@@ -121,7 +121,6 @@ void frmTip::cmdOK_Click()
         });
     });
     if (saved) {
-        m_saving = true;
         close();
     }
 }
@@ -138,18 +137,8 @@ void frmTip::reject()
 
 void frmTip::closeEvent(QCloseEvent* event)
 {
-    // The close box leaves without saving the switch.
-    Q_UNUSED(m_saving);
+    // The close box leaves without saving the switch (a dialog's close would run reject, which saves).
     QWidget::closeEvent(event);
-}
-
-void frmTip::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        modInterfaceGlobals::ShowHelpTopic(this, TutorialContextId);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace Korvane

@@ -35,7 +35,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showRandomTip();
@@ -43,7 +42,6 @@ private:
     const QScopedPointer<Ui::frmTip> m_ui;
     TipList m_tips;
     int m_current = 1;
-    bool m_saving = false;
 };
 
 } // namespace Korvane

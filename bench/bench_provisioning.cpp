@@ -1,13 +1,11 @@
 // Provisioning one new user from the starter data that ships with the database.
+#include "BenchMain.h"
 #include "core/Database.h"
 #include "core/Schema.h"
 #include "logic/Provisioning.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 using namespace Korvane;
 
@@ -32,11 +30,4 @@ BENCHMARK(provisionUser)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KORVANE_BENCHMARK_MAIN()

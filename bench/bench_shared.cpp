@@ -1,16 +1,14 @@
 // The shared services' hot paths: opening the connection, drawing one workout number over busy
 // schedule and log tables, and writing one error-log entry.
+#include "BenchMain.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/ErrorLog.h"
 #include "core/Schema.h"
 #include "core/WorkOutId.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 using namespace Korvane;
 
@@ -77,11 +75,4 @@ BENCHMARK(logEntry)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KORVANE_BENCHMARK_MAIN()

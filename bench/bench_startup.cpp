@@ -3,6 +3,7 @@
 //     a plain Qt Widgets program against Korvane's login window (Korvane's target: at most 1.5 times).
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
+#include "BenchMain.h"
 #include "frmLogin.h"
 #include "frmMain.h"
 
@@ -19,8 +20,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 using namespace Korvane;
 
@@ -115,15 +114,4 @@ BENCHMARK(signInToMainWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KORVANE_BENCHMARK_MAIN()

@@ -1,19 +1,17 @@
 // The entry points of the exercise-entry library.
-#include "PromptDialogs.h"
+#include "ComponentLibrary.h"
 #include "core/Components.h"
-#include "core/Deliverable.h"
 
 namespace {
 
 void prepare()
 {
-    Korvane::Deliverable::setKind(Korvane::DeliverableKind::ExerciseEntry);
-    Korvane::CommonGui::install();
+    Korvane::CommonGui::prepareComponentLibrary(Korvane::DeliverableKind::ExerciseEntry);
 }
 
+// "JVQENT.clsExersiseEntry" joins the table with the workout grids.
 const std::vector<Korvane::ComponentServer::ClassEntry>& classes()
 {
-    // "JVQENT.clsExersiseEntry" joins the table with the workout grids.
     static const std::vector<Korvane::ComponentServer::ClassEntry> table;
     return table;
 }

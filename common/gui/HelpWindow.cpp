@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -117,6 +118,13 @@ void ShowHelpTopic(QWidget* owner, int contextId)
 HelpWindow* helpWindow()
 {
     return theWindow();
+}
+
+void installHelpKey(QWidget* window, int contextId)
+{
+    auto* key = new QShortcut(QKeySequence::HelpContents, window);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [window, contextId] { ShowHelpTopic(window, contextId); });
 }
 
 } // namespace Korvane::modInterfaceGlobals

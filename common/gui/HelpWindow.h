@@ -37,4 +37,7 @@ void ShowHelpTopic(QWidget* owner, int contextId);
 // The open help window, if any.
 HelpWindow* helpWindow();
 
+// F1 in the window opens its help topic.
+void installHelpKey(QWidget* window, int contextId);
+
 } // namespace Korvane::modInterfaceGlobals

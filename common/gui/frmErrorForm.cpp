@@ -14,7 +14,6 @@
 #include "core/SignIn.h"
 #include "core/SystemFormats.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 
 namespace Korvane {
@@ -44,6 +43,7 @@ frmErrorForm::frmErrorForm(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmE
         connect(m_cmdError.at(index), &QPushButton::clicked, this, [this, index] { cmdError_Click(index); });
     }
     m_ui->lblConnecting->hide();
+    modInterfaceGlobals::installHelpKey(this, HelpContextId);
     setFixedSize(sizeHint());
 }
 
@@ -190,15 +190,6 @@ void frmErrorForm::GetRegistryInfo()
         return;
     }
     m_facts = facts;
-}
-
-void frmErrorForm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        modInterfaceGlobals::ShowHelpTopic(this, HelpContextId);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace Korvane

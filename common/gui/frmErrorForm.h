@@ -39,9 +39,6 @@ public:
     bool Activate();
     void GetRegistryInfo();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QString moduleName() const;
     void finish(const QString& status, const QString& mainText, int pauseMs);

@@ -1,0 +1,13 @@
+#include "ComponentLibrary.h"
+
+#include "PromptDialogs.h"
+
+namespace Korvane::CommonGui {
+
+void prepareComponentLibrary(DeliverableKind kind)
+{
+    Deliverable::setKind(kind);
+    install();
+}
+
+} // namespace Korvane::CommonGui
