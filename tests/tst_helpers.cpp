@@ -1,10 +1,12 @@
 // The small shared helpers and the workout-number generator.
 #include "TestSupport.h"
 
+#include "core/Connections.h"
 #include "core/Database.h"
 #include "core/Helpers.h"
 #include "core/Prompts.h"
 #include "core/Scrambler.h"
+#include "core/SignIn.h"
 #include "core/WorkOutId.h"
 
 #include <QDir>
@@ -126,6 +128,35 @@ private slots:
         QVERIFY(scrambled != address);
         QCOMPARE(Scrambler::rotate(scrambled), address);
         QCOMPARE(Scrambler::rotate(QStringLiteral("abc 123")), QStringLiteral("234 `ab"));
+    }
+
+    void buildConnectString_data()
+    {
+        QTest::addColumn<QString>("purpose");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("local database, path with blanks") << "Excersise"
+                                                          << "/home/kim/My Files/Pacewell-Data.mdb";
+        QTest::newRow("case counts") << "excersise"
+                                     << "";
+        QTest::newRow("error report") << "ErrorConn"
+                                      << "DRIVER={FreeTDS};SERVER=reports.example.org;PORT=1433;DATABASE=jvqinf;"
+                                         "UID=JVQUser;PWD={Velvet Thunderbolt};Encryption=require";
+        QTest::newRow("any other word") << "Reports"
+                                        << "";
+    }
+
+    void buildConnectString()
+    {
+        QFETCH(QString, purpose);
+        QFETCH(QString, expected);
+        Testing::Sandbox sandbox(false);
+        QFile ini(sandbox.path(QStringLiteral("JVQUtil.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[ErrorReport]\nPassword=Velvet Thunderbolt\n");
+        ini.close();
+        g().gstrDatabaseLoc = QStringLiteral("/home/kim/My Files/Pacewell-Data.mdb");
+        g().gstrServerAddress = QStringLiteral("reports.example.org");
+        QCOMPARE(modVtrUtility::BuildConnectString(purpose), expected);
     }
 
     void workOutIdSkipsNumbersIssuedOrInUse()

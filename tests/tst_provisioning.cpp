@@ -21,9 +21,10 @@ namespace {
 QByteArray databaseDigest(const QSqlDatabase& db)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    QSqlQuery tables = Sql::exec(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"),
-        {}, db);
+    QSqlQuery tables =
+        Sql::exec(QStringLiteral(
+                      "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"),
+                  {}, db);
     while (tables.next()) {
         const QString table = tables.value(0).toString();
         hash.addData(table.toUtf8());
@@ -42,9 +43,9 @@ QStringList rowsOf(const QSqlDatabase& db, const QString& table, const QString& 
                    const QStringList& columns)
 {
     QStringList rows;
-    QSqlQuery query = Sql::exec(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid").arg(columns.join(QLatin1Char(',')), table, owner),
-        {user}, db);
+    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
+                                    .arg(columns.join(QLatin1Char(',')), table, owner),
+                                {user}, db);
     while (query.next()) {
         QStringList values;
         for (int i = 0; i < columns.size(); ++i) {
@@ -78,14 +79,17 @@ const QMap<QString, QPair<QString, QString>>& templateSources()
         {QStringLiteral("CardioDesign"), {QStringLiteral("Cardio_WorkOuts"), QStringLiteral("Cardio_TrainerNum")}},
         {QStringLiteral("StretchingDesign"),
          {QStringLiteral("Stretching_Workouts"), QStringLiteral("Stretching_TrainerNum")}},
-        {QStringLiteral("Weights_Groups"), {QStringLiteral("DefaultWeight_Groups"), QStringLiteral("Exercise_TrainerNum")}},
+        {QStringLiteral("Weights_Groups"),
+         {QStringLiteral("DefaultWeight_Groups"), QStringLiteral("Exercise_TrainerNum")}},
         {QStringLiteral("Cardio_Groups"), {QStringLiteral("DefaultCardio_Group"), QStringLiteral("Cardio_TrainerNum")}},
         {QStringLiteral("Stretching_Groups"),
          {QStringLiteral("DefaultStretching_Group"), QStringLiteral("Stretching_TrainerNum")}},
         {QStringLiteral("SaveGroupsLoaded"),
          {QStringLiteral("Default_SavedGroups"), QStringLiteral("LoadGroups_TrainerNum")}},
-        {QStringLiteral("DefaultCardio_Exercise"), {QStringLiteral("Default_Cardio"), QStringLiteral("Cardio_TrainerNum")}},
-        {QStringLiteral("DefaultExercises"), {QStringLiteral("Default_Exersises"), QStringLiteral("Exercise_TrainerNum")}},
+        {QStringLiteral("DefaultCardio_Exercise"),
+         {QStringLiteral("Default_Cardio"), QStringLiteral("Cardio_TrainerNum")}},
+        {QStringLiteral("DefaultExercises"),
+         {QStringLiteral("Default_Exersises"), QStringLiteral("Exercise_TrainerNum")}},
         {QStringLiteral("DefaultStretch_Exercise"),
          {QStringLiteral("Default_Stretch"), QStringLiteral("Stretching_TrainerNum")}},
     };
@@ -200,8 +204,9 @@ private slots:
         const auto switches = Provisioning::provision(sandbox.db(), 8, QString(), QString(), {});
         QCOMPARE(switches.showWizard, showWizard);
         QCOMPARE(switches.showTips, showTips);
-        QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM Program_Options WHERE Options_TraineeNum = 8")).toInt(),
-                 1);
+        QCOMPARE(
+            Sql::scalar(QStringLiteral("SELECT count(*) FROM Program_Options WHERE Options_TraineeNum = 8")).toInt(),
+            1);
     }
 
     void refusedNumbersAndFailuresChangeNothing_data()
@@ -209,8 +214,9 @@ private slots:
         QTest::addColumn<qint32>("user");
         QTest::addColumn<QString>("prepare");
         QTest::newRow("template number") << 0 << QString();
-        QTest::newRow("number still owning rows") << 9 << "INSERT INTO Weights_Groups (Exercise_TrainerNum, "
-                                                          "Exercise_Group) VALUES (9, 'Old')";
+        QTest::newRow("number still owning rows") << 9
+                                                  << "INSERT INTO Weights_Groups (Exercise_TrainerNum, "
+                                                     "Exercise_Group) VALUES (9, 'Old')";
         QTest::newRow("failure in the last copy") << 9 << "DROP TABLE Default_Stretch";
     }
 

@@ -10,6 +10,7 @@
 #include "WindowPause.h"
 #include "core/Clock.h"
 #include "core/Database.h"
+#include "core/IniFile.h"
 #include "core/PasswordHash.h"
 #include "core/Prompts.h"
 #include "core/Schema.h"
@@ -23,8 +24,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -314,6 +317,24 @@ private slots:
         second.cmdOK_Click();
         QCOMPARE(m_quits, 2);
         QCOMPARE(m_newAccounts, 0);
+    }
+
+    void compactionWaitsWhileAnotherInstanceHoldsTheDatabase()
+    {
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        const QString ini = QDir(folder.sandbox.folder()).filePath(QStringLiteral("JVQUtil.ini"));
+        IniFile::setValue(ini, QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
+        IniFile::setValue(ini, QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), folder.path());
+        QLockFile otherInstance(folder.path() + QStringLiteral(".lock"));
+        QVERIFY(otherInstance.tryLock(0));
+        frmLogin login;
+        login.Form_Load();
+        QVERIFY(asked().isEmpty()); // no maintenance notice
+        QVERIFY(!QFile::exists(folder.path() + QStringLiteral("Save")));
+        QCOMPARE(IniFile::value(ini, QStringLiteral("Support"), QStringLiteral("CompData")),
+                 std::optional<QString>(QStringLiteral("41")));
     }
 
     void birthdays_data()
