@@ -7,6 +7,7 @@
 #include "core/Deliverable.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace Korvane {
 
@@ -14,6 +15,7 @@ std::unique_ptr<frmLogin> startProgram()
 {
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Quenmor"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.svg")));
     // Windows come and go between sign-in and the main window; the program ends when the main
     // window closes or a window says so.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,13 +1,28 @@
 #pragma once
 
-#include <QMainWindow>
+#include "clsStyle.h"
 
+#include <QHash>
+#include <QMainWindow>
+#include <QScopedPointer>
+
+#include <functional>
+#include <memory>
+
+class QAction;
 class QLabel;
+class QMenu;
+
+namespace Ui {
+class frmMain;
+}
 
 namespace Korvane {
 
-// The main window after sign-in: it shows who is signed in. Its menus, calendar and tasks come
-// with the hub itself.
+struct ComponentCommand;
+
+// The hub after sign-in: the signed-in user, the calendar of scheduled days, the day's tasks, the
+// menus and picture buttons that open every other window, the tray icon, Log Off and Exit.
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -16,20 +31,54 @@ public:
     static constexpr int HelpContextId = 1005;
 
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
 
-    // The window's single instance, created on first use.
+    // The window's single instance, created (and loaded) on first use.
     static frmMain* instance();
 
-    // Puts the signed-in user's name and number on the window.
+    // Puts the signed-in user's number and name on the window, checks for a questionnaire and shows it.
     void RelogonUser();
+    // Marks the days of the selected month that have workouts scheduled.
     void PopulateCalendar();
+    // Lists the tasks of the selected day.
+    void LoadTasks();
+    // The questionnaire reminder, or the welcome, in the status line.
+    void CheckParq();
+
+    void mnuChangeLogon_Click();
+    void mnuFileExit_Click();
+
+    QString statusText() const;
+    // The menu command of a control name; nullptr when there is none.
+    QAction* command(const QString& control) const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* m_lblName;
-    QLabel* m_lblNumber;
+    void Form_Load();
+    void buildMenus();
+    void connectPictureButtons();
+    void SetStatusText(const QString& text);
+    void setStatusDirectly(const QString& text);
+    void popUpHelp(const QPoint& globalPosition);
+    void pickDay();
+    void changeMonth(int year, int month);
+    void openComponent(const ComponentCommand& command);
+    void releaseTray();
+
+    const QScopedPointer<Ui::frmMain> m_ui;
+    QLabel* m_statusPanel = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QHash<QString, QAction*> m_commands;
+    QHash<QObject*, std::function<void()>> m_pictureActions;
+    clsStyle m_style;
+    std::unique_ptr<QObject> m_tray;
+    int m_rememberedMonth = 0;
+    int m_rememberedYear = 0;
+    bool m_closing = false;
 };
 
 } // namespace Korvane

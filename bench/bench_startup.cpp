@@ -9,8 +9,10 @@
 
 #include "PromptDialogs.h"
 #include "WindowPause.h"
+#include "core/Components.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
+#include "core/IniFile.h"
 #include "core/PasswordHash.h"
 #include "core/Schema.h"
 #include "logic/Provisioning.h"
@@ -32,6 +34,9 @@ public:
     ProgramFolder()
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("Data"));
+        // The tray icon is found through the class registry, as in the program folder.
+        IniFile::setValue(Components::registryPath(m_dir.path()), QStringLiteral("Classes"),
+                          QStringLiteral("Tray.Glintbay"), QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
         const QString path = QDir(m_dir.path()).filePath(QStringLiteral("Data/Pacewell-Data.mdb"));
         Schema::create(path);
         const QString name = QStringLiteral("bench-fixture");

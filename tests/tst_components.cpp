@@ -64,7 +64,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("libraryEntry");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not registered") << "JVQDES.clsProgramDesign" << QString() << "not registered";
+        QTest::newRow("not registered") << "KVTEST.clsNobody" << QString() << "not registered";
         QTest::newRow("library missing") << "KVTEST.clsGone"
                                          << "libGone.so"
                                          << "could not be loaded";

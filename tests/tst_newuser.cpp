@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(g().glngTrainerId, 2);
         QCOMPARE(g().gstrFirstName, QStringLiteral("Dana"));
         QCOMPARE(g().gstrLastName, QStringLiteral("O'Neil"));
-        QCOMPARE(g().gstrTraineeMode, QString());
+        QCOMPARE(g().gstrTraineeMode, QStringLiteral("New")); // the main window's own mode once it loads
         QCOMPARE(g().gstrLoginPassword, QString());
         QCOMPARE(g().gintTraineeAge, qint16(45));
         QCOMPARE(g().gstrTraineeSex, QStringLiteral("F"));

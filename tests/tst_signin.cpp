@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(g().gintTraineeAge, qint16(40));
         QVERIFY(!login.isVisible());
         QVERIFY(frmMain::instance()->isVisible());
-        QCOMPARE(frmMain::instance()->findChild<QLabel*>(QStringLiteral("lblName"))->text(),
+        QCOMPARE(frmMain::instance()->findChild<QLabel*>(QStringLiteral("lblFirstName"))->text(),
                  QStringLiteral("Dana    Smith"));
         // A user without start-up switches gets both switched on.
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT Option_Show_Wizard || Option_Show_Tips FROM Program_Options WHERE "

@@ -1,18 +1,20 @@
 // The entry points of the tray-icon library.
+#include "ComponentLibrary.h"
+#include "Glintbay.h"
 #include "core/Components.h"
-#include "core/Deliverable.h"
 
 namespace {
 
 void prepare()
 {
-    Korvane::Deliverable::setKind(Korvane::DeliverableKind::TrayIcon);
+    Korvane::CommonGui::prepareComponentLibrary(Korvane::DeliverableKind::TrayIcon);
 }
 
 const std::vector<Korvane::ComponentServer::ClassEntry>& classes()
 {
-    // The tray-icon class joins the table with the icon itself.
-    static const std::vector<Korvane::ComponentServer::ClassEntry> table;
+    static const std::vector<Korvane::ComponentServer::ClassEntry> table{
+        {"Tray.Glintbay", []() -> QObject* { return new Korvane::Glintbay; }},
+    };
     return table;
 }
 

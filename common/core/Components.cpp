@@ -35,6 +35,16 @@ QString registryPath(const QString& folder)
     return QDir(folder).filePath(QStringLiteral("Classes.ini"));
 }
 
+bool isRegistered(const QString& className, const QString& registry)
+{
+    return !IniFile::value(registry, kClassesSection, className).value_or(QString()).isEmpty();
+}
+
+bool isRegistered(const QString& className)
+{
+    return isRegistered(className, registryPath(Deliverable::folder()));
+}
+
 std::unique_ptr<QObject> create(const QString& className)
 {
     return create(className, registryPath(Deliverable::folder()));

@@ -30,6 +30,10 @@ QString registryPath(const QString& folder);
 std::unique_ptr<QObject> create(const QString& className, const QString& registry);
 std::unique_ptr<QObject> create(const QString& className);
 
+// True when the class registry names a library for the class.
+bool isRegistered(const QString& className, const QString& registry);
+bool isRegistered(const QString& className);
+
 using PropertyList = QList<QPair<QString, QVariant>>;
 
 // Sets the properties in the order given; throws AppError when the object has no such property.

@@ -6,8 +6,9 @@
 
 namespace Korvane {
 
-ErrorFrame::ErrorFrame(QString module, QString procedure)
-    : m_module(std::move(module)), m_procedure(std::move(procedure))
+ErrorFrame::ErrorFrame(QString module, QString procedure, Logger logger)
+    : m_module(std::move(module)), m_procedure(std::move(procedure)),
+      m_logger(logger != nullptr ? logger : &modVtrUtility::WriteErrorLog)
 {}
 
 QString ErrorFrame::warningText(const AppError& error, const QString& module, const QString& procedure)
@@ -29,7 +30,7 @@ void ErrorFrame::handle(const AppError& error)
     if (answer == PromptAnswer::Retry) {
         return;
     }
-    modVtrUtility::WriteErrorLog(error.number(), error.description(), m_procedure, m_module);
+    m_logger(error.number(), error.description(), m_procedure, m_module);
     throw Cancelled{};
 }
 

@@ -24,7 +24,11 @@ namespace Korvane {
 class ErrorFrame
 {
 public:
-    ErrorFrame(QString module, QString procedure);
+    // What Cancel hands the error to: number, description, procedure, module.
+    using Logger = void (*)(qint32, const QString&, const QString&, const QString&);
+
+    // The deliverable's error log by default; the tray library has a logger of its own.
+    ErrorFrame(QString module, QString procedure, Logger logger = nullptr);
 
     // Runs the body; false when the user cancelled out of it.
     template <class Body> bool run(Body&& body)
@@ -78,6 +82,7 @@ private:
 
     QString m_module;
     QString m_procedure;
+    Logger m_logger;
     bool m_cancelled = false;
 };
 

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include "core/Clock.h"
+#include "core/Components.h"
+#include "core/IniFile.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/ErrorLog.h"
@@ -19,6 +21,9 @@ namespace Korvane::Testing {
 Sandbox::Sandbox(bool openDatabase) : m_dir(std::make_unique<QTemporaryDir>())
 {
     Deliverable::setFolder(m_dir->path());
+    // The program's tray icon is found as in a program folder, through the class registry.
+    IniFile::setValue(Components::registryPath(m_dir->path()), QStringLiteral("Classes"), QStringLiteral("Tray.Glintbay"),
+                      QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
     g() = SignInValues();
     g().gstrDatabaseLoc = databasePath();
     Schema::create(databasePath());

@@ -1,0 +1,310 @@
+// The main window of a signed-in user: its header, the calendar's marked days, the day's tasks, the
+// questionnaire reminder, its menus, the component commands, Log Off and Exit.
+#include "TestSupport.h"
+
+#include "frmMain.h"
+
+#include "WindowPause.h"
+#include "core/Components.h"
+#include "core/Database.h"
+#include "core/IniFile.h"
+#include "core/Prompts.h"
+#include "core/Shutdown.h"
+#include "core/SignIn.h"
+#include "logic/ProgramLauncher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace Korvane;
+
+namespace {
+
+// Ann Lee, user 7, with workouts, tasks and no questionnaire yet.
+void addFixture()
+{
+    g().glngTrainerId = 7;
+    g().gstrFirstName = QStringLiteral("Ann");
+    g().gstrLastName = QStringLiteral("Lee");
+    for (const char* statement :
+         {"INSERT INTO WorkOutSchedule (Schedule_TraineeID, Schedule_Date) VALUES (7, '2026-03-03')",
+          "INSERT INTO CardioSchedule (CardioSchedule_TraineeID, CardioSchedule_Date) VALUES (7, '2026-03-03')",
+          "INSERT INTO CardioSchedule (CardioSchedule_TraineeID, CardioSchedule_Date) VALUES (7, '2026-04-20')",
+          "INSERT INTO StretchingSchedule (StretchingSchedule_TraineeID, StretchingSchedule_Date) VALUES (7, "
+          "'2025-03-10')",
+          "INSERT INTO StretchingSchedule (StretchingSchedule_TraineeID, StretchingSchedule_Date) VALUES (8, "
+          "'2026-03-12')",
+          "INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) VALUES "
+          "(7, '2026-03-03', '18:00', 'Swim with Sam'), (7, '2026-03-03', '07:30', ' Walk the dog '), "
+          "(7, '2026-03-03', NULL, 'Stretch'), (8, '2026-03-03', '09:00', 'Not mine'), "
+          "(7, '2026-03-04', '10:00', 'Another day')"}) {
+        Sql::exec(QLatin1String(statement));
+    }
+}
+
+QSet<int> boldDays(QCalendarWidget* calendar, int year, int month)
+{
+    QSet<int> days;
+    for (int day = 1; day <= QDate(year, month, 1).daysInMonth(); ++day) {
+        if (calendar->dateTextFormat(QDate(year, month, day)).fontWeight() == QFont::Bold) {
+            days.insert(day);
+        }
+    }
+    return days;
+}
+
+// Picks a day as a user does; the first pick in another month only turns to it.
+void pick(QCalendarWidget* calendar, const QDate& day)
+{
+    calendar->setSelectedDate(day.addDays(day.day() == 1 ? 1 : -1));
+    calendar->setSelectedDate(day);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+    QPointer<frmMain> m_window;
+    QStringList m_started;
+    int m_quits = 0;
+
+    template <class T> T* child(const char* name) const { return m_window->findChild<T*>(QLatin1String(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Shutdown::setHandler([this] { ++m_quits; });
+        ProgramLauncher::setStarter([this](const QString& program) {
+            m_started << program;
+            return !program.isEmpty();
+        });
+    }
+
+    void init()
+    {
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        m_started.clear();
+        m_quits = 0;
+        for (const char* className : {"JVQDES.clsProgramDesign", "JVQENT.clsExersiseEntry"}) {
+            IniFile::setValue(Components::registryPath(m_sandbox->folder()), QStringLiteral("Classes"),
+                              QLatin1String(className), QStringLiteral(KORVANE_RECORDER_LIBRARY));
+        }
+        addFixture();
+        m_window = new frmMain;
+        m_window->RelogonUser();
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        Testing::closeLeftoverWindows();
+        m_sandbox.reset();
+    }
+
+    void headerCalendarTasksAndReminder()
+    {
+        QCOMPARE(child<QLabel>("lblTrainerIdNum")->text(), QStringLiteral("7"));
+        QCOMPARE(child<QLabel>("lblFirstName")->text(), QStringLiteral("Ann    Lee"));
+        QCOMPARE(m_window->statusText(), QStringLiteral("Please press F9 to fill out a health status questionaire. "));
+        QCOMPARE(g().gstrTraineeMode, QStringLiteral("New"));
+
+        auto* calendar = child<QCalendarWidget>("MonthView1");
+        pick(calendar, QDate(2026, 3, 3));
+        QCOMPARE(g().gdtmCurrentDate, QDate(2026, 3, 3));
+        QCOMPARE(child<QLabel>("lblDate")->text(), QStringLiteral("Tuesday, March 3, 2026"));
+        QCOMPARE(m_window->statusText(),
+                 QStringLiteral("Click a Quick Access button to see what is available on this date. "));
+        QCOMPARE(child<QPlainTextEdit>("fpHistory")->toPlainText(),
+                 QStringLiteral("   Stretch\n\n7:30 AM   Walk the dog\n\n6:00 PM   Swim with Sam\n\n"));
+        m_window->PopulateCalendar();
+        QCOMPARE(boldDays(calendar, 2026, 3), QSet<int>{3});
+
+        calendar->setCurrentPage(2026, 4);
+        QCOMPARE(boldDays(calendar, 2026, 4), QSet<int>{20});
+        QVERIFY(child<QPlainTextEdit>("fpHistory")->toPlainText().isEmpty());
+        QCOMPARE(child<QLabel>("lblDate")->text(), QStringLiteral("Tuesday, March 3, 2026"));
+
+        Sql::exec(QStringLiteral("INSERT INTO Parq (Parq_TraineeId) VALUES (7)"));
+        m_window->CheckParq();
+        QCOMPARE(m_window->statusText(), QStringLiteral("Welcome to Korvane!"));
+    }
+
+    void menuCommands_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        const auto row = [](const char* control, const char* caption, QKeySequence key = {}) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(caption) << key;
+        };
+        using K = QKeySequence;
+        row("mnuChangeLogon", "Log Off", K(Qt::CTRL | Qt::Key_L));
+        row("mnuFileExit", "Exit", K(Qt::CTRL | Qt::Key_E));
+        row("mnuTraineeEdit", "Edit User", K(Qt::SHIFT | Qt::Key_F1));
+        row("mnuDeleteTrainee", "Delete User", K(Qt::SHIFT | Qt::Key_F2));
+        row("mnuSetPassword", "Set Password", K(Qt::SHIFT | Qt::Key_F3));
+        row("mnuBackup", "Backup / Restore   ", K(Qt::SHIFT | Qt::Key_F4));
+        row("mnuWizard", "Program Wizard");
+        row("mnuTips", "Program Tips");
+        row("mnuStretchingGroup", "Stretching");
+        row("mnuCardioGroup", "Cardio");
+        row("mnuWeightsGroup", "Weights");
+        row("mnuStretchingExercises", "Stretching");
+        row("mnuCardioExerscises", "Cardio");
+        row("mnuWeightsExercises", "Weights");
+        row("mnuSchedule", "Schedule Workouts", K(Qt::Key_F1));
+        row("mnuAppointments", "Schedule Tasks", K(Qt::Key_F2));
+        row("mnuFlexibilityDesign", "Stretching Design    ", K(Qt::Key_F3));
+        row("mnuCardioTrainingDesign", "Cardio Design", K(Qt::Key_F4));
+        row("mnuStrengthTrainingDesign", "Weights Design", K(Qt::Key_F5));
+        row("mnuStretchingEntry", "Stretching Entry", K(Qt::Key_F6));
+        row("mnuCardioEntry", "Cardio Entry", K(Qt::Key_F7));
+        row("mnuWeightsEntry", "Weights Entry", K(Qt::Key_F8));
+        row("mnuHealthStatus", "Health Status", K(Qt::Key_F9));
+        row("mnuWeightCalc", "1RM Calculator", K(Qt::CTRL | Qt::Key_B));
+        row("mnuMeasurements", "Measurements", K(Qt::CTRL | Qt::Key_D));
+        row("mnuBodyWeightLog", "Body Weight Log", K(Qt::CTRL | Qt::Key_F));
+        row("mnuTargetBodyWeight", "Target Weight  ", K(Qt::CTRL | Qt::Key_G));
+        row("mnuRelativeBodyWeight", "Ideal Weight", K(Qt::CTRL | Qt::Key_I));
+        row("mnuBodyFat", "Body Fat Percent", K(Qt::CTRL | Qt::Key_J));
+        row("mnuHeartRateReserve", "Heart Rate Reserve", K(Qt::CTRL | Qt::Key_K));
+        row("mnuPercentMaxHeart", "% Max Heart Rate", K(Qt::CTRL | Qt::Key_M));
+        row("mnuActivityLog", "Activity Log", K(Qt::CTRL | Qt::Key_N));
+        row("mnuParq", "Health Status", K(Qt::CTRL | Qt::Key_O));
+        row("mnuScheduleDays", "Workout Schedule", K(Qt::CTRL | Qt::Key_P));
+        row("mnuWorkOutSheets", "Workout Sheets", K(Qt::CTRL | Qt::Key_Q));
+        row("mnuWorkOutResults", "Completed Workouts  ", K(Qt::CTRL | Qt::Key_R));
+        row("mnuWorkoutFilter", "Filter Completed", K(Qt::CTRL | Qt::Key_S));
+        row("mnuWizardReport", "Program Worksheet", K(Qt::CTRL | Qt::Key_T));
+        row("mnuTestingEntry", "Data Entry Sheets", K(Qt::CTRL | Qt::Key_U));
+        row("mnuBodyfatReport", "Body Fat Percent", K(Qt::CTRL | Qt::Key_V));
+        row("mnuBodyweightReport", "Body Weight Log", K(Qt::CTRL | Qt::Key_W));
+        row("mnuRelativeWeight", "Ideal Weight", K(Qt::CTRL | Qt::Key_F1));
+        row("mnuMeasurementsReport", "Measurements", K(Qt::CTRL | Qt::Key_F2));
+        row("mnuTargetHeart", "Cardio Target H/R", K(Qt::CTRL | Qt::Key_F3));
+        row("mnuKarvonen", "Heart Rate Reserve", K(Qt::CTRL | Qt::Key_F4));
+        row("mnuActivityLogs", "Activity Log ", K(Qt::CTRL | Qt::Key_F5));
+        row("mnuRurTour", "Korvane Tutorial");
+        row("mnuPacewellWeb", "Korvane Web Site");
+        row("mnuHelpContents", "Help Contents", K(Qt::CTRL | Qt::Key_H));
+        row("mnuContextHelp", "Context Help", K(Qt::CTRL | Qt::Key_Y));
+        row("mnuWhatsThis", "Whats This ?", K(Qt::CTRL | Qt::Key_Z));
+        row("mnuHelpAbout", "&About ", K(Qt::CTRL | Qt::Key_F7));
+    }
+
+    void menuCommands()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QAction* action = m_window->command(control);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), shortcut);
+    }
+
+    void menuBarTitles()
+    {
+        QStringList titles;
+        for (QAction* menu : m_window->menuBar()->actions()) {
+            titles << menu->text();
+        }
+        QCOMPARE(titles, QStringList({"&File", "&Utility", "&Setup", "&Program", "&Testing", "&Reports", "&Help"}));
+    }
+
+    void componentCommandsSetTheirPropertiesInOrder_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("received");
+        QTest::addColumn<QString>("status");
+        const QString db = QStringLiteral("DatabaseLoc=");
+        const QStringList entry{"CurrentDate=2026-03-04", "TrainerId=40000", "DatabaseLoc=%1", "FirstName=Ann",
+                                "PersonID=40000",         "LastName=Lee",    "HelpFileLoc=/h", "ContextHelpLoc=/c"};
+        const QStringList design{"TrainerId=40000",     "DatabaseLoc=%1", "TraineeId=40000",
+                                 "LastName=Ann    Lee", "HelpFileLoc=/h", "ContextHelpLoc=/c"};
+        QTest::newRow("weights entry") << "mnuWeightsEntry" << (entry + QStringList{"ExersiseEntryForm=true"}) << "";
+        QTest::newRow("cardio entry") << "mnuCardioEntry" << (entry + QStringList{"ExersiseCardioForm=true"})
+                                      << "Ready";
+        QTest::newRow("stretching design")
+            << "mnuFlexibilityDesign" << (design + QStringList{"ProgramForm=Stretching"}) << "";
+        QTest::newRow("cardio design") << "mnuCardioTrainingDesign" << (design + QStringList{"ProgramForm=Cardio"})
+                                       << "Ready";
+    }
+
+    void componentCommandsSetTheirPropertiesInOrder()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, received);
+        QFETCH(QString, status);
+        g().glngTrainerId = 40000;
+        m_window->RelogonUser();
+        g().gdtmCurrentDate = QDate(2026, 3, 4);
+        g().gstrHelpFileLoc = QStringLiteral("/h");
+        g().gstrContextHelpLoc = QStringLiteral("/c");
+        qApp->setProperty("recorderReceived", QVariant());
+        m_window->command(control)->trigger();
+        received.replaceInStrings(QStringLiteral("%1"), g().gstrDatabaseLoc);
+        QCOMPARE(qApp->property("recorderReceived").toStringList(), received);
+        if (!status.isEmpty()) {
+            QCOMPARE(m_window->statusText(), status);
+        }
+    }
+
+    void commandsWithoutTheirWindowsAreDisabled()
+    {
+        QVERIFY(!m_window->command(QStringLiteral("mnuHealthStatus"))->isEnabled());
+        QVERIFY(!m_window->command(QStringLiteral("mnuParq"))->isEnabled());
+        QVERIFY(m_window->command(QStringLiteral("mnuTips"))->isEnabled());
+        QVERIFY(m_window->command(QStringLiteral("mnuWeightsEntry"))->isEnabled());
+    }
+
+    void logOffStartsTheProgramAgainAndEnds()
+    {
+        m_window->mnuChangeLogon_Click();
+        QCOMPARE(m_started, QStringList{QCoreApplication::applicationFilePath()});
+        QCOMPARE(g().glngTrainerId, 0);
+        QCOMPARE(m_quits, 1);
+        QVERIFY(!Database::connection().isOpen());
+    }
+
+    void failedLogOffLeavesTheUserSignedIn()
+    {
+        ProgramLauncher::setStarter([](const QString&) { return false; });
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        m_window->mnuChangeLogon_Click();
+        ProgramLauncher::setStarter([this](const QString& program) {
+            m_started << program;
+            return true;
+        });
+        QCOMPARE(Prompts::log().constFirst().kind, PromptKind::Warning);
+        QCOMPARE(g().glngTrainerId, 7);
+        QCOMPARE(m_quits, 0);
+        QVERIFY(Database::connection().isOpen());
+        QVERIFY(m_window->isVisible());
+    }
+
+    void exitEndsTheProgram()
+    {
+        m_window->command(QStringLiteral("mnuFileExit"))->trigger();
+        QCOMPARE(m_quits, 1);
+        QVERIFY(m_started.isEmpty());
+        QVERIFY(!Database::connection().isOpen());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
