@@ -1,0 +1,56 @@
+// korvane-screenshot OUTPUT.png: signs a sample user in over a fresh database and saves a picture
+// of the main window, to check its layout on a real X server (see scripts/screenshot-main.sh).
+#include "frmMain.h"
+
+#include "PromptDialogs.h"
+#include "core/Components.h"
+#include "core/Database.h"
+#include "core/Deliverable.h"
+#include "core/IniFile.h"
+#include "core/Schema.h"
+#include "core/SignIn.h"
+#include "logic/Provisioning.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QIcon>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace Korvane;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.svg")));
+    const QString output = app.arguments().value(1, QStringLiteral("main-window.png"));
+    QTemporaryDir folder;
+    Deliverable::setFolder(folder.path());
+    CommonGui::install();
+    IniFile::setValue(Components::registryPath(folder.path()), QStringLiteral("Classes"),
+                      QStringLiteral("Tray.Glintbay"), QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+    Schema::create(path);
+    const QSqlDatabase db = Database::open(path);
+    Provisioning::provision(db, 7, QStringLiteral("Ann"), QStringLiteral("Lee"), {});
+    const QDate today = QDate::currentDate();
+    Sql::exec(QStringLiteral("INSERT INTO WorkOutSchedule (Schedule_TraineeID, Schedule_Date) VALUES (7, ?), (7, ?)"),
+              {today.toString(Qt::ISODate), today.addDays(3).toString(Qt::ISODate)});
+    Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) "
+                             "VALUES (7, ?, '07:30', 'Walk the dog'), (7, ?, '18:00', 'Swim lessons with Sam')"),
+              {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
+    g().glngTrainerId = 7;
+    g().gstrFirstName = QStringLiteral("Ann");
+    g().gstrLastName = QStringLiteral("Lee");
+    g().gstrDatabaseLoc = path;
+
+    frmMain* window = frmMain::instance();
+    window->RelogonUser();
+    window->PopulateCalendar();
+    QTimer::singleShot(1500, &app, [&] {
+        window->grab().save(output);
+        QApplication::exit(0);
+    });
+    return QApplication::exec();
+}
