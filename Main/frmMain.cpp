@@ -1,20 +1,31 @@
 #include "frmMain.h"
 #include "ui_frmMain.h"
 
+#include "RemoveTrainer.h"
+#include "frmAbout.h"
+#include "frmBackup.h"
+#include "frmExerciseGroups.h"
+#include "frmGroupExercises.h"
+#include "frmRurTasking.h"
+#include "frmSetPassword.h"
 #include "frmTip.h"
+#include "frmTraineeEdit.h"
 #include "logic/ComponentCommands.h"
 #include "logic/MainWindowData.h"
+#include "logic/ProgramInfo.h"
 #include "logic/ProgramLauncher.h"
 
 #include "HelpWindow.h"
+#include "PictureButtons.h"
 #include "ShellExecute.h"
+#include "WindowParts.h"
+#include "frmMessageBox.h"
 
 #include "core/Components.h"
 #include "core/Connections.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/ErrorFrame.h"
-#include "core/IniFile.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
 
@@ -23,7 +34,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QTextCharFormat>
@@ -163,13 +173,6 @@ const std::vector<MenuDefinition>& menuDefinitions()
     return menus;
 }
 
-// The maker's web site, a setting of the program.
-QString webSiteAddress()
-{
-    return IniFile::value(ErrorReportSettings::iniPath(), QStringLiteral("Support"), QStringLiteral("WebSite"))
-        .value_or(QString());
-}
-
 // The mouse pointer shows the hourglass while a window opens, whatever happens meanwhile.
 class BusyPointer
 {
@@ -193,9 +196,7 @@ void styleValueLabel(QLabel* label)
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
 {
     m_ui->setupUi(this);
-    m_statusPanel = new QLabel(QStringLiteral("Status"), this);
-    m_statusPanel->setObjectName(QStringLiteral("pnlStatus"));
-    m_ui->sbStatusBar->addWidget(m_statusPanel, 1);
+    m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
         styleValueLabel(label);
     }
@@ -212,14 +213,26 @@ frmMain::~frmMain()
     releaseTray();
 }
 
-frmMain* frmMain::instance()
+namespace {
+QPointer<frmMain>& theWindow()
 {
     static QPointer<frmMain> window;
-    if (!window) {
-        window = new frmMain;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
     return window;
+}
+} // namespace
+
+frmMain* frmMain::instance()
+{
+    if (!theWindow()) {
+        theWindow() = new frmMain;
+        theWindow()->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return theWindow();
+}
+
+frmMain* frmMain::existing()
+{
+    return theWindow() && !theWindow()->m_closing ? theWindow().data() : nullptr;
 }
 
 void frmMain::buildMenus()
@@ -261,8 +274,34 @@ void frmMain::buildMenus()
     handle("mnuChangeLogon", [this] { mnuChangeLogon_Click(); });
     handle("mnuFileExit", [this] { mnuFileExit_Click(); });
     handle("mnuTips", [this] { frmTip::showTips(this); });
+    // Setup, Manage Groups (Weights modal) and Manage Exercises: the exercise library's windows of a kind.
+    const auto manageGroups = [this](const QString& kind, bool modal) {
+        g().gstrExerciseCategory = kind;
+        frmExersiseGroups::showWindow(this, modal);
+    };
+    const auto manageExercises = [this](const QString& kind) {
+        g().gblnOpenedFromMain = true;
+        g().gstrExerciseCategory = kind;
+        frmGroupExercises::showWindow(this);
+    };
+    handle("mnuStretchingGroup", [=] { manageGroups(QStringLiteral("Stretching"), false); });
+    handle("mnuCardioGroup", [=] { manageGroups(QStringLiteral("Cardio"), false); });
+    handle("mnuWeightsGroup", [=] { manageGroups(QStringLiteral("Weights"), true); });
+    handle("mnuStretchingExercises", [=] { manageExercises(QStringLiteral("Stretching")); });
+    handle("mnuCardioExerscises", [=] { manageExercises(QStringLiteral("Cardio")); });
+    handle("mnuWeightsExercises", [=] { manageExercises(QStringLiteral("Weights")); });
+    handle("mnuTraineeEdit", [this] { mnuTraineeEdit_Click(); });
+    handle("mnuDeleteTrainee", [this] { mnuDeleteTrainee_Click(); });
+    handle("mnuAppointments", [this] { openTasks(); });
     handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
-    handle("mnuPacewellWeb", [] { modVtrUtility::RunShellExecute(QStringLiteral("Open"), webSiteAddress()); });
+    handle("mnuSetPassword", [this] { frmSetPassword::showWindow(this); });
+    handle("mnuBackup", [this] {
+        frmBackup::showBackup(this);
+        hide();
+    });
+    handle("mnuHelpAbout", [this] { frmAbout::showWindow(this); });
+    handle("mnuPacewellWeb",
+           [] { modVtrUtility::RunShellExecute(QStringLiteral("Open"), ProgramInfo::webSiteAddress()); });
     handle("mnuHelpContents", [this] { modInterfaceGlobals::ShowHelpTopic(this, 1000); });
     handle("mnuContextHelp", [this] { modInterfaceGlobals::ShowHelpTopic(this, HelpContextId); });
     handle("mnuWhatsThis", [] { QWhatsThis::enterWhatsThisMode(); });
@@ -276,47 +315,25 @@ void frmMain::buildMenus()
 
 void frmMain::connectPictureButtons()
 {
-    m_pictureActions.insert(m_ui->imgExit, [this] { close(); });
-    for (QToolButton* button : {m_ui->imgSchedule, m_ui->imgTask, m_ui->imgActivityLog, m_ui->imgBodyWeightEntry,
+    m_pictures = new PictureButtons(m_helpMenu, command(QStringLiteral("mnuHelpContents")), this);
+    m_pictures->add(m_ui->imgExit, [this] { close(); });
+    m_pictures->add(m_ui->imgTask, [this] { openTasks(); });
+    for (QToolButton* button : {m_ui->imgSchedule, m_ui->imgActivityLog, m_ui->imgBodyWeightEntry,
                                 m_ui->imgWorkoutSheet, m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
         button->setEnabled(false); // until the window it opens exists
     }
-    for (QObject* picture : m_pictureActions.keys()) {
-        picture->installEventFilter(this);
-        auto* button = qobject_cast<QToolButton*>(picture);
-        connect(button, &QToolButton::clicked, this, [this, picture] { m_pictureActions.value(picture)(); });
-    }
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    // The window's background, its frame and the tasks offer the Help menu on the right button.
-    for (QObject* surface : std::initializer_list<QObject*>{m_ui->centralwidget, m_ui->Frame1, m_ui->Frame2,
+    // The window's background, its frames and the tasks offer the Help menu on the right button.
+    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->centralwidget, m_ui->Frame1, m_ui->Frame2,
                                                             m_ui->fpHistory->viewport(), m_ui->picNavBar}) {
-        surface->installEventFilter(this);
+        m_pictures->addHelpSurface(surface);
     }
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event)
+void frmMain::openTasks()
 {
-    if (event->type() != QEvent::MouseButtonPress) {
-        return QMainWindow::eventFilter(watched, event);
-    }
-    const auto* press = static_cast<QMouseEvent*>(event);
-    if (press->button() == Qt::RightButton) {
-        popUpHelp(press->globalPosition().toPoint());
-        return true;
-    }
-    // Picture buttons act on the press of any other button.
-    const auto action = m_pictureActions.find(watched);
-    if (action != m_pictureActions.end() && qobject_cast<QWidget*>(watched)->isEnabled()) {
-        action.value()();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void frmMain::popUpHelp(const QPoint& globalPosition)
-{
-    m_helpMenu->setDefaultAction(command(QStringLiteral("mnuHelpContents")));
-    m_helpMenu->popup(globalPosition);
+    hide();
+    frmRurTasking::showTasks();
 }
 
 QAction* frmMain::command(const QString& control) const
@@ -488,16 +505,17 @@ void frmMain::openComponent(const ComponentCommand& component)
     });
 }
 
-void frmMain::mnuChangeLogon_Click()
+bool frmMain::mnuChangeLogon_Click()
 {
     ErrorFrame frame(kModule, QStringLiteral("mnuChangeLogon_Click"));
     // The new instance starts first: when it cannot, this one stays fully signed in.
     const bool started = frame.run([] { ProgramLauncher::startNewInstance(QCoreApplication::applicationFilePath()); });
     if (!started) {
-        return;
+        return false;
     }
     g().glngTrainerId = 0;
     close();
+    return true;
 }
 
 void frmMain::mnuFileExit_Click()
@@ -505,10 +523,61 @@ void frmMain::mnuFileExit_Click()
     close();
 }
 
+void frmMain::mnuTraineeEdit_Click()
+{
+    g().gstrTraineeMode = QStringLiteral("Edit");
+    g().glngTraineeId = m_ui->lblTrainerIdNum->text().toInt();
+    frmTraineeEdit::showEditor();
+}
+
+void frmMain::mnuDeleteTrainee_Click()
+{
+    if (m_ui->lblTrainerIdNum->text().isEmpty()) {
+        frmMessageBox::DisplayMessage(QStringLiteral("Please Select a User to delete from the User drop down list"),
+                                      QStringLiteral("Korvane security"));
+        return;
+    }
+    g().gblnDeleteTrainee = true;
+    g().gstrTraineeMode = QStringLiteral("Delete");
+    g().glngTraineeId = g().glngTrainerId;
+    DeleteTrainee(m_ui->lblFirstName->text());
+    g().gintStatusTotal = 0;
+}
+
+void frmMain::DeleteTrainee(const QString& traineeName)
+{
+    SetStatusText(QStringLiteral("Deleting user"));
+    if (!frmMessageBox::DisplayMyMessage(
+            QStringLiteral("You are about to Delete a User account and all associated records from the program.  ") +
+                QStringLiteral("Please be sure that you no longer need this account before changing.  ") +
+                QStringLiteral("If you no longer need this account and all associated records press Ok. "),
+            QStringLiteral("Korvane"))) {
+        frmMessageBox::DisplayMessage(QStringLiteral("There were no changes to the system"), QStringLiteral("Korvane"));
+        SetStatusText(QStringLiteral("Ready"));
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    const bool removed = RemoveTrainer(this, g().glngTrainerId);
+    unsetCursor();
+    if (!removed) {
+        SetStatusText(QStringLiteral("Ready"));
+        return; // nothing was removed; the user stays signed in
+    }
+    frmMessageBox::DisplayMessage(QStringLiteral("You have successfully deleted  ") + traineeName +
+                                      QStringLiteral("  from the Korvane program ") +
+                                      QStringLiteral("  All files and records associated with this User have been "
+                                                     "removed"),
+                                  QStringLiteral("Korvane"));
+    // The removed user never stays signed in: without a new instance the program ends.
+    if (!mnuChangeLogon_Click()) {
+        close();
+    }
+}
+
 void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing) {
         PopulateCalendar();
     }
 }

@@ -20,6 +20,7 @@ class frmMain;
 namespace Korvane {
 
 struct ComponentCommand;
+class PictureButtons;
 
 // The hub after sign-in: the signed-in user, the calendar of scheduled days, the day's tasks, the
 // menus and picture buttons that open every other window, the tray icon, Log Off and Exit.
@@ -35,6 +36,8 @@ public:
 
     // The window's single instance, created (and loaded) on first use.
     static frmMain* instance();
+    // The instance if it exists and is not closing, else nullptr.
+    static frmMain* existing();
 
     // Puts the signed-in user's number and name on the window, checks for a questionnaire and shows it.
     void RelogonUser();
@@ -45,8 +48,15 @@ public:
     // The questionnaire reminder, or the welcome, in the status line.
     void CheckParq();
 
-    void mnuChangeLogon_Click();
+    // Log Off: starts the program again at the login window and ends this run. False when the new
+    // instance could not be started and the user stays signed in.
+    bool mnuChangeLogon_Click();
     void mnuFileExit_Click();
+    // Edit User: the signed-in user's personal record in the edit-user window.
+    void mnuTraineeEdit_Click();
+    // Delete User: after confirmation removes the signed-in user with all of the user's rows and
+    // logs off.
+    void mnuDeleteTrainee_Click();
 
     QString statusText() const;
     // The menu command of a control name; nullptr when there is none.
@@ -55,7 +65,6 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -63,7 +72,8 @@ private:
     void connectPictureButtons();
     void SetStatusText(const QString& text);
     void setStatusDirectly(const QString& text);
-    void popUpHelp(const QPoint& globalPosition);
+    void openTasks();
+    void DeleteTrainee(const QString& traineeName);
     void pickDay();
     void changeMonth(int year, int month);
     void openComponent(const ComponentCommand& command);
@@ -73,7 +83,7 @@ private:
     QLabel* m_statusPanel = nullptr;
     QMenu* m_helpMenu = nullptr;
     QHash<QString, QAction*> m_commands;
-    QHash<QObject*, std::function<void()>> m_pictureActions;
+    PictureButtons* m_pictures = nullptr;
     clsStyle m_style;
     std::unique_ptr<QObject> m_tray;
     int m_rememberedMonth = 0;

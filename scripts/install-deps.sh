@@ -10,6 +10,7 @@ packages=(
     libsodium-dev
     unixodbc tdsodbc libsqliteodbc sqlite3
     libbenchmark-dev
+    poppler-utils
 )
 
 missing=()

@@ -145,6 +145,31 @@ private slots:
         QVERIFY(asked.at(1).text.startsWith(QStringLiteral("Due to the nature of this error")));
     }
 
+    void olderFileIsBroughtUpToDateAfterACopyIsKept()
+    {
+        Testing::Sandbox sandbox(false);
+        const QString path = sandbox.path(QStringLiteral("Old.mdb"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            Sql::execScript(Schema::schemaScript(), db);
+            Sql::exec(QStringLiteral("PRAGMA user_version = 1"), {}, db);
+            Sql::exec(QStringLiteral("INSERT INTO TrainerInformation (Trainer_Num, Trainer_UserId) VALUES (1, 'dana')"),
+                      {}, db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        g().gstrDatabaseLoc = path;
+        modVtrUtility::OpenConnections();
+        QVERIFY(Database::connection().isOpen());
+        QVERIFY(Schema::differences(Database::connection()).isEmpty());
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT Trainer_UserId FROM TrainerInformation")).toString(),
+                 QStringLiteral("dana"));
+        QVERIFY(QFile::exists(path + QStringLiteral(".v1.bak")));
+        QVERIFY(Prompts::log().isEmpty());
+    }
+
     void missingDatabaseIsReportedNotCreated()
     {
         Testing::Sandbox sandbox(false);
@@ -159,7 +184,7 @@ private slots:
         Testing::Sandbox sandbox(false);
         QByteArray output;
         QCOMPARE(runTool({QStringLiteral("version"), sandbox.databasePath()}, &output), 0);
-        QVERIFY(output.contains("file version 1"));
+        QVERIFY(output.contains(QStringLiteral("file version %1").arg(Schema::currentVersion()).toUtf8()));
         QCOMPARE(runTool({QStringLiteral("check"), sandbox.databasePath()}, &output), 0);
         {
             QSqlDatabase db = Database::open(sandbox.databasePath(), QStringLiteral("alter"));

@@ -26,28 +26,7 @@ QString ini(const Testing::Sandbox& sandbox)
     return StartUpSettings::iniPath(sandbox.folder());
 }
 
-// Every row of every table of a database file, as one digest.
-QByteArray contentDigest(const QString& path)
-{
-    const QString name = QStringLiteral("digest");
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    {
-        const QSqlDatabase db = Database::open(path, name);
-        QSqlQuery tables =
-            Sql::exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), {}, db);
-        while (tables.next()) {
-            QSqlQuery rows =
-                Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tables.value(0).toString()), {}, db);
-            while (rows.next()) {
-                for (int i = 0; i < rows.record().count(); ++i) {
-                    hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
-                }
-            }
-        }
-    }
-    Database::close(name);
-    return hash.result();
-}
+using Testing::contentDigest;
 
 } // namespace
 

@@ -1,13 +1,13 @@
 #include "Compaction.h"
 
+#include "DatabaseFiles.h"
+
 #include "core/AppError.h"
 #include "core/Database.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <filesystem>
 
 namespace Korvane::Compaction {
 namespace {
@@ -47,26 +47,14 @@ void compact(const QString& databasePath)
             const QSqlDatabase db = Database::open(databasePath, kConnection);
             // Everything in the write-ahead log goes into the file, so nothing is left beside it.
             Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, db);
-            Sql::exec(QStringLiteral("VACUUM INTO ?"), {copy}, db);
+            DatabaseFiles::vacuumInto(db, copy);
         }
         Database::close(kConnection);
-        {
-            const QSqlDatabase check = Database::open(copy, kConnection);
-            const QString result = Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, check).toString();
-            if (result != QLatin1String("ok")) {
-                throw failure(QStringLiteral("The compacted copy is damaged: %1").arg(result));
-            }
-        }
-        Database::close(kConnection);
-        if (QFileInfo::exists(databasePath + QStringLiteral("-wal"))) {
-            throw failure(QStringLiteral("The database is still in use; it was not compacted."));
-        }
-        std::error_code error;
-        std::filesystem::rename(copy.toStdString(), QFileInfo(target).absoluteFilePath().toStdString(), error);
-        if (error) {
-            throw failure(QStringLiteral("Could not put the compacted database in place: %1")
-                              .arg(QString::fromStdString(error.message())));
-        }
+        DatabaseFiles::checkIntegrity(copy);
+        DatabaseFiles::checkNotInUse(databasePath,
+                                     QStringLiteral("The database is still in use; it was not compacted."));
+        DatabaseFiles::moveIntoPlace(copy, QFileInfo(target).absoluteFilePath(),
+                                     QStringLiteral("Could not put the compacted database in place"));
     } catch (...) {
         Database::close(kConnection);
         QFile::remove(copy);

@@ -1,35 +1,14 @@
 #include "MainWindowData.h"
 
+#include "TaskText.h"
+#include "Tasks.h"
+
 #include "core/Database.h"
 #include "core/SystemFormats.h"
 
-#include <QLocale>
 #include <QSqlQuery>
-#include <QTime>
 
 namespace Korvane::MainWindowData {
-namespace {
-
-QString taskTime(const QVariant& stored)
-{
-    const QString text = stored.isNull() ? QString() : stored.toString().trimmed();
-    QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
-    if (!time.isValid()) {
-        time = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
-    }
-    if (!time.isValid()) {
-        return QString();
-    }
-    const QLocale locale;
-    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(hour)
-        .arg(time.minute(), 2, 10, QLatin1Char('0'))
-        .arg(time.hour() < 12 ? locale.amText() : locale.pmText());
-}
-
-} // namespace
-
 QSet<int> scheduledDays(const QSqlDatabase& db, qint32 user, const QDate& inMonth)
 {
     const QString first = SystemFormats::isoDate(QDate(inMonth.year(), inMonth.month(), 1));
@@ -54,15 +33,10 @@ QSet<int> scheduledDays(const QSqlDatabase& db, qint32 user, const QDate& inMont
 
 QString tasksText(const QSqlDatabase& db, qint32 user, const QDate& day)
 {
-    QSqlQuery tasks = Sql::exec(QStringLiteral("SELECT Task_Time, Task_Description FROM TaskSchedule WHERE "
-                                               "Task_TraineeId = ? AND Task_Date = ? ORDER BY Task_Date, Task_Time, "
-                                               "Task_Id"),
-                                {user, SystemFormats::isoDate(day)}, db);
     QString text;
-    while (tasks.next()) {
-        const QVariant description = tasks.value(1);
-        text += taskTime(tasks.value(0)) + QStringLiteral("   ") +
-                (description.isNull() ? QString() : description.toString().trimmed()) + QStringLiteral("\r\n\r\n");
+    for (const Task& task : TaskStore(db).tasksOn(user, day)) {
+        text +=
+            TaskText::time(task.time) + QStringLiteral("   ") + task.description.trimmed() + QStringLiteral("\r\n\r\n");
     }
     return text;
 }

@@ -1,12 +1,10 @@
 #include "NewUser.h"
 
-#include "Birthdays.h"
 #include "Provisioning.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/PasswordHash.h"
-#include "core/SystemFormats.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -14,162 +12,6 @@
 #include <limits>
 
 namespace Korvane {
-
-namespace NewUserChecks {
-namespace {
-
-constexpr int MinimumAge = 1;
-constexpr int MaximumAge = 99;
-
-bool isAcceptedAge(int years)
-{
-    return years >= MinimumAge && years <= MaximumAge;
-}
-
-// A whole number of years from 1 to 99, typed as digits only.
-std::optional<int> typedAge(const QString& text)
-{
-    const QString digits = text.trimmed();
-    if (digits.isEmpty() || digits.size() > 2) {
-        return std::nullopt;
-    }
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            return std::nullopt;
-        }
-    }
-    const int years = digits.toInt();
-    return isAcceptedAge(years) ? std::optional<int>(years) : std::nullopt;
-}
-
-bool isGender(const QString& text)
-{
-    const QString upper = text.toUpper();
-    return upper == QLatin1String("M") || upper == QLatin1String("F");
-}
-
-} // namespace
-
-QString readyStatus()
-{
-    return QStringLiteral("Please enter your user information and press save.....");
-}
-
-Verdict title(const QString& text)
-{
-    static const QStringList titles{QStringLiteral("Ms."), QStringLiteral("Mrs."), QStringLiteral("Mr."),
-                                    QStringLiteral("Miss."), QStringLiteral("Dr.")};
-    if (text.isEmpty() || titles.contains(text)) {
-        return {true, text, readyStatus(), Colour::Normal, false};
-    }
-    return {false, QString(), QStringLiteral("Please pick one of the title drop down entries.  "), Colour::Unchanged,
-            true};
-}
-
-Verdict gender(const QString& text)
-{
-    if (isGender(text)) {
-        return {true, text.toUpper(), readyStatus(), Colour::Normal, false};
-    }
-    return {false, QString(), QStringLiteral("Please pick one of the gender drop down entries.  "), Colour::Tinted,
-            true};
-}
-
-Verdict heightFeet(const QString& text)
-{
-    if (text.isEmpty()) {
-        return {false, text, QStringLiteral("Please add your height in feet  "), Colour::Tinted, false};
-    }
-    return {true, text, readyStatus(), Colour::Normal, false};
-}
-
-Verdict age(const QString& text)
-{
-    if (typedAge(text)) {
-        return {true, text, QString(), Colour::Normal, false};
-    }
-    return {false, QString(), QStringLiteral("Please enter a valid age in years."), Colour::Tinted, false};
-}
-
-BirthDateVerdict birthDate(const QString& text, const QDate& today)
-{
-    const QDate date = parseBirthDate(text);
-    if (!date.isValid()) {
-        return {{false, QString(), QStringLiteral("Please enter a full date in the format MM/DD/YYYY "), Colour::Tinted,
-                 true},
-                {false, QString(), QString(), Colour::Unchanged, false}};
-    }
-    const int years = Birthdays::age(date, today);
-    if (!isAcceptedAge(years)) {
-        return {{false, QString(),
-                 QStringLiteral("You have entered an invalid date. Please check the date you have entered."),
-                 Colour::Tinted, true},
-                {false, QString(), QString(), Colour::Tinted, false}};
-    }
-    return {{true, text, QString(), Colour::Normal, false},
-            {true, QString::number(years), QString(), Colour::Normal, false}};
-}
-
-QDate parseBirthDate(const QString& text)
-{
-    if (text.size() != 10) {
-        return {};
-    }
-    return QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
-}
-
-bool hasDigits(const QString& masked)
-{
-    for (const QChar c : masked) {
-        if (c.isDigit()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-QList<Field> missing(const Entries& entries, const QDate& today)
-{
-    QList<Field> fields;
-    if (entries.traineeId.trimmed().toInt() <= 0) {
-        fields << Field::TraineeId;
-    }
-    if (entries.firstName.trimmed().isEmpty()) {
-        fields << Field::FirstName;
-    }
-    if (entries.lastName.trimmed().isEmpty()) {
-        fields << Field::LastName;
-    }
-    if (!birthDate(entries.birthDate, today).birthDate.valid) {
-        fields << Field::BirthDate;
-    }
-    if (!hasDigits(entries.emergencyPhone)) {
-        fields << Field::EmergencyPhone;
-    }
-    if (!typedAge(entries.age)) {
-        fields << Field::Age;
-    }
-    if (!isGender(entries.gender)) {
-        fields << Field::Gender;
-    }
-    if (entries.heightFeet.isEmpty()) {
-        fields << Field::HeightFeet;
-    }
-    return fields;
-}
-
-std::optional<Field> focusField(const QList<Field>& missing)
-{
-    for (const Field field : {Field::FirstName, Field::LastName, Field::BirthDate, Field::Age, Field::Gender,
-                              Field::EmergencyPhone, Field::HeightFeet}) {
-        if (missing.contains(field)) {
-            return field;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace NewUserChecks
 
 namespace NewUserStore {
 namespace {
@@ -204,17 +46,6 @@ bool sameText(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
-bool loginNameTaken(const QSqlDatabase& db, const QString& loginName)
-{
-    QSqlQuery logins = Sql::exec(QStringLiteral("SELECT Trainer_UserId FROM TrainerInformation"), {}, db);
-    while (logins.next()) {
-        if (sameText(logins.value(0).toString(), loginName)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool nameTaken(const QSqlDatabase& db, const QString& firstName, const QString& lastName)
 {
     QSqlQuery names = Sql::exec(QStringLiteral("SELECT Cust_FirstName, Cust_LastName FROM Customers"), {}, db);
@@ -240,6 +71,18 @@ void checkNumber(const QSqlDatabase& db, qint32 user)
 }
 
 } // namespace
+
+bool loginNameTaken(const QSqlDatabase& db, const QString& loginName, std::optional<qint32> exceptUser)
+{
+    QSqlQuery logins = Sql::exec(QStringLiteral("SELECT Trainer_UserId, Trainer_Num FROM TrainerInformation"), {}, db);
+    while (logins.next()) {
+        const bool excepted = exceptUser && !logins.value(1).isNull() && logins.value(1).toInt() == *exceptUser;
+        if (!excepted && sameText(logins.value(0).toString(), loginName)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 qint32 nextUserNumber(const QSqlDatabase& db)
 {
@@ -283,43 +126,8 @@ Outcome save(const QSqlDatabase& db, const NewUserRecord& record, const QDate& t
                              "Trainer_Name, Trainer_LastName) VALUES (?, ?, ?, ?, ?)"),
               {user, record.loginName, passwordHash, firstName, lastName}, db);
 
-    Sql::exec(QStringLiteral("INSERT INTO Customers (Cust_TraineeID, Cust_BillingAddress, Cust_City, Cust_CompanyName, "
-                             "Cust_Country, Cust_CompanyOrDept, Cust_EmailAddress, Cust_FaxNumber, Cust_FirstName, "
-                             "Cust_LastName, Cust_Notes, Cust_PhoneNumber, Cust_BirthDate, Cust_StateOrProvince, "
-                             "Cust_PostalCode, Cust_TrainerNum, Cust_TraineeAge, Cust_TraineeSex, "
-                             "Cust_EmergencyPhone, Cust_ContactTitle, Cust_Height) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {user,
-               record.address.trimmed(),
-               record.city.trimmed(),
-               record.companyName.trimmed(),
-               record.country.trimmed(),
-               record.dept.trimmed(),
-               record.email.trimmed(),
-               record.fax,
-               firstName,
-               lastName,
-               record.notes.trimmed(),
-               record.phone,
-               SystemFormats::isoDate(record.birthDate),
-               record.state.trimmed(),
-               record.zip.trimmed(),
-               user,
-               record.age,
-               record.sex,
-               record.emergencyPhone,
-               record.title.trimmed(),
-               static_cast<double>(record.heightFeet * 12 + record.heightInches)},
-              db);
-
-    QVariantList dates{user, QString(), SystemFormats::isoDate(record.birthDate)};
-    for (const QDate& birthday : Birthdays::upcoming(record.birthDate, today)) {
-        dates << SystemFormats::isoDate(birthday);
-    }
-    Sql::exec(QStringLiteral("INSERT INTO Trainee_Dates (Trainee_Num, Trainee_Name, Trainee_Birthday, "
-                             "Trainee_Log_Date1, Trainee_Log_Date2, Trainee_Log_Date3, Trainee_Log_Date4, "
-                             "Trainee_Log_Date5, Trainee_Log_Date6) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              dates, db);
+    UserRecordStore::insertPersonalRecord(db, record);
+    UserRecordStore::addBirthdays(db, user, record.birthDate, today);
 
     transaction.commit();
     return Outcome::Saved;

@@ -14,6 +14,7 @@ enum class PromptKind
     Message,     // the program's message box with one button
     Question,    // the program's message box with OK and Cancel
     Stop,        // the system's box with the stop icon and OK
+    Exclamation, // the system's box with the exclamation icon and OK
     Information, // the system's box with OK
 };
 

@@ -24,10 +24,19 @@ struct SignInValues
     QString gstrLoginUserId;
     QString gstrLoginPassword;
 
+    // The user a user-record window works on, and the number its ID box last showed.
+    qint32 glngTraineeId = 0;
+    qint32 glngCustTraineeId = 0;
+
     // The signed-in user's metrics, read at sign-in for the test and body-weight windows.
     qint16 gintTraineeAge = 0;
     QString gstrTraineeSex;
     qint32 glngTraineeHeight = 0;
+
+    // The main program's kind word for the exercises and groups windows, and whether the exercises
+    // window was opened from the main window (its closing then calls no grid back).
+    QString gstrExerciseCategory;
+    bool gblnOpenedFromMain = false;
 
     // The progress window's running total and mode.
     qint16 gintStatusTotal = 0;

@@ -1,6 +1,7 @@
 #include "FileChooser.h"
 
 #include <QFileDialog>
+#include <QPointer>
 #include <optional>
 
 namespace Korvane::FileChooser {
@@ -25,6 +26,20 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fol
         return *answer;
     }
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString anyFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+{
+    if (auto answer = takeNext()) {
+        return *answer;
+    }
+    QPointer<QFileDialog> dialog = new QFileDialog(parent, caption, folder, filter);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    const bool chosen = dialog->exec() == QDialog::Accepted && dialog;
+    const QString path = chosen ? dialog->selectedFiles().value(0) : QString();
+    delete dialog;
+    return path;
 }
 
 QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)

@@ -41,6 +41,8 @@ PromptAnswer showPrompt(const PromptRequest& request)
         return systemBox(QMessageBox::Warning, request, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
     case PromptKind::Stop:
         return systemBox(QMessageBox::Critical, request, QMessageBox::Ok, QMessageBox::Ok);
+    case PromptKind::Exclamation:
+        return systemBox(QMessageBox::Warning, request, QMessageBox::Ok, QMessageBox::Ok);
     case PromptKind::Information:
         return systemBox(QMessageBox::Information, request, QMessageBox::Ok, QMessageBox::Ok);
     case PromptKind::Message:

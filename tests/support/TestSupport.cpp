@@ -11,8 +11,11 @@
 #include "core/SignIn.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QWidget>
 
@@ -69,6 +72,28 @@ QString Sandbox::readLog() const
         return {};
     }
     return QString::fromUtf8(file.readAll());
+}
+
+QByteArray contentDigest(const QString& path)
+{
+    const QString name = QStringLiteral("digest");
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    {
+        const QSqlDatabase db = Database::open(path, name);
+        QSqlQuery tables =
+            Sql::exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), {}, db);
+        while (tables.next()) {
+            QSqlQuery rows =
+                Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tables.value(0).toString()), {}, db);
+            while (rows.next()) {
+                for (int i = 0; i < rows.record().count(); ++i) {
+                    hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
+                }
+            }
+        }
+    }
+    Database::close(name);
+    return hash.result();
 }
 
 void refuseUnexpectedPrompts()

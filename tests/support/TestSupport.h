@@ -27,6 +27,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// Every row of every table of a database file, as one digest: equal digests, equal data.
+QByteArray contentDigest(const QString& path);
+
 // Installs a prompt backend that answers nothing: an unexpected prompt fails the current test.
 void refuseUnexpectedPrompts();
 

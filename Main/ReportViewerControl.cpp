@@ -1,0 +1,298 @@
+#include "ReportViewerControl.h"
+
+#include "FileChooser.h"
+#include "RenderedReport.h"
+#include "ReportError.h"
+#include "ReportPainter.h"
+
+#include "core/ErrorFrame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmVantorReports");
+const int kZoomPercents[] = {25, 50, 75, 100, 125, 150, 200, 300};
+
+ReportViewerControl::PrinterChooser& printerChooser()
+{
+    static ReportViewerControl::PrinterChooser chooser;
+    return chooser;
+}
+
+bool choosePrinter(QPrinter& printer, QWidget* parent)
+{
+    if (printerChooser()) {
+        return printerChooser()(printer, parent);
+    }
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void preparePrinter(const Reporting::RenderedReport& report, QPrinter& printer)
+{
+    printer.setFullPage(true); // the report's pages bring their own margins
+    Reporting::ReportPainter::preparePages(report, printer);
+}
+
+} // namespace
+
+ReportViewerControl::ReportViewerControl(QWidget* parent)
+    : QWidget(parent), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("tbrViewer"));
+    m_toolbar->setAccessibleName(tr("Report tools"));
+    m_preview = new QPrintPreviewWidget(m_printer.get(), this);
+    m_preview->setObjectName(QStringLiteral("pagPreview"));
+    m_preview->setAccessibleName(tr("Report pages"));
+    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_preview, 1);
+
+    const auto add = [this](Switch which, const QString& text, const QIcon& icon, const QKeySequence& key,
+                            const std::function<void()>& run) {
+        QAction* action = m_toolbar->addAction(icon, text);
+        action->setShortcut(key);
+        action->setToolTip(key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key.toString()));
+        connect(action, &QAction::triggered, this, run);
+        m_commands[which] = action;
+    };
+    QStyle* look = style();
+    add(Switch::PrintButton, tr("Print"), QIcon::fromTheme(QStringLiteral("document-print")), QKeySequence::Print,
+        [this] { printReport(); });
+    add(Switch::ExportButton, tr("Export to PDF"),
+        QIcon::fromTheme(QStringLiteral("document-save-as"), look->standardIcon(QStyle::SP_DialogSaveButton)),
+        QKeySequence::Save, [this] { exportReport(); });
+    m_toolbar->addSeparator();
+    add(Switch::FirstPageButton, tr("First Page"), look->standardIcon(QStyle::SP_MediaSkipBackward),
+        Qt::CTRL | Qt::Key_Home, [this] { showPage(1); });
+    add(Switch::PreviousPageButton, tr("Previous Page"), look->standardIcon(QStyle::SP_MediaSeekBackward),
+        Qt::Key_PageUp, [this] { showPage(currentPage() - 1); });
+    m_pageBox = new QSpinBox(this);
+    m_pageBox->setObjectName(QStringLiteral("txtPage"));
+    m_pageBox->setAccessibleName(tr("Page"));
+    m_pageBox->setRange(0, 0);
+    m_pageBoxAction = m_toolbar->addWidget(m_pageBox);
+    m_pageTotal = new QLabel(this);
+    m_pageTotal->setObjectName(QStringLiteral("lblPageTotal"));
+    m_pageTotalAction = m_toolbar->addWidget(m_pageTotal);
+    add(Switch::NextPageButton, tr("Next Page"), look->standardIcon(QStyle::SP_MediaSeekForward), Qt::Key_PageDown,
+        [this] { showPage(currentPage() + 1); });
+    add(Switch::LastPageButton, tr("Last Page"), look->standardIcon(QStyle::SP_MediaSkipForward),
+        Qt::CTRL | Qt::Key_End, [this] { showPage(pageCount()); });
+    m_toolbar->addSeparator();
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
+    m_zoomBox->setAccessibleName(tr("Zoom"));
+    for (int percent : kZoomPercents) {
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
+    }
+    m_zoomBox->setCurrentIndex(-1);
+    m_zoomBoxAction = m_toolbar->addWidget(m_zoomBox);
+    add(Switch::ZoomOutButton, tr("Zoom Out"), QIcon::fromTheme(QStringLiteral("zoom-out")), QKeySequence::ZoomOut,
+        [this] { m_preview->zoomOut(); });
+    add(Switch::ZoomInButton, tr("Zoom In"), QIcon::fromTheme(QStringLiteral("zoom-in")), QKeySequence::ZoomIn,
+        [this] { m_preview->zoomIn(); });
+    add(Switch::FitWidthButton, tr("Fit Width"), QIcon::fromTheme(QStringLiteral("zoom-fit-width")), {},
+        [this] { m_preview->fitToWidth(); });
+    add(Switch::FitPageButton, tr("Whole Page"), QIcon::fromTheme(QStringLiteral("zoom-fit-best")), {},
+        [this] { m_preview->fitInView(); });
+    add(Switch::FacingPagesButton, tr("Facing Pages"), {}, {}, [this] { m_preview->setFacingPagesViewMode(); });
+    add(Switch::AllPagesButton, tr("All Pages"), {}, {}, [this] { m_preview->setAllPagesViewMode(); });
+    for (auto& command : m_commands) {
+        command.second->setShortcutContext(Qt::WindowShortcut);
+        addAction(command.second);
+    }
+
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportViewerControl::paintRequested);
+    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportViewerControl::showPageState);
+    connect(m_preview, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { emit helpRequested(m_preview->mapToGlobal(at)); });
+    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) {
+        if (page >= 1 && page != m_preview->currentPage()) {
+            m_preview->setCurrentPage(page);
+        }
+    });
+    connect(m_zoomBox, &QComboBox::activated, this, &ReportViewerControl::zoomChosen);
+    setReport(nullptr);
+}
+
+ReportViewerControl::~ReportViewerControl() = default;
+
+void ReportViewerControl::setPrinterChooser(PrinterChooser chooser)
+{
+    printerChooser() = std::move(chooser);
+}
+
+void ReportViewerControl::setDisplaySwitch(Switch which, bool on)
+{
+    m_switches[which] = on;
+    switch (which) {
+    case Switch::Toolbar:
+        m_toolbar->setVisible(on);
+        break;
+    case Switch::PageNumberBox:
+        m_pageBoxAction->setVisible(on);
+        m_pageTotalAction->setVisible(on);
+        break;
+    case Switch::ZoomBox:
+        m_zoomBoxAction->setVisible(on);
+        break;
+    default:
+        m_commands.at(which)->setVisible(on);
+        break;
+    }
+}
+
+bool ReportViewerControl::displaySwitch(Switch which) const
+{
+    const auto found = m_switches.find(which);
+    return found == m_switches.end() || found->second;
+}
+
+QAction* ReportViewerControl::command(Switch which) const
+{
+    const auto found = m_commands.find(which);
+    return found == m_commands.end() ? nullptr : found->second;
+}
+
+void ReportViewerControl::setReport(std::shared_ptr<const Reporting::RenderedReport> report)
+{
+    m_report = std::move(report);
+    if (m_report) {
+        preparePrinter(*m_report, *m_printer);
+    }
+    for (auto& command : m_commands) {
+        command.second->setEnabled(m_report != nullptr);
+    }
+    m_pageBox->setEnabled(m_report != nullptr);
+    m_zoomBox->setEnabled(m_report != nullptr);
+    m_preview->updatePreview();
+    m_preview->setCurrentPage(1);
+}
+
+void ReportViewerControl::paintRequested(QPrinter* printer)
+{
+    if (!m_report || m_report->pages.isEmpty()) {
+        return;
+    }
+    QPainter painter(printer);
+    Reporting::ReportPainter::paintPages(*m_report, painter, *printer);
+}
+
+int ReportViewerControl::pageCount() const
+{
+    return m_preview->pageCount();
+}
+
+int ReportViewerControl::currentPage() const
+{
+    return m_preview->currentPage();
+}
+
+void ReportViewerControl::showPage(int page)
+{
+    if (pageCount() > 0) {
+        m_preview->setCurrentPage(qBound(1, page, pageCount()));
+        showPageState();
+    }
+}
+
+double ReportViewerControl::zoomFactor() const
+{
+    return m_preview->zoomFactor();
+}
+
+void ReportViewerControl::zoomChosen(int index)
+{
+    if (index >= 0) {
+        m_preview->setZoomFactor(m_zoomBox->itemData(index).toInt() / 100.0);
+    }
+}
+
+void ReportViewerControl::showPageState()
+{
+    const int count = pageCount();
+    const QSignalBlocker blocker(m_pageBox);
+    m_pageBox->setRange(count > 0 ? 1 : 0, count);
+    m_pageBox->setValue(currentPage());
+    m_pageTotal->setText(tr(" of %1 ").arg(count));
+    const int percent = qRound(zoomFactor() * 100);
+    const int shown = m_zoomBox->findData(percent);
+    const QSignalBlocker zoomBlocker(m_zoomBox);
+    m_zoomBox->setCurrentIndex(shown);
+    if (shown < 0) {
+        m_zoomBox->setEditText(QStringLiteral("%1%").arg(percent));
+    }
+}
+
+void ReportViewerControl::printReport()
+{
+    if (!m_report) {
+        return;
+    }
+    ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
+    frame.run([&] {
+        QPrinter printer(QPrinter::HighResolution);
+        preparePrinter(*m_report, printer);
+        printer.setDocName(QFileInfo(m_report->sourcePath).completeBaseName());
+        printer.setFromTo(1, static_cast<int>(m_report->pages.size()));
+        if (!choosePrinter(printer, this)) {
+            return;
+        }
+        frame.step([&] {
+            QPainter painter;
+            if (!painter.begin(&printer)) {
+                Reporting::refuse(ErrorNumber::UnexpectedFailure,
+                                  QStringLiteral("The printer %1 cannot print now.").arg(printer.printerName()));
+            }
+            const bool range = printer.printRange() == QPrinter::PageRange;
+            Reporting::ReportPainter::paintPages(*m_report, painter, printer, range ? printer.fromPage() - 1 : 0,
+                                                 range ? printer.toPage() - 1 : -1);
+            painter.end();
+        });
+    });
+}
+
+void ReportViewerControl::exportReport()
+{
+    if (!m_report) {
+        return;
+    }
+    ErrorFrame frame(kModule, QStringLiteral("ExportReport"));
+    frame.run([&] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QString path = FileChooser::saveFileName(
+            this, tr("Export Report"),
+            QDir(folder).filePath(QFileInfo(m_report->sourcePath).completeBaseName() + QStringLiteral(".pdf")),
+            tr("PDF files (*.pdf)"));
+        if (path.isEmpty()) {
+            return;
+        }
+        if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
+            path += QStringLiteral(".pdf");
+        }
+        frame.step([&] { Reporting::ReportPainter::writePdf(*m_report, path); });
+    });
+}
+
+} // namespace Korvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QScopedPointer>
+
+namespace Ui {
+class frmAbout;
+}
+
+namespace Korvane {
+
+// The program's version, what it is, the health warning, and the ways to the system's description,
+// the maker's web site and the licence agreement.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int LicenceContextId = 1009;
+
+    explicit frmAbout(QWidget* parent = nullptr);
+    ~frmAbout() override;
+
+    // Opens the window's single instance, modeless, beside the main window.
+    static frmAbout* showWindow(QWidget* parent);
+
+    void StartSysInfo();
+    void Command1_Click();
+    void Label1_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const QScopedPointer<Ui::frmAbout> m_ui;
+    bool m_placed = false;
+};
+
+} // namespace Korvane

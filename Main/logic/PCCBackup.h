@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+namespace Korvane {
+
+// The file work of the backup window. A backup is a consistent copy of the database file, taken
+// while the program has it open; a restore puts a backup's data in the database file's place, once
+// the backup has shown itself to be a sound Korvane database this program can open.
+class PCCBackup
+{
+public:
+    PCCBackup() = default;
+    ~PCCBackup();
+    PCCBackup(const PCCBackup&) = delete;
+    PCCBackup& operator=(const PCCBackup&) = delete;
+
+    // Copies the database SourceFile to BackupFile, replacing a file of that name. The copy is
+    // written beside BackupFile and moved into place only when complete and checked. Throws AppError
+    // when it fails; a file already under the backup's name is then left as it was.
+    void Backup();
+
+    QString BackupFile() const { return m_backupFile; }
+    void setBackupFile(const QString& path) { m_backupFile = path; }
+    QString SourceFile() const { return m_sourceFile; }
+    void setSourceFile(const QString& path) { m_sourceFile = path; }
+
+    // Copies BackupFile beside the database and checks the copy: it must be a database of Korvane
+    // of a version this program knows, with its tables, passing SQLite's integrity check. Returns
+    // the empty text when the copy is ready to be restored, otherwise why the file is refused (the
+    // copy is then gone and nothing else has changed). Throws AppError when the copy cannot be made.
+    QString PrepareRestore();
+
+    // Restores the copy PrepareRestore made of BackupFile (making it first when there is none):
+    // keeps the current database as the safety copy beside it, closes the program's connections and
+    // moves the copy over the database file in one step. Throws AppError when the backup is refused
+    // or a step fails; the database file and the program's connection are then as they were.
+    void Replace();
+
+    // True when the path names an existing file; never throws.
+    bool SourceExists() const;
+    bool BackupExists() const;
+
+    // Where a restore keeps the database it replaces.
+    static QString safetyCopyPath(const QString& databasePath);
+
+private:
+    void discardPrepared();
+
+    QString m_backupFile;
+    QString m_sourceFile;
+    QString m_prepared;     // the checked copy waiting beside the database
+    QString m_preparedFrom; // the backup file it was made from
+};
+
+} // namespace Korvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ReportTemplate.h"
+
+#include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+namespace Korvane::Reporting {
+
+// A chart as it prints: its settings and the values read for it, one category per row.
+struct ChartData
+{
+    ChartSpec settings;
+    QStringList categories;
+    QStringList seriesNames;
+    QVector<QVector<double>> values; // per series, one value per category
+};
+
+// One thing drawn on a page, placed in points from the page's top left corner.
+struct PageItem
+{
+    enum Kind
+    {
+        Text,
+        Line,
+        Box,
+        Chart,
+    };
+    Kind kind = Text;
+    QRectF rect;
+    QString text;
+    FontSpec font;
+    int flags = 0; // Qt alignment and wrapping
+    double lineWidth = 1;
+    std::shared_ptr<const ChartData> chart;
+};
+
+struct RenderedPage
+{
+    QVector<PageItem> items;
+};
+
+// A report laid out in pages, ready to be shown, printed or written as PDF. It no longer needs the
+// database or the template.
+struct RenderedReport
+{
+    QString sourcePath; // the template it was printed from
+    QSizeF pageSize;    // points, as the page stands
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QVector<RenderedPage> pages;
+};
+
+} // namespace Korvane::Reporting

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+
+namespace Korvane::Reporting {
+
+struct ChartData;
+struct RenderedPage;
+struct RenderedReport;
+
+namespace ReportPainter {
+
+// Sets the device's pages to the report's (no margins: the report has its own).
+void preparePages(const RenderedReport& report, QPagedPaintDevice& device);
+
+// Paints the pages from first to last (from 0) on a device that preparePages set up, each on a
+// new page of it. The painter must be active on the device.
+void paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevice& device, int first = 0,
+                int last = -1);
+
+// One page, in points: the painter's transformation maps points to the device.
+void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint);
+
+// A chart in a rectangle given in points.
+void paintChart(const ChartData& chart, QPainter& painter, const QRectF& rect);
+
+// Writes the report as a PDF file; the file is replaced only when the whole report was written.
+// Failures arrive as AppError.
+void writePdf(const RenderedReport& report, const QString& path);
+
+} // namespace ReportPainter
+} // namespace Korvane::Reporting

@@ -1,0 +1,164 @@
+#include "clsVantorReports.h"
+
+#include "Report.h"
+#include "ReportError.h"
+#include "frmVantorReports.h"
+
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+
+#include <QDir>
+
+namespace Korvane {
+
+namespace {
+const QString kModule = QStringLiteral("clsVantorReports");
+}
+
+QString& gstrReportTitle()
+{
+    static QString title;
+    return title;
+}
+
+QString clsVantorReports::templateFile(const CatalogueEntry& entry) const
+{
+    if (entry.womensTemplateFile.isEmpty()) {
+        return entry.templateFile;
+    }
+    if (m_traineeSex == QLatin1String("M")) {
+        return entry.templateFile;
+    }
+    if (m_traineeSex == QLatin1String("F")) {
+        return entry.womensTemplateFile;
+    }
+    Reporting::refuse(Reporting::ReportErrorNumber::UnsuitedValue,
+                      QStringLiteral("The report \"%1\" is for a man (\"M\") or a woman (\"F\"), not \"%2\".")
+                          .arg(entry.key, m_traineeSex));
+}
+
+bool clsVantorReports::flag(ReportOption option) const
+{
+    switch (option) {
+    case ReportOption::ShowStretching:
+        return m_showStretching;
+    case ReportOption::ShowCardio:
+        return m_showCardio;
+    case ReportOption::PreviousWorkOut:
+        return m_previousWorkOut;
+    case ReportOption::WorkOutLines:
+        return m_workOutLines;
+    case ReportOption::CardioSheet:
+        return m_cardioSheet;
+    case ReportOption::StretchingLines:
+        return m_stretchingLines;
+    case ReportOption::ShowDetails:
+        return m_showDetails;
+    case ReportOption::ShowChart:
+        return m_showChart;
+    case ReportOption::TargetValues:
+        return m_targetValues;
+    default:
+        return false;
+    }
+}
+
+void clsVantorReports::apply(Reporting::Report& report, const CatalogueStep& step) const
+{
+    switch (step.kind) {
+    case CatalogueStep::OpenSubreport:
+        report.openSubreport(step.name);
+        break;
+    case CatalogueStep::LocateTable:
+        (step.name.isEmpty() ? report : report.openSubreport(step.name)).locateTable(1, g().gstrDatabaseLoc);
+        break;
+    case CatalogueStep::CheckDatabase:
+        report.checkDatabase();
+        break;
+    case CatalogueStep::Parameter: {
+        QVariant value;
+        switch (step.option) {
+        case ReportOption::TraineeId:
+            value = m_traineeId;
+            break;
+        case ReportOption::BegDate:
+            value = m_begDate;
+            break;
+        case ReportOption::EndDate:
+            value = m_endDate;
+            break;
+        case ReportOption::ActivityReport:
+            value = m_activityReport;
+            break;
+        default:
+            value = flag(step.option) ? QStringLiteral("True") : QStringLiteral("False");
+            break;
+        }
+        report.setParameter(step.number, value);
+        break;
+    }
+    case CatalogueStep::Area:
+        report.setAreaSuppressed(step.number, !flag(step.option));
+        break;
+    case CatalogueStep::Section: {
+        const bool shown = step.option == ReportOption::WorksheetFlag
+                               ? m_worksheetFlags.at(static_cast<std::size_t>(step.number - 1)) == 1
+                               : flag(step.option);
+        report.setSectionSuppressed(step.name, !shown);
+        break;
+    }
+    }
+}
+
+bool clsVantorReports::PrintReport(const QString& strReport)
+{
+    const CatalogueEntry* entry = ReportCatalogue::find(strReport);
+    if (entry == nullptr) {
+        return false;
+    }
+    gstrReportTitle() = entry->title;
+
+    // Each step runs again on Retry. The viewer is given the report only when every step did its
+    // part, so that a report that failed never shows, nor leaves an earlier report under its name.
+    std::unique_ptr<Reporting::Report> report;
+    std::shared_ptr<const Reporting::RenderedReport> printed;
+    ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
+    frame.run([&] {
+        report = frame.step(
+            [&] { return Reporting::Report::open(QDir(g().gstrReportsLoc).filePath(templateFile(*entry))); });
+        for (const CatalogueStep& step : entry->steps) {
+            frame.step([&] { apply(*report, step); });
+        }
+        printed = frame.step([&] { return report->render(); });
+    });
+    if (!printed) {
+        return false;
+    }
+    frmVantorReports* viewer = frmVantorReports::instance();
+    viewer->giveReport(printed, entry->title);
+    viewer->setWindowState(viewer->windowState() | Qt::WindowMaximized);
+    return true;
+}
+
+bool clsVantorReports::ShowReport(const QString& strReport)
+{
+    if (!PrintReport(strReport)) {
+        return false;
+    }
+    frmVantorReports* viewer = frmVantorReports::instance();
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return true;
+}
+
+void clsVantorReports::ShowResultsWorksheet()
+{
+    if (!PrintReport(QStringLiteral("ResultsWorkSheet"))) {
+        return;
+    }
+    ErrorFrame frame(kModule, QStringLiteral("ShowResultsWorksheet"));
+    frame.run([&] { frame.step([] { frmVantorReports::instance()->showModal(); }); });
+}
+
+} // namespace Korvane

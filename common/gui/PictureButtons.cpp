@@ -1,0 +1,47 @@
+#include "PictureButtons.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace Korvane {
+
+PictureButtons::PictureButtons(QMenu* helpMenu, QAction* helpContents, QObject* parent)
+    : QObject(parent), m_helpMenu(helpMenu), m_helpContents(helpContents)
+{}
+
+void PictureButtons::add(QAbstractButton* button, std::function<void()> action)
+{
+    m_actions.insert(button, action);
+    button->installEventFilter(this);
+    connect(button, &QAbstractButton::clicked, this, [action] { action(); });
+}
+
+void PictureButtons::addHelpSurface(QWidget* surface)
+{
+    surface->installEventFilter(this);
+}
+
+bool PictureButtons::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress) {
+        return false;
+    }
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() == Qt::RightButton) {
+        m_helpMenu->setDefaultAction(m_helpContents);
+        m_helpMenu->popup(press->globalPosition().toPoint());
+        return true;
+    }
+    const auto action = m_actions.constFind(watched);
+    if (action != m_actions.constEnd()) {
+        if (static_cast<QWidget*>(watched)->isEnabled()) {
+            action.value()();
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace Korvane

@@ -1,0 +1,60 @@
+#include "WindowParts.h"
+
+#include "HelpWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QWhatsThis>
+
+namespace Korvane::WindowParts {
+
+QMenu* addFileMenu(QMenuBar* bar, QWidget* window, std::function<void()> close)
+{
+    QMenu* file = bar->addMenu(QObject::tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* exit = file->addAction(QStringLiteral("Close"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QObject::connect(exit, &QAction::triggered, window, std::move(close));
+    return file;
+}
+
+QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, int contextId)
+{
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* contents = help->addAction(QStringLiteral("Help Contents"));
+    contents->setObjectName(QStringLiteral("mnuHelpContents"));
+    contents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    QObject::connect(contents, &QAction::triggered, window,
+                     [window] { modInterfaceGlobals::ShowHelpTopic(window, 1000); });
+    QAction* context = help->addAction(QStringLiteral("Context Help"));
+    context->setObjectName(QStringLiteral("mnuContextHelp"));
+    context->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QObject::connect(context, &QAction::triggered, window,
+                     [window, contextId] { modInterfaceGlobals::ShowHelpTopic(window, contextId); });
+    QAction* whatsThis = help->addAction(QStringLiteral("Whats This ?"));
+    whatsThis->setObjectName(QStringLiteral("mnuWhatsThis"));
+    whatsThis->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QObject::connect(whatsThis, &QAction::triggered, window, [] { QWhatsThis::enterWhatsThisMode(); });
+    modInterfaceGlobals::installHelpKey(window, contextId);
+    return help;
+}
+
+QAction* helpContents(QMenu* helpMenu)
+{
+    return helpMenu->findChild<QAction*>(QStringLiteral("mnuHelpContents"));
+}
+
+QLabel* addStatusPanel(QStatusBar* bar)
+{
+    auto* panel = new QLabel(QStringLiteral("Status"), bar);
+    panel->setObjectName(QStringLiteral("pnlStatus"));
+    bar->addWidget(panel, 1);
+    return panel;
+}
+
+} // namespace Korvane::WindowParts

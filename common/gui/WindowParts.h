@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QLabel;
+class QMenuBar;
+class QStatusBar;
+class QWidget;
+
+// The parts most windows share: the File and Help menus and the status line.
+namespace Korvane::WindowParts {
+
+// "&File" with "Close" (Ctrl+E, mnuExit) running `close`.
+QMenu* addFileMenu(QMenuBar* bar, QWidget* window, std::function<void()> close);
+
+// "&Help" with "Help Contents" (Ctrl+H, the contents), "Context Help" (Ctrl+Y, the window's topic)
+// and "Whats This ?" (Ctrl+Z, What's This mode); F1 opens the window's topic too.
+QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, int contextId);
+
+// The menu's "Help Contents" action.
+QAction* helpContents(QMenu* helpMenu);
+
+// The status line's first panel, reading "Status" until a window writes to it.
+QLabel* addStatusPanel(QStatusBar* bar);
+
+} // namespace Korvane::WindowParts

@@ -1,0 +1,414 @@
+// Backup and restore of the database: a backup taken while the program writes holds every row; a
+// restore takes only a sound Korvane backup, keeps the old data beside it, replaces the file with
+// every connection closed and signs off; anything refused or failed leaves the database as it was.
+#include "TestSupport.h"
+
+#include "frmBackup.h"
+#include "frmMain.h"
+#include "logic/PCCBackup.h"
+#include "logic/ProgramLauncher.h"
+
+#include "FileChooser.h"
+#include "core/Database.h"
+#include "core/Prompts.h"
+#include "core/Schema.h"
+#include "core/Shutdown.h"
+#include "core/SignIn.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Korvane;
+
+namespace {
+
+const QString kInvalidBackup = QStringLiteral(
+    "The backup file specified does not appear to be a valid backup file. Please locate a valid backup file.If you "
+    "are still having difficulties, consult the help system.");
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A database file of SQLite made by the statements, under a connection of its own.
+void makeDatabase(const QString& path, const QStringList& statements)
+{
+    const QString name = QStringLiteral("fixture");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString& statement : statements) {
+            Sql::exec(statement, {}, db);
+        }
+    }
+    Database::close(name);
+}
+
+// Spoils one page in the middle of the file, leaving its header readable.
+void damage(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.size() > 8 * 4096);
+    file.seek(3 * 4096);
+    file.write(QByteArray(4096, '\xA5'));
+}
+
+int rows(const QString& path, const QString& table)
+{
+    const QString name = QStringLiteral("count");
+    int count = -1;
+    {
+        const QSqlDatabase db = Database::open(path, name);
+        count = Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {}, db).toInt();
+    }
+    Database::close(name);
+    return count;
+}
+
+} // namespace
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+    QPointer<frmMain> m_main;
+    QStringList m_started;
+    int m_quits = 0;
+
+    QString database() const { return m_sandbox->databasePath(); }
+
+    // The backup window as the main window's menu opens it.
+    frmBackup* openWindow()
+    {
+        m_main->command(QStringLiteral("mnuBackup"))->trigger();
+        return m_main->findChild<frmBackup*>();
+    }
+
+    static void click(frmBackup* window, const char* button)
+    {
+        window->findChild<QToolButton*>(QLatin1String(button))->click();
+    }
+
+    // A backup of the database as it is now.
+    QString makeBackup(const QString& name)
+    {
+        PCCBackup backup;
+        backup.setSourceFile(database());
+        backup.setBackupFile(m_sandbox->path(name));
+        backup.Backup();
+        return backup.BackupFile();
+    }
+
+    // Files written part way and left behind.
+    QStringList leftovers() const { return QDir(m_sandbox->folder()).entryList({QStringLiteral("*.part*")}); }
+
+    // The program goes on, signed in, on its database.
+    void verifyStillSignedIn()
+    {
+        QVERIFY(Database::connection().isOpen());
+        QCOMPARE(g().glngTrainerId, 7);
+        QVERIFY(m_started.isEmpty());
+        QCOMPARE(m_quits, 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        Shutdown::setHandler([this] { ++m_quits; });
+        ProgramLauncher::setStarter([this](const QString& program) {
+            m_started << program;
+            return true;
+        });
+    }
+
+    void init()
+    {
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        m_started.clear();
+        m_quits = 0;
+        // The program's connection writes through the log, as it does after start-up.
+        Database::useWriteAheadLog(m_sandbox->db());
+        g().glngTrainerId = 7;
+        g().gstrFirstName = QStringLiteral("Ann");
+        g().gstrLastName = QStringLiteral("Lee");
+        Sql::exec(
+            QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) "
+                           "VALUES (7, '2026-03-03', '07:30', 'Walk the dog'), (7, '2026-03-04', '18:00', 'Swim'), "
+                           "(7, '2026-03-05', '09:00', 'Stretch')"));
+        m_main = new frmMain;
+        m_main->RelogonUser();
+    }
+
+    void cleanup()
+    {
+        delete m_main;
+        Testing::closeLeftoverWindows();
+        m_sandbox.reset();
+    }
+
+    void backupTakenWhileOpenHoldsEveryRow()
+    {
+        frmBackup* window = openWindow();
+        QVERIFY(window->isVisible());
+        QVERIFY(!m_main->isVisible());
+        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("txtSrc"))->text(), database());
+        const QString target = m_sandbox->path(QStringLiteral("Pacewell-Data.pcw"));
+        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("txtBkp"))->text(), target);
+        QCOMPARE(window->statusText(), QStringLiteral("Please backup your data often. "));
+
+        // The rows are still in the write-ahead log, not yet in the file; an older backup of the
+        // same name is replaced without a question.
+        QVERIFY(QFile::exists(database() + QStringLiteral("-wal")));
+        writeFile(target, "an older backup");
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        click(window, "cmdBackup");
+
+        QCOMPARE(Prompts::log().size(), 1);
+        QCOMPARE(Prompts::log().constFirst().text,
+                 QStringLiteral("The Korvane database was backed up successfully. It is reccommended that you back up "
+                                "your data often."));
+        QCOMPARE(Prompts::log().constFirst().title, QStringLiteral("Korvane Utility"));
+        QCOMPARE(rows(target, QStringLiteral("TaskSchedule")), 3);
+        QCOMPARE(Testing::contentDigest(target), Testing::contentDigest(database()));
+        QVERIFY(leftovers().isEmpty());
+        QVERIFY(Database::connection().isOpen());
+        QVERIFY(window->isVisible());
+    }
+
+    void failedBackupChangesNothing_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("database missing") << "" << int(PromptKind::Stop) << "Source File Not Found";
+        QTest::newRow("over the database itself")
+            << "Pacewell-Data.mdb" << int(PromptKind::Warning) << "cannot be backed up over itself";
+        QTest::newRow("onto a folder") << "Folder.pcw" << int(PromptKind::Warning) << "Folder.pcw";
+    }
+
+    void failedBackupChangesNothing()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        const QByteArray before = Testing::contentDigest(database());
+        QVERIFY(QDir(m_sandbox->folder()).mkdir(QStringLiteral("Folder.pcw")));
+        if (target.isEmpty()) {
+            g().gstrDatabaseLoc = m_sandbox->path(QStringLiteral("Moved.mdb"));
+        }
+        frmBackup* window = openWindow();
+        if (!target.isEmpty()) {
+            FileChooser::setNextFileName(m_sandbox->path(target));
+            click(window, "cmdBackupFile");
+        }
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        click(window, "cmdBackup");
+
+        const PromptRequest asked = Prompts::log().constFirst();
+        QCOMPARE(int(asked.kind), kind);
+        QVERIFY2(asked.text.contains(text), qPrintable(asked.text));
+        QCOMPARE(Prompts::log().size(), 1);
+        QCOMPARE(Testing::contentDigest(database()), before);
+        QVERIFY(QFileInfo(m_sandbox->path(QStringLiteral("Folder.pcw"))).isDir());
+        QVERIFY(leftovers().isEmpty());
+    }
+
+    void chosenNameIsUsedAsTyped()
+    {
+        frmBackup* window = openWindow();
+        auto* backup = window->findChild<QToolButton*>(QStringLiteral("cmdBackup"));
+        auto* restore = window->findChild<QToolButton*>(QStringLiteral("cmdReplace"));
+
+        FileChooser::setNextFileName(QString()); // the dialog cancelled
+        click(window, "cmdBackupFile");
+        QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("txtBkp"))->text().isEmpty());
+        QVERIFY(!backup->isEnabled());
+        QVERIFY(!restore->isEnabled());
+        QCOMPARE(window->statusText(), QStringLiteral("There must be a filename specified."));
+
+        // A name typed without extension serves a backup unchanged, but no restore.
+        const QString typed = m_sandbox->path(QStringLiteral("Monday"));
+        FileChooser::setNextFileName(typed);
+        click(window, "cmdBackupFile");
+        QVERIFY(backup->isEnabled());
+        QVERIFY(restore->isEnabled());
+        QCOMPARE(window->statusText(), QStringLiteral("Click the action buttons to manage your data."));
+        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok, PromptAnswer::Ok});
+        click(window, "cmdBackup");
+        QCOMPARE(Testing::contentDigest(typed), Testing::contentDigest(database()));
+        click(window, "cmdReplace");
+        QCOMPARE(Prompts::log().constLast().text, kInvalidBackup);
+        QVERIFY(!window->restoring());
+        verifyStillSignedIn();
+    }
+
+    void refusedRestoreLeavesTheDatabase_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("message"); // empty: cancelled at the question
+        const QString invalid = kInvalidBackup + QStringLiteral("\n\n");
+        QTest::newRow("cancelled") << "Saved.pcw"
+                                   << "backup"
+                                   << "";
+        QTest::newRow("missing") << "Gone.pcw"
+                                 << ""
+                                 << "The backup file specified does not exist. Please locate a valid backup file and "
+                                    "try again. If you are still having difficulties, consult the help system.";
+        QTest::newRow("extension in capitals") << "Saved.PCW"
+                                               << "backup" << kInvalidBackup;
+        QTest::newRow("a folder") << "Folder.pcw"
+                                  << "folder"
+                                  << "The location specified does not contain a backup file. Please backup your data "
+                                     "before your restore.";
+        QTest::newRow("not a database") << "Notes.pcw"
+                                        << "text" << invalid + "The file is not a database.";
+        QTest::newRow("another program's database")
+            << "Other.pcw"
+            << "other program" << invalid + "The file is a database of another program.";
+        QTest::newRow("tables of another program")
+            << "Tables.pcw"
+            << "foreign tables" << invalid + "The file is a database of another program.";
+        QTest::newRow("newer version") << "Newer.pcw"
+                                       << "newer" << invalid + "The file was written by a newer version of Korvane.";
+        QTest::newRow("damaged") << "Damaged.pcw"
+                                 << "damaged" << invalid + "The file is damaged.";
+    }
+
+    void refusedRestoreLeavesTheDatabase()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, content);
+        QFETCH(QString, message);
+        const QString path = m_sandbox->path(file);
+        if (content == QLatin1String("backup") || content == QLatin1String("newer") ||
+            content == QLatin1String("damaged")) {
+            makeBackup(file);
+        }
+        if (content == QLatin1String("newer")) {
+            makeDatabase(path, {QStringLiteral("PRAGMA user_version = %1").arg(Schema::currentVersion() + 1)});
+        } else if (content == QLatin1String("damaged")) {
+            damage(path);
+        } else if (content == QLatin1String("folder")) {
+            QVERIFY(QDir(m_sandbox->folder()).mkdir(file));
+        } else if (content == QLatin1String("text")) {
+            writeFile(path, "Monday: 3 x 10 squats\n");
+        } else if (content == QLatin1String("other program")) {
+            makeDatabase(path, {QStringLiteral("CREATE TABLE Recipes (Name TEXT)"),
+                                QStringLiteral("INSERT INTO Recipes VALUES ('Soup')")});
+        } else if (content == QLatin1String("foreign tables")) {
+            makeDatabase(path, {QStringLiteral("CREATE TABLE Recipes (Name TEXT)"),
+                                QStringLiteral("PRAGMA user_version = %1").arg(Schema::currentVersion())});
+        }
+        const QByteArray before = Testing::contentDigest(database());
+
+        frmBackup* window = openWindow();
+        FileChooser::setNextFileName(path);
+        click(window, "cmdBackupFile");
+        Prompts::queueAnswers({message.isEmpty() ? PromptAnswer::Cancel : PromptAnswer::Ok, PromptAnswer::Ok});
+        click(window, "cmdReplace");
+
+        const QList<PromptRequest> asked = Prompts::log();
+        QCOMPARE(asked.size(), message.isEmpty() ? 1 : 2);
+        QCOMPARE(asked.constFirst().kind, PromptKind::Question);
+        QVERIFY(asked.constFirst().text.startsWith(QStringLiteral("You are about to restore the data")));
+        if (!message.isEmpty()) {
+            QCOMPARE(asked.at(1).kind, PromptKind::Message);
+            QCOMPARE(asked.at(1).title, QStringLiteral("Korvane Utility"));
+            QCOMPARE(asked.at(1).text, message);
+        }
+        QVERIFY(!window->restoring());
+        verifyStillSignedIn();
+        QCOMPARE(Testing::contentDigest(database()), before);
+        QVERIFY(!QFile::exists(PCCBackup::safetyCopyPath(database())));
+        QVERIFY(leftovers().isEmpty());
+    }
+
+    void restoreReplacesTheDatabaseAndSignsOff()
+    {
+        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
+        const QByteArray backedUp = Testing::contentDigest(saved);
+        // Work goes on after the backup.
+        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
+        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Description) VALUES "
+                                 "(7, '2026-03-09', 'Run')"));
+        const QByteArray current = Testing::contentDigest(database());
+        QVERIFY(current != backedUp);
+
+        QPointer<frmBackup> window = openWindow();
+        FileChooser::setNextFileName(saved);
+        click(window, "cmdBackupFile");
+        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok});
+        click(window, "cmdReplace");
+
+        QCOMPARE(Prompts::log().size(), 2);
+        QCOMPARE(Prompts::log().at(1).text,
+                 QStringLiteral("The Korvane database was restored from a backup file successfully."));
+        QCOMPARE(Testing::contentDigest(database()), backedUp);
+        QCOMPARE(Testing::contentDigest(PCCBackup::safetyCopyPath(database())), current);
+        QVERIFY(!QFile::exists(database() + QStringLiteral("-wal")));
+        QVERIFY(leftovers().isEmpty());
+        // The same sign-off as Log Off: a new instance starts on the restored file, this one ends.
+        QVERIFY(!Database::connection().isOpen());
+        QCOMPARE(m_started, QStringList{QCoreApplication::applicationFilePath()});
+        QCOMPARE(g().glngTrainerId, 0);
+        QCOMPARE(m_quits, 1);
+        QTRY_VERIFY(!window);
+        QVERIFY(!m_main->isVisible());
+    }
+
+    void restoreWaitsWhileAnotherConnectionHasTheDatabase()
+    {
+        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
+        // A library's window has the database open and has written to it.
+        const QString other = QStringLiteral("library");
+        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Description) VALUES (7, 'Row')"), {},
+                  Database::open(database(), other));
+        const QByteArray before = Testing::contentDigest(database());
+
+        frmBackup* window = openWindow();
+        FileChooser::setNextFileName(saved);
+        click(window, "cmdBackupFile");
+        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Cancel});
+        click(window, "cmdReplace");
+        Database::close(other);
+
+        QCOMPARE(Prompts::log().size(), 2);
+        QCOMPARE(Prompts::log().at(1).kind, PromptKind::Warning);
+        QVERIFY2(Prompts::log().at(1).text.contains(QStringLiteral("still open in another window")),
+                 qPrintable(Prompts::log().at(1).text));
+        QVERIFY(!window->restoring());
+        verifyStillSignedIn();
+        QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+        QCOMPARE(Testing::contentDigest(database()), before);
+        QVERIFY(leftovers().isEmpty());
+    }
+
+    void closingBringsTheMainWindowBack()
+    {
+        QPointer<frmBackup> window = openWindow();
+        QVERIFY(!m_main->isVisible());
+        window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        QTRY_VERIFY(!window);
+        QVERIFY(m_main->isVisible());
+        verifyStillSignedIn();
+    }
+};
+
+QTEST_MAIN(TestBackup)
+#include "tst_backup.moc"

@@ -1,0 +1,769 @@
+// The report engine: a template printed over a fixture table, page by page; the report class's
+// catalogue of keys; reports that fail to open; and the viewer window.
+#include "TestSupport.h"
+
+#include "ReportViewerControl.h"
+#include "frmVantorReports.h"
+#include "report/RenderedReport.h"
+#include "report/Report.h"
+#include "report/ReportError.h"
+#include "report/ReportPainter.h"
+#include "report/clsVantorReports.h"
+
+#include "FileChooser.h"
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/Prompts.h"
+#include "core/SignIn.h"
+#include "core/SystemFormats.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+using namespace Korvane;
+using namespace Korvane::Reporting;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(KORVANE_TEST_FIXTURES "/reports");
+
+// The text of one page of a PDF file (pages from 1), laid out as printed.
+QString pdfPage(const QString& pdf, int page)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                                QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(process.readAllStandardError()));
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Every text the report printed, page after page.
+QStringList printedTexts(const RenderedReport& report)
+{
+    QStringList texts;
+    for (const RenderedPage& page : report.pages) {
+        for (const PageItem& item : page.items) {
+            if (item.kind == PageItem::Text) {
+                texts << item.text;
+            }
+        }
+    }
+    return texts;
+}
+
+// A JSON document written with ' for ".
+QByteArray json(const char* text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QJsonObject text(const QString& shown, double y = 0)
+{
+    return QJsonObject{{"type", "text"}, {"y", y}, {"width", 300}, {"height", 14}, {"text", shown}};
+}
+
+QJsonObject sectionPrintingItsName(const QString& name)
+{
+    return QJsonObject{{"name", name}, {"height", 14}, {"objects", QJsonArray{text(QLatin1Char('[') + name + ']')}}};
+}
+
+// A template that takes what a report key passes to it: typed parameter fields, printed in the
+// report header as "P1=value"; sections (named as areas' sections are: "GH3c" is the third section
+// of group 3's header) and the eighth area's section GF2a, each printing its name in brackets;
+// subreports printing their names. It reads the one-row table CatalogueProbe. Only the first
+// areaLimit areas are kept.
+QByteArray acceptingTemplate(const QStringList& parameterTypes, const QStringList& sections,
+                             const QStringList& subreports, int areaLimit = 99)
+{
+    QJsonArray parameters;
+    QJsonArray shownParameters;
+    for (int i = 0; i < parameterTypes.size(); ++i) {
+        parameters.append(QJsonObject{{"name", QStringLiteral("P%1").arg(i + 1)}, {"type", parameterTypes.at(i)}});
+        const QString value = parameterTypes.at(i) == QLatin1String("date")
+                                  ? QStringLiteral("text({?%1}, \"yyyy-MM-dd\")").arg(i + 1)
+                                  : QStringLiteral("{?%1}").arg(i + 1);
+        shownParameters.append(QJsonObject{{"type", "field"},
+                                           {"y", 14 * i},
+                                           {"width", 300},
+                                           {"height", 14},
+                                           {"value", QStringLiteral("\"P%1=\" & %2").arg(i + 1).arg(value)}});
+    }
+    const QStringList areaNames{"RH", "PH", "GH1", "GH2", "GH3", "D", "GF3", "GF2", "GF1", "RF", "PF"};
+    const QStringList kinds{"reportHeader", "pageHeader",  "groupHeader", "groupHeader",  "groupHeader", "details",
+                            "groupFooter",  "groupFooter", "groupFooter", "reportFooter", "pageFooter"};
+    const QList<int> groups{0, 0, 1, 2, 3, 0, 3, 2, 1, 0, 0};
+    QJsonArray areas;
+    for (int a = 0; a < std::min<int>(areaLimit, static_cast<int>(areaNames.size())); ++a) {
+        const QString& areaName = areaNames.at(a);
+        QJsonArray areaSections;
+        int last = areaName == QLatin1String("RH") || areaName == QLatin1String("GF2") ? 0 : -1;
+        for (const QString& section : sections) {
+            if (section.chopped(1) == areaName) {
+                last = std::max(last, section.back().unicode() - 'a');
+            }
+        }
+        for (int s = 0; s <= last; ++s) {
+            const QString name = areaName + QChar('a' + s);
+            areaSections.append(name == QLatin1String("RHa") ? QJsonObject{{"name", name},
+                                                                           {"height", 14 * parameterTypes.size() + 2},
+                                                                           {"objects", shownParameters}}
+                                                             : sectionPrintingItsName(name));
+        }
+        if (areaName == QLatin1String("RF")) {
+            QJsonArray objects;
+            for (int s = 0; s < subreports.size(); ++s) {
+                objects.append(QJsonObject{
+                    {"type", "subreport"}, {"y", 16 * s}, {"width", 300}, {"height", 14}, {"name", subreports.at(s)}});
+            }
+            areaSections.append(QJsonObject{{"height", 16 * subreports.size()}, {"objects", objects}});
+        }
+        QJsonObject area{{"kind", kinds.at(a)}, {"sections", areaSections}};
+        if (groups.at(a) > 0) {
+            area.insert("group", groups.at(a));
+        }
+        areas.append(area);
+    }
+    QJsonObject subs;
+    for (const QString& name : subreports) {
+        subs.insert(
+            name, QJsonObject{
+                      {"table", QJsonObject{{"name", "CatalogueProbe"}}},
+                      {"areas",
+                       QJsonArray{QJsonObject{
+                           {"kind", "details"},
+                           {"sections", QJsonArray{QJsonObject{
+                                            {"height", 14}, {"objects", QJsonArray{text("[sub:" + name + "]")}}}}}}}}});
+    }
+    const QJsonObject report{{"parameters", parameters},
+                             {"table", QJsonObject{{"name", "CatalogueProbe"}}},
+                             {"groups", QJsonArray{"Probe", "Probe", "Probe"}},
+                             {"areas", areas},
+                             {"subreports", subs}};
+    return QJsonDocument(report).toJson();
+}
+
+// The options every catalogue row runs with.
+void setOptions(clsVantorReports& reports)
+{
+    reports.setBegDate(QDate(2026, 1, 5));
+    reports.setEndDate(QDate(2026, 2, 6));
+    reports.setTraineeId(42);
+    reports.setShowDetails(true);
+    reports.setShowChart(false);
+    reports.setTargetValues(true);
+    reports.setActivityReport(QStringLiteral("All Activities"));
+    reports.setShowStretching(true);
+    reports.setShowCardio(false);
+    reports.setPreviousWorkOut(true);
+    reports.setWorkOutLines(false);
+    reports.setCardioSheet(true);
+    reports.setStretchingLines(false);
+    reports.setTraineeSex(QStringLiteral("F"));
+    reports.ShowWorkSheets({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2});
+}
+
+const QStringList kWorkoutSubreports{"subPreviousStretch", "subPreviousWeights", "subPreviewCardio",
+                                     "crLines.sub",        "CardioLines",        "FlexLines"};
+
+QLabel* reportNameLabel()
+{
+    return frmVantorReports::loaded()->findChild<QLabel*>(QStringLiteral("lblReport"));
+}
+
+} // namespace
+
+class TestReportEngine : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+    QString reportsFolder() const { return m_sandbox->path(QStringLiteral("Reports")); }
+
+    void writeTemplate(const QString& fileName, const QByteArray& document)
+    {
+        writeFile(QDir(reportsFolder()).filePath(fileName), document);
+    }
+
+    std::unique_ptr<Report> openWeights()
+    {
+        auto report = Report::open(kFixtures + QStringLiteral("/weights.rpt"));
+        report->locateTable(1, m_sandbox->databasePath());
+        report->openSubreport(QStringLiteral("subNotes")).locateTable(1, m_sandbox->databasePath());
+        report->setParameter(1, 7);
+        report->setParameter(2, QStringLiteral("Ann O'Neil"));
+        report->setParameter(3, QStringLiteral("False"));
+        report->setParameter(4, QDate(2026, 1, 1));
+        return report;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void init()
+    {
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        g().gstrReportsLoc = reportsFolder();
+        g().glngTrainerId = 7;
+        g().gstrLastName = QStringLiteral("O'Neil");
+        Clock::setFixed(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
+        QFile fixture(kFixtures + QStringLiteral("/weights.sql"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        Sql::execScript(QString::fromUtf8(fixture.readAll()), m_sandbox->db());
+        Sql::exec(QStringLiteral("CREATE TABLE CatalogueProbe (Probe INTEGER)"));
+        Sql::exec(QStringLiteral("INSERT INTO CatalogueProbe VALUES (1)"));
+        gstrReportTitle().clear();
+    }
+
+    void cleanup()
+    {
+        delete frmVantorReports::loaded();
+        Testing::closeLeftoverWindows();
+        ReportViewerControl::setPrinterChooser({});
+        Testing::refuseUnexpectedPrompts();
+        m_sandbox.reset();
+    }
+
+    void printsTheFixtureReportPageByPage()
+    {
+        auto report = openWeights();
+        report->setAreaSuppressed(2, true); // the report header
+        const QString pdf = m_sandbox->path(QStringLiteral("weights.pdf"));
+        const auto printed = report->render();
+        QCOMPARE(printed->pages.size(), 3);
+        ReportPainter::writePdf(*printed, pdf);
+
+        const QString date = SystemFormats::shortDate(QDate(2026, 3, 5));
+        const QString first = pdfPage(pdf, 1);
+        for (const char* expected :
+             {"Weights Log", "For Ann O'Neil", "Program: Cardio Base", "Row 1 ", "2026-01-02", "51.0", "23.1 kg",
+              "Row 30", "Total pounds: 1965", "Note: Warm up well", "Page 1 of 3"}) {
+            QVERIFY2(first.contains(expected), qPrintable(expected + QStringLiteral("\n") + first));
+        }
+        QVERIFY(first.contains(date));
+        const QString second = pdfPage(pdf, 2);
+        for (const char* expected : {"For Ann O'Neil", "Program: Strength", "Press 20", "120.0", "54.4 kg",
+                                     "Total pounds: 3465", "Note: Rest two minutes", "Page 2 of 3"}) {
+            QVERIFY2(second.contains(expected), qPrintable(expected + QStringLiteral("\n") + second));
+        }
+        QVERIFY(!second.contains(QStringLiteral("Cardio Base")));
+        const QString third = pdfPage(pdf, 3);
+        for (const char* expected : {"Pounds by day", "Pounds lifted", "Page 3 of 3"}) {
+            QVERIFY2(third.contains(expected), qPrintable(expected + QStringLiteral("\n") + third));
+        }
+        const QString all = first + second + third;
+        for (const char* absent :
+             {"Training record", "Detail note line", "Too early", "Not Ann", "999", "Not printed", "Program: Yoga"}) {
+            QVERIFY2(!all.contains(absent), qPrintable(absent));
+        }
+    }
+
+    void shownSectionsAndBoundValues()
+    {
+        // A section shown again by name, and a parameter that looks like SQL, bound as a value.
+        auto report = openWeights();
+        report->setParameter(2, QStringLiteral("x'); DROP TABLE FixtureWeights; --"));
+        report->setParameter(3, QStringLiteral("True"));
+        report->setSectionSuppressed(QStringLiteral("GH1a"), true);
+        report->setAreaSuppressed(QStringLiteral("RH"), true);
+        const QStringList texts = printedTexts(*report->render());
+        QCOMPARE(texts.count(QStringLiteral("Detail note line")), 60);
+        QVERIFY(texts.contains(QStringLiteral("For x'); DROP TABLE FixtureWeights; --")));
+        QVERIFY(!texts.contains(QStringLiteral("Program: Strength")));
+        QVERIFY(!texts.contains(QStringLiteral("Training record of the household")));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM FixtureWeights")).toInt(), 62);
+
+        report->setSectionSuppressed(QStringLiteral("GH1a"), false);
+        report->setParameter(1, 8); // only the other trainee's row
+        QCOMPARE(printedTexts(*report->render()).filter(QStringLiteral("Program: ")),
+                 QStringList{QStringLiteral("Program: Strength")});
+    }
+
+    void formulas_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("arithmetic on the group's last row") << "{Pounds} * 2 + 1"
+                                                            << "205";
+        QTest::newRow("division by zero gives nothing") << "{Pounds} / 0"
+                                                        << "";
+        QTest::newRow("rounding half up") << "round(2.675, 2) & \"/\" & round(-2.5)"
+                                          << "2.68/-3";
+        QTest::newRow("text joins, missing is empty") << "\"a\" & {Missing_Value} & 'b''c'"
+                                                      << "ab'c";
+        QTest::newRow("if on a parameter flag") << "if({?2}, \"shown\", \"hidden\")"
+                                                << "hidden";
+        QTest::newRow("dates compare as dates") << "{Day} > {?1} and date(\"2026-02-02\") = {Day}"
+                                                << "True";
+        QTest::newRow("date format") << "text({Day}, \"d MMM yyyy\")"
+                                     << "2 Feb 2026";
+        QTest::newRow("decimals") << "text({Pounds} / 3, 2)"
+                                  << "34.00";
+        QTest::newRow("group sums") << "sum({Pounds}) & \" \" & count() & \" \" & maximum({Day})"
+                                    << "153 2 2026-02-02";
+        QTest::newRow("average and minimum") << "average({Pounds}) & \" \" & minimum({Pounds})"
+                                             << "76.5 51";
+        QTest::newRow("precedence and not") << "not 1 + 2 * 3 = 7 or false"
+                                            << "False";
+    }
+
+    void formulas()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, shown);
+        QJsonObject field{{"type", "field"}, {"width", 300}, {"height", 14}, {"value", formula}};
+        const QJsonObject document{
+            {"parameters", QJsonArray{QJsonObject{{"name", "From"}, {"type", "date"}},
+                                      QJsonObject{{"name", "Flag"}, {"type", "text"}}}},
+            {"table", QJsonObject{{"name", "Formula_Rows"}, {"orderBy", QJsonArray{"Day"}}}},
+            {"groups", QJsonArray{"Day"}},
+            {"areas", QJsonArray{QJsonObject{
+                          {"kind", "groupFooter"},
+                          {"group", 1},
+                          {"sections", QJsonArray{QJsonObject{{"height", 14}, {"objects", QJsonArray{field}}}}}}}}};
+        Sql::exec(QStringLiteral("CREATE TABLE Formula_Rows (Day TEXT, Pounds INTEGER, Missing_Value TEXT)"));
+        Sql::exec(
+            QStringLiteral("INSERT INTO Formula_Rows VALUES ('2026-02-02', 51, NULL), ('2026-02-02', 102, NULL)"));
+        Report report(ReportTemplate::parse(QJsonDocument(document).toJson(), QStringLiteral("formula")));
+        report.setParameter(1, QDate(2026, 2, 1));
+        report.setParameter(2, QStringLiteral("False"));
+        const QStringList texts = printedTexts(*report.render());
+        QCOMPARE(texts, QStringList{shown});
+    }
+
+    void faultyTemplatesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not JSON") << json("{\n'areas': [\n}") << "(line 3)";
+        QTest::newRow("unknown setting") << json("{'areas': [], 'colour': 'red'}") << "\"colour\" is not a setting";
+        QTest::newRow("table name that is SQL")
+            << json("{'table': {'name': 'Parq; DROP TABLE Parq'}}") << "is not a plain name";
+        QTest::newRow("column name that is SQL")
+            << json("{'table': {'name': 'Parq', 'where': [['a = 1 OR 1', '=', '1']]}}") << "is not a plain name";
+        QTest::newRow("field naming an odd column") << json("{'areas': [{'kind': 'details', 'sections': [{'objects': [ "
+                                                            "{'type': 'field', 'value': '{Parq_Id!}'}]}]}]}")
+                                                    << "is not a plain column name";
+        QTest::newRow("unknown parameter")
+            << json("{'parameters': [{'name': 'A', 'type': 'text'}], 'formulas': {'F': '{?2}'}}")
+            << "There is no parameter field 2";
+        QTest::newRow("formula that refers to itself")
+            << json("{'formulas': {'F': '{@G} + 1', 'G': '{@F}'}}") << "refers to itself";
+        QTest::newRow("page number outside the page areas")
+            << json("{'areas': [{'kind': 'details', 'sections': [{'objects': [ {'type': 'field', 'value': "
+                    "'{PageNumber}'}]}]}]}")
+            << "known only in the page header and footer";
+        QTest::newRow("unknown chart style")
+            << json("{'areas': [{'kind': 'reportFooter', 'sections': [{'objects': [ {'type': 'chart', 'style': 7, "
+                    "'category': '1', 'series': [{'value': '1'}]}]}]}]}")
+            << "7 is not a chart style";
+        QTest::newRow("unknown subreport") << json("{'areas': [{'kind': 'reportFooter', 'sections': [{'objects': [ "
+                                                   "{'type': 'subreport', 'name': 'subMissing'}]}]}]}")
+                                           << "there is no subreport \"subMissing\"";
+        QTest::newRow("object under a subreport")
+            << json("{'subreports': {'s': {}}, 'areas': [{'kind': 'reportFooter', 'sections': [{'objects': [ {'type': "
+                    "'subreport', 'name': 's', 'y': 10, 'height': 10}, {'type': 'text', 'y': 15, 'height': 10}]}]}]}")
+            << "reaches below the top of a subreport";
+        QTest::newRow("two details areas")
+            << json("{'areas': [{'kind': 'details'}, {'kind': 'details'}]}") << "there twice";
+    }
+
+    void faultyTemplatesAreRefused()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, reason);
+        try {
+            ReportTemplate::parse(document, QStringLiteral("faulty.rpt"));
+            QFAIL("the template was read");
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), ReportErrorNumber::TemplateFault);
+            QVERIFY2(error.description().contains(reason), qPrintable(error.description()));
+            QVERIFY(error.description().contains(QStringLiteral("faulty.rpt")));
+        }
+    }
+
+    void refusedOperations_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<qint32>("number");
+        QTest::newRow("subreport") << 0 << ReportErrorNumber::NoSuchPart;
+        QTest::newRow("area by number") << 1 << ReportErrorNumber::NoSuchPart;
+        QTest::newRow("area by name") << 2 << ReportErrorNumber::NoSuchPart;
+        QTest::newRow("section") << 3 << ReportErrorNumber::NoSuchPart;
+        QTest::newRow("parameter field 5") << 4 << ReportErrorNumber::NoSuchPart;
+        QTest::newRow("a text for a date") << 5 << ReportErrorNumber::UnsuitedValue;
+        QTest::newRow("table 2") << 6 << ReportErrorNumber::NoSuchPart;
+        QTest::newRow("a database file that is not there") << 7 << ErrorNumber::FileNotFound;
+        QTest::newRow("a table that is not in the database") << 8 << ErrorNumber::ProviderFailure;
+    }
+
+    void refusedOperations()
+    {
+        QFETCH(int, operation);
+        QFETCH(qint32, number);
+        auto report = openWeights();
+        const std::function<void()> operations[] = {
+            [&] { report->openSubreport(QStringLiteral("subnotes")); },
+            [&] { report->setAreaSuppressed(8, true); },
+            [&] { report->setAreaSuppressed(QStringLiteral("GH2"), true); },
+            [&] { report->setSectionSuppressed(QStringLiteral("GF1b"), false); },
+            [&] { report->setParameter(5, QStringLiteral("True")); },
+            [&] { report->setParameter(4, QStringLiteral("2026-01-01")); },
+            [&] { report->locateTable(2, m_sandbox->databasePath()); },
+            [&] { report->locateTable(1, m_sandbox->path(QStringLiteral("missing.mdb"))); },
+            [&] {
+                Sql::exec(QStringLiteral("ALTER TABLE FixtureWeights RENAME TO Renamed"));
+                report->checkDatabase();
+            },
+        };
+        try {
+            operations[operation]();
+            QFAIL("the operation was done");
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), number);
+        }
+    }
+
+    void readsAnotherDatabaseFileReadOnly()
+    {
+        const QString other = m_sandbox->path(QStringLiteral("other.mdb"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make-other"));
+            db.setDatabaseName(other);
+            QVERIFY(db.open());
+            Sql::exec(QStringLiteral("CREATE TABLE FixtureNotes (Note_Program TEXT, Note_Text TEXT)"), {}, db);
+            Sql::exec(QStringLiteral("INSERT INTO FixtureNotes VALUES ('Strength', 'From the other file')"), {}, db);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("make-other"));
+        auto report = openWeights();
+        report->openSubreport(QStringLiteral("subNotes")).locateTable(1, other);
+        const QStringList texts = printedTexts(*report->render());
+        QVERIFY(texts.contains(QStringLiteral("Note: From the other file")));
+        QVERIFY(!texts.contains(QStringLiteral("Note: Rest two minutes")));
+        QCOMPARE(QSqlDatabase::connectionNames().filter(QStringLiteral("korvane-report")), QStringList());
+    }
+
+    void catalogueKeysOpenTheirTemplates_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QStringList>("passed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("suppressed");
+        QTest::addColumn<QStringList>("subreports");
+        const QStringList period{"date", "date", "integer", "text"};
+        const QStringList periodPassed{"P1=2026-01-05", "P2=2026-02-06", "P3=42", "P4=True"};
+        const auto row = [](const char* key, const char* title, const char* file, const QStringList& types,
+                            const QStringList& passed, const QStringList& shown = {},
+                            const QStringList& suppressed = {}, const QStringList& subreports = {}) {
+            QTest::newRow(key) << key << title << file << types << passed << shown << suppressed << subreports;
+        };
+        row("WorkOuts", "WorkOut Sheet", "crWorkOutSheet.rpt", {"text", "text", "text", "text", "text", "text"},
+            {"P1=True", "P2=False", "P3=True", "P4=False", "P5=True", "P6=False"}, {}, {}, kWorkoutSubreports);
+        row("EnteredWorkouts", "Completed WorkOut", "crEnteredWorkouts.rpt", {}, {});
+        row("Schedule", "WorkOut Schedule", "crWorkOutShedule.rpt", {}, {});
+        row("WizardWorkSheets", "Wizard WorkSheet", "crWizardEntry.rpt", {"integer"}, {"P1=42"});
+        row("PreviewWorkOut", "Preview WorkOut", "crPreviewWorkOut.rpt", {}, {});
+        row("ResultsWorkSheet", "Completed WorkOut", "crEnteredWorkouts.rpt", {}, {});
+        row("BodyWeight", "BodyWeight Report", "crBodyWeight.rpt", period + QStringList{"text"},
+            periodPassed + QStringList{"P5=False"});
+        row("BodyFat Report", "BodyFat Report", "crBodyFatFemale.rpt", period, periodPassed, {"[RHc]"}, {"[RHd]"});
+        row("Measurements Report", "Body Measurements", "crMeasurements.rpt", period + QStringList{"text"},
+            periodPassed + QStringList{"P5=False"}, {"[GH3a]"}, {"[GF2a]"});
+        row("ActivityLog", "Activity Log", "crActivityLog.rpt", {"text", "text", "text"},
+            {"P1=True", "P2=All Activities", "P3=False"}, {}, {"[GF2a]"}, {"subActivityName"});
+        row("Ideal Weight", "Relative Weight", "crRelativeBodyWeight.rpt", period, periodPassed, {},
+            {"[GH1a]", "[GH1b]"});
+        row("EntryWorkSheets", "Program WorkSheet", "crTestEntry.rpt", {"integer"}, {"P1=42"}, {"[GF1a]", "[GF1c]"},
+            {"[GF1b]", "[GF1d]", "[GF1e]", "[GF1f]", "[GF1g]", "[GF1h]", "[GF1i]", "[GF1j]", "[GF1k]", "[GF1l]"});
+        row("Heart Rate Reserve", "Heart Rate Reserve", "crHeartRateReserve.rpt", period, periodPassed, {"[GH1a]"},
+            {"[GH1b]"});
+        row("Cardio Target H/R", "Heart Rate Reserve", "crTargetHeartRange.rpt", {"text", "integer"},
+            {"P1=True", "P2=42"}, {}, {"[GH3c]"});
+        row("Parq", "PAR-Q", "crParq.rpt", {"text", "integer"}, {"P1=", "P2=42"});
+    }
+
+    void catalogueKeysOpenTheirTemplates()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, title);
+        QFETCH(QString, file);
+        QFETCH(QStringList, types);
+        QFETCH(QStringList, passed);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, suppressed);
+        QFETCH(QStringList, subreports);
+        QStringList sections;
+        for (const QString& section : shown + suppressed) {
+            sections << section.mid(1, section.size() - 2);
+        }
+        writeTemplate(file, acceptingTemplate(types, sections, subreports));
+        clsVantorReports reports;
+        setOptions(reports);
+
+        QVERIFY(reports.PrintReport(key));
+        frmVantorReports* viewer = frmVantorReports::loaded();
+        QVERIFY(viewer);
+        QVERIFY(!viewer->isVisible()); // the caller shows it
+        QCOMPARE(gstrReportTitle(), title);
+        QCOMPARE(reportNameLabel()->text(), title);
+        QCOMPARE(QFileInfo(viewer->report()->sourcePath).fileName(), file);
+        const QStringList texts = printedTexts(*viewer->report());
+        for (const QString& expected : passed + shown) {
+            QVERIFY2(texts.contains(expected), qPrintable(expected + QStringLiteral(" in ") + texts.join(' ')));
+        }
+        for (const QString& absent : suppressed) {
+            QVERIFY2(!texts.contains(absent), qPrintable(absent));
+        }
+        for (const QString& subreport : subreports) {
+            QVERIFY(texts.contains(QStringLiteral("[sub:%1]").arg(subreport)));
+        }
+        QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^P\\d+="))).size(), types.size());
+    }
+
+    void failedReportsShowNoViewerNorAnEarlierReport_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing template") << "Parq"
+                                          << "" << QByteArray() << ""
+                                          << "crParq.rpt was not found";
+        QTest::newRow("missing subreport")
+            << "WorkOuts"
+            << "crWorkOutSheet.rpt"
+            << acceptingTemplate({"text", "text", "text", "text", "text", "text"}, {}, kWorkoutSubreports.mid(0, 5))
+            << ""
+            << "no subreport named \"FlexLines\"";
+        QTest::newRow("missing section") << "BodyFat Report"
+                                         << "crBodyFat.rpt"
+                                         << acceptingTemplate({"date", "date", "integer", "text"}, {}, {}) << "M"
+                                         << "no section named \"RHd\"";
+        QTest::newRow("missing area 8") << "ActivityLog"
+                                        << "crActivityLog.rpt"
+                                        << acceptingTemplate({"text", "text", "text"}, {}, {"subActivityName"}, 7) << ""
+                                        << "no area 8";
+        QTest::newRow("unknown parameter field") << "Parq"
+                                                 << "crParq.rpt" << acceptingTemplate({"integer"}, {}, {}) << ""
+                                                 << "no parameter field 2";
+        QTest::newRow("a parameter of another type") << "WizardWorkSheets"
+                                                     << "crWizardEntry.rpt" << acceptingTemplate({"date"}, {}, {}) << ""
+                                                     << "does not suit parameter field 1";
+        QTest::newRow("body fat of neither sex")
+            << "BodyFat Report"
+            << "crBodyFat.rpt" << acceptingTemplate({"date", "date", "integer", "text"}, {"RHd"}, {}) << "m"
+            << "not \"m\"";
+    }
+
+    void failedReportsShowNoViewerNorAnEarlierReport()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, document);
+        QFETCH(QString, sex);
+        QFETCH(QString, reason);
+        if (!file.isEmpty()) {
+            writeTemplate(file, document);
+        }
+        clsVantorReports reports;
+        reports.setTraineeSex(sex);
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        QVERIFY(!reports.ShowReport(key));
+        QCOMPARE(Prompts::log().size(), 1);
+        const PromptRequest warning = Prompts::log().constFirst();
+        QCOMPARE(warning.kind, PromptKind::Warning);
+        QVERIFY2(warning.text.contains(reason), qPrintable(warning.text));
+        QVERIFY(warning.text.endsWith(QStringLiteral("clsVantorReports\r\rPrintReport")));
+        QVERIFY(m_sandbox->readLog().contains(QStringLiteral("Error Source Form: clsVantorReports")));
+        QVERIFY(!frmVantorReports::loaded());
+
+        // With an earlier report on screen, the failed one leaves it and its name as they were.
+        writeTemplate(QStringLiteral("crWorkOutShedule.rpt"), acceptingTemplate({}, {}, {}));
+        QVERIFY(reports.ShowReport(QStringLiteral("Schedule")));
+        const auto earlier = frmVantorReports::loaded()->report();
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        QVERIFY(!reports.ShowReport(key));
+        QCOMPARE(frmVantorReports::loaded()->report(), earlier);
+        QCOMPARE(reportNameLabel()->text(), QStringLiteral("WorkOut Schedule"));
+    }
+
+    void retryOpensTheTemplatePutBack()
+    {
+        const QByteArray document = acceptingTemplate({"text", "integer"}, {}, {});
+        int warnings = 0;
+        Prompts::setBackend([&](const PromptRequest&) {
+            ++warnings;
+            writeTemplate(QStringLiteral("crParq.rpt"), document);
+            return PromptAnswer::Retry;
+        });
+        clsVantorReports reports;
+        reports.setTraineeId(9);
+        QVERIFY(reports.ShowReport(QStringLiteral("Parq")));
+        QCOMPARE(warnings, 1);
+        QVERIFY(frmVantorReports::loaded()->isVisible());
+        QVERIFY(printedTexts(*frmVantorReports::loaded()->report()).contains(QStringLiteral("P2=9")));
+    }
+
+    void keyOutsideTheCatalogueChangesNothing()
+    {
+        gstrReportTitle() = QStringLiteral("Earlier");
+        clsVantorReports reports;
+        QVERIFY(!reports.ShowReport(QStringLiteral("parq")));
+        QVERIFY(!reports.ShowReport(QStringLiteral("Unknown")));
+        QCOMPARE(gstrReportTitle(), QStringLiteral("Earlier"));
+        QVERIFY(!frmVantorReports::loaded());
+    }
+
+    void reportNameShowsTheReportOnScreen()
+    {
+        writeTemplate(QStringLiteral("crWorkOutShedule.rpt"), acceptingTemplate({}, {}, {}));
+        writeTemplate(QStringLiteral("crParq.rpt"), acceptingTemplate({"text", "integer"}, {}, {}));
+        clsVantorReports reports;
+        QVERIFY(reports.ShowReport(QStringLiteral("Schedule")));
+        frmVantorReports* viewer = frmVantorReports::loaded();
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Reporting Browser"));
+        QCOMPARE(viewer->findChild<QLabel*>(QStringLiteral("lblTraineeId"))->text(), QStringLiteral("7"));
+        QCOMPARE(viewer->findChild<QLabel*>(QStringLiteral("lblLastName"))->text(), QStringLiteral("O'Neil"));
+        QCOMPARE(reportNameLabel()->text(), QStringLiteral("WorkOut Schedule"));
+        QVERIFY(viewer->isMaximized());
+
+        QVERIFY(reports.ShowReport(QStringLiteral("Parq")));
+        QCOMPARE(frmVantorReports::loaded(), viewer); // one window for every report
+        QCOMPARE(reportNameLabel()->text(), QStringLiteral("PAR-Q"));
+        QCOMPARE(QFileInfo(viewer->report()->sourcePath).fileName(), QStringLiteral("crParq.rpt"));
+
+        viewer->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
+        QTRY_VERIFY(!frmVantorReports::loaded());
+    }
+
+    void viewerTurnsPagesZoomsPrintsAndExports()
+    {
+        frmVantorReports* viewer = frmVantorReports::instance();
+        auto weights = openWeights();
+        weights->setAreaSuppressed(2, true);
+        viewer->giveReport(weights->render(), QStringLiteral("Weights"));
+        viewer->show();
+        ReportViewerControl* control = viewer->viewer();
+        using S = ReportViewerControl::Switch;
+        QCOMPARE(control->pageCount(), 3);
+        QCOMPARE(control->currentPage(), 1);
+        control->command(S::LastPageButton)->trigger();
+        QCOMPARE(control->currentPage(), 3);
+        control->command(S::PreviousPageButton)->trigger();
+        QCOMPARE(control->currentPage(), 2);
+        control->command(S::FirstPageButton)->trigger();
+        control->command(S::PreviousPageButton)->trigger();
+        QCOMPARE(control->currentPage(), 1);
+        auto* zoom = control->findChild<QComboBox*>(QStringLiteral("cboZoom"));
+        zoom->setCurrentIndex(zoom->findText(QStringLiteral("200%")));
+        emit zoom->activated(zoom->currentIndex());
+        QCOMPARE(control->zoomFactor(), 2.0);
+        QVERIFY(!control->command(S::ZoomInButton)->isVisible()); // switched off
+        QVERIFY(control->command(S::PrintButton)->isVisible());
+
+        const QString exported = m_sandbox->path(QStringLiteral("exported"));
+        FileChooser::setNextFileName(exported);
+        control->command(S::ExportButton)->trigger();
+        QVERIFY(pdfPage(exported + QStringLiteral(".pdf"), 2).contains(QStringLiteral("Program: Strength")));
+
+        const QString printed = m_sandbox->path(QStringLiteral("printed.pdf"));
+        ReportViewerControl::setPrinterChooser([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(3, 3);
+            return true;
+        });
+        control->command(S::PrintButton)->trigger();
+        const QString page = pdfPage(printed, 1);
+        QVERIFY2(page.contains(QStringLiteral("Pounds by day")), qPrintable(page));
+        QVERIFY(page.contains(QStringLiteral("Page 3 of 3")));
+    }
+
+    void viewerKeepsItsHeightInALowWindow()
+    {
+        frmVantorReports* viewer = frmVantorReports::instance();
+        viewer->setWindowState(Qt::WindowNoState);
+        viewer->show();
+        auto* inner = viewer->centralWidget();
+        auto* control = viewer->viewer();
+        auto* frame = viewer->findChild<QWidget*>(QStringLiteral("fraUserOptions"));
+        viewer->resize(700, 600);
+        QTRY_COMPARE(inner->width(), 700);
+        QCOMPARE(frame->width(), 700 - 16);
+        QCOMPARE(control->width(), 700 - 16);
+        QCOMPARE(control->height(), inner->height() - 80);
+        const int height = control->height();
+        viewer->resize(500, viewer->height() - inner->height() + 250); // an inner height of 250
+        QTRY_COMPARE(inner->width(), 500);
+        QVERIFY(inner->height() <= 266);
+        QCOMPARE(control->height(), height);
+        QCOMPARE(control->width(), 500 - 16);
+    }
+
+    void helpMenuPopsUpOnTheFrameButNotOnItsLabels()
+    {
+        frmVantorReports* viewer = frmVantorReports::instance();
+        viewer->show();
+        auto* help = viewer->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+        QTest::mouseClick(viewer->findChild<QLabel*>(QStringLiteral("lblReport")), Qt::RightButton);
+        QVERIFY(!help->isVisible());
+        QTest::mouseClick(viewer->findChild<QWidget*>(QStringLiteral("fraUserOptions")), Qt::RightButton, {},
+                          QPoint(700, 5));
+        QTRY_VERIFY(help->isVisible());
+        QCOMPARE(help->defaultAction()->objectName(), QStringLiteral("mnuHelpContents"));
+        help->close();
+    }
+
+    void resultsWorksheetWaitsForTheViewer()
+    {
+        writeTemplate(QStringLiteral("crEnteredWorkouts.rpt"), acceptingTemplate({}, {}, {}));
+        bool closedWhileShown = false;
+        QTimer::singleShot(0, this, [&] {
+            frmVantorReports* viewer = frmVantorReports::loaded();
+            closedWhileShown = viewer && viewer->isVisible() && viewer->isModal();
+            if (viewer) {
+                viewer->close();
+            }
+        });
+        clsVantorReports reports;
+        reports.ShowResultsWorksheet();
+        QVERIFY(closedWhileShown);
+        QCOMPARE(gstrReportTitle(), QStringLiteral("Completed WorkOut"));
+    }
+};
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_reportengine.moc"

@@ -1,0 +1,206 @@
+// Tasks: adding them on a date or on a weekday across a range, the day's list with its edit, save and
+// delete, and the rules that keep stored tasks safe.
+#include "TestSupport.h"
+
+#include "frmAddTask.h"
+#include "frmMain.h"
+#include "frmRurTasking.h"
+#include "logic/Tasks.h"
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/Prompts.h"
+#include "core/Shutdown.h"
+#include "core/SignIn.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+
+using namespace Korvane;
+
+namespace {
+
+int storedTasks(const QString& where = QStringLiteral("1 = 1"))
+{
+    return Sql::scalar(QStringLiteral("SELECT count(*) FROM TaskSchedule WHERE ") + where).toInt();
+}
+
+} // namespace
+
+class TestTasks : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+    static TaskStore::Author dana() { return {3, QStringLiteral("Dana"), QStringLiteral("Smith")}; }
+
+private slots:
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        Shutdown::setHandler([] {});
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void init()
+    {
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        g().glngTrainerId = 3;
+        g().gstrFirstName = QStringLiteral("Dana");
+        g().gstrLastName = QStringLiteral("Smith");
+        g().gdtmCurrentDate = QDate(2004, 1, 5);
+        Clock::setFixed(QDateTime(QDate(2004, 1, 5), QTime(19, 5, 42)));
+        frmMain::instance(); // the tasks windows open from the main window
+    }
+
+    void cleanup()
+    {
+        // The tasks windows first: closing them returns to the main window, which closes last.
+        if (frmRurTasking* tasks = frmRurTasking::openInstance()) {
+            tasks->close();
+        }
+        Testing::closeLeftoverWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_sandbox.reset();
+    }
+
+    void weeklyTasksFallOnTheChosenWeekday_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("weekday");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two Mondays") << QDate(2004, 1, 5) << QDate(2004, 1, 12) << "Monday"
+                                     << "A task activity has been added on   1/5/04  1/12/04";
+        QTest::newRow("no Monday in the range") << QDate(2004, 1, 6) << QDate(2004, 1, 11) << "Monday"
+                                                << "A task activity has been added on ";
+        QTest::newRow("no weekday chosen") << QDate(2004, 1, 5) << QDate(2004, 1, 12) << ""
+                                           << "A task activity has been added on ";
+    }
+
+    void weeklyTasksFallOnTheChosenWeekday()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, weekday);
+        QFETCH(QString, message);
+        QPointer<frmAddTask> window = frmAddTask::showAddTask();
+        window->findChild<QCheckBox*>(QStringLiteral("chkDateRange"))->setChecked(true);
+        window->findChild<QDateEdit*>(QStringLiteral("fpTaskFrom"))->setDate(from);
+        window->findChild<QDateEdit*>(QStringLiteral("fpTaskTo"))->setDate(to);
+        window->findChild<QComboBox*>(QStringLiteral("cboTaskFreq"))->setCurrentText(weekday);
+        window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(QStringLiteral("Gym with Sam"));
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->imgSave_Click();
+        QCOMPARE(Prompts::log().constLast().text, message);
+        QCOMPARE(window->statusText(), QStringLiteral("Your task has been saved to the Korvane database.  "));
+        const int mondays = message.endsWith(QStringLiteral("1/12/04")) ? 2 : 0;
+        QCOMPARE(storedTasks(), mondays);
+        QCOMPARE(storedTasks(QStringLiteral("Task_Day = 'Monday' AND Task_Time = '19:05' AND Task_TraineeId = 3")),
+                 mondays);
+    }
+
+    void oneDateTaskIsCutTo254Characters()
+    {
+        QPointer<frmAddTask> window = frmAddTask::showAddTask();
+        window->findChild<QDateEdit*>(QStringLiteral("fpTaskFrom"))->setDate(QDate(2004, 1, 7));
+        window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(QString(300, QLatin1Char('x')));
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->imgSave_Click();
+        QSqlQuery row = Sql::exec(QStringLiteral("SELECT Task_Date, Task_Day, length(Task_Description) FROM TaskSchedule"));
+        QVERIFY(row.next());
+        QCOMPARE(row.value(0).toString(), QStringLiteral("2004-01-07"));
+        QCOMPARE(row.value(1).toString(), QStringLiteral("Wednesday"));
+        QCOMPARE(row.value(2).toInt(), 254);
+    }
+
+    void refusedEntriesWriteNothing()
+    {
+        QPointer<frmAddTask> window = frmAddTask::showAddTask();
+        window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(QStringLiteral("   "));
+        window->imgSave_Click();
+        QCOMPARE(window->statusText(), QStringLiteral("In order to save this record you must first enter a task. "));
+
+        window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(QStringLiteral("Run"));
+        window->findChild<QCheckBox*>(QStringLiteral("chkDateRange"))->setChecked(true);
+        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok});
+        window->imgSave_Click(); // both pickers start on today
+        QVERIFY(Prompts::log().constLast().text.startsWith(QStringLiteral("Please check your date range . ")));
+        window->findChild<QDateEdit*>(QStringLiteral("fpTaskTo"))->setDate(QDate(2104, 1, 5));
+        window->imgSave_Click(); // a century of Mondays is more than a task can repeat over
+        QVERIFY(Prompts::log().constLast().text.contains(QStringLiteral("at most 32767 days")));
+        QCOMPARE(storedTasks(), 0);
+        QVERIFY_THROWS_EXCEPTION(AppError, TaskStore(m_sandbox->db()).addWeekly(dana(), QDate(2004, 1, 5),
+                                                                                QDate(2104, 1, 5),
+                                                                                QStringLiteral("Monday"), QTime(9, 0),
+                                                                                QStringLiteral("Run")));
+        QCOMPARE(storedTasks(), 0);
+    }
+
+    void editWithoutSaveKeepsTheTasksAndSaveStoresTheTexts()
+    {
+        TaskStore store(m_sandbox->db());
+        store.addOn(dana(), QDate(2004, 1, 5), QTime(10, 0), QStringLiteral("Swim"));
+        store.addOn(dana(), QDate(2004, 1, 5), QTime(9, 0), QStringLiteral("Walk"));
+        QPointer<frmRurTasking> window = frmRurTasking::showTasks();
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("SSDBTaskGrid"));
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("9:00 AM"));
+        QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("Walk"));
+
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->cmdUpdateTask_Click();
+        QVERIFY(grid->item(0, 2)->flags().testFlag(Qt::ItemIsEditable));
+        QCOMPARE(storedTasks(), 2); // editing deletes nothing
+        grid->item(0, 2)->setText(QStringLiteral("Walk the dog"));
+        window->cmdSave_Click();
+        QCOMPARE(window->statusText(), QStringLiteral("Your edited items have been saved to the Korvane database."));
+        QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Walk the dog'")), 1);
+        QVERIFY(!grid->item(0, 2)->flags().testFlag(Qt::ItemIsEditable));
+
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->cmdUpdateTask_Click();
+        grid->item(1, 2)->setText(QStringLiteral("never saved"));
+        window->close();
+        QCOMPARE(storedTasks(), 2);
+        QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Swim'")), 1);
+        QVERIFY(frmMain::instance()->isVisible());
+    }
+
+    void deletingOneOfTwoEqualTasksDeletesOne()
+    {
+        TaskStore store(m_sandbox->db());
+        store.addOn(dana(), QDate(2004, 1, 5), QTime(7, 30), QStringLiteral("Stretch"));
+        store.addOn(dana(), QDate(2004, 1, 5), QTime(7, 30), QStringLiteral("Stretch"));
+        QPointer<frmRurTasking> window = frmRurTasking::showTasks();
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("SSDBTaskGrid"));
+        Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
+        window->DeleteRow(1);
+        QCOMPARE(storedTasks(), 2);
+        window->DeleteRow(1);
+        QCOMPARE(storedTasks(), 1);
+        QCOMPARE(grid->rowCount(), 1);
+    }
+
+    void tasksFollowTheUserNumberThroughARename()
+    {
+        TaskStore(m_sandbox->db()).addOn(dana(), QDate(2004, 1, 5), QTime(8, 0), QStringLiteral("Yoga"));
+        g().gstrLastName = QStringLiteral("Jones");
+        QPointer<frmRurTasking> window = frmRurTasking::showTasks();
+        QCOMPARE(window->findChild<QTableWidget*>(QStringLiteral("SSDBTaskGrid"))->rowCount(), 1);
+        QCOMPARE(TaskStore(m_sandbox->db()).taskDays(3, QDate(2004, 1, 1)), QSet<int>{5});
+    }
+};
+
+QTEST_MAIN(TestTasks)
+#include "tst_tasks.moc"

@@ -1,0 +1,79 @@
+#include "LibraryWindow.h"
+
+#include "PictureButtons.h"
+#include "WindowParts.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace Korvane {
+
+LibraryWindow::LibraryWindow(QDialog* window, QStatusBar* statusBar, int contextId, std::function<void()> close,
+                             CloseBox closeBox)
+    : m_window(window)
+{
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (closeBox == CloseBox::Shown) {
+        flags |= Qt::WindowCloseButtonHint;
+    }
+    window->setWindowFlags(flags);
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    statusBar->setSizeGripEnabled(false);
+
+    auto* bar = new QMenuBar(window);
+    window->layout()->setMenuBar(bar);
+    m_fileMenu = WindowParts::addFileMenu(bar, window, std::move(close));
+    m_helpMenu = WindowParts::addHelpMenu(bar, window, contextId);
+    m_statusPanel = WindowParts::addStatusPanel(statusBar);
+    m_pictures = new PictureButtons(m_helpMenu, WindowParts::helpContents(m_helpMenu), window);
+}
+
+void LibraryWindow::setStatus(const QString& text)
+{
+    m_statusPanel->setText(text);
+}
+
+QString LibraryWindow::status() const
+{
+    return m_statusPanel->text();
+}
+
+void LibraryWindow::addPicture(QAbstractButton* button, Acts acts, std::function<void()> action)
+{
+    if (acts == Acts::OnPress) {
+        m_pictures->add(button, std::move(action));
+    } else {
+        QObject::connect(button, &QAbstractButton::clicked, m_window, std::move(action));
+    }
+}
+
+void LibraryWindow::addHelpSurface(QWidget* surface)
+{
+    surface->setContextMenuPolicy(Qt::NoContextMenu);
+    // A list's or box's mouse presses reach its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(surface)) {
+        m_pictures->addHelpSurface(area->viewport());
+    }
+    m_pictures->addHelpSurface(surface);
+}
+
+void LibraryWindow::centre(QWidget* window)
+{
+    window->adjustSize();
+    const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+} // namespace Korvane

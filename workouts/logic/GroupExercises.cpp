@@ -1,0 +1,62 @@
+#include "GroupExercises.h"
+
+#include "StoredNames.h"
+
+#include "core/Database.h"
+
+#include <QSqlQuery>
+
+namespace Korvane::GroupExercises {
+
+QStringList names(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QString& group, Order order)
+{
+    const KindTables& tables = tablesOf(kind);
+    const QString sortedBy = order == Order::ByName
+                                 ? StoredNames::quoted(tables.exerciseName) + QStringLiteral(", rowid")
+                                 : QStringLiteral("rowid");
+    QSqlQuery rows = Sql::exec(
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %5")
+            .arg(StoredNames::quoted(tables.exerciseName), StoredNames::quoted(tables.exerciseGroup),
+                 StoredNames::quoted(tables.exerciseTable), StoredNames::quoted(tables.exerciseOwner), sortedBy),
+        {user}, db);
+    QStringList listed;
+    while (rows.next()) {
+        if (StoredNames::same(StoredNames::listed(rows.value(1)), group)) {
+            listed << StoredNames::listed(rows.value(0));
+        }
+    }
+    return listed;
+}
+
+AddResult add(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QString& group, const QString& typed)
+{
+    const QString name = StoredNames::stored(typed, NameWidth);
+    if (name.isEmpty()) {
+        return {Added::Blank, name};
+    }
+    if (group.trimmed().isEmpty()) {
+        return {Added::NoGroup, name};
+    }
+    const KindTables& tables = tablesOf(kind);
+    if (!StoredNames::rowsHolding(db, tables.exerciseTable, tables.exerciseOwner, user,
+                                  {{tables.exerciseName, name}, {tables.exerciseGroup, group}})
+             .isEmpty()) {
+        return {Added::Exists, name};
+    }
+    Sql::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
+                  .arg(StoredNames::quoted(tables.exerciseTable), StoredNames::quoted(tables.exerciseName),
+                       StoredNames::quoted(tables.exerciseGroup), StoredNames::quoted(tables.exerciseOwner)),
+              {name, group.trimmed(), user}, db);
+    return {Added::Stored, name};
+}
+
+bool remove(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QString& group, const QString& name)
+{
+    const KindTables& tables = tablesOf(kind);
+    const QList<qint64> rows = StoredNames::rowsHolding(db, tables.exerciseTable, tables.exerciseOwner, user,
+                                                        {{tables.exerciseName, name}, {tables.exerciseGroup, group}});
+    StoredNames::deleteRows(db, tables.exerciseTable, rows.mid(0, 1));
+    return !rows.isEmpty();
+}
+
+} // namespace Korvane::GroupExercises

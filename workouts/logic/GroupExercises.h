@@ -1,0 +1,48 @@
+#pragma once
+
+#include "WorkoutKind.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace Korvane {
+
+// The exercises of a user's group of one kind.
+namespace GroupExercises {
+
+// The longest exercise name stored.
+constexpr int NameWidth = 30;
+
+enum class Order
+{
+    ByName, // ascending by name
+    Stored, // in the order the rows were stored
+};
+
+// The names of the user's exercises in the group, trimmed.
+QStringList names(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QString& group, Order order);
+
+enum class Added
+{
+    Stored,
+    Blank,   // nothing but blanks was typed
+    NoGroup, // no group was chosen
+    Exists,  // the group holds an exercise of the name it would be stored as
+};
+
+struct AddResult
+{
+    Added outcome;
+    QString name; // the name as stored (or as it would have been)
+};
+
+// Adds an exercise to the group under the typed name, trimmed and cut to the column's width.
+AddResult add(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QString& group, const QString& typed);
+
+// Deletes one of the user's rows of the group whose exercise is listed as the name; false when no
+// row holds it.
+bool remove(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QString& group, const QString& name);
+
+} // namespace GroupExercises
+} // namespace Korvane
