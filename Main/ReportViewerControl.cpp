@@ -239,10 +239,8 @@ void ReportViewerControl::showPageState()
     const int percent = qRound(zoomFactor() * 100);
     const int shown = m_zoomBox->findData(percent);
     const QSignalBlocker zoomBlocker(m_zoomBox);
+    m_zoomBox->setPlaceholderText(QStringLiteral("%1%").arg(percent)); // a zoom the list does not hold
     m_zoomBox->setCurrentIndex(shown);
-    if (shown < 0) {
-        m_zoomBox->setEditText(QStringLiteral("%1%").arg(percent));
-    }
 }
 
 void ReportViewerControl::printReport()

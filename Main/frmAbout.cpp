@@ -1,7 +1,7 @@
 #include "frmAbout.h"
 #include "ui_frmAbout.h"
 
-#include "WindowPlacement.h"
+#include "WindowParts.h"
 #include "logic/ProgramInfo.h"
 
 #include "HelpWindow.h"
@@ -80,7 +80,7 @@ void frmAbout::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_placed) {
         m_placed = true;
-        centreOnScreen(this);
+        WindowParts::centreOnScreen(this);
     }
 }
 

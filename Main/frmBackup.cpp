@@ -1,7 +1,6 @@
 #include "frmBackup.h"
 #include "ui_frmBackup.h"
 
-#include "WindowPlacement.h"
 #include "frmMain.h"
 
 #include "FileChooser.h"
@@ -237,7 +236,7 @@ void frmBackup::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_placed) {
         m_placed = true;
-        centreOnScreen(this);
+        WindowParts::centreOnScreen(this);
     }
 }
 

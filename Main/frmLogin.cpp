@@ -2,6 +2,7 @@
 #include "ui_frmLogin.h"
 
 #include "MainWindowOpener.h"
+#include "UserMetrics.h"
 #include "frmSplash.h"
 #include "vadOdaZevizaradu.h"
 
@@ -193,7 +194,7 @@ void frmLogin::signIn(qint32 number, const QString& firstName, const QString& la
                 QStringLiteral(" please go to the testing areas and update your information."),
             QStringLiteral("HAPPY BIRTHDAY!!"));
     }
-    GetUserMetrics();
+    GetUserMetrics(kModule);
 
     QPointer<frmSplash> splash = new frmSplash;
     splash->show();
@@ -283,24 +284,6 @@ bool frmLogin::CheckBirthdate()
             [] { return SignInLogic::checkBirthdate(Database::connection(), g().glngTrainerId, Clock::today()); });
     });
     return come;
-}
-
-void frmLogin::GetUserMetrics()
-{
-    ErrorFrame frame(kModule, QStringLiteral("GetUserMetrics"));
-    frame.run([&] {
-        const auto metrics =
-            frame.step([] { return SignInLogic::userMetrics(Database::connection(), g().glngTrainerId); });
-        if (!metrics) {
-            frmMessageBox::DisplayMessage(QStringLiteral("There was a problem getting your user metrics. Please update "
-                                                         "your user information.   "),
-                                          QStringLiteral("Korvane Dialogue"));
-            return;
-        }
-        g().gintTraineeAge = metrics->age;
-        g().gstrTraineeSex = metrics->sex;
-        g().glngTraineeHeight = metrics->height;
-    });
 }
 
 void frmLogin::reject()

@@ -51,7 +51,6 @@ private:
     void confirmNewAccount();
     void refusePassword();
     bool CheckBirthdate();
-    void GetUserMetrics();
 
     const QScopedPointer<Ui::frmLogin> m_ui;
     bool m_loaded = false;

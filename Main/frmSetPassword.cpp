@@ -1,7 +1,6 @@
 #include "frmSetPassword.h"
 #include "ui_frmSetPassword.h"
 
-#include "WindowPlacement.h"
 #include "logic/LoginChange.h"
 
 #include "PictureButtons.h"
@@ -149,7 +148,7 @@ void frmSetPassword::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_placed) {
         m_placed = true;
-        centreOnScreen(this);
+        WindowParts::centreOnScreen(this);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "frmTraineeEdit.h"
+#include "UserMetrics.h"
 #include "ui_UserRecordWindow.h"
 
 #include "frmMain.h"
@@ -116,7 +117,7 @@ bool frmTraineeEdit::Process()
         g().gstrFirstName = user.firstName;
         g().gstrLastName = user.lastName;
         frmMain::instance()->RelogonUser();
-        GetUserMetrics();
+        GetUserMetrics(kModule);
     }
     frmMessageBox::DisplayMessage(QStringLiteral(" You have successfully edited  ") + user.firstName +
                                       QStringLiteral(" ") + user.lastName +
@@ -126,25 +127,6 @@ bool frmTraineeEdit::Process()
     DisableControls();
     g().gstrTraineeMode.clear();
     return true;
-}
-
-void frmTraineeEdit::GetUserMetrics()
-{
-    ErrorFrame frame(kModule, QStringLiteral("GetUserMetrics"));
-    frame.run([&] {
-        const qint32 user = g().glngTrainerId;
-        const std::optional<UserRecordStore::Metrics> metrics =
-            frame.step([user] { return UserRecordStore::metrics(Database::connection(), user); });
-        if (!metrics) {
-            frmMessageBox::DisplayMessage(QStringLiteral("There was a problem getting your user metrics. Please update "
-                                                         "your user information.   "),
-                                          QStringLiteral("Korvane Dialogue"));
-            return;
-        }
-        g().gintTraineeAge = metrics->age;
-        g().gstrTraineeSex = metrics->sex;
-        g().glngTraineeHeight = metrics->height;
-    });
 }
 
 void frmTraineeEdit::mnuExit_Click()

@@ -24,7 +24,6 @@ public:
     void mnuExit_Click() override;
 
     // Reads the user's age, sex and height into the sign-in values.
-    void GetUserMetrics();
 
 private:
     void Form_Load();

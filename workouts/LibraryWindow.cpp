@@ -65,15 +65,4 @@ void LibraryWindow::addHelpSurface(QWidget* surface)
     m_pictures->addHelpSurface(surface);
 }
 
-void LibraryWindow::centre(QWidget* window)
-{
-    window->adjustSize();
-    const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
-
 } // namespace Korvane

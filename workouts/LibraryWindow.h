@@ -48,9 +48,6 @@ public:
     // default item) and does nothing else.
     void addHelpSurface(QWidget* surface);
 
-    // Places the window in the middle of its screen.
-    static void centre(QWidget* window);
-
 private:
     QDialog* m_window;
     QLabel* m_statusPanel;

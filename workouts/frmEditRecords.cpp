@@ -1,4 +1,5 @@
 #include "frmEditRecords.h"
+#include "WindowParts.h"
 #include "ui_frmEditRecords.h"
 
 #include "logic/ByDeliverable.h"
@@ -101,7 +102,7 @@ frmEditRecords* frmEditRecords::showWindow(QWidget* parent)
     if (!window) {
         window = new frmEditRecords(parent);
         window->listValues(chosen);
-        LibraryWindow::centre(window);
+        WindowParts::centreOnScreen(window);
         window->show();
     } else if (!(window->m_shown == chosen)) {
         window->listValues(chosen);

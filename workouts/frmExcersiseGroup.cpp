@@ -1,4 +1,5 @@
 #include "frmExcersiseGroup.h"
+#include "WindowParts.h"
 #include "ui_frmExcersiseGroup.h"
 
 #include "logic/ByDeliverable.h"
@@ -145,7 +146,7 @@ frmExcersiseGroup* frmExcersiseGroup::showWindow(QWidget* parent, bool modal)
     }
     window = new frmExcersiseGroup(parent);
     window->Form_Load();
-    LibraryWindow::centre(window);
+    WindowParts::centreOnScreen(window);
     if (modal) {
         window->exec();
     } else {

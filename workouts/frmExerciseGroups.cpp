@@ -1,4 +1,5 @@
 #include "frmExerciseGroups.h"
+#include "WindowParts.h"
 #include "ui_frmExerciseGroups.h"
 
 #include "logic/ByDeliverable.h"
@@ -138,7 +139,7 @@ frmExerciseGroups* frmExerciseGroups::showWindow(QWidget* parent, bool modal)
     }
     window = new frmExerciseGroups(parent);
     window->Form_Load();
-    LibraryWindow::centre(window);
+    WindowParts::centreOnScreen(window);
     if (modal) {
         window->exec();
     } else {

@@ -1,4 +1,5 @@
 #include "frmGroupExercises.h"
+#include "WindowParts.h"
 #include "ui_frmGroupExercises.h"
 
 #include "logic/ByDeliverable.h"
@@ -138,7 +139,7 @@ frmGroupExercises* frmGroupExercises::showWindow(QWidget* parent)
     if (!window) {
         window = new frmGroupExercises(parent);
         window->Form_Load();
-        LibraryWindow::centre(window);
+        WindowParts::centreOnScreen(window);
         window->show();
     }
     window->raise();

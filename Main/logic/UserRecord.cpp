@@ -332,18 +332,6 @@ std::optional<UserRecord> load(const QSqlDatabase& db, qint32 userNumber)
     return record;
 }
 
-std::optional<Metrics> metrics(const QSqlDatabase& db, qint32 userNumber)
-{
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Cust_TraineeAge, Cust_TraineeSex, Cust_Height FROM Customers "
-                                             "WHERE Cust_TraineeID = ? ORDER BY rowid LIMIT 1"),
-                              {userNumber}, db);
-    if (!row.next()) {
-        return std::nullopt;
-    }
-    return Metrics{static_cast<qint16>(row.value(0).toInt()), shown(row.value(1)),
-                   static_cast<qint32>(std::lround(row.value(2).toDouble()))};
-}
-
 } // namespace UserRecordStore
 
 } // namespace Korvane

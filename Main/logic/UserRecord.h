@@ -154,15 +154,6 @@ void addBirthdays(const QSqlDatabase& db, qint32 userNumber, const QDate& birthD
 // The first personal record of the user number, as the windows show it; nothing when there is none.
 std::optional<UserRecord> load(const QSqlDatabase& db, qint32 userNumber);
 
-// The user's age, sex and height (whole inches) from the personal record.
-struct Metrics
-{
-    qint16 age = 0;
-    QString sex;
-    qint32 height = 0;
-};
-std::optional<Metrics> metrics(const QSqlDatabase& db, qint32 userNumber);
-
 } // namespace UserRecordStore
 
 } // namespace Korvane

@@ -15,7 +15,7 @@ namespace Korvane::Reporting {
 // A chart as it prints: its settings and the values read for it, one category per row.
 struct ChartData
 {
-    ChartSpec settings;
+    ChartSettings settings;
     QStringList categories;
     QStringList seriesNames;
     QVector<QVector<double>> values; // per series, one value per category
@@ -34,7 +34,7 @@ struct PageItem
     Kind kind = Text;
     QRectF rect;
     QString text;
-    FontSpec font;
+    FontStyle font;
     int flags = 0; // Qt alignment and wrapping
     double lineWidth = 1;
     std::shared_ptr<const ChartData> chart;

@@ -14,7 +14,7 @@ void ReportChart::setStyle(int code)
     if (!ChartStyle::isKnown(code)) {
         refuse(ReportErrorNumber::UnsuitedValue, QStringLiteral("%1 is not a chart style.").arg(code));
     }
-    m_spec.style = code;
+    m_settings.style = code;
 }
 
 void ReportChart::setFontSize(double points)
@@ -22,7 +22,7 @@ void ReportChart::setFontSize(double points)
     if (points <= 0) {
         refuse(ReportErrorNumber::UnsuitedValue, QStringLiteral("A chart's font size is above 0."));
     }
-    m_spec.fontSize = points;
+    m_settings.fontSize = points;
 }
 
 std::unique_ptr<Report> Report::open(const QString& path)
@@ -83,10 +83,10 @@ void Report::setParameter(int position, const QVariant& value)
             ReportErrorNumber::NoSuchPart,
             QStringLiteral("The report %1 has no parameter field %2.").arg(QFileInfo(m_path).fileName()).arg(position));
     }
-    const ParameterSpec& spec = m_definition.parameters.at(position - 1);
+    const ParameterField& field = m_definition.parameters.at(position - 1);
     const int type = value.typeId();
     bool suits = false;
-    switch (spec.type) {
+    switch (field.type) {
     case ParameterType::Text:
         suits = type == QMetaType::QString;
         break;
@@ -107,7 +107,7 @@ void Report::setParameter(int position, const QVariant& value)
                QStringLiteral("The value %1 does not suit parameter field %2 (%3) of the report %4.")
                    .arg(value.toString())
                    .arg(position)
-                   .arg(spec.name, QFileInfo(m_path).fileName()));
+                   .arg(field.name, QFileInfo(m_path).fileName()));
     }
     m_parameters[position - 1] = type == QMetaType::QDateTime ? QVariant(value.toDateTime().date()) : value;
 }
@@ -161,7 +161,7 @@ std::vector<ReportChart> Report::charts()
                     // A subreport shares its template's chart settings with the template: it gets
                     // its own before they change.
                     if (object.chart.use_count() > 1) {
-                        object.chart = std::make_shared<ChartSpec>(*object.chart);
+                        object.chart = std::make_shared<ChartSettings>(*object.chart);
                     }
                     found.emplace_back(*object.chart);
                 }

@@ -16,28 +16,28 @@ struct RenderedReport;
 class ReportChart
 {
 public:
-    explicit ReportChart(ChartSpec& spec) : m_spec(spec) {}
+    explicit ReportChart(ChartSettings& settings) : m_settings(settings) {}
 
     void setStyle(int code); // refuses a code that ChartStyle does not know
-    void setGroupAxisTitle(const QString& title) { m_spec.groupAxisTitle = title; }
-    void setDataAxisTitle(const QString& title) { m_spec.dataAxisTitle = title; }
-    void setSeriesAxisTitle(const QString& title) { m_spec.seriesAxisTitle = title; }
-    void setSecondDataAxisTitle(const QString& title) { m_spec.secondDataAxisTitle = title; }
-    void setDataAxisMaximum(double value) { m_spec.maximum = value; }
-    void setDataAxisMinimum(double value) { m_spec.minimum = value; }
-    void setAutomaticScale(bool on) { m_spec.automaticScale = on; }
-    void setLegend(bool shown) { m_spec.legend = shown; }
-    void setValueLabels(bool shown) { m_spec.valueLabels = shown; }
-    void setPercentLabels(bool shown) { m_spec.percentLabels = shown; }
-    void setMarkerShape(int shape) { m_spec.markerShape = shape; }
-    void setLineWidth(int points) { m_spec.lineWidth = points; }
-    void setBarGap(int percent) { m_spec.barGap = percent; }
+    void setGroupAxisTitle(const QString& title) { m_settings.groupAxisTitle = title; }
+    void setDataAxisTitle(const QString& title) { m_settings.dataAxisTitle = title; }
+    void setSeriesAxisTitle(const QString& title) { m_settings.seriesAxisTitle = title; }
+    void setSecondDataAxisTitle(const QString& title) { m_settings.secondDataAxisTitle = title; }
+    void setDataAxisMaximum(double value) { m_settings.maximum = value; }
+    void setDataAxisMinimum(double value) { m_settings.minimum = value; }
+    void setAutomaticScale(bool on) { m_settings.automaticScale = on; }
+    void setLegend(bool shown) { m_settings.legend = shown; }
+    void setValueLabels(bool shown) { m_settings.valueLabels = shown; }
+    void setPercentLabels(bool shown) { m_settings.percentLabels = shown; }
+    void setMarkerShape(int shape) { m_settings.markerShape = shape; }
+    void setLineWidth(int points) { m_settings.lineWidth = points; }
+    void setBarGap(int percent) { m_settings.barGap = percent; }
     void setFontSize(double points);
 
-    const ChartSpec& settings() const { return m_spec; }
+    const ChartSettings& settings() const { return m_settings; }
 
 private:
-    ChartSpec& m_spec;
+    ChartSettings& m_settings;
 };
 
 // An opened report template with what has been set on it: the database its table reads, the

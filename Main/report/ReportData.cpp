@@ -82,7 +82,7 @@ QVariant bindable(const QVariant& value)
 QString selectStatement(const Report& report, const QStringList& columns,
                         const QVector<QPair<QString, QVariant>>& links, QVariantList* values)
 {
-    const TableSpec& table = report.definition().table;
+    const TableSource& table = report.definition().table;
     QStringList selected;
     for (const QString& column : columns) {
         selected << quoted(column);

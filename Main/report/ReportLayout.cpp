@@ -369,12 +369,12 @@ private:
         return item;
     }
 
-    static std::shared_ptr<const ChartData> chartFor(const ChartSpec& settings, const EvaluationContext& context)
+    static std::shared_ptr<const ChartData> chartFor(const ChartSettings& settings, const EvaluationContext& context)
     {
         auto data = std::make_shared<ChartData>();
         data->settings = settings;
         data->values.resize(settings.series.size());
-        for (const SeriesSpec& series : settings.series) {
+        for (const ChartSeries& series : settings.series) {
             data->seriesNames << series.name;
         }
         EvaluationContext row = context;

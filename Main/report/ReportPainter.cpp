@@ -32,14 +32,14 @@ QFont chartFont(double points, bool bold = false)
     return font;
 }
 
-void styleAxis(QAbstractAxis* axis, const ChartSpec& settings, const QString& title)
+void styleAxis(QAbstractAxis* axis, const ChartSettings& settings, const QString& title)
 {
     axis->setLabelsFont(chartFont(settings.fontSize));
     axis->setTitleFont(chartFont(settings.fontSize, true));
     axis->setTitleText(title);
 }
 
-QValueAxis* valueAxis(const ChartSpec& settings, const QString& title)
+QValueAxis* valueAxis(const ChartSettings& settings, const QString& title)
 {
     auto* axis = new QValueAxis;
     styleAxis(axis, settings, title);
@@ -61,7 +61,7 @@ bool isLine(int style)
 
 QChart* pieChart(const ChartData& data)
 {
-    const ChartSpec& settings = data.settings;
+    const ChartSettings& settings = data.settings;
     auto* chart = new QChart;
     auto* series = new QPieSeries;
     double total = 0;
@@ -90,7 +90,7 @@ QChart* pieChart(const ChartData& data)
 
 QChart* polarChart(const ChartData& data)
 {
-    const ChartSpec& settings = data.settings;
+    const ChartSettings& settings = data.settings;
     auto* chart = new QPolarChart;
     auto* angular = new QValueAxis;
     styleAxis(angular, settings, settings.groupAxisTitle);
@@ -117,7 +117,7 @@ QChart* polarChart(const ChartData& data)
 
 QChart* axisChart(const ChartData& data)
 {
-    const ChartSpec& settings = data.settings;
+    const ChartSettings& settings = data.settings;
     auto* chart = new QChart;
     auto* categories = new QBarCategoryAxis;
     categories->append(data.categories);
@@ -180,7 +180,7 @@ QChart* axisChart(const ChartData& data)
 
 void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
 {
-    const ChartSpec& settings = data.settings;
+    const ChartSettings& settings = data.settings;
     QChart* chart = isPie(settings.style)                 ? pieChart(data)
                     : settings.style == ChartStyle::Radar ? polarChart(data)
                                                           : axisChart(data);

@@ -33,7 +33,7 @@ bool ChartStyle::isKnown(int code)
     }
 }
 
-QFont FontSpec::font() const
+QFont FontStyle::font() const
 {
     QFont result;
     if (!family.isEmpty()) {
@@ -46,7 +46,7 @@ QFont FontSpec::font() const
     return result;
 }
 
-QSizeF PageSpec::sizePoints() const
+QSizeF PageSetup::sizePoints() const
 {
     const QSizeF portrait = size.size(QPageSize::Point);
     return orientation == QPageLayout::Landscape ? portrait.transposed() : portrait;
@@ -77,7 +77,7 @@ public:
             report.parameters.append({text(parameter, "name", at), parameterType(text(parameter, "type", at), at)});
         }
         ExpressionNames names;
-        for (const ParameterSpec& parameter : report.parameters) {
+        for (const ParameterField& parameter : report.parameters) {
             names.parameters << parameter.name;
         }
         const QJsonObject formulas = object(root, "formulas", where);
@@ -221,34 +221,34 @@ private:
         return *found;
     }
 
-    PageSpec readPage(const QJsonObject& page, const QString& where) const
+    PageSetup readPage(const QJsonObject& page, const QString& where) const
     {
         allowOnly(page, where, {"size", "orientation", "margins"});
-        PageSpec spec;
+        PageSetup result;
         const QString size = text(page, "size", where, false);
         if (size == QLatin1String("A4")) {
-            spec.size = QPageSize(QPageSize::A4);
+            result.size = QPageSize(QPageSize::A4);
         } else if (size == QLatin1String("Legal")) {
-            spec.size = QPageSize(QPageSize::Legal);
+            result.size = QPageSize(QPageSize::Legal);
         } else if (!size.isEmpty() && size != QLatin1String("Letter")) {
             fault(where, QStringLiteral("\"%1\" is not a page size (Letter, A4, Legal)").arg(size));
         }
         const QString orientation = text(page, "orientation", where, false);
         if (orientation == QLatin1String("landscape")) {
-            spec.orientation = QPageLayout::Landscape;
+            result.orientation = QPageLayout::Landscape;
         } else if (!orientation.isEmpty() && orientation != QLatin1String("portrait")) {
             fault(where, QStringLiteral("the orientation is portrait or landscape"));
         }
         const double margin = number(page, "margins", where, 36);
-        spec.margins = QMarginsF(margin, margin, margin, margin);
-        return spec;
+        result.margins = QMarginsF(margin, margin, margin, margin);
+        return result;
     }
 
-    TableSpec readTable(const QJsonObject& table, const ExpressionNames& names, const QString& where) const
+    TableSource readTable(const QJsonObject& table, const ExpressionNames& names, const QString& where) const
     {
         allowOnly(table, where, {"name", "where", "orderBy", "selectIf"});
-        TableSpec spec;
-        spec.name = plainName(text(table, "name", where), where + QStringLiteral("/name"));
+        TableSource result;
+        result.name = plainName(text(table, "name", where), where + QStringLiteral("/name"));
         static const QStringList operators{"=", "<>", "<", ">", "<=", ">="};
         for (const QJsonValue& value : array(table, "where", where)) {
             const QJsonArray condition = value.toArray();
@@ -263,7 +263,7 @@ private:
             if (!columns.isEmpty()) {
                 fault(at, QStringLiteral("a condition's value is a parameter or a constant, not a column"));
             }
-            spec.where.append(parsed);
+            result.where.append(parsed);
         }
         for (const QJsonValue& value : array(table, "orderBy", where)) {
             const QStringList words = value.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -273,12 +273,12 @@ private:
                  words.at(1).compare(QLatin1String("asc"), Qt::CaseInsensitive) != 0)) {
                 fault(at, QStringLiteral("a sort key is a column, then asc or desc"));
             }
-            spec.orderBy.append(
+            result.orderBy.append(
                 {plainName(words.at(0), at),
                  words.size() == 2 && words.at(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0});
         }
-        spec.selectIf = expression(text(table, "selectIf", where, false), names, where + QStringLiteral("/selectIf"));
-        return spec;
+        result.selectIf = expression(text(table, "selectIf", where, false), names, where + QStringLiteral("/selectIf"));
+        return result;
     }
 
     Area readArea(const QJsonObject& area, const ReportTemplate& report, const ExpressionNames& names, bool isSubreport,
@@ -466,10 +466,10 @@ private:
         return parsed;
     }
 
-    std::shared_ptr<ChartSpec> readChart(const QJsonObject& object, const ExpressionNames& names,
-                                         const QString& where) const
+    std::shared_ptr<ChartSettings> readChart(const QJsonObject& object, const ExpressionNames& names,
+                                             const QString& where) const
     {
-        auto chart = std::make_shared<ChartSpec>();
+        auto chart = std::make_shared<ChartSettings>();
         chart->style = static_cast<int>(number(object, "style", where, ChartStyle::Bar));
         if (!ChartStyle::isKnown(chart->style)) {
             fault(where, QStringLiteral("%1 is not a chart style").arg(chart->style));
@@ -502,9 +502,9 @@ private:
         return chart;
     }
 
-    FontSpec readFont(const QJsonValue& value, const QString& where) const
+    FontStyle readFont(const QJsonValue& value, const QString& where) const
     {
-        FontSpec font;
+        FontStyle font;
         if (value.isUndefined()) {
             return font;
         }
@@ -628,7 +628,7 @@ QStringList ReportTemplate::columnsUsed() const
                 }
                 if (object.chart) {
                     addColumns(object.chart->category, columns);
-                    for (const SeriesSpec& series : object.chart->series) {
+                    for (const ChartSeries& series : object.chart->series) {
                         addColumns(series.value, columns);
                     }
                 }

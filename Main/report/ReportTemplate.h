@@ -97,13 +97,13 @@ enum class ParameterType
     Number,
 };
 
-struct ParameterSpec
+struct ParameterField
 {
     QString name;
     ParameterType type = ParameterType::Text;
 };
 
-struct FontSpec
+struct FontStyle
 {
     QString family;
     double size = 10;
@@ -114,14 +114,14 @@ struct FontSpec
     QFont font() const; // at this size in points
 };
 
-struct SeriesSpec
+struct ChartSeries
 {
     QString name;
     Expression value;
 };
 
 // A chart's settings; the report class changes them through ReportChart before the report prints.
-struct ChartSpec
+struct ChartSettings
 {
     int style = ChartStyle::Bar;
     QString title;
@@ -140,7 +140,7 @@ struct ChartSpec
     int lineWidth = 2;   // points
     int barGap = 20;     // percent of a category's width left free
     Expression category;
-    QVector<SeriesSpec> series;
+    QVector<ChartSeries> series;
 };
 
 enum class ObjectKind
@@ -157,7 +157,7 @@ struct ReportObject
 {
     ObjectKind kind = ObjectKind::Text;
     QRectF box;
-    FontSpec font;
+    FontStyle font;
     Qt::Alignment align = Qt::AlignLeft;
     QString text;     // a text object's text
     Expression value; // a field's value
@@ -167,7 +167,7 @@ struct ReportObject
     Expression suppressIf;
     QString subreport;                         // a subreport object's subreport
     QVector<QPair<QString, Expression>> links; // subreport column = value in the row of the report
-    std::shared_ptr<ChartSpec> chart;
+    std::shared_ptr<ChartSettings> chart;
 };
 
 struct Section
@@ -203,7 +203,7 @@ struct SortKey
     bool descending = false;
 };
 
-struct TableSpec
+struct TableSource
 {
     QString name; // empty: the report has no table
     QVector<Condition> where;
@@ -211,7 +211,7 @@ struct TableSpec
     Expression selectIf;
 };
 
-struct PageSpec
+struct PageSetup
 {
     QPageSize size = QPageSize(QPageSize::Letter);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -222,9 +222,9 @@ struct PageSpec
 
 struct ReportTemplate
 {
-    PageSpec page;
-    TableSpec table;
-    QVector<ParameterSpec> parameters;
+    PageSetup page;
+    TableSource table;
+    QVector<ParameterField> parameters;
     QHash<QString, Expression> formulas;
     QStringList groups;
     QVector<Area> areas;

@@ -3,9 +3,11 @@
 #include "HelpWindow.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QWhatsThis>
 
@@ -47,6 +49,17 @@ QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, int contextId)
 QAction* helpContents(QMenu* helpMenu)
 {
     return helpMenu->findChild<QAction*>(QStringLiteral("mnuHelpContents"));
+}
+
+void centreOnScreen(QWidget* window)
+{
+    window->adjustSize();
+    const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }
 
 QLabel* addStatusPanel(QStatusBar* bar)

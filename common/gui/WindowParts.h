@@ -25,4 +25,7 @@ QAction* helpContents(QMenu* helpMenu);
 // The status line's first panel, reading "Status" until a window writes to it.
 QLabel* addStatusPanel(QStatusBar* bar);
 
+// Puts a window, at its preferred size, in the middle of the screen it is on.
+void centreOnScreen(QWidget* window);
+
 } // namespace Korvane::WindowParts
