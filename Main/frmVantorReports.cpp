@@ -1,8 +1,8 @@
 #include "frmVantorReports.h"
 #include "ui_frmVantorReports.h"
 
-#include "HelpWindow.h"
 #include "ReportViewerControl.h"
+#include "WindowParts.h"
 #include "report/clsVantorReports.h"
 
 #include "core/ErrorFrame.h"
@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QWhatsThis>
 
 namespace Korvane {
 namespace {
@@ -71,13 +70,8 @@ frmVantorReports::frmVantorReports(QWidget* parent) : QMainWindow(parent), m_ui(
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
     connect(m_ui->mnuFileExit, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->mnuHelpContents, &QAction::triggered, this,
-            [this] { modInterfaceGlobals::ShowHelpTopic(this, 1000); });
-    connect(m_ui->mnuContextHelp, &QAction::triggered, this,
-            [this] { modInterfaceGlobals::ShowHelpTopic(this, HelpContextId); });
-    connect(m_ui->mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    m_helpMenu = WindowParts::addHelpMenu(menuBar(), this, HelpContextId);
     connect(m_ui->rptViewer, &ReportViewerControl::helpRequested, this, &frmVantorReports::popUpHelp);
-    modInterfaceGlobals::installHelpKey(this, HelpContextId);
     m_ui->centralwidget->installEventFilter(this);
     m_ui->fraUserOptions->installEventFilter(this);
 
@@ -142,15 +136,15 @@ ReportViewerControl* frmVantorReports::viewer() const
 
 void frmVantorReports::showModal()
 {
-    QPointer<frmVantorReports> self(this);
+    hide(); // a window open beside the others becomes modal only when shown again
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
     activateWindow();
     QEventLoop loop;
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    if (self && isVisible()) {
-        loop.exec();
+    if (isVisible()) {
+        loop.exec(); // until the window, closed, is gone
     }
 }
 
@@ -176,8 +170,8 @@ void frmVantorReports::closeEvent(QCloseEvent* event)
 
 void frmVantorReports::popUpHelp(const QPoint& globalPosition)
 {
-    m_ui->mnuHelp->setDefaultAction(m_ui->mnuHelpContents);
-    m_ui->mnuHelp->popup(globalPosition);
+    m_helpMenu->setDefaultAction(WindowParts::helpContents(m_helpMenu));
+    m_helpMenu->popup(globalPosition);
 }
 
 } // namespace Korvane

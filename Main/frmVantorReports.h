@@ -55,6 +55,7 @@ private:
     void popUpHelp(const QPoint& globalPosition);
 
     const QScopedPointer<Ui::frmVantorReports> m_ui;
+    QMenu* m_helpMenu = nullptr;
 };
 
 } // namespace Korvane

@@ -256,6 +256,14 @@ private slots:
     {
         auto report = openWeights();
         report->setAreaSuppressed(2, true); // the report header
+        std::vector<ReportChart> charts = report->charts();
+        QCOMPARE(charts.size(), std::size_t(1));
+        charts.front().setStyle(ChartStyle::Bar3DWithSides);
+        charts.front().setDataAxisTitle(QStringLiteral("Pounds lifted"));
+        charts.front().setSeriesAxisTitle(QStringLiteral("Both programs"));
+        charts.front().setDataAxisMaximum(250);
+        charts.front().setDataAxisMinimum(0);
+        charts.front().setAutomaticScale(false);
         const QString pdf = m_sandbox->path(QStringLiteral("weights.pdf"));
         const auto printed = report->render();
         QCOMPARE(printed->pages.size(), 3);
@@ -276,7 +284,7 @@ private slots:
         }
         QVERIFY(!second.contains(QStringLiteral("Cardio Base")));
         const QString third = pdfPage(pdf, 3);
-        for (const char* expected : {"Pounds by day", "Pounds lifted", "Page 3 of 3"}) {
+        for (const char* expected : {"Pounds by day", "Pounds lifted", "Both programs", "250", "Page 3 of 3"}) {
             QVERIFY2(third.contains(expected), qPrintable(expected + QStringLiteral("\n") + third));
         }
         const QString all = first + second + third;
@@ -423,6 +431,7 @@ private slots:
         QTest::newRow("table 2") << 6 << ReportErrorNumber::NoSuchPart;
         QTest::newRow("a database file that is not there") << 7 << ErrorNumber::FileNotFound;
         QTest::newRow("a table that is not in the database") << 8 << ErrorNumber::ProviderFailure;
+        QTest::newRow("a chart style that is not there") << 9 << ReportErrorNumber::UnsuitedValue;
     }
 
     void refusedOperations()
@@ -443,6 +452,7 @@ private slots:
                 Sql::exec(QStringLiteral("ALTER TABLE FixtureWeights RENAME TO Renamed"));
                 report->checkDatabase();
             },
+            [&] { report->charts().front().setStyle(7); },
         };
         try {
             operations[operation]();

@@ -578,11 +578,6 @@ private:
     QString m_origin;
 };
 
-void addColumns(const Expression& expression, QSet<QString>& columns)
-{
-    expression.collectColumns(columns);
-}
-
 } // namespace
 
 ReportTemplate ReportTemplate::load(const QString& path)
@@ -614,22 +609,22 @@ QStringList ReportTemplate::columnsUsed() const
 {
     QSet<QString> columns;
     for (const Expression& formula : formulas) {
-        addColumns(formula, columns);
+        formula.collectColumns(columns);
     }
-    addColumns(table.selectIf, columns);
+    table.selectIf.collectColumns(columns);
     for (const Area& area : areas) {
         for (const Section& section : area.sections) {
-            addColumns(section.suppressIf, columns);
+            section.suppressIf.collectColumns(columns);
             for (const ReportObject& object : section.objects) {
-                addColumns(object.value, columns);
-                addColumns(object.suppressIf, columns);
+                object.value.collectColumns(columns);
+                object.suppressIf.collectColumns(columns);
                 for (const auto& link : object.links) {
-                    addColumns(link.second, columns);
+                    link.second.collectColumns(columns);
                 }
                 if (object.chart) {
-                    addColumns(object.chart->category, columns);
+                    object.chart->category.collectColumns(columns);
                     for (const ChartSeries& series : object.chart->series) {
-                        addColumns(series.value, columns);
+                        series.value.collectColumns(columns);
                     }
                 }
             }
