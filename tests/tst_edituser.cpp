@@ -36,24 +36,6 @@ const QString kReady = QStringLiteral("Please edit your user information and pre
 const QString kNoRecord = QStringLiteral("There are no user records matching your criteria....");
 const QColor kTint(224, 224, 224);
 
-// Every row of every table, in a stable order, as one digest.
-QByteArray databaseDigest()
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QSqlQuery tables = Sql::exec(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
-    while (tables.next()) {
-        hash.addData(tables.value(0).toString().toUtf8());
-        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tables.value(0).toString()));
-        while (rows.next()) {
-            for (int i = 0; i < rows.record().count(); ++i) {
-                hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
-            }
-        }
-    }
-    return hash.result();
-}
-
 // Dana Lee, user 5, signed in, and Kim Park, user 6.
 void addUsers()
 {
@@ -295,7 +277,7 @@ private slots:
         QFETCH(QStringList, tinted);
         QFETCH(QString, focus);
         openWindow();
-        const QByteArray before = databaseDigest();
+        const QByteArray before = Testing::databaseDigest();
         for (const QString& entry : entries) {
             enter(entry);
         }
@@ -312,7 +294,7 @@ private slots:
             QVERIFY2(this->tinted(name) == tinted.contains(QLatin1String(name)), name);
         }
         QVERIFY(m_window->isVisible());
-        QCOMPARE(databaseDigest(), before);
+        QCOMPARE(Testing::databaseDigest(), before);
         QCOMPARE(g().gstrTraineeMode, QStringLiteral("Edit"));
     }
 
@@ -351,7 +333,7 @@ private slots:
         openWindow();
         enter(QStringLiteral("txtFirstName=Danielle"));
         Sql::exec(QStringLiteral("CREATE TRIGGER broken %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(trigger));
-        const QByteArray before = databaseDigest();
+        const QByteArray before = Testing::databaseDigest();
         for (PromptAnswer answer : answers) {
             Prompts::queueAnswers({answer});
         }
@@ -361,7 +343,7 @@ private slots:
         for (const PromptRequest& request : Prompts::log()) {
             QCOMPARE(request.kind, PromptKind::Warning);
         }
-        QCOMPARE(databaseDigest(), before);
+        QCOMPARE(Testing::databaseDigest(), before);
         QVERIFY(m_window && m_window->isVisible());
         QCOMPARE(child<QLineEdit>("txtFirstName")->text(), QStringLiteral("Danielle"));
         QCOMPARE(g().gstrFirstName, QStringLiteral("Dana"));
@@ -462,7 +444,7 @@ private slots:
     {
         QFETCH(bool, titleBar);
         openWindow();
-        const QByteArray before = databaseDigest();
+        const QByteArray before = Testing::databaseDigest();
         enter(QStringLiteral("txtFirstName=Danielle"));
         enter(QStringLiteral("fpTraineeAge="));
         if (titleBar) {
@@ -471,7 +453,7 @@ private slots:
             m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
         }
         QTRY_VERIFY(m_window.isNull());
-        QCOMPARE(databaseDigest(), before);
+        QCOMPARE(Testing::databaseDigest(), before);
         QCOMPARE(g().gstrFirstName, QStringLiteral("Dana"));
     }
 
@@ -494,12 +476,12 @@ private slots:
         QCOMPARE(m_window->statusText(), status);
         QCOMPARE(child<QLineEdit>("txtTraineeID")->text(), QString());
         QCOMPARE(child<QLineEdit>("txtFirstName")->text(), QString());
-        const QByteArray before = databaseDigest();
+        const QByteArray before = Testing::databaseDigest();
         Prompts::queueAnswers({PromptAnswer::Ok});
         m_window->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
         QCOMPARE(Prompts::log().at(0).text, kFillIn);
         QVERIFY(tinted("txtTraineeID"));
-        QCOMPARE(databaseDigest(), before);
+        QCOMPARE(Testing::databaseDigest(), before);
         m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
         QTRY_VERIFY(m_window.isNull());
     }

@@ -45,24 +45,6 @@ const QString kInvalidDate =
     QStringLiteral("You have entered an invalid date. Please check the date you have entered.");
 const QColor kTint(224, 224, 224);
 
-// Every row of every table, in a stable order, as one digest.
-QByteArray databaseDigest()
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QSqlQuery tables = Sql::exec(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
-    while (tables.next()) {
-        hash.addData(tables.value(0).toString().toUtf8());
-        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tables.value(0).toString()));
-        while (rows.next()) {
-            for (int i = 0; i < rows.record().count(); ++i) {
-                hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
-            }
-        }
-    }
-    return hash.result();
-}
-
 int rowsOfUser(qint32 user)
 {
     return Sql::scalar(QStringLiteral("SELECT (SELECT count(*) FROM TrainerInformation WHERE Trainer_Num = ?) + "
@@ -270,7 +252,7 @@ private slots:
         QFETCH(int, outcome);
         Testing::Sandbox sandbox;
         runStatements(prepare);
-        const QByteArray before = databaseDigest();
+        const QByteArray before = Testing::databaseDigest();
         NewUserRecord record = dana();
         record.userNumber = user;
         if (outcome < 0) {
@@ -278,7 +260,7 @@ private slots:
         } else {
             QCOMPARE(int(NewUserStore::save(sandbox.db(), record, Clock::today())), outcome);
         }
-        QCOMPARE(databaseDigest(), before);
+        QCOMPARE(Testing::databaseDigest(), before);
     }
 
     void birthDateGivesTheAge_data()

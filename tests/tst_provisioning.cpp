@@ -17,27 +17,6 @@ using namespace Korvane;
 
 namespace {
 
-// Every row of every table, in a stable order, as one digest.
-QByteArray databaseDigest(const QSqlDatabase& db)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QSqlQuery tables =
-        Sql::exec(QStringLiteral(
-                      "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"),
-                  {}, db);
-    while (tables.next()) {
-        const QString table = tables.value(0).toString();
-        hash.addData(table.toUtf8());
-        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table), {}, db);
-        while (rows.next()) {
-            for (int i = 0; i < rows.record().count(); ++i) {
-                hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
-            }
-        }
-    }
-    return hash.result();
-}
-
 // The given columns of a table's rows for one owner, as text, in insertion order.
 QStringList rowsOf(const QSqlDatabase& db, const QString& table, const QString& owner, qint32 user,
                    const QStringList& columns)
@@ -109,7 +88,7 @@ private slots:
     void newUserReceivesACopyOfEveryTemplateRow()
     {
         Testing::Sandbox sandbox;
-        const QByteArray templatesBefore = databaseDigest(sandbox.db());
+        const QByteArray templatesBefore = Testing::databaseDigest(sandbox.db());
         QList<qint16> steps;
         const Provisioning::Switches switches = Provisioning::provision(
             sandbox.db(), 5, QStringLiteral("Dana"), QStringLiteral("O'Neil"), [&](qint16 s) { steps << s; });
@@ -148,7 +127,7 @@ private slots:
             Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 5").arg(target, owner));
         }
         Sql::exec(QStringLiteral("DELETE FROM Program_Options WHERE Options_TraineeNum = 5"));
-        QCOMPARE(databaseDigest(sandbox.db()), templatesBefore);
+        QCOMPARE(Testing::databaseDigest(sandbox.db()), templatesBefore);
     }
 
     void copiedValuesAreTrimmedAndNullsHandled()
@@ -228,9 +207,9 @@ private slots:
         if (!prepare.isEmpty()) {
             Sql::exec(prepare);
         }
-        const QByteArray before = databaseDigest(sandbox.db());
+        const QByteArray before = Testing::databaseDigest(sandbox.db());
         QVERIFY_THROWS_EXCEPTION(AppError, Provisioning::provision(sandbox.db(), user, QString(), QString(), {}));
-        QCOMPARE(databaseDigest(sandbox.db()), before);
+        QCOMPARE(Testing::databaseDigest(sandbox.db()), before);
     }
 
     void setupWindowShowsProgressAndCancelLeavesNothing()
@@ -241,12 +220,12 @@ private slots:
         QCOMPARE(g().gintStatusTotal, qint16(0));
 
         Sql::exec(QStringLiteral("DROP TABLE Default_Stretch"));
-        const QByteArray before = databaseDigest(sandbox.db());
+        const QByteArray before = Testing::databaseDigest(sandbox.db());
         Prompts::queueAnswers({PromptAnswer::Retry, PromptAnswer::Cancel});
         QVERIFY(!NewTraineeSetup(nullptr, 4, QStringLiteral("Kim"), QStringLiteral("Lee")).has_value());
         QCOMPARE(Prompts::log().size(), 2);
         QCOMPARE(g().gintStatusTotal, qint16(0));
-        QCOMPARE(databaseDigest(sandbox.db()), before);
+        QCOMPARE(Testing::databaseDigest(sandbox.db()), before);
         QVERIFY(sandbox.readLog().contains(QStringLiteral("Error Source: NewTraineeSetup\r\n")));
     }
 };

@@ -2,7 +2,7 @@
 #include "WindowParts.h"
 #include "ui_frmEditRecords.h"
 
-#include "logic/ByDeliverable.h"
+#include "core/Deliverable.h"
 #include "logic/GridRefresher.h"
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
@@ -53,7 +53,7 @@ const Variant& variant()
                                        nullptr,
                                        nullptr,
                                        LibraryWindow::Acts::OnPress};
-    return byDeliverable(mainProgram, programDesign, exerciseEntry);
+    return Deliverable::pick(mainProgram, programDesign, exerciseEntry);
 }
 
 const QString kCaption = QStringLiteral("Korvane");

@@ -2,7 +2,7 @@
 #include "WindowParts.h"
 #include "ui_frmExcersiseGroup.h"
 
-#include "logic/ByDeliverable.h"
+#include "core/Deliverable.h"
 #include "logic/GridRefresher.h"
 #include "logic/LoadedGroups.h"
 #include "logic/WorkoutValues.h"
@@ -72,7 +72,7 @@ const Variant& variant()
                                        nullptr,
                                        nullptr,
                                        false};
-    return byDeliverable(mainProgram, programDesign, exerciseEntry);
+    return Deliverable::pick(mainProgram, programDesign, exerciseEntry);
 }
 
 QString module()

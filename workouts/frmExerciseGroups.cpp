@@ -2,7 +2,7 @@
 #include "WindowParts.h"
 #include "ui_frmExerciseGroups.h"
 
-#include "logic/ByDeliverable.h"
+#include "core/Deliverable.h"
 #include "logic/ExerciseGroups.h"
 #include "logic/WorkoutValues.h"
 
@@ -55,7 +55,7 @@ const Variant& variant()
                                        LibraryWindow::Acts::OnClick,
                                        true,
                                        false};
-    return byDeliverable(mainProgram, programDesign, exerciseEntry);
+    return Deliverable::pick(mainProgram, programDesign, exerciseEntry);
 }
 
 const QString kCaption = QStringLiteral("Korvane");

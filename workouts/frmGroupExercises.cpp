@@ -2,7 +2,7 @@
 #include "WindowParts.h"
 #include "ui_frmGroupExercises.h"
 
-#include "logic/ByDeliverable.h"
+#include "core/Deliverable.h"
 #include "logic/ExerciseGroups.h"
 #include "logic/GridRefresher.h"
 #include "logic/GroupExercises.h"
@@ -69,7 +69,7 @@ const Variant& variant()
                                        "cboGetGroups_CLick",
                                        Variant::PopUps::OnControls,
                                        true};
-    return byDeliverable(mainProgram, programDesign, exerciseEntry);
+    return Deliverable::pick(mainProgram, programDesign, exerciseEntry);
 }
 
 QString module()

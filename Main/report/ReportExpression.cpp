@@ -1,5 +1,7 @@
 #include "ReportExpression.h"
 
+#include "core/Helpers.h"
+
 #include "ReportError.h"
 
 #include <QtMath>
@@ -393,26 +395,10 @@ private:
     qsizetype m_at = 0;
 };
 
-bool isNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isWhole(const QVariant& value)
 {
-    return isNumber(value) && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float;
+    return modVtrUtility::isNumberType(value) && value.typeId() != QMetaType::Double &&
+           value.typeId() != QMetaType::Float;
 }
 
 double toNumber(const QVariant& value)
@@ -439,8 +425,9 @@ int compare(const QVariant& a, const QVariant& b)
         const QDate right = Expression::toDate(b);
         return left < right ? -1 : (right < left ? 1 : 0);
     }
-    if ((isNumber(a) || a.typeId() == QMetaType::Bool || a.isNull()) &&
-        (isNumber(b) || b.typeId() == QMetaType::Bool || b.isNull()) && !(a.isNull() && b.isNull())) {
+    if ((modVtrUtility::isNumberType(a) || a.typeId() == QMetaType::Bool || a.isNull()) &&
+        (modVtrUtility::isNumberType(b) || b.typeId() == QMetaType::Bool || b.isNull()) &&
+        !(a.isNull() && b.isNull())) {
         const double left = toNumber(a);
         const double right = toNumber(b);
         return left < right ? -1 : (right < left ? 1 : 0);
@@ -451,7 +438,7 @@ int compare(const QVariant& a, const QVariant& b)
 
 QString formatted(const QVariant& value, const QVariant& format)
 {
-    if (isNumber(format)) {
+    if (modVtrUtility::isNumberType(format)) {
         return QString::number(toNumber(value), 'f', qBound(0, format.toInt(), 10));
     }
     const QDate date = Expression::toDate(value);
@@ -675,7 +662,7 @@ bool Expression::isTrue(const QVariant& value)
     if (value.typeId() == QMetaType::Bool) {
         return value.toBool();
     }
-    if (isNumber(value)) {
+    if (modVtrUtility::isNumberType(value)) {
         return toNumber(value) != 0;
     }
     return value.toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;

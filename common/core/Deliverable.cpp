@@ -74,14 +74,7 @@ void setFolder(const QString& path)
 
 QString pick(const QString& mainProgram, const QString& programDesign, const QString& exerciseEntry)
 {
-    switch (state().kind) {
-    case DeliverableKind::ProgramDesign:
-        return programDesign;
-    case DeliverableKind::ExerciseEntry:
-        return exerciseEntry;
-    default:
-        return mainProgram;
-    }
+    return pick<QString>(mainProgram, programDesign, exerciseEntry);
 }
 
 bool reportWindowIsModeless()

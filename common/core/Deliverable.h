@@ -31,7 +31,21 @@ QString loadedFrom();
 // Tests point the deliverable at a temporary folder; an empty path restores the default.
 void setFolder(const QString& path);
 
-// Picks the text this deliverable uses where the three copies of a window or module differ.
+// Picks this deliverable's entry where the main program and the two libraries differ: a table of
+// differences in place of three copies of a window or module.
+template <class T> const T& pick(const T& mainProgram, const T& programDesign, const T& exerciseEntry)
+{
+    switch (kind()) {
+    case DeliverableKind::ProgramDesign:
+        return programDesign;
+    case DeliverableKind::ExerciseEntry:
+        return exerciseEntry;
+    default:
+        return mainProgram;
+    }
+}
+
+// The same for texts, returned by value so that temporaries can be passed.
 QString pick(const QString& mainProgram, const QString& programDesign, const QString& exerciseEntry);
 
 // True where a library's error-report window is shown without blocking its caller.

@@ -24,11 +24,8 @@ float RoundValue(double value, int decimals)
     return static_cast<float>(std::floor(value * scale + 0.5) / scale);
 }
 
-bool CheckNumeric(const QVariant& value)
+bool isNumberType(const QVariant& value)
 {
-    if (value.isNull() || !value.isValid()) {
-        return false;
-    }
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -40,7 +37,17 @@ bool CheckNumeric(const QVariant& value)
     case QMetaType::UShort:
         return true;
     default:
-        break;
+        return false;
+    }
+}
+
+bool CheckNumeric(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid()) {
+        return false;
+    }
+    if (isNumberType(value)) {
+        return true;
     }
     const QString text = value.toString().trimmed();
     if (text.isEmpty()) {

@@ -14,6 +14,9 @@ QString ReplaceQuotes(const QString& text);
 // Rounds half up (towards positive infinity) to the given number of decimals, in single precision.
 float RoundValue(double value, int decimals);
 
+// True when the value holds a number type (not a text that reads as one).
+bool isNumberType(const QVariant& value);
+
 // True for a number, or a text the user's locale (or the C locale) reads as one, blanks allowed.
 bool CheckNumeric(const QVariant& value);
 

@@ -2,10 +2,10 @@
 
 #include "core/Clock.h"
 #include "core/Components.h"
-#include "core/IniFile.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/ErrorLog.h"
+#include "core/IniFile.h"
 #include "core/Prompts.h"
 #include "core/Schema.h"
 #include "core/SignIn.h"
@@ -25,8 +25,8 @@ Sandbox::Sandbox(bool openDatabase) : m_dir(std::make_unique<QTemporaryDir>())
 {
     Deliverable::setFolder(m_dir->path());
     // The program's tray icon is found as in a program folder, through the class registry.
-    IniFile::setValue(Components::registryPath(m_dir->path()), QStringLiteral("Classes"), QStringLiteral("Tray.Glintbay"),
-                      QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
+    IniFile::setValue(Components::registryPath(m_dir->path()), QStringLiteral("Classes"),
+                      QStringLiteral("Tray.Glintbay"), QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
     g() = SignInValues();
     g().gstrDatabaseLoc = databasePath();
     Schema::create(databasePath());
@@ -74,26 +74,35 @@ QString Sandbox::readLog() const
     return QString::fromUtf8(file.readAll());
 }
 
-QByteArray contentDigest(const QString& path)
+QByteArray databaseDigest(const QSqlDatabase& db)
 {
-    const QString name = QStringLiteral("digest");
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    {
-        const QSqlDatabase db = Database::open(path, name);
-        QSqlQuery tables =
-            Sql::exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), {}, db);
-        while (tables.next()) {
-            QSqlQuery rows =
-                Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tables.value(0).toString()), {}, db);
-            while (rows.next()) {
-                for (int i = 0; i < rows.record().count(); ++i) {
-                    hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
-                }
+    QSqlQuery tables =
+        Sql::exec(QStringLiteral(
+                      "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"),
+                  {}, db);
+    while (tables.next()) {
+        hash.addData(tables.value(0).toString().toUtf8());
+        QSqlQuery rows =
+            Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tables.value(0).toString()), {}, db);
+        while (rows.next()) {
+            for (int i = 0; i < rows.record().count(); ++i) {
+                hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
             }
         }
     }
-    Database::close(name);
     return hash.result();
+}
+
+QByteArray contentDigest(const QString& path)
+{
+    const QString name = QStringLiteral("digest");
+    QByteArray digest;
+    {
+        digest = databaseDigest(Database::open(path, name));
+    }
+    Database::close(name);
+    return digest;
 }
 
 void refuseUnexpectedPrompts()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Database.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,6 +30,8 @@ private:
 };
 
 // Every row of every table of a database file, as one digest: equal digests, equal data.
+// Every row of every table, in a stable order, as one digest: of an open database, or of a file.
+QByteArray databaseDigest(const QSqlDatabase& db = Database::connection());
 QByteArray contentDigest(const QString& path);
 
 // Installs a prompt backend that answers nothing: an unexpected prompt fails the current test.

@@ -1,7 +1,7 @@
 #include "ValueLists.h"
 
-#include "ByDeliverable.h"
 #include "StoredNames.h"
+#include "core/Deliverable.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"
@@ -178,7 +178,7 @@ QString ValueList::mask() const
 
 int ValueList::width() const
 {
-    return byDeliverable(positions[0], positions[1], positions[2]);
+    return Deliverable::pick(positions[0], positions[1], positions[2]);
 }
 
 namespace ValueLists {
