@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes a picture of the main window under a real X server (Xvfb), for checking its layout:
-#   scripts/screenshot-main.sh [OUTPUT.png]
+# Takes a picture of the main window (or another: see tools/screenshot.cpp) under a real X server
+# (Xvfb), for checking its layout:
+#   scripts/screenshot-main.sh [OUTPUT.png] [WINDOW]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-build/main-window.png}")
@@ -12,5 +13,5 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 scripts/install-deps.sh
 scripts/build.sh -DKORVANE_BUILD_TESTS=ON
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" build/tools/korvane-screenshot "$output"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" build/tools/korvane-screenshot "$output" "${2:-main}"
 echo "saved $output"

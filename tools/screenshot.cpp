@@ -1,6 +1,14 @@
-// korvane-screenshot OUTPUT.png: signs a sample user in over a fresh database and saves a picture
-// of the main window, to check its layout on a real X server (see scripts/screenshot-main.sh).
+// korvane-screenshot OUTPUT.png [WINDOW]: signs a sample user in over a fresh database and saves a
+// picture of a window (main, tasks, addtask, password, about, newuser, edituser, exercises), to check
+// its layout on a real X server (see scripts/screenshot-main.sh).
+#include "frmAbout.h"
+#include "frmAddTask.h"
+#include "frmGroupExercises.h"
 #include "frmMain.h"
+#include "frmRurTasking.h"
+#include "frmSetPassword.h"
+#include "frmTraineeEdit.h"
+#include "frmTraineeEntry.h"
 
 #include "PromptDialogs.h"
 #include "core/Components.h"
@@ -25,6 +33,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.svg")));
     const QString output = app.arguments().value(1, QStringLiteral("main-window.png"));
+    const QString which = app.arguments().value(2, QStringLiteral("main"));
     QTemporaryDir folder;
     Deliverable::setFolder(folder.path());
     CommonGui::install();
@@ -45,9 +54,28 @@ int main(int argc, char* argv[])
     g().gstrLastName = QStringLiteral("Lee");
     g().gstrDatabaseLoc = path;
 
-    frmMain* window = frmMain::instance();
-    window->RelogonUser();
-    window->PopulateCalendar();
+    frmMain* main = frmMain::instance();
+    main->RelogonUser();
+    main->PopulateCalendar();
+    g().gdtmCurrentDate = today;
+    g().gstrExerciseCategory = QStringLiteral("Weights");
+    QWidget* window = main;
+    if (which == QLatin1String("tasks")) {
+        window = frmRurTasking::showTasks();
+    } else if (which == QLatin1String("addtask")) {
+        window = frmAddTask::showAddTask();
+    } else if (which == QLatin1String("password")) {
+        window = frmSetPassword::showWindow(main);
+    } else if (which == QLatin1String("about")) {
+        window = frmAbout::showWindow(main);
+    } else if (which == QLatin1String("newuser")) {
+        window = new frmTraineeEntry;
+        window->show();
+    } else if (which == QLatin1String("edituser")) {
+        window = frmTraineeEdit::showEditor();
+    } else if (which == QLatin1String("exercises")) {
+        window = frmGroupExercises::showWindow(main);
+    }
     QTimer::singleShot(1500, &app, [&] {
         window->grab().save(output);
         QApplication::exit(0);
