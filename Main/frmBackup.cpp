@@ -42,13 +42,11 @@ frmBackup::frmBackup(frmMain* mainWindow, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
-
-    QMenu* file = WindowParts::addFileMenu(m_ui->menubar, this, [this] { imgExit_Click(); });
-    file->actions().constFirst()->setText(QStringLiteral("Exit"));
-    QMenu* help = WindowParts::addHelpMenu(m_ui->menubar, this, HelpContextId);
-
-    auto* pictures = new PictureButtons(help, WindowParts::helpContents(help), this);
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { imgExit_Click(); });
+    m_statusPanel = furniture.statusPanel;
+    furniture.fileMenu->actions().constFirst()->setText(QStringLiteral("Exit"));
+    PictureButtons* pictures = furniture.pictures;
     pictures->add(m_ui->cmdBackupFile, [this] { cmdBackupFile_Click(); });
     pictures->add(m_ui->cmdBackup, [this] { cmdBackup_Click(); });
     pictures->add(m_ui->cmdReplace, [this] { cmdReplace_Click(); });

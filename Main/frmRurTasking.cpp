@@ -41,11 +41,10 @@ frmRurTasking::frmRurTasking(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
-    WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
-    QMenu* help = WindowParts::addHelpMenu(m_ui->menubar, this, HelpContextId);
-
-    auto* pictures = new PictureButtons(help, WindowParts::helpContents(help), this);
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    m_status = furniture.statusPanel;
+    PictureButtons* pictures = furniture.pictures;
     pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->cmdAddTask, [this] { frmAddTask::showAddTask(); });
     pictures->add(m_ui->cmdUpdateTask, [this] { cmdUpdateTask_Click(); });

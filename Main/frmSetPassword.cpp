@@ -52,11 +52,10 @@ frmSetPassword::frmSetPassword(QWidget* parent) : QMainWindow(parent), m_ui(new 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
-    WindowParts::addFileMenu(m_ui->menubar, this, [this] { imgExit_Click(); });
-    QMenu* help = WindowParts::addHelpMenu(m_ui->menubar, this, HelpContextId);
-
-    auto* pictures = new PictureButtons(help, WindowParts::helpContents(help), this);
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { imgExit_Click(); });
+    m_statusPanel = furniture.statusPanel;
+    PictureButtons* pictures = furniture.pictures;
     pictures->add(m_ui->imgExit, [this] { imgExit_Click(); });
     pictures->add(m_ui->imgSave, [this] { imgSave_Click(); });
     for (QWidget* surface :

@@ -30,10 +30,11 @@ LibraryWindow::LibraryWindow(QDialog* window, QStatusBar* statusBar, int context
 
     auto* bar = new QMenuBar(window);
     window->layout()->setMenuBar(bar);
-    m_fileMenu = WindowParts::addFileMenu(bar, window, std::move(close));
-    m_helpMenu = WindowParts::addHelpMenu(bar, window, contextId);
-    m_statusPanel = WindowParts::addStatusPanel(statusBar);
-    m_pictures = new PictureButtons(m_helpMenu, WindowParts::helpContents(m_helpMenu), window);
+    const WindowParts::Furniture furniture = WindowParts::furnish(window, bar, statusBar, contextId, std::move(close));
+    m_fileMenu = furniture.fileMenu;
+    m_helpMenu = furniture.helpMenu;
+    m_statusPanel = furniture.statusPanel;
+    m_pictures = furniture.pictures;
 }
 
 void LibraryWindow::setStatus(const QString& text)
@@ -52,6 +53,16 @@ void LibraryWindow::addPicture(QAbstractButton* button, Acts acts, std::function
         m_pictures->add(button, std::move(action));
     } else {
         QObject::connect(button, &QAbstractButton::clicked, m_window, std::move(action));
+    }
+}
+
+void LibraryWindow::present(QDialog* window, bool modal)
+{
+    WindowParts::centreOnScreen(window);
+    if (modal) {
+        window->exec();
+    } else {
+        window->show();
     }
 }
 

@@ -48,6 +48,10 @@ public:
     // default item) and does nothing else.
     void addHelpSurface(QWidget* surface);
 
+    // Shows a newly made window in the middle of the screen, modally (returning when it closes)
+    // or beside its opener.
+    static void present(QDialog* window, bool modal);
+
 private:
     QDialog* m_window;
     QLabel* m_statusPanel;

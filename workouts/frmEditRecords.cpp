@@ -1,5 +1,4 @@
 #include "frmEditRecords.h"
-#include "WindowParts.h"
 #include "ui_frmEditRecords.h"
 
 #include "core/Deliverable.h"
@@ -102,8 +101,7 @@ frmEditRecords* frmEditRecords::showWindow(QWidget* parent)
     if (!window) {
         window = new frmEditRecords(parent);
         window->listValues(chosen);
-        WindowParts::centreOnScreen(window);
-        window->show();
+        LibraryWindow::present(window, false);
     } else if (!(window->m_shown == chosen)) {
         window->listValues(chosen);
     }

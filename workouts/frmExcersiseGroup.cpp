@@ -1,5 +1,4 @@
 #include "frmExcersiseGroup.h"
-#include "WindowParts.h"
 #include "ui_frmExcersiseGroup.h"
 
 #include "core/Deliverable.h"
@@ -146,12 +145,7 @@ frmExcersiseGroup* frmExcersiseGroup::showWindow(QWidget* parent, bool modal)
     }
     window = new frmExcersiseGroup(parent);
     window->Form_Load();
-    WindowParts::centreOnScreen(window);
-    if (modal) {
-        window->exec();
-    } else {
-        window->show();
-    }
+    LibraryWindow::present(window, modal);
     return window;
 }
 

@@ -1,5 +1,4 @@
 #include "frmExerciseGroups.h"
-#include "WindowParts.h"
 #include "ui_frmExerciseGroups.h"
 
 #include "core/Deliverable.h"
@@ -139,12 +138,7 @@ frmExerciseGroups* frmExerciseGroups::showWindow(QWidget* parent, bool modal)
     }
     window = new frmExerciseGroups(parent);
     window->Form_Load();
-    WindowParts::centreOnScreen(window);
-    if (modal) {
-        window->exec();
-    } else {
-        window->show();
-    }
+    LibraryWindow::present(window, modal);
     return window;
 }
 

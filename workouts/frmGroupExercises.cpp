@@ -1,5 +1,4 @@
 #include "frmGroupExercises.h"
-#include "WindowParts.h"
 #include "ui_frmGroupExercises.h"
 
 #include "core/Deliverable.h"
@@ -139,8 +138,7 @@ frmGroupExercises* frmGroupExercises::showWindow(QWidget* parent)
     if (!window) {
         window = new frmGroupExercises(parent);
         window->Form_Load();
-        WindowParts::centreOnScreen(window);
-        window->show();
+        LibraryWindow::present(window, false);
     }
     window->raise();
     window->activateWindow();

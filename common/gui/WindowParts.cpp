@@ -1,6 +1,7 @@
 #include "WindowParts.h"
 
 #include "HelpWindow.h"
+#include "PictureButtons.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -49,6 +50,16 @@ QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, int contextId)
 QAction* helpContents(QMenu* helpMenu)
 {
     return helpMenu->findChild<QAction*>(QStringLiteral("mnuHelpContents"));
+}
+
+Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int contextId, std::function<void()> close)
+{
+    Furniture furniture{};
+    furniture.fileMenu = addFileMenu(bar, window, std::move(close));
+    furniture.helpMenu = addHelpMenu(bar, window, contextId);
+    furniture.statusPanel = addStatusPanel(statusBar);
+    furniture.pictures = new PictureButtons(furniture.helpMenu, helpContents(furniture.helpMenu), window);
+    return furniture;
 }
 
 void centreOnScreen(QWidget* window)

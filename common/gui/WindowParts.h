@@ -9,6 +9,10 @@ class QMenuBar;
 class QStatusBar;
 class QWidget;
 
+namespace Korvane {
+class PictureButtons;
+}
+
 // The parts most windows share: the File and Help menus and the status line.
 namespace Korvane::WindowParts {
 
@@ -24,6 +28,18 @@ QAction* helpContents(QMenu* helpMenu);
 
 // The status line's first panel, reading "Status" until a window writes to it.
 QLabel* addStatusPanel(QStatusBar* bar);
+
+// All of the above for one window: its "&File" menu with "Close" running `close`, its "&Help" menu
+// with the window's topic, the status line's first panel, and its picture buttons, whose right
+// mouse button pops that Help menu up.
+struct Furniture
+{
+    QMenu* fileMenu;
+    QMenu* helpMenu;
+    QLabel* statusPanel;
+    PictureButtons* pictures;
+};
+Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int contextId, std::function<void()> close);
 
 // Puts a window, at its preferred size, in the middle of the screen it is on.
 void centreOnScreen(QWidget* window);
