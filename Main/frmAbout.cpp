@@ -16,6 +16,7 @@ namespace Korvane {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmAbout)
 {
     m_ui->setupUi(this);
+    WindowParts::centreWhenFirstShown(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -73,15 +74,6 @@ void frmAbout::Command1_Click()
 void frmAbout::Label1_Click()
 {
     modInterfaceGlobals::ShowHelpTopic(this, LicenceContextId);
-}
-
-void frmAbout::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        WindowParts::centreOnScreen(this);
-    }
 }
 
 } // namespace Korvane

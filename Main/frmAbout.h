@@ -28,12 +28,8 @@ public:
     void Command1_Click();
     void Label1_Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     const QScopedPointer<Ui::frmAbout> m_ui;
-    bool m_placed = false;
 };
 
 } // namespace Korvane

@@ -39,6 +39,7 @@ frmBackup::frmBackup(frmMain* mainWindow, QWidget* parent)
     : QMainWindow(parent), m_ui(new Ui::frmBackup), m_main(mainWindow)
 {
     m_ui->setupUi(this);
+    WindowParts::centreWhenFirstShown(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -227,15 +228,6 @@ void frmBackup::closeEvent(QCloseEvent* event)
         m_main->show();
     }
     QMainWindow::closeEvent(event);
-}
-
-void frmBackup::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        WindowParts::centreOnScreen(this);
-    }
 }
 
 } // namespace Korvane

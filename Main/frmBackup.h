@@ -43,7 +43,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
@@ -56,7 +55,6 @@ private:
     PCCBackup m_backup;
     bool m_restoring = false;
     bool m_signedOff = false;
-    bool m_placed = false;
 };
 
 } // namespace Korvane

@@ -49,6 +49,7 @@ QString outcomeMessage(LoginChange::Outcome outcome)
 frmSetPassword::frmSetPassword(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmSetPassword)
 {
     m_ui->setupUi(this);
+    WindowParts::centreWhenFirstShown(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -140,15 +141,6 @@ void frmSetPassword::imgSave_Click()
 void frmSetPassword::imgExit_Click()
 {
     close();
-}
-
-void frmSetPassword::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        WindowParts::centreOnScreen(this);
-    }
 }
 
 } // namespace Korvane

@@ -31,15 +31,11 @@ public:
 
     QString statusText() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Form_Load();
 
     const QScopedPointer<Ui::frmSetPassword> m_ui;
     QLabel* m_statusPanel = nullptr;
-    bool m_placed = false;
 };
 
 } // namespace Korvane

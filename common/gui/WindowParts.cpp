@@ -52,6 +52,32 @@ QAction* helpContents(QMenu* helpMenu)
     return helpMenu->findChild<QAction*>(QStringLiteral("mnuHelpContents"));
 }
 
+namespace {
+
+// Centres its window on the window's first showing, then goes.
+class FirstShowCentring : public QObject
+{
+public:
+    explicit FirstShowCentring(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            centreOnScreen(static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void centreWhenFirstShown(QWidget* window)
+{
+    new FirstShowCentring(window);
+}
+
 Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int contextId, std::function<void()> close)
 {
     Furniture furniture{};

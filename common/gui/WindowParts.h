@@ -43,5 +43,7 @@ Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int con
 
 // Puts a window, at its preferred size, in the middle of the screen it is on.
 void centreOnScreen(QWidget* window);
+// Does so when the window is first shown.
+void centreWhenFirstShown(QWidget* window);
 
 } // namespace Korvane::WindowParts
