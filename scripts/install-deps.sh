@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc
-    qt6-charts-dev libqt6svg6 libgl-dev
+    qt6-charts-dev libqt6opengl6-dev libqt6svg6 libgl-dev
     libsodium-dev
     unixodbc tdsodbc libsqliteodbc sqlite3
     libbenchmark-dev
