@@ -1,5 +1,5 @@
-#include "ProgramStart.h"
-#include "frmLogin.h"
+#include "signin/ProgramStart.h"
+#include "signin/frmLogin.h"
 
 #include <QApplication>
 

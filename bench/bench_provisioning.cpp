@@ -2,7 +2,7 @@
 #include "BenchMain.h"
 #include "core/Database.h"
 #include "core/Schema.h"
-#include "logic/Provisioning.h"
+#include "users/logic/Provisioning.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 
 #include "core/Database.h"
 #include "core/Schema.h"
-#include "logic/Provisioning.h"
-#include "logic/UserRemoval.h"
+#include "users/logic/Provisioning.h"
+#include "users/logic/UserRemoval.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
 #include "BenchMain.h"
-#include "frmLogin.h"
-#include "frmMain.h"
+#include "shell/frmMain.h"
+#include "signin/frmLogin.h"
 
 #include "PromptDialogs.h"
 #include "WindowPause.h"
@@ -15,7 +15,7 @@
 #include "core/IniFile.h"
 #include "core/PasswordHash.h"
 #include "core/Schema.h"
-#include "logic/Provisioning.h"
+#include "users/logic/Provisioning.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Started by bench_startup: shows the first window and ends the moment a window is shown.
 //   bench_startup_child minimal          the smallest Qt Widgets program: a label in a window
 //   bench_startup_child korvane FOLDER   Korvane's start-up with FOLDER as the program folder
-#include "ProgramStart.h"
-#include "frmLogin.h"
+#include "signin/ProgramStart.h"
+#include "signin/frmLogin.h"
 
 #include "core/Deliverable.h"
 

@@ -2,7 +2,7 @@
 // tells about itself, and the licence agreement's help topic.
 #include "TestSupport.h"
 
-#include "frmAbout.h"
+#include "shell/frmAbout.h"
 
 #include "HelpWindow.h"
 #include "ShellExecute.h"

@@ -3,10 +3,10 @@
 // every connection closed and signs off; anything refused or failed leaves the database as it was.
 #include "TestSupport.h"
 
-#include "frmBackup.h"
-#include "frmMain.h"
-#include "logic/PCCBackup.h"
-#include "logic/ProgramLauncher.h"
+#include "shell/frmBackup.h"
+#include "shell/frmMain.h"
+#include "shell/logic/PCCBackup.h"
+#include "shell/logic/ProgramLauncher.h"
 
 #include "FileChooser.h"
 #include "core/Database.h"

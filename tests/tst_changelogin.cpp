@@ -3,8 +3,8 @@
 // sign in afterwards. A refused or cancelled change leaves the login as it was.
 #include "TestSupport.h"
 
-#include "frmSetPassword.h"
-#include "logic/SignInLogic.h"
+#include "signin/logic/SignInLogic.h"
+#include "users/frmSetPassword.h"
 
 #include "core/Database.h"
 #include "core/PasswordHash.h"

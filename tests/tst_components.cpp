@@ -112,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestComponents)
+QTEST_GUILESS_MAIN(TestComponents)
 #include "tst_components.moc"

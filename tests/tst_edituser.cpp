@@ -4,9 +4,9 @@
 #include "TestSupport.h"
 
 #include "HelpWindow.h"
-#include "frmMain.h"
-#include "frmTraineeEdit.h"
-#include "logic/EditUser.h"
+#include "shell/frmMain.h"
+#include "users/frmTraineeEdit.h"
+#include "users/logic/EditUser.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -212,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestErrorFrame)
+QTEST_GUILESS_MAIN(TestErrorFrame)
 #include "tst_errorframe.moc"

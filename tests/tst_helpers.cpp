@@ -206,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHelpers)
+QTEST_GUILESS_MAIN(TestHelpers)
 #include "tst_helpers.moc"

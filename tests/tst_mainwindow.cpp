@@ -2,7 +2,7 @@
 // questionnaire reminder, its menus, the component commands, Log Off and Exit.
 #include "TestSupport.h"
 
-#include "frmMain.h"
+#include "shell/frmMain.h"
 
 #include "WindowPause.h"
 #include "core/Components.h"
@@ -11,7 +11,7 @@
 #include "core/Prompts.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
-#include "logic/ProgramLauncher.h"
+#include "shell/logic/ProgramLauncher.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "TestSupport.h"
 
 #include "HelpWindow.h"
-#include "frmMain.h"
-#include "frmTraineeEntry.h"
-#include "logic/NewUser.h"
+#include "shell/frmMain.h"
+#include "users/frmTraineeEntry.h"
+#include "users/logic/NewUser.h"
 
 #include "core/AppError.h"
 #include "core/Clock.h"

@@ -2,11 +2,11 @@
 // failure or a refused user number leaves the database exactly as it was.
 #include "TestSupport.h"
 
-#include "NewTraineeSetup.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
-#include "logic/Provisioning.h"
+#include "users/NewTraineeSetup.h"
+#include "users/logic/Provisioning.h"
 
 #include <QCryptographicHash>
 #include <QSqlQuery>

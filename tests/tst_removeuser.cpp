@@ -3,10 +3,10 @@
 // shows its closing message only after the commit and logs off.
 #include "TestSupport.h"
 
-#include "frmMain.h"
 #include "frmStatus.h"
-#include "logic/ProgramLauncher.h"
-#include "logic/UserRemoval.h"
+#include "shell/frmMain.h"
+#include "shell/logic/ProgramLauncher.h"
+#include "users/logic/UserRemoval.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"

@@ -2,13 +2,13 @@
 // catalogue of keys; reports that fail to open; and the viewer window.
 #include "TestSupport.h"
 
-#include "ReportViewerControl.h"
-#include "frmVantorReports.h"
 #include "report/RenderedReport.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
 #include "report/ReportPainter.h"
 #include "report/clsVantorReports.h"
+#include "viewer/ReportViewerControl.h"
+#include "viewer/frmVantorReports.h"
 
 #include "FileChooser.h"
 #include "core/Clock.h"
@@ -226,6 +226,7 @@ private slots:
     {
         Testing::refuseUnexpectedPrompts();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        frmVantorReports::installAsReportViewer();
     }
 
     void init()

@@ -200,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSchema)
+QTEST_GUILESS_MAIN(TestSchema)
 #include "tst_schema.moc"

@@ -2,10 +2,10 @@
 // with its confirmation and disclaimer; and the birthdays and metrics read at sign-in.
 #include "TestSupport.h"
 
-#include "frmLogin.h"
-#include "frmMain.h"
-#include "frmTraineeEntry.h"
-#include "vadOdaZevizaradu.h"
+#include "shell/frmMain.h"
+#include "signin/frmLogin.h"
+#include "signin/vadOdaZevizaradu.h"
+#include "users/frmTraineeEntry.h"
 
 #include "WindowPause.h"
 #include "core/Clock.h"
@@ -16,8 +16,8 @@
 #include "core/Schema.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
-#include "logic/Birthdays.h"
-#include "logic/SignInLogic.h"
+#include "signin/logic/SignInLogic.h"
+#include "users/logic/Birthdays.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "core/Database.h"
 #include "core/IniFile.h"
 #include "core/Schema.h"
-#include "logic/Compaction.h"
-#include "logic/Provisioning.h"
-#include "logic/StartUp.h"
+#include "signin/logic/Compaction.h"
+#include "signin/logic/StartUp.h"
+#include "users/logic/Provisioning.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -157,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartUp)
+QTEST_GUILESS_MAIN(TestStartUp)
 #include "tst_startup.moc"

@@ -2,10 +2,10 @@
 // delete, and the rules that keep stored tasks safe.
 #include "TestSupport.h"
 
-#include "frmAddTask.h"
-#include "frmMain.h"
-#include "frmRurTasking.h"
-#include "logic/Tasks.h"
+#include "shell/frmMain.h"
+#include "tasks/frmAddTask.h"
+#include "tasks/frmRurTasking.h"
+#include "tasks/logic/Tasks.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -117,7 +117,8 @@ private slots:
         window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(QString(300, QLatin1Char('x')));
         Prompts::queueAnswers({PromptAnswer::Ok});
         window->imgSave_Click();
-        QSqlQuery row = Sql::exec(QStringLiteral("SELECT Task_Date, Task_Day, length(Task_Description) FROM TaskSchedule"));
+        QSqlQuery row =
+            Sql::exec(QStringLiteral("SELECT Task_Date, Task_Day, length(Task_Description) FROM TaskSchedule"));
         QVERIFY(row.next());
         QCOMPARE(row.value(0).toString(), QStringLiteral("2004-01-07"));
         QCOMPARE(row.value(1).toString(), QStringLiteral("Wednesday"));
@@ -140,10 +141,10 @@ private slots:
         window->imgSave_Click(); // a century of Mondays is more than a task can repeat over
         QVERIFY(Prompts::log().constLast().text.contains(QStringLiteral("at most 32767 days")));
         QCOMPARE(storedTasks(), 0);
-        QVERIFY_THROWS_EXCEPTION(AppError, TaskStore(m_sandbox->db()).addWeekly(dana(), QDate(2004, 1, 5),
-                                                                                QDate(2104, 1, 5),
-                                                                                QStringLiteral("Monday"), QTime(9, 0),
-                                                                                QStringLiteral("Run")));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 TaskStore(m_sandbox->db())
+                                     .addWeekly(dana(), QDate(2004, 1, 5), QDate(2104, 1, 5), QStringLiteral("Monday"),
+                                                QTime(9, 0), QStringLiteral("Run")));
         QCOMPARE(storedTasks(), 0);
     }
 

@@ -1,7 +1,7 @@
 // The tip of the day: the tips file, the "Next Tip" button and the switch that shows it at sign-in.
 #include "TestSupport.h"
 
-#include "frmTip.h"
+#include "signin/frmTip.h"
 
 #include "core/Database.h"
 #include "core/SignIn.h"

@@ -1,14 +1,14 @@
 // korvane-screenshot OUTPUT.png [WINDOW]: signs a sample user in over a fresh database and saves a
 // picture of a window (main, tasks, addtask, password, about, newuser, edituser, exercises), to check
 // its layout on a real X server (see scripts/screenshot-main.sh).
-#include "frmAbout.h"
-#include "frmAddTask.h"
 #include "frmGroupExercises.h"
-#include "frmMain.h"
-#include "frmRurTasking.h"
-#include "frmSetPassword.h"
-#include "frmTraineeEdit.h"
-#include "frmTraineeEntry.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMain.h"
+#include "tasks/frmAddTask.h"
+#include "tasks/frmRurTasking.h"
+#include "users/frmSetPassword.h"
+#include "users/frmTraineeEdit.h"
+#include "users/frmTraineeEntry.h"
 
 #include "PromptDialogs.h"
 #include "core/Components.h"
@@ -17,7 +17,7 @@
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "core/SignIn.h"
-#include "logic/Provisioning.h"
+#include "users/logic/Provisioning.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -2,7 +2,7 @@
 
 #include "Report.h"
 #include "ReportError.h"
-#include "frmVantorReports.h"
+#include "ReportViewer.h"
 
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
@@ -134,9 +134,11 @@ bool clsVantorReports::PrintReport(const QString& strReport)
     if (!printed) {
         return false;
     }
-    frmVantorReports* viewer = frmVantorReports::instance();
-    viewer->giveReport(printed, entry->title);
-    viewer->setWindowState(viewer->windowState() | Qt::WindowMaximized);
+    ReportViewer* viewer = ReportViewer::current();
+    if (viewer == nullptr) {
+        return false;
+    }
+    viewer->loadReport(printed, entry->title);
     return true;
 }
 
@@ -145,10 +147,7 @@ bool clsVantorReports::ShowReport(const QString& strReport)
     if (!PrintReport(strReport)) {
         return false;
     }
-    frmVantorReports* viewer = frmVantorReports::instance();
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    ReportViewer::current()->showModeless();
     return true;
 }
 
@@ -158,7 +157,7 @@ void clsVantorReports::ShowResultsWorksheet()
         return;
     }
     ErrorFrame frame(kModule, QStringLiteral("ShowResultsWorksheet"));
-    frame.run([&] { frame.step([] { frmVantorReports::instance()->showModal(); }); });
+    frame.run([&] { frame.step([] { ReportViewer::current()->showModal(); }); });
 }
 
 } // namespace Korvane

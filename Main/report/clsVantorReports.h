@@ -17,8 +17,8 @@ class Report;
 QString& gstrReportTitle();
 
 // The one road to a printed report. A caller fills the work table the report reads, sets the
-// options it needs and asks for the report by its key; the report comes up in the viewer window
-// frmVantorReports. An instance keeps every option until it is set again.
+// options it needs and asks for the report by its key; the report comes up in the installed viewer
+// (ReportViewer), the program's viewer window. An instance keeps every option until it is set again.
 //
 //     clsVantorReports reports;
 //     reports.setTraineeId(g().glngTrainerId);

@@ -10,14 +10,12 @@
 #include "core/Schema.h"
 #include "core/SignIn.h"
 
-#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
-#include <QWidget>
 
 namespace Korvane::Testing {
 
@@ -111,15 +109,6 @@ void refuseUnexpectedPrompts()
         QTest::qFail(qPrintable(QStringLiteral("unexpected prompt: %1").arg(request.text)), __FILE__, __LINE__);
         return PromptAnswer::Cancel;
     });
-}
-
-void closeLeftoverWindows()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            widget->close();
-        }
-    }
 }
 
 } // namespace Korvane::Testing

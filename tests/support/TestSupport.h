@@ -37,7 +37,7 @@ QByteArray contentDigest(const QString& path);
 // Installs a prompt backend that answers nothing: an unexpected prompt fails the current test.
 void refuseUnexpectedPrompts();
 
-// Closes every top-level widget left open by a test.
+// Closes every top-level widget left open by a test (window tests only: it needs the widgets).
 void closeLeftoverWindows();
 
 } // namespace Korvane::Testing

@@ -1,0 +1,79 @@
+#include "frmAbout.h"
+#include "ui_frmAbout.h"
+
+#include "WindowParts.h"
+#include "shell/logic/ProgramInfo.h"
+
+#include "HelpWindow.h"
+#include "ShellExecute.h"
+
+#include "core/Prompts.h"
+
+#include <QPointer>
+
+namespace Korvane {
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmAbout)
+{
+    m_ui->setupUi(this);
+    WindowParts::centreWhenFirstShown(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_ui->Image1->setIcon(QIcon(QStringLiteral(":/icons/korvane.svg")));
+
+    m_ui->lblVersion->setText(ProgramInfo::versionText());
+    const QString site = ProgramInfo::webSiteAddress();
+    const QString visit = site.isEmpty() ? QStringLiteral("To see what is new at Korvane, visit our web site")
+                                         : QStringLiteral("To see what is new at Korvane, visit %1").arg(site);
+    m_ui->lblDescription->setText(
+        QStringLiteral("Korvane is a complete home fitness software for the whole family. ") + visit +
+        QStringLiteral(" or click the picture to go straight there. Here you will find updates and the latest news "
+                       "from our staff."));
+    // Without an address in the settings there is nowhere to go.
+    m_ui->Image1->setEnabled(!site.isEmpty());
+    m_ui->Command1->setEnabled(!site.isEmpty());
+
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept); // so do Enter and Escape
+    connect(m_ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    connect(m_ui->Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
+    connect(m_ui->Image1, &QToolButton::clicked, this, &frmAbout::Command1_Click);
+    connect(m_ui->Label1, &QLabel::linkActivated, this, &frmAbout::Label1_Click);
+}
+
+frmAbout::~frmAbout() = default;
+
+frmAbout* frmAbout::showWindow(QWidget* parent)
+{
+    static QPointer<frmAbout> window;
+    if (!window) {
+        window = new frmAbout(parent);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void frmAbout::StartSysInfo()
+{
+    const QString description = ProgramInfo::systemInformation();
+    if (description.isEmpty()) {
+        Prompts::ask(PromptKind::Information, QStringLiteral("Korvane"),
+                     QStringLiteral("System Information Is Unavailable At This Time"));
+        return;
+    }
+    Prompts::ask(PromptKind::Information, QStringLiteral("System Information"), description);
+}
+
+void frmAbout::Command1_Click()
+{
+    modVtrUtility::RunShellExecute(QStringLiteral("Open"), ProgramInfo::webSiteAddress());
+}
+
+void frmAbout::Label1_Click()
+{
+    modInterfaceGlobals::ShowHelpTopic(this, LicenceContextId);
+}
+
+} // namespace Korvane

@@ -1,0 +1,233 @@
+#include "frmBackup.h"
+#include "ui_frmBackup.h"
+
+#include "shell/frmMain.h"
+
+#include "FileChooser.h"
+#include "PictureButtons.h"
+#include "WindowParts.h"
+#include "frmMessageBox.h"
+
+#include "core/Deliverable.h"
+#include "core/ErrorFrame.h"
+#include "core/Helpers.h"
+#include "core/Prompts.h"
+#include "core/Shutdown.h"
+#include "core/SignIn.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QStyle>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmBackup");
+const QString kUtility = QStringLiteral("Korvane Utility");
+const QString kBackupError = QStringLiteral("Backup Error");
+
+const QString kInvalidBackup = QStringLiteral(
+    "The backup file specified does not appear to be a valid backup file. Please locate a valid backup file.If you "
+    "are still having difficulties, consult the help system.");
+
+} // namespace
+
+frmBackup::frmBackup(frmMain* mainWindow, QWidget* parent)
+    : QMainWindow(parent), m_ui(new Ui::frmBackup), m_main(mainWindow)
+{
+    m_ui->setupUi(this);
+    WindowParts::centreWhenFirstShown(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { imgExit_Click(); });
+    m_statusPanel = furniture.statusPanel;
+    furniture.fileMenu->actions().constFirst()->setText(QStringLiteral("Exit"));
+    PictureButtons* pictures = furniture.pictures;
+    pictures->add(m_ui->cmdBackupFile, [this] { cmdBackupFile_Click(); });
+    pictures->add(m_ui->cmdBackup, [this] { cmdBackup_Click(); });
+    pictures->add(m_ui->cmdReplace, [this] { cmdReplace_Click(); });
+    pictures->add(m_ui->imgExit, [this] { imgExit_Click(); });
+    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->centralwidget, m_ui->fraLocations, m_ui->fraAction}) {
+        pictures->addHelpSurface(surface);
+    }
+
+    m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_ui->cmdBackupFile->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    m_ui->cmdBackup->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_ui->cmdReplace->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_ui->imgBackupIcon->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
+
+    Form_Load();
+}
+
+frmBackup::~frmBackup() = default;
+
+frmBackup* frmBackup::showBackup(frmMain* mainWindow)
+{
+    static QPointer<frmBackup> window;
+    if (!window) {
+        window = new frmBackup(mainWindow, mainWindow);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void frmBackup::Form_Load()
+{
+    m_statusPanel->setText(QStringLiteral("Please backup your data often. "));
+    const QString database = g().gstrDatabaseLoc;
+    const QString backup = QFileInfo(database).dir().filePath(QStringLiteral("Pacewell-Data.pcw"));
+    m_ui->txtSrc->setText(database);
+    m_ui->txtBkp->setText(backup);
+    m_backup.setSourceFile(database);
+    m_backup.setBackupFile(backup);
+}
+
+QString frmBackup::statusText() const
+{
+    return m_statusPanel->text();
+}
+
+void frmBackup::enableActions(bool enabled)
+{
+    m_ui->cmdBackup->setEnabled(enabled);
+    m_ui->cmdReplace->setEnabled(enabled);
+}
+
+void frmBackup::cmdBackupFile_Click()
+{
+    ErrorFrame frame(kModule, QStringLiteral("cmdBackupFile_Click"));
+    frame.run([&] {
+        // The folder is offered when it is there; the program never creates it.
+        const QString path = FileChooser::anyFileName(this, QStringLiteral("Locate and Name Backup File"),
+                                                      QDir(Deliverable::folder()).filePath(QStringLiteral("Backups")),
+                                                      QStringLiteral("Backup File (*.pcw)"));
+        m_ui->txtBkp->setText(path);
+        if (path.isEmpty()) {
+            enableActions(false);
+            m_statusPanel->setText(QStringLiteral("There must be a filename specified."));
+        } else {
+            m_statusPanel->setText(QStringLiteral("Click the action buttons to manage your data."));
+            enableActions(true);
+        }
+    });
+}
+
+void frmBackup::cmdBackup_Click()
+{
+    ErrorFrame frame(kModule, QStringLiteral("cmdBackup_Click"));
+    frame.run([&] {
+        if (!m_backup.SourceExists()) {
+            Prompts::ask(PromptKind::Stop, kBackupError, QStringLiteral("Source File Not Found"));
+            return;
+        }
+        if (m_ui->txtBkp->text().isEmpty()) {
+            Prompts::ask(PromptKind::Exclamation, kBackupError, QStringLiteral("Backup Path Not Given"));
+            return;
+        }
+        m_backup.setBackupFile(m_ui->txtBkp->text());
+        frame.step([&] { m_backup.Backup(); });
+        frmMessageBox::DisplayMessage(QStringLiteral("The Korvane database was backed up successfully. It is "
+                                                     "reccommended that you back up your data often."),
+                                      kUtility);
+    });
+}
+
+void frmBackup::cmdReplace_Click()
+{
+    ErrorFrame frame(kModule, QStringLiteral("cmdReplace_Click"));
+    bool replaced = false;
+    frame.run([&] {
+        if (!frmMessageBox::DisplayMyMessage(
+                QStringLiteral("You are about to restore the data in the Korvane database with the data from a backup "
+                               "file. Please be sure that you no longer need the current data before continuing. You "
+                               "will not be able to reverse the backup once it is complete. You will also have to end "
+                               "this session of Korvane upon completion of the backup.If you are sure you want to "
+                               "restore from backup select OK."),
+                QStringLiteral("Korvane"))) {
+            return;
+        }
+        const QString path = m_ui->txtBkp->text();
+        if (!modInterfaceGlobals::FileExists(path)) {
+            frmMessageBox::DisplayMessage(
+                QStringLiteral("The backup file specified does not exist. Please locate a valid backup file and try "
+                               "again. If you are still having difficulties, consult the help system."),
+                kUtility);
+            return;
+        }
+        if (!path.trimmed().endsWith(QLatin1String("pcw"), Qt::CaseSensitive)) {
+            frmMessageBox::DisplayMessage(kInvalidBackup, kUtility);
+            return;
+        }
+        m_backup.setBackupFile(path);
+        if (!m_backup.BackupExists()) {
+            frmMessageBox::DisplayMessage(QStringLiteral("The location specified does not contain a backup file. "
+                                                         "Please backup your data before your restore."),
+                                          kUtility);
+            return;
+        }
+        if (m_ui->txtSrc->text().isEmpty()) {
+            Prompts::ask(PromptKind::Exclamation, kBackupError, QStringLiteral("Source Path Not Given"));
+            return;
+        }
+        // Only a sound Korvane database of a version this program knows takes the data's place.
+        const QString refusal = frame.step([&] { return m_backup.PrepareRestore(); });
+        if (!refusal.isEmpty()) {
+            frmMessageBox::DisplayMessage(kInvalidBackup + QStringLiteral("\n\n") + refusal, kUtility);
+            return;
+        }
+        m_restoring = true;
+        frame.step([&] { m_backup.Replace(); });
+        replaced = true;
+    });
+    if (!replaced) {
+        // The database is replaced in one step at the very end, so a restore that failed changed
+        // nothing: the program goes on as it was.
+        m_restoring = false;
+        return;
+    }
+    frmMessageBox::DisplayMessage(QStringLiteral("The Korvane database was restored from a backup file successfully."),
+                                  kUtility);
+    close(); // which signs off
+}
+
+void frmBackup::imgExit_Click()
+{
+    close();
+}
+
+void frmBackup::signOff()
+{
+    if (m_signedOff) {
+        return;
+    }
+    m_signedOff = true;
+    // The program cannot go on over a replaced database: when no new instance can be started, it
+    // ends all the same, and the restored data waits for its next start.
+    if (!m_main || !m_main->mnuChangeLogon_Click()) {
+        if (m_main) {
+            m_main->close();
+        } else {
+            Shutdown::quitProgram();
+        }
+    }
+}
+
+void frmBackup::closeEvent(QCloseEvent* event)
+{
+    if (m_restoring) {
+        signOff();
+    } else if (m_main) {
+        m_main->show();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace Korvane

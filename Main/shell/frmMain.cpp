@@ -1,0 +1,613 @@
+#include "frmMain.h"
+#include "ui_frmMain.h"
+
+#include "frmExerciseGroups.h"
+#include "frmGroupExercises.h"
+#include "shell/frmAbout.h"
+#include "shell/frmBackup.h"
+#include "shell/logic/ComponentCommands.h"
+#include "shell/logic/MainWindowData.h"
+#include "shell/logic/ProgramInfo.h"
+#include "shell/logic/ProgramLauncher.h"
+#include "signin/frmTip.h"
+#include "tasks/frmRurTasking.h"
+#include "users/RemoveTrainer.h"
+#include "users/frmSetPassword.h"
+#include "users/frmTraineeEdit.h"
+
+#include "HelpWindow.h"
+#include "PictureButtons.h"
+#include "ShellExecute.h"
+#include "WindowParts.h"
+#include "frmMessageBox.h"
+
+#include "core/Components.h"
+#include "core/Connections.h"
+#include "core/Database.h"
+#include "core/Deliverable.h"
+#include "core/ErrorFrame.h"
+#include "core/Shutdown.h"
+#include "core/SignIn.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStyle>
+#include <QTextCharFormat>
+#include <QWhatsThis>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmMain");
+const QString kTrayClass = QStringLiteral("Tray.Glintbay");
+
+// How many times the main window has loaded in this run.
+int& mainWindowLoads()
+{
+    static int loads = 0;
+    return loads;
+}
+
+// One line of a menu: a command, a separator, or the start or end of a submenu.
+struct MenuLine
+{
+    enum Kind
+    {
+        Command,
+        Separator,
+        SubmenuBegin,
+        SubmenuEnd,
+    };
+    Kind kind;
+    const char* control = nullptr;
+    const char* caption = nullptr;
+    QKeySequence key = {};
+};
+
+struct MenuDefinition
+{
+    const char* control;
+    const char* title;
+    std::vector<MenuLine> lines;
+};
+
+MenuLine item(const char* control, const char* caption, QKeySequence key = {})
+{
+    return {MenuLine::Command, control, caption, key};
+}
+
+MenuLine separator()
+{
+    return {MenuLine::Separator};
+}
+
+MenuLine submenu(const char* control, const char* caption)
+{
+    return {MenuLine::SubmenuBegin, control, caption};
+}
+
+MenuLine endSubmenu()
+{
+    return {MenuLine::SubmenuEnd};
+}
+
+const std::vector<MenuDefinition>& menuDefinitions()
+{
+    using K = QKeySequence;
+    static const std::vector<MenuDefinition> menus{
+        {"mnuFile",
+         "&File",
+         {item("mnuChangeLogon", "Log Off", K(Qt::CTRL | Qt::Key_L)), separator(),
+          item("mnuFileExit", "Exit", K(Qt::CTRL | Qt::Key_E))}},
+        {"mnuMainUtility",
+         "&Utility",
+         {item("mnuTraineeEdit", "Edit User", K(Qt::SHIFT | Qt::Key_F1)),
+          item("mnuDeleteTrainee", "Delete User", K(Qt::SHIFT | Qt::Key_F2)), separator(),
+          item("mnuSetPassword", "Set Password", K(Qt::SHIFT | Qt::Key_F3)), separator(),
+          item("mnuBackup", "Backup / Restore   ", K(Qt::SHIFT | Qt::Key_F4))}},
+        {"mnuExersise",
+         "&Setup",
+         {item("mnuWizard", "Program Wizard"), item("mnuTips", "Program Tips"), separator(),
+          submenu("mnuExersiseGroups", "Manage Groups"), item("mnuStretchingGroup", "Stretching"),
+          item("mnuCardioGroup", "Cardio"), item("mnuWeightsGroup", "Weights"), endSubmenu(),
+          submenu("mnuDefaultExersises", "Manage Exercises"), item("mnuStretchingExercises", "Stretching"),
+          item("mnuCardioExerscises", "Cardio"), item("mnuWeightsExercises", "Weights"), endSubmenu()}},
+        {"mnuProgram",
+         "&Program",
+         {item("mnuSchedule", "Schedule Workouts", K(Qt::Key_F1)), separator(),
+          item("mnuAppointments", "Schedule Tasks", K(Qt::Key_F2)), separator(),
+          item("mnuFlexibilityDesign", "Stretching Design    ", K(Qt::Key_F3)),
+          item("mnuCardioTrainingDesign", "Cardio Design", K(Qt::Key_F4)),
+          item("mnuStrengthTrainingDesign", "Weights Design", K(Qt::Key_F5)), separator(),
+          item("mnuStretchingEntry", "Stretching Entry", K(Qt::Key_F6)),
+          item("mnuCardioEntry", "Cardio Entry", K(Qt::Key_F7)),
+          item("mnuWeightsEntry", "Weights Entry", K(Qt::Key_F8))}},
+        {"mnuUtility",
+         "&Testing",
+         {item("mnuHealthStatus", "Health Status", K(Qt::Key_F9)), separator(),
+          item("mnuWeightCalc", "1RM Calculator", K(Qt::CTRL | Qt::Key_B)), separator(),
+          item("mnuMeasurements", "Measurements", K(Qt::CTRL | Qt::Key_D)), separator(),
+          item("mnuBodyWeightLog", "Body Weight Log", K(Qt::CTRL | Qt::Key_F)),
+          item("mnuTargetBodyWeight", "Target Weight  ", K(Qt::CTRL | Qt::Key_G)),
+          item("mnuRelativeBodyWeight", "Ideal Weight", K(Qt::CTRL | Qt::Key_I)), separator(),
+          item("mnuBodyFat", "Body Fat Percent", K(Qt::CTRL | Qt::Key_J)), separator(),
+          item("mnuHeartRateReserve", "Heart Rate Reserve", K(Qt::CTRL | Qt::Key_K)),
+          item("mnuPercentMaxHeart", "% Max Heart Rate", K(Qt::CTRL | Qt::Key_M)), separator(),
+          item("mnuActivityLog", "Activity Log", K(Qt::CTRL | Qt::Key_N))}},
+        {"mnuReports",
+         "&Reports",
+         {item("mnuParq", "Health Status", K(Qt::CTRL | Qt::Key_O)),
+          separator(),
+          item("mnuScheduleDays", "Workout Schedule", K(Qt::CTRL | Qt::Key_P)),
+          item("mnuWorkOutSheets", "Workout Sheets", K(Qt::CTRL | Qt::Key_Q)),
+          separator(),
+          item("mnuWorkOutResults", "Completed Workouts  ", K(Qt::CTRL | Qt::Key_R)),
+          item("mnuWorkoutFilter", "Filter Completed", K(Qt::CTRL | Qt::Key_S)),
+          separator(),
+          item("mnuWizardReport", "Program Worksheet", K(Qt::CTRL | Qt::Key_T)),
+          item("mnuTestingEntry", "Data Entry Sheets", K(Qt::CTRL | Qt::Key_U)),
+          separator(),
+          item("mnuBodyfatReport", "Body Fat Percent", K(Qt::CTRL | Qt::Key_V)),
+          separator(),
+          item("mnuBodyweightReport", "Body Weight Log", K(Qt::CTRL | Qt::Key_W)),
+          item("mnuRelativeWeight", "Ideal Weight", K(Qt::CTRL | Qt::Key_F1)),
+          separator(),
+          item("mnuMeasurementsReport", "Measurements", K(Qt::CTRL | Qt::Key_F2)),
+          separator(),
+          item("mnuTargetHeart", "Cardio Target H/R", K(Qt::CTRL | Qt::Key_F3)),
+          item("mnuKarvonen", "Heart Rate Reserve", K(Qt::CTRL | Qt::Key_F4)),
+          separator(),
+          item("mnuActivityLogs", "Activity Log ", K(Qt::CTRL | Qt::Key_F5))}},
+        {"mnuHelp",
+         "&Help",
+         {item("mnuRurTour", "Korvane Tutorial"), item("mnuPacewellWeb", "Korvane Web Site"), separator(),
+          item("mnuHelpContents", "Help Contents", K(Qt::CTRL | Qt::Key_H)),
+          item("mnuContextHelp", "Context Help", K(Qt::CTRL | Qt::Key_Y)),
+          item("mnuWhatsThis", "Whats This ?", K(Qt::CTRL | Qt::Key_Z)), separator(),
+          item("mnuHelpAbout", "&About ", K(Qt::CTRL | Qt::Key_F7))}},
+    };
+    return menus;
+}
+
+// The mouse pointer shows the hourglass while a window opens, whatever happens meanwhile.
+class BusyPointer
+{
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+void styleValueLabel(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
+    label->setPalette(palette);
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
+{
+    m_ui->setupUi(this);
+    m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
+        styleValueLabel(label);
+    }
+    buildMenus();
+    connectPictureButtons();
+    connect(m_ui->MonthView1, &QCalendarWidget::selectionChanged, this, &frmMain::pickDay);
+    connect(m_ui->MonthView1, &QCalendarWidget::currentPageChanged, this, &frmMain::changeMonth);
+    resize(sizeHint().expandedTo(QSize(600, 320)));
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    releaseTray();
+}
+
+namespace {
+QPointer<frmMain>& theWindow()
+{
+    static QPointer<frmMain> window;
+    return window;
+}
+} // namespace
+
+frmMain* frmMain::instance()
+{
+    if (!theWindow()) {
+        theWindow() = new frmMain;
+        theWindow()->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return theWindow();
+}
+
+frmMain* frmMain::existing()
+{
+    return theWindow() && !theWindow()->m_closing ? theWindow().data() : nullptr;
+}
+
+void frmMain::buildMenus()
+{
+    for (const MenuDefinition& definition : menuDefinitions()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(definition.title));
+        menu->setObjectName(QLatin1String(definition.control));
+        QMenu* target = menu;
+        for (const MenuLine& line : definition.lines) {
+            switch (line.kind) {
+            case MenuLine::Separator:
+                target->addSeparator();
+                break;
+            case MenuLine::SubmenuBegin:
+                target = menu->addMenu(QString::fromLatin1(line.caption));
+                target->setObjectName(QLatin1String(line.control));
+                break;
+            case MenuLine::SubmenuEnd:
+                target = menu;
+                break;
+            case MenuLine::Command: {
+                QAction* action = target->addAction(QString::fromLatin1(line.caption));
+                action->setObjectName(QLatin1String(line.control));
+                action->setShortcut(line.key);
+                action->setEnabled(false); // until the command has a window to open
+                m_commands.insert(QLatin1String(line.control), action);
+                break;
+            }
+            }
+        }
+    }
+    m_helpMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+
+    const auto handle = [this](const char* control, std::function<void()> handler) {
+        QAction* action = command(QLatin1String(control));
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, std::move(handler));
+    };
+    handle("mnuChangeLogon", [this] { mnuChangeLogon_Click(); });
+    handle("mnuFileExit", [this] { mnuFileExit_Click(); });
+    handle("mnuTips", [this] { frmTip::showTips(this); });
+    // Setup, Manage Groups (Weights modal) and Manage Exercises: the exercise library's windows of a kind.
+    const auto manageGroups = [this](const QString& kind, bool modal) {
+        g().gstrExerciseCategory = kind;
+        frmExersiseGroups::showWindow(this, modal);
+    };
+    const auto manageExercises = [this](const QString& kind) {
+        g().gblnOpenedFromMain = true;
+        g().gstrExerciseCategory = kind;
+        frmGroupExercises::showWindow(this);
+    };
+    handle("mnuStretchingGroup", [=] { manageGroups(QStringLiteral("Stretching"), false); });
+    handle("mnuCardioGroup", [=] { manageGroups(QStringLiteral("Cardio"), false); });
+    handle("mnuWeightsGroup", [=] { manageGroups(QStringLiteral("Weights"), true); });
+    handle("mnuStretchingExercises", [=] { manageExercises(QStringLiteral("Stretching")); });
+    handle("mnuCardioExerscises", [=] { manageExercises(QStringLiteral("Cardio")); });
+    handle("mnuWeightsExercises", [=] { manageExercises(QStringLiteral("Weights")); });
+    handle("mnuTraineeEdit", [this] { mnuTraineeEdit_Click(); });
+    handle("mnuDeleteTrainee", [this] { mnuDeleteTrainee_Click(); });
+    handle("mnuAppointments", [this] { openTasks(); });
+    handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
+    handle("mnuSetPassword", [this] { frmSetPassword::showWindow(this); });
+    handle("mnuBackup", [this] {
+        frmBackup::showBackup(this);
+        hide();
+    });
+    handle("mnuHelpAbout", [this] { frmAbout::showWindow(this); });
+    handle("mnuPacewellWeb",
+           [] { modVtrUtility::RunShellExecute(QStringLiteral("Open"), ProgramInfo::webSiteAddress()); });
+    handle("mnuHelpContents", [this] { modInterfaceGlobals::ShowHelpTopic(this, 1000); });
+    handle("mnuContextHelp", [this] { modInterfaceGlobals::ShowHelpTopic(this, HelpContextId); });
+    handle("mnuWhatsThis", [] { QWhatsThis::enterWhatsThisMode(); });
+    for (const ComponentCommand& component : ComponentCommand::all()) {
+        // A library's commands open its windows once the library has registered its class.
+        if (Components::isRegistered(component.className())) {
+            handle(component.control, [this, &component] { openComponent(component); });
+        }
+    }
+}
+
+void frmMain::connectPictureButtons()
+{
+    m_pictures = new PictureButtons(m_helpMenu, command(QStringLiteral("mnuHelpContents")), this);
+    m_pictures->add(m_ui->imgExit, [this] { close(); });
+    m_pictures->add(m_ui->imgTask, [this] { openTasks(); });
+    for (QToolButton* button : {m_ui->imgSchedule, m_ui->imgActivityLog, m_ui->imgBodyWeightEntry,
+                                m_ui->imgWorkoutSheet, m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
+        button->setEnabled(false); // until the window it opens exists
+    }
+    m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // The window's background, its frames and the tasks offer the Help menu on the right button.
+    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->centralwidget, m_ui->Frame1, m_ui->Frame2,
+                                                            m_ui->fpHistory->viewport(), m_ui->picNavBar}) {
+        m_pictures->addHelpSurface(surface);
+    }
+}
+
+void frmMain::openTasks()
+{
+    hide();
+    frmRurTasking::showTasks();
+}
+
+QAction* frmMain::command(const QString& control) const
+{
+    return m_commands.value(control);
+}
+
+void frmMain::Form_Load()
+{
+    ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
+    frame.run([&] {
+        m_style.setClient(this);
+        m_style.setWhatsThisButton(false);
+        const QDate shown = m_ui->MonthView1->selectedDate();
+        m_rememberedMonth = shown.month();
+        m_rememberedYear = shown.year();
+        m_tray = frame.step([] { return Components::create(kTrayClass); });
+        m_ui->fpHistory->clear();
+        m_ui->lblFirstName->clear();
+        if (mainWindowLoads() == 0) {
+            pickDay();
+            ++mainWindowLoads();
+            frame.step([&] {
+                Components::setProperties(m_tray.get(),
+                                          {{QStringLiteral("ShowToolTip"), QStringLiteral("Korvane Training")},
+                                           {QStringLiteral("Icon"), QVariant::fromValue(windowIcon())}});
+                QMetaObject::invokeMethod(m_tray.get(), "Show");
+            });
+        }
+        CheckParq();
+        g().gstrTraineeMode = QStringLiteral("New");
+        LoadTasks();
+    });
+}
+
+void frmMain::RelogonUser()
+{
+    ErrorFrame frame(kModule, QStringLiteral("RelogonUser"));
+    frame.run([&] {
+        m_ui->lblFirstName->setText(g().gstrFirstName + QStringLiteral("    ") + g().gstrLastName);
+        m_ui->lblTrainerIdNum->setText(QString::number(g().glngTrainerId));
+        CheckParq();
+        show();
+    });
+}
+
+void frmMain::SetStatusText(const QString& text)
+{
+    // The text grows a character at a time, and the window stays responsive meanwhile.
+    m_statusPanel->clear();
+    for (qsizetype n = 1; n <= text.size(); ++n) {
+        m_statusPanel->setText(text.left(n));
+        QElapsedTimer pause;
+        pause.start();
+        do {
+            QCoreApplication::processEvents();
+        } while (pause.nsecsElapsed() < 100000);
+    }
+}
+
+void frmMain::setStatusDirectly(const QString& text)
+{
+    m_statusPanel->setText(text);
+}
+
+QString frmMain::statusText() const
+{
+    return m_statusPanel->text();
+}
+
+void frmMain::PopulateCalendar()
+{
+    ErrorFrame frame(kModule, QStringLiteral("PopulateCalendar"));
+    frame.run([&] {
+        QCalendarWidget* calendar = m_ui->MonthView1;
+        calendar->setDateTextFormat(QDate(), QTextCharFormat());
+        const QDate month = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : calendar->selectedDate();
+        const QSet<int> days =
+            frame.step([&] { return MainWindowData::scheduledDays(Database::connection(), g().glngTrainerId, month); });
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        for (int day : days) {
+            calendar->setDateTextFormat(QDate(month.year(), month.month(), day), bold);
+        }
+    });
+}
+
+void frmMain::pickDay()
+{
+    const QDate picked = m_ui->MonthView1->selectedDate();
+    if (picked.month() != m_rememberedMonth || picked.year() != m_rememberedYear) {
+        m_rememberedMonth = picked.month();
+        m_rememberedYear = picked.year();
+        return;
+    }
+    g().gdtmCurrentDate = picked;
+    m_ui->lblDate->setText(QLocale().toString(picked, QLocale::LongFormat));
+    LoadTasks();
+    setStatusDirectly(QStringLiteral("Click a Quick Access button to see what is available on this date. "));
+}
+
+void frmMain::changeMonth(int year, int month)
+{
+    const QDate selected = m_ui->MonthView1->selectedDate();
+    g().gdtmCurrentDate = QDate(year, month, qMin(selected.day(), QDate(year, month, 1).daysInMonth()));
+    m_ui->fpHistory->clear();
+    PopulateCalendar();
+}
+
+void frmMain::LoadTasks()
+{
+    ErrorFrame frame(kModule, QStringLiteral("LoadTasks"));
+    frame.run([&] {
+        SetStatusText(QStringLiteral("Loading tasks"));
+        m_ui->fpHistory->clear();
+        const QString tasks = frame.step(
+            [] { return MainWindowData::tasksText(Database::connection(), g().glngTrainerId, g().gdtmCurrentDate); });
+        m_ui->fpHistory->setPlainText(tasks);
+        SetStatusText(QStringLiteral("Ready"));
+    });
+}
+
+void frmMain::CheckParq()
+{
+    ErrorFrame frame(kModule, QStringLiteral("CheckParq"));
+    frame.run([&] {
+        SetStatusText(QStringLiteral("Loading tasks"));
+        const bool answered =
+            frame.step([] { return MainWindowData::hasQuestionnaire(Database::connection(), g().glngTrainerId); });
+        setStatusDirectly(answered ? QStringLiteral("Welcome to Korvane!")
+                                   : QStringLiteral("Please press F9 to fill out a health status questionaire. "));
+    });
+}
+
+void frmMain::openComponent(const ComponentCommand& component)
+{
+    ErrorFrame frame(kModule, QLatin1String(component.control) + QStringLiteral("_Click"));
+    frame.run([&] {
+        if (component.firstStatus != nullptr) {
+            SetStatusText(QLatin1String(component.firstStatus));
+        }
+        std::unique_ptr<QObject> object = frame.step([&] { return Components::create(component.className()); });
+        {
+            BusyPointer busy;
+            ComponentValues values;
+            values.currentDate = g().gdtmCurrentDate;
+            values.trainerId = g().glngTrainerId;
+            values.databaseLoc = g().gstrDatabaseLoc;
+            values.firstName = g().gstrFirstName;
+            values.lastName = g().gstrLastName;
+            values.nameLabel = m_ui->lblFirstName->text();
+            values.helpFileLoc = g().gstrHelpFileLoc;
+            values.contextHelpLoc = g().gstrContextHelpLoc;
+            const bool design = component.library == ComponentCommand::Library::Design;
+            // A design opens only for a user shown in the header.
+            if (design && (m_ui->lblFirstName->text().isEmpty() || m_ui->lblTrainerIdNum->text().isEmpty())) {
+                return;
+            }
+            for (const auto& property : design ? designProperties(values) : entryProperties(values)) {
+                frame.step([&] { Components::setProperties(object.get(), {property}); });
+            }
+            frame.step([&] {
+                Components::setProperties(object.get(), {{component.openingProperty(), component.openingValue()}});
+            });
+        }
+        if (component.lastStatus != nullptr) {
+            SetStatusText(QLatin1String(component.lastStatus));
+        }
+    });
+}
+
+bool frmMain::mnuChangeLogon_Click()
+{
+    ErrorFrame frame(kModule, QStringLiteral("mnuChangeLogon_Click"));
+    // The new instance starts first: when it cannot, this one stays fully signed in.
+    const bool started = frame.run([] { ProgramLauncher::startNewInstance(QCoreApplication::applicationFilePath()); });
+    if (!started) {
+        return false;
+    }
+    g().glngTrainerId = 0;
+    close();
+    return true;
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
+
+void frmMain::mnuTraineeEdit_Click()
+{
+    g().gstrTraineeMode = QStringLiteral("Edit");
+    g().glngTraineeId = m_ui->lblTrainerIdNum->text().toInt();
+    frmTraineeEdit::showEditor();
+}
+
+void frmMain::mnuDeleteTrainee_Click()
+{
+    if (m_ui->lblTrainerIdNum->text().isEmpty()) {
+        frmMessageBox::DisplayMessage(QStringLiteral("Please Select a User to delete from the User drop down list"),
+                                      QStringLiteral("Korvane security"));
+        return;
+    }
+    g().gblnDeleteTrainee = true;
+    g().gstrTraineeMode = QStringLiteral("Delete");
+    g().glngTraineeId = g().glngTrainerId;
+    DeleteTrainee(m_ui->lblFirstName->text());
+    g().gintStatusTotal = 0;
+}
+
+void frmMain::DeleteTrainee(const QString& traineeName)
+{
+    SetStatusText(QStringLiteral("Deleting user"));
+    if (!frmMessageBox::DisplayMyMessage(
+            QStringLiteral("You are about to Delete a User account and all associated records from the program.  ") +
+                QStringLiteral("Please be sure that you no longer need this account before changing.  ") +
+                QStringLiteral("If you no longer need this account and all associated records press Ok. "),
+            QStringLiteral("Korvane"))) {
+        frmMessageBox::DisplayMessage(QStringLiteral("There were no changes to the system"), QStringLiteral("Korvane"));
+        SetStatusText(QStringLiteral("Ready"));
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    const bool removed = RemoveTrainer(this, g().glngTrainerId);
+    unsetCursor();
+    if (!removed) {
+        SetStatusText(QStringLiteral("Ready"));
+        return; // nothing was removed; the user stays signed in
+    }
+    frmMessageBox::DisplayMessage(QStringLiteral("You have successfully deleted  ") + traineeName +
+                                      QStringLiteral("  from the Korvane program ") +
+                                      QStringLiteral("  All files and records associated with this User have been "
+                                                     "removed"),
+                                  QStringLiteral("Korvane"));
+    // The removed user never stays signed in: without a new instance the program ends.
+    if (!mnuChangeLogon_Click()) {
+        close();
+    }
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing) {
+        PopulateCalendar();
+    }
+}
+
+void frmMain::releaseTray()
+{
+    if (m_tray) {
+        QMetaObject::invokeMethod(m_tray.get(), "Hide");
+        m_tray.reset();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window is never refused: it ends the program.
+    event->accept();
+    if (m_closing) {
+        return;
+    }
+    m_closing = true;
+    releaseTray();
+    ErrorFrame frame(kModule, QStringLiteral("Form_Unload"));
+    const bool released = frame.run([] {
+        Database::close(modVtrUtility::errorConnection().connectionName());
+        Database::close();
+    });
+    QMainWindow::closeEvent(event);
+    if (released) {
+        Shutdown::quitProgram();
+    }
+}
+
+} // namespace Korvane

@@ -1,0 +1,223 @@
+#include "PCCBackup.h"
+
+#include "signin/logic/DatabaseFiles.h"
+
+#include "core/AppError.h"
+#include "core/Connections.h"
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace Korvane {
+namespace {
+
+const QString kSourceConnection = QStringLiteral("korvane-backup-source");
+const QString kCopyConnection = QStringLiteral("korvane-backup-copy");
+
+// Why a backup file is refused.
+const QString kNotDatabase = QStringLiteral("The file is not a database.");
+const QString kOtherProgram = QStringLiteral("The file is a database of another program.");
+const QString kNewer = QStringLiteral("The file was written by a newer version of Korvane.");
+const QString kDamaged = QStringLiteral("The file is damaged.");
+
+bool isFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// Opens a file for reading only: nothing is ever written to a backup being examined.
+QSqlDatabase openForReading(const QString& path, const QString& name)
+{
+    Database::close(name);
+    QSqlError failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            return db;
+        }
+        failure = db.lastError();
+    }
+    Database::close(name);
+    throw Database::toAppError(failure);
+}
+
+// Runs the body with a connection of its own, closed afterwards whatever happens.
+template <class Body> auto withConnection(const QString& name, Body&& body)
+{
+    try {
+        auto result = body();
+        Database::close(name);
+        return result;
+    } catch (...) {
+        Database::close(name);
+        throw;
+    }
+}
+
+} // namespace
+
+PCCBackup::~PCCBackup()
+{
+    discardPrepared();
+}
+
+bool PCCBackup::SourceExists() const
+{
+    return isFile(m_sourceFile);
+}
+
+bool PCCBackup::BackupExists() const
+{
+    return isFile(m_backupFile);
+}
+
+QString PCCBackup::safetyCopyPath(const QString& databasePath)
+{
+    return databasePath + QStringLiteral(".before-restore");
+}
+
+void PCCBackup::Backup()
+{
+    if (!SourceExists()) {
+        throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(m_sourceFile));
+    }
+    const QFileInfo target(m_backupFile);
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(m_sourceFile).canonicalFilePath()) {
+        throw AppError(ErrorNumber::InvalidPropertyValue,
+                       QStringLiteral("The database cannot be backed up over itself. Please choose another name."));
+    }
+    withConnection(kSourceConnection, [&] {
+        DatabaseFiles::writeCopy(Database::open(m_sourceFile, kSourceConnection), m_backupFile);
+        return true;
+    });
+}
+
+QString PCCBackup::PrepareRestore()
+{
+    discardPrepared();
+    const QString copy = DatabaseFiles::reserveBeside(m_sourceFile);
+    m_prepared = copy;
+    m_preparedFrom = m_backupFile;
+    QString refusal;
+    try {
+        refusal = withConnection(kSourceConnection, [&] {
+            QSqlDatabase backup;
+            int version = 0;
+            try {
+                backup = openForReading(m_backupFile, kSourceConnection);
+                version = Sql::scalar(QStringLiteral("PRAGMA user_version"), {}, backup).toInt();
+            } catch (const AppError&) {
+                return kNotDatabase; // SQLite cannot read it as a database at all
+            }
+            if (version <= 0) {
+                return kOtherProgram;
+            }
+            if (version > Schema::currentVersion()) {
+                return kNewer;
+            }
+            try {
+                if (Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, backup).toString() !=
+                    QLatin1String("ok")) {
+                    return kDamaged;
+                }
+            } catch (const AppError&) {
+                return kDamaged;
+            }
+            DatabaseFiles::vacuumInto(backup, copy);
+            return QString();
+        });
+        if (refusal.isEmpty()) {
+            // The copy is brought to this version's tables, as the program would at its next start,
+            // and must then hold exactly the tables of a Korvane database.
+            refusal = withConnection(kCopyConnection, [&] {
+                const QSqlDatabase prepared = Database::open(copy, kCopyConnection);
+                try {
+                    Schema::prepare(prepared);
+                } catch (const AppError&) {
+                    return kOtherProgram; // its tables are not the ones the changes expect
+                }
+                return Schema::differences(prepared).isEmpty() ? QString() : kOtherProgram;
+            });
+        }
+    } catch (...) {
+        discardPrepared();
+        throw;
+    }
+    if (!refusal.isEmpty()) {
+        discardPrepared();
+    }
+    return refusal;
+}
+
+void PCCBackup::Replace()
+{
+    if (m_prepared.isEmpty() || m_preparedFrom != m_backupFile || !QFileInfo::exists(m_prepared)) {
+        const QString refusal = PrepareRestore();
+        if (!refusal.isEmpty()) {
+            throw AppError(ErrorNumber::InvalidPropertyValue,
+                           QStringLiteral("'%1' cannot be restored. %2").arg(m_backupFile, refusal));
+        }
+    }
+    QString sharedFile;
+    bool writeAheadLog = false;
+    try {
+        withConnection(kSourceConnection, [&] {
+            DatabaseFiles::writeCopy(Database::open(m_sourceFile, kSourceConnection), safetyCopyPath(m_sourceFile));
+            return true;
+        });
+
+        // Every connection of the program closes before the file is replaced under it.
+        {
+            const QSqlDatabase shared = Database::connection();
+            if (shared.isOpen()) {
+                sharedFile = shared.databaseName();
+                writeAheadLog =
+                    Sql::scalar(QStringLiteral("PRAGMA journal_mode"), {}, shared).toString() == QLatin1String("wal");
+            }
+        }
+        const QString errorConnection = modVtrUtility::errorConnection().connectionName();
+        Database::close(errorConnection);
+        Database::close();
+        DatabaseFiles::checkNotInUse(m_sourceFile,
+                                     QStringLiteral("The Korvane database is still open in another window or program. "
+                                                    "Please close it and try again; nothing was restored."));
+        DatabaseFiles::moveIntoPlace(m_prepared, m_sourceFile,
+                                     QStringLiteral("Could not put the restored database in place"));
+    } catch (...) {
+        discardPrepared(); // a new attempt examines the backup again
+        if (!sharedFile.isEmpty() && !Database::connection().isOpen()) {
+            ErrorFrame::quietly([&] {
+                const QSqlDatabase db = Database::open(sharedFile);
+                if (writeAheadLog) {
+                    Database::useWriteAheadLog(db);
+                }
+            });
+        }
+        throw;
+    }
+    discardPrepared(); // what the check left beside the copy
+}
+
+void PCCBackup::discardPrepared()
+{
+    if (m_prepared.isEmpty()) {
+        return;
+    }
+    // The copy and whatever was written beside it under its name (its journal, a kept version).
+    const QFileInfo copy(m_prepared);
+    const QDir folder = copy.absoluteDir();
+    for (const QString& name : folder.entryList({copy.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        QFile::remove(folder.filePath(name));
+    }
+    m_prepared.clear();
+    m_preparedFrom.clear();
+}
+
+} // namespace Korvane

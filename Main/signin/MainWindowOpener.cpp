@@ -1,0 +1,19 @@
+#include "MainWindowOpener.h"
+
+#include "shell/frmMain.h"
+#include "signin/frmTip.h"
+
+namespace Korvane {
+
+void showMainWindow(const StartUpSwitches& switches)
+{
+    frmMain* main = frmMain::instance();
+    main->show();
+    main->RelogonUser();
+    main->PopulateCalendar();
+    if (switches.showTips) {
+        frmTip::showTips(main);
+    }
+}
+
+} // namespace Korvane

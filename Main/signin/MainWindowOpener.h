@@ -1,0 +1,11 @@
+#pragma once
+
+#include "signin/logic/StartUpOptions.h"
+
+namespace Korvane {
+
+// Shows the main window for the signed-in user, then the tip of the day when the user's start-up
+// switches ask for it.
+void showMainWindow(const StartUpSwitches& switches);
+
+} // namespace Korvane

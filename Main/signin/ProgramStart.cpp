@@ -1,0 +1,33 @@
+#include "ProgramStart.h"
+
+#include "PromptDialogs.h"
+#include "signin/frmLogin.h"
+#include "users/frmTraineeEntry.h"
+#include "viewer/frmVantorReports.h"
+
+#include "core/Deliverable.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace Korvane {
+
+std::unique_ptr<frmLogin> startProgram()
+{
+    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QApplication::setOrganizationName(QStringLiteral("Quenmor"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.svg")));
+    // Windows come and go between sign-in and the main window; the program ends when the main
+    // window closes or a window says so.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Deliverable::setKind(DeliverableKind::MainProgram);
+    CommonGui::install();
+    frmVantorReports::installAsReportViewer();
+
+    frmLogin::setNewAccountOpener([] { (new frmTraineeEntry)->show(); });
+    auto login = std::make_unique<frmLogin>();
+    login->show();
+    return login;
+}
+
+} // namespace Korvane

@@ -1,0 +1,294 @@
+#include "frmLogin.h"
+#include "ui_frmLogin.h"
+
+#include "signin/MainWindowOpener.h"
+#include "signin/frmSplash.h"
+#include "signin/vadOdaZevizaradu.h"
+#include "users/UserMetrics.h"
+
+#include "HelpWindow.h"
+#include "WindowPause.h"
+#include "frmMessageBox.h"
+#include "signin/logic/Compaction.h"
+#include "signin/logic/SignInLogic.h"
+
+#include "core/Clock.h"
+#include "core/Connections.h"
+#include "core/Database.h"
+#include "core/Deliverable.h"
+#include "core/ErrorFrame.h"
+#include "core/Shutdown.h"
+#include "core/SignIn.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QPointer>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmLogin");
+
+frmLogin::NewAccountOpener& newAccountOpener()
+{
+    static frmLogin::NewAccountOpener opener;
+    return opener;
+}
+
+// This instance's claim on the database file, held for the whole run. Another running instance
+// holds it while it is open, and then the file must not be compacted under it.
+bool holdInstanceLock(const QString& databasePath)
+{
+    static std::map<QString, std::unique_ptr<QLockFile>> locks;
+    if (locks.count(databasePath) != 0) {
+        return true;
+    }
+    auto lock = std::make_unique<QLockFile>(databasePath + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        return false;
+    }
+    locks.emplace(databasePath, std::move(lock));
+    return true;
+}
+
+} // namespace
+
+frmLogin::frmLogin(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmLogin)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(m_ui->cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    m_ui->txtConfirm->hide();
+    m_ui->lblNewConfirm->hide();
+    m_ui->cmdOK->setEnabled(false);
+    modInterfaceGlobals::installHelpKey(this, HelpContextId);
+    QPalette banner = m_ui->Image1->palette();
+    banner.setColor(QPalette::Window, QColor(0x0b, 0x4f, 0x6c));
+    banner.setColor(QPalette::WindowText, Qt::white);
+    m_ui->Image1->setPalette(banner);
+}
+
+frmLogin::~frmLogin() = default;
+
+void frmLogin::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        QTimer::singleShot(0, this, &frmLogin::Form_Load);
+    }
+}
+
+void frmLogin::setNewAccountOpener(NewAccountOpener opener)
+{
+    newAccountOpener() = std::move(opener);
+}
+
+bool frmLogin::Form_Load()
+{
+    m_loaded = true;
+    ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
+    const QDir folder(Deliverable::folder());
+    frame.run([&] {
+        frame.step([&] { g().gstrServerAddress = ErrorReportServer::resolveAddress(); });
+        g().gstrContextHelpLoc = folder.filePath(QStringLiteral("Help"));
+        g().gstrHelpFileLoc = g().gstrContextHelpLoc;
+        const StartUpSettings::Result paths = frame.step([&] {
+            return StartUpSettings::settle(folder.path(),
+                                           [this](const QString& path) { return MaintainDatabase(path); });
+        });
+        g().gstrDatabaseLoc = paths.databaseLoc;
+        g().gstrReportsLoc = paths.reportsLoc;
+        m_ui->txtConfirm->hide();
+        m_ui->lblNewConfirm->hide();
+        modVtrUtility::OpenConnections();
+        if (Database::connection().isOpen() &&
+            frame.step([] { return SignInLogic::noUsers(Database::connection()); })) {
+            m_firstUser = true;
+            frmMessageBox::DisplayMessage(
+                QStringLiteral("This appears to be the first time you have logged into Korvane. All you have to do is "
+                               "add a unique user name and password and click OK.") +
+                    QStringLiteral(" The system will then ask you to confirm your password and then just follow the "
+                                   "prompts to create your first user account."),
+                QStringLiteral("Korvane"));
+        }
+    });
+    if (frame.cancelled()) {
+        Shutdown::endProgram();
+    }
+    m_ui->cmdOK->setEnabled(true);
+    return true;
+}
+
+StartUpSettings::Compaction frmLogin::MaintainDatabase(const QString& databasePath)
+{
+    if (QFileInfo::exists(databasePath) && !holdInstanceLock(databasePath)) {
+        return StartUpSettings::Compaction::Skipped;
+    }
+    ErrorFrame frame(kModule, QStringLiteral("MaintainDatabase"));
+    frame.run([&] {
+        frame.step([&] { Compaction::compact(databasePath); });
+        frmMessageBox::DisplayMessage(QStringLiteral("Routine maintenance has been performed on the Korvane database."),
+                                      QStringLiteral("Korvane Data"));
+    });
+    return StartUpSettings::Compaction::Done;
+}
+
+void frmLogin::cmdOK_Click()
+{
+    if (m_confirmPassword) {
+        confirmNewAccount();
+        return;
+    }
+    ErrorFrame frame(kModule, QStringLiteral("cmdOK_Click"));
+    frame.run([&] {
+        const QString userName = m_ui->txtUserName->text();
+        const QString password = m_ui->txtPassword->text();
+        if (userName.isEmpty() || password.isEmpty()) {
+            frmMessageBox::DisplayMessage(
+                QStringLiteral("Please fill out the user name and the password and press OK!"),
+                QStringLiteral("Korvane Security"));
+            return;
+        }
+        g().glngTrainerId = 0;
+        g().gstrFirstName.clear();
+        g().gstrLastName.clear();
+        g().gstrTraineeMode.clear();
+        SignInLogic::Account account;
+        const SignInLogic::Outcome outcome =
+            frame.step([&] { return SignInLogic::authenticate(Database::connection(), userName, password, &account); });
+        switch (outcome) {
+        case SignInLogic::Outcome::SignedIn:
+            signIn(account.number, account.firstName, account.lastName);
+            break;
+        case SignInLogic::Outcome::WrongPassword:
+            refusePassword();
+            break;
+        case SignInLogic::Outcome::UnknownName:
+            offerNewAccount();
+            break;
+        }
+    });
+}
+
+void frmLogin::signIn(qint32 number, const QString& firstName, const QString& lastName)
+{
+    g().glngTrainerId = number;
+    g().gstrFirstName = firstName;
+    g().gstrLastName = lastName;
+    m_ui->txtPassword->clear();
+    m_ui->txtConfirm->clear();
+    if (CheckBirthdate()) {
+        frmMessageBox::DisplayMessage(
+            QStringLiteral("Korvane records indicate that you are a year older. Korvane would like to wish you the "
+                           "happiest of birthdays. We would") +
+                QStringLiteral(
+                    " also like to remind you that since you are a year older you should update your testing "
+                    "information to reflect this. So") +
+                QStringLiteral(" please go to the testing areas and update your information."),
+            QStringLiteral("HAPPY BIRTHDAY!!"));
+    }
+    GetUserMetrics(kModule);
+
+    QPointer<frmSplash> splash = new frmSplash;
+    splash->show();
+    splash->repaint();
+    WindowPause::wait(splash, frmSplash::ShowMilliseconds);
+    delete splash;
+    hide();
+
+    ErrorFrame frame(kModule, QStringLiteral("cmdOK_Click"));
+    StartUpSwitches switches;
+    frame.run([&] {
+        switches = frame.step([] { return StartUpSwitches::readOrCreate(Database::connection(), g().glngTrainerId); });
+    });
+    showMainWindow(switches);
+}
+
+void frmLogin::refusePassword()
+{
+    frmMessageBox::DisplayMessage(QStringLiteral("The password you have entered is not the password of this user name. "
+                                                 "Passwords are case sensitive, so be sure that you do not have Cap "
+                                                 "Locks turned on. "),
+                                  QStringLiteral("Korvane Security"));
+    m_ui->txtPassword->setFocus();
+    m_ui->txtPassword->selectAll();
+}
+
+void frmLogin::offerNewAccount()
+{
+    const QString question =
+        m_firstUser
+            ? QStringLiteral("Please confirm your password and then follow the prompts to set up your first user "
+                             "account. ")
+            : QStringLiteral("The user name and password you have entered do not match any user and password in the "
+                             "database. ") +
+                  QStringLiteral(
+                      " Passwords are case sensitive, so be sure that you do not have Cap Locks turned on. ") +
+                  QStringLiteral(" If you would like to create a new user account using this user name and password "
+                                 "click OK and confirm your password. ");
+    if (!frmMessageBox::DisplayMyMessage(question, QStringLiteral("Korvane Training"))) {
+        cmdCancel_Click();
+        return;
+    }
+    g().gstrLoginPassword = m_ui->txtPassword->text();
+    g().gstrLoginUserId = m_ui->txtUserName->text();
+    g().gstrTraineeMode = QStringLiteral("New");
+    g().gstrFirstName.clear();
+    g().gstrLastName.clear();
+    m_confirmPassword = true;
+    m_ui->txtConfirm->show();
+    m_ui->lblNewConfirm->show();
+    show();
+    m_ui->txtConfirm->setFocus();
+}
+
+void frmLogin::confirmNewAccount()
+{
+    if (m_ui->txtConfirm->text() != m_ui->txtPassword->text()) {
+        frmMessageBox::DisplayMessage(QStringLiteral("Passwords do not match. "), QStringLiteral("Korvane Fitness"));
+        m_ui->txtConfirm->clear();
+        m_ui->txtConfirm->setFocus();
+        return;
+    }
+    m_confirmPassword = false;
+    m_ui->txtConfirm->clear();
+    hide();
+    if (!vadOdaZevizaradu::accepted()) {
+        cmdCancel_Click();
+        return;
+    }
+    if (newAccountOpener()) {
+        newAccountOpener()();
+    }
+}
+
+void frmLogin::cmdCancel_Click()
+{
+    QDialog::reject();
+    Shutdown::quitProgram();
+}
+
+bool frmLogin::CheckBirthdate()
+{
+    ErrorFrame frame(kModule, QStringLiteral("CheckBirthdate"));
+    bool come = false;
+    frame.run([&] {
+        come = frame.step(
+            [] { return SignInLogic::checkBirthdate(Database::connection(), g().glngTrainerId, Clock::today()); });
+    });
+    return come;
+}
+
+void frmLogin::reject()
+{
+    cmdCancel_Click();
+}
+
+} // namespace Korvane

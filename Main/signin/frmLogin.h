@@ -1,0 +1,61 @@
+#pragma once
+
+#include "signin/logic/StartUp.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+
+#include <functional>
+
+namespace Ui {
+class frmLogin;
+}
+
+namespace Korvane {
+
+// The window the program starts at: it settles the settings, compacts the database when due, opens
+// the connection and signs a user in, or leads a new person to a new account.
+class frmLogin : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextId = 1101;
+
+    explicit frmLogin(QWidget* parent = nullptr);
+    ~frmLogin() override;
+
+    // Prepares the run: the settings, the compaction when due, the connection. The window runs it
+    // itself right after it first shows, so that it appears at once; Login waits until it is done.
+    // False when the program cannot go on.
+    bool Form_Load();
+
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    bool firstUser() const { return m_firstUser; }
+    bool confirmingPassword() const { return m_confirmPassword; }
+
+    // Opens the window that creates the new account; the new-user window installs itself here.
+    using NewAccountOpener = std::function<void()>;
+    static void setNewAccountOpener(NewAccountOpener opener);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+
+private:
+    StartUpSettings::Compaction MaintainDatabase(const QString& databasePath);
+    void signIn(qint32 number, const QString& firstName, const QString& lastName);
+    void offerNewAccount();
+    void confirmNewAccount();
+    void refusePassword();
+    bool CheckBirthdate();
+
+    const QScopedPointer<Ui::frmLogin> m_ui;
+    bool m_loaded = false;
+    bool m_firstUser = false;
+    bool m_confirmPassword = false;
+};
+
+} // namespace Korvane

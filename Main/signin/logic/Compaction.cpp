@@ -1,0 +1,69 @@
+#include "Compaction.h"
+
+#include "signin/logic/DatabaseFiles.h"
+
+#include "core/AppError.h"
+#include "core/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Korvane::Compaction {
+namespace {
+
+const QString kConnection = QStringLiteral("korvane-compaction");
+
+AppError failure(const QString& text)
+{
+    return AppError(ErrorNumber::ProviderFailure, text);
+}
+
+} // namespace
+
+QString copyPath(const QString& databasePath)
+{
+    return databasePath + QStringLiteral("Save");
+}
+
+void compact(const QString& databasePath)
+{
+    const QFileInfo source(databasePath);
+    if (!source.isFile()) {
+        throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(databasePath));
+    }
+    const QString copy = copyPath(databasePath);
+    if (QFileInfo::exists(copy)) {
+        throw failure(QStringLiteral("The file '%1' already exists.").arg(copy));
+    }
+    const QString target = source.dir().filePath(QStringLiteral("Pacewell-Data.mdb"));
+    const bool renamed = source.absoluteFilePath() != QFileInfo(target).absoluteFilePath();
+    if (renamed && QFileInfo::exists(target)) {
+        throw failure(QStringLiteral("The file '%1' already exists.").arg(target));
+    }
+
+    try {
+        {
+            const QSqlDatabase db = Database::open(databasePath, kConnection);
+            // Everything in the write-ahead log goes into the file, so nothing is left beside it.
+            Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, db);
+            DatabaseFiles::vacuumInto(db, copy);
+        }
+        Database::close(kConnection);
+        DatabaseFiles::checkIntegrity(copy);
+        DatabaseFiles::checkNotInUse(databasePath,
+                                     QStringLiteral("The database is still in use; it was not compacted."));
+        DatabaseFiles::moveIntoPlace(copy, QFileInfo(target).absoluteFilePath(),
+                                     QStringLiteral("Could not put the compacted database in place"));
+    } catch (...) {
+        Database::close(kConnection);
+        QFile::remove(copy);
+        throw;
+    }
+    if (renamed) {
+        QFile::remove(databasePath);
+        QFile::remove(databasePath + QStringLiteral("-shm"));
+    }
+}
+
+} // namespace Korvane::Compaction

@@ -1,0 +1,278 @@
+#include "frmRurTasking.h"
+#include "ui_frmRurTasking.h"
+
+#include "shell/frmMain.h"
+#include "tasks/frmAddTask.h"
+#include "tasks/logic/TaskText.h"
+
+#include "PictureButtons.h"
+#include "WindowParts.h"
+#include "frmMessageBox.h"
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+#include "core/SystemFormats.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTextCharFormat>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmRurTasking");
+constexpr int kDescriptionColumn = 2;
+constexpr int kIdRole = Qt::UserRole;
+
+QPointer<frmRurTasking>& theWindow()
+{
+    static QPointer<frmRurTasking> window;
+    return window;
+}
+
+} // namespace
+
+frmRurTasking::frmRurTasking(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmRurTasking)
+{
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    m_status = furniture.statusPanel;
+    PictureButtons* pictures = furniture.pictures;
+    pictures->add(m_ui->imgExit, [this] { close(); });
+    pictures->add(m_ui->cmdAddTask, [this] { frmAddTask::showAddTask(); });
+    pictures->add(m_ui->cmdUpdateTask, [this] { cmdUpdateTask_Click(); });
+    pictures->add(m_ui->cmdRefreshTask, [this] { cmdRefreshTask_Click(); });
+    pictures->add(m_ui->cmdSave, [this] { cmdSave_Click(); });
+    pictures->addHelpSurface(m_ui->Frame2);
+    pictures->addHelpSurface(m_ui->SSDBTaskGrid->viewport());
+
+    QTableWidget* grid = m_ui->SSDBTaskGrid;
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setColumnWidth(0, 90);
+    grid->setColumnWidth(1, 80);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    // The row's selector deletes it.
+    connect(grid->verticalHeader(), &QHeaderView::sectionClicked, this, &frmRurTasking::DeleteRow);
+    QPalette tooltip = grid->palette();
+    tooltip.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
+    tooltip.setColor(QPalette::Text, palette().color(QPalette::ToolTipText));
+    grid->setPalette(tooltip);
+
+    m_status->setText(QStringLiteral("Click 'Add' to enter a new task..."));
+    const QDate today = Clock::today();
+    m_shownMonth = today.month();
+    m_shownYear = today.year();
+    m_taskDate = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : today;
+    m_ui->dtTaskDate->setSelectedDate(m_taskDate);
+    m_ui->dtTaskDate->setCurrentPage(m_taskDate.year(), m_taskDate.month());
+    connect(m_ui->dtTaskDate, &QCalendarWidget::selectionChanged, this, &frmRurTasking::pickDay);
+    connect(m_ui->dtTaskDate, &QCalendarWidget::currentPageChanged, this, &frmRurTasking::changeMonth);
+    setEditing(false);
+    LoadTaskGrid();
+}
+
+frmRurTasking::~frmRurTasking() = default;
+
+frmRurTasking* frmRurTasking::showTasks()
+{
+    if (!theWindow()) {
+        theWindow() = new frmRurTasking;
+    }
+    theWindow()->show();
+    theWindow()->raise();
+    return theWindow();
+}
+
+frmRurTasking* frmRurTasking::openInstance()
+{
+    return theWindow();
+}
+
+TaskStore frmRurTasking::store() const
+{
+    return TaskStore(Database::connection());
+}
+
+QString frmRurTasking::statusText() const
+{
+    return m_status->text();
+}
+
+void frmRurTasking::setEditing(bool editing)
+{
+    m_ui->imgExit->setEnabled(!editing);
+    m_ui->cmdSave->setEnabled(editing);
+    QTableWidget* grid = m_ui->SSDBTaskGrid;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QTableWidgetItem* cell = grid->item(row, column);
+            const bool editable = editing && column == kDescriptionColumn;
+            cell->setFlags(editable ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
+            cell->setBackground(editable ? QBrush(Qt::white) : QBrush());
+        }
+    }
+}
+
+void frmRurTasking::LoadTaskGrid()
+{
+    ErrorFrame frame(kModule, QStringLiteral("LoadTaskGrid"));
+    frame.run([&] {
+        PopulateCalendar();
+        QTableWidget* grid = m_ui->SSDBTaskGrid;
+        grid->setRowCount(0);
+        const QList<Task> tasks = frame.step([&] { return store().tasksOn(g().glngTrainerId, m_taskDate); });
+        for (const Task& task : tasks) {
+            const int row = grid->rowCount();
+            grid->insertRow(row);
+            auto* date = new QTableWidgetItem(SystemFormats::shortDate(task.date));
+            date->setData(kIdRole, task.id);
+            grid->setItem(row, 0, date);
+            grid->setItem(row, 1, new QTableWidgetItem(TaskText::time(task.time)));
+            grid->setItem(row, kDescriptionColumn, new QTableWidgetItem(task.description));
+        }
+        grid->resizeRowsToContents();
+        setEditing(false);
+        m_status->setText(QStringLiteral("Listed are the tasks that are scheduled on this day. "));
+    });
+}
+
+void frmRurTasking::PopulateCalendar()
+{
+    ErrorFrame frame(kModule, QStringLiteral("PopulateCalendar"));
+    frame.run([&] {
+        QCalendarWidget* calendar = m_ui->dtTaskDate;
+        calendar->setDateTextFormat(QDate(), QTextCharFormat());
+        const QSet<int> days = frame.step([&] { return store().taskDays(g().glngTrainerId, m_taskDate); });
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        for (int day : days) {
+            calendar->setDateTextFormat(QDate(m_taskDate.year(), m_taskDate.month(), day), bold);
+        }
+    });
+}
+
+void frmRurTasking::pickDay()
+{
+    const QDate picked = m_ui->dtTaskDate->selectedDate();
+    if (picked.month() != m_shownMonth || picked.year() != m_shownYear) {
+        m_shownMonth = picked.month();
+        m_shownYear = picked.year();
+        return;
+    }
+    m_taskDate = picked;
+    LoadTaskGrid();
+}
+
+void frmRurTasking::changeMonth(int year, int month)
+{
+    m_taskDate = QDate(year, month, qMin(m_taskDate.day(), QDate(year, month, 1).daysInMonth()));
+    m_ui->SSDBTaskGrid->setRowCount(0);
+    setEditing(false);
+    PopulateCalendar();
+}
+
+void frmRurTasking::cmdRefreshTask_Click()
+{
+    LoadTaskGrid();
+    m_status->setText(QStringLiteral("The tasks for this day have been refreshed. "));
+}
+
+void frmRurTasking::cmdUpdateTask_Click()
+{
+    if (m_ui->SSDBTaskGrid->rowCount() == 0) {
+        m_status->setText(QStringLiteral("There are no tasks to edit on this date. "));
+        return;
+    }
+    if (!frmMessageBox::DisplayMyMessage(QStringLiteral("You are about to edit tasks that have already been "
+                                                        "scheduled.  ") +
+                                             QStringLiteral("To edit tasks that are displayed click OK. You can "
+                                                            "then change the task you want to edit and re-save."),
+                                         QStringLiteral("Korvanek Dialogue"))) {
+        return;
+    }
+    // The stored tasks stay as they are until Save replaces their texts.
+    setEditing(true);
+    m_status->setText(QStringLiteral("Edit the scheduled tasks and then press the save button. "));
+}
+
+void frmRurTasking::cmdSave_Click()
+{
+    QTableWidget* grid = m_ui->SSDBTaskGrid;
+    grid->setCurrentItem(nullptr); // commits a cell edit still in progress
+    if (grid->rowCount() == 0 ||
+        (grid->rowCount() == 1 && grid->item(0, kDescriptionColumn)->text().trimmed().isEmpty())) {
+        m_status->setText(QStringLiteral("There must be at lease one task that is scheduled to save it. "));
+        return;
+    }
+    m_status->setText(QStringLiteral("Saving records"));
+    QList<Task> edited;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        Task task;
+        task.id = grid->item(row, 0)->data(kIdRole).toLongLong();
+        task.description = grid->item(row, kDescriptionColumn)->text();
+        edited << task;
+    }
+    ErrorFrame frame(kModule, QStringLiteral("cmdSave_Click"));
+    const bool saved = frame.run([&] { frame.step([&] { store().updateDescriptions(edited); }); });
+    if (saved) {
+        setEditing(false);
+        m_status->setText(QStringLiteral("Your edited items have been saved to the Korvane database."));
+    }
+}
+
+void frmRurTasking::DeleteRow(int row)
+{
+    QTableWidget* grid = m_ui->SSDBTaskGrid;
+    if (row < 0 || row >= grid->rowCount()) {
+        frmMessageBox::DisplayMessage(QStringLiteral("You have not selected a task for deletion. If you wish to delete "
+                                                     "a task, put the arrow on the left side of the task to delete."),
+                                      QStringLiteral("Korvane"));
+        return;
+    }
+    grid->selectRow(row);
+    if (!frmMessageBox::DisplayMyMessage(QStringLiteral("Are you sure you want to delete this task? Click OK to "
+                                                        "delete."),
+                                         QStringLiteral("Korvane"))) {
+        return;
+    }
+    const qint64 id = grid->item(row, 0)->data(kIdRole).toLongLong();
+    ErrorFrame frame(kModule, QStringLiteral("DeleteSavedRecords"));
+    const bool deleted = frame.run([&] {
+        m_status->setText(QStringLiteral("Deleting records"));
+        frame.step([&] { store().remove(id); });
+        m_status->setText(QStringLiteral("Ready"));
+    });
+    if (deleted) {
+        grid->removeRow(row);
+        PopulateCalendar();
+    }
+}
+
+void frmRurTasking::keyPressEvent(QKeyEvent* event)
+{
+    // A cell being edited keeps its keys; Delete reaches the window only from the grid's rows.
+    if (event->key() == Qt::Key_Delete) {
+        DeleteRow(m_ui->SSDBTaskGrid->currentRow());
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmRurTasking::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (frmMain* main = frmMain::existing()) {
+        main->LoadTasks();
+        main->show();
+    }
+}
+
+} // namespace Korvane

@@ -1,0 +1,195 @@
+#include "frmVantorReports.h"
+#include "ui_frmVantorReports.h"
+
+#include "WindowParts.h"
+#include "report/clsVantorReports.h"
+#include "viewer/ReportViewerControl.h"
+
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmVantorReports");
+
+// Places and sizes of the layout, in screen pixels (15 twips each).
+constexpr int kMargin = 8;              // the frame's and the viewer's left edge, and their right margin
+constexpr int kViewerBelowTop = 80;     // the inner height less the viewer's height
+constexpr int kLowestToFitViewer = 266; // an inner height up to this keeps the viewer's height
+
+QPointer<frmVantorReports>& viewerWindow()
+{
+    static QPointer<frmVantorReports> instance;
+    return instance;
+}
+
+void colour(QWidget* widget, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+frmVantorReports* frmVantorReports::instance()
+{
+    if (!viewerWindow()) {
+        viewerWindow() = new frmVantorReports;
+    }
+    return viewerWindow();
+}
+
+void frmVantorReports::installAsReportViewer()
+{
+    ReportViewer::setProvider([]() -> ReportViewer* { return instance(); });
+}
+
+frmVantorReports* frmVantorReports::loaded()
+{
+    return viewerWindow();
+}
+
+frmVantorReports::frmVantorReports(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmVantorReports)
+{
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose); // closing unloads the window with its report
+    colour(m_ui->centralwidget, QColor(192, 192, 192));
+    colour(m_ui->fraUserOptions, QColor(192, 192, 192));
+    for (QLabel* caption : {m_ui->Label1, m_ui->Label2, m_ui->Label3}) {
+        colour(caption, QColor(192, 192, 192));
+        caption->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    for (QLabel* value : {m_ui->lblTraineeId, m_ui->lblLastName, m_ui->lblReport}) {
+        colour(value, Qt::white);
+        value->setAttribute(Qt::WA_NoMousePropagation);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    connect(m_ui->mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    m_helpMenu = WindowParts::addHelpMenu(menuBar(), this, HelpContextId);
+    connect(m_ui->rptViewer, &ReportViewerControl::helpRequested, this, &frmVantorReports::popUpHelp);
+    m_ui->centralwidget->installEventFilter(this);
+    m_ui->fraUserOptions->installEventFilter(this);
+
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    Form_Load();
+}
+
+frmVantorReports::~frmVantorReports() = default;
+
+void frmVantorReports::Form_Load()
+{
+    ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
+    frame.run([&] {
+        m_ui->lblLastName->setText(g().gstrLastName);
+        m_ui->lblTraineeId->setText(QString::number(g().glngTrainerId));
+        m_ui->lblReport->setText(gstrReportTitle());
+        using S = ReportViewerControl::Switch;
+        for (S on :
+             {S::Toolbar, S::PrintButton, S::ExportButton, S::FirstPageButton, S::PreviousPageButton, S::NextPageButton,
+              S::LastPageButton, S::PageNumberBox, S::ZoomBox, S::FitWidthButton, S::FitPageButton}) {
+            m_ui->rptViewer->setDisplaySwitch(on, true);
+        }
+        for (S off : {S::ZoomInButton, S::ZoomOutButton, S::FacingPagesButton, S::AllPagesButton}) {
+            m_ui->rptViewer->setDisplaySwitch(off, false);
+        }
+        setWindowState(windowState() | Qt::WindowMaximized);
+    });
+}
+
+void frmVantorReports::Form_Resize()
+{
+    if (isMinimized()) {
+        return;
+    }
+    ErrorFrame frame(kModule, QStringLiteral("Form_Resize"));
+    frame.run([&] {
+        const QSize inner = m_ui->centralwidget->size();
+        m_ui->fraUserOptions->resize(inner.width() - 2 * m_ui->fraUserOptions->x(), m_ui->fraUserOptions->height());
+        const int height =
+            inner.height() > kLowestToFitViewer ? inner.height() - kViewerBelowTop : m_ui->rptViewer->height();
+        m_ui->rptViewer->resize(inner.width() - 2 * m_ui->rptViewer->x(), height);
+    });
+}
+
+void frmVantorReports::giveReport(std::shared_ptr<const Reporting::RenderedReport> report, const QString& title)
+{
+    m_ui->rptViewer->setReport(std::move(report));
+    m_ui->lblReport->setText(title); // the name of the report the window now shows
+}
+
+void frmVantorReports::loadReport(std::shared_ptr<const Reporting::RenderedReport> report, const QString& title)
+{
+    giveReport(std::move(report), title);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmVantorReports::showModeless()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+std::shared_ptr<const Reporting::RenderedReport> frmVantorReports::report() const
+{
+    return m_ui->rptViewer->report();
+}
+
+ReportViewerControl* frmVantorReports::viewer() const
+{
+    return m_ui->rptViewer;
+}
+
+void frmVantorReports::showModal()
+{
+    hide(); // a window open beside the others becomes modal only when shown again
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (isVisible()) {
+        loop.exec(); // until the window, closed, is gone
+    }
+}
+
+bool frmVantorReports::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->centralwidget && event->type() == QEvent::Resize) {
+        Form_Resize();
+    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        popUpHelp(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmVantorReports::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && viewerWindow() == this) {
+        viewerWindow().clear(); // the next report loads the window afresh
+    }
+}
+
+void frmVantorReports::popUpHelp(const QPoint& globalPosition)
+{
+    m_helpMenu->setDefaultAction(WindowParts::helpContents(m_helpMenu));
+    m_helpMenu->popup(globalPosition);
+}
+
+} // namespace Korvane
