@@ -58,7 +58,7 @@ void LibraryWindow::addPicture(QAbstractButton* button, Acts acts, std::function
 
 void LibraryWindow::present(QDialog* window, bool modal)
 {
-    WindowParts::centreOnScreen(window);
+    WindowParts::centreWhenFirstShown(window);
     if (modal) {
         window->exec();
     } else {

@@ -8,6 +8,7 @@
 
 #include "frmMessageBox.h"
 
+#include "SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/Prompts.h"
@@ -93,10 +94,8 @@ void frmEditRecords::reject()
 
 frmEditRecords* frmEditRecords::showWindow(QWidget* parent)
 {
-    static QPointer<frmEditRecords> window;
-    if (window && window->isHidden()) {
-        window = nullptr; // closed, and about to go
-    }
+    SingleWindow<frmEditRecords>::forgetClosed();
+    QPointer<frmEditRecords>& window = SingleWindow<frmEditRecords>::pointer();
     const Choice chosen = currentChoice();
     if (!window) {
         window = new frmEditRecords(parent);

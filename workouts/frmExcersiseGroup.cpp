@@ -6,6 +6,7 @@
 #include "logic/LoadedGroups.h"
 #include "logic/WorkoutValues.h"
 
+#include "SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
@@ -124,10 +125,8 @@ frmExcersiseGroup::~frmExcersiseGroup() = default;
 
 frmExcersiseGroup* frmExcersiseGroup::showWindow(QWidget* parent, bool modal)
 {
-    static QPointer<frmExcersiseGroup> window;
-    if (window && window->isHidden()) {
-        window = nullptr; // closed, and about to go
-    }
+    SingleWindow<frmExcersiseGroup>::forgetClosed();
+    QPointer<frmExcersiseGroup>& window = SingleWindow<frmExcersiseGroup>::pointer();
     if (window) {
         const std::optional<WorkoutKind> kind = kindFromWord(LibraryKindWord::loadedGroups());
         const WorkoutNames workout = kind ? gw().namesOf(*kind) : WorkoutNames{};

@@ -7,6 +7,7 @@
 
 #include "frmMessageBox.h"
 
+#include "SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
@@ -124,10 +125,8 @@ void frmExerciseGroups::reject()
 
 frmExerciseGroups* frmExerciseGroups::showWindow(QWidget* parent, bool modal)
 {
-    static QPointer<frmExerciseGroups> window;
-    if (window && window->isHidden()) {
-        window = nullptr; // closed, and about to go
-    }
+    SingleWindow<frmExerciseGroups>::forgetClosed();
+    QPointer<frmExerciseGroups>& window = SingleWindow<frmExerciseGroups>::pointer();
     if (window) {
         if (window->m_kindWord != LibraryKindWord::groupsAndExercises()) {
             window->Form_Load();

@@ -8,6 +8,7 @@
 #include "logic/WorkoutValues.h"
 
 #include "ListTabStops.h"
+#include "SingleWindow.h"
 #include "frmMessageBox.h"
 
 #include "core/Database.h"
@@ -122,10 +123,8 @@ frmGroupExercises::~frmGroupExercises() = default;
 
 frmGroupExercises* frmGroupExercises::showWindow(QWidget* parent)
 {
-    static QPointer<frmGroupExercises> window;
-    if (window && window->isHidden()) {
-        window = nullptr; // closed, and about to go
-    }
+    SingleWindow<frmGroupExercises>::forgetClosed();
+    QPointer<frmGroupExercises>& window = SingleWindow<frmGroupExercises>::pointer();
     const QString word = LibraryKindWord::groupsAndExercises();
     const bool fromMain = g().gblnOpenedFromMain;
     if (window && window->m_kindWord != word) {

@@ -7,6 +7,7 @@
 #include "HelpWindow.h"
 #include "ShellExecute.h"
 
+#include "SingleWindow.h"
 #include "core/Prompts.h"
 
 #include <QPointer>
@@ -45,14 +46,7 @@ frmAbout::~frmAbout() = default;
 
 frmAbout* frmAbout::showWindow(QWidget* parent)
 {
-    static QPointer<frmAbout> window;
-    if (!window) {
-        window = new frmAbout(parent);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return SingleWindow<frmAbout>::present([parent] { return new frmAbout(parent); });
 }
 
 void frmAbout::StartSysInfo()

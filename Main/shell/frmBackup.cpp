@@ -8,6 +8,7 @@
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
+#include "SingleWindow.h"
 #include "core/Deliverable.h"
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
@@ -69,14 +70,7 @@ frmBackup::~frmBackup() = default;
 
 frmBackup* frmBackup::showBackup(frmMain* mainWindow)
 {
-    static QPointer<frmBackup> window;
-    if (!window) {
-        window = new frmBackup(mainWindow, mainWindow);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return SingleWindow<frmBackup>::present([mainWindow] { return new frmBackup(mainWindow, mainWindow); });
 }
 
 void frmBackup::Form_Load()

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 #include "ui_frmMain.h"
 
+#include "SingleWindow.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
 #include "shell/frmAbout.h"
@@ -213,26 +214,19 @@ frmMain::~frmMain()
     releaseTray();
 }
 
-namespace {
-QPointer<frmMain>& theWindow()
-{
-    static QPointer<frmMain> window;
-    return window;
-}
-} // namespace
-
 frmMain* frmMain::instance()
 {
-    if (!theWindow()) {
-        theWindow() = new frmMain;
-        theWindow()->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return theWindow();
+    return SingleWindow<frmMain>::obtain([] {
+        auto* window = new frmMain;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        return window;
+    });
 }
 
 frmMain* frmMain::existing()
 {
-    return theWindow() && !theWindow()->m_closing ? theWindow().data() : nullptr;
+    frmMain* window = SingleWindow<frmMain>::pointer();
+    return window != nullptr && !window->m_closing ? window : nullptr;
 }
 
 void frmMain::buildMenus()
@@ -408,16 +402,10 @@ void frmMain::PopulateCalendar()
 {
     ErrorFrame frame(kModule, QStringLiteral("PopulateCalendar"));
     frame.run([&] {
-        QCalendarWidget* calendar = m_ui->MonthView1;
-        calendar->setDateTextFormat(QDate(), QTextCharFormat());
-        const QDate month = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : calendar->selectedDate();
+        const QDate month = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : m_ui->MonthView1->selectedDate();
         const QSet<int> days =
             frame.step([&] { return MainWindowData::scheduledDays(Database::connection(), g().glngTrainerId, month); });
-        QTextCharFormat bold;
-        bold.setFontWeight(QFont::Bold);
-        for (int day : days) {
-            calendar->setDateTextFormat(QDate(month.year(), month.month(), day), bold);
-        }
+        WindowParts::markDays(m_ui->MonthView1, month, days);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "frmSplash.h"
 
+#include "WindowParts.h"
+
 #include "core/Deliverable.h"
 
 #include <QDir>
@@ -29,9 +31,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
         layout->addWidget(picture);
         m_movie->start();
     }
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    WindowParts::centreWhenFirstShown(this);
 }
 
 void frmSplash::paintEvent(QPaintEvent* event)

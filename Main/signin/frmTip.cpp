@@ -3,6 +3,7 @@
 
 #include "HelpWindow.h"
 
+#include "SingleWindow.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/ErrorFrame.h"
@@ -77,13 +78,7 @@ frmTip::~frmTip() = default;
 
 frmTip* frmTip::showTips(QWidget* parent)
 {
-    static QPointer<frmTip> window;
-    if (!window) {
-        window = new frmTip(parent);
-    }
-    window->show();
-    window->raise();
-    return window;
+    return SingleWindow<frmTip>::present([parent] { return new frmTip(parent); });
 }
 
 void frmTip::setRandomSource(std::function<int(int)> random)

@@ -8,6 +8,7 @@
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
+#include "SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -20,12 +21,6 @@
 
 namespace Korvane {
 namespace {
-
-QPointer<frmAddTask>& theWindow()
-{
-    static QPointer<frmAddTask> window;
-    return window;
-}
 
 const QString kReady = QStringLiteral("Enter a new task and press save.  ");
 
@@ -69,13 +64,7 @@ frmAddTask::~frmAddTask() = default;
 
 frmAddTask* frmAddTask::showAddTask()
 {
-    if (!theWindow()) {
-        theWindow() = new frmAddTask;
-    }
-    theWindow()->show();
-    theWindow()->raise();
-    theWindow()->activateWindow();
-    return theWindow();
+    return SingleWindow<frmAddTask>::present([] { return new frmAddTask; });
 }
 
 QString frmAddTask::statusText() const

@@ -9,6 +9,7 @@
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
+#include "SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -28,12 +29,6 @@ namespace {
 const QString kModule = QStringLiteral("frmRurTasking");
 constexpr int kDescriptionColumn = 2;
 constexpr int kIdRole = Qt::UserRole;
-
-QPointer<frmRurTasking>& theWindow()
-{
-    static QPointer<frmRurTasking> window;
-    return window;
-}
 
 } // namespace
 
@@ -83,17 +78,12 @@ frmRurTasking::~frmRurTasking() = default;
 
 frmRurTasking* frmRurTasking::showTasks()
 {
-    if (!theWindow()) {
-        theWindow() = new frmRurTasking;
-    }
-    theWindow()->show();
-    theWindow()->raise();
-    return theWindow();
+    return SingleWindow<frmRurTasking>::present([] { return new frmRurTasking; });
 }
 
 frmRurTasking* frmRurTasking::openInstance()
 {
-    return theWindow();
+    return SingleWindow<frmRurTasking>::pointer();
 }
 
 TaskStore frmRurTasking::store() const
@@ -148,14 +138,8 @@ void frmRurTasking::PopulateCalendar()
 {
     ErrorFrame frame(kModule, QStringLiteral("PopulateCalendar"));
     frame.run([&] {
-        QCalendarWidget* calendar = m_ui->dtTaskDate;
-        calendar->setDateTextFormat(QDate(), QTextCharFormat());
         const QSet<int> days = frame.step([&] { return store().taskDays(g().glngTrainerId, m_taskDate); });
-        QTextCharFormat bold;
-        bold.setFontWeight(QFont::Bold);
-        for (int day : days) {
-            calendar->setDateTextFormat(QDate(m_taskDate.year(), m_taskDate.month(), day), bold);
-        }
+        WindowParts::markDays(m_ui->dtTaskDate, m_taskDate, days);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "ui_UserRecordWindow.h"
 
 #include "HelpWindow.h"
+#include "WindowParts.h"
 #include "frmMessageBox.h"
 
 #include "core/Clock.h"
@@ -57,6 +58,7 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
                    (m_closable ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
     setAttribute(Qt::WA_DeleteOnClose);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    WindowParts::centreWhenFirstShown(this);
     m_cboHeight = {m_ui->cboHeight_0, m_ui->cboHeight_1};
 
     QPalette palette = m_ui->centralwidget->palette();
@@ -396,13 +398,10 @@ void UserRecordWindow::closeEvent(QCloseEvent* event)
 void UserRecordWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_placed) {
+    if (m_focused) {
         return;
     }
-    m_placed = true;
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    m_focused = true;
     moveFocus(m_ui->txtFirstName);
 }
 

@@ -97,7 +97,7 @@ private:
     QLabel* m_statusPanel;
     bool m_movingFocus = false;
     bool m_closing = false;
-    bool m_placed = false;
+    bool m_focused = false;
 };
 
 } // namespace Korvane

@@ -7,6 +7,7 @@
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
+#include "SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
@@ -75,14 +76,7 @@ frmSetPassword::~frmSetPassword() = default;
 
 frmSetPassword* frmSetPassword::showWindow(QWidget* parent)
 {
-    static QPointer<frmSetPassword> window;
-    if (!window) {
-        window = new frmSetPassword(parent);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return SingleWindow<frmSetPassword>::present([parent] { return new frmSetPassword(parent); });
 }
 
 QString frmSetPassword::statusText() const

@@ -6,6 +6,7 @@
 #include "shell/frmMain.h"
 #include "users/logic/EditUser.h"
 
+#include "SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -34,15 +35,8 @@ frmTraineeEdit::~frmTraineeEdit() = default;
 
 frmTraineeEdit* frmTraineeEdit::showEditor()
 {
-    static QPointer<frmTraineeEdit> window;
-    if (window && window->isVisible()) {
-        window->raise();
-        window->activateWindow();
-        return window;
-    }
-    window = new frmTraineeEdit;
-    window->show();
-    return window;
+    SingleWindow<frmTraineeEdit>::forgetClosed();
+    return SingleWindow<frmTraineeEdit>::present([] { return new frmTraineeEdit; });
 }
 
 void frmTraineeEdit::Form_Load()

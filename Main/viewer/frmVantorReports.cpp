@@ -5,6 +5,7 @@
 #include "report/clsVantorReports.h"
 #include "viewer/ReportViewerControl.h"
 
+#include "SingleWindow.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 
@@ -24,12 +25,6 @@ constexpr int kMargin = 8;              // the frame's and the viewer's left edg
 constexpr int kViewerBelowTop = 80;     // the inner height less the viewer's height
 constexpr int kLowestToFitViewer = 266; // an inner height up to this keeps the viewer's height
 
-QPointer<frmVantorReports>& viewerWindow()
-{
-    static QPointer<frmVantorReports> instance;
-    return instance;
-}
-
 void colour(QWidget* widget, const QColor& background)
 {
     QPalette palette = widget->palette();
@@ -43,10 +38,7 @@ void colour(QWidget* widget, const QColor& background)
 
 frmVantorReports* frmVantorReports::instance()
 {
-    if (!viewerWindow()) {
-        viewerWindow() = new frmVantorReports;
-    }
-    return viewerWindow();
+    return SingleWindow<frmVantorReports>::obtain([] { return new frmVantorReports; });
 }
 
 void frmVantorReports::installAsReportViewer()
@@ -56,7 +48,7 @@ void frmVantorReports::installAsReportViewer()
 
 frmVantorReports* frmVantorReports::loaded()
 {
-    return viewerWindow();
+    return SingleWindow<frmVantorReports>::pointer();
 }
 
 frmVantorReports::frmVantorReports(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmVantorReports)
@@ -80,9 +72,7 @@ frmVantorReports::frmVantorReports(QWidget* parent) : QMainWindow(parent), m_ui(
     m_ui->centralwidget->installEventFilter(this);
     m_ui->fraUserOptions->installEventFilter(this);
 
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    WindowParts::centreWhenFirstShown(this);
     Form_Load();
 }
 
@@ -181,8 +171,8 @@ bool frmVantorReports::eventFilter(QObject* watched, QEvent* event)
 void frmVantorReports::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted() && viewerWindow() == this) {
-        viewerWindow().clear(); // the next report loads the window afresh
+    if (event->isAccepted() && SingleWindow<frmVantorReports>::pointer() == this) {
+        SingleWindow<frmVantorReports>::pointer().clear(); // the next report loads the window afresh
     }
 }
 

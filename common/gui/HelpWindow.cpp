@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include "SingleWindow.h"
 #include "core/Deliverable.h"
 #include "core/IniFile.h"
 #include "core/SignIn.h"
@@ -18,12 +19,6 @@ namespace Korvane {
 namespace {
 
 const QString kContents = QStringLiteral("index.html");
-
-QPointer<HelpWindow>& theWindow()
-{
-    static QPointer<HelpWindow> window;
-    return window;
-}
 
 QString helpFolder()
 {
@@ -105,19 +100,15 @@ namespace Korvane::modInterfaceGlobals {
 
 void ShowHelpTopic(QWidget* owner, int contextId)
 {
-    QPointer<HelpWindow>& window = theWindow();
-    if (!window) {
-        window = new HelpWindow(owner != nullptr ? owner->window() : nullptr);
-    }
+    HelpWindow* window = SingleWindow<HelpWindow>::obtain(
+        [owner] { return new HelpWindow(owner != nullptr ? owner->window() : nullptr); });
     window->showTopic(HelpWindow::topicFor(helpFolder(), contextId));
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(window);
 }
 
 HelpWindow* helpWindow()
 {
-    return theWindow();
+    return SingleWindow<HelpWindow>::pointer();
 }
 
 void installHelpKey(QWidget* window, int contextId)

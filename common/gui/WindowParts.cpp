@@ -4,12 +4,14 @@
 #include "PictureButtons.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextCharFormat>
 #include <QWhatsThis>
 
 namespace Korvane::WindowParts {
@@ -90,6 +92,9 @@ Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int con
 
 void centreOnScreen(QWidget* window)
 {
+    if ((window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+        return; // the window manager places it
+    }
     window->adjustSize();
     const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) {
@@ -105,6 +110,16 @@ QLabel* addStatusPanel(QStatusBar* bar)
     panel->setObjectName(QStringLiteral("pnlStatus"));
     bar->addWidget(panel, 1);
     return panel;
+}
+
+void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days)
+{
+    calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int day : days) {
+        calendar->setDateTextFormat(QDate(month.year(), month.month(), day), bold);
+    }
 }
 
 } // namespace Korvane::WindowParts

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QSet>
+
 #include <functional>
 
 class QAction;
+class QCalendarWidget;
+class QDate;
 class QMenu;
 class QLabel;
 class QMenuBar;
@@ -40,6 +44,9 @@ struct Furniture
     PictureButtons* pictures;
 };
 Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int contextId, std::function<void()> close);
+
+// Shows the given days of the month in bold on the calendar, and no other day.
+void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days);
 
 // Puts a window, at its preferred size, in the middle of the screen it is on.
 void centreOnScreen(QWidget* window);

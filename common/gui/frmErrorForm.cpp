@@ -5,6 +5,7 @@
 #include "WindowPause.h"
 #include "frmMessageBox.h"
 
+#include "SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Connections.h"
 #include "core/Deliverable.h"
@@ -18,12 +19,6 @@
 
 namespace Korvane {
 namespace {
-
-QPointer<frmErrorForm>& theInstance()
-{
-    static QPointer<frmErrorForm> window;
-    return window;
-}
 
 QString trimmed(const QString& text)
 {
@@ -51,13 +46,13 @@ frmErrorForm::~frmErrorForm() = default;
 
 frmErrorForm* frmErrorForm::instance()
 {
-    return theInstance();
+    return SingleWindow<frmErrorForm>::pointer();
 }
 
 void frmErrorForm::GetErrors(const QString& number, const QString& description, const QString& module,
                              const QString& procedure)
 {
-    QPointer<frmErrorForm>& window = theInstance();
+    QPointer<frmErrorForm>& window = SingleWindow<frmErrorForm>::pointer();
     if (window && window->isVisible()) {
         window->fill(number, description, module, procedure);
         return;
