@@ -1,7 +1,7 @@
 #include "frmBackup.h"
 #include "ui_frmBackup.h"
 
-#include "shell/frmMain.h"
+#include "shell/logic/SignOff.h"
 
 #include "FileChooser.h"
 #include "PictureButtons.h"
@@ -13,7 +13,6 @@
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QCloseEvent>
@@ -36,7 +35,7 @@ const QString kInvalidBackup = QStringLiteral(
 
 } // namespace
 
-frmBackup::frmBackup(frmMain* mainWindow, QWidget* parent)
+frmBackup::frmBackup(QWidget* mainWindow, QWidget* parent)
     : QMainWindow(parent), m_ui(new Ui::frmBackup), m_main(mainWindow)
 {
     m_ui->setupUi(this);
@@ -68,7 +67,7 @@ frmBackup::frmBackup(frmMain* mainWindow, QWidget* parent)
 
 frmBackup::~frmBackup() = default;
 
-frmBackup* frmBackup::showBackup(frmMain* mainWindow)
+frmBackup* frmBackup::showBackup(QWidget* mainWindow)
 {
     return SingleWindow<frmBackup>::present([mainWindow] { return new frmBackup(mainWindow, mainWindow); });
 }
@@ -197,27 +196,15 @@ void frmBackup::imgExit_Click()
     close();
 }
 
-void frmBackup::signOff()
-{
-    if (m_signedOff) {
-        return;
-    }
-    m_signedOff = true;
-    // The program cannot go on over a replaced database: when no new instance can be started, it
-    // ends all the same, and the restored data waits for its next start.
-    if (!m_main || !m_main->mnuChangeLogon_Click()) {
-        if (m_main) {
-            m_main->close();
-        } else {
-            Shutdown::quitProgram();
-        }
-    }
-}
-
 void frmBackup::closeEvent(QCloseEvent* event)
 {
     if (m_restoring) {
-        signOff();
+        // The program cannot go on over a replaced database: when no new instance can be started,
+        // it ends all the same, and the restored data waits for its next start.
+        if (!m_signedOff) {
+            m_signedOff = true;
+            SignOff::instance().endSession();
+        }
     } else if (m_main) {
         m_main->show();
     }

@@ -14,8 +14,6 @@ class frmBackup;
 
 namespace Korvane {
 
-class frmMain;
-
 // Backs the database up to a ".pcw" file and restores it from one. The window stands in for the
 // main window while it is open; a restore ends in the sign-off, so that the program starts again
 // on the restored data.
@@ -26,11 +24,11 @@ class frmBackup : public QMainWindow
 public:
     static constexpr int HelpContextId = 1010;
 
-    explicit frmBackup(frmMain* mainWindow, QWidget* parent = nullptr);
+    explicit frmBackup(QWidget* mainWindow, QWidget* parent = nullptr);
     ~frmBackup() override;
 
     // Opens the window's single instance, modeless; the caller hides the main window.
-    static frmBackup* showBackup(frmMain* mainWindow);
+    static frmBackup* showBackup(QWidget* mainWindow);
 
     void cmdBackupFile_Click();
     void cmdBackup_Click();
@@ -47,11 +45,10 @@ protected:
 private:
     void Form_Load();
     void enableActions(bool enabled);
-    void signOff();
 
     const QScopedPointer<Ui::frmBackup> m_ui;
     QLabel* m_statusPanel = nullptr;
-    QPointer<frmMain> m_main;
+    QPointer<QWidget> m_main;
     PCCBackup m_backup;
     bool m_restoring = false;
     bool m_signedOff = false;

@@ -9,7 +9,7 @@
 #include "shell/logic/ComponentCommands.h"
 #include "shell/logic/MainWindowData.h"
 #include "shell/logic/ProgramInfo.h"
-#include "shell/logic/ProgramLauncher.h"
+#include "shell/logic/SignOff.h"
 #include "signin/frmTip.h"
 #include "tasks/frmRurTasking.h"
 #include "users/RemoveTrainer.h"
@@ -197,6 +197,13 @@ void styleValueLabel(QLabel* label)
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
 {
     m_ui->setupUi(this);
+    connect(&SignOff::instance(), &SignOff::sessionEnded, this, &QWidget::close);
+    frmRurTasking::setClosedHandler([main = QPointer<frmMain>(this)] {
+        if (main && !main->m_closing) {
+            main->LoadTasks();
+            main->show();
+        }
+    });
     m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
         styleValueLabel(label);
@@ -495,15 +502,7 @@ void frmMain::openComponent(const ComponentCommand& component)
 
 bool frmMain::mnuChangeLogon_Click()
 {
-    ErrorFrame frame(kModule, QStringLiteral("mnuChangeLogon_Click"));
-    // The new instance starts first: when it cannot, this one stays fully signed in.
-    const bool started = frame.run([] { ProgramLauncher::startNewInstance(QCoreApplication::applicationFilePath()); });
-    if (!started) {
-        return false;
-    }
-    g().glngTrainerId = 0;
-    close();
-    return true;
+    return SignOff::instance().signOff();
 }
 
 void frmMain::mnuFileExit_Click()
@@ -557,9 +556,7 @@ void frmMain::DeleteTrainee(const QString& traineeName)
                                                      "removed"),
                                   QStringLiteral("Korvane"));
     // The removed user never stays signed in: without a new instance the program ends.
-    if (!mnuChangeLogon_Click()) {
-        close();
-    }
+    SignOff::instance().endSession();
 }
 
 void frmMain::changeEvent(QEvent* event)

@@ -1,7 +1,6 @@
 #include "frmRurTasking.h"
 #include "ui_frmRurTasking.h"
 
-#include "shell/frmMain.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/logic/TaskText.h"
 
@@ -27,6 +26,12 @@ namespace Korvane {
 namespace {
 
 const QString kModule = QStringLiteral("frmRurTasking");
+
+std::function<void()>& closedHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
 constexpr int kDescriptionColumn = 2;
 constexpr int kIdRole = Qt::UserRole;
 
@@ -79,6 +84,11 @@ frmRurTasking::~frmRurTasking() = default;
 frmRurTasking* frmRurTasking::showTasks()
 {
     return SingleWindow<frmRurTasking>::present([] { return new frmRurTasking; });
+}
+
+void frmRurTasking::setClosedHandler(std::function<void()> handler)
+{
+    closedHandler() = std::move(handler);
 }
 
 frmRurTasking* frmRurTasking::openInstance()
@@ -253,9 +263,8 @@ void frmRurTasking::keyPressEvent(QKeyEvent* event)
 void frmRurTasking::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    if (frmMain* main = frmMain::existing()) {
-        main->LoadTasks();
-        main->show();
+    if (closedHandler()) {
+        closedHandler()();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QScopedPointer>
 
+#include <functional>
+
 class QLabel;
 
 namespace Ui {
@@ -28,6 +30,8 @@ public:
     // Opens the window's single instance; the open one, if any.
     static frmRurTasking* showTasks();
     static frmRurTasking* openInstance();
+    // What runs once the window has closed: the main window shows its tasks again.
+    static void setClosedHandler(std::function<void()> handler);
 
     void LoadTaskGrid();
     void PopulateCalendar();

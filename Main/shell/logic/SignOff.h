@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+namespace Korvane {
+
+// The end of a signed-in session. Log Off, a restore of the database and the removal of the
+// signed-in user all end the session here: a new instance of the program starts at the login
+// window, then the main window, which listens for sessionEnded(), closes and this instance ends.
+class SignOff : public QObject
+{
+    Q_OBJECT
+
+public:
+    static SignOff& instance();
+
+    // Starts the new instance and ends the session. False, with the user still signed in, when no
+    // new instance could be started (the error frame has told the user why).
+    bool signOff();
+    // Ends the session whatever happens: with a new instance when one starts; otherwise this
+    // instance ends all the same.
+    void endSession();
+
+signals:
+    void sessionEnded();
+
+private:
+    SignOff() = default;
+    void end();
+};
+
+} // namespace Korvane
