@@ -2,6 +2,7 @@
 // lists, with their windows in the three deliverables and the Setup menu's commands.
 #include "TestSupport.h"
 
+#include "SingleWindow.h"
 #include "frmEditRecords.h"
 #include "frmExcersiseGroup.h"
 #include "frmExerciseGroups.h"
@@ -239,15 +240,14 @@ private slots:
               "INSERT INTO Weights_Groups (Exercise_Group, Exercise_TrainerNum) VALUES ('Outdoor', 7)",
               "CREATE TRIGGER refuse_machines BEFORE DELETE ON Cardio_Groups WHEN OLD.Cardio_Group = 'Machines' "
               "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-        g().gstrExerciseCategory = QStringLiteral("Cardio");
-        QPointer<frmExersiseGroups> window = frmExersiseGroups::showWindow(nullptr, false);
+        QPointer<frmExersiseGroups> window = frmExersiseGroups::showWindow(nullptr, false, QStringLiteral("Cardio"));
         QCOMPARE(window->objectName(), QStringLiteral("frmExersiseGroups"));
         auto* list = child<QListWidget>(window, "lstExersiseGroups");
         QCOMPARE(entries(list), (QStringList{"Outdoor", "Machines"}));
         QCOMPARE(window->statusText(), QStringLiteral("Add new groups"));
 
         // Another opener's kind word does not change what this window adds to or deletes from.
-        g().gstrExerciseCategory = QStringLiteral("Weights");
+        LibraryKindWord::setGroupsAndExercises(QStringLiteral("Weights"));
         auto* name = child<QLineEdit>(window, "txtAddGroup");
         name->setText(QStringLiteral("Intervals on the Rowing Machine"));
         child<QToolButton>(window, "cmdAdd")->click();
@@ -370,8 +370,8 @@ private slots:
               "INSERT INTO DefaultStretch_Exercise (Stretching_Exercise, Stretching_Group, Stretching_TrainerNum) "
               "VALUES ('Toe Touch', 'Calves', 7), ('Calf Stretch', 'Calves', 7), ('Wall Lean', 'Calves', 7)"});
         LibraryKindWord::setGroupsAndExercises(QStringLiteral("Stretching"));
-        g().gblnOpenedFromMain = openedFromMain;
-        QPointer<frmGroupExercises> window = frmGroupExercises::showWindow(nullptr);
+        QPointer<frmGroupExercises> window =
+            frmGroupExercises::showWindow(nullptr, QStringLiteral("Stretching"), openedFromMain);
         auto* groups = child<QComboBox>(window, "cboGetGroups");
         QCOMPARE(groups->count(), 2);
         QVERIFY(groups->currentText().isEmpty());
@@ -398,7 +398,6 @@ private slots:
         window->close();
         QCOMPARE(m_calls, calls);
         QVERIFY(LibraryKindWord::groupsAndExercises().isEmpty());
-        QVERIFY(!g().gblnOpenedFromMain);
     }
 
     // Value lists
@@ -730,7 +729,7 @@ private slots:
         QPointer<frmMain> main = new frmMain;
         main->command(QStringLiteral("mnuCardioGroup"))->trigger();
         // Showing it again only brings the open window forward.
-        QPointer<frmExersiseGroups> modeless = frmExersiseGroups::showWindow(nullptr, false);
+        QPointer<frmExersiseGroups> modeless = frmExersiseGroups::showWindow(nullptr, false, QStringLiteral("Cardio"));
         QVERIFY(modeless->isVisible() && !modeless->isModal());
         QCOMPARE(modeless->kindWord(), QStringLiteral("Cardio"));
         modeless->close();
@@ -751,10 +750,10 @@ private slots:
         QCOMPARE(shownKind, QStringLiteral("Weights"));
 
         main->command(QStringLiteral("mnuStretchingExercises"))->trigger();
-        QPointer<frmGroupExercises> exercises = frmGroupExercises::showWindow(nullptr);
+        QPointer<frmGroupExercises> exercises = SingleWindow<frmGroupExercises>::pointer();
         QVERIFY(exercises->isVisible());
         QCOMPARE(exercises->kindWord(), QStringLiteral("Stretching"));
-        QVERIFY(g().gblnOpenedFromMain);
+        QVERIFY(exercises->openedFromMain());
         for (const char* command : {"mnuStretchingGroup", "mnuCardioExerscises", "mnuWeightsExercises"}) {
             QVERIFY(main->command(QLatin1String(command))->isEnabled());
         }

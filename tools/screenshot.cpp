@@ -58,7 +58,6 @@ int main(int argc, char* argv[])
     main->RelogonUser();
     main->PopulateCalendar();
     g().gdtmCurrentDate = today;
-    g().gstrExerciseCategory = QStringLiteral("Weights");
     QWidget* window = main;
     if (which == QLatin1String("tasks")) {
         window = frmRurTasking::showTasks();
@@ -74,7 +73,7 @@ int main(int argc, char* argv[])
     } else if (which == QLatin1String("edituser")) {
         window = frmTraineeEdit::showEditor();
     } else if (which == QLatin1String("exercises")) {
-        window = frmGroupExercises::showWindow(main);
+        window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     }
     QTimer::singleShot(1500, &app, [&] {
         window->grab().save(output);

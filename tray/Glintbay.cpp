@@ -93,9 +93,9 @@ QIcon programIcon()
 
 } // namespace
 
-Glintbay::Glintbay(QObject* parent) : QObject(parent), xx(new hidden(this))
+Glintbay::Glintbay(QObject* parent) : QObject(parent), m_receiver(new hidden(this))
 {
-    connect(xx, &hidden::Clicked, this, &Glintbay::xx_Clicked);
+    connect(m_receiver, &hidden::Clicked, this, &Glintbay::xx_Clicked);
 }
 
 // Releasing the object takes its icon out of the notification area with it.
@@ -106,12 +106,12 @@ qint16 Glintbay::Show()
     qint16 accepted = 0;
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"), &chgIcon::WriteErrorLog);
     frame.run([&] {
-        QSystemTrayIcon& tray = xx->trayIcon();
+        QSystemTrayIcon& tray = m_receiver->trayIcon();
         tray.setIcon(shownIcon());
-        tray.setToolTip(mstrToolTip.left(kToolTipLength));
-        if (mblnAddPending) {
+        tray.setToolTip(m_toolTip.left(kToolTipLength));
+        if (m_addPending) {
             tray.show();
-            mblnAddPending = false;
+            m_addPending = false;
             accepted = 1;
         } else {
             accepted = tray.isVisible() ? 1 : 0;
@@ -122,11 +122,11 @@ qint16 Glintbay::Show()
 
 qint16 Glintbay::Hide()
 {
-    mblnAddPending = true;
+    m_addPending = true;
     qint16 removed = 0;
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"), &chgIcon::WriteErrorLog);
     frame.run([&] {
-        QSystemTrayIcon& tray = xx->trayIcon();
+        QSystemTrayIcon& tray = m_receiver->trayIcon();
         removed = tray.isVisible() ? 1 : 0;
         tray.hide();
     });
@@ -135,14 +135,14 @@ qint16 Glintbay::Hide()
 
 QVariant Glintbay::icon() const
 {
-    return QVariant(mlngIcon);
+    return QVariant(m_iconHandle);
 }
 
 void Glintbay::setIcon(const QVariant& vNewValue)
 {
     if (const std::optional<QIcon> picture = pictureOf(vNewValue)) {
         m_picture = *picture;
-        mlngIcon = handleOf(m_picture);
+        m_iconHandle = handleOf(m_picture);
         return;
     }
     const std::optional<qint32> handle = handleFromNumber(vNewValue);
@@ -152,12 +152,12 @@ void Glintbay::setIcon(const QVariant& vNewValue)
     if (*handle != handleOf(m_picture)) {
         m_picture = QIcon();
     }
-    mlngIcon = *handle;
+    m_iconHandle = *handle;
 }
 
 QVariant Glintbay::showToolTip() const
 {
-    return QVariant(mstrToolTip);
+    return QVariant(m_toolTip);
 }
 
 void Glintbay::setShowToolTip(const QVariant& vNewValue)
@@ -167,7 +167,7 @@ void Glintbay::setShowToolTip(const QVariant& vNewValue)
     }
     const QString text = vNewValue.toString();
     if (!text.isEmpty()) {
-        mstrToolTip = text;
+        m_toolTip = text;
     }
 }
 

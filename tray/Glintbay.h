@@ -52,13 +52,13 @@ private:
     void xx_Clicked(qint32 message);
     QIcon shownIcon() const;
 
-    hidden* const xx;
+    hidden* const m_receiver;
     // True while the next Show places the icon rather than updating it.
-    bool mblnAddPending = true;
-    qint32 mlngIcon = 0;
-    // The client's picture whose handle mlngIcon holds; empty when a bare number was given.
+    bool m_addPending = true;
+    qint32 m_iconHandle = 0;
+    // The client's picture whose handle m_iconHandle holds; empty when a bare number was given.
     QIcon m_picture;
-    QString mstrToolTip = QStringLiteral("Tooltip");
+    QString m_toolTip = QStringLiteral("Tooltip");
 };
 
 } // namespace Korvane

@@ -123,20 +123,20 @@ void frmExerciseGroups::reject()
     close(); // Escape closes the window, as its Close does
 }
 
-frmExerciseGroups* frmExerciseGroups::showWindow(QWidget* parent, bool modal)
+frmExerciseGroups* frmExerciseGroups::showWindow(QWidget* parent, bool modal, const QString& kindWord)
 {
     SingleWindow<frmExerciseGroups>::forgetClosed();
     QPointer<frmExerciseGroups>& window = SingleWindow<frmExerciseGroups>::pointer();
     if (window) {
-        if (window->m_kindWord != LibraryKindWord::groupsAndExercises()) {
-            window->Form_Load();
+        if (window->m_kindWord != kindWord) {
+            window->Form_Load(kindWord);
         }
         window->raise();
         window->activateWindow();
         return window;
     }
     window = new frmExerciseGroups(parent);
-    window->Form_Load();
+    window->Form_Load(kindWord);
     LibraryWindow::present(window, modal);
     return window;
 }
@@ -146,9 +146,9 @@ QString frmExerciseGroups::statusText() const
     return m_furniture->status();
 }
 
-void frmExerciseGroups::Form_Load()
+void frmExerciseGroups::Form_Load(const QString& kindWord)
 {
-    m_kindWord = LibraryKindWord::groupsAndExercises();
+    m_kindWord = kindWord;
     listGroups();
 }
 

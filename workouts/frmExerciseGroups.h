@@ -26,12 +26,12 @@ public:
     explicit frmExerciseGroups(QWidget* parent = nullptr);
     ~frmExerciseGroups() override;
 
-    // Shows the window's single instance for the kind word its callers set (the libraries'
-    // gstrLibraryWorkoutType, the main program's gstrExerciseCategory), modal or not. An open window
-    // comes to the front, listing the groups of the kind now asked for.
-    static frmExerciseGroups* showWindow(QWidget* parent, bool modal);
+    // Shows the window's single instance for the kind word given (in a library, the word its grid
+    // set), modal or not. An open window comes to the front, listing the groups of the kind now
+    // asked for.
+    static frmExerciseGroups* showWindow(QWidget* parent, bool modal, const QString& kindWord);
 
-    void Form_Load();
+    void Form_Load(const QString& kindWord);
     void cmdAdd_Click();
     void cmdDelete_Click();
 

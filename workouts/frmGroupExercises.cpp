@@ -121,22 +121,20 @@ frmGroupExercises::frmGroupExercises(QWidget* parent) : QDialog(parent), m_ui(ne
 
 frmGroupExercises::~frmGroupExercises() = default;
 
-frmGroupExercises* frmGroupExercises::showWindow(QWidget* parent)
+frmGroupExercises* frmGroupExercises::showWindow(QWidget* parent, const QString& kindWord, bool openedFromMain)
 {
     SingleWindow<frmGroupExercises>::forgetClosed();
     QPointer<frmGroupExercises>& window = SingleWindow<frmGroupExercises>::pointer();
-    const QString word = LibraryKindWord::groupsAndExercises();
-    const bool fromMain = g().gblnOpenedFromMain;
-    if (window && window->m_kindWord != word) {
-        // The open window closes as the user would close it; the new opener's values then stand again.
+    if (window && window->m_kindWord != kindWord) {
+        // The open window closes as the user would close it; the new opener's word then stands again.
+        const QString openersWord = LibraryKindWord::groupsAndExercises();
         window->close();
         window = nullptr;
-        LibraryKindWord::setGroupsAndExercises(word);
-        g().gblnOpenedFromMain = fromMain;
+        LibraryKindWord::setGroupsAndExercises(openersWord);
     }
     if (!window) {
         window = new frmGroupExercises(parent);
-        window->Form_Load();
+        window->Form_Load(kindWord, openedFromMain);
         LibraryWindow::present(window, false);
     }
     window->raise();
@@ -149,10 +147,10 @@ QString frmGroupExercises::statusText() const
     return m_furniture->status();
 }
 
-void frmGroupExercises::Form_Load()
+void frmGroupExercises::Form_Load(const QString& kindWord, bool openedFromMain)
 {
-    m_kindWord = LibraryKindWord::groupsAndExercises();
-    m_openedFromMain = g().gblnOpenedFromMain;
+    m_kindWord = kindWord;
+    m_openedFromMain = openedFromMain;
     m_group.clear();
     ErrorFrame frame(module(), QStringLiteral("Form_Load"));
     frame.run([&] {
@@ -284,9 +282,6 @@ void frmGroupExercises::closeEvent(QCloseEvent* event)
             if (GridRefresher* grid = GridRefresher::of(*kind)) {
                 grid->LoadRecordSets();
             }
-        }
-        if (isMainProgram()) {
-            g().gblnOpenedFromMain = false;
         }
         LibraryKindWord::setGroupsAndExercises(QString());
     }

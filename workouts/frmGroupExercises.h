@@ -27,16 +27,18 @@ public:
     explicit frmGroupExercises(QWidget* parent = nullptr);
     ~frmGroupExercises() override;
 
-    // Shows the window's single instance, modeless, for the kind word its callers set. An open
-    // window of that kind comes to the front as it is; one of another kind is closed first.
-    static frmGroupExercises* showWindow(QWidget* parent);
+    // Shows the window's single instance, modeless, for the kind word given (in a library, the
+    // word its grid set). An open window of that kind comes to the front as it is; one of another
+    // kind is closed first. Opened from the main window (or the wizard), closing calls no grid back.
+    static frmGroupExercises* showWindow(QWidget* parent, const QString& kindWord, bool openedFromMain = false);
 
-    void Form_Load();
+    void Form_Load(const QString& kindWord, bool openedFromMain);
     void cboGetGroups_Click(int index);
     void cmdAdd_Click();
     void cmdDelete_Click();
 
     QString kindWord() const { return m_kindWord; }
+    bool openedFromMain() const { return m_openedFromMain; }
     QString statusText() const;
 
 protected:

@@ -277,14 +277,9 @@ void frmMain::buildMenus()
     handle("mnuTips", [this] { frmTip::showTips(this); });
     // Setup, Manage Groups (Weights modal) and Manage Exercises: the exercise library's windows of a kind.
     const auto manageGroups = [this](const QString& kind, bool modal) {
-        g().gstrExerciseCategory = kind;
-        frmExersiseGroups::showWindow(this, modal);
+        frmExersiseGroups::showWindow(this, modal, kind);
     };
-    const auto manageExercises = [this](const QString& kind) {
-        g().gblnOpenedFromMain = true;
-        g().gstrExerciseCategory = kind;
-        frmGroupExercises::showWindow(this);
-    };
+    const auto manageExercises = [this](const QString& kind) { frmGroupExercises::showWindow(this, kind, true); };
     handle("mnuStretchingGroup", [=] { manageGroups(QStringLiteral("Stretching"), false); });
     handle("mnuCardioGroup", [=] { manageGroups(QStringLiteral("Cardio"), false); });
     handle("mnuWeightsGroup", [=] { manageGroups(QStringLiteral("Weights"), true); });

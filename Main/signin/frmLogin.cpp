@@ -90,7 +90,7 @@ void frmLogin::setNewAccountOpener(NewAccountOpener opener)
     newAccountOpener() = std::move(opener);
 }
 
-bool frmLogin::Form_Load()
+void frmLogin::Form_Load()
 {
     m_loaded = true;
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
@@ -123,7 +123,6 @@ bool frmLogin::Form_Load()
         Shutdown::endProgram();
     }
     m_ui->cmdOK->setEnabled(true);
-    return true;
 }
 
 StartUpSettings::Compaction frmLogin::MaintainDatabase(const QString& databasePath)

@@ -27,8 +27,8 @@ public:
 
     // Prepares the run: the settings, the compaction when due, the connection. The window runs it
     // itself right after it first shows, so that it appears at once; Login waits until it is done.
-    // False when the program cannot go on.
-    bool Form_Load();
+    // When the program cannot go on, it ends the program.
+    void Form_Load();
 
     void cmdOK_Click();
     void cmdCancel_Click();

@@ -145,7 +145,6 @@ void ReportViewerControl::setPrinterChooser(PrinterChooser chooser)
 
 void ReportViewerControl::setDisplaySwitch(Switch which, bool on)
 {
-    m_switches[which] = on;
     switch (which) {
     case Switch::Toolbar:
         m_toolbar->setVisible(on);
@@ -161,12 +160,6 @@ void ReportViewerControl::setDisplaySwitch(Switch which, bool on)
         m_commands.at(which)->setVisible(on);
         break;
     }
-}
-
-bool ReportViewerControl::displaySwitch(Switch which) const
-{
-    const auto found = m_switches.find(which);
-    return found == m_switches.end() || found->second;
 }
 
 QAction* ReportViewerControl::command(Switch which) const

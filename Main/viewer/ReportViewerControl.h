@@ -51,7 +51,6 @@ public:
     ~ReportViewerControl() override;
 
     void setDisplaySwitch(Switch which, bool on);
-    bool displaySwitch(Switch which) const;
 
     // The report shown; nullptr for none.
     void setReport(std::shared_ptr<const Reporting::RenderedReport> report);
@@ -89,7 +88,6 @@ private:
     QLabel* m_pageTotal = nullptr;
     QComboBox* m_zoomBox = nullptr;
     std::map<Switch, QAction*> m_commands;
-    std::map<Switch, bool> m_switches;
     QAction* m_pageBoxAction = nullptr;
     QAction* m_pageTotalAction = nullptr;
     QAction* m_zoomBoxAction = nullptr;

@@ -33,11 +33,6 @@ struct SignInValues
     QString gstrTraineeSex;
     qint32 glngTraineeHeight = 0;
 
-    // The main program's kind word for the exercises and groups windows, and whether the exercises
-    // window was opened from the main window (its closing then calls no grid back).
-    QString gstrExerciseCategory;
-    bool gblnOpenedFromMain = false;
-
     // The progress window's running total and mode.
     qint16 gintStatusTotal = 0;
     bool gblnDeleteTrainee = false;

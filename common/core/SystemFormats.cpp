@@ -24,14 +24,4 @@ QString isoDate(const QDate& date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString isoTime(const QTime& time)
-{
-    return time.toString(QStringLiteral("HH:mm:ss"));
-}
-
-QString isoDateTime(const QDateTime& moment)
-{
-    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
 } // namespace Korvane::SystemFormats

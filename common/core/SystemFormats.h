@@ -12,7 +12,5 @@ QString time(const QTime& time);
 
 // The stored forms: ISO text.
 QString isoDate(const QDate& date);
-QString isoTime(const QTime& time);
-QString isoDateTime(const QDateTime& moment);
 
 } // namespace Korvane::SystemFormats

@@ -38,13 +38,12 @@ QString loadedGroups()
 
 QString groupsAndExercises()
 {
-    return Deliverable::kind() == DeliverableKind::MainProgram ? g().gstrExerciseCategory : gw().gstrLibraryWorkoutType;
+    return gw().gstrLibraryWorkoutType;
 }
 
 void setGroupsAndExercises(const QString& word)
 {
-    (Deliverable::kind() == DeliverableKind::MainProgram ? g().gstrExerciseCategory : gw().gstrLibraryWorkoutType) =
-        word;
+    gw().gstrLibraryWorkoutType = word;
 }
 
 } // namespace LibraryKindWord

@@ -43,7 +43,8 @@ namespace LibraryKindWord {
 QString valueLists();
 // The groups-loaded window.
 QString loadedGroups();
-// The exercises and groups windows: the main program's gstrExerciseCategory, the libraries' own word.
+// The word a library's grid sets before it opens the exercises or groups window, which clears it
+// on closing.
 QString groupsAndExercises();
 void setGroupsAndExercises(const QString& word);
 } // namespace LibraryKindWord
