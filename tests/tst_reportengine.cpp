@@ -17,8 +17,12 @@
 #include "core/SignIn.h"
 #include "core/SystemFormats.h"
 
+#include <QAbstractBarSeries>
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -28,10 +32,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
+#include <QXYSeries>
 
 using namespace Korvane;
 using namespace Korvane::Reporting;
@@ -64,6 +72,64 @@ QStringList printedTexts(const RenderedReport& report)
         }
     }
     return texts;
+}
+
+// The charts the report printed, page after page.
+QVector<std::shared_ptr<const ChartData>> printedCharts(const RenderedReport& report)
+{
+    QVector<std::shared_ptr<const ChartData>> charts;
+    for (const RenderedPage& page : report.pages) {
+        for (const PageItem& item : page.items) {
+            if (item.kind == PageItem::Chart) {
+                charts << item.chart;
+            }
+        }
+    }
+    return charts;
+}
+
+// What a built chart shows under each category, as "category: value value": the points of its
+// lines and bubbles, its bars, its pie's slices. A value that stands under no category is listed
+// as "nowhere: value".
+QStringList chartedValues(const QChart& chart)
+{
+    QStringList categories;
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    if (auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first())) {
+        categories = axis->categories();
+    }
+    QVector<QStringList> values(categories.size());
+    QStringList nowhere;
+    const auto place = [&](double position, double value) {
+        const int at = qRound(position);
+        (at == position && at >= 0 && at < categories.size() ? values[at] : nowhere) << QString::number(value);
+    };
+    QStringList slices;
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+            for (const QPointF& point : xy->points()) {
+                place(point.x(), point.y());
+            }
+        } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            for (const QBarSet* set : bars->barSets()) {
+                for (int i = 0; i < set->count(); ++i) {
+                    place(i, set->at(i));
+                }
+            }
+        } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+            for (const QPieSlice* slice : pie->slices()) {
+                slices << slice->label() + QStringLiteral(": ") + QString::number(slice->value());
+            }
+        }
+    }
+    QStringList shown;
+    for (int i = 0; i < categories.size(); ++i) {
+        shown << categories.at(i) + QStringLiteral(": ") + values.at(i).join(QLatin1Char(' '));
+    }
+    if (!nowhere.isEmpty()) {
+        shown << QStringLiteral("nowhere: ") + nowhere.join(QLatin1Char(' '));
+    }
+    return shown + slices;
 }
 
 // A JSON document written with ' for ".
@@ -367,6 +433,52 @@ private slots:
         QCOMPARE(texts, QStringList{shown});
     }
 
+    void rowsSharingACategoryChartUnderIt_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("combine");
+        QTest::addColumn<QStringList>("charted");
+        const QStringList everyRow{"2026-02-01: 111 222", "2026-02-02: 333", "2026-02-03: 444"};
+        QTest::newRow("line, a point per row") << ChartStyle::Line << "" << everyRow;
+        QTest::newRow("bubbles, one per row") << ChartStyle::Bubble << "" << everyRow;
+        QTest::newRow("bars, summed unless the template says otherwise")
+            << ChartStyle::Bar << "" << QStringList{"2026-02-01: 333", "2026-02-02: 333", "2026-02-03: 444"};
+        QTest::newRow("3D bars, averaged") << ChartStyle::Bar3DWithSides << "average"
+                                           << QStringList{"2026-02-01: 166.5", "2026-02-02: 333", "2026-02-03: 444"};
+        QTest::newRow("pie, the largest of each day")
+            << ChartStyle::Pie << "maximum" << QStringList{"2026-02-01: 222", "2026-02-02: 333", "2026-02-03: 444"};
+    }
+
+    void rowsSharingACategoryChartUnderIt()
+    {
+        // Two weigh-ins on the first day: neither is dropped, nor shifts the later days' values.
+        QFETCH(int, style);
+        QFETCH(QString, combine);
+        QFETCH(QStringList, charted);
+        QJsonObject chart{{"type", "chart"},
+                          {"width", 400},
+                          {"height", 200},
+                          {"style", style},
+                          {"category", "{Day}"},
+                          {"valueLabels", false},
+                          {"series", QJsonArray{QJsonObject{{"name", "Pounds"}, {"value", "{Pounds}"}}}}};
+        if (!combine.isEmpty()) {
+            chart.insert("combine", combine);
+        }
+        const QJsonObject document{
+            {"table", QJsonObject{{"name", "Weigh_Ins"}, {"orderBy", QJsonArray{"Day", "Pounds"}}}},
+            {"areas", QJsonArray{QJsonObject{
+                          {"kind", "reportFooter"},
+                          {"sections", QJsonArray{QJsonObject{{"height", 200}, {"objects", QJsonArray{chart}}}}}}}}};
+        Sql::exec(QStringLiteral("CREATE TABLE Weigh_Ins (Day TEXT, Pounds REAL)"));
+        Sql::exec(QStringLiteral("INSERT INTO Weigh_Ins VALUES ('2026-02-03', 444), ('2026-02-01', 222), "
+                                 "('2026-02-02', 333), ('2026-02-01', 111)"));
+        const Report report(ReportTemplate::parse(QJsonDocument(document).toJson(), QStringLiteral("weigh-ins")));
+        const auto charts = printedCharts(*report.render());
+        QCOMPARE(charts.size(), 1);
+        QCOMPARE(chartedValues(*ReportPainter::buildChart(*charts.first())).join(" | "), charted.join(" | "));
+    }
+
     void faultyTemplatesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("document");
@@ -393,6 +505,10 @@ private slots:
             << json("{'areas': [{'kind': 'reportFooter', 'sections': [{'objects': [ {'type': 'chart', 'style': 7, "
                     "'category': '1', 'series': [{'value': '1'}]}]}]}]}")
             << "7 is not a chart style";
+        QTest::newRow("unknown way to combine a chart's rows")
+            << json("{'areas': [{'kind': 'reportFooter', 'sections': [{'objects': [ {'type': 'chart', 'combine': "
+                    "'median', 'category': '1', 'series': [{'value': '1'}]}]}]}]}")
+            << "\"median\" is not a way to combine";
         QTest::newRow("unknown subreport") << json("{'areas': [{'kind': 'reportFooter', 'sections': [{'objects': [ "
                                                    "{'type': 'subreport', 'name': 'subMissing'}]}]}]}")
                                            << "there is no subreport \"subMissing\"";
