@@ -159,10 +159,10 @@ QJsonObject sectionPrintingItsName(const QString& name)
 // A template that takes what a report key passes to it: typed parameter fields, printed in the
 // report header as "P1=value"; sections (named as areas' sections are: "GH3c" is the third section
 // of group 3's header) and the eighth area's section GF2a, each printing its name in brackets;
-// subreports printing their names. It reads the one-row table CatalogueProbe. Only the first
-// areaLimit areas are kept.
+// subreports printing their names; the charts in the report footer. It reads the one-row table
+// CatalogueProbe. Only the first areaLimit areas are kept.
 QByteArray acceptingTemplate(const QStringList& parameterTypes, const QStringList& sections,
-                             const QStringList& subreports, int areaLimit = 99)
+                             const QStringList& subreports, int areaLimit = 99, const QJsonArray& charts = {})
 {
     QJsonArray parameters;
     QJsonArray shownParameters;
@@ -205,6 +205,7 @@ QByteArray acceptingTemplate(const QStringList& parameterTypes, const QStringLis
                     {"type", "subreport"}, {"y", 16 * s}, {"width", 300}, {"height", 14}, {"name", subreports.at(s)}});
             }
             areaSections.append(QJsonObject{{"height", 16 * subreports.size()}, {"objects", objects}});
+            areaSections.append(QJsonObject{{"height", 150 * charts.size()}, {"objects", charts}});
         }
         QJsonObject area{{"kind", kinds.at(a)}, {"sections", areaSections}};
         if (groups.at(a) > 0) {
@@ -231,6 +232,21 @@ QByteArray acceptingTemplate(const QStringList& parameterTypes, const QStringLis
     return QJsonDocument(report).toJson();
 }
 
+// A line chart of the probe rows, fixed to the range 0 to 1000.
+QJsonObject probeChart(int index = 0)
+{
+    return QJsonObject{{"type", "chart"},
+                       {"y", 150 * index},
+                       {"width", 300},
+                       {"height", 150},
+                       {"style", ChartStyle::Line},
+                       {"category", "{Probe}"},
+                       {"series", QJsonArray{QJsonObject{{"name", "Probe"}, {"value", "{Probe}"}}}},
+                       {"automaticScale", false},
+                       {"minimum", 0},
+                       {"maximum", 1000}};
+}
+
 // The options every catalogue row runs with.
 void setOptions(clsVantorReports& reports)
 {
@@ -248,6 +264,7 @@ void setOptions(clsVantorReports& reports)
     reports.setCardioSheet(true);
     reports.setStretchingLines(false);
     reports.setTraineeSex(QStringLiteral("F"));
+    reports.setGraphType(2);
     reports.ShowWorkSheets({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2});
 }
 
@@ -607,12 +624,16 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("suppressed");
         QTest::addColumn<QStringList>("subreports");
+        QTest::addColumn<bool>("charted");
         const QStringList period{"date", "date", "integer", "text"};
         const QStringList periodPassed{"P1=2026-01-05", "P2=2026-02-06", "P3=42", "P4=True"};
-        const auto row = [](const char* key, const char* title, const char* file, const QStringList& types,
-                            const QStringList& passed, const QStringList& shown = {},
-                            const QStringList& suppressed = {}, const QStringList& subreports = {}) {
-            QTest::newRow(key) << key << title << file << types << passed << shown << suppressed << subreports;
+        const QStringList chartReports{"BodyWeight",   "BodyFat Report",     "Measurements Report", "ActivityLog",
+                                       "Ideal Weight", "Heart Rate Reserve", "Cardio Target H/R"};
+        const auto row = [&](const char* key, const char* title, const char* file, const QStringList& types,
+                             const QStringList& passed, const QStringList& shown = {},
+                             const QStringList& suppressed = {}, const QStringList& subreports = {}) {
+            QTest::newRow(key) << key << title << file << types << passed << shown << suppressed << subreports
+                               << chartReports.contains(QLatin1String(key));
         };
         row("WorkOuts", "WorkOut Sheet", "crWorkOutSheet.rpt", {"text", "text", "text", "text", "text", "text"},
             {"P1=True", "P2=False", "P3=True", "P4=False", "P5=True", "P6=False"}, {}, {}, kWorkoutSubreports);
@@ -649,11 +670,12 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QStringList, suppressed);
         QFETCH(QStringList, subreports);
+        QFETCH(bool, charted);
         QStringList sections;
         for (const QString& section : shown + suppressed) {
             sections << section.mid(1, section.size() - 2);
         }
-        writeTemplate(file, acceptingTemplate(types, sections, subreports));
+        writeTemplate(file, acceptingTemplate(types, sections, subreports, 99, {probeChart()}));
         clsVantorReports reports;
         setOptions(reports);
 
@@ -675,6 +697,62 @@ private slots:
             QVERIFY(texts.contains(QStringLiteral("[sub:%1]").arg(subreport)));
         }
         QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^P\\d+="))).size(), types.size());
+        // The chart reports set their charts' style from the graph type; the others leave them.
+        const auto charts = printedCharts(*viewer->report());
+        QCOMPARE(charts.size(), 1);
+        QCOMPARE(charts.first()->settings.style, charted ? ChartStyle::Bar3D : ChartStyle::Line);
+    }
+
+    void chartOptionsShapeTheCharts_data()
+    {
+        QTest::addColumn<int>("graphType");
+        QTest::addColumn<bool>("fixedRange");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("seriesType");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("line, scaled to the values")
+            << 0 << false << ChartStyle::Line << int(QAbstractSeries::SeriesTypeLine) << "2..5";
+        QTest::newRow("3D bars in a fixed range")
+            << 2 << true << ChartStyle::Bar3D << int(QAbstractSeries::SeriesTypeBar) << "-10..250";
+        QTest::newRow("3D pie") << 4 << true << ChartStyle::Pie3D << int(QAbstractSeries::SeriesTypePie) << "";
+        QTest::newRow("bars with sides, scaled")
+            << 7 << false << ChartStyle::Bar3DWithSides << int(QAbstractSeries::SeriesTypeBar) << "0..5";
+        QTest::newRow("graph type 8 keeps the template's chart")
+            << 8 << true << ChartStyle::Line << int(QAbstractSeries::SeriesTypeLine) << "0..1000";
+        QTest::newRow("graph type -1 too")
+            << -1 << false << ChartStyle::Line << int(QAbstractSeries::SeriesTypeLine) << "0..1000";
+    }
+
+    void chartOptionsShapeTheCharts()
+    {
+        // Every chart of the report gets the options: here two, over four weigh-ins.
+        QFETCH(int, graphType);
+        QFETCH(bool, fixedRange);
+        QFETCH(int, style);
+        QFETCH(int, seriesType);
+        QFETCH(QString, range);
+        Sql::exec(QStringLiteral("UPDATE CatalogueProbe SET Probe = 2"));
+        Sql::exec(QStringLiteral("INSERT INTO CatalogueProbe VALUES (3), (4), (5)"));
+        writeTemplate(
+            QStringLiteral("crBodyWeight.rpt"),
+            acceptingTemplate({"date", "date", "integer", "text", "text"}, {}, {}, 99, {probeChart(0), probeChart(1)}));
+        clsVantorReports reports;
+        reports.setGraphType(static_cast<qint16>(graphType));
+        reports.setMinMaxValues(fixedRange);
+        reports.setMaxValues(250);
+        reports.setMinValues(-10);
+
+        QVERIFY(reports.PrintReport(QStringLiteral("BodyWeight")));
+        const auto charts = printedCharts(*frmVantorReports::loaded()->report());
+        QCOMPARE(charts.size(), 2);
+        for (const auto& chart : charts) {
+            QCOMPARE(chart->settings.style, style);
+            const std::unique_ptr<QChart> built = ReportPainter::buildChart(*chart);
+            QCOMPARE(int(built->series().constFirst()->type()), seriesType);
+            const QList<QAbstractAxis*> axes = built->axes(Qt::Vertical);
+            const auto* values = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.constFirst());
+            QCOMPARE(values ? QStringLiteral("%1..%2").arg(values->min()).arg(values->max()) : QString(), range);
+        }
     }
 
     void failedReportsShowNoViewerNorAnEarlierReport_data()

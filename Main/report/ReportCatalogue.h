@@ -38,6 +38,7 @@ struct CatalogueStep
         Parameter, // parameter field number := option
         Area,      // area number shown or suppressed by option
         Section,   // section name shown or suppressed by option
+        Charts,    // every chart of the report set by the chart options
     };
     Kind kind;
     QString name;

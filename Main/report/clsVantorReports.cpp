@@ -1,5 +1,6 @@
 #include "clsVantorReports.h"
 
+#include "ChartOptions.h"
 #include "Report.h"
 #include "ReportError.h"
 #include "frmVantorReports.h"
@@ -107,6 +108,9 @@ void clsVantorReports::apply(Reporting::Report& report, const CatalogueStep& ste
         report.setSectionSuppressed(step.name, !shown);
         break;
     }
+    case CatalogueStep::Charts:
+        ChartOptions{m_graphType, m_minMaxValues, m_maxValues, m_minValues}.applyTo(report);
+        break;
     }
 }
 
