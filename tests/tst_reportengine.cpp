@@ -762,6 +762,12 @@ private slots:
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("reason");
+        QTest::newRow("key outside the catalogue") << "Unknown"
+                                                   << "" << QByteArray() << ""
+                                                   << "There is no report called \"Unknown\"";
+        QTest::newRow("key in another letter case") << "parq"
+                                                    << "" << QByteArray() << ""
+                                                    << "There is no report called \"parq\"";
         QTest::newRow("missing template") << "Parq"
                                           << "" << QByteArray() << ""
                                           << "crParq.rpt was not found";
@@ -840,12 +846,15 @@ private slots:
         QVERIFY(printedTexts(*frmVantorReports::loaded()->report()).contains(QStringLiteral("P2=9")));
     }
 
-    void keyOutsideTheCatalogueChangesNothing()
+    void keyOutsideTheCatalogueKeepsTheTitle()
     {
+        // Retry asks again; Cancel leaves the earlier title, with nothing opened.
         gstrReportTitle() = QStringLiteral("Earlier");
         clsVantorReports reports;
-        QVERIFY(!reports.ShowReport(QStringLiteral("parq")));
+        Prompts::queueAnswers({PromptAnswer::Retry, PromptAnswer::Cancel});
         QVERIFY(!reports.ShowReport(QStringLiteral("Unknown")));
+        QCOMPARE(Prompts::log().size(), 2);
+        QCOMPARE(Prompts::queuedAnswers(), 0);
         QCOMPARE(gstrReportTitle(), QStringLiteral("Earlier"));
         QVERIFY(!frmVantorReports::loaded());
     }

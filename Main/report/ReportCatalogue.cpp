@@ -1,5 +1,7 @@
 #include "ReportCatalogue.h"
 
+#include "ReportError.h"
+
 namespace Korvane::ReportCatalogue {
 namespace {
 
@@ -125,14 +127,15 @@ const QVector<CatalogueEntry>& entries()
     return catalogue;
 }
 
-const CatalogueEntry* find(const QString& key)
+const CatalogueEntry& entry(const QString& key)
 {
     for (const CatalogueEntry& entry : entries()) {
         if (entry.key == key) {
-            return &entry;
+            return entry;
         }
     }
-    return nullptr;
+    Reporting::refuse(Reporting::ReportErrorNumber::NoSuchReport,
+                      QStringLiteral("There is no report called \"%1\".").arg(key));
 }
 
 } // namespace Korvane::ReportCatalogue
