@@ -17,8 +17,12 @@
 #include "core/SignIn.h"
 #include "core/SystemFormats.h"
 
+#include <QAbstractBarSeries>
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -28,10 +32,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
+#include <QXYSeries>
 
 using namespace Korvane;
 using namespace Korvane::Reporting;
@@ -66,6 +74,64 @@ QStringList printedTexts(const RenderedReport& report)
     return texts;
 }
 
+// The charts the report printed, page after page.
+QVector<std::shared_ptr<const ChartData>> printedCharts(const RenderedReport& report)
+{
+    QVector<std::shared_ptr<const ChartData>> charts;
+    for (const RenderedPage& page : report.pages) {
+        for (const PageItem& item : page.items) {
+            if (item.kind == PageItem::Chart) {
+                charts << item.chart;
+            }
+        }
+    }
+    return charts;
+}
+
+// What a built chart shows under each category, as "category: value value": the points of its
+// lines and bubbles, its bars, its pie's slices. A value that stands under no category is listed
+// as "nowhere: value".
+QStringList chartedValues(const QChart& chart)
+{
+    QStringList categories;
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    if (auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first())) {
+        categories = axis->categories();
+    }
+    QVector<QStringList> values(categories.size());
+    QStringList nowhere;
+    const auto place = [&](double position, double value) {
+        const int at = qRound(position);
+        (at == position && at >= 0 && at < categories.size() ? values[at] : nowhere) << QString::number(value);
+    };
+    QStringList slices;
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+            for (const QPointF& point : xy->points()) {
+                place(point.x(), point.y());
+            }
+        } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            for (const QBarSet* set : bars->barSets()) {
+                for (int i = 0; i < set->count(); ++i) {
+                    place(i, set->at(i));
+                }
+            }
+        } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+            for (const QPieSlice* slice : pie->slices()) {
+                slices << slice->label() + QStringLiteral(": ") + QString::number(slice->value());
+            }
+        }
+    }
+    QStringList shown;
+    for (int i = 0; i < categories.size(); ++i) {
+        shown << categories.at(i) + QStringLiteral(": ") + values.at(i).join(QLatin1Char(' '));
+    }
+    if (!nowhere.isEmpty()) {
+        shown << QStringLiteral("nowhere: ") + nowhere.join(QLatin1Char(' '));
+    }
+    return shown + slices;
+}
+
 // A JSON document written with ' for ".
 QByteArray json(const char* text)
 {
@@ -93,10 +159,10 @@ QJsonObject sectionPrintingItsName(const QString& name)
 // A template that takes what a report key passes to it: typed parameter fields, printed in the
 // report header as "P1=value"; sections (named as areas' sections are: "GH3c" is the third section
 // of group 3's header) and the eighth area's section GF2a, each printing its name in brackets;
-// subreports printing their names. It reads the one-row table CatalogueProbe. Only the first
-// areaLimit areas are kept.
+// subreports printing their names; the charts in the report footer. It reads the one-row table
+// CatalogueProbe. Only the first areaLimit areas are kept.
 QByteArray acceptingTemplate(const QStringList& parameterTypes, const QStringList& sections,
-                             const QStringList& subreports, int areaLimit = 99)
+                             const QStringList& subreports, int areaLimit = 99, const QJsonArray& charts = {})
 {
     QJsonArray parameters;
     QJsonArray shownParameters;
@@ -139,6 +205,7 @@ QByteArray acceptingTemplate(const QStringList& parameterTypes, const QStringLis
                     {"type", "subreport"}, {"y", 16 * s}, {"width", 300}, {"height", 14}, {"name", subreports.at(s)}});
             }
             areaSections.append(QJsonObject{{"height", 16 * subreports.size()}, {"objects", objects}});
+            areaSections.append(QJsonObject{{"height", 150 * charts.size()}, {"objects", charts}});
         }
         QJsonObject area{{"kind", kinds.at(a)}, {"sections", areaSections}};
         if (groups.at(a) > 0) {
@@ -165,6 +232,21 @@ QByteArray acceptingTemplate(const QStringList& parameterTypes, const QStringLis
     return QJsonDocument(report).toJson();
 }
 
+// A line chart of the probe rows, fixed to the range 0 to 1000.
+QJsonObject probeChart(int index = 0)
+{
+    return QJsonObject{{"type", "chart"},
+                       {"y", 150 * index},
+                       {"width", 300},
+                       {"height", 150},
+                       {"style", ChartStyle::Line},
+                       {"category", "{Probe}"},
+                       {"series", QJsonArray{QJsonObject{{"name", "Probe"}, {"value", "{Probe}"}}}},
+                       {"automaticScale", false},
+                       {"minimum", 0},
+                       {"maximum", 1000}};
+}
+
 // The options every catalogue row runs with.
 void setOptions(clsVantorReports& reports)
 {
@@ -182,6 +264,7 @@ void setOptions(clsVantorReports& reports)
     reports.setCardioSheet(true);
     reports.setStretchingLines(false);
     reports.setTraineeSex(QStringLiteral("F"));
+    reports.setGraphType(2);
     reports.ShowWorkSheets({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2});
 }
 
@@ -368,6 +451,52 @@ private slots:
         QCOMPARE(texts, QStringList{shown});
     }
 
+    void rowsSharingACategoryChartUnderIt_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("combine");
+        QTest::addColumn<QStringList>("charted");
+        const QStringList everyRow{"2026-02-01: 111 222", "2026-02-02: 333", "2026-02-03: 444"};
+        QTest::newRow("line, a point per row") << ChartStyle::Line << "" << everyRow;
+        QTest::newRow("bubbles, one per row") << ChartStyle::Bubble << "" << everyRow;
+        QTest::newRow("bars, summed unless the template says otherwise")
+            << ChartStyle::Bar << "" << QStringList{"2026-02-01: 333", "2026-02-02: 333", "2026-02-03: 444"};
+        QTest::newRow("3D bars, averaged") << ChartStyle::Bar3DWithSides << "average"
+                                           << QStringList{"2026-02-01: 166.5", "2026-02-02: 333", "2026-02-03: 444"};
+        QTest::newRow("pie, the largest of each day")
+            << ChartStyle::Pie << "maximum" << QStringList{"2026-02-01: 222", "2026-02-02: 333", "2026-02-03: 444"};
+    }
+
+    void rowsSharingACategoryChartUnderIt()
+    {
+        // Two weigh-ins on the first day: neither is dropped, nor shifts the later days' values.
+        QFETCH(int, style);
+        QFETCH(QString, combine);
+        QFETCH(QStringList, charted);
+        QJsonObject chart{{"type", "chart"},
+                          {"width", 400},
+                          {"height", 200},
+                          {"style", style},
+                          {"category", "{Day}"},
+                          {"valueLabels", false},
+                          {"series", QJsonArray{QJsonObject{{"name", "Pounds"}, {"value", "{Pounds}"}}}}};
+        if (!combine.isEmpty()) {
+            chart.insert("combine", combine);
+        }
+        const QJsonObject document{
+            {"table", QJsonObject{{"name", "Weigh_Ins"}, {"orderBy", QJsonArray{"Day", "Pounds"}}}},
+            {"areas", QJsonArray{QJsonObject{
+                          {"kind", "reportFooter"},
+                          {"sections", QJsonArray{QJsonObject{{"height", 200}, {"objects", QJsonArray{chart}}}}}}}}};
+        Sql::exec(QStringLiteral("CREATE TABLE Weigh_Ins (Day TEXT, Pounds REAL)"));
+        Sql::exec(QStringLiteral("INSERT INTO Weigh_Ins VALUES ('2026-02-03', 444), ('2026-02-01', 222), "
+                                 "('2026-02-02', 333), ('2026-02-01', 111)"));
+        const Report report(ReportTemplate::parse(QJsonDocument(document).toJson(), QStringLiteral("weigh-ins")));
+        const auto charts = printedCharts(*report.render());
+        QCOMPARE(charts.size(), 1);
+        QCOMPARE(chartedValues(*ReportPainter::buildChart(*charts.first())).join(" | "), charted.join(" | "));
+    }
+
     void faultyTemplatesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("document");
@@ -394,6 +523,10 @@ private slots:
             << json("{'areas': [{'kind': 'reportFooter', 'sections': [{'objects': [ {'type': 'chart', 'style': 7, "
                     "'category': '1', 'series': [{'value': '1'}]}]}]}]}")
             << "7 is not a chart style";
+        QTest::newRow("unknown way to combine a chart's rows")
+            << json("{'areas': [{'kind': 'reportFooter', 'sections': [{'objects': [ {'type': 'chart', 'combine': "
+                    "'median', 'category': '1', 'series': [{'value': '1'}]}]}]}]}")
+            << "\"median\" is not a way to combine";
         QTest::newRow("unknown subreport") << json("{'areas': [{'kind': 'reportFooter', 'sections': [{'objects': [ "
                                                    "{'type': 'subreport', 'name': 'subMissing'}]}]}]}")
                                            << "there is no subreport \"subMissing\"";
@@ -492,12 +625,16 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("suppressed");
         QTest::addColumn<QStringList>("subreports");
+        QTest::addColumn<bool>("charted");
         const QStringList period{"date", "date", "integer", "text"};
         const QStringList periodPassed{"P1=2026-01-05", "P2=2026-02-06", "P3=42", "P4=True"};
-        const auto row = [](const char* key, const char* title, const char* file, const QStringList& types,
-                            const QStringList& passed, const QStringList& shown = {},
-                            const QStringList& suppressed = {}, const QStringList& subreports = {}) {
-            QTest::newRow(key) << key << title << file << types << passed << shown << suppressed << subreports;
+        const QStringList chartReports{"BodyWeight",   "BodyFat Report",     "Measurements Report", "ActivityLog",
+                                       "Ideal Weight", "Heart Rate Reserve", "Cardio Target H/R"};
+        const auto row = [&](const char* key, const char* title, const char* file, const QStringList& types,
+                             const QStringList& passed, const QStringList& shown = {},
+                             const QStringList& suppressed = {}, const QStringList& subreports = {}) {
+            QTest::newRow(key) << key << title << file << types << passed << shown << suppressed << subreports
+                               << chartReports.contains(QLatin1String(key));
         };
         row("WorkOuts", "WorkOut Sheet", "crWorkOutSheet.rpt", {"text", "text", "text", "text", "text", "text"},
             {"P1=True", "P2=False", "P3=True", "P4=False", "P5=True", "P6=False"}, {}, {}, kWorkoutSubreports);
@@ -534,11 +671,12 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QStringList, suppressed);
         QFETCH(QStringList, subreports);
+        QFETCH(bool, charted);
         QStringList sections;
         for (const QString& section : shown + suppressed) {
             sections << section.mid(1, section.size() - 2);
         }
-        writeTemplate(file, acceptingTemplate(types, sections, subreports));
+        writeTemplate(file, acceptingTemplate(types, sections, subreports, 99, {probeChart()}));
         clsVantorReports reports;
         setOptions(reports);
 
@@ -560,6 +698,62 @@ private slots:
             QVERIFY(texts.contains(QStringLiteral("[sub:%1]").arg(subreport)));
         }
         QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^P\\d+="))).size(), types.size());
+        // The chart reports set their charts' style from the graph type; the others leave them.
+        const auto charts = printedCharts(*viewer->report());
+        QCOMPARE(charts.size(), 1);
+        QCOMPARE(charts.first()->settings.style, charted ? ChartStyle::Bar3D : ChartStyle::Line);
+    }
+
+    void chartOptionsShapeTheCharts_data()
+    {
+        QTest::addColumn<int>("graphType");
+        QTest::addColumn<bool>("fixedRange");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("seriesType");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("line, scaled to the values")
+            << 0 << false << ChartStyle::Line << int(QAbstractSeries::SeriesTypeLine) << "2..5";
+        QTest::newRow("3D bars in a fixed range")
+            << 2 << true << ChartStyle::Bar3D << int(QAbstractSeries::SeriesTypeBar) << "-10..250";
+        QTest::newRow("3D pie") << 4 << true << ChartStyle::Pie3D << int(QAbstractSeries::SeriesTypePie) << "";
+        QTest::newRow("bars with sides, scaled")
+            << 7 << false << ChartStyle::Bar3DWithSides << int(QAbstractSeries::SeriesTypeBar) << "0..5";
+        QTest::newRow("graph type 8 keeps the template's chart")
+            << 8 << true << ChartStyle::Line << int(QAbstractSeries::SeriesTypeLine) << "0..1000";
+        QTest::newRow("graph type -1 too")
+            << -1 << false << ChartStyle::Line << int(QAbstractSeries::SeriesTypeLine) << "0..1000";
+    }
+
+    void chartOptionsShapeTheCharts()
+    {
+        // Every chart of the report gets the options: here two, over four weigh-ins.
+        QFETCH(int, graphType);
+        QFETCH(bool, fixedRange);
+        QFETCH(int, style);
+        QFETCH(int, seriesType);
+        QFETCH(QString, range);
+        Sql::exec(QStringLiteral("UPDATE CatalogueProbe SET Probe = 2"));
+        Sql::exec(QStringLiteral("INSERT INTO CatalogueProbe VALUES (3), (4), (5)"));
+        writeTemplate(
+            QStringLiteral("crBodyWeight.rpt"),
+            acceptingTemplate({"date", "date", "integer", "text", "text"}, {}, {}, 99, {probeChart(0), probeChart(1)}));
+        clsVantorReports reports;
+        reports.setGraphType(static_cast<qint16>(graphType));
+        reports.setMinMaxValues(fixedRange);
+        reports.setMaxValues(250);
+        reports.setMinValues(-10);
+
+        QVERIFY(reports.PrintReport(QStringLiteral("BodyWeight")));
+        const auto charts = printedCharts(*frmVantorReports::loaded()->report());
+        QCOMPARE(charts.size(), 2);
+        for (const auto& chart : charts) {
+            QCOMPARE(chart->settings.style, style);
+            const std::unique_ptr<QChart> built = ReportPainter::buildChart(*chart);
+            QCOMPARE(int(built->series().constFirst()->type()), seriesType);
+            const QList<QAbstractAxis*> axes = built->axes(Qt::Vertical);
+            const auto* values = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.constFirst());
+            QCOMPARE(values ? QStringLiteral("%1..%2").arg(values->min()).arg(values->max()) : QString(), range);
+        }
     }
 
     void failedReportsShowNoViewerNorAnEarlierReport_data()
@@ -569,6 +763,12 @@ private slots:
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("reason");
+        QTest::newRow("key outside the catalogue") << "Unknown"
+                                                   << "" << QByteArray() << ""
+                                                   << "There is no report called \"Unknown\"";
+        QTest::newRow("key in another letter case") << "parq"
+                                                    << "" << QByteArray() << ""
+                                                    << "There is no report called \"parq\"";
         QTest::newRow("missing template") << "Parq"
                                           << "" << QByteArray() << ""
                                           << "crParq.rpt was not found";
@@ -647,12 +847,15 @@ private slots:
         QVERIFY(printedTexts(*frmVantorReports::loaded()->report()).contains(QStringLiteral("P2=9")));
     }
 
-    void keyOutsideTheCatalogueChangesNothing()
+    void keyOutsideTheCatalogueKeepsTheTitle()
     {
+        // Retry asks again; Cancel leaves the earlier title, with nothing opened.
         gstrReportTitle() = QStringLiteral("Earlier");
         clsVantorReports reports;
-        QVERIFY(!reports.ShowReport(QStringLiteral("parq")));
+        Prompts::queueAnswers({PromptAnswer::Retry, PromptAnswer::Cancel});
         QVERIFY(!reports.ShowReport(QStringLiteral("Unknown")));
+        QCOMPARE(Prompts::log().size(), 2);
+        QCOMPARE(Prompts::queuedAnswers(), 0);
         QCOMPARE(gstrReportTitle(), QStringLiteral("Earlier"));
         QVERIFY(!frmVantorReports::loaded());
     }

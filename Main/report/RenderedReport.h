@@ -12,13 +12,15 @@
 
 namespace Korvane::Reporting {
 
-// A chart as it prints: its settings and the values read for it, one category per row.
+// A chart as it prints: its settings and the values read for it, one value per row and series.
+// Rows that share a category (two weigh-ins on one day) stand under that one category.
 struct ChartData
 {
     ChartSettings settings;
-    QStringList categories;
+    QStringList categories;     // each once, in the order the rows first show it
+    QVector<int> rowCategories; // per row, the index of its category
     QStringList seriesNames;
-    QVector<QVector<double>> values; // per series, one value per category
+    QVector<QVector<double>> values; // per series, one value per row
 };
 
 // One thing drawn on a page, placed in points from the page's top left corner.

@@ -1,5 +1,7 @@
 #include "ReportCatalogue.h"
 
+#include "ReportError.h"
+
 namespace Korvane::ReportCatalogue {
 namespace {
 
@@ -31,10 +33,16 @@ Step section(const char* name, ReportOption option, int flag = 0)
     return {Step::Section, QLatin1String(name), flag, option};
 }
 
-// The dates, then the user number: the first three fields of the test-history reports.
-QVector<Step> period()
+Step charts()
 {
-    return {parameter(1, O::BegDate), parameter(2, O::EndDate), parameter(3, O::TraineeId)};
+    return {Step::Charts, QString()};
+}
+
+// How the test-history reports begin: their charts set, table 1 located, then the dates and the
+// user number in the first three fields.
+QVector<Step> chartsAndPeriod()
+{
+    return {charts(), locate(), parameter(1, O::BegDate), parameter(2, O::EndDate), parameter(3, O::TraineeId)};
 }
 
 QVector<CatalogueEntry> build()
@@ -75,41 +83,38 @@ QVector<CatalogueEntry> build()
          "BodyWeight Report",
          "crBodyWeight.rpt",
          {},
-         QVector<Step>{locate()} + period() + QVector<Step>{parameter(5, O::ShowChart), parameter(4, O::ShowDetails)}},
+         chartsAndPeriod() + QVector<Step>{parameter(5, O::ShowChart), parameter(4, O::ShowDetails)}},
         {"BodyFat Report", "BodyFat Report", "crBodyFat.rpt", "crBodyFatFemale.rpt",
-         QVector<Step>{locate()} + period() +
-             QVector<Step>{section("RHd", O::ShowChart), parameter(4, O::ShowDetails)}},
+         chartsAndPeriod() + QVector<Step>{section("RHd", O::ShowChart), parameter(4, O::ShowDetails)}},
         {"Measurements Report",
          "Body Measurements",
          "crMeasurements.rpt",
          {},
-         QVector<Step>{locate()} + period() +
-             QVector<Step>{area(8, O::ShowChart), parameter(4, O::ShowDetails), parameter(5, O::ShowChart),
-                           section("GH3a", O::TargetValues)}},
+         chartsAndPeriod() + QVector<Step>{area(8, O::ShowChart), parameter(4, O::ShowDetails),
+                                           parameter(5, O::ShowChart), section("GH3a", O::TargetValues)}},
         {"ActivityLog",
          "Activity Log",
          "crActivityLog.rpt",
          {},
-         {openSubreport("subActivityName"), locate("subActivityName"), locate(), area(8, O::ShowChart),
+         {openSubreport("subActivityName"), locate("subActivityName"), charts(), locate(), area(8, O::ShowChart),
           parameter(1, O::ShowDetails), parameter(2, O::ActivityReport), parameter(3, O::ShowChart)}},
         {"Ideal Weight",
          "Relative Weight",
          "crRelativeBodyWeight.rpt",
          {},
-         QVector<Step>{locate()} + period() +
+         chartsAndPeriod() +
              QVector<Step>{section("GH1b", O::ShowChart), section("GH1a", O::Never), parameter(4, O::ShowDetails)}},
         {"EntryWorkSheets", "Program WorkSheet", "crTestEntry.rpt", {}, worksheets},
         {"Heart Rate Reserve",
          "Heart Rate Reserve",
          "crHeartRateReserve.rpt",
          {},
-         QVector<Step>{locate()} + period() +
-             QVector<Step>{section("GH1b", O::ShowChart), parameter(4, O::ShowDetails)}},
+         chartsAndPeriod() + QVector<Step>{section("GH1b", O::ShowChart), parameter(4, O::ShowDetails)}},
         {"Cardio Target H/R",
          "Heart Rate Reserve",
          "crTargetHeartRange.rpt",
          {},
-         {locate(), section("GH3c", O::ShowChart), parameter(1, O::ShowDetails), parameter(2, O::TraineeId)}},
+         {locate(), section("GH3c", O::ShowChart), parameter(1, O::ShowDetails), parameter(2, O::TraineeId), charts()}},
         {"Parq", "PAR-Q", "crParq.rpt", {}, {locate(), parameter(2, O::TraineeId)}},
     };
 }
@@ -122,14 +127,15 @@ const QVector<CatalogueEntry>& entries()
     return catalogue;
 }
 
-const CatalogueEntry* find(const QString& key)
+const CatalogueEntry& entry(const QString& key)
 {
     for (const CatalogueEntry& entry : entries()) {
         if (entry.key == key) {
-            return &entry;
+            return entry;
         }
     }
-    return nullptr;
+    Reporting::refuse(Reporting::ReportErrorNumber::NoSuchReport,
+                      QStringLiteral("There is no report called \"%1\".").arg(key));
 }
 
 } // namespace Korvane::ReportCatalogue

@@ -38,6 +38,7 @@ struct CatalogueStep
         Parameter, // parameter field number := option
         Area,      // area number shown or suppressed by option
         Section,   // section name shown or suppressed by option
+        Charts,    // every chart of the report set by the chart options
     };
     Kind kind;
     QString name;
@@ -58,8 +59,8 @@ namespace ReportCatalogue {
 
 // Every report of the program, in the order keys are looked up.
 const QVector<CatalogueEntry>& entries();
-// The entry of a key; nullptr for a key outside the catalogue.
-const CatalogueEntry* find(const QString& key);
+// The entry of a key; a key outside the catalogue is refused (ReportErrorNumber::NoSuchReport).
+const CatalogueEntry& entry(const QString& key);
 
 } // namespace ReportCatalogue
 } // namespace Korvane

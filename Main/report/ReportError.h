@@ -11,6 +11,7 @@ namespace ReportErrorNumber {
 constexpr qint32 TemplateFault = 9101; // the template file is not a template we can read
 constexpr qint32 NoSuchPart = 9102;    // a subreport, area, section, parameter, table or chart it lacks
 constexpr qint32 UnsuitedValue = 9103; // a value that does not suit the parameter or chart setting
+constexpr qint32 NoSuchReport = 9104;  // a report key outside the catalogue
 } // namespace ReportErrorNumber
 
 [[noreturn]] inline void refuse(qint32 number, const QString& description)

@@ -8,6 +8,7 @@
 #include "core/SystemFormats.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QTime>
 
@@ -378,9 +379,18 @@ private:
             data->seriesNames << series.name;
         }
         EvaluationContext row = context;
+        QHash<QString, int> categoryIndex;
         for (int r = context.scopeBegin; r < context.scopeEnd; ++r) {
             row.current = r;
-            data->categories << shown(settings.category.evaluate(row), QString());
+            const QString category = shown(settings.category.evaluate(row), QString());
+            const auto known = categoryIndex.constFind(category);
+            if (known != categoryIndex.constEnd()) {
+                data->rowCategories << *known;
+            } else {
+                data->rowCategories << static_cast<int>(data->categories.size());
+                categoryIndex.insert(category, data->rowCategories.last());
+                data->categories << category;
+            }
             for (int s = 0; s < settings.series.size(); ++s) {
                 data->values[s] << settings.series.at(s).value.evaluate(row).toDouble();
             }

@@ -59,17 +59,46 @@ bool isLine(int style)
     return style == ChartStyle::Line || style == ChartStyle::StackedLine || style == ChartStyle::LineWithMarkers;
 }
 
+// A series' values, one per category: the rows that share a category combined as the settings say.
+QVector<double> perCategory(const ChartData& data, int series)
+{
+    const ChartCombine combine = data.settings.combine;
+    QVector<double> combined(data.categories.size(), 0);
+    QVector<int> counts(data.categories.size(), 0);
+    const QVector<double>& values = data.values.at(series);
+    for (int row = 0; row < values.size(); ++row) {
+        const int at = data.rowCategories.at(row);
+        const double value = values.at(row);
+        double& into = combined[at];
+        if (combine == ChartCombine::Minimum) {
+            into = counts.at(at) == 0 ? value : std::min(into, value);
+        } else if (combine == ChartCombine::Maximum) {
+            into = counts.at(at) == 0 ? value : std::max(into, value);
+        } else {
+            into += value;
+        }
+        ++counts[at];
+    }
+    if (combine == ChartCombine::Average) {
+        for (int at = 0; at < combined.size(); ++at) {
+            combined[at] /= std::max(1, counts.at(at));
+        }
+    }
+    return combined;
+}
+
 QChart* pieChart(const ChartData& data)
 {
     const ChartSettings& settings = data.settings;
     auto* chart = new QChart;
     auto* series = new QPieSeries;
+    const QVector<double> values = data.values.isEmpty() ? QVector<double>() : perCategory(data, 0);
     double total = 0;
-    for (double value : data.values.value(0)) {
+    for (double value : values) {
         total += value;
     }
-    for (int i = 0; i < data.categories.size(); ++i) {
-        const double value = data.values.value(0).value(i);
+    for (int i = 0; i < values.size(); ++i) {
+        const double value = values.at(i);
         QString label = data.categories.at(i);
         if (settings.valueLabels) {
             label += QStringLiteral(" ") + QString::number(value, 'g', 6);
@@ -88,6 +117,15 @@ QChart* pieChart(const ChartData& data)
     return chart;
 }
 
+// A point for each row of a series, at the place of its category.
+void appendRows(const ChartData& data, int series, QXYSeries& into)
+{
+    const QVector<double>& values = data.values.at(series);
+    for (int row = 0; row < values.size(); ++row) {
+        into.append(data.rowCategories.at(row), values.at(row));
+    }
+}
+
 QChart* polarChart(const ChartData& data)
 {
     const ChartSettings& settings = data.settings;
@@ -102,11 +140,9 @@ QChart* polarChart(const ChartData& data)
     for (int s = 0; s < data.values.size(); ++s) {
         auto* series = new QLineSeries;
         series->setName(data.seriesNames.value(s));
-        for (int i = 0; i < data.values[s].size(); ++i) {
-            series->append(i, data.values[s][i]);
-        }
+        appendRows(data, s, *series);
         if (!data.values[s].isEmpty()) {
-            series->append(data.values[s].size(), data.values[s].first()); // closes the shape
+            series->append(data.categories.size(), data.values[s].first()); // closes the shape
         }
         chart->addSeries(series);
         series->attachAxis(angular);
@@ -136,9 +172,7 @@ QChart* axisChart(const ChartData& data)
             QXYSeries* series =
                 settings.style == ChartStyle::Bubble ? static_cast<QXYSeries*>(new QScatterSeries) : new QLineSeries;
             series->setName(data.seriesNames.value(s));
-            for (int i = 0; i < data.values[s].size(); ++i) {
-                series->append(i, data.values[s][i]);
-            }
+            appendRows(data, s, *series);
             if (settings.style != ChartStyle::Bubble) {
                 QPen pen = series->pen();
                 pen.setWidthF(settings.lineWidth);
@@ -157,9 +191,7 @@ QChart* axisChart(const ChartData& data)
         series->setBarWidth(qBound(0.05, (100 - settings.barGap) / 100.0, 1.0));
         for (int s = 0; s < data.values.size(); ++s) {
             auto* set = new QBarSet(data.seriesNames.value(s));
-            for (double value : data.values[s]) {
-                set->append(value);
-            }
+            set->append(perCategory(data, s));
             series->append(set);
         }
         series->setLabelsVisible(settings.valueLabels);
@@ -178,12 +210,12 @@ QChart* axisChart(const ChartData& data)
 
 } // namespace
 
-void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
+std::unique_ptr<QChart> buildChart(const ChartData& data)
 {
     const ChartSettings& settings = data.settings;
-    QChart* chart = isPie(settings.style)                 ? pieChart(data)
-                    : settings.style == ChartStyle::Radar ? polarChart(data)
-                                                          : axisChart(data);
+    std::unique_ptr<QChart> chart(isPie(settings.style)                 ? pieChart(data)
+                                  : settings.style == ChartStyle::Radar ? polarChart(data)
+                                                                        : axisChart(data));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(settings.title);
     chart->setTitleFont(chartFont(settings.fontSize + 2, true));
@@ -191,6 +223,13 @@ void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
     chart->legend()->setFont(chartFont(settings.fontSize));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(2, 2, 2, 2));
+    return chart;
+}
+
+void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
+{
+    const ChartSettings& settings = data.settings;
+    std::unique_ptr<QChart> built = buildChart(data);
 
     // The series axis of a three-axis chart is named in a line beneath the chart.
     QRectF chartRect(0, 0, rect.width(), rect.height());
@@ -198,6 +237,7 @@ void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
     chartRect.setHeight(std::max(1.0, rect.height() - captionHeight));
 
     QGraphicsScene scene;
+    QChart* chart = built.release();
     scene.addItem(chart); // the scene owns the chart
     chart->setGeometry(chartRect);
     chart->layout()->activate();

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QChart;
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
@@ -24,6 +27,9 @@ void paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevi
 
 // One page, in points: the painter's transformation maps points to the device.
 void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint);
+
+// The chart as Qt Charts draws it: its series, axes and legend, sized nowhere yet.
+std::unique_ptr<QChart> buildChart(const ChartData& chart);
 
 // A chart in a rectangle given in points.
 void paintChart(const ChartData& chart, QPainter& painter, const QRectF& rect);

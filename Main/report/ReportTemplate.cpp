@@ -208,17 +208,34 @@ private:
         }
     }
 
+    // The value that a word stands for; what names the words for the message.
+    template <class Value>
+    Value choice(const QHash<QString, Value>& words, const QString& word, const char* what, const QString& where) const
+    {
+        const auto found = words.constFind(word);
+        if (found == words.constEnd()) {
+            fault(where, QStringLiteral("\"%1\" is not %2").arg(word, QLatin1String(what)));
+        }
+        return *found;
+    }
+
     ParameterType parameterType(const QString& type, const QString& where) const
     {
         static const QHash<QString, ParameterType> types{{QStringLiteral("text"), ParameterType::Text},
                                                          {QStringLiteral("date"), ParameterType::Date},
                                                          {QStringLiteral("integer"), ParameterType::Integer},
                                                          {QStringLiteral("number"), ParameterType::Number}};
-        const auto found = types.constFind(type);
-        if (found == types.constEnd()) {
-            fault(where, QStringLiteral("\"%1\" is not a parameter type (text, date, integer, number)").arg(type));
-        }
-        return *found;
+        return choice(types, type, "a parameter type (text, date, integer, number)", where);
+    }
+
+    ChartCombine chartCombine(const QString& combine, const QString& where) const
+    {
+        static const QHash<QString, ChartCombine> ways{{QStringLiteral("sum"), ChartCombine::Sum},
+                                                       {QStringLiteral("average"), ChartCombine::Average},
+                                                       {QStringLiteral("minimum"), ChartCombine::Minimum},
+                                                       {QStringLiteral("maximum"), ChartCombine::Maximum}};
+        return combine.isEmpty() ? ChartCombine::Sum
+                                 : choice(ways, combine, "a way to combine (sum, average, minimum, maximum)", where);
     }
 
     PageSetup readPage(const QJsonObject& page, const QString& where) const
@@ -418,7 +435,8 @@ private:
                     << "percentLabels"
                     << "markerShape"
                     << "lineWidth"
-                    << "barGap";
+                    << "barGap"
+                    << "combine";
             break;
         }
         allowOnly(object, where, allowed);
@@ -489,6 +507,7 @@ private:
         chart->markerShape = static_cast<int>(number(object, "markerShape", where, 0));
         chart->lineWidth = static_cast<int>(number(object, "lineWidth", where, 2));
         chart->barGap = static_cast<int>(number(object, "barGap", where, 20));
+        chart->combine = chartCombine(text(object, "combine", where, false), where);
         chart->category = expression(text(object, "category", where), names, where + QStringLiteral("/category"));
         for (const QJsonValue& value : array(object, "series", where)) {
             const QString at = where + QStringLiteral("/series");

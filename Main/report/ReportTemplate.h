@@ -40,9 +40,13 @@
 //    "series": [{"name": "Pounds", "value": "{Weight_Pounds}"}], "groupAxisTitle": "",
 //    "dataAxisTitle": "Pounds", "seriesAxisTitle": "", "secondDataAxisTitle": "",
 //    "automaticScale": true, "minimum": 0, "maximum": 300, "fontSize": 8, "legend": true,
-//    "valueLabels": false, "percentLabels": false, "markerShape": 0, "lineWidth": 2, "barGap": 20}
+//    "valueLabels": false, "percentLabels": false, "markerShape": 0, "lineWidth": 2, "barGap": 20,
+//    "combine": "sum"}
 //        one point per row of the group (in a group's header or footer) or of the report; the
-//        styles are those of ChartStyle
+//        styles are those of ChartStyle. Rows that share a category stand under that one category:
+//        a line, bubble or radar chart shows each row's point there, a bar or pie chart one value
+//        per category, the rows' "sum" (unless the template says otherwise), "average", "minimum"
+//        or "maximum"
 //
 // Table, column and group names must be plain names (letters, digits, "_"); every value reaches
 // the database as a bound value.
@@ -114,6 +118,15 @@ struct FontStyle
     QFont font() const; // at this size in points
 };
 
+// How a bar or pie chart makes one value of the rows that share a category.
+enum class ChartCombine
+{
+    Sum,
+    Average,
+    Minimum,
+    Maximum,
+};
+
 struct ChartSeries
 {
     QString name;
@@ -139,6 +152,7 @@ struct ChartSettings
     int markerShape = 0; // 0 none, 1 circles, 2 squares
     int lineWidth = 2;   // points
     int barGap = 20;     // percent of a category's width left free
+    ChartCombine combine = ChartCombine::Sum;
     Expression category;
     QVector<ChartSeries> series;
 };

@@ -1,5 +1,6 @@
 #include "clsVantorReports.h"
 
+#include "ChartOptions.h"
 #include "Report.h"
 #include "ReportError.h"
 #include "ReportViewer.h"
@@ -107,23 +108,24 @@ void clsVantorReports::apply(Reporting::Report& report, const CatalogueStep& ste
         report.setSectionSuppressed(step.name, !shown);
         break;
     }
+    case CatalogueStep::Charts:
+        ChartOptions{m_graphType, m_minMaxValues, m_maxValues, m_minValues}.applyTo(report);
+        break;
     }
 }
 
 bool clsVantorReports::PrintReport(const QString& strReport)
 {
-    const CatalogueEntry* entry = ReportCatalogue::find(strReport);
-    if (entry == nullptr) {
-        return false;
-    }
-    gstrReportTitle() = entry->title;
-
     // Each step runs again on Retry. The viewer is given the report only when every step did its
     // part, so that a report that failed never shows, nor leaves an earlier report under its name.
+    // A key outside the catalogue fails before the title is set.
+    const CatalogueEntry* entry = nullptr;
     std::unique_ptr<Reporting::Report> report;
     std::shared_ptr<const Reporting::RenderedReport> printed;
     ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
     frame.run([&] {
+        entry = &frame.step([&]() -> const CatalogueEntry& { return ReportCatalogue::entry(strReport); });
+        gstrReportTitle() = entry->title;
         report = frame.step(
             [&] { return Reporting::Report::open(QDir(g().gstrReportsLoc).filePath(templateFile(*entry))); });
         for (const CatalogueStep& step : entry->steps) {
