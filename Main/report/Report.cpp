@@ -17,14 +17,6 @@ void ReportChart::setStyle(int code)
     m_settings.style = code;
 }
 
-void ReportChart::setFontSize(double points)
-{
-    if (points <= 0) {
-        refuse(ReportErrorNumber::UnsuitedValue, QStringLiteral("A chart's font size is above 0."));
-    }
-    m_settings.fontSize = points;
-}
-
 std::unique_ptr<Report> Report::open(const QString& path)
 {
     return std::make_unique<Report>(ReportTemplate::load(path), path);
