@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Korvane needs to build, run and test.
 # Only what is missing is installed; sudo is used when not running as root.
+# With --list it installs nothing and prints the packages it names, one a line.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,11 @@ packages=(
     libbenchmark-dev
     poppler-utils
 )
+
+if [ "${1:-}" = "--list" ]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
