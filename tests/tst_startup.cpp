@@ -140,6 +140,32 @@ private slots:
         }
     }
 
+    // Opening the database does not read the whole file; its damage is found when it is compacted,
+    // and a damaged file is left as it was.
+    void damagedDatabaseIsNotCompacted()
+    {
+        Testing::Sandbox sandbox;
+        const qint64 pageSize = Sql::scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        const qint64 page =
+            Sql::scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'Activity_Values'"))
+                .toLongLong();
+        Database::close();
+        const auto bytes = [&] {
+            QFile file(sandbox.databasePath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        {
+            QFile file(sandbox.databasePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek((page - 1) * pageSize));
+            file.write(QByteArray(16, '\xff')); // no valid page starts so
+        }
+        const QByteArray before = bytes();
+        QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(sandbox.databasePath()));
+        QCOMPARE(bytes(), before);
+        QVERIFY(!QFile::exists(Compaction::copyPath(sandbox.databasePath())));
+    }
+
     void anotherFileIsCompactedUnderTheDatabaseName()
     {
         Testing::Sandbox sandbox(false);

@@ -109,14 +109,12 @@ void OpenConnections()
     frame.run([&] {
         frame.step([&] {
             try {
+                // Nothing here reads the whole file, so that opening takes as long for a household
+                // with years of history as for a new one: the file's integrity is checked when it is
+                // compacted, restored or backed up.
                 const QSqlDatabase db = Database::open(BuildConnectString(QStringLiteral("Excersise")));
                 Schema::prepare(db);
                 Database::useWriteAheadLog(db);
-                const QString check = Sql::scalar(QStringLiteral("PRAGMA quick_check"), {}, db).toString();
-                if (check != QLatin1String("ok")) {
-                    throw AppError(ErrorNumber::ProviderFailure,
-                                   QStringLiteral("The database file is damaged: %1").arg(check));
-                }
             } catch (const AppError& error) {
                 Database::close();
                 failure = error.number();

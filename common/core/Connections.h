@@ -34,7 +34,8 @@ namespace Korvane::modVtrUtility {
 // error-report database; any other word (case counts): the empty text.
 QString BuildConnectString(const QString& purpose);
 
-// Opens the shared connection to the local database, checks it and brings its schema up to date.
+// Opens the shared connection to the local database, checks its version and brings its schema up
+// to date.
 // A provider failure that the user cancels ends the program; other failures leave it closed.
 void OpenConnections();
 
