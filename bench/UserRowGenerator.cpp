@@ -31,6 +31,20 @@ const QList<LogTable>& logTables()
     return tables;
 }
 
+const QList<LogTable>& scheduleTables()
+{
+    static const QList<LogTable> tables{
+        {QStringLiteral("WorkOutSchedule"),
+         {QStringLiteral("Schedule_TraineeID"), QStringLiteral("Schedule_TrainerNum")}},
+        {QStringLiteral("CardioSchedule"),
+         {QStringLiteral("CardioSchedule_TraineeID"), QStringLiteral("CardioSchedule_TrainerNum")}},
+        {QStringLiteral("StretchingSchedule"),
+         {QStringLiteral("StretchingSchedule_TraineeID"), QStringLiteral("StretchingSchedule_TrainerNum")}},
+        {QStringLiteral("TaskSchedule"), {QStringLiteral("Task_TraineeId")}},
+    };
+    return tables;
+}
+
 void addDailyRows(const QSqlDatabase& db, const LogTable& table, qint32 user, const QDate& last, int days)
 {
     struct Column
@@ -64,6 +78,9 @@ void addDailyRows(const QSqlDatabase& db, const LogTable& table, qint32 user, co
                 value = user;
             } else if (column.name.contains(QLatin1String("Date"), Qt::CaseInsensitive)) {
                 value = date.toString(Qt::ISODate);
+            } else if (column.name.contains(QLatin1String("Time"), Qt::CaseInsensitive) &&
+                       column.type == QLatin1String("TEXT")) {
+                value = QStringLiteral("07:30:00");
             } else if (column.type == QLatin1String("INTEGER")) {
                 value = day;
             } else if (column.type == QLatin1String("REAL")) {
@@ -79,13 +96,27 @@ void addDailyRows(const QSqlDatabase& db, const LogTable& table, qint32 user, co
     }
 }
 
-void addDailyLogs(const QSqlDatabase& db, qint32 user, const QDate& last, int days)
+namespace {
+
+void addDailyRowsToEach(const QSqlDatabase& db, const QList<LogTable>& tables, qint32 user, const QDate& last, int days)
 {
     Transaction transaction(db);
-    for (const LogTable& table : logTables()) {
+    for (const LogTable& table : tables) {
         addDailyRows(db, table, user, last, days);
     }
     transaction.commit();
+}
+
+} // namespace
+
+void addDailyLogs(const QSqlDatabase& db, qint32 user, const QDate& last, int days)
+{
+    addDailyRowsToEach(db, logTables(), user, last, days);
+}
+
+void addDailySchedules(const QSqlDatabase& db, qint32 user, const QDate& last, int days)
+{
+    addDailyRowsToEach(db, scheduleTables(), user, last, days);
 }
 
 } // namespace Korvane::Bench

@@ -4,59 +4,25 @@
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
 #include "BenchMain.h"
+#include "ProgramFolder.h"
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
 
 #include "PromptDialogs.h"
 #include "WindowPause.h"
-#include "core/Components.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
-#include "core/IniFile.h"
-#include "core/PasswordHash.h"
-#include "core/Schema.h"
-#include "users/logic/Provisioning.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 
 using namespace Korvane;
 
 namespace {
 
-// A program folder whose database holds one provisioned user, "dana" with the password "pw".
-class ProgramFolder
-{
-public:
-    ProgramFolder()
-    {
-        QDir(m_dir.path()).mkpath(QStringLiteral("Data"));
-        // The tray icon is found through the class registry, as in the program folder.
-        IniFile::setValue(Components::registryPath(m_dir.path()), QStringLiteral("Classes"),
-                          QStringLiteral("Tray.Glintbay"), QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
-        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("Data/Pacewell-Data.mdb"));
-        Schema::create(path);
-        const QString name = QStringLiteral("bench-fixture");
-        {
-            const QSqlDatabase db = Database::open(path, name);
-            Provisioning::provision(db, 1, QStringLiteral("Dana"), QStringLiteral("Smith"), {});
-            Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (1, 'dana', ?, 'Dana', 'Smith')"),
-                      {PasswordHash::hash(QStringLiteral("pw"))}, db);
-            Sql::exec(QStringLiteral("INSERT INTO Customers (Cust_TraineeID, Cust_TrainerNum, Cust_TraineeAge, "
-                                     "Cust_Height) VALUES (1, 1, 40, 66)"),
-                      {}, db);
-        }
-        Database::close(name);
-    }
-
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-};
+using Bench::ProgramFolder;
 
 void startToWindow(benchmark::State& state, const QStringList& arguments)
 {
@@ -100,10 +66,10 @@ void signInToMainWindow(benchmark::State& state)
     CommonGui::install();
     frmLogin login;
     login.Form_Load();
-    login.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("dana"));
+    login.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(ProgramFolder::UserName);
     for (auto _ : state) {
         login.show();
-        login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("pw"));
+        login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(ProgramFolder::Password);
         login.cmdOK_Click();
         if (!frmMain::instance()->isVisible()) {
             state.SkipWithError("the main window did not open");

@@ -1,45 +1,116 @@
-// Started by bench_startup: shows the first window and ends the moment a window is shown.
+// Started by bench_startup and bench_startup_history: shows the first window, and ends the moment a
+// window is shown, or signs in.
 //   bench_startup_child minimal          the smallest Qt Widgets program: a label in a window
 //   bench_startup_child korvane FOLDER   Korvane's start-up with FOLDER as the program folder
+//   bench_startup_child signin FOLDER NAME PASSWORD
+//       Korvane's start-up; prints "ready" when the login window takes a sign-in, then signs in
+//       with NAME and PASSWORD (without the splash's pause) and prints "signed-in MILLISECONDS",
+//       the time from Login pressed until the main window is shown with the user's month.
+#include "shell/frmMain.h"
 #include "signin/ProgramStart.h"
 #include "signin/frmLogin.h"
 
+#include "WindowPause.h"
 #include "core/Deliverable.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
-class EndWhenShown : public QObject
+// Calls its action for the first event that its condition picks.
+class OnEvent : public QObject
 {
+public:
+    using Condition = std::function<bool(QObject*, QEvent*)>;
+    OnEvent(Condition condition, std::function<void()> action)
+        : m_condition(std::move(condition)), m_action(std::move(action))
+    {}
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            std::_Exit(0);
+        if (m_action && m_condition(watched, event)) {
+            const auto action = std::move(m_action);
+            m_action = nullptr;
+            action();
         }
         return false;
     }
+
+private:
+    Condition m_condition;
+    std::function<void()> m_action;
 };
+
+bool windowShown(QObject* watched, QEvent* event)
+{
+    return event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
+}
+
+// The login window takes a sign-in once its start-up has run and its Login button is enabled.
+bool loginReady(QObject* watched, QEvent* event)
+{
+    return event->type() == QEvent::EnabledChange && watched->objectName() == QLatin1String("cmdOK") &&
+           static_cast<QWidget*>(watched)->isEnabled();
+}
+
+void say(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void signIn(Korvane::frmLogin* login, const QString& name, const QString& password)
+{
+    login->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(name);
+    login->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(password);
+    QElapsedTimer timer;
+    timer.start();
+    login->cmdOK_Click();
+    if (!Korvane::frmMain::instance()->isVisible()) {
+        std::_Exit(2);
+    }
+    // Work the main window leaves for the event loop counts towards its opening.
+    QTimer::singleShot(0, [timer] {
+        say("signed-in " + QByteArray::number(timer.nsecsElapsed() / 1e6, 'f', 1));
+        std::_Exit(0);
+    });
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    EndWhenShown filter;
-    app.installEventFilter(&filter);
     const QStringList args = QApplication::arguments();
-    if (args.value(1) == QLatin1String("korvane")) {
+    const QString mode = args.value(1);
+    if (mode == QLatin1String("korvane") || mode == QLatin1String("signin")) {
         Korvane::Deliverable::setFolder(args.value(2));
-        const auto login = Korvane::startProgram();
+        Korvane::WindowPause::setScale(0);
+        std::unique_ptr<Korvane::frmLogin> login;
+        OnEvent shown(windowShown, [] { std::_Exit(0); });
+        OnEvent ready(loginReady, [&] {
+            say("ready");
+            QTimer::singleShot(0, [&] { signIn(login.get(), args.value(3), args.value(4)); });
+        });
+        app.installEventFilter(mode == QLatin1String("korvane") ? &shown : &ready);
+        login = Korvane::startProgram();
         return QApplication::exec();
     }
     // The customary smallest Qt Widgets program: one window with a line of text.
+    OnEvent shown(windowShown, [] { std::_Exit(0); });
+    app.installEventFilter(&shown);
     QLabel window(QStringLiteral("Hello, world"));
     window.show();
     return QApplication::exec();

@@ -1,0 +1,90 @@
+#include "ProgramFolder.h"
+
+#include "UserRowGenerator.h"
+
+#include "core/Components.h"
+#include "core/Database.h"
+#include "core/IniFile.h"
+#include "core/PasswordHash.h"
+#include "core/Schema.h"
+#include "signin/logic/StartUp.h"
+#include "users/logic/Provisioning.h"
+
+#include <QDir>
+
+namespace Korvane::Bench {
+namespace {
+
+const QString kConnection = QStringLiteral("bench-fixture");
+
+// A user who can sign in: provisioned, with a login and a personal record.
+void addUser(const QSqlDatabase& db, qint32 number, const QString& userName, const QString& passwordHash)
+{
+    Provisioning::provision(db, number, QStringLiteral("Dana"), QStringLiteral("Smith"), {});
+    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (?, ?, ?, 'Dana', 'Smith')"),
+              {number, userName, passwordHash}, db);
+    Sql::exec(QStringLiteral("INSERT INTO Customers (Cust_TraineeID, Cust_TrainerNum, Cust_TraineeAge, Cust_Height) "
+                             "VALUES (?, ?, 40, 66)"),
+              {number, number}, db);
+}
+
+} // namespace
+
+const QString ProgramFolder::UserName = QStringLiteral("dana");
+const QString ProgramFolder::Password = QStringLiteral("pw");
+
+ProgramFolder::ProgramFolder()
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("Data"));
+    // The tray icon is found through the class registry, as in the program folder.
+    IniFile::setValue(Components::registryPath(m_dir.path()), QStringLiteral("Classes"),
+                      QStringLiteral("Tray.Glintbay"), QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
+    Schema::create(databasePath());
+    {
+        const QSqlDatabase db = Database::open(databasePath(), kConnection);
+        addUser(db, 1, UserName, PasswordHash::hash(Password));
+    }
+    Database::close(kConnection);
+}
+
+qint64 ProgramFolder::addHousehold(int users, int days)
+{
+    qint64 rows = 0;
+    {
+        const QSqlDatabase db = Database::open(databasePath(), kConnection);
+        Database::useWriteAheadLog(db);
+        const QString hash = Sql::scalar(QStringLiteral("SELECT Trainer_PassWord FROM TrainerInformation "
+                                                        "WHERE Trainer_Num = 1"),
+                                         {}, db)
+                                 .toString();
+        const QDate today = QDate::currentDate();
+        for (qint32 user = 1; user <= users; ++user) {
+            if (user > 1) {
+                addUser(db, user, UserName + QString::number(user), hash);
+            }
+            addDailyLogs(db, user, today, days);
+            addDailySchedules(db, user, today, days);
+        }
+        rows = qint64(users) * days * (logTables().size() + scheduleTables().size());
+    }
+    Database::close(kConnection);
+    return rows;
+}
+
+void ProgramFolder::resetStartCounter() const
+{
+    IniFile::setValue(StartUpSettings::iniPath(path()), QStringLiteral("Support"), QStringLiteral("CompData"),
+                      QStringLiteral("0"));
+}
+
+QString ProgramFolder::path() const
+{
+    return m_dir.path();
+}
+
+QString ProgramFolder::databasePath() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("Data/Pacewell-Data.mdb"));
+}
+
+} // namespace Korvane::Bench

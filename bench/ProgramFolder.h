@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace Korvane::Bench {
+
+// A program folder in a temporary place, laid out as the build lays it out: the class registry
+// that finds the tray icon, and a database with the starter data in which user 1 is provisioned
+// and signs in as UserName with Password.
+class ProgramFolder
+{
+public:
+    static const QString UserName;
+    static const QString Password;
+
+    ProgramFolder();
+
+    // Turns the household into one of `users` people (the others sign in as UserName with a
+    // number after it), each with a daily log and schedule for the `days` days up to today.
+    // Returns the number of rows added.
+    qint64 addHousehold(int users, int days);
+
+    // Lets the next start count as the first since a compaction, so that none falls due.
+    void resetStartCounter() const;
+
+    QString path() const;
+    QString databasePath() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace Korvane::Bench
