@@ -4,6 +4,8 @@
 
 #include "SingleWindow.h"
 #include "WorkoutGrid.h"
+#include "clsExersiseEntry.h"
+#include "frmEditRecords.h"
 #include "frmExersiseGrid.h"
 #include "logic/GridTables.h"
 #include "logic/LibraryConnection.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,6 +215,17 @@ private slots:
         grid->close();
     }
 
+    void entryClassTakesAnyUserNumberAndOpensOnlyOnTrue()
+    {
+        clsExersiseEntry entry;
+        Components::setProperties(&entry, {{QStringLiteral("PersonID"), 70000},
+                                           {QStringLiteral("ExersiseEntryForm"), false},
+                                           {QStringLiteral("ExersiseCardioForm"), true}});
+        QCOMPARE(gw().gintPersonId, 70000);
+        QVERIFY(gw().gstrWorkoutCategory.isEmpty());
+        QVERIFY(!SingleWindow<frmExersiseGrid>::pointer());
+    }
+
     // The window
 
     void startsReadyForANewWorkout()
@@ -255,6 +269,32 @@ private slots:
         QVERIFY(!child<QLineEdit>(window, "txtName")->isEnabled());
         QCOMPARE(window->editedWorkOutId(), 0);
         QCOMPARE(gw().namesOf(WorkoutKind::Weights), kScheduled);
+    }
+
+    void dropDownOffersTheListAsStoredNowAndItsEditEntryOpensTheEditor()
+    {
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        Sql::exec(QStringLiteral("INSERT INTO DefaultSets (Sets, Sets_TrainerNum) VALUES (6, 7)"));
+        WorkoutGrid* grid = gridOf(window);
+        const QModelIndex sets = grid->model()->index(1, 1);
+        grid->setCurrentIndex(sets);
+        grid->edit(sets);
+        auto* box = grid->viewport()->findChild<QComboBox*>();
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->count(), 4);
+        QCOMPARE(box->itemText(3), QStringLiteral("6"));
+        emit box->activated(3);
+        QCOMPARE(grid->cell(1, 1), QStringLiteral("6"));
+        QCOMPARE(grid->lastPick(1), QStringLiteral("6"));
+        QCOMPARE(gw().gintGridColumn, 1);
+
+        grid->edit(sets);
+        box = grid->viewport()->findChild<QComboBox*>();
+        QVERIFY(box != nullptr);
+        emit box->activated(0);
+        QCOMPARE(grid->cell(1, 1), QStringLiteral("6"));
+        QTRY_VERIFY(SingleWindow<frmEditRecords>::pointer() && SingleWindow<frmEditRecords>::pointer()->isVisible());
     }
 
     void savingLogsTheWorkoutAndTakesItOffTheSchedule()
