@@ -16,12 +16,11 @@ namespace Korvane {
 // One column of a kind's grid.
 struct GridColumn
 {
-    const char* caption;     // the column's caption
-    int width;               // in twips, as the grid's layout gives it
-    bool alignRight;         // values aligned right
-    const char* listCaption; // the caption of its drop-down
-    qint32 valueColumn;      // its value list (ValueLists::find), 0 for the exercise list
-    bool number;             // stored as a number: a blank cell stores 0
+    const char* caption; // the column's caption
+    int width;           // in twips, as the grid's layout gives it
+    bool alignRight;     // values aligned right
+    qint32 valueColumn;  // its value list (ValueLists::find), 0 for the exercise list
+    bool number;         // stored as a number: a blank cell stores 0
 };
 
 // Where a kind keeps one purpose's workout rows: one row per exercise, the exercise columns in the

@@ -79,10 +79,10 @@ QString cellText(const QVariant& value)
 
 // What a cell is stored as: a blank cell as the column's empty value, a number column's number as a
 // number, anything else as the cell holds it.
-QVariant storedCell(const GridColumn& column, bool exerciseColumn, const QString& cell)
+QVariant storedCell(const GridColumn& column, const QString& cell)
 {
     if (isBlankCell(cell)) {
-        if (exerciseColumn) {
+        if (column.valueColumn == 0) {
             return kNoExercise;
         }
         return column.number ? QVariant(0) : QVariant(QString());
@@ -264,7 +264,7 @@ void WorkoutStore::writeRows(const WorkoutToSave& workout, qint32 id) const
     for (const QStringList& row : workout.rows) {
         QVariantList values = head;
         for (int column = 0; column < static_cast<int>(log.exerciseColumns.size()); ++column) {
-            values << storedCell(m_kind.columns.at(column), column == 0, row.value(column));
+            values << storedCell(m_kind.columns.at(column), row.value(column));
         }
         Sql::exec(sql, values, m_db);
     }
