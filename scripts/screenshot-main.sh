@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes a picture of the main window (or another: see tools/screenshot.cpp) under a real X server
+# Takes a picture of the main window (or another, such as "weights": see tools/screenshot.cpp) under a real X server
 # (Xvfb), for checking its layout:
 #   scripts/screenshot-main.sh [OUTPUT.png] [WINDOW]
 set -euo pipefail

@@ -1,6 +1,7 @@
 // korvane-screenshot OUTPUT.png [WINDOW]: signs a sample user in over a fresh database and saves a
-// picture of a window (main, tasks, addtask, password, about, newuser, edituser, exercises), to check
+// picture of a window (main, tasks, addtask, password, about, newuser, edituser, exercises, weights), to check
 // its layout on a real X server (see scripts/screenshot-main.sh).
+#include "frmExersiseGrid.h"
 #include "frmGroupExercises.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -74,6 +75,19 @@ int main(int argc, char* argv[])
         window = frmTraineeEdit::showEditor();
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
+    } else if (which == QLatin1String("weights")) {
+        Sql::exec(QStringLiteral(
+                      "INSERT INTO WorkOutSchedule (Schedule_Log, Schedule_Type, Schedule_Program, Schedule_Name, "
+                      "Schedule_TraineeID, Schedule_TrainerNum, Schedule_Date, Schedule_Time, Schedule_Exersise, "
+                      "Schedule_Sets, Schedule_Reps, Schedule_Weight, Schedule_Tempo, Schedule_Rest, Schedule_Max) "
+                      "VALUES (1, 'Strength', 'Spring Base', 'Day A', 7, 7, ?, '18:30:00', 'Barbell Back Squat', 3, "
+                      "8, 185, '2-0-2', 90, 75), (1, 'Strength', 'Spring Base', 'Day A', 7, 7, ?, '18:30:00', "
+                      "'Bench Press', 3, 10, 135, '', 60, 70)"),
+                  {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
+        frmExersiseGrid* grid = frmExersiseGrid::showWindow();
+        grid->LoadSelectedWeightWorkout(QStringLiteral("Strength"), QStringLiteral("Spring Base"),
+                                        QStringLiteral("Day A"), today, QTime(18, 30), true);
+        window = grid;
     }
     QTimer::singleShot(1500, &app, [&] {
         window->grab().save(output);

@@ -1,5 +1,6 @@
 // The entry points of the exercise-entry library.
 #include "ComponentLibrary.h"
+#include "clsExersiseEntry.h"
 #include "core/Components.h"
 
 namespace {
@@ -9,10 +10,11 @@ void prepare()
     Korvane::CommonGui::prepareComponentLibrary(Korvane::DeliverableKind::ExerciseEntry);
 }
 
-// "JVQENT.clsExersiseEntry" joins the table with the workout grids.
 const std::vector<Korvane::ComponentServer::ClassEntry>& classes()
 {
-    static const std::vector<Korvane::ComponentServer::ClassEntry> table;
+    static const std::vector<Korvane::ComponentServer::ClassEntry> table{
+        {"JVQENT.clsExersiseEntry", &Korvane::clsExersiseEntry::create},
+    };
     return table;
 }
 

@@ -18,6 +18,25 @@ WorkoutNames WorkoutValues::namesOf(WorkoutKind kind) const
     return {gstrWeightsProgram, gstrWeightsType, gstrWeightsWorkout};
 }
 
+void WorkoutValues::setNamesOf(WorkoutKind kind, const WorkoutNames& names)
+{
+    QString* program = &gstrWeightsProgram;
+    QString* type = &gstrWeightsType;
+    QString* workout = &gstrWeightsWorkout;
+    if (kind == WorkoutKind::Cardio) {
+        program = &gstrCardioProgram;
+        type = &gstrCardioType;
+        workout = &gstrCardioWorkout;
+    } else if (kind == WorkoutKind::Stretching) {
+        program = &gstrStretchingProgram;
+        type = &gstrStretchingType;
+        workout = &gstrStretchingWorkout;
+    }
+    *program = names.program;
+    *type = names.type;
+    *workout = names.workout;
+}
+
 WorkoutValues& gw()
 {
     static WorkoutValues values;

@@ -32,6 +32,10 @@ struct WorkoutValues
     QString gstrStretchingWorkout;
 
     WorkoutNames namesOf(WorkoutKind kind) const;
+    void setNamesOf(WorkoutKind kind, const WorkoutNames& names);
+
+    // The exercise-entry library: the user number its class was given as the member number.
+    qint32 gintPersonId = 0;
 };
 
 // This deliverable's values.

@@ -1,0 +1,632 @@
+// The workout grid: the exercise-entry class, the weights grid window, loading a workout into it and
+// logging it, and the percent-of-maximum calculator.
+#include "TestSupport.h"
+
+#include "SingleWindow.h"
+#include "WorkoutGrid.h"
+#include "clsExersiseEntry.h"
+#include "frmEditRecords.h"
+#include "frmExersiseGrid.h"
+#include "logic/GridTables.h"
+#include "logic/LibraryConnection.h"
+#include "logic/PercentCalculator.h"
+#include "logic/WorkoutStore.h"
+#include "logic/WorkoutValues.h"
+
+#include "core/AppError.h"
+#include "core/Components.h"
+#include "core/Database.h"
+#include "core/Deliverable.h"
+#include "core/IniFile.h"
+#include "core/Prompts.h"
+#include "core/SignIn.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTimeEdit>
+
+using namespace Korvane;
+
+namespace {
+
+constexpr qint32 kUser = 7;
+const QDate kDate(2024, 3, 5);
+const QTime kTime(18, 30);
+const WorkoutNames kScheduled{QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")};
+
+// One column of every row of a query, as text.
+QStringList column(const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery query = Sql::exec(sql, values);
+    QStringList texts;
+    while (query.next()) {
+        QStringList cells;
+        for (int index = 0; index < query.record().count(); ++index) {
+            cells << query.value(index).toString();
+        }
+        texts << cells.join(QLatin1Char('|'));
+    }
+    return texts;
+}
+
+int count(const QString& sql)
+{
+    return Sql::scalar(sql).toInt();
+}
+
+template <class T> T* child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (found == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return found;
+}
+
+QAction* action(QWidget* window, const char* name)
+{
+    return child<QAction>(window, name);
+}
+
+// The user's value lists, one null among them, and a workout scheduled with its notes.
+void fillFixture()
+{
+    for (const char* statement : {
+             "INSERT INTO DefaultSets (Sets, Sets_TrainerNum) VALUES (3, 7), (4, 7), (5, 8)",
+             "INSERT INTO DefaultReps (Reps, Reps_TrainerNum) VALUES (8, 7), (NULL, 7), (10, 7)",
+             "INSERT INTO DefaultWeight (Weight, Weight_TrainerNum) VALUES (135, 7), (185, 7)",
+             "INSERT INTO DefaultTempo (Tempo, Tempo_TrainerNum) VALUES ('2-0-2', 7)",
+             "INSERT INTO DefaultRest (Rest, Rest_TrainerNum) VALUES (60, 7), (90, 7)",
+             "INSERT INTO DefaultMax (Max, Max_TrainerNum) VALUES (75, 7), (80, 7)",
+             "INSERT INTO WorkOutSchedule (Schedule_Log, Schedule_ID, Schedule_Type, Schedule_Program, Schedule_Name, "
+             "Schedule_TraineeID, Schedule_TrainerNum, Schedule_FName, Schedule_LName, Schedule_Date, Schedule_Time, "
+             "Schedule_Exersise, Schedule_Sets, Schedule_Reps, Schedule_Weight, Schedule_Tempo, Schedule_Rest, "
+             "Schedule_Max) VALUES "
+             "(4711, 12, 'Strength', 'Spring Base', 'Day A', 7, 7, 'Ann', 'Lee', '2024-03-05', '18:30:00', 'Squat', 3, "
+             "8, 185, '2-0-2', 90, 75), "
+             "(4711, 12, 'Strength', 'Spring Base', 'Day A', 7, 7, 'Ann', 'Lee', '2024-03-05', '18:30:00', 'Bench "
+             "Press', 3, 10, 135, NULL, 60, NULL), "
+             "(4711, 12, 'Strength', 'Spring Base', 'Day A', 7, 7, 'Ann', 'Lee', '2024-03-05', '18:30:00', 'Row', 4, "
+             "10, 95, '', 60, 0)",
+             "INSERT INTO Schedule_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
+             "Notes_Time, Notes_Text, Notes_Workout_Type) VALUES (7, 'Day A', 'Strength', 'Spring Base', "
+             "'2024-03-05', '18:30:00', 'Go heavy', 1)",
+         }) {
+        Sql::exec(QLatin1String(statement));
+    }
+}
+
+const GridRows kScheduledRows{
+    {"Squat", "3", "8", "185", "2-0-2", "90", "75"},
+    {"Bench Press", "3", "10", "135", "", "60", ""},
+    {"Row", "4", "10", "95", "", "60", "0"},
+};
+
+WorkoutToSave workoutAt(const QTime& time, const QString& notes)
+{
+    WorkoutToSave workout;
+    workout.key = {kUser, kScheduled, kDate, time};
+    workout.firstName = QStringLiteral(" Ann ");
+    workout.lastName = QStringLiteral("Lee");
+    workout.rows = kScheduledRows;
+    workout.notes = notes;
+    return workout;
+}
+
+qint32 nextId()
+{
+    static qint32 id = 100;
+    return ++id;
+}
+
+} // namespace
+
+class TestWorkoutGrid : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+    WorkoutStore store() const { return WorkoutStore(Database::connection(), *GridKind::of(WorkoutKind::Weights)); }
+
+    frmExersiseGrid* openGrid()
+    {
+        frmExersiseGrid* window = frmExersiseGrid::showWindow();
+        if (window == nullptr || !window->isVisible()) {
+            qFatal("the weights grid did not open");
+        }
+        return window;
+    }
+
+    WorkoutGrid* gridOf(frmExersiseGrid* window) { return child<WorkoutGrid>(window, "SSDBWeightsGrid"); }
+
+private slots:
+    void initTestCase() { Testing::refuseUnexpectedPrompts(); }
+
+    void init()
+    {
+        Deliverable::setKind(DeliverableKind::ExerciseEntry);
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        g().glngTrainerId = kUser;
+        g().gstrFirstName = QStringLiteral("Ann");
+        g().gstrLastName = QStringLiteral("Lee");
+        g().gdtmCurrentDate = kDate;
+        gw() = WorkoutValues();
+        gw().gintPersonId = kUser;
+        fillFixture();
+    }
+
+    void cleanup()
+    {
+        Testing::closeLeftoverWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(Prompts::queuedAnswers() == 0, "a prompt that was expected did not come");
+        m_sandbox.reset();
+        Deliverable::setKind(DeliverableKind::MainProgram);
+    }
+
+    // The entry class
+
+    void componentOpensTheWeightsGrid_data()
+    {
+        QTest::addColumn<qint32>("user");
+        QTest::newRow("user 7") << kUser;
+        // The member number takes any user number.
+        QTest::newRow("user past 32767") << 40000;
+    }
+
+    void componentOpensTheWeightsGrid()
+    {
+        QFETCH(qint32, user);
+        // The library is found as the main window finds it, through the class registry.
+        IniFile::setValue(Components::registryPath(m_sandbox->folder()), QStringLiteral("Classes"),
+                          QStringLiteral("JVQENT.clsExersiseEntry"), QStringLiteral(KORVANE_ENTRY_LIBRARY));
+        std::unique_ptr<QObject> entry = Components::create(QStringLiteral("JVQENT.clsExersiseEntry"));
+        Components::setProperties(entry.get(), {{QStringLiteral("CurrentDate"), kDate},
+                                                {QStringLiteral("TrainerId"), user},
+                                                {QStringLiteral("DatabaseLoc"), m_sandbox->databasePath()},
+                                                {QStringLiteral("FirstName"), QStringLiteral("Ann")},
+                                                {QStringLiteral("PersonID"), user},
+                                                {QStringLiteral("LastName"), QStringLiteral("Lee")},
+                                                {QStringLiteral("HelpFileLoc"), QString()},
+                                                {QStringLiteral("ContextHelpLoc"), QString()},
+                                                {QStringLiteral("ExersiseCardioForm"), false},
+                                                {QStringLiteral("ExersiseEntryForm"), true}});
+        entry.reset();
+        QWidget* grid = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == QLatin1String("Weight Workout Entry")) {
+                grid = window;
+            }
+        }
+        QVERIFY(grid != nullptr);
+        QCOMPARE(child<QDateEdit>(grid, "dtWorkOutDate")->date(), kDate);
+        QVERIFY(!action(grid, "mnuSave")->isEnabled());
+        grid->close();
+    }
+
+    void entryClassTakesAnyUserNumberAndOpensOnlyOnTrue()
+    {
+        clsExersiseEntry entry;
+        Components::setProperties(&entry, {{QStringLiteral("PersonID"), 70000},
+                                           {QStringLiteral("ExersiseEntryForm"), false},
+                                           {QStringLiteral("ExersiseCardioForm"), true}});
+        QCOMPARE(gw().gintPersonId, 70000);
+        QVERIFY(gw().gstrWorkoutCategory.isEmpty());
+        QVERIFY(!SingleWindow<frmExersiseGrid>::pointer());
+    }
+
+    // The window
+
+    void startsReadyForANewWorkout()
+    {
+        frmExersiseGrid* window = openGrid();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Weight Workout Entry"));
+        QCOMPARE(window->statusText(), QStringLiteral("Enter your completed workout and then save."));
+        QVERIFY(!gridOf(window)->isEnabled());
+        // The finder and the max-weight list are not part of the library yet.
+        for (const char* off : {"mnuSave", "mnuClear", "mnuToday", "mnuExportCompleted", "mnuMaxWeight"}) {
+            QVERIFY2(!action(window, off)->isEnabled(), off);
+        }
+        for (const char* mark : {"mnuAddWeight", "mnuRound"}) {
+            QVERIFY2(!action(window, mark)->isChecked(), mark);
+        }
+        QVERIFY(action(window, "mnuFreeForm")->isEnabled());
+        QCOMPARE(child<QDateEdit>(window, "dtWorkOutDate")->date(), kDate);
+        // The value lists come from the user's rows; a value stored as null is left out.
+        WorkoutGrid* grid = gridOf(window);
+        QCOMPARE(grid->list(1), (QStringList{"****edit****", "3", "4"}));
+        QCOMPARE(grid->list(2), (QStringList{"****edit****", "8", "10"}));
+        QVERIFY(grid->list(0).isEmpty());
+        QStringList captions;
+        for (int index = 0; index < grid->columnCount(); ++index) {
+            captions << grid->model()->headerData(index, Qt::Horizontal).toString();
+        }
+        QCOMPARE(captions,
+                 (QStringList{"Exercise ", "Sets ", "Reps ", "Weight ", "Tempo/sec ", "Rest/sec ", "% / Max "}));
+    }
+
+    void loadingTheScheduledWorkoutFillsItsRowsInOrder()
+    {
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        QCOMPARE(gridOf(window)->rows(), kScheduledRows);
+        QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), QStringLiteral("Go heavy"));
+        QCOMPARE(window->statusText(), QStringLiteral("This workout has not been saved to the Weights log "
+                                                      "database.You can edit this workout and save "));
+        QVERIFY(action(window, "mnuSave")->isEnabled());
+        QVERIFY(!action(window, "mnuFreeForm")->isEnabled());
+        QVERIFY(!child<QLineEdit>(window, "txtName")->isEnabled());
+        QCOMPARE(window->editedWorkOutId(), 0);
+        QCOMPARE(gw().namesOf(WorkoutKind::Weights), kScheduled);
+    }
+
+    void dropDownOffersTheListAsStoredNowAndItsEditEntryOpensTheEditor()
+    {
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        Sql::exec(QStringLiteral("INSERT INTO DefaultSets (Sets, Sets_TrainerNum) VALUES (6, 7)"));
+        WorkoutGrid* grid = gridOf(window);
+        const QModelIndex sets = grid->model()->index(1, 1);
+        grid->setCurrentIndex(sets);
+        grid->edit(sets);
+        auto* box = grid->viewport()->findChild<QComboBox*>();
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->count(), 4);
+        QCOMPARE(box->itemText(3), QStringLiteral("6"));
+        emit box->activated(3);
+        QCOMPARE(grid->cell(1, 1), QStringLiteral("6"));
+        QCOMPARE(grid->lastPick(1), QStringLiteral("6"));
+        QCOMPARE(gw().gintGridColumn, 1);
+
+        grid->edit(sets);
+        box = grid->viewport()->findChild<QComboBox*>();
+        QVERIFY(box != nullptr);
+        emit box->activated(0);
+        QCOMPARE(grid->cell(1, 1), QStringLiteral("6"));
+        QTRY_VERIFY(SingleWindow<frmEditRecords>::pointer() && SingleWindow<frmEditRecords>::pointer()->isVisible());
+    }
+
+    void savingLogsTheWorkoutAndTakesItOffTheSchedule()
+    {
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        window->mnuSave_Click();
+
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        const QStringList logged = column(
+            QStringLiteral("SELECT Exersise_TraineeID, Exersise_TrainerNum, Exersise_FirstName, Exersise_LastName, "
+                           "Exersise_Date, Exersise_Time, Exersise_WorkOutType, Exersise_ProgramName, "
+                           "Exersise_WorkOutName, Exersise_Name, Exersise_Sets, Exersise_Reps, Exersise_Weight, "
+                           "Exersise_Tempo, Exersise_Rest, Exersise_Max FROM ExersiseLog ORDER BY Exersise_Log"));
+        const QString head = QStringLiteral("7|7|Ann|Lee|2024-03-05|18:30:00|Strength|Spring Base|Day A|");
+        QCOMPARE(logged, (QStringList{head + "Squat|3|8|185|2-0-2|90|75", head + "Bench Press|3|10|135||60|0",
+                                      head + "Row|4|10|95||60|0"}));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT Exersise_WorkOutId) FROM ExersiseLog")), 1);
+        QCOMPARE(column(QStringLiteral("SELECT Notes_Trainer, Notes_Workout, Notes_Date, Notes_Time, Notes_Text, "
+                                       "Notes_Workout_Type FROM Entered_Notes")),
+                 QStringList{"7|Day A|2024-03-05|18:30:00|Go heavy|1"});
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM WorkOutSchedule")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Schedule_Notes")), 0);
+        // The window is ready for the next workout.
+        QCOMPARE(gridOf(window)->rowCount(), 0);
+        QVERIFY(child<QLineEdit>(window, "txtName")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(window, "txtName")->isEnabled());
+        QVERIFY(!action(window, "mnuSave")->isEnabled());
+        QVERIFY(!gridOf(window)->isEnabled());
+    }
+
+    void secondWorkoutAtTheSameMinuteIsRefused()
+    {
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        window->mnuSave_Click();
+        const QByteArray before = Testing::databaseDigest();
+
+        // Another workout, other names, the same date and minute.
+        window->LoadSelectedWeightWorkout(QStringLiteral("Power"), QStringLiteral("Other"), QStringLiteral("Day B"),
+                                          kDate, QTime(18, 30, 45), true);
+        gridOf(window)->addRow(QStringLiteral("Deadlift\t1\t5\t225\t\t120\t\t"));
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->mnuSave_Click();
+        QCOMPARE(Prompts::log().last().text,
+                 QStringLiteral("There is already a workout saved at this date and time. Please change the date or "
+                                "time and then save or you can edit the existing workout that has already been "
+                                "completed."));
+        QCOMPARE(window->statusText(), QStringLiteral("There is already a workout saved at this date and time."));
+        QCOMPARE(Testing::databaseDigest(), before);
+        QCOMPARE(gridOf(window)->rowCount(), 1);
+    }
+
+    void gridOfEmptyRowsIsRefusedWhateverTheListLastHeld()
+    {
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(QStringLiteral("Power"), QStringLiteral("Other"), QStringLiteral("Day B"),
+                                          kDate, kTime, true);
+        WorkoutGrid* grid = gridOf(window);
+        grid->setList(0, {QStringLiteral("Squat")});
+        grid->pick(0, 0, QStringLiteral("Squat"));
+        QCOMPARE(grid->lastPick(0), QStringLiteral("Squat"));
+        grid->setCell(0, 0, QString());
+        grid->addRow(QStringLiteral("****edit****\t\t\t\t\t\t\t"));
+        const QByteArray before = Testing::databaseDigest();
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(),
+                 QStringLiteral("There must be at lease one exercise in the routine to save it. "));
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void loggedWorkoutIsEditedUnderTheUserItWasStoredFor()
+    {
+        // The member number the class was given differs from the user number: the workout is edited all the same.
+        gw().gintPersonId = 3;
+        QCOMPARE(store().save(workoutAt(kTime, QStringLiteral("Felt good")), nextId), SaveOutcome::Saved);
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        QCOMPARE(window->statusText(), QStringLiteral("This workout has already been saved to the Weights log "
+                                                      "database.You can edit this workout and re-save "));
+        QVERIFY(window->editedWorkOutId() != 0);
+        QVERIFY(!action(window, "mnuExit")->isEnabled());
+        QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), QStringLiteral("Felt good"));
+
+        // A later time, one row fewer: the log holds the new rows only, and the notes moved along.
+        child<QTimeEdit>(window, "dtWorkOutTime")->setTime(QTime(19, 15));
+        gridOf(window)->selectRow(2);
+        gridOf(window)->deleteSelectedRows();
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        QCOMPARE(column(QStringLiteral("SELECT Exersise_Time, Exersise_Name FROM ExersiseLog ORDER BY Exersise_Log")),
+                 (QStringList{"19:15:00|Squat", "19:15:00|Bench Press"}));
+        QCOMPARE(column(QStringLiteral("SELECT Notes_Time, Notes_Text FROM Entered_Notes")),
+                 QStringList{"19:15:00|Felt good"});
+        QVERIFY(action(window, "mnuExit")->isEnabled());
+    }
+
+    void percentPickedInARowWorksOutTheWeight_data()
+    {
+        QTest::addColumn<bool>("addToGrid");
+        QTest::addColumn<bool>("round");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("both") << true << true << "250"
+                              << "250";
+        QTest::newRow("not rounded") << true << false << "252"
+                                     << "252";
+        QTest::newRow("not added") << false << true << "250"
+                                   << "95";
+    }
+
+    void percentPickedInARowWorksOutTheWeight()
+    {
+        QFETCH(bool, addToGrid);
+        QFETCH(bool, round);
+        QFETCH(QString, label);
+        QFETCH(QString, cell);
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        action(window, "mnuAddWeight")->setChecked(addToGrid);
+        action(window, "mnuRound")->setChecked(round);
+        child<QLineEdit>(window, "fpWeight")->setText(QStringLiteral("315"));
+        gridOf(window)->pick(2, 6, QStringLiteral("80"));
+        QCOMPARE(child<QLineEdit>(window, "fpPercent")->text(), QStringLiteral("80"));
+        QCOMPARE(child<QLabel>(window, "lblPercentCalc")->text(), label);
+        QCOMPARE(gridOf(window)->cell(2, 3), cell);
+    }
+
+    void calculatorBoxesComputeOnlyFromNumbers()
+    {
+        frmExersiseGrid* window = openGrid();
+        auto* result = child<QLabel>(window, "lblPercentCalc");
+        window->PassMaxWeight(250);
+        QVERIFY(result->text().isEmpty());
+        child<QLineEdit>(window, "fpPercent")->setText(QStringLiteral("5"));
+        window->calculate();
+        QCOMPARE(result->text(), QStringLiteral("12"));
+        child<QLineEdit>(window, "fpPercent")->setText(QStringLiteral("1 2"));
+        window->calculate();
+        QCOMPARE(result->text(), QStringLiteral("12"));
+    }
+
+    void closingOneGridKeepsTheConnectionForAnother()
+    {
+        auto other = std::make_unique<ConnectionUser>(); // another grid of the library
+        QPointer<frmExersiseGrid> window = openGrid();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QVERIFY(Database::connection().isOpen());
+        other.reset();
+        QVERIFY(!Database::connection().isOpen());
+    }
+
+    // The store
+
+    void storeRefusesRowsWithNothingToStore_data()
+    {
+        QTest::addColumn<GridRows>("rows");
+        QTest::newRow("no rows") << GridRows{};
+        QTest::newRow("blank and edit entries") << GridRows{{"", " ", "****edit****"}, {"****edit****"}};
+    }
+
+    void storeRefusesRowsWithNothingToStore()
+    {
+        QFETCH(GridRows, rows);
+        WorkoutToSave workout = workoutAt(kTime, QString());
+        workout.rows = rows;
+        const QByteArray before = Testing::databaseDigest();
+        QCOMPARE(store().save(workout, nextId), SaveOutcome::NoExercise);
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void failedSaveLeavesTheDatabaseAsItWas()
+    {
+        QCOMPARE(store().save(workoutAt(kTime, QStringLiteral("Felt good")), nextId), SaveOutcome::Saved);
+        const qint32 id = Sql::scalar(QStringLiteral("SELECT Exersise_WorkOutId FROM ExersiseLog")).toInt();
+        Sql::exec(QStringLiteral("INSERT INTO WorkOutSchedule (Schedule_TraineeID, Schedule_TrainerNum, "
+                                 "Schedule_Type, Schedule_Program, Schedule_Name, Schedule_Date, Schedule_Time) "
+                                 "VALUES (7, 7, 'Strength', 'Spring Base', 'Day A', '2024-03-05', '19:00:00')"));
+        const QByteArray before = Testing::databaseDigest();
+
+        // The edit has deleted the old rows when the number cannot be drawn.
+        WorkoutToSave edit = workoutAt(QTime(19, 0), QString());
+        edit.editedId = id;
+        edit.editedKey = workoutAt(kTime, QString()).key;
+        const auto failing = []() -> qint32 { throw AppError(ErrorNumber::OutOfIdentifiers, QStringLiteral("full")); };
+        QVERIFY_THROWS_EXCEPTION(AppError, store().save(edit, failing));
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void editedWorkoutKeepsOneNotesRow_data()
+    {
+        QTest::addColumn<QTime>("newTime");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("same time, new text") << kTime << "Easy" << QStringList{"18:30:00|Easy"};
+        QTest::newRow("moved, new text") << QTime(7, 5) << "Easy" << QStringList{"07:05:00|Easy"};
+        QTest::newRow("moved, notes blanked") << QTime(7, 5) << "   " << QStringList{};
+    }
+
+    void editedWorkoutKeepsOneNotesRow()
+    {
+        QFETCH(QTime, newTime);
+        QFETCH(QString, notes);
+        QFETCH(QStringList, stored);
+        QCOMPARE(store().save(workoutAt(kTime, QStringLiteral("Hard")), nextId), SaveOutcome::Saved);
+        WorkoutToSave edit = workoutAt(newTime, notes);
+        edit.editedId = Sql::scalar(QStringLiteral("SELECT Exersise_WorkOutId FROM ExersiseLog")).toInt();
+        edit.editedKey = workoutAt(kTime, QString()).key;
+        QCOMPARE(store().save(edit, nextId), SaveOutcome::Saved);
+        QCOMPARE(column(QStringLiteral("SELECT Notes_Time, Notes_Text FROM Entered_Notes")), stored);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ExersiseLog")), kScheduledRows.size());
+    }
+
+    void duplicateCheckCountsTheUsersWorkoutsAtTheMinute_data()
+    {
+        QTest::addColumn<qint32>("user");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<bool>("duplicate");
+        QTest::newRow("same minute, other names") << kUser << QTime(18, 30, 59) << true;
+        QTest::newRow("next minute") << kUser << QTime(18, 31) << false;
+        QTest::newRow("other user") << 8 << kTime << false;
+    }
+
+    void duplicateCheckCountsTheUsersWorkoutsAtTheMinute()
+    {
+        QFETCH(qint32, user);
+        QFETCH(QTime, time);
+        QFETCH(bool, duplicate);
+        QCOMPARE(store().save(workoutAt(kTime, QString()), nextId), SaveOutcome::Saved);
+        const WorkoutKey key{
+            user, {QStringLiteral("Other"), QStringLiteral("Power"), QStringLiteral("B")}, kDate, time};
+        QCOMPARE(store().isDuplicate(key, 0), duplicate);
+    }
+
+    void unusedGroupsGoWhenTheGridCloses_data()
+    {
+        QTest::addColumn<QString>("keeper");
+        QTest::addColumn<int>("left");
+        QTest::newRow("neither logged nor designed") << QString() << 0;
+        QTest::newRow("designed")
+            << "INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
+               "WorkOut_TrainerNum) VALUES (1, 'Strength', 'Spring Base', 'Day A', 7)"
+            << 1;
+        QTest::newRow("logged") << "INSERT INTO ExersiseLog (Exersise_WorkOutId, Exersise_TraineeID, "
+                                   "Exersise_WorkOutType, Exersise_ProgramName, Exersise_WorkOutName) VALUES (5, 7, "
+                                   "'Strength', 'Spring Base', 'Day A')"
+                                << 1;
+    }
+
+    void unusedGroupsGoWhenTheGridCloses()
+    {
+        QFETCH(QString, keeper);
+        QFETCH(int, left);
+        Sql::exec(QStringLiteral("INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, "
+                                 "LoadGroups_Type, LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) VALUES "
+                                 "(7, 'Spring Base', 'Strength', 'Day A', 'Legs', 'Weights')"));
+        if (!keeper.isEmpty()) {
+            Sql::exec(keeper);
+        }
+        store().removeUnusedGroups(kUser, kScheduled);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM SaveGroupsLoaded")), left);
+    }
+
+    void exerciseListHoldsTheLoadedGroupsExercisesOnceByName()
+    {
+        Sql::exec(QStringLiteral(
+            "INSERT INTO DefaultExercises (Exercise, Exercise_Group, Exercise_TrainerNum) VALUES ('Squat', 'Legs', 7), "
+            "('Lunge', 'Legs', 7), ('Squat', ' Power ', 7), ('Clean', 'Power', 7), ('Curl', 'Arms', 7), "
+            "('Press', 'Legs', 8)"));
+        QVERIFY(exerciseList(Database::connection(), WorkoutKind::Weights, kUser, kScheduled).isEmpty());
+        Sql::exec(QStringLiteral("INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, "
+                                 "LoadGroups_Type, LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) VALUES "
+                                 "(7, 'Spring Base', 'Strength', 'Day A', 'Legs', 'Weights'), "
+                                 "(7, 'Spring Base', 'Strength', 'Day A', 'Power ', 'Weights')"));
+        QCOMPARE(exerciseList(Database::connection(), WorkoutKind::Weights, kUser, kScheduled),
+                 (QStringList{"Clean", "Lunge", "Squat"}));
+    }
+
+    // The percent-of-maximum calculator
+
+    void calculatorWorksInDoublesAndRoundsHalvesToEven_data()
+    {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<int>("result");
+        QTest::newRow("185 x 75") << "185"
+                                  << "75" << 139;
+        QTest::newRow("185 x 50") << "185"
+                                  << "50" << 92;
+        QTest::newRow("250 x 5") << "250"
+                                 << "5" << 12;
+        QTest::newRow("45 x 70") << "45"
+                                 << "70" << 31;
+        QTest::newRow("110 x 55") << "110"
+                                  << "55" << 61;
+        QTest::newRow("blanks around") << " 250 "
+                                       << "100" << 250;
+        QTest::newRow("empty box") << "   "
+                                   << "80" << -1;
+        QTest::newRow("not a number") << "1 2"
+                                      << "80" << -1;
+        QTest::newRow("letters") << "185"
+                                 << "7x" << -1;
+    }
+
+    void calculatorWorksInDoublesAndRoundsHalvesToEven()
+    {
+        QFETCH(QString, weight);
+        QFETCH(QString, percent);
+        QFETCH(int, result);
+        QCOMPARE(PercentCalculator::workingWeight(weight, percent).value_or(-1), result);
+    }
+
+    void roundingGoesToTheNearestFive_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("rounded");
+        for (const auto& [value, rounded] : std::initializer_list<std::pair<int, int>>{
+                 {252, 250}, {253, 255}, {169, 170}, {7, 5}, {3, 5}, {250, 250}, {0, 0}}) {
+            QTest::addRow("%d", value) << value << rounded;
+        }
+    }
+
+    void roundingGoesToTheNearestFive()
+    {
+        QFETCH(int, value);
+        QFETCH(int, rounded);
+        QCOMPARE(PercentCalculator::roundToFive(value), rounded);
+    }
+};
+
+QTEST_MAIN(TestWorkoutGrid)
+#include "tst_workoutgrid.moc"

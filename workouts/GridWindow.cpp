@@ -1,0 +1,434 @@
+#include "GridWindow.h"
+
+#include "WorkoutGrid.h"
+#include "frmEditRecords.h"
+#include "frmExcersiseGroup.h"
+#include "frmExerciseGroups.h"
+#include "frmGroupExercises.h"
+#include "logic/ValueLists.h"
+#include "logic/WorkoutValues.h"
+
+#include "SingleWindow.h"
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+#include "frmMessageBox.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimeEdit>
+
+namespace Korvane {
+namespace {
+
+const QString kNoExercise = QStringLiteral("There must be at lease one exercise in the routine to save it. ");
+const QString kDuplicate = QStringLiteral(
+    "There is already a workout saved at this date and time. Please change the date or time and then save or you "
+    "can edit the existing workout that has already been completed.");
+const QString kDuplicateStatus = QStringLiteral("There is already a workout saved at this date and time.");
+const QString kNeedNames =
+    QStringLiteral("To add a free form workout you must first add a Training Type, Program Name and Workout Name.");
+
+// The widest names the exercise-library windows take from a new workout's header.
+constexpr int kLibraryNameWidth = 30;
+
+QAction* addAction(QMenu* menu, const char* objectName, const QString& text, const QKeySequence& shortcut = {})
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(objectName));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+void apply(Switch state, const std::function<void(bool)>& setEnabled)
+{
+    if (state != Switch::Keep) {
+        setEnabled(state == Switch::On);
+    }
+}
+
+} // namespace
+
+GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const GridVariant& variant)
+    : m_c(controls), m_kind(kind), m_variant(variant)
+{
+    m_furniture = std::make_unique<LibraryWindow>(m_c.window, m_c.statusBar, m_variant.contextHelpId,
+                                                  [this] { m_c.window->close(); });
+    buildMenus();
+    m_c.date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+
+    QList<WorkoutGrid::Column> columns;
+    int width = 0;
+    for (const GridColumn& column : m_kind.columns) {
+        // The grid's layout is given in twips, fifteen to a pixel.
+        columns.append({QLatin1String(column.caption), column.width / 15, column.alignRight});
+    }
+    m_c.grid->setColumns(columns);
+    for (int column = 0; column < m_c.grid->columnCount(); ++column) {
+        width += m_c.grid->columnWidth(column);
+    }
+    m_c.grid->setMinimumSize(width + m_c.grid->verticalHeader()->sizeHint().width() + 24, 345);
+    QObject::connect(m_c.grid, &WorkoutGrid::listWanted, m_c.window, [this](int column) { listWanted(column); });
+    QObject::connect(m_c.grid, &WorkoutGrid::editEntryPicked, m_c.window,
+                     [this](int column) { editEntryPicked(column); });
+
+    for (QWidget* surface : std::initializer_list<QWidget*>{m_c.date, m_c.time, m_c.grid}) {
+        m_furniture->addHelpSurface(surface);
+    }
+}
+
+GridWindow::~GridWindow() = default;
+
+QMenu* GridWindow::addMenu(const QString& title, const char* objectName)
+{
+    auto* bar = qobject_cast<QMenuBar*>(m_c.window->layout()->menuBar());
+    auto* menu = new QMenu(title, bar);
+    menu->setObjectName(QLatin1String(objectName));
+    bar->insertMenu(m_furniture->helpMenu()->menuAction(), menu);
+    return menu;
+}
+
+void GridWindow::buildMenus()
+{
+    QMenu* file = m_furniture->fileMenu();
+    m_close = file->findChild<QAction*>(QStringLiteral("mnuExit"));
+    m_save = new QAction(QStringLiteral("Save"), file);
+    m_save->setObjectName(QStringLiteral("mnuSave"));
+    m_save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->insertAction(m_close, m_save);
+    file->insertSeparator(m_close);
+    QObject::connect(m_save, &QAction::triggered, m_c.window, [this] { mnuSave_Click(); });
+
+    QMenu* workouts = addMenu(QStringLiteral("&Workouts"), "mnuWorkout");
+    QObject::connect(addAction(workouts, "mnuGroups", QStringLiteral("Manage Groups"), Qt::CTRL | Qt::Key_G),
+                     &QAction::triggered, m_c.window, [this] { mnuGroups_Click(); });
+    QObject::connect(addAction(workouts, "mnuExersises", QStringLiteral("Manage Exersises"), Qt::CTRL | Qt::Key_A),
+                     &QAction::triggered, m_c.window, [this] { mnuExersises_Click(); });
+    workouts->addSeparator();
+    m_freeForm = addAction(workouts, "mnuFreeForm", QStringLiteral("Add New Workout"), Qt::CTRL | Qt::Key_N);
+    QObject::connect(m_freeForm, &QAction::triggered, m_c.window, [this] { mnuFreeForm_Click(); });
+    workouts->addSeparator();
+    // The logged workout finder opens from these; until it is part of the library they stay disabled.
+    m_finder << addAction(workouts, "mnuToday", QStringLiteral("Find Todays"), Qt::CTRL | Qt::Key_T)
+             << addAction(workouts, "mnuAllWorkouts", QStringLiteral("Find Scheduled"), Qt::CTRL | Qt::Key_U)
+             << addAction(workouts, "mnuCompletedWorkouts", QStringLiteral("Edit Completed"), Qt::CTRL | Qt::Key_W);
+    workouts->addSeparator();
+    m_finder << addAction(workouts, "mnuDeleteCompleted", QStringLiteral("Delete Completed"), Qt::CTRL | Qt::Key_D)
+             << addAction(workouts, "mnuExportCompleted", QStringLiteral("Export Completed   "), Qt::CTRL | Qt::Key_X);
+    for (QAction* finder : m_finder) {
+        finder->setEnabled(false);
+    }
+    workouts->addSeparator();
+    m_clear = addAction(workouts, "mnuClear", QStringLiteral("Clear"));
+    QObject::connect(m_clear, &QAction::triggered, m_c.window, [this] { mnuClear_Click(); });
+}
+
+void GridWindow::setStatus(const QString& text)
+{
+    m_furniture->setStatus(text);
+}
+
+QString GridWindow::status() const
+{
+    return m_furniture->status();
+}
+
+QString GridWindow::module() const
+{
+    return QLatin1String(m_variant.module);
+}
+
+WorkoutStore GridWindow::store() const
+{
+    return WorkoutStore(Database::connection(), m_kind);
+}
+
+void GridWindow::enter(GridStep step)
+{
+    const ControlStates states = m_variant.statesAfter(step);
+    apply(states.save, [this](bool on) { m_save->setEnabled(on); });
+    apply(states.clear, [this](bool on) { m_clear->setEnabled(on); });
+    apply(states.close, [this](bool on) { m_close->setEnabled(on); });
+    apply(states.grid, [this](bool on) { m_c.grid->setEnabled(on); });
+    apply(states.find, [this](bool on) { m_freeForm->setEnabled(on); });
+    const QList<QLineEdit*> header{m_c.type, m_c.program, m_c.name};
+    for (QLineEdit* box : header) {
+        switch (states.header) {
+        case HeaderSwitch::EmptyEnabled:
+            box->clear();
+            box->setEnabled(true);
+            break;
+        case HeaderSwitch::Locked:
+            box->setReadOnly(true);
+            break;
+        case HeaderSwitch::FilledDisabled:
+            box->setEnabled(false);
+            break;
+        case HeaderSwitch::Keep:
+            break;
+        }
+    }
+}
+
+void GridWindow::Form_Load()
+{
+    ErrorFrame frame(module(), QStringLiteral("Form_Load"));
+    frame.run([&] {
+        setStatus(QLatin1String(m_variant.startStatus));
+        enter(GridStep::StartUp);
+        m_c.notes->setEnabled(true);
+        takeHeaderNames({});
+        const QDate date = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : Clock::today();
+        m_c.date->setDate(date);
+        m_c.time->setTime(Clock::now().time());
+        m_c.grid->emptyList(0);
+        InitialLoading();
+    });
+}
+
+void GridWindow::InitialLoading()
+{
+    ErrorFrame frame(module(), QStringLiteral("InitialLoading"));
+    frame.run([&] {
+        for (int column = 1; column < m_c.grid->columnCount(); ++column) {
+            m_c.grid->setAttached(column, true);
+            LoadDropDowns(static_cast<qint16>(column + 1));
+        }
+    });
+}
+
+void GridWindow::EnableDropDowns()
+{
+    m_c.grid->setAllAttached(true);
+}
+
+void GridWindow::ClearDropDowns()
+{
+    m_c.grid->setAllAttached(false);
+}
+
+void GridWindow::LoadDropDowns(qint16 listNumber)
+{
+    ErrorFrame frame(module(), QStringLiteral("LoadDropDowns"));
+    frame.run([&] {
+        const int column = listNumber - 1;
+        if (column == 0) {
+            takeHeaderNames(headerNames());
+            return;
+        }
+        const GridColumn* gridColumn = column > 0 && column < static_cast<int>(m_kind.columns.size())
+                                           ? &m_kind.columns.at(static_cast<std::size_t>(column))
+                                           : nullptr;
+        const ValueList* list =
+            gridColumn != nullptr ? ValueLists::find(m_kind.kind, gridColumn->valueColumn) : nullptr;
+        if (list == nullptr) {
+            return;
+        }
+        QStringList values =
+            frame.step([&] { return ValueLists::values(Database::connection(), *list, g().glngTrainerId); });
+        // A value stored as nothing offers nothing to pick.
+        values.removeAll(QString());
+        m_c.grid->setList(column, values);
+    });
+}
+
+void GridWindow::LoadRecordSets()
+{
+    ErrorFrame frame(module(), QStringLiteral("LoadRecordSets"));
+    frame.run([&] {
+        m_c.grid->commitPendingEdit();
+        const QStringList exercises = frame.step(
+            [&] { return exerciseList(Database::connection(), m_kind.kind, g().glngTrainerId, headerNames()); });
+        m_c.grid->setList(0, exercises);
+    });
+}
+
+void GridWindow::listWanted(int column)
+{
+    gw().gintGridColumn = column;
+    // Every list but the last is read afresh when it is used.
+    if (column < m_c.grid->columnCount() - 1) {
+        m_c.grid->setAttached(column, true);
+        LoadDropDowns(static_cast<qint16>(column + 1));
+    }
+}
+
+void GridWindow::editEntryPicked(int column)
+{
+    gw().gintGridColumn = column;
+    // The library windows work for the grid they were opened from.
+    gw().gstrWorkoutCategory = kindWord(m_kind.kind);
+    if (column == 0) {
+        frmExcersiseGroup::showWindow(m_c.window, false);
+    } else {
+        frmEditRecords::showWindow(m_c.window);
+    }
+}
+
+WorkoutNames GridWindow::headerNames() const
+{
+    return {m_c.program->text(), m_c.type->text(), m_c.name->text()};
+}
+
+WorkoutKey GridWindow::headerKey() const
+{
+    return {g().glngTrainerId, headerNames(), m_c.date->date(), m_c.time->time()};
+}
+
+void GridWindow::takeHeaderNames(const WorkoutNames& names)
+{
+    gw().setNamesOf(m_kind.kind, names);
+}
+
+void GridWindow::loadWorkout(const WorkoutNames& names, const QDate& date, const QTime& time, bool editMode)
+{
+    ErrorFrame frame(module(), QStringLiteral("LoadSelectedWeightWorkout"));
+    frame.run([&] {
+        if (editMode) {
+            for (QLineEdit* box : {m_c.type, m_c.program, m_c.name}) {
+                box->setEnabled(false);
+            }
+        }
+        m_c.type->setText(names.type);
+        m_c.program->setText(names.program);
+        m_c.name->setText(names.workout);
+        m_c.date->setDate(date);
+        m_c.time->setTime(time);
+        m_c.grid->clearRows();
+        EnableDropDowns();
+        const LoadedWorkout loaded = frame.step([&] { return store().load(headerKey()); });
+        showLoaded(loaded);
+        bringToFront(m_c.window);
+        LoadRecordSets();
+    });
+}
+
+void GridWindow::showLoaded(const LoadedWorkout& loaded)
+{
+    m_editedId = 0;
+    if (loaded.from != LoadedWorkout::From::Nowhere) {
+        const bool logged = loaded.from == LoadedWorkout::From::Log;
+        setStatus(QLatin1String(logged ? m_variant.savedFromLog : m_variant.loadedFromSchedule));
+        m_c.date->setDate(loaded.date);
+        m_c.time->setTime(loaded.time);
+        for (const QStringList& row : loaded.rows) {
+            m_c.grid->addRow(row.join(QLatin1Char('\t')));
+        }
+        if (loaded.notes) {
+            m_c.notes->setPlainText(*loaded.notes);
+        }
+        if (logged) {
+            // The workout is edited under the user number it was stored under, and replaced by the next save.
+            m_editedId = loaded.workOutId;
+            m_editedKey = headerKey();
+        }
+    }
+    enter(loaded.from == LoadedWorkout::From::Log        ? GridStep::CompletedLoaded
+          : loaded.from == LoadedWorkout::From::Schedule ? GridStep::ScheduledLoaded
+                                                         : GridStep::NothingFound);
+    m_c.grid->setCurrentIndex(m_c.grid->model()->index(0, 0));
+    m_c.grid->setEnabled(true);
+    takeHeaderNames(headerNames());
+}
+
+void GridWindow::mnuSave_Click()
+{
+    m_c.grid->commitPendingEdit();
+    WorkoutToSave workout;
+    workout.key = headerKey();
+    workout.firstName = g().gstrFirstName;
+    workout.lastName = g().gstrLastName;
+    workout.rows = m_c.grid->rows();
+    workout.notes = m_c.notes->toPlainText();
+    workout.editedId = m_editedId;
+    workout.editedKey = m_editedKey;
+    ErrorFrame frame(module(), QStringLiteral("mnuSave_Click"));
+    SaveOutcome outcome = SaveOutcome::NoExercise;
+    const bool ran = frame.run([&] {
+        outcome = frame.step([&] {
+            const QSqlDatabase db = Database::connection();
+            return store().save(workout, [&] { return drawWorkOutId(db, m_kind.kind); });
+        });
+    });
+    if (!ran) {
+        return;
+    }
+    switch (outcome) {
+    case SaveOutcome::NoExercise:
+        setStatus(kNoExercise);
+        break;
+    case SaveOutcome::Duplicate:
+        frmMessageBox::DisplayMessage(kDuplicate, QStringLiteral("acewell"));
+        setStatus(kDuplicateStatus);
+        break;
+    case SaveOutcome::Saved:
+        resetAfterSave();
+        setStatus(QStringLiteral("Workout saved successfully. "));
+        break;
+    }
+}
+
+void GridWindow::resetAfterSave()
+{
+    ClearDropDowns();
+    m_editedId = 0;
+    m_c.notes->clear();
+    m_c.grid->clearRows();
+    enter(GridStep::Saved);
+    if (m_afterSave) {
+        m_afterSave();
+    }
+}
+
+void GridWindow::mnuFreeForm_Click()
+{
+    const WorkoutNames names = headerNames();
+    if (names.type.trimmed().isEmpty() || names.program.trimmed().isEmpty() || names.workout.trimmed().isEmpty()) {
+        frmMessageBox::DisplayMessage(kNeedNames, QStringLiteral("Korvane"));
+        return;
+    }
+    enter(GridStep::NewWorkout);
+    takeHeaderNames({names.program.left(kLibraryNameWidth), names.type.left(kLibraryNameWidth),
+                     names.workout.left(kLibraryNameWidth)});
+    EnableDropDowns();
+    m_c.grid->setFocus();
+    m_c.grid->setCurrentIndex(m_c.grid->model()->index(0, 0));
+    gw().gstrWorkoutCategory = kindWord(m_kind.kind);
+    frmExcersiseGroup::showWindow(m_c.window, true);
+}
+
+void GridWindow::mnuClear_Click()
+{
+    m_c.grid->clearRows();
+    enter(GridStep::Cleared);
+}
+
+void GridWindow::mnuGroups_Click()
+{
+    LibraryKindWord::setGroupsAndExercises(kindWord(m_kind.kind));
+    frmExerciseGroups::showWindow(m_c.window, true, kindWord(m_kind.kind));
+}
+
+void GridWindow::mnuExersises_Click()
+{
+    LibraryKindWord::setGroupsAndExercises(kindWord(m_kind.kind));
+    frmGroupExercises::showWindow(m_c.window, kindWord(m_kind.kind));
+}
+
+void GridWindow::closing()
+{
+    m_c.grid->clearRows();
+    ErrorFrame frame(module(), QStringLiteral("CheckWorkout"));
+    frame.run([&] { frame.step([&] { store().removeUnusedGroups(g().glngTrainerId, headerNames()); }); });
+}
+
+} // namespace Korvane

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "LibraryWindow.h"
+#include "logic/GridTables.h"
+#include "logic/LibraryConnection.h"
+#include "logic/WorkoutStore.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QDateEdit;
+class QDialog;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QStatusBar;
+class QTimeEdit;
+class QWidget;
+
+namespace Korvane {
+
+class ErrorFrame;
+class WorkoutGrid;
+
+// What every workout grid window does, for the kind and purpose its tables name: the header, the
+// grid and its lists, the notes, the File and Workouts menus and the enabled states of the controls;
+// loading a workout, starting a new one, saving and closing. A window of a kind adds what only that
+// kind has (a calculator) and wires its own form's controls in.
+class GridWindow
+{
+public:
+    struct Controls
+    {
+        QDialog* window;
+        QDateEdit* date;
+        QTimeEdit* time;
+        QLineEdit* type;
+        QLineEdit* program;
+        QLineEdit* name;
+        WorkoutGrid* grid;
+        QPlainTextEdit* notes;
+        QStatusBar* statusBar;
+    };
+
+    GridWindow(const Controls& controls, const GridKind& kind, const GridVariant& variant);
+    ~GridWindow();
+
+    const GridKind& kind() const { return m_kind; }
+    const GridVariant& variant() const { return m_variant; }
+    LibraryWindow& furniture() { return *m_furniture; }
+    QMenu* helpMenu() const { return m_furniture->helpMenu(); }
+    // Puts a menu of the window's own before the Help menu.
+    QMenu* addMenu(const QString& title, const char* objectName);
+
+    void setStatus(const QString& text);
+    QString status() const;
+    // The module name of the window's error frames.
+    QString module() const;
+
+    // The window's start-up.
+    void Form_Load();
+    void InitialLoading();
+    void EnableDropDowns();
+    void ClearDropDowns();
+    void LoadDropDowns(qint16 listNumber);
+    void LoadRecordSets();
+
+    // Puts the workout of the names, date and time into the header and the grid, from the log or the
+    // schedule, and shows the window.
+    void loadWorkout(const WorkoutNames& names, const QDate& date, const QTime& time, bool editMode);
+
+    void mnuSave_Click();
+    void mnuFreeForm_Click();
+    void mnuClear_Click();
+    void mnuGroups_Click();
+    void mnuExersises_Click();
+
+    // The closing steps: the rows go, and the groups of a workout neither logged nor designed.
+    void closing();
+
+    // The number of the logged workout being edited, 0 when none.
+    qint32 editedWorkOutId() const { return m_editedId; }
+    // The step's enabled states.
+    void enter(GridStep step);
+
+    // Runs after a save has tidied the window.
+    void setAfterSave(std::function<void()> afterSave) { m_afterSave = std::move(afterSave); }
+
+private:
+    void buildMenus();
+    void listWanted(int column);
+    void editEntryPicked(int column);
+    WorkoutNames headerNames() const;
+    WorkoutKey headerKey() const;
+    void takeHeaderNames(const WorkoutNames& names);
+    void showLoaded(const LoadedWorkout& loaded);
+    void resetAfterSave();
+    WorkoutStore store() const;
+
+    Controls m_c;
+    const GridKind& m_kind;
+    const GridVariant& m_variant;
+    std::unique_ptr<LibraryWindow> m_furniture;
+    ConnectionUser m_connectionUser;
+    QAction* m_save = nullptr;
+    QAction* m_close = nullptr;
+    QAction* m_freeForm = nullptr;
+    QAction* m_clear = nullptr;
+    QList<QAction*> m_finder;
+    qint32 m_editedId = 0;
+    WorkoutKey m_editedKey;
+    std::function<void()> m_afterSave;
+};
+
+} // namespace Korvane

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTableView>
+
+#include <vector>
+
+namespace Korvane {
+
+class GridCells;
+class DropDownDelegate;
+
+// The grid of every workout window: rows of text cells under captioned columns, each column with a
+// drop-down list whose entry 0 is "****edit****". Picking that entry asks for the list's editor
+// instead of filling the cell; the grid keeps each list's last pick. A click on a row's header deletes
+// the selected rows; a blank row at the bottom takes a new row. The grid knows nothing of where its
+// lists and rows come from.
+class WorkoutGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    struct Column
+    {
+        QString caption;
+        int width = 0; // in pixels, at least what the caption needs
+        bool alignRight = false;
+    };
+
+    explicit WorkoutGrid(QWidget* parent = nullptr);
+    ~WorkoutGrid() override;
+
+    void setColumns(const QList<Column>& columns);
+    int columnCount() const;
+
+    // The column's list: the edit entry, then the values. Refilling empties the last pick.
+    void setList(int column, const QStringList& values);
+    // Empties a list of every entry, the edit entry too.
+    void emptyList(int column);
+    QStringList list(int column) const;
+    QString lastPick(int column) const;
+
+    // A column whose list is attached edits its cells through the drop-down; otherwise by typing.
+    void setAttached(int column, bool attached);
+    void setAllAttached(bool attached);
+    bool isAttached(int column) const;
+
+    // The rows (not the blank row for a new one).
+    QList<QStringList> rows() const;
+    int rowCount() const;
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    // Adds a row from its cells' texts, each followed by a tab.
+    void addRow(const QString& tabSeparated);
+    void clearRows();
+    void deleteSelectedRows();
+
+    // Ends an edit in progress, keeping what the open editor holds.
+    void commitPendingEdit();
+
+    // Picks an entry of the column's list for the row, as the user does in its drop-down.
+    void pick(int row, int column, const QString& entry);
+
+signals:
+    // A list is about to drop down on the column: its owner may attach it and refill it first.
+    void listWanted(int column);
+    // The user picked the edit entry of the column's list.
+    void editEntryPicked(int column);
+    // The user picked another entry, which is now in the row's cell.
+    void valuePicked(int row, int column, const QString& value);
+
+private:
+    friend class DropDownDelegate;
+
+    struct DropDown
+    {
+        QStringList entries;
+        QString lastPick;
+        bool attached = true;
+    };
+
+    void picked(int row, int column, const QString& entry);
+    void rowHeaderClicked();
+
+    GridCells* m_cells;
+    DropDownDelegate* m_delegate;
+    std::vector<DropDown> m_lists;
+};
+
+} // namespace Korvane

@@ -1,0 +1,201 @@
+#include "frmExersiseGrid.h"
+#include "ui_frmExersiseGrid.h"
+
+#include "logic/PercentCalculator.h"
+
+#include "SingleWindow.h"
+#include "WindowParts.h"
+#include "core/ErrorFrame.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QRegularExpressionValidator>
+
+namespace Korvane {
+namespace {
+
+// The weight column, and the percent-of-maximum column whose picks the calculator works on.
+constexpr int kWeightColumn = 3;
+constexpr int kPercentColumn = 6;
+
+const GridVariant& weightsVariant()
+{
+    // The entry purpose serves until the other purposes have rows of their own.
+    const GridVariant* variant = GridVariant::find(WorkoutKind::Weights, purposeHere());
+    return variant != nullptr ? *variant : *GridVariant::find(WorkoutKind::Weights, GridPurpose::Entry);
+}
+
+} // namespace
+
+frmExersiseGrid::frmExersiseGrid(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmExersiseGrid)
+{
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const GridVariant& variant = weightsVariant();
+    setWindowTitle(QLatin1String(variant.caption));
+    m_grid = std::make_unique<GridWindow>(
+        GridWindow::Controls{this, m_ui->dtWorkOutDate, m_ui->dtWorkOutTime, m_ui->txtType, m_ui->txtProgram,
+                             m_ui->txtName, m_ui->SSDBWeightsGrid, m_ui->txtNotes, m_ui->sbStatusBar},
+        *GridKind::of(WorkoutKind::Weights), variant);
+    m_grid->setAfterSave([this] { emptyCalculator(); });
+
+    QMenu* calculate = m_grid->addMenu(QStringLiteral("&Intensity %"), "mnuCalculate");
+    m_maxWeight = calculate->addAction(QStringLiteral("Max Weight   "));
+    m_maxWeight->setObjectName(QStringLiteral("mnuMaxWeight"));
+    m_maxWeight->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    calculate->addSeparator();
+    m_addWeight = calculate->addAction(QStringLiteral("Add To Grid"));
+    m_addWeight->setObjectName(QStringLiteral("mnuAddWeight"));
+    m_addWeight->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_round = calculate->addAction(QStringLiteral("Round Value"));
+    m_round->setObjectName(QStringLiteral("mnuRound"));
+    m_round->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    for (QAction* mark : {m_addWeight, m_round}) {
+        mark->setCheckable(true);
+    }
+    // The max-weight list comes with the screening windows; until then there is nothing to look up.
+    m_maxWeight->setEnabled(false);
+    m_ui->cmdLookup_0->setEnabled(false);
+
+    for (QLineEdit* box : {m_ui->fpWeight, m_ui->fpPercent}) {
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
+        connect(box, &QLineEdit::editingFinished, this, &frmExersiseGrid::calculate);
+    }
+    connect(m_ui->SSDBWeightsGrid, &WorkoutGrid::valuePicked, this, [this](int row, int column, const QString& value) {
+        if (column == kPercentColumn) {
+            percentPicked(row, value);
+        }
+    });
+    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->Frame1_0, m_ui->Frame1_1, m_ui->fpWeight,
+                                                            m_ui->fpPercent, m_ui->lblPercentCalc}) {
+        m_grid->furniture().addHelpSurface(surface);
+    }
+    GridRefresher::install(WorkoutKind::Weights, this);
+}
+
+frmExersiseGrid::~frmExersiseGrid() = default;
+
+frmExersiseGrid* frmExersiseGrid::showWindow()
+{
+    SingleWindow<frmExersiseGrid>::forgetClosed();
+    QPointer<frmExersiseGrid>& window = SingleWindow<frmExersiseGrid>::pointer();
+    if (!window) {
+        window = new frmExersiseGrid;
+        window->Form_Load();
+        WindowParts::centreWhenFirstShown(window);
+    }
+    bringToFront(window);
+    return window;
+}
+
+void frmExersiseGrid::Form_Load()
+{
+    m_grid->Form_Load();
+    for (QAction* mark : {m_addWeight, m_round}) {
+        mark->setChecked(false);
+    }
+    emptyCalculator();
+}
+
+void frmExersiseGrid::ClearDropDowns()
+{
+    m_grid->ClearDropDowns();
+}
+
+void frmExersiseGrid::LoadSelectedWeightWorkout(const QString& strType, const QString& strProgram,
+                                                const QString& strWorkout, const QDate& date, const QTime& time,
+                                                bool strEditMode)
+{
+    m_grid->loadWorkout({strProgram, strType, strWorkout}, date, time, strEditMode);
+}
+
+void frmExersiseGrid::LoadDropDowns(qint16 listNumber)
+{
+    m_grid->LoadDropDowns(listNumber);
+}
+
+void frmExersiseGrid::LoadRecordSets()
+{
+    m_grid->LoadRecordSets();
+}
+
+void frmExersiseGrid::InitialLoading()
+{
+    m_grid->InitialLoading();
+}
+
+void frmExersiseGrid::EnableDropDowns()
+{
+    m_grid->EnableDropDowns();
+}
+
+void frmExersiseGrid::mnuSave_Click()
+{
+    m_grid->mnuSave_Click();
+}
+
+void frmExersiseGrid::mnuFreeForm_Click()
+{
+    m_grid->mnuFreeForm_Click();
+}
+
+void frmExersiseGrid::mnuClear_Click()
+{
+    m_grid->mnuClear_Click();
+}
+
+QString frmExersiseGrid::statusText() const
+{
+    return m_grid->status();
+}
+
+qint32 frmExersiseGrid::editedWorkOutId() const
+{
+    return m_grid->editedWorkOutId();
+}
+
+void frmExersiseGrid::emptyCalculator()
+{
+    m_ui->fpWeight->clear();
+    m_ui->fpPercent->clear();
+    m_ui->lblPercentCalc->clear();
+}
+
+void frmExersiseGrid::calculate()
+{
+    if (const std::optional<int> weight =
+            PercentCalculator::workingWeight(m_ui->fpWeight->text(), m_ui->fpPercent->text())) {
+        m_ui->lblPercentCalc->setText(QString::number(*weight));
+    }
+}
+
+void frmExersiseGrid::PassMaxWeight(qint16 intMaxWeight)
+{
+    m_ui->fpWeight->setText(QString::number(intMaxWeight));
+    calculate();
+}
+
+void frmExersiseGrid::percentPicked(int row, const QString& value)
+{
+    m_ui->fpPercent->setText(value.trimmed());
+    const std::optional<int> weight = PercentCalculator::workingWeight(m_ui->fpWeight->text(), m_ui->fpPercent->text());
+    if (!weight) {
+        return;
+    }
+    const int rounded = PercentCalculator::roundToFive(*weight);
+    m_ui->lblPercentCalc->setText(QString::number(*weight));
+    if (m_addWeight->isChecked()) {
+        m_ui->SSDBWeightsGrid->setCell(row, kWeightColumn, QString::number(m_round->isChecked() ? rounded : *weight));
+    }
+    if (m_round->isChecked()) {
+        m_ui->lblPercentCalc->setText(QString::number(rounded));
+    }
+}
+
+void frmExersiseGrid::closeEvent(QCloseEvent* event)
+{
+    m_grid->closing();
+    event->accept();
+}
+
+} // namespace Korvane

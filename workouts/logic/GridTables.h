@@ -1,0 +1,140 @@
+#pragma once
+
+#include "WorkoutKind.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace Korvane {
+
+// What tells the workout grids apart, as data: a kind's columns and the tables its rows are kept in,
+// and, per kind and purpose, the window's caption, texts and help. A grid of a new kind or purpose is
+// a new row here, never a branch in a window or a store.
+
+// One column of a kind's grid.
+struct GridColumn
+{
+    const char* caption; // the column's caption
+    int width;           // in twips, as the grid's layout gives it
+    bool alignRight;     // values aligned right
+    qint32 valueColumn;  // its value list (ValueLists::find), 0 for the exercise list
+    bool number;         // stored as a number: a blank cell stores 0
+};
+
+// Where a kind keeps one purpose's workout rows: one row per exercise, the exercise columns in the
+// order of the grid's columns. A column the table does not have is nullptr.
+struct WorkoutTable
+{
+    const char* table;
+    const char* id;        // the occurrence's (or design's) number
+    const char* user;      // the user number every query filters on
+    const char* userAgain; // the table's second user column, written with the same number
+    const char* firstName;
+    const char* lastName;
+    const char* date;
+    const char* time;
+    const char* type;
+    const char* program;
+    const char* name;
+    const char* order; // kept by the database in the order rows were added
+    std::vector<const char*> exerciseColumns;
+    // The table of the workouts' notes, one row per workout; a dated one finds a note by date, time
+    // and the kind's code as well as by the user and the names.
+    const char* notes;
+    bool notesDated;
+};
+
+struct GridKind
+{
+    WorkoutKind kind;
+    std::vector<GridColumn> columns;
+    WorkoutTable log;
+    WorkoutTable schedule;
+    WorkoutTable design;
+    int notesCode;         // the kind's code in the dated notes tables
+    bool trimmedFirstName; // the log keeps the first name without the blanks around it
+
+    // The kind's table; nullptr while its grid is not built.
+    static const GridKind* of(WorkoutKind kind);
+};
+
+// The entry that heads every drop-down of a grid and opens the list's editor.
+QString editEntry();
+
+// A cell that holds nothing to store: empty, or the edit entry.
+bool isBlankCell(const QString& text);
+
+enum class GridPurpose
+{
+    Entry,        // logging completed workouts (the exercise-entry library)
+    ScheduleEdit, // editing scheduled workouts (the main program)
+    Design,       // editing designs (the design library)
+};
+
+// The purpose the grids serve in this deliverable.
+GridPurpose purposeHere();
+
+// The enabled state of the grid window's controls after each step, as the purpose's table gives it.
+enum class Switch : quint8
+{
+    Keep,
+    On,
+    Off,
+};
+
+enum class HeaderSwitch : quint8
+{
+    Keep,
+    EmptyEnabled,   // emptied and enabled; a read-only lock stays as it was
+    Locked,         // read-only
+    FilledDisabled, // disabled (the header shows a loaded workout)
+};
+
+struct ControlStates
+{
+    Switch save;
+    Switch clear;
+    Switch close;
+    Switch grid;
+    HeaderSwitch header;
+    Switch find; // the finder commands and Add New Workout
+};
+
+enum class GridStep
+{
+    StartUp,
+    NewWorkout,
+    FindToday,
+    FindScheduled,
+    EditCompleted,
+    DeleteCompleted,
+    ExportCompleted,
+    ScheduledLoaded,
+    CompletedLoaded,
+    NothingFound,
+    Cleared,
+    Saved,
+};
+
+// One kind's grid in one purpose.
+struct GridVariant
+{
+    WorkoutKind kind;
+    GridPurpose purpose;
+    const char* caption;
+    const char* module; // the module name of its error frames
+    int contextHelpId;
+    int contentsHelpId;
+    const char* startStatus;
+    const char* savedFromLog;       // the status once a logged workout is loaded
+    const char* loadedFromSchedule; // the status once a scheduled workout is loaded
+    // The purpose's table of enabled controls after each step.
+    ControlStates (*statesAfter)(GridStep step);
+
+    // The row of a kind and purpose; nullptr while that grid is not built.
+    static const GridVariant* find(WorkoutKind kind, GridPurpose purpose);
+};
+
+} // namespace Korvane

@@ -1,0 +1,365 @@
+#include "WorkoutStore.h"
+
+#include "GroupExercises.h"
+#include "LoadedGroups.h"
+#include "StoredNames.h"
+
+#include "core/Database.h"
+#include "core/Helpers.h"
+#include "core/WorkOutId.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+
+namespace Korvane {
+namespace {
+
+using StoredNames::quoted;
+
+const QString kNoExercise = QStringLiteral("NO EXERCISE");
+
+QString storedDate(const QDate& date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+// Times are kept to the minute.
+QString storedTime(const QTime& time)
+{
+    return time.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+QString minuteOf(const QTime& time)
+{
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+// A condition of a query with the values it binds.
+struct Condition
+{
+    QStringList terms;
+    QVariantList values;
+
+    void add(const char* column, const QVariant& value)
+    {
+        terms << quoted(column) + QStringLiteral(" = ?");
+        values << value;
+    }
+    // A time column compared to the minute, whether it was stored with seconds or without.
+    void addMinute(const char* column, const QTime& time)
+    {
+        terms << QStringLiteral("substr(%1, 1, 5) = ?").arg(quoted(column));
+        values << minuteOf(time);
+    }
+    QString sql() const { return terms.join(QStringLiteral(" AND ")); }
+};
+
+Condition namesOf(const WorkoutTable& table, qint32 user, const WorkoutNames& names)
+{
+    Condition condition;
+    condition.add(table.user, user);
+    condition.add(table.type, names.type);
+    condition.add(table.program, names.program);
+    condition.add(table.name, names.workout);
+    return condition;
+}
+
+Condition keyOf(const WorkoutTable& table, const WorkoutKey& key)
+{
+    Condition condition = namesOf(table, key.user, key.names);
+    condition.add(table.date, storedDate(key.date));
+    condition.addMinute(table.time, key.time);
+    return condition;
+}
+
+QString cellText(const QVariant& value)
+{
+    return modInterfaceGlobals::ConvertNull(value, 0).toString();
+}
+
+// What a cell is stored as: a blank cell as the column's empty value, a number column's number as a
+// number, anything else as the cell holds it.
+QVariant storedCell(const GridColumn& column, const QString& cell)
+{
+    if (isBlankCell(cell)) {
+        if (column.valueColumn == 0) {
+            return kNoExercise;
+        }
+        return column.number ? QVariant(0) : QVariant(QString());
+    }
+    if (column.number) {
+        bool ok = false;
+        const double number = QLocale::c().toDouble(cell.trimmed(), &ok);
+        if (ok) {
+            return number;
+        }
+        const double local = QLocale().toDouble(cell.trimmed(), &ok);
+        if (ok) {
+            return local;
+        }
+    }
+    return cell;
+}
+
+} // namespace
+
+WorkoutStore::WorkoutStore(QSqlDatabase db, const GridKind& kind) : m_db(std::move(db)), m_kind(kind) {}
+
+GridRows WorkoutStore::rowsOf(const WorkoutTable& table, const WorkoutKey& key, LoadedWorkout& found) const
+{
+    QStringList columns{quoted(table.id), quoted(table.date), quoted(table.time)};
+    for (const char* column : table.exerciseColumns) {
+        columns << quoted(column);
+    }
+    const Condition condition = keyOf(table, key);
+    QSqlQuery query = Sql::exec(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+            .arg(columns.join(QStringLiteral(", ")), quoted(table.table), condition.sql(), quoted(table.order)),
+        condition.values, m_db);
+    GridRows rows;
+    std::optional<qint32> id;
+    while (query.next()) {
+        // One workout only: should two share the key, the first one stored is the one shown.
+        const qint32 rowId = query.value(0).toInt();
+        if (!id) {
+            id = rowId;
+            found.workOutId = rowId;
+            found.date = QDate::fromString(query.value(1).toString(), Qt::ISODate);
+            found.time = QTime::fromString(query.value(2).toString().left(5), QStringLiteral("HH:mm"));
+        } else if (*id != rowId) {
+            continue;
+        }
+        QStringList cells;
+        for (int column = 0; column < static_cast<int>(table.exerciseColumns.size()); ++column) {
+            cells << cellText(query.value(column + 3));
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+std::optional<qint64> WorkoutStore::notesRow(const WorkoutTable& table, const WorkoutKey& key) const
+{
+    Condition condition;
+    condition.add("Notes_Trainer", key.user);
+    condition.add("Notes_Workout", key.names.workout);
+    condition.add("Notes_Type", key.names.type);
+    condition.add("Notes_Program", key.names.program);
+    if (table.notesDated) {
+        condition.add("Notes_Date", storedDate(key.date));
+        condition.addMinute("Notes_Time", key.time);
+        condition.add("Notes_Workout_Type", m_kind.notesCode);
+    }
+    const QVariant rowid = Sql::scalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1")
+                                           .arg(quoted(table.notes), condition.sql()),
+                                       condition.values, m_db);
+    if (!rowid.isValid()) {
+        return std::nullopt;
+    }
+    return rowid.toLongLong();
+}
+
+std::optional<QString> WorkoutStore::notesOf(const WorkoutTable& table, const WorkoutKey& key) const
+{
+    const std::optional<qint64> row = notesRow(table, key);
+    if (!row) {
+        return std::nullopt;
+    }
+    return cellText(Sql::scalar(QStringLiteral("SELECT Notes_Text FROM %1 WHERE rowid = ?").arg(quoted(table.notes)),
+                                {*row}, m_db));
+}
+
+LoadedWorkout WorkoutStore::load(const WorkoutKey& key) const
+{
+    LoadedWorkout found;
+    for (const auto& [table, from] : {std::pair{&m_kind.log, LoadedWorkout::From::Log},
+                                      std::pair{&m_kind.schedule, LoadedWorkout::From::Schedule}}) {
+        found.rows = rowsOf(*table, key, found);
+        if (!found.rows.isEmpty()) {
+            found.from = from;
+            found.notes = notesOf(*table, {key.user, key.names, found.date, found.time});
+            if (from == LoadedWorkout::From::Schedule) {
+                found.workOutId = 0;
+            }
+            return found;
+        }
+    }
+    return LoadedWorkout{};
+}
+
+bool WorkoutStore::isDuplicate(const WorkoutKey& key, qint32 editedId) const
+{
+    const WorkoutTable& log = m_kind.log;
+    Condition condition;
+    condition.add(log.user, key.user);
+    condition.add(log.date, storedDate(key.date));
+    condition.addMinute(log.time, key.time);
+    condition.terms << quoted(log.id) + QStringLiteral(" IS NOT ?");
+    condition.values << (editedId != 0 ? QVariant(editedId) : QVariant());
+    return Sql::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(log.table), condition.sql()),
+                       condition.values, m_db)
+        .isValid();
+}
+
+bool WorkoutStore::holdsExercise(const GridRows& rows)
+{
+    for (const QStringList& row : rows) {
+        for (const QString& cell : row) {
+            if (!isBlankCell(cell.trimmed())) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+SaveOutcome WorkoutStore::save(const WorkoutToSave& workout, const IdSource& drawId) const
+{
+    if (!holdsExercise(workout.rows)) {
+        return SaveOutcome::NoExercise;
+    }
+    Transaction transaction(m_db);
+    if (isDuplicate(workout.key, workout.editedId)) {
+        return SaveOutcome::Duplicate;
+    }
+    const WorkoutTable& log = m_kind.log;
+    if (workout.editedId != 0) {
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
+                      .arg(quoted(log.table), quoted(log.user), quoted(log.id)),
+                  {workout.editedKey.user, workout.editedId}, m_db);
+    }
+    const qint32 id = drawId();
+    removeFromSchedule(workout.key);
+    writeRows(workout, id);
+    writeNotes(workout);
+    transaction.commit();
+    return SaveOutcome::Saved;
+}
+
+void WorkoutStore::writeRows(const WorkoutToSave& workout, qint32 id) const
+{
+    const WorkoutTable& log = m_kind.log;
+    QStringList columns;
+    for (const char* column : {log.id, log.user, log.userAgain, log.firstName, log.lastName, log.date, log.time,
+                               log.type, log.program, log.name}) {
+        columns << quoted(column);
+    }
+    for (const char* column : log.exerciseColumns) {
+        columns << quoted(column);
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoted(log.table), columns.join(QStringLiteral(", ")),
+                                 QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    const WorkoutKey& key = workout.key;
+    const QVariantList head{id,
+                            key.user,
+                            key.user,
+                            m_kind.trimmedFirstName ? workout.firstName.trimmed() : workout.firstName,
+                            workout.lastName,
+                            storedDate(key.date),
+                            storedTime(key.time),
+                            key.names.type,
+                            key.names.program,
+                            key.names.workout};
+    for (const QStringList& row : workout.rows) {
+        QVariantList values = head;
+        for (int column = 0; column < static_cast<int>(log.exerciseColumns.size()); ++column) {
+            values << storedCell(m_kind.columns.at(column), row.value(column));
+        }
+        Sql::exec(sql, values, m_db);
+    }
+}
+
+void WorkoutStore::writeNotes(const WorkoutToSave& workout) const
+{
+    const WorkoutTable& log = m_kind.log;
+    const QString table = quoted(log.notes);
+    std::optional<qint64> row = notesRow(log, workout.key);
+    // The notes of an edited workout move with it to its new date and time.
+    if (workout.editedId != 0) {
+        const std::optional<qint64> old = notesRow(log, workout.editedKey);
+        if (old && old != row) {
+            if (row) {
+                Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {*old}, m_db);
+            } else {
+                Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Date = ?, Notes_Time = ? WHERE rowid = ?").arg(table),
+                          {storedDate(workout.key.date), storedTime(workout.key.time), *old}, m_db);
+                row = old;
+            }
+        }
+    }
+    const bool empty = workout.notes.trimmed().isEmpty();
+    if (row && empty) {
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {*row}, m_db);
+    } else if (row) {
+        Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Text = ? WHERE rowid = ?").arg(table), {workout.notes, *row},
+                  m_db);
+    } else if (!empty) {
+        const WorkoutKey& key = workout.key;
+        Sql::exec(QStringLiteral("INSERT INTO %1 (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
+                                 "Notes_Time, Notes_Workout_Type, Notes_Text) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(table),
+                  {key.user, key.names.workout, key.names.type, key.names.program, storedDate(key.date),
+                   storedTime(key.time), m_kind.notesCode, workout.notes},
+                  m_db);
+    }
+}
+
+void WorkoutStore::removeFromSchedule(const WorkoutKey& key) const
+{
+    const WorkoutTable& schedule = m_kind.schedule;
+    Transaction transaction(m_db);
+    const Condition condition = keyOf(schedule, key);
+    Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(schedule.table), condition.sql()), condition.values,
+              m_db);
+    if (const std::optional<qint64> notes = notesRow(schedule, key)) {
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(schedule.notes)), {*notes}, m_db);
+    }
+    transaction.commit();
+}
+
+bool WorkoutStore::anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names) const
+{
+    const Condition condition = namesOf(table, user, names);
+    return Sql::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(table.table), condition.sql()),
+                       condition.values, m_db)
+        .isValid();
+}
+
+void WorkoutStore::removeUnusedGroups(qint32 user, const WorkoutNames& names) const
+{
+    if (anyRows(m_kind.log, user, names) || anyRows(m_kind.design, user, names)) {
+        return;
+    }
+    LoadedGroups::removeSet(m_db, m_kind.kind, user, names);
+}
+
+qint32 drawWorkOutId(const QSqlDatabase& db, WorkoutKind kind)
+{
+    static WorkOutIdGenerator generator;
+    return generator.next(kindWord(kind), db);
+}
+
+QStringList exerciseList(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& names)
+{
+    Transaction transaction(db);
+    Sql::exec(QStringLiteral("DELETE FROM Exercises_WorkFile"), {}, db);
+    for (const QString& group : LoadedGroups::groupsOf(db, kind, user, names)) {
+        for (const QString& exercise : GroupExercises::names(db, kind, user, group, GroupExercises::Order::Stored)) {
+            if (!exercise.isEmpty()) {
+                Sql::exec(QStringLiteral("INSERT INTO Exercises_WorkFile (Exercise) VALUES (?)"), {exercise}, db);
+            }
+        }
+    }
+    QSqlQuery rows =
+        Sql::exec(QStringLiteral("SELECT DISTINCT Exercise FROM Exercises_WorkFile ORDER BY Exercise"), {}, db);
+    QStringList exercises;
+    while (rows.next()) {
+        exercises << rows.value(0).toString();
+    }
+    rows.finish();
+    transaction.commit();
+    return exercises;
+}
+
+} // namespace Korvane

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "GridTables.h"
+#include "WorkoutKind.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QTime>
+
+#include <functional>
+#include <optional>
+
+namespace Korvane {
+
+// What identifies a logged or scheduled workout: the user, its names, its date and its time to the
+// minute.
+struct WorkoutKey
+{
+    qint32 user = 0;
+    WorkoutNames names;
+    QDate date;
+    QTime time;
+};
+
+// A grid's rows: the cells of each row, by column.
+using GridRows = QList<QStringList>;
+
+struct LoadedWorkout
+{
+    enum class From
+    {
+        Nowhere,
+        Log,
+        Schedule,
+    };
+    From from = From::Nowhere;
+    qint32 workOutId = 0; // the logged workout's number (from the log)
+    QDate date;
+    QTime time;
+    GridRows rows;
+    std::optional<QString> notes; // empty when the workout has no notes row
+};
+
+// A workout to be logged, and the logged workout it replaces (workOutId 0 when none).
+struct WorkoutToSave
+{
+    WorkoutKey key;
+    QString firstName;
+    QString lastName;
+    GridRows rows;
+    QString notes;
+    qint32 editedId = 0;
+    WorkoutKey editedKey; // where the replaced workout was logged
+};
+
+enum class SaveOutcome
+{
+    Saved,
+    NoExercise, // no row holds anything to store
+    Duplicate,  // the user has logged another workout of the kind at that date and minute
+};
+
+// The completed workouts of one kind, without windows: loading a workout into a grid from the log or
+// the schedule, and logging what a grid holds. Every change runs in one transaction.
+class WorkoutStore
+{
+public:
+    // Draws the number of a newly logged workout; throws AppError when it cannot.
+    using IdSource = std::function<qint32()>;
+
+    WorkoutStore(QSqlDatabase db, const GridKind& kind);
+
+    // The workout of the key: the logged one, or else the scheduled one, with its notes.
+    LoadedWorkout load(const WorkoutKey& key) const;
+
+    // True when the user has logged a workout of the kind at the key's date and minute, other than the
+    // one numbered `editedId`.
+    bool isDuplicate(const WorkoutKey& key, qint32 editedId) const;
+
+    // Logs the workout in one transaction: the checks, the removal of the replaced workout, the rows
+    // under a new number, the notes, and the removal of the scheduled workout of the key. A refusal or
+    // a failure writes nothing.
+    SaveOutcome save(const WorkoutToSave& workout, const IdSource& drawId) const;
+
+    // Removes the scheduled workout of the key and its notes; joins the caller's transaction.
+    void removeFromSchedule(const WorkoutKey& key) const;
+
+    // When the grid closes: the groups loaded for a workout that was neither logged nor designed go.
+    void removeUnusedGroups(qint32 user, const WorkoutNames& names) const;
+
+    // True when some row holds something to store.
+    static bool holdsExercise(const GridRows& rows);
+
+private:
+    GridRows rowsOf(const WorkoutTable& table, const WorkoutKey& key, LoadedWorkout& found) const;
+    std::optional<qint64> notesRow(const WorkoutTable& table, const WorkoutKey& key) const;
+    std::optional<QString> notesOf(const WorkoutTable& table, const WorkoutKey& key) const;
+    void writeRows(const WorkoutToSave& workout, qint32 id) const;
+    void writeNotes(const WorkoutToSave& workout) const;
+    bool anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names) const;
+
+    QSqlDatabase m_db;
+    const GridKind& m_kind;
+};
+
+// The library's draw of a logged workout's number (a random number no schedule or log holds).
+qint32 drawWorkOutId(const QSqlDatabase& db, WorkoutKind kind);
+
+// A grid's exercise list: the exercises of the groups loaded for the workout, each once, by name,
+// gathered through the work table Exercises_WorkFile.
+QStringList exerciseList(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& names);
+
+} // namespace Korvane
