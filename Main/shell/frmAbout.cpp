@@ -9,6 +9,7 @@
 
 #include "SingleWindow.h"
 #include "core/Prompts.h"
+#include "frmMessageBox.h"
 
 #include <QPointer>
 
@@ -60,9 +61,26 @@ void frmAbout::StartSysInfo()
     Prompts::ask(PromptKind::Information, QStringLiteral("System Information"), description);
 }
 
+void frmAbout::openWebSite()
+{
+    const QString site = ProgramInfo::webSiteAddress();
+    if (site.isEmpty()) {
+        frmMessageBox::DisplayMessage(QStringLiteral("The Korvane web site cannot be opened: its address is not set "
+                                                     "(WebSite in the Support section of JVQUtil.ini)."),
+                                      QStringLiteral("Korvane"));
+        return;
+    }
+    if (!modVtrUtility::RunShellExecute(QStringLiteral("Open"), site)) {
+        frmMessageBox::DisplayMessage(QStringLiteral("The Korvane web site (%1) could not be opened. Please check that "
+                                                     "a web browser is installed and chosen as the default one.")
+                                          .arg(site),
+                                      QStringLiteral("Korvane"));
+    }
+}
+
 void frmAbout::Command1_Click()
 {
-    modVtrUtility::RunShellExecute(QStringLiteral("Open"), ProgramInfo::webSiteAddress());
+    openWebSite();
 }
 
 void frmAbout::Label1_Click()

@@ -9,6 +9,7 @@
 #include "HelpWindow.h"
 #include "WindowPause.h"
 #include "frmMessageBox.h"
+#include "shell/logic/ProgramInfo.h"
 #include "signin/logic/Compaction.h"
 #include "signin/logic/SignInLogic.h"
 
@@ -67,6 +68,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmLogin)
     m_ui->txtConfirm->hide();
     m_ui->lblNewConfirm->hide();
     m_ui->cmdOK->setEnabled(false);
+    m_ui->Label1->setText(QStringLiteral("Version ") + ProgramInfo::release());
     modInterfaceGlobals::installHelpKey(this, HelpContextId);
     QPalette banner = m_ui->Image1->palette();
     banner.setColor(QPalette::Window, QColor(0x0b, 0x4f, 0x6c));
