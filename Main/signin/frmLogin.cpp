@@ -7,6 +7,7 @@
 #include "users/UserMetrics.h"
 
 #include "HelpWindow.h"
+#include "SingleWindow.h"
 #include "WindowPause.h"
 #include "frmMessageBox.h"
 #include "shell/logic/ProgramInfo.h"
@@ -247,7 +248,8 @@ void frmLogin::offerNewAccount()
     m_confirmPassword = true;
     m_ui->txtConfirm->show();
     m_ui->lblNewConfirm->show();
-    show();
+    // The question's window has gone: the login window takes the keys again, in the confirmation box.
+    bringToFront(this);
     m_ui->txtConfirm->setFocus();
 }
 
@@ -256,6 +258,7 @@ void frmLogin::confirmNewAccount()
     if (m_ui->txtConfirm->text() != m_ui->txtPassword->text()) {
         frmMessageBox::DisplayMessage(QStringLiteral("Passwords do not match. "), QStringLiteral("Korvane Fitness"));
         m_ui->txtConfirm->clear();
+        activateWindow();
         m_ui->txtConfirm->setFocus();
         return;
     }
