@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -123,6 +124,48 @@ private slots:
         QCOMPARE(row.value(0).toString(), QStringLiteral("2004-01-07"));
         QCOMPARE(row.value(1).toString(), QStringLiteral("Wednesday"));
         QCOMPARE(row.value(2).toInt(), 254);
+    }
+
+    void dateAndTimeBoxesTakeTypedDigits_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        // The boxes start on 1/5/04 and 07:05 PM; the click lands in their first part.
+        QTest::newRow("hour") << "dtTaskTime"
+                              << "8"
+                              << "2004-01-05"
+                              << "20:05";
+        QTest::newRow("whole time") << "dtTaskTime"
+                                    << "0930AM"
+                                    << "2004-01-05"
+                                    << "09:30";
+        QTest::newRow("month of the date") << "fpTaskFrom"
+                                           << "2"
+                                           << "2004-02-05"
+                                           << "19:05";
+    }
+
+    void dateAndTimeBoxesTakeTypedDigits()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QPointer<frmAddTask> window = frmAddTask::showAddTask();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* edit = window->findChild<QDateTimeEdit*>(box);
+        auto* text = edit->findChild<QLineEdit*>();
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(4, text->height() / 2));
+        QTest::keyClicks(edit, typed);
+        window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(QStringLiteral("Call Sam"));
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->imgSave_Click();
+        QSqlQuery row = Sql::exec(QStringLiteral("SELECT Task_Date, Task_Time FROM TaskSchedule"));
+        QVERIFY(row.next());
+        QCOMPARE(row.value(0).toString(), date);
+        QCOMPARE(row.value(1).toString(), time);
     }
 
     void refusedEntriesWriteNothing()

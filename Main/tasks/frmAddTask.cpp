@@ -5,6 +5,7 @@
 #include "tasks/logic/Tasks.h"
 
 #include "PictureButtons.h"
+#include "TypedDateTime.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
@@ -47,6 +48,11 @@ frmAddTask::frmAddTask(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmA
         pictures->addHelpSurface(surface);
     }
     connect(m_ui->chkDateRange, &QCheckBox::toggled, this, &frmAddTask::chkDateRange_Click);
+    for (QDateTimeEdit* box :
+         {static_cast<QDateTimeEdit*>(m_ui->dtTaskTime), static_cast<QDateTimeEdit*>(m_ui->fpTaskFrom),
+          static_cast<QDateTimeEdit*>(m_ui->fpTaskTo)}) {
+        TypedDateTime::enable(box);
+    }
 
     const QDateTime now = Clock::now();
     m_ui->fpTaskFrom->setDate(now.date());
