@@ -13,6 +13,8 @@
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -212,13 +214,92 @@ private slots:
         QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Walk the dog'")), 1);
         QVERIFY(!grid->item(0, 2)->flags().testFlag(Qt::ItemIsEditable));
 
-        Prompts::queueAnswers({PromptAnswer::Ok});
+        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Cancel}); // edit, then let the edit go
         window->cmdUpdateTask_Click();
         grid->item(1, 2)->setText(QStringLiteral("never saved"));
         window->close();
+        QCOMPARE(Prompts::queuedAnswers(), 0);
         QCOMPARE(storedTasks(), 2);
         QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Swim'")), 1);
         QVERIFY(frmMain::instance()->isVisible());
+    }
+
+    void pendingEditsAreSavedOrLetGoBeforeTheListChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("save");
+        QTest::newRow("Refresh, saved") << "refresh" << true;
+        QTest::newRow("another day, let go") << "day" << false;
+        QTest::newRow("another month, saved") << "month" << true;
+        QTest::newRow("add-task window closed, let go") << "add" << false;
+        QTest::newRow("File Close, saved") << "close" << true;
+    }
+
+    void pendingEditsAreSavedOrLetGoBeforeTheListChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, save);
+        TaskStore(m_sandbox->db()).addOn(dana(), QDate(2004, 1, 5), QTime(9, 0), QStringLiteral("Walk"));
+        QPointer<frmRurTasking> window = frmRurTasking::showTasks();
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("SSDBTaskGrid"));
+        auto* calendar = window->findChild<QCalendarWidget*>(QStringLiteral("dtTaskDate"));
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->cmdUpdateTask_Click();
+        grid->item(0, 2)->setText(QStringLiteral("Walk the dog"));
+
+        Prompts::clearLog();
+        Prompts::queueAnswers({save ? PromptAnswer::Ok : PromptAnswer::Cancel});
+        if (change == QLatin1String("refresh")) {
+            window->cmdRefreshTask_Click();
+        } else if (change == QLatin1String("day")) {
+            calendar->setSelectedDate(QDate(2004, 1, 6));
+        } else if (change == QLatin1String("month")) {
+            calendar->setCurrentPage(2004, 2);
+        } else if (change == QLatin1String("add")) {
+            frmAddTask::showAddTask()->close();
+        } else {
+            window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        }
+        QCOMPARE(Prompts::log().size(), 1);
+        QVERIFY(
+            Prompts::log().constFirst().text.startsWith(QStringLiteral("You have edited tasks that are not saved")));
+        QCOMPARE(Prompts::log().constFirst().kind, PromptKind::Question);
+        QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Walk the dog'")), save ? 1 : 0);
+        QCOMPARE(storedTasks(), 1);
+        // Settled once: the list changes without asking again.
+        if (window) {
+            window->cmdRefreshTask_Click();
+            QCOMPARE(Prompts::log().size(), 1);
+        }
+    }
+
+    void saveNamesTheTasksDeletedMeanwhile()
+    {
+        TaskStore store(m_sandbox->db());
+        store.addOn(dana(), QDate(2004, 1, 5), QTime(9, 0), QStringLiteral("Walk"));
+        store.addOn(dana(), QDate(2004, 1, 5), QTime(10, 0), QStringLiteral("Swim"));
+        QPointer<frmRurTasking> window = frmRurTasking::showTasks();
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("SSDBTaskGrid"));
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->cmdUpdateTask_Click();
+        grid->item(0, 2)->setText(QStringLiteral("Walk the dog"));
+        grid->item(1, 2)->setText(QStringLiteral("Swim a mile"));
+        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'")); // elsewhere
+
+        Prompts::clearLog();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        QVERIFY(window->cmdSave_Click());
+        QCOMPARE(Prompts::log().size(), 1);
+        const QString message = Prompts::log().constFirst().text;
+        QVERIFY(message.startsWith(QStringLiteral("These tasks were no longer in the Korvane database")));
+        QVERIFY(message.contains(QStringLiteral("10:00 AM   Swim a mile")));
+        QVERIFY(!message.contains(QStringLiteral("Walk the dog")));
+        QVERIFY(!window->statusText().startsWith(QStringLiteral("Your edited items have been saved")));
+        QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Walk the dog'")), 1);
+        QCOMPARE(storedTasks(), 1);
+
+        QCOMPARE(TaskStore(m_sandbox->db()).updateDescriptions({{4711, {}, {}, QStringLiteral("gone")}}),
+                 QList<qint64>{4711});
     }
 
     void deletingOneOfTwoEqualTasksDeletesOne()
