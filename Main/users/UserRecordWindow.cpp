@@ -36,11 +36,10 @@ QString masked(const QLineEdit* box)
     return UserRecordChecks::hasDigits(box->text()) ? box->text() : QString();
 }
 
-// Puts a stored phone number into a masked box: its digits fill the mask's places.
+// Puts a stored phone number into a masked box.
 void showMasked(QLineEdit* box, const QString& stored)
 {
-    box->setText(stored.isEmpty() ? QString()
-                                  : stored.split(QRegularExpression(QStringLiteral("\\D+"))).join(QString()));
+    box->setText(stored.isEmpty() ? QString() : UserRecordChecks::fitPhoneNumber(stored, box->inputMask()));
 }
 
 } // namespace
@@ -76,6 +75,9 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
         required->setPalette(red);
     }
 
+    for (QLineEdit* phone : {m_ui->fpMaskPhone, m_ui->fpMaskFax, m_ui->fpMaskEmergency}) {
+        phone->setInputMask(m_rules.phoneMask);
+    }
     m_ui->fpTraineeAge->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), m_ui->fpTraineeAge));
     m_statusPanel->setObjectName(QStringLiteral("pnlStatus"));
