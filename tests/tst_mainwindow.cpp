@@ -17,6 +17,7 @@
 #include "core/SignIn.h"
 #include "shell/logic/ProgramLauncher.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Korvane;
 
@@ -145,6 +147,23 @@ private slots:
         Sql::exec(QStringLiteral("INSERT INTO Parq (Parq_TraineeId) VALUES (7)"));
         m_window->CheckParq();
         QCOMPARE(m_window->statusText(), QStringLiteral("Welcome to Korvane!"));
+    }
+
+    void headerAndCalendarAreNamedForAssistiveTechnology()
+    {
+        const auto told = [](QObject* control, QAccessible::Text kind) {
+            return QAccessible::queryAccessibleInterface(control)->text(kind);
+        };
+        // The header's values are their names; their tool tips describe them.
+        QCOMPARE(told(child<QLabel>("lblTrainerIdNum"), QAccessible::Name), QStringLiteral("7"));
+        QCOMPARE(told(child<QLabel>("lblTrainerIdNum"), QAccessible::Description),
+                 QStringLiteral("Logged on user Id num"));
+        QCOMPARE(told(child<QLabel>("lblFirstName"), QAccessible::Name), QStringLiteral("Ann    Lee"));
+        auto* calendar = child<QCalendarWidget>("MonthView1");
+        QCOMPARE(told(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")), QAccessible::Name),
+                 QStringLiteral("Previous Month"));
+        QCOMPARE(told(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), QAccessible::Name),
+                 QStringLiteral("Next Month"));
     }
 
     void menuCommands_data()

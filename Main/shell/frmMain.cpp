@@ -16,6 +16,7 @@
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 
+#include "Accessibility.h"
 #include "HelpWindow.h"
 #include "PictureButtons.h"
 #include "WindowParts.h"
@@ -210,6 +211,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
     }
     buildMenus();
     connectPictureButtons();
+    Accessibility::nameCalendarArrows(m_ui->MonthView1);
     connect(m_ui->MonthView1, &QCalendarWidget::selectionChanged, this, &frmMain::pickDay);
     connect(m_ui->MonthView1, &QCalendarWidget::currentPageChanged, this, &frmMain::changeMonth);
     resize(sizeHint().expandedTo(QSize(600, 320)));

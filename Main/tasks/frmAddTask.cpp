@@ -4,6 +4,7 @@
 #include "tasks/frmRurTasking.h"
 #include "tasks/logic/Tasks.h"
 
+#include "Accessibility.h"
 #include "PictureButtons.h"
 #include "TypedDateTime.h"
 #include "WindowParts.h"
@@ -52,6 +53,9 @@ frmAddTask::frmAddTask(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmA
          {static_cast<QDateTimeEdit*>(m_ui->dtTaskTime), static_cast<QDateTimeEdit*>(m_ui->fpTaskFrom),
           static_cast<QDateTimeEdit*>(m_ui->fpTaskTo)}) {
         TypedDateTime::enable(box);
+    }
+    for (QDateEdit* day : {m_ui->fpTaskFrom, m_ui->fpTaskTo}) {
+        Accessibility::nameCalendarArrows(day->calendarWidget());
     }
 
     const QDateTime now = Clock::now();

@@ -4,6 +4,7 @@
 #include "tasks/frmAddTask.h"
 #include "tasks/logic/TaskText.h"
 
+#include "Accessibility.h"
 #include "PictureButtons.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
@@ -75,6 +76,7 @@ frmRurTasking::frmRurTasking(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     m_taskDate = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : today;
     m_ui->dtTaskDate->setSelectedDate(m_taskDate);
     m_ui->dtTaskDate->setCurrentPage(m_taskDate.year(), m_taskDate.month());
+    Accessibility::nameCalendarArrows(m_ui->dtTaskDate);
     connect(m_ui->dtTaskDate, &QCalendarWidget::selectionChanged, this, &frmRurTasking::pickDay);
     connect(m_ui->dtTaskDate, &QCalendarWidget::currentPageChanged, this, &frmRurTasking::changeMonth);
     setEditing(false);
