@@ -45,8 +45,7 @@ void showMasked(QLineEdit* box, const QString& stored)
 } // namespace
 
 UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* parent)
-    : QMainWindow(parent), m_ui(new Ui::UserRecordWindow), m_rules(differences.rules), m_closable(differences.closable),
-      m_statusPanel(new QLabel(QStringLiteral("Status"), this))
+    : QMainWindow(parent), m_ui(new Ui::UserRecordWindow), m_rules(differences.rules), m_closable(differences.closable)
 {
     m_ui->setupUi(this);
     setObjectName(differences.objectName);
@@ -80,8 +79,7 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
     }
     m_ui->fpTraineeAge->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), m_ui->fpTraineeAge));
-    m_statusPanel->setObjectName(QStringLiteral("pnlStatus"));
-    m_ui->sbStatusBar->addWidget(m_statusPanel, 1);
+    m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     m_ui->imgExit->setIcon(
         QIcon::fromTheme(QStringLiteral("document-save"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
     m_ui->mnuContextHelp->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::Key_F1)});
