@@ -26,8 +26,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmAbout)
 
     m_ui->lblVersion->setText(ProgramInfo::versionText());
     const QString site = ProgramInfo::webSiteAddress();
-    const QString visit = site.isEmpty() ? QStringLiteral("To see what is new at Korvane, visit our web site")
-                                         : QStringLiteral("To see what is new at Korvane, visit %1").arg(site);
+    // The address has a line of its own, so that it is never broken.
+    const QString visit =
+        site.isEmpty() ? QStringLiteral("To see what is new at Korvane, visit our web site")
+                       : QStringLiteral("To see what is new at Korvane, visit<br>%1<br>").arg(site.toHtmlEscaped());
     m_ui->lblDescription->setText(
         QStringLiteral("Korvane is a complete home fitness software for the whole family. ") + visit +
         QStringLiteral(" or click the picture to go straight there. Here you will find updates and the latest news "
