@@ -47,6 +47,25 @@ private:
 
     static TaskStore::Author dana() { return {3, QStringLiteral("Dana"), QStringLiteral("Smith")}; }
 
+    // The tasks window on 1/5/04 with the day's tasks (at 9, 10, 11... o'clock) open for editing,
+    // the question of Edit answered.
+    static QPointer<frmRurTasking> editTasksOfTheDay(const QStringList& texts)
+    {
+        for (int hour = 0; hour < texts.size(); ++hour) {
+            TaskStore(Database::connection()).addOn(dana(), QDate(2004, 1, 5), QTime(9 + hour, 0), texts.at(hour));
+        }
+        QPointer<frmRurTasking> window = frmRurTasking::showTasks();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->cmdUpdateTask_Click();
+        Prompts::clearLog();
+        return window;
+    }
+
+    static QTableWidget* grid(frmRurTasking* window)
+    {
+        return window->findChild<QTableWidget*>(QStringLiteral("SSDBTaskGrid"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -239,15 +258,9 @@ private slots:
     {
         QFETCH(QString, change);
         QFETCH(bool, save);
-        TaskStore(m_sandbox->db()).addOn(dana(), QDate(2004, 1, 5), QTime(9, 0), QStringLiteral("Walk"));
-        QPointer<frmRurTasking> window = frmRurTasking::showTasks();
-        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("SSDBTaskGrid"));
+        QPointer<frmRurTasking> window = editTasksOfTheDay({QStringLiteral("Walk")});
         auto* calendar = window->findChild<QCalendarWidget*>(QStringLiteral("dtTaskDate"));
-        Prompts::queueAnswers({PromptAnswer::Ok});
-        window->cmdUpdateTask_Click();
-        grid->item(0, 2)->setText(QStringLiteral("Walk the dog"));
-
-        Prompts::clearLog();
+        grid(window)->item(0, 2)->setText(QStringLiteral("Walk the dog"));
         Prompts::queueAnswers({save ? PromptAnswer::Ok : PromptAnswer::Cancel});
         if (change == QLatin1String("refresh")) {
             window->cmdRefreshTask_Click();
@@ -275,18 +288,10 @@ private slots:
 
     void saveNamesTheTasksDeletedMeanwhile()
     {
-        TaskStore store(m_sandbox->db());
-        store.addOn(dana(), QDate(2004, 1, 5), QTime(9, 0), QStringLiteral("Walk"));
-        store.addOn(dana(), QDate(2004, 1, 5), QTime(10, 0), QStringLiteral("Swim"));
-        QPointer<frmRurTasking> window = frmRurTasking::showTasks();
-        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("SSDBTaskGrid"));
-        Prompts::queueAnswers({PromptAnswer::Ok});
-        window->cmdUpdateTask_Click();
-        grid->item(0, 2)->setText(QStringLiteral("Walk the dog"));
-        grid->item(1, 2)->setText(QStringLiteral("Swim a mile"));
+        QPointer<frmRurTasking> window = editTasksOfTheDay({QStringLiteral("Walk"), QStringLiteral("Swim")});
+        grid(window)->item(0, 2)->setText(QStringLiteral("Walk the dog"));
+        grid(window)->item(1, 2)->setText(QStringLiteral("Swim a mile"));
         Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'")); // elsewhere
-
-        Prompts::clearLog();
         Prompts::queueAnswers({PromptAnswer::Ok});
         QVERIFY(window->cmdSave_Click());
         QCOMPARE(Prompts::log().size(), 1);

@@ -60,6 +60,24 @@ bool isControl(const QWidget* widget)
            qobject_cast<const QProgressBar*>(widget);
 }
 
+// A fresh database with Dana Lee, user 5, signed in and about to edit her own record.
+std::unique_ptr<Testing::Sandbox> signedInSandbox()
+{
+    auto sandbox = std::make_unique<Testing::Sandbox>();
+    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (5, 'dana', 'x', 'Dana', 'Lee')"));
+    Sql::exec(
+        QStringLiteral("INSERT INTO Customers (Cust_TraineeID, Cust_TrainerNum, Cust_FirstName, Cust_LastName, "
+                       "Cust_TraineeAge, Cust_TraineeSex, Cust_Height) VALUES (5, 5, 'Dana', 'Lee', 45, 'F', 72)"));
+    SignInValues& signedIn = g();
+    signedIn.glngTrainerId = 5;
+    signedIn.glngTraineeId = 5;
+    signedIn.gstrFirstName = QStringLiteral("Dana");
+    signedIn.gstrLastName = QStringLiteral("Lee");
+    signedIn.gstrTraineeMode = QStringLiteral("Edit");
+    signedIn.gstrExerciseCategory = QStringLiteral("Weights");
+    return sandbox;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
@@ -78,26 +96,11 @@ private slots:
         Shutdown::setHandler([] {});
     }
 
-    void init()
-    {
-        m_sandbox = std::make_unique<Testing::Sandbox>();
-        Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (5, 'dana', 'x', 'Dana', 'Lee')"));
-        Sql::exec(QStringLiteral("INSERT INTO Customers (Cust_TraineeID, Cust_TrainerNum, Cust_FirstName, "
-                                 "Cust_LastName, Cust_TraineeAge, Cust_TraineeSex, Cust_Height) VALUES (5, 5, 'Dana', "
-                                 "'Lee', 45, 'F', 72)"));
-        g().glngTrainerId = 5;
-        g().glngTraineeId = 5;
-        g().gstrFirstName = QStringLiteral("Dana");
-        g().gstrLastName = QStringLiteral("Lee");
-        g().gstrTraineeMode = QStringLiteral("Edit");
-        g().gstrExerciseCategory = QStringLiteral("Weights");
-    }
+    // Closing the main window closes the database: each window gets its own.
+    void init() { m_sandbox = signedInSandbox(); }
 
     void cleanup()
     {
-        if (frmRurTasking* tasks = frmRurTasking::openInstance()) {
-            tasks->close();
-        }
         Testing::closeLeftoverWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_sandbox.reset();
