@@ -306,9 +306,11 @@ void frmRurTasking::reportGoneTasks(const QList<qint64>& gone)
         }
     }
     m_status->setText(QStringLiteral("Some edited tasks were no longer in the Korvane database and were not saved. "));
+    const QString others =
+        tasks.size() < grid->rowCount() ? QStringLiteral(" The other edited tasks were saved.") : QString();
     frmMessageBox::DisplayMessage(QStringLiteral("These tasks were no longer in the Korvane database, so their edited "
-                                                 "texts were not saved. The other edited tasks were saved.\n\n") +
-                                      tasks.join(QLatin1Char('\n')),
+                                                 "texts were not saved.") +
+                                      others + QStringLiteral("\n\n") + tasks.join(QLatin1Char('\n')),
                                   QStringLiteral("Korvane"));
 }
 
