@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Takes a picture of the main window (or another, such as "weights": see tools/screenshot.cpp) under a real X server
-# (Xvfb), for checking its layout:
-#   scripts/screenshot-main.sh [OUTPUT.png] [WINDOW]
+# Takes pictures of windows under a real X server (Xvfb), for checking their layout:
+#   scripts/screenshot-main.sh [OUTPUT.png] [WINDOW]       one window (the main window by default)
+#   scripts/screenshot-main.sh FOLDER WINDOW WINDOW...     several, in turn, as FOLDER/WINDOW.png
+# The windows are those of tools/screenshot.cpp: main, tasks, addtask, password, about, backup,
+# newuser, edituser, exercises, weights.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-build/main-window.png}")
+shift || true
+windows=("$@")
+[ ${#windows[@]} -eq 0 ] && windows=(main)
 if ! command -v xvfb-run >/dev/null 2>&1; then
     SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
@@ -13,5 +18,26 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 scripts/install-deps.sh
 scripts/build.sh -DKORVANE_BUILD_TESTS=ON
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" build/tools/korvane-screenshot "$output" "${2:-main}"
-echo "saved $output"
+
+pictures=()
+if [ ${#windows[@]} -eq 1 ]; then
+    pictures=("$output")
+else
+    mkdir -p "$output"
+    for window in "${windows[@]}"; do
+        pictures+=("$output/$window.png")
+    done
+fi
+# One X server pictures the windows one after another.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    set -e
+    tool=$1
+    count=$2
+    shift 2
+    windows=("${@:1:$count}")
+    pictures=("${@:$((count + 1))}")
+    for i in "${!windows[@]}"; do
+        "$tool" "${pictures[$i]}" "${windows[$i]}"
+        echo "saved ${pictures[$i]}"
+    done
+' screenshot build/tools/korvane-screenshot "${#windows[@]}" "${windows[@]}" "${pictures[@]}"

@@ -28,6 +28,7 @@ class TestAbout : public QObject
 private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
     QList<QUrl> m_opened;
+    bool m_browser = true; // a web browser takes the addresses
 
     static QPointer<frmAbout> open() { return frmAbout::showWindow(nullptr); }
 
@@ -38,7 +39,7 @@ private slots:
         modVtrUtility::setShellHandlers(
             [this](const QUrl& url) {
                 m_opened << url;
-                return true;
+                return m_browser;
             },
             [](const QString&, const QStringList&, const QString&) { return false; });
     }
@@ -47,6 +48,7 @@ private slots:
     {
         m_sandbox = std::make_unique<Testing::Sandbox>(false);
         m_opened.clear();
+        m_browser = true;
     }
 
     void cleanup()
@@ -98,6 +100,32 @@ private slots:
         contact->click();
         picture->click();
         QCOMPARE(m_opened, QList<QUrl>({QUrl(address), QUrl(address)}));
+    }
+
+    void webSiteThatCannotOpenIsReported_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("browser");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no address") << "" << true << "its address is not set";
+        QTest::newRow("no browser") << "https://fitness.example.org/news" << false
+                                    << "The Korvane web site (https://fitness.example.org/news) could not be opened.";
+    }
+
+    void webSiteThatCannotOpenIsReported()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, browser);
+        QFETCH(QString, message);
+        IniFile::setValue(ErrorReportSettings::iniPath(), QStringLiteral("Support"), QStringLiteral("WebSite"),
+                          address);
+        m_browser = browser;
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        frmAbout::openWebSite();
+        QCOMPARE(Prompts::log().size(), 1);
+        QCOMPARE(Prompts::log().constFirst().kind, PromptKind::Message);
+        QVERIFY2(Prompts::log().constFirst().text.contains(message), qPrintable(Prompts::log().constFirst().text));
+        QCOMPARE(m_opened.size(), address.isEmpty() ? 0 : 1);
     }
 
     void systemInfoTellsWhatTheSystemKnows()

@@ -257,6 +257,34 @@ private slots:
         verifyStillSignedIn();
     }
 
+    void typedPathWorksTheActionsLikeAChosenOne()
+    {
+        frmBackup* window = openWindow();
+        auto* box = window->findChild<QLineEdit*>(QStringLiteral("txtBkp"));
+        auto* backup = window->findChild<QToolButton*>(QStringLiteral("cmdBackup"));
+        auto* restore = window->findChild<QToolButton*>(QStringLiteral("cmdReplace"));
+        FileChooser::setNextFileName(QString()); // the dialog cancelled
+        click(window, "cmdBackupFile");
+        QVERIFY(!backup->isEnabled());
+
+        const QString typed = m_sandbox->path(QStringLiteral("Typed.pcw"));
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), typed);
+        QVERIFY(backup->isEnabled());
+        QVERIFY(restore->isEnabled());
+        QCOMPARE(window->statusText(), QStringLiteral("Click the action buttons to manage your data."));
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        click(window, "cmdBackup");
+        QCOMPARE(Testing::contentDigest(typed), Testing::contentDigest(database()));
+
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(!backup->isEnabled());
+        QVERIFY(!restore->isEnabled());
+        QCOMPARE(window->statusText(), QStringLiteral("There must be a filename specified."));
+        verifyStillSignedIn();
+    }
+
     void refusedRestoreLeavesTheDatabase_data()
     {
         QTest::addColumn<QString>("file");

@@ -194,12 +194,53 @@ private slots:
         QVERIFY(!child<QLineEdit>("txtTraineeID")->isEnabled());
         QCOMPARE(child<QLineEdit>("txtFirstName")->text(), QStringLiteral("Dana"));
         QCOMPARE(child<QLineEdit>("fpMaskBirthDay")->text(), QStringLiteral("06/20/1980"));
-        QCOMPARE(child<QLineEdit>("fpMaskEmergency")->text(), QStringLiteral("(555)987-6543"));
+        QCOMPARE(child<QLineEdit>("fpMaskEmergency")->text(), QStringLiteral("(555) 987 - 6543"));
         QCOMPARE(child<QComboBox>("cboTitle")->currentText(), QStringLiteral("Ms."));
         QCOMPARE(child<QComboBox>("cboHeight_0")->currentText(), feet);
         QCOMPARE(child<QComboBox>("cboHeight_1")->currentText(), inches);
         QCOMPARE(child<QLineEdit>("fpTraineeAge")->text(), age);
         QCOMPARE(child<QComboBox>("cboTraineeSex")->isEnabled(), genderEditable);
+    }
+
+    void phoneNumbersFitEitherWindowsMask_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("editShows");
+        QTest::addColumn<QString>("newUserShows");
+        // clang-format off
+        QTest::newRow("new-user window's")  << "(555)987-6543"    << "(555) 987 - 6543" << "(555)987-6543";
+        QTest::newRow("edit window's")      << "(555) 987 - 6543" << "(555) 987 - 6543" << "(555)987-6543";
+        QTest::newRow("without area code")  << "()555-1234"       << "() 555 - 1234"    << "()555-1234";
+        QTest::newRow("typed in part")      << "(555) 12 - "      << "(555) 12 - "      << "(555)12-";
+        QTest::newRow("digits only")        << "5559876543"       << "(555) 987 - 6543" << "(555)987-6543";
+        // clang-format on
+    }
+
+    void phoneNumbersFitEitherWindowsMask()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, editShows);
+        QFETCH(QString, newUserShows);
+        Sql::exec(QStringLiteral("UPDATE Customers SET Cust_PhoneNumber = ?, Cust_FaxNumber = ?, Cust_EmergencyPhone = "
+                                 "? WHERE Cust_TraineeID = 5"),
+                  {stored, stored, stored});
+        openWindow();
+        for (const char* box : {"fpMaskPhone", "fpMaskFax", "fpMaskEmergency"}) {
+            QCOMPARE(child<QLineEdit>(box)->inputMask(), QStringLiteral("(999) 999 - 9999;_"));
+            QCOMPARE(child<QLineEdit>(box)->text(), editShows);
+        }
+        QLineEdit newUserBox;
+        newUserBox.setInputMask(UserRecordChecks::CheckRules::newUser().phoneMask);
+        QCOMPARE(newUserBox.inputMask(), QStringLiteral("(999)999-9999;_"));
+        newUserBox.setText(UserRecordChecks::fitPhoneNumber(stored, newUserBox.inputMask()));
+        QCOMPARE(newUserBox.text(), newUserShows);
+
+        // What the edit window stores, it shows again as it was.
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        QTest::mouseClick(child<QToolButton>("imgExit"), Qt::LeftButton);
+        QTRY_VERIFY(m_window.isNull());
+        openWindow();
+        QCOMPARE(child<QLineEdit>("fpMaskPhone")->text(), editShows);
     }
 
     void saveStoresTheRecordInOneGo_data()
@@ -235,7 +276,7 @@ private slots:
             rowOf(QStringLiteral("SELECT Cust_FirstName, Cust_LastName, Cust_City, Cust_BirthDate, "
                                  "Cust_TraineeAge, Cust_Height, Cust_TraineeSex, Cust_TrainerNum, "
                                  "Cust_EmergencyPhone, Cust_ContactTitle FROM Customers WHERE Cust_TraineeID = 5")),
-            (QStringList{"Danielle", "Lee-Park", "Shelbyville", "1981-07-04", "44", "71", "F", "5", "(555)987-6543",
+            (QStringList{"Danielle", "Lee-Park", "Shelbyville", "1981-07-04", "44", "71", "F", "5", "(555) 987 - 6543",
                          "Ms."}));
         QCOMPARE(rowOf(QStringLiteral("SELECT Trainer_Name, Trainer_LastName, Trainer_UserId FROM TrainerInformation "
                                       "WHERE Trainer_Num = 5")),

@@ -2,10 +2,14 @@
 // questionnaire reminder, its menus, the component commands, Log Off and Exit.
 #include "TestSupport.h"
 
+#include "shell/frmAbout.h"
 #include "shell/frmMain.h"
+#include "signin/frmLogin.h"
 
+#include "ShellExecute.h"
 #include "WindowPause.h"
 #include "core/Components.h"
+#include "core/Connections.h"
 #include "core/Database.h"
 #include "core/IniFile.h"
 #include "core/Prompts.h"
@@ -13,6 +17,7 @@
 #include "core/SignIn.h"
 #include "shell/logic/ProgramLauncher.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -23,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Korvane;
 
@@ -141,6 +147,23 @@ private slots:
         Sql::exec(QStringLiteral("INSERT INTO Parq (Parq_TraineeId) VALUES (7)"));
         m_window->CheckParq();
         QCOMPARE(m_window->statusText(), QStringLiteral("Welcome to Korvane!"));
+    }
+
+    void headerAndCalendarAreNamedForAssistiveTechnology()
+    {
+        const auto told = [](QObject* control, QAccessible::Text kind) {
+            return QAccessible::queryAccessibleInterface(control)->text(kind);
+        };
+        // The header's values are their names; their tool tips describe them.
+        QCOMPARE(told(child<QLabel>("lblTrainerIdNum"), QAccessible::Name), QStringLiteral("7"));
+        QCOMPARE(told(child<QLabel>("lblTrainerIdNum"), QAccessible::Description),
+                 QStringLiteral("Logged on user Id num"));
+        QCOMPARE(told(child<QLabel>("lblFirstName"), QAccessible::Name), QStringLiteral("Ann    Lee"));
+        auto* calendar = child<QCalendarWidget>("MonthView1");
+        QCOMPARE(told(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")), QAccessible::Name),
+                 QStringLiteral("Previous Month"));
+        QCOMPARE(told(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), QAccessible::Name),
+                 QStringLiteral("Next Month"));
     }
 
     void menuCommands_data()
@@ -295,6 +318,43 @@ private slots:
         QCOMPARE(m_quits, 0);
         QVERIFY(Database::connection().isOpen());
         QVERIFY(m_window->isVisible());
+    }
+
+    void everyWindowShowsTheBuildsVersion()
+    {
+        // The release in the caption and at sign-in, and with its patch number in the about box.
+        QCOMPARE(m_window->windowTitle(), QStringLiteral(" Korvane v" KORVANE_PROJECT_RELEASE));
+        frmLogin login;
+        QCOMPARE(login.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Version " KORVANE_PROJECT_RELEASE));
+        QPointer<frmAbout> about = frmAbout::showWindow(m_window);
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+                 QStringLiteral("Version " KORVANE_PROJECT_VERSION));
+    }
+
+    void webSiteCommandNeedsAnAddressAndABrowser()
+    {
+        QVERIFY(!m_window->command(QStringLiteral("mnuPacewellWeb"))->isEnabled()); // no address is set
+        const QString site = QStringLiteral("https://fitness.example.org");
+        IniFile::setValue(ErrorReportSettings::iniPath(), QStringLiteral("Support"), QStringLiteral("WebSite"), site);
+        delete m_window;
+        m_window = new frmMain;
+        QAction* web = m_window->command(QStringLiteral("mnuPacewellWeb"));
+        QVERIFY(web->isEnabled());
+
+        QList<QUrl> opened;
+        modVtrUtility::setShellHandlers(
+            [&opened](const QUrl& url) {
+                opened << url;
+                return false; // no web browser
+            },
+            {});
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        web->trigger();
+        modVtrUtility::setShellHandlers({}, {});
+        QCOMPARE(opened, QList<QUrl>{QUrl(site)});
+        QCOMPARE(Prompts::log().size(), 1);
+        QVERIFY(Prompts::log().constFirst().text.contains(site));
     }
 
     void exitEndsTheProgram()

@@ -1,7 +1,8 @@
 // The shared helpers that reach the desktop or a window: the help launcher, the shell opener, list
-// tab stops and the window style helper.
+// tab stops, the window style helper and what assistive technology is told.
 #include "TestSupport.h"
 
+#include "Accessibility.h"
 #include "FileChooser.h"
 #include "HelpWindow.h"
 #include "ListTabStops.h"
@@ -10,8 +11,12 @@
 
 #include "core/SignIn.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -89,6 +94,43 @@ private slots:
     }
 
     void cleanupTestCase() { modVtrUtility::setShellHandlers({}, {}); }
+
+    void comboBoxKeepsItsLabelsName_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<bool>("buddy"); // named by its label, or by its own accessible name
+        QTest::newRow("list named by its label") << false << true;
+        QTest::newRow("typing box named by its label") << true << true;
+        QTest::newRow("list with its own name") << false << false;
+    }
+
+    void comboBoxKeepsItsLabelsName()
+    {
+        QFETCH(bool, editable);
+        QFETCH(bool, buddy);
+        Accessibility::install();
+        QWidget window;
+        auto* form = new QFormLayout(&window);
+        auto* box = new QComboBox;
+        box->setEditable(editable);
+        box->addItems({QStringLiteral("M"), QStringLiteral("F")});
+        box->setCurrentIndex(-1);
+        auto* label = new QLabel(QStringLiteral("Gender"));
+        if (buddy) {
+            label->setBuddy(box);
+        } else {
+            box->setAccessibleName(QStringLiteral("Gender"));
+        }
+        form->addRow(label, box);
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(told->role(), QAccessible::ComboBox);
+        QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Gender"));
+        box->setCurrentIndex(1);
+        QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Gender"));
+        QCOMPARE(told->text(QAccessible::Value), QStringLiteral("F"));
+        QCOMPARE(told->childCount(), editable ? 2 : 1);
+        QCOMPARE(told->indexOfChild(told->child(0)), 0);
+    }
 
     void showHelpTopic_data()
     {

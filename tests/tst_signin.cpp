@@ -7,6 +7,7 @@
 #include "signin/vadOdaZevizaradu.h"
 #include "users/frmTraineeEntry.h"
 
+#include "PromptDialogs.h"
 #include "WindowPause.h"
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -30,6 +31,7 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +90,16 @@ class TestSignIn : public QObject
 private:
     int m_quits = 0;
     int m_newAccounts = 0;
+
+    // Presses a button of the program's message window once it is up.
+    void pressInNextMessage(const char* button)
+    {
+        QTimer::singleShot(0, this, [button] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            box->findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+    }
 
     void type(frmLogin& login, const QString& name, const QString& password)
     {
@@ -225,6 +237,32 @@ private slots:
         QCOMPARE(g().gstrLoginUserId, QStringLiteral("sam"));
         QCOMPARE(g().gstrLoginPassword, QStringLiteral("Pa55word"));
         QCOMPARE(g().gstrTraineeMode, QStringLiteral("New"));
+    }
+
+    void confirmationBoxTakesTheFocusAfterEachMessage()
+    {
+        ProgramFolder folder;
+        frmLogin login;
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        login.Form_Load();
+        login.show();
+        QVERIFY(QTest::qWaitForWindowActive(&login));
+        type(login, QStringLiteral("sam"), QStringLiteral("Pa55word"));
+        auto* ok = login.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        auto* confirm = login.findChild<QLineEdit*>(QStringLiteral("txtConfirm"));
+        // The program's real message window, answered by its buttons.
+        Prompts::setBackend(CommonGui::showPrompt);
+        const auto restore = qScopeGuard([] { Testing::refuseUnexpectedPrompts(); });
+
+        pressInNextMessage("cmdOK_0"); // OK to "Please confirm your password..."
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(login.confirmingPassword());
+        QTRY_COMPARE(QApplication::focusWidget(), confirm);
+
+        confirm->setText(QStringLiteral("pa55word"));
+        pressInNextMessage("cmdOK_2"); // OK to "Passwords do not match. "
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), confirm);
     }
 
     void newAccountIsSavedProvisionedAndSignsIn()

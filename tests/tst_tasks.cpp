@@ -13,9 +13,12 @@
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -43,6 +46,25 @@ private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
 
     static TaskStore::Author dana() { return {3, QStringLiteral("Dana"), QStringLiteral("Smith")}; }
+
+    // The tasks window on 1/5/04 with the day's tasks (at 9, 10, 11... o'clock) open for editing,
+    // the question of Edit answered.
+    static QPointer<frmRurTasking> editTasksOfTheDay(const QStringList& texts)
+    {
+        for (int hour = 0; hour < texts.size(); ++hour) {
+            TaskStore(Database::connection()).addOn(dana(), QDate(2004, 1, 5), QTime(9 + hour, 0), texts.at(hour));
+        }
+        QPointer<frmRurTasking> window = frmRurTasking::showTasks();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->cmdUpdateTask_Click();
+        Prompts::clearLog();
+        return window;
+    }
+
+    static QTableWidget* grid(frmRurTasking* window)
+    {
+        return window->findChild<QTableWidget*>(QStringLiteral("SSDBTaskGrid"));
+    }
 
 private slots:
     void initTestCase()
@@ -125,6 +147,48 @@ private slots:
         QCOMPARE(row.value(2).toInt(), 254);
     }
 
+    void dateAndTimeBoxesTakeTypedDigits_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        // The boxes start on 1/5/04 and 07:05 PM; the click lands in their first part.
+        QTest::newRow("hour") << "dtTaskTime"
+                              << "8"
+                              << "2004-01-05"
+                              << "20:05";
+        QTest::newRow("whole time") << "dtTaskTime"
+                                    << "0930AM"
+                                    << "2004-01-05"
+                                    << "09:30";
+        QTest::newRow("month of the date") << "fpTaskFrom"
+                                           << "2"
+                                           << "2004-02-05"
+                                           << "19:05";
+    }
+
+    void dateAndTimeBoxesTakeTypedDigits()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QPointer<frmAddTask> window = frmAddTask::showAddTask();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* edit = window->findChild<QDateTimeEdit*>(box);
+        auto* text = edit->findChild<QLineEdit*>();
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(4, text->height() / 2));
+        QTest::keyClicks(edit, typed);
+        window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(QStringLiteral("Call Sam"));
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->imgSave_Click();
+        QSqlQuery row = Sql::exec(QStringLiteral("SELECT Task_Date, Task_Time FROM TaskSchedule"));
+        QVERIFY(row.next());
+        QCOMPARE(row.value(0).toString(), date);
+        QCOMPARE(row.value(1).toString(), time);
+    }
+
     void refusedEntriesWriteNothing()
     {
         QPointer<frmAddTask> window = frmAddTask::showAddTask();
@@ -169,13 +233,78 @@ private slots:
         QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Walk the dog'")), 1);
         QVERIFY(!grid->item(0, 2)->flags().testFlag(Qt::ItemIsEditable));
 
-        Prompts::queueAnswers({PromptAnswer::Ok});
+        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Cancel}); // edit, then let the edit go
         window->cmdUpdateTask_Click();
         grid->item(1, 2)->setText(QStringLiteral("never saved"));
         window->close();
+        QCOMPARE(Prompts::queuedAnswers(), 0);
         QCOMPARE(storedTasks(), 2);
         QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Swim'")), 1);
         QVERIFY(frmMain::instance()->isVisible());
+    }
+
+    void pendingEditsAreSavedOrLetGoBeforeTheListChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("save");
+        QTest::newRow("Refresh, saved") << "refresh" << true;
+        QTest::newRow("another day, let go") << "day" << false;
+        QTest::newRow("another month, saved") << "month" << true;
+        QTest::newRow("add-task window closed, let go") << "add" << false;
+        QTest::newRow("File Close, saved") << "close" << true;
+    }
+
+    void pendingEditsAreSavedOrLetGoBeforeTheListChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, save);
+        QPointer<frmRurTasking> window = editTasksOfTheDay({QStringLiteral("Walk")});
+        auto* calendar = window->findChild<QCalendarWidget*>(QStringLiteral("dtTaskDate"));
+        grid(window)->item(0, 2)->setText(QStringLiteral("Walk the dog"));
+        Prompts::queueAnswers({save ? PromptAnswer::Ok : PromptAnswer::Cancel});
+        if (change == QLatin1String("refresh")) {
+            window->cmdRefreshTask_Click();
+        } else if (change == QLatin1String("day")) {
+            calendar->setSelectedDate(QDate(2004, 1, 6));
+        } else if (change == QLatin1String("month")) {
+            calendar->setCurrentPage(2004, 2);
+        } else if (change == QLatin1String("add")) {
+            frmAddTask::showAddTask()->close();
+        } else {
+            window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        }
+        QCOMPARE(Prompts::log().size(), 1);
+        QVERIFY(
+            Prompts::log().constFirst().text.startsWith(QStringLiteral("You have edited tasks that are not saved")));
+        QCOMPARE(Prompts::log().constFirst().kind, PromptKind::Question);
+        QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Walk the dog'")), save ? 1 : 0);
+        QCOMPARE(storedTasks(), 1);
+        // Settled once: the list changes without asking again.
+        if (window) {
+            window->cmdRefreshTask_Click();
+            QCOMPARE(Prompts::log().size(), 1);
+        }
+    }
+
+    void saveNamesTheTasksDeletedMeanwhile()
+    {
+        QPointer<frmRurTasking> window = editTasksOfTheDay({QStringLiteral("Walk"), QStringLiteral("Swim")});
+        grid(window)->item(0, 2)->setText(QStringLiteral("Walk the dog"));
+        grid(window)->item(1, 2)->setText(QStringLiteral("Swim a mile"));
+        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'")); // elsewhere
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        QVERIFY(window->cmdSave_Click());
+        QCOMPARE(Prompts::log().size(), 1);
+        const QString message = Prompts::log().constFirst().text;
+        QVERIFY(message.startsWith(QStringLiteral("These tasks were no longer in the Korvane database")));
+        QVERIFY(message.contains(QStringLiteral("10:00 AM   Swim a mile")));
+        QVERIFY(!message.contains(QStringLiteral("Walk the dog")));
+        QVERIFY(!window->statusText().startsWith(QStringLiteral("Your edited items have been saved")));
+        QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Walk the dog'")), 1);
+        QCOMPARE(storedTasks(), 1);
+
+        QCOMPARE(TaskStore(m_sandbox->db()).updateDescriptions({{4711, {}, {}, QStringLiteral("gone")}}),
+                 QList<qint64>{4711});
     }
 
     void deletingOneOfTwoEqualTasksDeletesOne()

@@ -1,9 +1,11 @@
 // korvane-screenshot OUTPUT.png [WINDOW]: signs a sample user in over a fresh database and saves a
-// picture of a window (main, tasks, addtask, password, about, newuser, edituser, exercises, weights), to check
+// picture of a window (main, tasks, addtask, password, about, backup, newuser, edituser, exercises,
+// weights), to check
 // its layout on a real X server (see scripts/screenshot-main.sh).
 #include "frmExersiseGrid.h"
 #include "frmGroupExercises.h"
 #include "shell/frmAbout.h"
+#include "shell/frmBackup.h"
 #include "shell/frmMain.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/frmRurTasking.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -37,6 +40,9 @@ int main(int argc, char* argv[])
     const QString which = app.arguments().value(2, QStringLiteral("main"));
     QTemporaryDir folder;
     Deliverable::setFolder(folder.path());
+    // The settings the program comes with, as an installation has them.
+    QFile::copy(QStringLiteral(KORVANE_PROGRAM_DIR "/JVQUtil.ini"),
+                QDir(folder.path()).filePath(QStringLiteral("JVQUtil.ini")));
     CommonGui::install();
     IniFile::setValue(Components::registryPath(folder.path()), QStringLiteral("Classes"),
                       QStringLiteral("Tray.Glintbay"), QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
@@ -68,6 +74,9 @@ int main(int argc, char* argv[])
         window = frmSetPassword::showWindow(main);
     } else if (which == QLatin1String("about")) {
         window = frmAbout::showWindow(main);
+    } else if (which == QLatin1String("backup")) {
+        window = frmBackup::showBackup(main);
+        main->hide();
     } else if (which == QLatin1String("newuser")) {
         window = new frmTraineeEntry;
         window->show();

@@ -9,6 +9,7 @@
 
 #include "SingleWindow.h"
 #include "core/Prompts.h"
+#include "frmMessageBox.h"
 
 #include <QPointer>
 
@@ -25,8 +26,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmAbout)
 
     m_ui->lblVersion->setText(ProgramInfo::versionText());
     const QString site = ProgramInfo::webSiteAddress();
-    const QString visit = site.isEmpty() ? QStringLiteral("To see what is new at Korvane, visit our web site")
-                                         : QStringLiteral("To see what is new at Korvane, visit %1").arg(site);
+    // The address has a line of its own, so that it is never broken.
+    const QString visit =
+        site.isEmpty() ? QStringLiteral("To see what is new at Korvane, visit our web site")
+                       : QStringLiteral("To see what is new at Korvane, visit<br>%1<br>").arg(site.toHtmlEscaped());
     m_ui->lblDescription->setText(
         QStringLiteral("Korvane is a complete home fitness software for the whole family. ") + visit +
         QStringLiteral(" or click the picture to go straight there. Here you will find updates and the latest news "
@@ -60,9 +63,26 @@ void frmAbout::StartSysInfo()
     Prompts::ask(PromptKind::Information, QStringLiteral("System Information"), description);
 }
 
+void frmAbout::openWebSite()
+{
+    const QString site = ProgramInfo::webSiteAddress();
+    if (site.isEmpty()) {
+        frmMessageBox::DisplayMessage(QStringLiteral("The Korvane web site cannot be opened: its address is not set "
+                                                     "(WebSite in the Support section of JVQUtil.ini)."),
+                                      QStringLiteral("Korvane"));
+        return;
+    }
+    if (!modVtrUtility::RunShellExecute(QStringLiteral("Open"), site)) {
+        frmMessageBox::DisplayMessage(QStringLiteral("The Korvane web site (%1) could not be opened. Please check that "
+                                                     "a web browser is installed and chosen as the default one.")
+                                          .arg(site),
+                                      QStringLiteral("Korvane"));
+    }
+}
+
 void frmAbout::Command1_Click()
 {
-    modVtrUtility::RunShellExecute(QStringLiteral("Open"), ProgramInfo::webSiteAddress());
+    openWebSite();
 }
 
 void frmAbout::Label1_Click()

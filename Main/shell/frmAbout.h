@@ -24,6 +24,11 @@ public:
     // Opens the window's single instance, modeless, beside the main window.
     static frmAbout* showWindow(QWidget* parent);
 
+    // Opens the maker's web site in the web browser; says so in a message when the site's address
+    // is not set or no browser opens it. "Contact Us", the picture and the main window's Help menu
+    // use it.
+    static void openWebSite();
+
     void StartSysInfo();
     void Command1_Click();
     void Label1_Click();

@@ -63,6 +63,7 @@ frmBackup::frmBackup(QWidget* mainWindow, QWidget* parent)
     m_ui->imgBackupIcon->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
 
     Form_Load();
+    connect(m_ui->txtBkp, &QLineEdit::textEdited, this, &frmBackup::followBackupPath);
 }
 
 frmBackup::~frmBackup() = default;
@@ -88,10 +89,13 @@ QString frmBackup::statusText() const
     return m_statusPanel->text();
 }
 
-void frmBackup::enableActions(bool enabled)
+void frmBackup::followBackupPath()
 {
-    m_ui->cmdBackup->setEnabled(enabled);
-    m_ui->cmdReplace->setEnabled(enabled);
+    const bool named = !m_ui->txtBkp->text().trimmed().isEmpty();
+    m_ui->cmdBackup->setEnabled(named);
+    m_ui->cmdReplace->setEnabled(named);
+    m_statusPanel->setText(named ? QStringLiteral("Click the action buttons to manage your data.")
+                                 : QStringLiteral("There must be a filename specified."));
 }
 
 void frmBackup::cmdBackupFile_Click()
@@ -103,13 +107,7 @@ void frmBackup::cmdBackupFile_Click()
                                                       QDir(Deliverable::folder()).filePath(QStringLiteral("Backups")),
                                                       QStringLiteral("Backup File (*.pcw)"));
         m_ui->txtBkp->setText(path);
-        if (path.isEmpty()) {
-            enableActions(false);
-            m_statusPanel->setText(QStringLiteral("There must be a filename specified."));
-        } else {
-            m_statusPanel->setText(QStringLiteral("Click the action buttons to manage your data."));
-            enableActions(true);
-        }
+        followBackupPath();
     });
 }
 

@@ -44,7 +44,8 @@ protected:
 
 private:
     void Form_Load();
-    void enableActions(bool enabled);
+    // The action buttons serve while the backup box names a file.
+    void followBackupPath();
 
     const QScopedPointer<Ui::frmBackup> m_ui;
     QLabel* m_statusPanel = nullptr;

@@ -16,9 +16,9 @@
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 
+#include "Accessibility.h"
 #include "HelpWindow.h"
 #include "PictureButtons.h"
-#include "ShellExecute.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
@@ -197,6 +197,7 @@ void styleValueLabel(QLabel* label)
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
 {
     m_ui->setupUi(this);
+    setWindowTitle(ProgramInfo::mainCaption());
     connect(&SignOff::instance(), &SignOff::sessionEnded, this, &QWidget::close);
     frmRurTasking::setClosedHandler([main = QPointer<frmMain>(this)] {
         if (main && !main->m_closing) {
@@ -210,6 +211,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
     }
     buildMenus();
     connectPictureButtons();
+    Accessibility::nameCalendarArrows(m_ui->MonthView1);
     connect(m_ui->MonthView1, &QCalendarWidget::selectionChanged, this, &frmMain::pickDay);
     connect(m_ui->MonthView1, &QCalendarWidget::currentPageChanged, this, &frmMain::changeMonth);
     resize(sizeHint().expandedTo(QSize(600, 320)));
@@ -296,8 +298,9 @@ void frmMain::buildMenus()
         hide();
     });
     handle("mnuHelpAbout", [this] { frmAbout::showWindow(this); });
-    handle("mnuPacewellWeb",
-           [] { modVtrUtility::RunShellExecute(QStringLiteral("Open"), ProgramInfo::webSiteAddress()); });
+    handle("mnuPacewellWeb", [] { frmAbout::openWebSite(); });
+    // Without an address in the settings there is nowhere to go, as in the about box.
+    command(QStringLiteral("mnuPacewellWeb"))->setEnabled(!ProgramInfo::webSiteAddress().isEmpty());
     handle("mnuHelpContents", [this] { modInterfaceGlobals::ShowHelpTopic(this, 1000); });
     handle("mnuContextHelp", [this] { modInterfaceGlobals::ShowHelpTopic(this, HelpContextId); });
     handle("mnuWhatsThis", [] { QWhatsThis::enterWhatsThisMode(); });

@@ -7,8 +7,10 @@
 #include "users/UserMetrics.h"
 
 #include "HelpWindow.h"
+#include "SingleWindow.h"
 #include "WindowPause.h"
 #include "frmMessageBox.h"
+#include "shell/logic/ProgramInfo.h"
 #include "signin/logic/Compaction.h"
 #include "signin/logic/SignInLogic.h"
 
@@ -67,6 +69,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmLogin)
     m_ui->txtConfirm->hide();
     m_ui->lblNewConfirm->hide();
     m_ui->cmdOK->setEnabled(false);
+    m_ui->Label1->setText(QStringLiteral("Version ") + ProgramInfo::release());
     modInterfaceGlobals::installHelpKey(this, HelpContextId);
     QPalette banner = m_ui->Image1->palette();
     banner.setColor(QPalette::Window, QColor(0x0b, 0x4f, 0x6c));
@@ -244,7 +247,8 @@ void frmLogin::offerNewAccount()
     m_confirmPassword = true;
     m_ui->txtConfirm->show();
     m_ui->lblNewConfirm->show();
-    show();
+    // The question's window has gone: the login window takes the keys again, in the confirmation box.
+    bringToFront(this);
     m_ui->txtConfirm->setFocus();
 }
 
@@ -253,6 +257,7 @@ void frmLogin::confirmNewAccount()
     if (m_ui->txtConfirm->text() != m_ui->txtPassword->text()) {
         frmMessageBox::DisplayMessage(QStringLiteral("Passwords do not match. "), QStringLiteral("Korvane Fitness"));
         m_ui->txtConfirm->clear();
+        activateWindow();
         m_ui->txtConfirm->setFocus();
         return;
     }

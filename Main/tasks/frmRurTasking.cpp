@@ -4,6 +4,7 @@
 #include "tasks/frmAddTask.h"
 #include "tasks/logic/TaskText.h"
 
+#include "Accessibility.h"
 #include "PictureButtons.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTextCharFormat>
 
 namespace Korvane {
@@ -34,6 +36,7 @@ std::function<void()>& closedHandler()
 }
 constexpr int kDescriptionColumn = 2;
 constexpr int kIdRole = Qt::UserRole;
+constexpr int kStoredTextRole = Qt::UserRole + 1; // on the Task cell: its text as stored
 
 } // namespace
 
@@ -73,6 +76,7 @@ frmRurTasking::frmRurTasking(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     m_taskDate = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : today;
     m_ui->dtTaskDate->setSelectedDate(m_taskDate);
     m_ui->dtTaskDate->setCurrentPage(m_taskDate.year(), m_taskDate.month());
+    Accessibility::nameCalendarArrows(m_ui->dtTaskDate);
     connect(m_ui->dtTaskDate, &QCalendarWidget::selectionChanged, this, &frmRurTasking::pickDay);
     connect(m_ui->dtTaskDate, &QCalendarWidget::currentPageChanged, this, &frmRurTasking::changeMonth);
     setEditing(false);
@@ -108,6 +112,7 @@ QString frmRurTasking::statusText() const
 
 void frmRurTasking::setEditing(bool editing)
 {
+    m_editing = editing;
     m_ui->imgExit->setEnabled(!editing);
     m_ui->cmdSave->setEnabled(editing);
     QTableWidget* grid = m_ui->SSDBTaskGrid;
@@ -121,8 +126,51 @@ void frmRurTasking::setEditing(bool editing)
     }
 }
 
-void frmRurTasking::LoadTaskGrid()
+void frmRurTasking::commitCellEdit()
 {
+    m_ui->SSDBTaskGrid->setCurrentItem(nullptr);
+}
+
+bool frmRurTasking::hasUnsavedEdits()
+{
+    if (!m_editing) {
+        return false;
+    }
+    commitCellEdit();
+    const QTableWidget* grid = m_ui->SSDBTaskGrid;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QTableWidgetItem* text = grid->item(row, kDescriptionColumn);
+        if (text->text() != text->data(kStoredTextRole).toString()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool frmRurTasking::settleEdits()
+{
+    if (!hasUnsavedEdits()) {
+        return true;
+    }
+    if (frmMessageBox::DisplayMyMessage(QStringLiteral("You have edited tasks that are not saved yet. Click OK to "
+                                                       "save them first, or Cancel to let the edits go."),
+                                        QStringLiteral("Korvane"))) {
+        return cmdSave_Click();
+    }
+    QTableWidget* grid = m_ui->SSDBTaskGrid;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QTableWidgetItem* text = grid->item(row, kDescriptionColumn);
+        text->setText(text->data(kStoredTextRole).toString());
+    }
+    setEditing(false);
+    return true;
+}
+
+bool frmRurTasking::LoadTaskGrid()
+{
+    if (!settleEdits()) {
+        return false;
+    }
     ErrorFrame frame(kModule, QStringLiteral("LoadTaskGrid"));
     frame.run([&] {
         PopulateCalendar();
@@ -136,12 +184,15 @@ void frmRurTasking::LoadTaskGrid()
             date->setData(kIdRole, task.id);
             grid->setItem(row, 0, date);
             grid->setItem(row, 1, new QTableWidgetItem(TaskText::time(task.time)));
-            grid->setItem(row, kDescriptionColumn, new QTableWidgetItem(task.description));
+            auto* text = new QTableWidgetItem(task.description);
+            text->setData(kStoredTextRole, task.description);
+            grid->setItem(row, kDescriptionColumn, text);
         }
         grid->resizeRowsToContents();
         setEditing(false);
         m_status->setText(QStringLiteral("Listed are the tasks that are scheduled on this day. "));
     });
+    return true;
 }
 
 void frmRurTasking::PopulateCalendar()
@@ -161,12 +212,22 @@ void frmRurTasking::pickDay()
         m_shownYear = picked.year();
         return;
     }
+    if (!settleEdits()) {
+        const QSignalBlocker blocker(m_ui->dtTaskDate);
+        m_ui->dtTaskDate->setSelectedDate(m_taskDate);
+        return;
+    }
     m_taskDate = picked;
     LoadTaskGrid();
 }
 
 void frmRurTasking::changeMonth(int year, int month)
 {
+    if (!settleEdits()) {
+        const QSignalBlocker blocker(m_ui->dtTaskDate);
+        m_ui->dtTaskDate->setCurrentPage(m_taskDate.year(), m_taskDate.month());
+        return;
+    }
     m_taskDate = QDate(year, month, qMin(m_taskDate.day(), QDate(year, month, 1).daysInMonth()));
     m_ui->SSDBTaskGrid->setRowCount(0);
     setEditing(false);
@@ -175,8 +236,9 @@ void frmRurTasking::changeMonth(int year, int month)
 
 void frmRurTasking::cmdRefreshTask_Click()
 {
-    LoadTaskGrid();
-    m_status->setText(QStringLiteral("The tasks for this day have been refreshed. "));
+    if (LoadTaskGrid()) {
+        m_status->setText(QStringLiteral("The tasks for this day have been refreshed. "));
+    }
 }
 
 void frmRurTasking::cmdUpdateTask_Click()
@@ -197,14 +259,14 @@ void frmRurTasking::cmdUpdateTask_Click()
     m_status->setText(QStringLiteral("Edit the scheduled tasks and then press the save button. "));
 }
 
-void frmRurTasking::cmdSave_Click()
+bool frmRurTasking::cmdSave_Click()
 {
     QTableWidget* grid = m_ui->SSDBTaskGrid;
-    grid->setCurrentItem(nullptr); // commits a cell edit still in progress
+    commitCellEdit();
     if (grid->rowCount() == 0 ||
         (grid->rowCount() == 1 && grid->item(0, kDescriptionColumn)->text().trimmed().isEmpty())) {
         m_status->setText(QStringLiteral("There must be at lease one task that is scheduled to save it. "));
-        return;
+        return false;
     }
     m_status->setText(QStringLiteral("Saving records"));
     QList<Task> edited;
@@ -215,11 +277,41 @@ void frmRurTasking::cmdSave_Click()
         edited << task;
     }
     ErrorFrame frame(kModule, QStringLiteral("cmdSave_Click"));
-    const bool saved = frame.run([&] { frame.step([&] { store().updateDescriptions(edited); }); });
-    if (saved) {
-        setEditing(false);
-        m_status->setText(QStringLiteral("Your edited items have been saved to the Korvane database."));
+    QList<qint64> gone;
+    const bool saved = frame.run([&] { gone = frame.step([&] { return store().updateDescriptions(edited); }); });
+    if (!saved) {
+        return false;
     }
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QTableWidgetItem* text = grid->item(row, kDescriptionColumn);
+        text->setData(kStoredTextRole, text->text());
+    }
+    setEditing(false);
+    if (gone.isEmpty()) {
+        m_status->setText(QStringLiteral("Your edited items have been saved to the Korvane database."));
+    } else {
+        reportGoneTasks(gone);
+    }
+    return true;
+}
+
+void frmRurTasking::reportGoneTasks(const QList<qint64>& gone)
+{
+    const QTableWidget* grid = m_ui->SSDBTaskGrid;
+    QStringList tasks;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (gone.contains(grid->item(row, 0)->data(kIdRole).toLongLong())) {
+            tasks << QStringLiteral("%1   %2").arg(grid->item(row, 1)->text(),
+                                                   grid->item(row, kDescriptionColumn)->text());
+        }
+    }
+    m_status->setText(QStringLiteral("Some edited tasks were no longer in the Korvane database and were not saved. "));
+    const QString others =
+        tasks.size() < grid->rowCount() ? QStringLiteral(" The other edited tasks were saved.") : QString();
+    frmMessageBox::DisplayMessage(QStringLiteral("These tasks were no longer in the Korvane database, so their edited "
+                                                 "texts were not saved.") +
+                                      others + QStringLiteral("\n\n") + tasks.join(QLatin1Char('\n')),
+                                  QStringLiteral("Korvane"));
 }
 
 void frmRurTasking::DeleteRow(int row)
@@ -262,6 +354,10 @@ void frmRurTasking::keyPressEvent(QKeyEvent* event)
 
 void frmRurTasking::closeEvent(QCloseEvent* event)
 {
+    if (!settleEdits()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (closedHandler()) {
         closedHandler()();

@@ -33,11 +33,15 @@ public:
     // What runs once the window has closed: the main window shows its tasks again.
     static void setClosedHandler(std::function<void()> handler);
 
-    void LoadTaskGrid();
+    // Lists the day's tasks again. Edits not saved yet are first saved or let go, as the user
+    // answers; false when they were to be saved and could not be, and the list stays as it is.
+    bool LoadTaskGrid();
     void PopulateCalendar();
 
     void cmdUpdateTask_Click();
-    void cmdSave_Click();
+    // Stores the edited texts; false when nothing was stored. A task deleted meanwhile is named in
+    // a message.
+    bool cmdSave_Click();
     void cmdRefreshTask_Click();
     // Asks, then deletes the task of the grid row.
     void DeleteRow(int row);
@@ -52,6 +56,12 @@ private:
     void pickDay();
     void changeMonth(int year, int month);
     void setEditing(bool editing);
+    void commitCellEdit();
+    bool hasUnsavedEdits();
+    // Asks whether edits not saved yet are saved before the list changes; true when the list may
+    // change (they were saved, or let go).
+    bool settleEdits();
+    void reportGoneTasks(const QList<qint64>& gone);
     TaskStore store() const;
 
     const QScopedPointer<Ui::frmRurTasking> m_ui;
@@ -59,6 +69,7 @@ private:
     QDate m_taskDate;
     int m_shownMonth = 0;
     int m_shownYear = 0;
+    bool m_editing = false;
 };
 
 } // namespace Korvane

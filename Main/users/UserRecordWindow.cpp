@@ -36,18 +36,16 @@ QString masked(const QLineEdit* box)
     return UserRecordChecks::hasDigits(box->text()) ? box->text() : QString();
 }
 
-// Puts a stored phone number into a masked box: its digits fill the mask's places.
+// Puts a stored phone number into a masked box.
 void showMasked(QLineEdit* box, const QString& stored)
 {
-    box->setText(stored.isEmpty() ? QString()
-                                  : stored.split(QRegularExpression(QStringLiteral("\\D+"))).join(QString()));
+    box->setText(stored.isEmpty() ? QString() : UserRecordChecks::fitPhoneNumber(stored, box->inputMask()));
 }
 
 } // namespace
 
 UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* parent)
-    : QMainWindow(parent), m_ui(new Ui::UserRecordWindow), m_rules(differences.rules), m_closable(differences.closable),
-      m_statusPanel(new QLabel(QStringLiteral("Status"), this))
+    : QMainWindow(parent), m_ui(new Ui::UserRecordWindow), m_rules(differences.rules), m_closable(differences.closable)
 {
     m_ui->setupUi(this);
     setObjectName(differences.objectName);
@@ -76,10 +74,12 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
         required->setPalette(red);
     }
 
+    for (QLineEdit* phone : {m_ui->fpMaskPhone, m_ui->fpMaskFax, m_ui->fpMaskEmergency}) {
+        phone->setInputMask(m_rules.phoneMask);
+    }
     m_ui->fpTraineeAge->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), m_ui->fpTraineeAge));
-    m_statusPanel->setObjectName(QStringLiteral("pnlStatus"));
-    m_ui->sbStatusBar->addWidget(m_statusPanel, 1);
+    m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     m_ui->imgExit->setIcon(
         QIcon::fromTheme(QStringLiteral("document-save"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
     m_ui->mnuContextHelp->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::Key_F1)});

@@ -94,7 +94,7 @@ private:
 
     const UserRecordChecks::CheckRules m_rules;
     const bool m_closable;
-    QLabel* m_statusPanel;
+    QLabel* m_statusPanel = nullptr;
     bool m_movingFocus = false;
     bool m_closing = false;
     bool m_focused = false;

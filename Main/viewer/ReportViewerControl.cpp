@@ -69,55 +69,61 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     layout->addWidget(m_preview, 1);
 
     const auto add = [this](Switch which, const QString& text, const QIcon& icon, const QKeySequence& key,
-                            const std::function<void()>& run) {
+                            const QString& whatsThis, const std::function<void()>& run) {
         QAction* action = m_toolbar->addAction(icon, text);
         action->setShortcut(key);
         action->setToolTip(key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key.toString()));
+        action->setWhatsThis(whatsThis);
         connect(action, &QAction::triggered, this, run);
         m_commands[which] = action;
     };
     QStyle* look = style();
     add(Switch::PrintButton, tr("Print"), QIcon::fromTheme(QStringLiteral("document-print")), QKeySequence::Print,
-        [this] { printReport(); });
+        tr("Prints the report."), [this] { printReport(); });
     add(Switch::ExportButton, tr("Export to PDF"),
         QIcon::fromTheme(QStringLiteral("document-save-as"), look->standardIcon(QStyle::SP_DialogSaveButton)),
-        QKeySequence::Save, [this] { exportReport(); });
+        QKeySequence::Save, tr("Saves the report as a PDF file."), [this] { exportReport(); });
     m_toolbar->addSeparator();
     add(Switch::FirstPageButton, tr("First Page"), look->standardIcon(QStyle::SP_MediaSkipBackward),
-        Qt::CTRL | Qt::Key_Home, [this] { showPage(1); });
+        Qt::CTRL | Qt::Key_Home, tr("Shows the first page."), [this] { showPage(1); });
     add(Switch::PreviousPageButton, tr("Previous Page"), look->standardIcon(QStyle::SP_MediaSeekBackward),
-        Qt::Key_PageUp, [this] { showPage(currentPage() - 1); });
+        Qt::Key_PageUp, tr("Shows the page before this one."), [this] { showPage(currentPage() - 1); });
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("txtPage"));
     m_pageBox->setAccessibleName(tr("Page"));
+    m_pageBox->setWhatsThis(tr("The page shown. Type a page number to go to that page."));
     m_pageBox->setRange(0, 0);
     m_pageBoxAction = m_toolbar->addWidget(m_pageBox);
     m_pageTotal = new QLabel(this);
     m_pageTotal->setObjectName(QStringLiteral("lblPageTotal"));
+    m_pageTotal->setWhatsThis(tr("The number of pages of the report."));
     m_pageTotalAction = m_toolbar->addWidget(m_pageTotal);
     add(Switch::NextPageButton, tr("Next Page"), look->standardIcon(QStyle::SP_MediaSeekForward), Qt::Key_PageDown,
-        [this] { showPage(currentPage() + 1); });
+        tr("Shows the page after this one."), [this] { showPage(currentPage() + 1); });
     add(Switch::LastPageButton, tr("Last Page"), look->standardIcon(QStyle::SP_MediaSkipForward),
-        Qt::CTRL | Qt::Key_End, [this] { showPage(pageCount()); });
+        Qt::CTRL | Qt::Key_End, tr("Shows the last page."), [this] { showPage(pageCount()); });
     m_toolbar->addSeparator();
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
     m_zoomBox->setAccessibleName(tr("Zoom"));
+    m_zoomBox->setWhatsThis(tr("How large the pages are shown."));
     for (int percent : kZoomPercents) {
         m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
     }
     m_zoomBox->setCurrentIndex(-1);
     m_zoomBoxAction = m_toolbar->addWidget(m_zoomBox);
     add(Switch::ZoomOutButton, tr("Zoom Out"), QIcon::fromTheme(QStringLiteral("zoom-out")), QKeySequence::ZoomOut,
-        [this] { m_preview->zoomOut(); });
+        tr("Shows the pages smaller."), [this] { m_preview->zoomOut(); });
     add(Switch::ZoomInButton, tr("Zoom In"), QIcon::fromTheme(QStringLiteral("zoom-in")), QKeySequence::ZoomIn,
-        [this] { m_preview->zoomIn(); });
+        tr("Shows the pages larger."), [this] { m_preview->zoomIn(); });
     add(Switch::FitWidthButton, tr("Fit Width"), QIcon::fromTheme(QStringLiteral("zoom-fit-width")), {},
-        [this] { m_preview->fitToWidth(); });
+        tr("Shows the pages as wide as the window."), [this] { m_preview->fitToWidth(); });
     add(Switch::FitPageButton, tr("Whole Page"), QIcon::fromTheme(QStringLiteral("zoom-fit-best")), {},
-        [this] { m_preview->fitInView(); });
-    add(Switch::FacingPagesButton, tr("Facing Pages"), {}, {}, [this] { m_preview->setFacingPagesViewMode(); });
-    add(Switch::AllPagesButton, tr("All Pages"), {}, {}, [this] { m_preview->setAllPagesViewMode(); });
+        tr("Shows a whole page in the window."), [this] { m_preview->fitInView(); });
+    add(Switch::FacingPagesButton, tr("Facing Pages"), {}, {}, tr("Shows the pages two by two, side by side."),
+        [this] { m_preview->setFacingPagesViewMode(); });
+    add(Switch::AllPagesButton, tr("All Pages"), {}, {}, tr("Shows all the pages at once."),
+        [this] { m_preview->setAllPagesViewMode(); });
     for (auto& command : m_commands) {
         command.second->setShortcutContext(Qt::WindowShortcut);
         addAction(command.second);

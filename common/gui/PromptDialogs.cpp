@@ -1,5 +1,6 @@
 #include "PromptDialogs.h"
 
+#include "Accessibility.h"
 #include "frmErrorForm.h"
 #include "frmMessageBox.h"
 
@@ -63,6 +64,7 @@ PromptAnswer showPrompt(const PromptRequest& request)
 
 void install()
 {
+    Accessibility::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);
 }

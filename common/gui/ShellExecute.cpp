@@ -43,34 +43,37 @@ bool looksLikeAddress(const QString& text)
 
 } // namespace
 
-void RunShellExecute(const QString& operation, const QVariant& file, const QVariant& parameters,
+bool RunShellExecute(const QString& operation, const QVariant& file, const QVariant& parameters,
                      const QVariant& directory, int showCommand)
 {
     Q_UNUSED(operation);
     Q_UNUSED(showCommand);
     ErrorFrame frame(QStringLiteral("ModVtrUtility"), QStringLiteral("RunShellExecute"));
+    bool opened = false;
     frame.run([&] {
         const QString target = file.toString();
         const QString folder = directory.toString();
         if (looksLikeAddress(target)) {
-            openUrl(QUrl::fromUserInput(target));
+            opened = openUrl(QUrl::fromUserInput(target));
             return;
         }
         const QFileInfo info(folder.isEmpty() ? target : QDir(folder).filePath(target));
         if (info.isFile() && info.isExecutable()) {
-            startProgram(info.absoluteFilePath(), QProcess::splitCommand(parameters.toString()), folder);
+            opened = startProgram(info.absoluteFilePath(), QProcess::splitCommand(parameters.toString()), folder);
             return;
         }
-        if (openUrl(QUrl::fromLocalFile(info.absoluteFilePath()))) {
+        opened = openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+        if (opened) {
             return;
         }
         // Nothing is set to open this kind of file: let the user pick a program for it.
         const QString program = FileChooser::openFileName(nullptr, QObject::tr("Open %1 With").arg(info.fileName()),
                                                           QStringLiteral("/usr/bin"), QString());
         if (!program.isEmpty()) {
-            startProgram(program, {info.absoluteFilePath()}, folder);
+            opened = startProgram(program, {info.absoluteFilePath()}, folder);
         }
     });
+    return opened;
 }
 
 void setShellHandlers(UrlOpener opener, ProgramStarter starter)

@@ -108,6 +108,7 @@ QLabel* addStatusPanel(QStatusBar* bar)
 {
     auto* panel = new QLabel(QStringLiteral("Status"), bar);
     panel->setObjectName(QStringLiteral("pnlStatus"));
+    panel->setWhatsThis(QObject::tr("The status line: what to do next in this window, and what it has just done."));
     bar->addWidget(panel, 1);
     return panel;
 }

@@ -10,12 +10,22 @@
 
 namespace Korvane::ProgramInfo {
 
+QString release()
+{
+    return QStringLiteral("%1.%2").arg(KORVANE_VERSION_MAJOR).arg(KORVANE_VERSION_MINOR);
+}
+
 QString versionText()
 {
     return QStringLiteral("Version %1.%2.%3")
         .arg(KORVANE_VERSION_MAJOR)
         .arg(KORVANE_VERSION_MINOR)
         .arg(KORVANE_VERSION_PATCH);
+}
+
+QString mainCaption()
+{
+    return QStringLiteral(" Korvane v") + release();
 }
 
 QString webSiteAddress()

@@ -4,8 +4,14 @@
 
 namespace Korvane::ProgramInfo {
 
+// The program's release as the build gives it: its major and minor numbers, "2.0".
+QString release();
+
 // "Version " and the program's major, minor and patch numbers, as the build gives them.
 QString versionText();
+
+// The main window's caption: " Korvane v" and the release.
+QString mainCaption();
 
 // The maker's web site: the setting WebSite in the section Support of the settings file; empty
 // when it is not set.

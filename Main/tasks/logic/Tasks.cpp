@@ -106,14 +106,20 @@ QList<QDate> TaskStore::addWeekly(const Author& author, const QDate& from, const
     return dates;
 }
 
-void TaskStore::updateDescriptions(const QList<Task>& tasks)
+QList<qint64> TaskStore::updateDescriptions(const QList<Task>& tasks)
 {
+    QList<qint64> gone;
     Transaction transaction(m_db);
     for (const Task& task : tasks) {
-        Sql::exec(QStringLiteral("UPDATE TaskSchedule SET Task_Description = ? WHERE Task_Id = ?"),
-                  {task.description.left(DescriptionLength), task.id}, m_db);
+        const QSqlQuery update =
+            Sql::exec(QStringLiteral("UPDATE TaskSchedule SET Task_Description = ? WHERE Task_Id = ?"),
+                      {task.description.left(DescriptionLength), task.id}, m_db);
+        if (update.numRowsAffected() == 0) {
+            gone << task.id;
+        }
     }
     transaction.commit();
+    return gone;
 }
 
 void TaskStore::remove(qint64 id)

@@ -51,8 +51,9 @@ public:
     QList<QDate> addWeekly(const Author& author, const QDate& from, const QDate& to, const QString& weekday,
                            const QTime& time, const QString& description);
 
-    // Stores edited task texts, all in one transaction.
-    void updateDescriptions(const QList<Task>& tasks);
+    // Stores edited task texts, all in one transaction. Returns the keys of the tasks whose rows
+    // were gone (deleted meanwhile), whose texts could not be stored.
+    QList<qint64> updateDescriptions(const QList<Task>& tasks);
     // Deletes one task.
     void remove(qint64 id);
 

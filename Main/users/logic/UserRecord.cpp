@@ -48,14 +48,15 @@ std::optional<int> typedAge(const QString& text)
 const CheckRules& CheckRules::newUser()
 {
     static const CheckRules rules{readyStatus(), QStringLiteral("Please pick one of the title drop down entries.  "),
-                                  false, false};
+                                  false, false, QStringLiteral("(999)999-9999;_")};
     return rules;
 }
 
 const CheckRules& CheckRules::editUser()
 {
     static const CheckRules rules{QStringLiteral("Please edit your user information and press save....."),
-                                  QStringLiteral("Please pick one of the drop down entries.  "), true, true};
+                                  QStringLiteral("Please pick one of the drop down entries.  "), true, true,
+                                  QStringLiteral("(999) 999 - 9999;_")};
     return rules;
 }
 
@@ -135,6 +136,61 @@ bool hasDigits(const QString& masked)
         }
     }
     return false;
+}
+
+QString fitPhoneNumber(const QString& stored, const QString& inputMask)
+{
+    const auto digitsOf = [](QStringView text) {
+        QString digits;
+        for (const QChar c : text) {
+            if (c.isDigit()) {
+                digits += c;
+            }
+        }
+        return digits;
+    };
+    const qsizetype open = stored.indexOf(QLatin1Char('('));
+    const qsizetype close = stored.indexOf(QLatin1Char(')'), open + 1);
+    const qsizetype dash = stored.indexOf(QLatin1Char('-'), close + 1);
+    QStringList parts;
+    if (open >= 0 && close > open && dash > close) {
+        parts = {digitsOf(QStringView(stored).mid(open + 1, close - open - 1)),
+                 digitsOf(QStringView(stored).mid(close + 1, dash - close - 1)),
+                 digitsOf(QStringView(stored).mid(dash + 1))};
+    }
+
+    const qsizetype semicolon = inputMask.lastIndexOf(QLatin1Char(';'));
+    const QString mask = semicolon < 0 ? inputMask : inputMask.left(semicolon);
+    const QChar blank = semicolon < 0 ? QLatin1Char(' ') : inputMask.at(semicolon + 1);
+    QString remaining = digitsOf(stored); // for a number without the parts
+    QString text;
+    int group = -1;
+    qsizetype place = 0; // within the group
+    bool inGroup = false;
+    for (const QChar c : mask) {
+        if (c != QLatin1Char('9') && c != QLatin1Char('0') && c != QLatin1Char('#')) {
+            text += c;
+            inGroup = false;
+            continue;
+        }
+        if (!inGroup) {
+            inGroup = true;
+            ++group;
+            place = 0;
+        }
+        QChar digit = blank;
+        if (parts.isEmpty()) {
+            if (!remaining.isEmpty()) {
+                digit = remaining.front();
+                remaining.remove(0, 1);
+            }
+        } else if (group < parts.size() && place < parts.at(group).size()) {
+            digit = parts.at(group).at(place);
+        }
+        text += digit;
+        ++place;
+    }
+    return text;
 }
 
 bool isGender(const QString& text)

@@ -48,6 +48,7 @@ struct CheckRules
     QString titleHint; // the status line when a title is refused
     bool tintRefusedTitle = false;
     bool refocusMissingFeet = false;
+    QString phoneMask; // the input mask of the phone, fax and emergency boxes
 
     static const CheckRules& newUser();
     static const CheckRules& editUser();
@@ -94,6 +95,11 @@ BirthDateVerdict birthDate(const QString& text, const QDate& today);
 QDate parseBirthDate(const QString& text);
 // True when a masked phone box holds at least one digit.
 bool hasDigits(const QString& masked);
+// A stored phone number as a box with the given input mask shows it, whichever window's mask it was
+// stored with: the digits of its area code, exchange and line (the parts that the brackets and the
+// dash set apart; read in turn when it has none of them) fill the mask's three groups of digit
+// places in order, and the mask's blank stands in the places a part does not fill.
+QString fitPhoneNumber(const QString& stored, const QString& inputMask);
 // True for "M" or "F" in either case.
 bool isGender(const QString& text);
 

@@ -1,0 +1,190 @@
+// What's This: every control of the program's windows explains itself, and Help, "Whats This ?"
+// followed by a click on a control shows its explanation.
+#include "TestSupport.h"
+
+#include "frmEditRecords.h"
+#include "frmErrorForm.h"
+#include "frmExcersiseGroup.h"
+#include "frmExerciseGroups.h"
+#include "frmGroupExercises.h"
+#include "frmMessageBox.h"
+#include "frmStatus.h"
+#include "shell/frmAbout.h"
+#include "shell/frmBackup.h"
+#include "shell/frmMain.h"
+#include "signin/frmLogin.h"
+#include "signin/frmTip.h"
+#include "signin/vadOdaZevizaradu.h"
+#include "tasks/frmAddTask.h"
+#include "tasks/frmRurTasking.h"
+#include "users/frmSetPassword.h"
+#include "users/frmTraineeEdit.h"
+#include "users/frmTraineeEntry.h"
+#include "viewer/frmVantorReports.h"
+
+#include "core/Prompts.h"
+#include "core/Shutdown.h"
+#include "core/SignIn.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWhatsThis>
+
+#include <functional>
+
+using namespace Korvane;
+
+namespace {
+
+using Opener = std::function<QWidget*()>;
+
+bool isControl(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QCalendarWidget*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QProgressBar*>(widget);
+}
+
+// A fresh database with Dana Lee, user 5, signed in and about to edit her own record.
+std::unique_ptr<Testing::Sandbox> signedInSandbox()
+{
+    auto sandbox = std::make_unique<Testing::Sandbox>();
+    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (5, 'dana', 'x', 'Dana', 'Lee')"));
+    Sql::exec(
+        QStringLiteral("INSERT INTO Customers (Cust_TraineeID, Cust_TrainerNum, Cust_FirstName, Cust_LastName, "
+                       "Cust_TraineeAge, Cust_TraineeSex, Cust_Height) VALUES (5, 5, 'Dana', 'Lee', 45, 'F', 72)"));
+    SignInValues& signedIn = g();
+    signedIn.glngTrainerId = 5;
+    signedIn.glngTraineeId = 5;
+    signedIn.gstrFirstName = QStringLiteral("Dana");
+    signedIn.gstrLastName = QStringLiteral("Lee");
+    signedIn.gstrTraineeMode = QStringLiteral("Edit");
+    return sandbox;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Opener)
+
+class TestWhatsThis : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+private slots:
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        Shutdown::setHandler([] {});
+    }
+
+    // Closing the main window closes the database: each window gets its own.
+    void init() { m_sandbox = signedInSandbox(); }
+
+    void cleanup()
+    {
+        Testing::closeLeftoverWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_sandbox.reset();
+    }
+
+    void everyControlExplainsItself_data()
+    {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<QStringList>("shown"); // what shows a value and explains itself too
+        const auto row = [](const char* name, const QStringList& shown, Opener open) {
+            QTest::newRow(name) << open << shown;
+        };
+        const QString status = QStringLiteral("pnlStatus");
+        row("login", {"Label1"}, [] { return new frmLogin; });
+        row("disclaimer", {}, [] { return new vadOdaZevizaradu; });
+        row("tips", {"lblTipText"}, [] { return new frmTip; });
+        row("new user", {status}, [] { return new frmTraineeEntry; });
+        row("edit user", {status}, [] { return frmTraineeEdit::showEditor(); });
+        row("set password", {"lblTrainerNum", "lblName", status}, [] { return new frmSetPassword; });
+        row("main window", {"lblDate", "lblTrainerIdNum", "lblFirstName", status}, [] { return frmMain::instance(); });
+        row("tasks", {status}, [] { return frmRurTasking::showTasks(); });
+        row("add task", {status}, [] { return frmAddTask::showAddTask(); });
+        row("about", {"lblVersion", "lblDescription", "lblDisclaimer", "Label1"}, [] { return new frmAbout; });
+        row("backup", {"imgBackupIcon", status}, [] { return frmBackup::showBackup(frmMain::instance()); });
+        row("report viewer", {"lblTraineeId", "lblLastName", "lblReport", "lblPageTotal"},
+            [] { return frmVantorReports::instance(); });
+        row("value lists", {status}, [] { return new frmEditRecords; });
+        row("exercise group", {status}, [] { return new frmExcersiseGroup; });
+        row("exercise groups", {status}, [] { return new frmExerciseGroups; });
+        row("group exercises", {status}, [] { return new frmGroupExercises; });
+        row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
+            [] { return new frmErrorForm; });
+        row("message box", {}, [] { return new frmMessageBox; });
+        row("progress", {"lblWait"}, [] { return new frmStatus; });
+    }
+
+    void everyControlExplainsItself()
+    {
+        QFETCH(Opener, open);
+        QFETCH(QStringList, shown);
+        QPointer<QWidget> window = open();
+        QStringList unexplained;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->whatsThis().isEmpty()) {
+                continue;
+            }
+            const QString name = widget->objectName();
+            // A toolbar's button is its action's.
+            const auto* tool = qobject_cast<QToolButton*>(widget);
+            if (tool != nullptr && tool->defaultAction() != nullptr && name.isEmpty()) {
+                unexplained << tool->defaultAction()->text();
+            } else if (shown.contains(name) ||
+                       (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && isControl(widget))) {
+                unexplained << name;
+            }
+        }
+        for (const QString& name : shown) {
+            QVERIFY2(window->findChild<QWidget*>(name), qPrintable(name));
+        }
+        if (window && !window->isVisible()) {
+            delete window;
+        }
+        QVERIFY2(unexplained.isEmpty(), qPrintable(unexplained.join(QLatin1String(", "))));
+    }
+
+    void whatsThisModeExplainsTheClickedControl()
+    {
+        frmMain* main = frmMain::instance();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->command(QStringLiteral("mnuWhatsThis"))->trigger();
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        QTest::mouseClick(main->findChild<QToolButton*>(QStringLiteral("imgTask")), Qt::LeftButton);
+        QVERIFY(!QWhatsThis::inWhatsThisMode());
+        QWidget* explanation = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->inherits("QWhatsThat") && window->isVisible()) {
+                explanation = window;
+            }
+        }
+        QVERIFY(explanation);
+        QVERIFY(frmRurTasking::openInstance() == nullptr); // the click explained the button, it did not press it
+        QWhatsThis::hideText();
+    }
+};
+
+QTEST_MAIN(TestWhatsThis)
+#include "tst_whatsthis.moc"
