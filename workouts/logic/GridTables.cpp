@@ -134,8 +134,8 @@ const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
         {WorkoutKind::Weights, GridPurpose::Entry, "Weight Workout Entry", "frmExersiseGrid(Ent.dll)", 1018, 1000,
          "Enter your completed workout and then save.",
          "This workout has already been saved to the Weights log database.You can edit this workout and re-save ",
-         "This workout has not been saved to the Weights log database.You can edit this workout and save ",
-         entryStates},
+         "This workout has not been saved to the Weights log database.You can edit this workout and save ", entryStates,
+         "mnuGroups", "mnuExersises", "mnuToday", "Export Completed   ", 0, "acewell", "LoadSelectedWeightWorkout"},
     }};
     for (const GridVariant& variant : variants) {
         if (variant.kind == kind && variant.purpose == purpose) {
