@@ -1,8 +1,9 @@
-// Logging a weights workout: a 20-row save beside a bare commit of the same rows, and loading a
+// Logging a workout of each kind: a 20-row save beside a bare commit of the same rows, and loading a
 // workout when the log holds ten years of daily workouts.
 #include "BenchMain.h"
 
 #include "logic/GridTables.h"
+#include "logic/StoredNames.h"
 #include "logic/WorkoutStore.h"
 
 #include "core/Database.h"
@@ -23,12 +24,46 @@ constexpr int kRowsPerWorkout = 8;
 const QDate kFirstDay(2016, 3, 10);
 const WorkoutNames kNames{QStringLiteral("Base Program"), QStringLiteral("Strength"), QStringLiteral("Day A")};
 
-const QString kInsertRow = QStringLiteral(
-    "INSERT INTO ExersiseLog (Exersise_WorkOutId, Exersise_TraineeID, Exersise_TrainerNum, Exersise_FirstName, "
-    "Exersise_LastName, Exersise_Date, Exersise_Time, Exersise_WorkOutType, Exersise_ProgramName, "
-    "Exersise_WorkOutName, Exersise_Name, Exersise_Sets, Exersise_Reps, Exersise_Weight, Exersise_Tempo, "
-    "Exersise_Rest, Exersise_Max) VALUES (?, ?, ?, 'Kim', 'Park', ?, '18:30:00', ?, ?, ?, ?, 3, 10, 135, '2-0-2', 60, "
-    "75)");
+// One row of a kind's grid, after the exercise.
+QStringList sampleCells(WorkoutKind kind)
+{
+    if (kind == WorkoutKind::Cardio) {
+        return {"20", "70", "147", "hills", "2"};
+    }
+    return {"3", "10", "135", "2-0-2", "60", "75"};
+}
+
+QString exerciseName(int row)
+{
+    return QStringLiteral("Exercise %1").arg(row);
+}
+
+// The statement that writes one row of the kind's log as a save does.
+QString insertRow(const GridKind& kind)
+{
+    const WorkoutTable& log = kind.log;
+    QStringList columns;
+    for (const char* column : {log.id, log.user, log.userAgain, log.firstName, log.lastName, log.date, log.time,
+                               log.type, log.program, log.name}) {
+        columns << StoredNames::quoted(column);
+    }
+    for (const char* column : log.exerciseColumns) {
+        columns << StoredNames::quoted(column);
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(StoredNames::quoted(log.table), columns.join(QStringLiteral(", ")),
+             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
+QVariantList rowValues(const GridKind& kind, qint32 id, const QString& date, int row)
+{
+    QVariantList values{id,         kUser,       kUser,          QStringLiteral("Kim"), QStringLiteral("Park"), date,
+                        "18:30:00", kNames.type, kNames.program, kNames.workout,        exerciseName(row)};
+    for (const QString& cell : sampleCells(kind.kind)) {
+        values << cell;
+    }
+    return values;
+}
 
 void run(QSqlQuery& query, const QVariantList& values)
 {
@@ -40,11 +75,11 @@ void run(QSqlQuery& query, const QVariantList& values)
     }
 }
 
-// A database whose log holds one workout a day for ten years, each with its notes.
+// A database whose log of the kind holds one workout a day for ten years, each with its notes.
 class TenYearLog
 {
 public:
-    TenYearLog()
+    explicit TenYearLog(WorkoutKind kind) : m_kind(*GridKind::of(kind))
     {
         m_path = QDir(m_dir.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
         Schema::create(m_path);
@@ -52,18 +87,17 @@ public:
         Database::useWriteAheadLog(m_db);
         Transaction transaction(m_db);
         QSqlQuery row(m_db);
-        row.prepare(kInsertRow);
+        row.prepare(insertRow(m_kind));
         QSqlQuery notes(m_db);
         notes.prepare(QStringLiteral("INSERT INTO Entered_Notes (Notes_Trainer, Notes_Workout, Notes_Type, "
                                      "Notes_Program, Notes_Date, Notes_Time, Notes_Workout_Type, Notes_Text) "
-                                     "VALUES (?, ?, ?, ?, ?, '18:30:00', 1, 'Felt good')"));
+                                     "VALUES (?, ?, ?, ?, ?, '18:30:00', ?, 'Felt good')"));
         for (int day = 0; day < kTenYears; ++day) {
             const QString date = kFirstDay.addDays(day).toString(Qt::ISODate);
             for (int exercise = 0; exercise < kRowsPerWorkout; ++exercise) {
-                run(row, {day + 1, kUser, kUser, date, kNames.type, kNames.program, kNames.workout,
-                          QStringLiteral("Exercise %1").arg(exercise)});
+                run(row, rowValues(m_kind, day + 1, date, exercise));
             }
-            run(notes, {kUser, kNames.workout, kNames.type, kNames.program, date});
+            run(notes, {kUser, kNames.workout, kNames.type, kNames.program, date, m_kind.notesCode});
         }
         transaction.commit();
     }
@@ -74,67 +108,67 @@ public:
     }
 
     const QSqlDatabase& db() const { return m_db; }
+    const GridKind& kind() const { return m_kind; }
     // A day after the ten years, a new one at each call.
     QDate nextFreeDay() { return kFirstDay.addDays(kTenYears + m_used++); }
 
 private:
+    const GridKind& m_kind;
     QTemporaryDir m_dir;
     QString m_path;
     QSqlDatabase m_db;
     int m_used = 0;
 };
 
-GridRows twentyRows()
+GridRows twentyRows(WorkoutKind kind)
 {
     GridRows rows;
     for (int row = 0; row < 20; ++row) {
-        rows << QStringList{QStringLiteral("Exercise %1").arg(row), "3", "10", "135", "2-0-2", "60", "75"};
+        rows << (QStringList{exerciseName(row)} + sampleCells(kind));
     }
     return rows;
 }
 
 // The floor a save is measured against: the same twenty rows written and committed bare.
-void bareCommitOfTwentyRows(benchmark::State& state)
+void bareCommitOfTwentyRows(benchmark::State& state, WorkoutKind kind)
 {
-    TenYearLog log;
+    TenYearLog log(kind);
+    const QString sql = insertRow(log.kind());
     qint32 id = 900000;
     for (auto _ : state) {
         const QString date = log.nextFreeDay().toString(Qt::ISODate);
         Transaction transaction(log.db());
         ++id;
         for (int row = 0; row < 20; ++row) {
-            Sql::exec(kInsertRow,
-                      {id, kUser, kUser, date, kNames.type, kNames.program, kNames.workout,
-                       QStringLiteral("Exercise %1").arg(row)},
-                      log.db());
+            Sql::exec(sql, rowValues(log.kind(), id, date, row), log.db());
         }
         transaction.commit();
     }
 }
 
 // The whole save: the checks, a number drawn, the schedule looked at, the rows and the notes.
-void saveTwentyRowWorkout(benchmark::State& state)
+void saveTwentyRowWorkout(benchmark::State& state, WorkoutKind kind)
 {
-    TenYearLog log;
-    const WorkoutStore store(log.db(), *GridKind::of(WorkoutKind::Weights));
+    TenYearLog log(kind);
+    const WorkoutStore store(log.db(), log.kind());
     WorkoutToSave workout;
     workout.firstName = QStringLiteral("Kim");
     workout.lastName = QStringLiteral("Park");
-    workout.rows = twentyRows();
+    workout.rows = twentyRows(kind);
     workout.notes = QStringLiteral("Felt good");
     for (auto _ : state) {
         workout.key = {kUser, kNames, log.nextFreeDay(), QTime(18, 30)};
-        if (store.save(workout, [&] { return drawWorkOutId(log.db(), WorkoutKind::Weights); }) != SaveOutcome::Saved) {
+        if (store.save(workout, [&] { return drawWorkOutId(log.db(), kind); }) != SaveOutcome::Saved) {
             state.SkipWithError("the workout was not saved");
         }
     }
 }
 
 // Loading one day's workout out of ten years of them.
-void loadFromTenYearLog(benchmark::State& state)
+void loadFromTenYearLog(benchmark::State& state, WorkoutKind kind)
 {
-    TenYearLog log;
-    const WorkoutStore store(log.db(), *GridKind::of(WorkoutKind::Weights));
+    TenYearLog log(kind);
+    const WorkoutStore store(log.db(), log.kind());
     const WorkoutKey key{kUser, kNames, kFirstDay.addDays(kTenYears / 2), QTime(18, 30)};
     for (auto _ : state) {
         const LoadedWorkout loaded = store.load(key);
@@ -145,17 +179,35 @@ void loadFromTenYearLog(benchmark::State& state)
     }
 }
 
-BENCHMARK(bareCommitOfTwentyRows)
+// Each kind's save runs right after its bare commit, so that the two are compared within one run.
+BENCHMARK_CAPTURE(bareCommitOfTwentyRows, weights, WorkoutKind::Weights)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(saveTwentyRowWorkout)
+BENCHMARK_CAPTURE(saveTwentyRowWorkout, weights, WorkoutKind::Weights)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(loadFromTenYearLog)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(bareCommitOfTwentyRows, cardio, WorkoutKind::Cardio)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(saveTwentyRowWorkout, cardio, WorkoutKind::Cardio)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(loadFromTenYearLog, weights, WorkoutKind::Weights)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(loadFromTenYearLog, cardio, WorkoutKind::Cardio)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

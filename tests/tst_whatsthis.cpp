@@ -6,6 +6,7 @@
 #include "frmErrorForm.h"
 #include "frmExcersiseGroup.h"
 #include "frmExerciseGroups.h"
+#include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
 #include "frmGroupExercises.h"
 #include "frmMessageBox.h"
@@ -132,6 +133,7 @@ private slots:
         row("exercise groups", {status}, [] { return new frmExerciseGroups; });
         row("group exercises", {status}, [] { return new frmGroupExercises; });
         row("weights grid", {status}, [] { return new frmExersiseGrid; });
+        row("cardio grid", {status}, [] { return new frmCardioGrid; });
         row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
             [] { return new frmErrorForm; });
         row("message box", {}, [] { return new frmMessageBox; });

@@ -5,9 +5,11 @@
 #include "SingleWindow.h"
 #include "WorkoutGrid.h"
 #include "clsExersiseEntry.h"
+#include "frmCardioGrid.h"
 #include "frmEditRecords.h"
 #include "frmExersiseGrid.h"
 #include "logic/GridTables.h"
+#include "logic/HeartRateCalculator.h"
 #include "logic/LibraryConnection.h"
 #include "logic/PercentCalculator.h"
 #include "logic/WorkoutStore.h"
@@ -23,12 +25,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -128,6 +132,78 @@ qint32 nextId()
     return ++id;
 }
 
+void execAll(const QStringList& statements)
+{
+    for (const QString& statement : statements) {
+        Sql::exec(statement);
+    }
+}
+
+// The user's cardio lists, a heart-rate-reserve test (age 40, resting rate 70), and a cardio workout
+// scheduled under the names, date and time of the weights one, with notes of its own kind.
+void fillCardioFixture()
+{
+    execAll({
+        "INSERT INTO DefaultCardio_Duration (Duration_Time, Duration_TrainerNum) VALUES ('5', 7), ('10', 7), ('15', "
+        "7), "
+        "('20', 8)",
+        "INSERT INTO DefaultCardio_Intensity (Intensity_Percent, Intensity_TrainerNum) VALUES (100, 7), (60, 7), "
+        "(70, 7), (70, 7)",
+        "INSERT INTO DefaultCardio_HRH (HRH_HeartRate, HRH_TrainerNum) VALUES (140, 7), (120, 7)",
+        "INSERT INTO DefaultCardio_Options (Options_Values, Options_TrainerNum) VALUES ('hills  ', 7), (NULL, 7), "
+        "('Flat', 7)",
+        "INSERT INTO DefaultCardio_Rest (Rest_Time, Rest_TrainerNum) VALUES (2, 7), (1, 7)",
+        "INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Heart_age, Heart_Resting) VALUES "
+        "(7, '2024-01-10', '08:00:00', 40, 70)",
+        "INSERT INTO CardioSchedule (CardioSchedule_Log, CardioSchedule_Type, CardioSchedule_Program, "
+        "CardioSchedule_Name, CardioSchedule_TraineeID, CardioSchedule_TrainerNum, CardioSchedule_Date, "
+        "CardioSchedule_Time, CardioSchedule_Exersise, CardioSchedule_Duration, CardioSchedule_Intensity, "
+        "CardioSchedule_HRH, CardioSchedule_Options, CardioSchedule_Rest) VALUES "
+        "(5150, 'Strength', 'Spring Base', 'Day A', 7, 7, '2024-03-05', '18:30:00', 'Bike', 20, 70, 147, 'hills', 2), "
+        "(5150, 'Strength', 'Spring Base', 'Day A', 7, 7, '2024-03-05', '18:30:00', 'Rower', 10, 60, NULL, NULL, 1)",
+        "INSERT INTO Schedule_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, Notes_Time, "
+        "Notes_Text, Notes_Workout_Type) VALUES (7, 'Day A', 'Strength', 'Spring Base', '2024-03-05', '18:30:00', "
+        "'Easy spin', 2)",
+    });
+}
+
+const GridRows kCardioRows{
+    {"Bike", "20", "70", "147", "hills", "2"},
+    {"Rower", "10", "60", "", "", "1"},
+};
+
+// A cardio workout of the names at the scheduled date and time.
+WorkoutToSave cardioWorkout(const WorkoutNames& names, const QString& notes)
+{
+    WorkoutToSave workout = workoutAt(kTime, notes);
+    workout.key.names = names;
+    workout.rows = kCardioRows;
+    return workout;
+}
+
+// A weights workout logged with its notes at the date, time and names of the scheduled cardio one.
+const QStringList kWeightsLoggedAlongside{
+    "INSERT INTO ExersiseLog (Exersise_WorkOutId, Exersise_TraineeID, Exersise_TrainerNum, Exersise_Date, "
+    "Exersise_Time, Exersise_WorkOutType, Exersise_ProgramName, Exersise_WorkOutName, Exersise_Name) VALUES (77, 7, "
+    "7, '2024-03-05', '18:30:00', 'Strength', 'Spring Base', 'Day A', 'Squat')",
+    "INSERT INTO Entered_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, Notes_Time, "
+    "Notes_Text, Notes_Workout_Type) VALUES (7, 'Day A', 'Strength', 'Spring Base', '2024-03-05', '18:30:00', "
+    "'Heavy day', 1)",
+};
+
+const QString kNoTests = QStringLiteral(
+    "The intensity calculator will be disabled because there are no Heart Rate Reserve tests or % Max Heart Rate "
+    "tests completed. There must be at least one test completed to enable this feature.");
+
+QStringList promptTexts()
+{
+    QStringList texts;
+    for (const PromptRequest& request : Prompts::log()) {
+        texts << request.text;
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestWorkoutGrid : public QObject
@@ -149,6 +225,29 @@ private:
     }
 
     WorkoutGrid* gridOf(frmExersiseGrid* window) { return child<WorkoutGrid>(window, "SSDBWeightsGrid"); }
+
+    WorkoutStore cardioStore() const
+    {
+        return WorkoutStore(Database::connection(), *GridKind::of(WorkoutKind::Cardio));
+    }
+
+    frmCardioGrid* openCardioGrid()
+    {
+        frmCardioGrid* window = frmCardioGrid::showWindow();
+        if (window == nullptr || !window->isVisible()) {
+            qFatal("the cardio grid did not open");
+        }
+        return window;
+    }
+
+    frmCardioGrid* openScheduledCardioWorkout()
+    {
+        frmCardioGrid* window = openCardioGrid();
+        window->LoadSelectedCardioWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        return window;
+    }
+
+    WorkoutGrid* gridOf(frmCardioGrid* window) { return child<WorkoutGrid>(window, "SSDBCardioGrid"); }
 
 private slots:
     void initTestCase() { Testing::refuseUnexpectedPrompts(); }
@@ -177,17 +276,26 @@ private slots:
 
     // The entry class
 
-    void componentOpensTheWeightsGrid_data()
+    void componentOpensItsGrid_data()
     {
         QTest::addColumn<qint32>("user");
-        QTest::newRow("user 7") << kUser;
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("weights, user 7") << kUser << "ExersiseEntryForm"
+                                         << "Weight Workout Entry";
         // The member number takes any user number.
-        QTest::newRow("user past 32767") << 40000;
+        QTest::newRow("weights, user past 32767") << 40000 << "ExersiseEntryForm"
+                                                  << "Weight Workout Entry";
+        QTest::newRow("cardio") << kUser << "ExersiseCardioForm"
+                                << "Cardio Workout Entry";
     }
 
-    void componentOpensTheWeightsGrid()
+    void componentOpensItsGrid()
     {
         QFETCH(qint32, user);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        fillCardioFixture();
         // The library is found as the main window finds it, through the class registry.
         IniFile::setValue(Components::registryPath(m_sandbox->folder()), QStringLiteral("Classes"),
                           QStringLiteral("JVQENT.clsExersiseEntry"), QStringLiteral(KORVANE_ENTRY_LIBRARY));
@@ -200,12 +308,12 @@ private slots:
                                                 {QStringLiteral("LastName"), QStringLiteral("Lee")},
                                                 {QStringLiteral("HelpFileLoc"), QString()},
                                                 {QStringLiteral("ContextHelpLoc"), QString()},
-                                                {QStringLiteral("ExersiseCardioForm"), false},
-                                                {QStringLiteral("ExersiseEntryForm"), true}});
+                                                {QStringLiteral("ExersiseStretchingForm"), false},
+                                                {form, true}});
         entry.reset();
         QWidget* grid = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowTitle() == QLatin1String("Weight Workout Entry")) {
+            if (window->isVisible() && window->windowTitle() == caption) {
                 grid = window;
             }
         }
@@ -220,10 +328,11 @@ private slots:
         clsExersiseEntry entry;
         Components::setProperties(&entry, {{QStringLiteral("PersonID"), 70000},
                                            {QStringLiteral("ExersiseEntryForm"), false},
-                                           {QStringLiteral("ExersiseCardioForm"), true}});
+                                           {QStringLiteral("ExersiseCardioForm"), false}});
         QCOMPARE(gw().gintPersonId, 70000);
         QVERIFY(gw().gstrWorkoutCategory.isEmpty());
         QVERIFY(!SingleWindow<frmExersiseGrid>::pointer());
+        QVERIFY(!SingleWindow<frmCardioGrid>::pointer());
     }
 
     // The window
@@ -573,6 +682,405 @@ private slots:
                                  "(7, 'Spring Base', 'Strength', 'Day A', 'Power ', 'Weights')"));
         QCOMPARE(exerciseList(Database::connection(), WorkoutKind::Weights, kUser, kScheduled),
                  (QStringList{"Clean", "Lunge", "Squat"}));
+    }
+
+    // The cardio grid
+
+    void cardioGridStartsWithItsColumnsMenusAndSortedLists()
+    {
+        fillCardioFixture();
+        frmCardioGrid* window = openCardioGrid();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Cardio Workout Entry"));
+        QCOMPARE(window->statusText(), QStringLiteral("Enter your completed workouts and then save."));
+        QVERIFY(!gridOf(window)->isEnabled());
+        for (const char* item : {"mnuAddGroup", "mnuAddExersise", "mnuFreeForm"}) {
+            QVERIFY2(action(window, item)->isEnabled(), item);
+        }
+        for (const char* item : {"mnuSave", "mnuClear", "mnuTodaysWorkout"}) {
+            QVERIFY2(!action(window, item)->isEnabled(), item);
+        }
+        QCOMPARE(action(window, "mnuExportCompleted")->text(), QStringLiteral("Export Completed"));
+        QCOMPARE(action(window, "mnuClear")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        WorkoutGrid* grid = gridOf(window);
+        QStringList captions;
+        for (int index = 0; index < grid->columnCount(); ++index) {
+            captions << grid->model()->headerData(index, Qt::Horizontal).toString();
+        }
+        QCOMPARE(captions, (QStringList{"Exercise ", "Duration / min ", "Intensity / % ", "HRR / bpm ", "Options ",
+                                        "Rest / min "}));
+        // Texts in text order, numbers in number order, a value stored as nothing as an empty entry first.
+        QCOMPARE(grid->list(1), (QStringList{"****edit****", "10", "15", "5"}));
+        QCOMPARE(grid->list(2), (QStringList{"****edit****", "60", "70", "100"}));
+        QCOMPARE(grid->list(4), (QStringList{"****edit****", "", "Flat", "hills"}));
+        QCOMPARE(grid->list(5), (QStringList{"****edit****", "1", "2"}));
+        // The newest heart-rate-reserve test readies the calculator.
+        QVERIFY(child<QRadioButton>(window, "optCalcMethod_0")->isChecked());
+        QVERIFY(child<QCheckBox>(window, "chkAuto")->isEnabled());
+        QVERIFY(!child<QCheckBox>(window, "chkAuto")->isChecked());
+    }
+
+    void everyCardioListIsReadAfreshWhenUsed()
+    {
+        fillCardioFixture();
+        frmCardioGrid* window = openScheduledCardioWorkout();
+        Sql::exec(QStringLiteral("INSERT INTO DefaultCardio_Rest (Rest_Time, Rest_TrainerNum) VALUES (3, 7)"));
+        WorkoutGrid* grid = gridOf(window);
+        const QModelIndex rest = grid->model()->index(0, 5);
+        grid->setCurrentIndex(rest);
+        grid->edit(rest);
+        QCOMPARE(grid->list(5), (QStringList{"****edit****", "1", "2", "3"}));
+    }
+
+    void loadingAScheduledCardioWorkoutFillsItsRowsAndNotes()
+    {
+        fillCardioFixture();
+        frmCardioGrid* window = openScheduledCardioWorkout();
+        QCOMPARE(gridOf(window)->rows(), kCardioRows);
+        QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), QStringLiteral("Easy spin"));
+        QCOMPARE(window->statusText(),
+                 QStringLiteral("This workout has not been saved to the Cardio log database. Please edit and save"));
+        for (const char* on : {"mnuSave", "mnuClear"}) {
+            QVERIFY2(action(window, on)->isEnabled(), on);
+        }
+        QVERIFY(gridOf(window)->isEnabled());
+        QCOMPARE(gw().namesOf(WorkoutKind::Cardio), kScheduled);
+        // The weights workout of the same names keeps its own names.
+        QVERIFY(gw().namesOf(WorkoutKind::Weights).workout.isEmpty());
+
+        window->mnuClear_Click();
+        QCOMPARE(gridOf(window)->rowCount(), 0);
+        QVERIFY(!gridOf(window)->isEnabled());
+        QVERIFY(child<QLineEdit>(window, "txtName")->text().isEmpty());
+        QVERIFY(!action(window, "mnuClear")->isEnabled());
+        QVERIFY(action(window, "mnuSave")->isEnabled());
+    }
+
+    void pickedIntensityShowsItsHeartRate_data()
+    {
+        QTest::addColumn<QString>("intensity");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("added") << "70" << true << "147"
+                               << "147";
+        QTest::newRow("not added") << "70" << false << "147"
+                                   << "";
+        QTest::newRow("reserve 110 at 55") << "55" << true << "131"
+                                           << "131";
+        QTest::newRow("empty entry") << "" << true << ""
+                                     << "";
+    }
+
+    void pickedIntensityShowsItsHeartRate()
+    {
+        QFETCH(QString, intensity);
+        QFETCH(bool, add);
+        QFETCH(QString, rate);
+        QFETCH(QString, cell);
+        fillCardioFixture();
+        frmCardioGrid* window = openScheduledCardioWorkout();
+        child<QCheckBox>(window, "chkAuto")->setChecked(add);
+        gridOf(window)->pick(1, 2, intensity);
+        QCOMPARE(child<QLabel>(window, "lblHeartRate")->text(), rate);
+        QCOMPARE(child<QLabel>(window, "lblPercentage")->text(), intensity);
+        QCOMPARE(gridOf(window)->cell(1, 3), cell);
+        QCOMPARE(gridOf(window)->cell(0, 3), QStringLiteral("147"));
+    }
+
+    void calculatorWithoutTestsSaysSoOnceAndStaysOff()
+    {
+        fillCardioFixture();
+        Sql::exec(QStringLiteral("DELETE FROM HeartRateReserve"));
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        frmCardioGrid* window = openScheduledCardioWorkout();
+        QCOMPARE(promptTexts(), QStringList{kNoTests});
+        QCOMPARE(Prompts::log().first().title, QStringLiteral("Korvane Dialogue"));
+        for (const char* control : {"optCalcMethod_0", "optCalcMethod_1"}) {
+            QVERIFY(!child<QRadioButton>(window, control)->isEnabled());
+            QVERIFY(!child<QRadioButton>(window, control)->isChecked());
+        }
+        QVERIFY(!child<QCheckBox>(window, "chkAuto")->isEnabled());
+        for (const QString& intensity : {QStringLiteral("70"), QStringLiteral("60")}) {
+            gridOf(window)->pick(1, 2, intensity);
+            QVERIFY(child<QLabel>(window, "lblHeartRate")->text().isEmpty());
+        }
+        QCOMPARE(gridOf(window)->cell(1, 3), QString());
+        QCOMPARE(Prompts::log().size(), 1);
+    }
+
+    void methodClickTakesTheNewestTestOfItsKind_data()
+    {
+        QTest::addColumn<QStringList>("beforeOpening");
+        QTest::addColumn<QStringList>("afterOpening");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("intensity");
+        QTest::addColumn<QString>("rate");
+        const QString maxTests = QStringLiteral(
+            "INSERT INTO PercentMaxHeartRate (Heart_TraineeId, Heart_Date, Heart_Time, Heart_age) VALUES ");
+        QTest::newRow("only % Max tests, HRR clicked")
+            << QStringList{"DELETE FROM HeartRateReserve", maxTests + "(7, '2024-01-10', '08:00:00', 45)"}
+            << QStringList{} << 0 << "There are no Heart Rate Reserve records to calculate on." << 1 << "50"
+            << "88";
+        QTest::newRow("% Max clicked")
+            << QStringList{maxTests + "(7, '2023-12-01', '09:00:00', 30), (7, '2024-02-01', '06:00:00', 35), "
+                                      "(7, '2024-02-01', '07:00:00', 40), (8, '2024-03-01', '07:00:00', 20)"}
+            << QStringList{} << 1 << "" << 1 << "75"
+            << "135";
+        QTest::newRow("a newer HRR test, HRR clicked")
+            << QStringList{}
+            << QStringList{"INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Heart_age, "
+                           "Heart_Resting) VALUES (7, '2024-03-01', '06:00:00', 30, 60)"}
+            << 0 << "" << 0 << "70"
+            << "151";
+        // Neither kind is left to switch to: one message, and the calculator works on as it was.
+        QTest::newRow("every test gone, % Max clicked")
+            << QStringList{} << QStringList{"DELETE FROM HeartRateReserve"} << 1
+            << "There are no % Max Heart Rate records to calculate on." << 0 << "70"
+            << "147";
+    }
+
+    void methodClickTakesTheNewestTestOfItsKind()
+    {
+        QFETCH(QStringList, beforeOpening);
+        QFETCH(QStringList, afterOpening);
+        QFETCH(int, clicked);
+        QFETCH(QString, message);
+        QFETCH(int, selected);
+        QFETCH(QString, intensity);
+        QFETCH(QString, rate);
+        fillCardioFixture();
+        execAll(beforeOpening);
+        frmCardioGrid* window = openCardioGrid();
+        execAll(afterOpening);
+        if (!message.isEmpty()) {
+            Prompts::queueAnswers({PromptAnswer::Ok});
+        }
+        child<QRadioButton>(window, clicked == 0 ? "optCalcMethod_0" : "optCalcMethod_1")->click();
+        QCOMPARE(promptTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QVERIFY(child<QRadioButton>(window, selected == 0 ? "optCalcMethod_0" : "optCalcMethod_1")->isChecked());
+        gridOf(window)->pick(0, 2, intensity);
+        QCOMPARE(child<QLabel>(window, "lblHeartRate")->text(), rate);
+    }
+
+    void cardioSaveLogsTheWorkoutAndLeavesTheWeightsOneAlone()
+    {
+        fillCardioFixture();
+        execAll(kWeightsLoggedAlongside);
+        const QString weightsLog = QStringLiteral("SELECT * FROM ExersiseLog");
+        const QStringList weightsRows = column(weightsLog);
+        g().gstrFirstName = QStringLiteral(" Ann ");
+        frmCardioGrid* window = openScheduledCardioWorkout();
+        gridOf(window)->pick(0, 2, QStringLiteral("70"));
+        window->mnuSave_Click();
+
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        const QString head = QStringLiteral("7|7| Ann |Lee|2024-03-05|18:30:00|Strength|Spring Base|Day A|");
+        QCOMPARE(column(QStringLiteral(
+                     "SELECT Cardio_TraineeID, Cardio_TrainerNum, Cardio_FirstName, Cardio_LastName, Cardio_Date, "
+                     "Cardio_Time, Cardio_Type, Cardio_ProgramName, Cardio_WorkOutName, Cardio_Name, Cardio_Duration, "
+                     "Cardio_Intensity, Cardio_Hr, Cardio_Options, Cardio_Rest FROM CardioLog ORDER BY Cardio_Log")),
+                 (QStringList{head + "Bike|20|70|147|hills|2", head + "Rower|10|60|0||1"}));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT Cardio_WorkOutId) FROM CardioLog")), 1);
+        QCOMPARE(column(QStringLiteral("SELECT Notes_Workout_Type, Notes_Time, Notes_Text FROM Entered_Notes ORDER BY "
+                                       "Notes_Workout_Type")),
+                 (QStringList{"1|18:30:00|Heavy day", "2|18:30:00|Easy spin"}));
+        // The scheduled cardio workout and its notes are gone; the weights ones at that time stay.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CardioSchedule")), 0);
+        QCOMPARE(column(QStringLiteral("SELECT Notes_Workout_Type, Notes_Text FROM Schedule_Notes")),
+                 QStringList{"1|Go heavy"});
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM WorkOutSchedule")), kScheduledRows.size());
+        QCOMPARE(column(weightsLog), weightsRows);
+        // The window is ready for the next workout.
+        QCOMPARE(gridOf(window)->rowCount(), 0);
+        QVERIFY(!gridOf(window)->isEnabled());
+        QVERIFY(child<QLabel>(window, "lblHeartRate")->text().isEmpty());
+        QVERIFY(child<QLabel>(window, "lblPercentage")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(window, "txtName")->isEnabled());
+    }
+
+    void secondCardioWorkoutAtTheMinuteIsRefusedWithItsCaption()
+    {
+        fillCardioFixture();
+        QCOMPARE(cardioStore().save(
+                     cardioWorkout({QStringLiteral("Other"), QStringLiteral("Power"), QStringLiteral("B")}, QString()),
+                     nextId),
+                 SaveOutcome::Saved);
+        frmCardioGrid* window = openScheduledCardioWorkout();
+        const QByteArray before = Testing::databaseDigest();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->mnuSave_Click();
+        QCOMPARE(Prompts::log().last().title, QStringLiteral("Korvane"));
+        QCOMPARE(window->statusText(), QStringLiteral("There is already a workout saved at this date and time."));
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void cardioSaveThatFailsLeavesTheDatabaseAsItWas_data()
+    {
+        QTest::addColumn<QString>("sabotage");
+        QTest::addColumn<QString>("repair");
+        QTest::newRow("notes cannot be written")
+            << "CREATE TRIGGER refuse_notes BEFORE INSERT ON Entered_Notes BEGIN SELECT RAISE(ABORT, 'refused'); END"
+            << "DROP TRIGGER refuse_notes";
+        // The check comes first: nothing else is done, the schedule's removal included.
+        QTest::newRow("duplicate check cannot run") << "ALTER TABLE CardioLog RENAME TO CardioLog_Away"
+                                                    << "ALTER TABLE CardioLog_Away RENAME TO CardioLog";
+    }
+
+    void cardioSaveThatFailsLeavesTheDatabaseAsItWas()
+    {
+        QFETCH(QString, sabotage);
+        QFETCH(QString, repair);
+        fillCardioFixture();
+        frmCardioGrid* window = openScheduledCardioWorkout();
+        const QString loaded = window->statusText();
+        Sql::exec(sabotage);
+        const QByteArray before = Testing::databaseDigest();
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        window->mnuSave_Click();
+        QCOMPARE(Prompts::log().last().kind, PromptKind::Warning);
+        QCOMPARE(Testing::databaseDigest(), before);
+        QCOMPARE(window->statusText(), loaded);
+        QCOMPARE(gridOf(window)->rows(), kCardioRows);
+
+        // The window still holds the workout: once the fault is gone it is saved.
+        Sql::exec(repair);
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CardioLog")), kCardioRows.size());
+    }
+
+    void editedCardioWorkoutTakesItsNotesToItsNewTime()
+    {
+        fillCardioFixture();
+        execAll(kWeightsLoggedAlongside);
+        QCOMPARE(cardioStore().save(cardioWorkout(kScheduled, QStringLiteral("Hard")), nextId), SaveOutcome::Saved);
+        frmCardioGrid* window = openScheduledCardioWorkout();
+        QCOMPARE(window->statusText(), QStringLiteral("This workout has already been saved to the Cardio log "
+                                                      "database.You can edit this workout and re-save"));
+        QVERIFY(window->editedWorkOutId() != 0);
+        QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), QStringLiteral("Hard"));
+
+        child<QTimeEdit>(window, "dtWorkOutTime")->setTime(QTime(19, 15));
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        QCOMPARE(column(QStringLiteral("SELECT DISTINCT Cardio_Time FROM CardioLog")), QStringList{"19:15:00"});
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CardioLog")), kCardioRows.size());
+        QCOMPARE(column(QStringLiteral("SELECT Notes_Workout_Type, Notes_Time, Notes_Text FROM Entered_Notes ORDER BY "
+                                       "Notes_Workout_Type")),
+                 (QStringList{"1|18:30:00|Heavy day", "2|19:15:00|Hard"}));
+    }
+
+    void closingTheCardioGridRemovesOnlyUnusedCardioGroups_data()
+    {
+        QTest::addColumn<QString>("keeper");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("neither logged nor designed") << QString() << QStringList{"Weights"};
+        QTest::newRow("designed") << "INSERT INTO CardioDesign (Cardio_ID, Cardio_Type, Cardio_Program, Cardio_Name, "
+                                     "Cardio_TrainerNum) VALUES (1, 'Strength', 'Spring Base', 'Day A', 7)"
+                                  << QStringList{"Cardio", "Weights"};
+        QTest::newRow("logged") << "INSERT INTO CardioLog (Cardio_WorkOutId, Cardio_TraineeID, Cardio_TrainerNum, "
+                                   "Cardio_Type, Cardio_ProgramName, Cardio_WorkOutName) VALUES (5, 7, 7, 'Strength', "
+                                   "'Spring Base', 'Day A')"
+                                << QStringList{"Cardio", "Weights"};
+    }
+
+    void closingTheCardioGridRemovesOnlyUnusedCardioGroups()
+    {
+        QFETCH(QString, keeper);
+        QFETCH(QStringList, left);
+        fillCardioFixture();
+        // A weights workout of the same names is designed and has its groups.
+        execAll({"INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
+                 "WorkOut_TrainerNum) VALUES (1, 'Strength', 'Spring Base', 'Day A', 7)",
+                 "INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, LoadGroups_Type, "
+                 "LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) VALUES "
+                 "(7, 'Spring Base', 'Strength', 'Day A', 'Legs', 'Weights'), "
+                 "(7, 'Spring Base', 'Strength', 'Day A', 'Bike Work', 'Cardio')"});
+        if (!keeper.isEmpty()) {
+            Sql::exec(keeper);
+        }
+        frmCardioGrid* window = openCardioGrid();
+        child<QLineEdit>(window, "txtType")->setText(kScheduled.type);
+        child<QLineEdit>(window, "txtProgram")->setText(kScheduled.program);
+        child<QLineEdit>(window, "txtName")->setText(kScheduled.workout);
+        window->close();
+        QCOMPARE(column(QStringLiteral("SELECT LoadGroups_Category FROM SaveGroupsLoaded ORDER BY 1")), left);
+    }
+
+    void closingTheCardioGridKeepsTheConnectionForTheWeightsGrid()
+    {
+        fillCardioFixture();
+        QPointer<frmExersiseGrid> weights = openGrid();
+        QPointer<frmCardioGrid> cardio = openCardioGrid();
+        cardio->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(cardio.isNull());
+        weights->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        weights->mnuSave_Click();
+        QCOMPARE(weights->statusText(), QStringLiteral("Workout saved successfully. "));
+        weights->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Database::connection().isOpen());
+    }
+
+    // The heart-rate calculator
+
+    void heartRateTargetsInDoublesWithHalvesToEven_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<int>("resting");
+        QTest::addColumn<QString>("intensity");
+        QTest::addColumn<int>("rate");
+        const int reserve = static_cast<int>(HeartRateCalculator::Method::Reserve);
+        const int maximum = static_cast<int>(HeartRateCalculator::Method::PercentOfMaximum);
+        QTest::newRow("HRR 40, 70 at 70") << reserve << 40 << 70 << "70" << 147;
+        QTest::newRow("HRR 35, 60 at 50: 62.5 to 62") << reserve << 35 << 60 << "50" << 122;
+        // 110 x 0.55 is a little over 60.5 in doubles.
+        QTest::newRow("HRR reserve 110 at 55") << reserve << 40 << 70 << "55" << 131;
+        QTest::newRow("% Max 40 at 75") << maximum << 40 << 0 << "75" << 135;
+        QTest::newRow("% Max 45 at 50: 87.5 to 88") << maximum << 45 << 0 << "50" << 88;
+        QTest::newRow("% Max 40 at 62.5, blanks around") << maximum << 40 << 0 << " 62.5 " << 112;
+    }
+
+    void heartRateTargetsInDoublesWithHalvesToEven()
+    {
+        QFETCH(int, method);
+        QFETCH(int, age);
+        QFETCH(int, resting);
+        QFETCH(QString, intensity);
+        QFETCH(int, rate);
+        const std::optional<double> percent = HeartRateCalculator::intensityOf(intensity);
+        QVERIFY(percent.has_value());
+        QCOMPARE(
+            HeartRateCalculator::target(static_cast<HeartRateCalculator::Method>(method), {age, resting}, *percent),
+            rate);
+    }
+
+    void intensityThatIsNoNumberGivesNothing()
+    {
+        for (const char* text : {"", "  ", "7o", "****edit****"}) {
+            QVERIFY2(!HeartRateCalculator::intensityOf(QLatin1String(text)), text);
+        }
+    }
+
+    void newestTestIsTakenByDateThenTime()
+    {
+        using HeartRateCalculator::Method;
+        execAll({"INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Heart_age, Heart_Resting) "
+                 "VALUES (7, '2024-02-01', '06:00:00', 41, 60), (7, '2024-02-01', '07:00:00', 41, 70), "
+                 "(7, '2024-01-05', '08:00:00', 40, 72), (8, '2024-06-01', '08:00:00', 20, 50), "
+                 "(7, '2023-12-01', '09:00:00', NULL, NULL)",
+                 "INSERT INTO PercentMaxHeartRate (Heart_TraineeId, Heart_Date, Heart_Time, Heart_age) VALUES "
+                 "(8, '2024-06-01', '08:00:00', 20)"});
+        const std::optional<HeartRateCalculator::HeartRateTest> reserve =
+            HeartRateCalculator::newestTest(Database::connection(), Method::Reserve, kUser);
+        QVERIFY(reserve.has_value());
+        QCOMPARE(reserve->age, 41);
+        QCOMPARE(reserve->resting, 70);
+        QVERIFY(!HeartRateCalculator::newestTest(Database::connection(), Method::PercentOfMaximum, kUser));
     }
 
     // The percent-of-maximum calculator

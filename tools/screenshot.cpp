@@ -1,7 +1,9 @@
 // korvane-screenshot OUTPUT.png [WINDOW]: signs a sample user in over a fresh database and saves a
 // picture of a window (main, tasks, addtask, password, about, backup, newuser, edituser, exercises,
-// weights), to check
+// weights, cardio), to check
 // its layout on a real X server (see scripts/screenshot-main.sh).
+#include "WorkoutGrid.h"
+#include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
 #include "frmGroupExercises.h"
 #include "shell/frmAbout.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -96,6 +99,25 @@ int main(int argc, char* argv[])
         frmExersiseGrid* grid = frmExersiseGrid::showWindow();
         grid->LoadSelectedWeightWorkout(QStringLiteral("Strength"), QStringLiteral("Spring Base"),
                                         QStringLiteral("Day A"), today, QTime(18, 30), true);
+        window = grid;
+    } else if (which == QLatin1String("cardio")) {
+        Sql::exec(QStringLiteral(
+                      "INSERT INTO CardioSchedule (CardioSchedule_Log, CardioSchedule_Type, CardioSchedule_Program, "
+                      "CardioSchedule_Name, CardioSchedule_TraineeID, CardioSchedule_TrainerNum, CardioSchedule_Date, "
+                      "CardioSchedule_Time, CardioSchedule_Exersise, CardioSchedule_Duration, "
+                      "CardioSchedule_Intensity, CardioSchedule_HRH, CardioSchedule_Options, CardioSchedule_Rest) "
+                      "VALUES (1, 'Endurance', 'Spring Base', 'Intervals', 7, 7, ?, '07:00:00', 'Stationary Bike', "
+                      "20, 60, NULL, 'Level 6 hills', 2), (1, 'Endurance', 'Spring Base', 'Intervals', 7, 7, ?, "
+                      "'07:00:00', 'Rowing Machine', 10, 70, NULL, '', 1)"),
+                  {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
+        Sql::exec(QStringLiteral("INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Heart_age, "
+                                 "Heart_Resting) VALUES (7, ?, '08:00:00', 40, 70)"),
+                  {today.addDays(-30).toString(Qt::ISODate)});
+        frmCardioGrid* grid = frmCardioGrid::showWindow();
+        grid->LoadSelectedCardioWorkout(QStringLiteral("Endurance"), QStringLiteral("Spring Base"),
+                                        QStringLiteral("Intervals"), today, QTime(7, 0), true);
+        grid->findChild<QCheckBox*>(QStringLiteral("chkAuto"))->setChecked(true);
+        grid->findChild<WorkoutGrid*>(QStringLiteral("SSDBCardioGrid"))->pick(1, 2, QStringLiteral("70"));
         window = grid;
     }
     QTimer::singleShot(1500, &app, [&] {

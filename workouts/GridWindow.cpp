@@ -109,26 +109,27 @@ void GridWindow::buildMenus()
     QObject::connect(m_save, &QAction::triggered, m_c.window, [this] { mnuSave_Click(); });
 
     QMenu* workouts = addMenu(QStringLiteral("&Workouts"), "mnuWorkout");
-    QObject::connect(addAction(workouts, "mnuGroups", QStringLiteral("Manage Groups"), Qt::CTRL | Qt::Key_G),
+    QObject::connect(addAction(workouts, m_variant.groupsItem, QStringLiteral("Manage Groups"), Qt::CTRL | Qt::Key_G),
                      &QAction::triggered, m_c.window, [this] { mnuGroups_Click(); });
-    QObject::connect(addAction(workouts, "mnuExersises", QStringLiteral("Manage Exersises"), Qt::CTRL | Qt::Key_A),
-                     &QAction::triggered, m_c.window, [this] { mnuExersises_Click(); });
+    QObject::connect(
+        addAction(workouts, m_variant.exercisesItem, QStringLiteral("Manage Exersises"), Qt::CTRL | Qt::Key_A),
+        &QAction::triggered, m_c.window, [this] { mnuExersises_Click(); });
     workouts->addSeparator();
     m_freeForm = addAction(workouts, "mnuFreeForm", QStringLiteral("Add New Workout"), Qt::CTRL | Qt::Key_N);
     QObject::connect(m_freeForm, &QAction::triggered, m_c.window, [this] { mnuFreeForm_Click(); });
     workouts->addSeparator();
     // The logged workout finder opens from these; until it is part of the library they stay disabled.
-    m_finder << addAction(workouts, "mnuToday", QStringLiteral("Find Todays"), Qt::CTRL | Qt::Key_T)
+    m_finder << addAction(workouts, m_variant.todayItem, QStringLiteral("Find Todays"), Qt::CTRL | Qt::Key_T)
              << addAction(workouts, "mnuAllWorkouts", QStringLiteral("Find Scheduled"), Qt::CTRL | Qt::Key_U)
              << addAction(workouts, "mnuCompletedWorkouts", QStringLiteral("Edit Completed"), Qt::CTRL | Qt::Key_W);
     workouts->addSeparator();
     m_finder << addAction(workouts, "mnuDeleteCompleted", QStringLiteral("Delete Completed"), Qt::CTRL | Qt::Key_D)
-             << addAction(workouts, "mnuExportCompleted", QStringLiteral("Export Completed   "), Qt::CTRL | Qt::Key_X);
+             << addAction(workouts, "mnuExportCompleted", QLatin1String(m_variant.exportText), Qt::CTRL | Qt::Key_X);
     for (QAction* finder : m_finder) {
         finder->setEnabled(false);
     }
     workouts->addSeparator();
-    m_clear = addAction(workouts, "mnuClear", QStringLiteral("Clear"));
+    m_clear = addAction(workouts, "mnuClear", QStringLiteral("Clear"), QKeySequence(m_variant.clearShortcut));
     QObject::connect(m_clear, &QAction::triggered, m_c.window, [this] { mnuClear_Click(); });
 }
 
@@ -166,6 +167,9 @@ void GridWindow::enter(GridStep step)
         case HeaderSwitch::EmptyEnabled:
             box->clear();
             box->setEnabled(true);
+            break;
+        case HeaderSwitch::Emptied:
+            box->clear();
             break;
         case HeaderSwitch::Locked:
             box->setReadOnly(true);
@@ -233,10 +237,12 @@ void GridWindow::LoadDropDowns(qint16 listNumber)
         if (list == nullptr) {
             return;
         }
-        QStringList values =
-            frame.step([&] { return ValueLists::values(Database::connection(), *list, g().glngTrainerId); });
-        // A value stored as nothing offers nothing to pick.
-        values.removeAll(QString());
+        QStringList values = frame.step(
+            [&] { return ValueLists::values(Database::connection(), *list, g().glngTrainerId, m_kind.listOrder); });
+        if (!m_kind.listsKeepBlank) {
+            // A value stored as nothing offers nothing to pick.
+            values.removeAll(QString());
+        }
         m_c.grid->setList(column, values);
     });
 }
@@ -255,8 +261,8 @@ void GridWindow::LoadRecordSets()
 void GridWindow::listWanted(int column)
 {
     gw().gintGridColumn = column;
-    // Every list but the last is read afresh when it is used.
-    if (column < m_c.grid->columnCount() - 1) {
+    // Every list but the last is read afresh when it is used; the last too where the kind says so.
+    if (m_kind.lastListRefilled || column < m_c.grid->columnCount() - 1) {
         m_c.grid->setAttached(column, true);
         LoadDropDowns(static_cast<qint16>(column + 1));
     }
@@ -291,7 +297,7 @@ void GridWindow::takeHeaderNames(const WorkoutNames& names)
 
 void GridWindow::loadWorkout(const WorkoutNames& names, const QDate& date, const QTime& time, bool editMode)
 {
-    ErrorFrame frame(module(), QStringLiteral("LoadSelectedWeightWorkout"));
+    ErrorFrame frame(module(), QLatin1String(m_variant.loadProcedure));
     frame.run([&] {
         if (editMode) {
             for (QLineEdit* box : {m_c.type, m_c.program, m_c.name}) {
@@ -336,7 +342,6 @@ void GridWindow::showLoaded(const LoadedWorkout& loaded)
           : loaded.from == LoadedWorkout::From::Schedule ? GridStep::ScheduledLoaded
                                                          : GridStep::NothingFound);
     m_c.grid->setCurrentIndex(m_c.grid->model()->index(0, 0));
-    m_c.grid->setEnabled(true);
     takeHeaderNames(headerNames());
 }
 
@@ -367,7 +372,7 @@ void GridWindow::mnuSave_Click()
         setStatus(kNoExercise);
         break;
     case SaveOutcome::Duplicate:
-        frmMessageBox::DisplayMessage(kDuplicate, QStringLiteral("acewell"));
+        frmMessageBox::DisplayMessage(kDuplicate, QLatin1String(m_variant.duplicateCaption));
         setStatus(kDuplicateStatus);
         break;
     case SaveOutcome::Saved:

@@ -1,5 +1,6 @@
 #include "clsExersiseEntry.h"
 
+#include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
 #include "logic/LibraryConnection.h"
 #include "logic/WorkoutValues.h"
@@ -8,6 +9,21 @@
 #include "core/SignIn.h"
 
 namespace Korvane {
+namespace {
+
+// Sets the library's kind word and shows the kind's grid.
+template <class Grid> void openGrid(bool value, WorkoutKind kind)
+{
+    if (!value) {
+        return;
+    }
+    ErrorFrame::quietly([kind] {
+        gw().gstrWorkoutCategory = kindWord(kind);
+        Grid::showWindow();
+    });
+}
+
+} // namespace
 
 clsExersiseEntry::clsExersiseEntry(QObject* parent) : QObject(parent) {}
 
@@ -51,16 +67,13 @@ void clsExersiseEntry::setLastName(const QString& value)
 
 void clsExersiseEntry::setExersiseEntryForm(bool value)
 {
-    if (!value) {
-        return;
-    }
-    ErrorFrame::quietly([] {
-        gw().gstrWorkoutCategory = kindWord(WorkoutKind::Weights);
-        frmExersiseGrid::showWindow();
-    });
+    openGrid<frmExersiseGrid>(value, WorkoutKind::Weights);
 }
 
-void clsExersiseEntry::setExersiseCardioForm(bool) {}
+void clsExersiseEntry::setExersiseCardioForm(bool value)
+{
+    openGrid<frmCardioGrid>(value, WorkoutKind::Cardio);
+}
 
 void clsExersiseEntry::setExersiseStretchingForm(bool) {}
 

@@ -35,10 +35,10 @@ public:
     void setDatabaseLoc(const QString& value);
     void setFirstName(const QString& value);
     void setLastName(const QString& value);
-    // True opens the weights grid; any other value does nothing.
+    // True opens the weights or the cardio grid; false does nothing.
     void setExersiseEntryForm(bool value);
-    // The cardio and stretching grids are not part of the library yet: these do nothing.
     void setExersiseCardioForm(bool value);
+    // The stretching grid is not part of the library yet: this does nothing.
     void setExersiseStretchingForm(bool value);
     void setHelpFileLoc(const QString& value);
     void setContextHelpLoc(const QString& value);

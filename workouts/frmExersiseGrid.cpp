@@ -3,11 +3,6 @@
 
 #include "logic/PercentCalculator.h"
 
-#include "SingleWindow.h"
-#include "WindowParts.h"
-#include "core/ErrorFrame.h"
-
-#include <QCloseEvent>
 #include <QMenu>
 #include <QRegularExpressionValidator>
 
@@ -18,28 +13,17 @@ namespace {
 constexpr int kWeightColumn = 3;
 constexpr int kPercentColumn = 6;
 
-const GridVariant& weightsVariant()
-{
-    // The entry purpose serves until the other purposes have rows of their own.
-    const GridVariant* variant = GridVariant::find(WorkoutKind::Weights, purposeHere());
-    return variant != nullptr ? *variant : *GridVariant::find(WorkoutKind::Weights, GridPurpose::Entry);
-}
-
 } // namespace
 
-frmExersiseGrid::frmExersiseGrid(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmExersiseGrid)
+frmExersiseGrid::frmExersiseGrid(QWidget* parent) : GridDialog(parent), m_ui(new Ui::frmExersiseGrid)
 {
     m_ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GridVariant& variant = weightsVariant();
-    setWindowTitle(QLatin1String(variant.caption));
-    m_grid = std::make_unique<GridWindow>(
-        GridWindow::Controls{this, m_ui->dtWorkOutDate, m_ui->dtWorkOutTime, m_ui->txtType, m_ui->txtProgram,
-                             m_ui->txtName, m_ui->SSDBWeightsGrid, m_ui->txtNotes, m_ui->sbStatusBar},
-        *GridKind::of(WorkoutKind::Weights), variant);
-    m_grid->setAfterSave([this] { emptyCalculator(); });
+    wire({this, m_ui->dtWorkOutDate, m_ui->dtWorkOutTime, m_ui->txtType, m_ui->txtProgram, m_ui->txtName,
+          m_ui->SSDBWeightsGrid, m_ui->txtNotes, m_ui->sbStatusBar},
+         WorkoutKind::Weights);
+    grid().setAfterSave([this] { emptyCalculator(); });
 
-    QMenu* calculate = m_grid->addMenu(QStringLiteral("&Intensity %"), "mnuCalculate");
+    QMenu* calculate = grid().addMenu(QStringLiteral("&Intensity %"), "mnuCalculate");
     m_maxWeight = calculate->addAction(QStringLiteral("Max Weight   "));
     m_maxWeight->setObjectName(QStringLiteral("mnuMaxWeight"));
     m_maxWeight->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -68,90 +52,31 @@ frmExersiseGrid::frmExersiseGrid(QWidget* parent) : QDialog(parent), m_ui(new Ui
     });
     for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->Frame1_0, m_ui->Frame1_1, m_ui->fpWeight,
                                                             m_ui->fpPercent, m_ui->lblPercentCalc}) {
-        m_grid->furniture().addHelpSurface(surface);
+        grid().furniture().addHelpSurface(surface);
     }
-    GridRefresher::install(WorkoutKind::Weights, this);
 }
 
 frmExersiseGrid::~frmExersiseGrid() = default;
 
 frmExersiseGrid* frmExersiseGrid::showWindow()
 {
-    SingleWindow<frmExersiseGrid>::forgetClosed();
-    QPointer<frmExersiseGrid>& window = SingleWindow<frmExersiseGrid>::pointer();
-    if (!window) {
-        window = new frmExersiseGrid;
-        window->Form_Load();
-        WindowParts::centreWhenFirstShown(window);
-    }
-    bringToFront(window);
-    return window;
+    return showSingle<frmExersiseGrid>();
 }
 
 void frmExersiseGrid::Form_Load()
 {
-    m_grid->Form_Load();
+    grid().Form_Load();
     for (QAction* mark : {m_addWeight, m_round}) {
         mark->setChecked(false);
     }
     emptyCalculator();
 }
 
-void frmExersiseGrid::ClearDropDowns()
-{
-    m_grid->ClearDropDowns();
-}
-
 void frmExersiseGrid::LoadSelectedWeightWorkout(const QString& strType, const QString& strProgram,
                                                 const QString& strWorkout, const QDate& date, const QTime& time,
                                                 bool strEditMode)
 {
-    m_grid->loadWorkout({strProgram, strType, strWorkout}, date, time, strEditMode);
-}
-
-void frmExersiseGrid::LoadDropDowns(qint16 listNumber)
-{
-    m_grid->LoadDropDowns(listNumber);
-}
-
-void frmExersiseGrid::LoadRecordSets()
-{
-    m_grid->LoadRecordSets();
-}
-
-void frmExersiseGrid::InitialLoading()
-{
-    m_grid->InitialLoading();
-}
-
-void frmExersiseGrid::EnableDropDowns()
-{
-    m_grid->EnableDropDowns();
-}
-
-void frmExersiseGrid::mnuSave_Click()
-{
-    m_grid->mnuSave_Click();
-}
-
-void frmExersiseGrid::mnuFreeForm_Click()
-{
-    m_grid->mnuFreeForm_Click();
-}
-
-void frmExersiseGrid::mnuClear_Click()
-{
-    m_grid->mnuClear_Click();
-}
-
-QString frmExersiseGrid::statusText() const
-{
-    return m_grid->status();
-}
-
-qint32 frmExersiseGrid::editedWorkOutId() const
-{
-    return m_grid->editedWorkOutId();
+    grid().loadWorkout({strProgram, strType, strWorkout}, date, time, strEditMode);
 }
 
 void frmExersiseGrid::emptyCalculator()
@@ -190,12 +115,6 @@ void frmExersiseGrid::percentPicked(int row, const QString& value)
     if (m_round->isChecked()) {
         m_ui->lblPercentCalc->setText(QString::number(rounded));
     }
-}
-
-void frmExersiseGrid::closeEvent(QCloseEvent* event)
-{
-    m_grid->closing();
-    event->accept();
 }
 
 } // namespace Korvane

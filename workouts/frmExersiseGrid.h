@@ -1,12 +1,8 @@
 #pragma once
 
-#include "GridWindow.h"
-#include "logic/GridRefresher.h"
+#include "GridDialog.h"
 
-#include <QDialog>
 #include <QScopedPointer>
-
-#include <memory>
 
 class QAction;
 
@@ -20,7 +16,7 @@ namespace Korvane {
 // with their sets, repetitions, weight, tempo, rest and percent of maximum, each picked from the
 // user's lists; the "Intensity %" calculator works out a percentage of a maximum weight. In the
 // exercise-entry library it logs completed workouts.
-class frmExersiseGrid : public QDialog, public GridRefresher
+class frmExersiseGrid : public GridDialog
 {
     Q_OBJECT
 
@@ -32,35 +28,20 @@ public:
     static frmExersiseGrid* showWindow();
 
     void Form_Load();
-    void ClearDropDowns();
     // Puts a workout picked in the finder into the window, from the log or else the schedule.
     void LoadSelectedWeightWorkout(const QString& strType, const QString& strProgram, const QString& strWorkout,
                                    const QDate& date, const QTime& time, bool strEditMode);
-    void LoadDropDowns(qint16 listNumber) override;
-    void LoadRecordSets() override;
-    void InitialLoading();
     // A maximum taken from the max-weight list.
     void PassMaxWeight(qint16 intMaxWeight);
-    void EnableDropDowns();
 
-    void mnuSave_Click();
-    void mnuFreeForm_Click();
-    void mnuClear_Click();
     // The calculator's boxes were left: the working weight is worked out again.
     void calculate();
-
-    QString statusText() const;
-    qint32 editedWorkOutId() const;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void percentPicked(int row, const QString& value);
     void emptyCalculator();
 
     const QScopedPointer<Ui::frmExersiseGrid> m_ui;
-    std::unique_ptr<GridWindow> m_grid;
     QAction* m_maxWeight = nullptr;
     QAction* m_addWeight = nullptr;
     QAction* m_round = nullptr;

@@ -75,6 +75,73 @@ const GridKind& weights()
     return kind;
 }
 
+const GridKind& cardio()
+{
+    static const GridKind kind{
+        WorkoutKind::Cardio,
+        {
+            {"Exercise ", 3200, false, 0, false},
+            {"Duration / min ", 1200, true, 1, true},
+            {"Intensity / % ", 1200, true, 2, true},
+            {"HRR / bpm ", 1200, true, 3, true},
+            {"Options ", 2600, false, 4, false},
+            {"Rest / min ", 1200, true, 5, true},
+        },
+        {"CardioLog",
+         "Cardio_WorkOutId",
+         "Cardio_TraineeID",
+         "Cardio_TrainerNum",
+         "Cardio_FirstName",
+         "Cardio_LastName",
+         "Cardio_Date",
+         "Cardio_Time",
+         "Cardio_Type",
+         "Cardio_ProgramName",
+         "Cardio_WorkOutName",
+         "Cardio_Log",
+         {"Cardio_Name", "Cardio_Duration", "Cardio_Intensity", "Cardio_Hr", "Cardio_Options", "Cardio_Rest"},
+         "Entered_Notes",
+         true},
+        {"CardioSchedule",
+         "CardioSchedule_Log",
+         "CardioSchedule_TraineeID",
+         "CardioSchedule_TrainerNum",
+         "CardioSchedule_FName",
+         "CardioSchedule_LName",
+         "CardioSchedule_Date",
+         "CardioSchedule_Time",
+         "CardioSchedule_Type",
+         "CardioSchedule_Program",
+         "CardioSchedule_Name",
+         "CardioSchedule_Counter",
+         {"CardioSchedule_Exersise", "CardioSchedule_Duration", "CardioSchedule_Intensity", "CardioSchedule_HRH",
+          "CardioSchedule_Options", "CardioSchedule_Rest"},
+         "Schedule_Notes",
+         true},
+        {"CardioDesign",
+         "Cardio_ID",
+         "Cardio_TrainerNum",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "Cardio_Type",
+         "Cardio_Program",
+         "Cardio_Name",
+         "Cardio_Log",
+         {"Cardio_Exersise", "Cardio_Duration", "Cardio_Intensity", "Cardio_Hr", "Cardio_Options", "Cardio_Rest"},
+         "Workout_Notes",
+         false},
+        2,
+        false,
+        ValueOrder::ByValue,
+        true,
+        true,
+    };
+    return kind;
+}
+
 constexpr Switch K = Switch::Keep;
 constexpr Switch On = Switch::On;
 constexpr Switch Off = Switch::Off;
@@ -106,11 +173,36 @@ ControlStates entryStates(GridStep step)
     return {K, K, K, K, H::Keep, K};
 }
 
+// The cardio window's entry purpose: a scheduled workout loaded can be cleared, a workout found
+// nowhere leaves the grid as it was, and Clear disables the grid and empties the names.
+ControlStates cardioEntryStates(GridStep step)
+{
+    using H = HeaderSwitch;
+    switch (step) {
+    case GridStep::ScheduledLoaded:
+        return {On, On, K, On, H::FilledDisabled, Off};
+    case GridStep::NothingFound:
+        return {K, K, K, K, H::FilledDisabled, Off};
+    case GridStep::Cleared:
+        return {On, Off, K, Off, H::Emptied, K};
+    default:
+        return entryStates(step);
+    }
+}
+
 } // namespace
 
 const GridKind* GridKind::of(WorkoutKind kind)
 {
-    return kind == WorkoutKind::Weights ? &weights() : nullptr;
+    switch (kind) {
+    case WorkoutKind::Weights:
+        return &weights();
+    case WorkoutKind::Cardio:
+        return &cardio();
+    case WorkoutKind::Stretching:
+        break;
+    }
+    return nullptr;
 }
 
 QString editEntry()
@@ -130,12 +222,18 @@ GridPurpose purposeHere()
 
 const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
 {
-    static const std::array<GridVariant, 1> variants{{
+    static const std::array<GridVariant, 2> variants{{
         {WorkoutKind::Weights, GridPurpose::Entry, "Weight Workout Entry", "frmExersiseGrid(Ent.dll)", 1018, 1000,
          "Enter your completed workout and then save.",
          "This workout has already been saved to the Weights log database.You can edit this workout and re-save ",
-         "This workout has not been saved to the Weights log database.You can edit this workout and save ",
-         entryStates},
+         "This workout has not been saved to the Weights log database.You can edit this workout and save ", entryStates,
+         "mnuGroups", "mnuExersises", "mnuToday", "Export Completed   ", 0, "acewell", "LoadSelectedWeightWorkout"},
+        {WorkoutKind::Cardio, GridPurpose::Entry, "Cardio Workout Entry", "frmCardioGrid(Ent.dll)", 1017, 1000,
+         "Enter your completed workouts and then save.",
+         "This workout has already been saved to the Cardio log database.You can edit this workout and re-save",
+         "This workout has not been saved to the Cardio log database. Please edit and save", cardioEntryStates,
+         "mnuAddGroup", "mnuAddExersise", "mnuTodaysWorkout", "Export Completed", (Qt::CTRL | Qt::Key_L).toCombined(),
+         "Korvane", "LoadSelectedCardioWorkout"},
     }};
     for (const GridVariant& variant : variants) {
         if (variant.kind == kind && variant.purpose == purpose) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ValueLists.h"
 #include "WorkoutKind.h"
 
 #include <QString>
@@ -55,6 +56,13 @@ struct GridKind
     WorkoutTable design;
     int notesCode;         // the kind's code in the dated notes tables
     bool trimmedFirstName; // the log keeps the first name without the blanks around it
+    // How the grid lists a column's values: in the order stored, or sorted by value (as text or as
+    // numbers, as the table keeps them).
+    ValueOrder listOrder = ValueOrder::Stored;
+    // A value stored as nothing is offered as an empty entry rather than left out.
+    bool listsKeepBlank = false;
+    // A click into the last column refills its list, as it does for the other columns.
+    bool lastListRefilled = false;
 
     // The kind's table; nullptr while its grid is not built.
     static const GridKind* of(WorkoutKind kind);
@@ -88,6 +96,7 @@ enum class HeaderSwitch : quint8
 {
     Keep,
     EmptyEnabled,   // emptied and enabled; a read-only lock stays as it was
+    Emptied,        // emptied; enabled and read-only as they were
     Locked,         // read-only
     FilledDisabled, // disabled (the header shows a loaded workout)
 };
@@ -132,6 +141,17 @@ struct GridVariant
     const char* loadedFromSchedule; // the status once a scheduled workout is loaded
     // The purpose's table of enabled controls after each step.
     ControlStates (*statesAfter)(GridStep step);
+    // The Workouts menu's items that differ between the windows: the object names of the library
+    // items and of Find Todays, the text of Export Completed and Clear's shortcut (0 for none).
+    const char* groupsItem = "mnuGroups";
+    const char* exercisesItem = "mnuExersises";
+    const char* todayItem = "mnuToday";
+    const char* exportText = "Export Completed   ";
+    int clearShortcut = 0;
+    // The caption of the message that refuses a second workout at a date and minute.
+    const char* duplicateCaption = "acewell";
+    // The procedure name of loading a workout picked in the finder, for the error frame.
+    const char* loadProcedure = "LoadSelectedWeightWorkout";
 
     // The row of a kind and purpose; nullptr while that grid is not built.
     static const GridVariant* find(WorkoutKind kind, GridPurpose purpose);

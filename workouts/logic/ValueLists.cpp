@@ -193,12 +193,14 @@ const ValueList* find(WorkoutKind kind, qint32 column)
     return nullptr;
 }
 
-QStringList values(const QSqlDatabase& db, const ValueList& list, qint32 user)
+QStringList values(const QSqlDatabase& db, const ValueList& list, qint32 user, ValueOrder order)
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
-                                   .arg(StoredNames::quoted(list.valueColumn), StoredNames::quoted(list.table),
-                                        StoredNames::quoted(list.ownerColumn)),
-                               {user}, db);
+    const QString value = StoredNames::quoted(list.valueColumn);
+    const QString byValue = order == ValueOrder::ByValue ? value + QStringLiteral(" COLLATE NOCASE, ") : QString();
+    QSqlQuery rows =
+        Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4rowid")
+                      .arg(value, StoredNames::quoted(list.table), StoredNames::quoted(list.ownerColumn), byValue),
+                  {user}, db);
     QStringList listed;
     while (rows.next()) {
         StoredNames::addDistinct(listed, listedValue(list, rows.value(0)));

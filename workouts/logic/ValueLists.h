@@ -8,6 +8,13 @@
 
 namespace Korvane {
 
+// The order in which a value list is offered.
+enum class ValueOrder
+{
+    Stored,  // as the values were stored
+    ByValue, // ascending by value: numbers as numbers, texts as texts (letter case not counting)
+};
+
 // One of the fifteen value lists behind the grids' value columns: the distinct values of one column
 // of the user's rows of one table.
 struct ValueList
@@ -52,8 +59,8 @@ namespace ValueLists {
 const ValueList* find(WorkoutKind kind, qint32 column);
 
 // The user's values as the window lists them: each once (letter case not counting), in the order
-// they were stored, trimmed; a missing value as an empty line or "0".
-QStringList values(const QSqlDatabase& db, const ValueList& list, qint32 user);
+// asked for (a missing value first when sorted), trimmed; a missing value as an empty line or "0".
+QStringList values(const QSqlDatabase& db, const ValueList& list, qint32 user, ValueOrder order = ValueOrder::Stored);
 
 enum class Added
 {

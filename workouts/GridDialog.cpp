@@ -1,0 +1,88 @@
+#include "GridDialog.h"
+
+#include <QCloseEvent>
+
+namespace Korvane {
+namespace {
+
+const GridVariant& variantHere(WorkoutKind kind)
+{
+    // The entry purpose serves until the other purposes have rows of their own.
+    const GridVariant* variant = GridVariant::find(kind, purposeHere());
+    return variant != nullptr ? *variant : *GridVariant::find(kind, GridPurpose::Entry);
+}
+
+} // namespace
+
+GridDialog::GridDialog(QWidget* parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+GridDialog::~GridDialog() = default;
+
+void GridDialog::wire(const GridWindow::Controls& controls, WorkoutKind kind)
+{
+    const GridVariant& variant = variantHere(kind);
+    setWindowTitle(QLatin1String(variant.caption));
+    m_grid = std::make_unique<GridWindow>(controls, *GridKind::of(kind), variant);
+    GridRefresher::install(kind, this);
+}
+
+void GridDialog::ClearDropDowns()
+{
+    m_grid->ClearDropDowns();
+}
+
+void GridDialog::LoadDropDowns(qint16 listNumber)
+{
+    m_grid->LoadDropDowns(listNumber);
+}
+
+void GridDialog::LoadRecordSets()
+{
+    m_grid->LoadRecordSets();
+}
+
+void GridDialog::InitialLoading()
+{
+    m_grid->InitialLoading();
+}
+
+void GridDialog::EnableDropDowns()
+{
+    m_grid->EnableDropDowns();
+}
+
+void GridDialog::mnuSave_Click()
+{
+    m_grid->mnuSave_Click();
+}
+
+void GridDialog::mnuFreeForm_Click()
+{
+    m_grid->mnuFreeForm_Click();
+}
+
+void GridDialog::mnuClear_Click()
+{
+    m_grid->mnuClear_Click();
+}
+
+QString GridDialog::statusText() const
+{
+    return m_grid->status();
+}
+
+qint32 GridDialog::editedWorkOutId() const
+{
+    return m_grid->editedWorkOutId();
+}
+
+void GridDialog::closeEvent(QCloseEvent* event)
+{
+    m_grid->closing();
+    event->accept();
+}
+
+} // namespace Korvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "GridWindow.h"
+#include "SingleWindow.h"
+#include "WindowParts.h"
+#include "logic/GridRefresher.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Korvane {
+
+// A workout grid's window: a dialog whose header, grid, notes and menus GridWindow wires for one
+// kind in this deliverable's purpose. It carries the members the finder and the exercise-library
+// windows call; the window of a kind adds its form and what only that kind has.
+class GridDialog : public QDialog, public GridRefresher
+{
+    Q_OBJECT
+
+public:
+    ~GridDialog() override;
+
+    // Shows the library's one window of the class without blocking: a new one loads first, an open
+    // one comes to the front as it is.
+    template <class Window> static Window* showSingle()
+    {
+        SingleWindow<Window>::forgetClosed();
+        QPointer<Window>& window = SingleWindow<Window>::pointer();
+        if (!window) {
+            window = new Window;
+            window->Form_Load();
+            WindowParts::centreWhenFirstShown(window);
+        }
+        bringToFront(window);
+        return window;
+    }
+
+    void ClearDropDowns();
+    void LoadDropDowns(qint16 listNumber) override;
+    void LoadRecordSets() override;
+    void InitialLoading();
+    void EnableDropDowns();
+
+    void mnuSave_Click();
+    void mnuFreeForm_Click();
+    void mnuClear_Click();
+
+    QString statusText() const;
+    qint32 editedWorkOutId() const;
+
+protected:
+    explicit GridDialog(QWidget* parent);
+
+    // Wires the form's controls as the kind's grid of this deliverable and installs it as that grid.
+    void wire(const GridWindow::Controls& controls, WorkoutKind kind);
+    GridWindow& grid() { return *m_grid; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<GridWindow> m_grid;
+};
+
+} // namespace Korvane
