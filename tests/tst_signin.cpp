@@ -90,6 +90,15 @@ class TestSignIn : public QObject
 private:
     int m_quits = 0;
     int m_newAccounts = 0;
+    QStringList m_offered; // the login name and password the new-account window was opened with
+
+    void countNewAccounts()
+    {
+        frmLogin::setNewAccountOpener([this](const QString& loginName, const QString& password) {
+            ++m_newAccounts;
+            m_offered = QStringList{loginName, password};
+        });
+    }
 
     // Presses a button of the program's message window once it is up.
     void pressInNextMessage(const char* button)
@@ -113,13 +122,14 @@ private slots:
         Testing::refuseUnexpectedPrompts();
         WindowPause::setScale(0);
         Shutdown::setHandler([this] { ++m_quits; });
-        frmLogin::setNewAccountOpener([this] { ++m_newAccounts; });
+        countNewAccounts();
     }
 
     void init()
     {
         m_quits = 0;
         m_newAccounts = 0;
+        m_offered.clear();
     }
 
     void cleanup() { Testing::closeLeftoverWindows(); }
@@ -234,8 +244,9 @@ private slots:
         QVERIFY(nextWasDisabled);
         QCOMPARE(m_newAccounts, 1);
         QCOMPARE(m_quits, 0);
-        QCOMPARE(g().gstrLoginUserId, QStringLiteral("sam"));
-        QCOMPARE(g().gstrLoginPassword, QStringLiteral("Pa55word"));
+        // The new-user window receives the name and password as typed; the login window keeps no copy.
+        QCOMPARE(m_offered, (QStringList{QStringLiteral("sam"), QStringLiteral("Pa55word")}));
+        QVERIFY(login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->text().isEmpty());
         QCOMPARE(g().gstrTraineeMode, QStringLiteral("New"));
     }
 
@@ -270,7 +281,9 @@ private slots:
         ProgramFolder folder;
         folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
                        QStringLiteral("Smith"));
-        frmLogin::setNewAccountOpener([] { (new frmTraineeEntry)->show(); });
+        frmLogin::setNewAccountOpener([](const QString& loginName, const QString& password) {
+            (new frmTraineeEntry(loginName, password))->show();
+        });
         frmLogin login;
         login.Form_Load();
         Prompts::queueAnswers({PromptAnswer::Ok});
@@ -284,7 +297,7 @@ private slots:
             disclaimer->findChild<QPushButton*>(QStringLiteral("cmdActions_1"))->click();
         });
         login.cmdOK_Click();
-        frmLogin::setNewAccountOpener([this] { ++m_newAccounts; });
+        countNewAccounts();
 
         QPointer<frmTraineeEntry> entry;
         for (QWidget* window : QApplication::topLevelWidgets()) {

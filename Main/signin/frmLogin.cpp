@@ -239,8 +239,6 @@ void frmLogin::offerNewAccount()
         cmdCancel_Click();
         return;
     }
-    g().gstrLoginPassword = m_ui->txtPassword->text();
-    g().gstrLoginUserId = m_ui->txtUserName->text();
     g().gstrTraineeMode = QStringLiteral("New");
     g().gstrFirstName.clear();
     g().gstrLastName.clear();
@@ -261,15 +259,19 @@ void frmLogin::confirmNewAccount()
         m_ui->txtConfirm->setFocus();
         return;
     }
+    // The typed password goes to the new-user window and leaves no copy here.
+    const QString loginName = m_ui->txtUserName->text();
+    const QString password = m_ui->txtPassword->text();
     m_confirmPassword = false;
     m_ui->txtConfirm->clear();
+    m_ui->txtPassword->clear();
     hide();
     if (!vadOdaZevizaradu::accepted()) {
         cmdCancel_Click();
         return;
     }
     if (newAccountOpener()) {
-        newAccountOpener()();
+        newAccountOpener()(loginName, password);
     }
 }
 
