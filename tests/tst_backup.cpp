@@ -1,12 +1,14 @@
 // Backup and restore of the database: a backup taken while the program writes holds every row; a
-// restore takes only a sound Korvane backup, keeps the old data beside it, replaces the file with
-// every connection closed and signs off; anything refused or failed leaves the database as it was.
+// restore takes only a sound Korvane backup and only while no other instance runs, keeps the old
+// data beside it, replaces the file with every connection closed and signs off; anything refused
+// or failed leaves the database as it was.
 #include "TestSupport.h"
 
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
 #include "shell/logic/PCCBackup.h"
 #include "shell/logic/ProgramLauncher.h"
+#include "signin/logic/InstanceLock.h"
 
 #include "FileChooser.h"
 #include "core/Database.h"
@@ -398,6 +400,34 @@ private slots:
         QCOMPARE(m_quits, 1);
         QTRY_VERIFY(!window);
         QVERIFY(!m_main->isVisible());
+    }
+
+    void restoreIsRefusedWhileAnotherInstanceRuns()
+    {
+        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
+        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
+        const QByteArray before = Testing::contentDigest(database());
+        // This instance holds the database, as every running instance does, and so does another.
+        QVERIFY(InstanceLock::program(database()).holdShared(std::chrono::milliseconds(0)));
+        InstanceLock other(database());
+        QVERIFY(other.holdShared(std::chrono::milliseconds(0)));
+
+        frmBackup* window = openWindow();
+        FileChooser::setNextFileName(saved);
+        click(window, "cmdBackupFile");
+        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok});
+        click(window, "cmdReplace");
+
+        QCOMPARE(Prompts::log().size(), 2);
+        QCOMPARE(Prompts::log().at(1).text,
+                 QStringLiteral("Korvane is also running elsewhere on this computer with this database. Please end the "
+                                "other Korvane and restore again; nothing was restored."));
+        QVERIFY(!window->restoring());
+        verifyStillSignedIn();
+        QCOMPARE(Testing::contentDigest(database()), before);
+        QVERIFY(!QFile::exists(PCCBackup::safetyCopyPath(database())));
+        QVERIFY(leftovers().isEmpty());
+        QCOMPARE(InstanceLock::program(database()).hold(), InstanceLock::Hold::Shared);
     }
 
     void restoreWaitsWhileAnotherConnectionHasTheDatabase()

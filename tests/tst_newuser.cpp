@@ -189,11 +189,6 @@ private slots:
                "INSERT INTO Weights_Groups (Exercise_TrainerNum, Exercise_Group) VALUES (2, 'Old')\n"
                "INSERT INTO Customers (Cust_TraineeID) VALUES (3)"
             << 4;
-        // A row in any user-number column keeps the number from a new user.
-        for (const auto& [table, column] : fixtureColumns()) {
-            QTest::addRow("a row in %s.%s", qPrintable(table), qPrintable(column))
-                << QStringLiteral("INSERT INTO %1 (%2) VALUES (1)").arg(table, column) << 2;
-        }
     }
 
     void userNumberIsTheSmallestFree()
@@ -203,10 +198,22 @@ private slots:
         Testing::Sandbox sandbox;
         runStatements(rows);
         QCOMPARE(NewUserStore::nextUserNumber(sandbox.db()), expected);
-        // The save never takes a number that still has rows, even when it is the one proposed.
+    }
+
+    // A row in any user-number column keeps the number from a new user: from the draw, and from
+    // the save when the number was proposed.
+    void numberWithRowsInAnyUserColumnIsNeverGiven()
+    {
+        Testing::Sandbox sandbox;
         NewUserRecord record = dana();
         record.userNumber = 1;
-        QCOMPARE(NewUserStore::create(sandbox.db(), record, Clock::today()).userNumber, expected);
+        for (const auto& [table, column] : fixtureColumns()) {
+            Transaction undo(sandbox.db()); // each column's case is taken back
+            Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (1)").arg(table, column));
+            const QString where = table + QLatin1Char('.') + column;
+            QVERIFY2(NewUserStore::nextUserNumber(sandbox.db()) == 2, qPrintable(where));
+            QVERIFY2(NewUserStore::create(sandbox.db(), record, Clock::today()).userNumber == 2, qPrintable(where));
+        }
     }
 
     void userColumnsAreTheFixturesList()
