@@ -105,6 +105,17 @@ private:
         window->findChild<QToolButton*>(QLatin1String(button))->click();
     }
 
+    // Restores the backup through the window: its question is answered OK, the next prompt as given.
+    frmBackup* restoreFrom(const QString& backup, PromptAnswer then = PromptAnswer::Ok)
+    {
+        frmBackup* window = openWindow();
+        FileChooser::setNextFileName(backup);
+        click(window, "cmdBackupFile");
+        Prompts::queueAnswers({PromptAnswer::Ok, then});
+        click(window, "cmdReplace");
+        return window;
+    }
+
     // A backup of the database as it is now.
     QString makeBackup(const QString& name)
     {
@@ -380,11 +391,7 @@ private slots:
         const QByteArray current = Testing::contentDigest(database());
         QVERIFY(current != backedUp);
 
-        QPointer<frmBackup> window = openWindow();
-        FileChooser::setNextFileName(saved);
-        click(window, "cmdBackupFile");
-        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok});
-        click(window, "cmdReplace");
+        QPointer<frmBackup> window = restoreFrom(saved);
 
         QCOMPARE(Prompts::log().size(), 2);
         QCOMPARE(Prompts::log().at(1).text,
@@ -412,11 +419,7 @@ private slots:
         InstanceLock other(database());
         QVERIFY(other.holdShared(std::chrono::milliseconds(0)));
 
-        frmBackup* window = openWindow();
-        FileChooser::setNextFileName(saved);
-        click(window, "cmdBackupFile");
-        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok});
-        click(window, "cmdReplace");
+        frmBackup* window = restoreFrom(saved);
 
         QCOMPARE(Prompts::log().size(), 2);
         QCOMPARE(Prompts::log().at(1).text,
@@ -439,11 +442,7 @@ private slots:
                   Database::open(database(), other));
         const QByteArray before = Testing::contentDigest(database());
 
-        frmBackup* window = openWindow();
-        FileChooser::setNextFileName(saved);
-        click(window, "cmdBackupFile");
-        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Cancel});
-        click(window, "cmdReplace");
+        frmBackup* window = restoreFrom(saved, PromptAnswer::Cancel);
         Database::close(other);
 
         QCOMPARE(Prompts::log().size(), 2);

@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -47,28 +46,11 @@ const QString kInvalidDate =
     QStringLiteral("You have entered an invalid date. Please check the date you have entered.");
 const QColor kTint(224, 224, 224);
 
-// The user-number columns as the fixture lists them, one "table<TAB>column" a line.
-QList<QPair<QString, QString>> fixtureColumns()
-{
-    QFile file(QStringLiteral(KORVANE_TEST_FIXTURES "/user_columns.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qFatal("no user_columns.txt");
-    }
-    QList<QPair<QString, QString>> columns;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.trimmed().split('\t');
-        if (fields.size() == 2) {
-            columns.append({QString::fromLatin1(fields.at(0)), QString::fromLatin1(fields.at(1))});
-        }
-    }
-    return columns;
-}
-
 // The rows that hold the user number, in every user-number column.
 int rowsOfUser(qint32 user)
 {
     int rows = 0;
-    for (const auto& [table, column] : fixtureColumns()) {
+    for (const auto& [table, column] : Testing::fixtureUserColumns()) {
         rows += Sql::scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {user}).toInt();
     }
     return rows;
@@ -207,7 +189,7 @@ private slots:
         Testing::Sandbox sandbox;
         NewUserRecord record = dana();
         record.userNumber = 1;
-        for (const auto& [table, column] : fixtureColumns()) {
+        for (const auto& [table, column] : Testing::fixtureUserColumns()) {
             Transaction undo(sandbox.db()); // each column's case is taken back
             Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (1)").arg(table, column));
             const QString where = table + QLatin1Char('.') + column;
@@ -219,7 +201,7 @@ private slots:
     void userColumnsAreTheFixturesList()
     {
         QList<QPair<QString, QString>> listed = UserColumns::all();
-        QList<QPair<QString, QString>> expected = fixtureColumns();
+        QList<QPair<QString, QString>> expected = Testing::fixtureUserColumns();
         std::sort(listed.begin(), listed.end());
         std::sort(expected.begin(), expected.end());
         QCOMPARE(listed, expected);

@@ -110,6 +110,22 @@ QByteArray contentDigest(const QString& path)
     return digest;
 }
 
+QList<QPair<QString, QString>> fixtureUserColumns()
+{
+    QFile file(QStringLiteral(KORVANE_TEST_FIXTURES "/user_columns.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qFatal("no user_columns.txt");
+    }
+    QList<QPair<QString, QString>> columns;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split('\t');
+        if (fields.size() == 2) {
+            columns.append({QString::fromLatin1(fields.at(0)), QString::fromLatin1(fields.at(1))});
+        }
+    }
+    return columns;
+}
+
 void refuseUnexpectedPrompts()
 {
     Prompts::setBackend([](const PromptRequest& request) {
