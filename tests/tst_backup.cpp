@@ -1,12 +1,14 @@
 // Backup and restore of the database: a backup taken while the program writes holds every row; a
-// restore takes only a sound Korvane backup, keeps the old data beside it, replaces the file with
-// every connection closed and signs off; anything refused or failed leaves the database as it was.
+// restore takes only a sound Korvane backup and only while no other instance runs, keeps the old
+// data beside it, replaces the file with every connection closed and signs off; anything refused
+// or failed leaves the database as it was.
 #include "TestSupport.h"
 
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
 #include "shell/logic/PCCBackup.h"
 #include "shell/logic/ProgramLauncher.h"
+#include "signin/logic/InstanceLock.h"
 
 #include "FileChooser.h"
 #include "core/Database.h"
@@ -101,6 +103,17 @@ private:
     static void click(frmBackup* window, const char* button)
     {
         window->findChild<QToolButton*>(QLatin1String(button))->click();
+    }
+
+    // Restores the backup through the window: its question is answered OK, the next prompt as given.
+    frmBackup* restoreFrom(const QString& backup, PromptAnswer then = PromptAnswer::Ok)
+    {
+        frmBackup* window = openWindow();
+        FileChooser::setNextFileName(backup);
+        click(window, "cmdBackupFile");
+        Prompts::queueAnswers({PromptAnswer::Ok, then});
+        click(window, "cmdReplace");
+        return window;
     }
 
     // A backup of the database as it is now.
@@ -378,11 +391,7 @@ private slots:
         const QByteArray current = Testing::contentDigest(database());
         QVERIFY(current != backedUp);
 
-        QPointer<frmBackup> window = openWindow();
-        FileChooser::setNextFileName(saved);
-        click(window, "cmdBackupFile");
-        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok});
-        click(window, "cmdReplace");
+        QPointer<frmBackup> window = restoreFrom(saved);
 
         QCOMPARE(Prompts::log().size(), 2);
         QCOMPARE(Prompts::log().at(1).text,
@@ -400,6 +409,30 @@ private slots:
         QVERIFY(!m_main->isVisible());
     }
 
+    void restoreIsRefusedWhileAnotherInstanceRuns()
+    {
+        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
+        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
+        const QByteArray before = Testing::contentDigest(database());
+        // This instance holds the database, as every running instance does, and so does another.
+        QVERIFY(InstanceLock::program(database()).holdShared(std::chrono::milliseconds(0)));
+        InstanceLock other(database());
+        QVERIFY(other.holdShared(std::chrono::milliseconds(0)));
+
+        frmBackup* window = restoreFrom(saved);
+
+        QCOMPARE(Prompts::log().size(), 2);
+        QCOMPARE(Prompts::log().at(1).text,
+                 QStringLiteral("Korvane is also running elsewhere on this computer with this database. Please end the "
+                                "other Korvane and restore again; nothing was restored."));
+        QVERIFY(!window->restoring());
+        verifyStillSignedIn();
+        QCOMPARE(Testing::contentDigest(database()), before);
+        QVERIFY(!QFile::exists(PCCBackup::safetyCopyPath(database())));
+        QVERIFY(leftovers().isEmpty());
+        QCOMPARE(InstanceLock::program(database()).hold(), InstanceLock::Hold::Shared);
+    }
+
     void restoreWaitsWhileAnotherConnectionHasTheDatabase()
     {
         const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
@@ -409,11 +442,7 @@ private slots:
                   Database::open(database(), other));
         const QByteArray before = Testing::contentDigest(database());
 
-        frmBackup* window = openWindow();
-        FileChooser::setNextFileName(saved);
-        click(window, "cmdBackupFile");
-        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Cancel});
-        click(window, "cmdReplace");
+        frmBackup* window = restoreFrom(saved, PromptAnswer::Cancel);
         Database::close(other);
 
         QCOMPARE(Prompts::log().size(), 2);

@@ -5,6 +5,7 @@
 
 #include "signin/logic/SignInLogic.h"
 #include "users/frmSetPassword.h"
+#include "users/logic/LoginChange.h"
 
 #include "core/Database.h"
 #include "core/PasswordHash.h"
@@ -196,15 +197,49 @@ private slots:
         QCOMPARE(storedLogin(7), before);
     }
 
+    // The new password is compared with its confirmation and stored exactly as typed, as the
+    // sign-in checks it: whatever the change accepts, the user can sign in with.
+    void changedPasswordAlwaysSignsIn_data()
+    {
+        QTest::addColumn<QString>("newPassword");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<int>("outcome");
+        const int saved = int(LoginChange::Outcome::Saved);
+        const int notMatching = int(LoginChange::Outcome::NotMatching);
+        // clang-format off
+        QTest::newRow("same")                       << "run fast"   << "run fast"   << saved;
+        QTest::newRow("same, blanks around")        << " run fast " << " run fast " << saved;
+        QTest::newRow("blank after the new one")    << "run fast "  << "run fast"   << notMatching;
+        QTest::newRow("blank before the confirmed") << "run fast"   << " run fast"  << notMatching;
+        QTest::newRow("case differs")               << "Run fast"   << "run fast"   << notMatching;
+        QTest::newRow("blanks only")                << "  "         << "  "         << int(LoginChange::Outcome::PasswordsBlank);
+        // clang-format on
+    }
+
+    void changedPasswordAlwaysSignsIn()
+    {
+        QFETCH(QString, newPassword);
+        QFETCH(QString, confirm);
+        QFETCH(int, outcome);
+        const LoginChange::Request request{7, QStringLiteral("ann"), QStringLiteral("secret"), newPassword, confirm};
+        QCOMPARE(int(LoginChange::save(m_sandbox->db(), request)), outcome);
+        const QString signsIn = outcome == int(LoginChange::Outcome::Saved) ? newPassword : QStringLiteral("secret");
+        QCOMPARE(signIn(QStringLiteral("ann"), signsIn), SignInLogic::Outcome::SignedIn);
+        for (const QString& other : {newPassword.trimmed(), confirm, QStringLiteral("secret")}) {
+            if (other != signsIn) {
+                QCOMPARE(signIn(QStringLiteral("ann"), other), SignInLogic::Outcome::WrongPassword);
+            }
+        }
+    }
+
     void newLoginSignsInAndTheOldDoesNot_data()
     {
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("newPassword");
         QTest::addColumn<QString>("confirm");
-        // Passwords equal but for the blanks around them count as equal; the confirmation is stored.
-        QTest::newRow("name and password") << "annie"
-                                           << " run fast"
-                                           << "run fast ";
+        QTest::newRow("name and password with blanks around it") << "annie"
+                                                                 << " run fast "
+                                                                 << " run fast ";
         QTest::newRow("own name in capitals") << "ANN"
                                               << "pw"
                                               << "pw";

@@ -1,11 +1,13 @@
-// A new user: the number chosen, the rows written, the checks of the new-user window, and that a
-// refusal, a failure or a cancelled set-up leaves nothing of the user behind.
+// A new user: the number chosen, the rows and starter data written together, the checks of the
+// new-user window, and that a refusal, a failure or a cancelled set-up leaves nothing of the user
+// behind.
 #include "TestSupport.h"
 
 #include "HelpWindow.h"
 #include "shell/frmMain.h"
 #include "users/frmTraineeEntry.h"
 #include "users/logic/NewUser.h"
+#include "users/logic/UserColumns.h"
 
 #include "core/AppError.h"
 #include "core/Clock.h"
@@ -29,6 +31,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Korvane;
 
@@ -38,21 +41,19 @@ const QString kFillIn = QStringLiteral("Please fill in all required fields befor
 const QString kNameTaken = QStringLiteral("There is already a trainee with this First and last name");
 const QString kLoginTaken = QStringLiteral("Another user already signs in with this user name. Please choose Close "
                                            "from the File menu and start again with a different user name.");
-const QString kNotCreated =
-    QStringLiteral("Your new user could not be set up, so nothing was saved. Please press save to try again.");
 const QString kFullDate = QStringLiteral("Please enter a full date in the format MM/DD/YYYY ");
 const QString kInvalidDate =
     QStringLiteral("You have entered an invalid date. Please check the date you have entered.");
 const QColor kTint(224, 224, 224);
 
+// The rows that hold the user number, in every user-number column.
 int rowsOfUser(qint32 user)
 {
-    return Sql::scalar(QStringLiteral("SELECT (SELECT count(*) FROM TrainerInformation WHERE Trainer_Num = ?) + "
-                                      "(SELECT count(*) FROM Customers WHERE Cust_TraineeID = ?) + "
-                                      "(SELECT count(*) FROM Trainee_Dates WHERE Trainee_Num = ?) + "
-                                      "(SELECT count(*) FROM Program_Options WHERE Options_TraineeNum = ?)"),
-                       {user, user, user, user})
-        .toInt();
+    int rows = 0;
+    for (const auto& [table, column] : Testing::fixtureUserColumns()) {
+        rows += Sql::scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {user}).toInt();
+    }
+    return rows;
 }
 
 NewUserRecord dana()
@@ -60,7 +61,8 @@ NewUserRecord dana()
     NewUserRecord user;
     user.userNumber = 1;
     user.loginName = QStringLiteral("dana");
-    user.password = QStringLiteral("Secret 1");
+    static const QString hash = PasswordHash::hash(QStringLiteral("Secret 1"));
+    user.passwordHash = hash;
     user.firstName = QStringLiteral("  Dana ");
     user.lastName = QStringLiteral("O'Neil ");
     user.title = QStringLiteral("Dr.");
@@ -116,9 +118,7 @@ private:
     void openWindow()
     {
         g().gstrTraineeMode = QStringLiteral("New");
-        g().gstrLoginUserId = QStringLiteral("Dana");
-        g().gstrLoginPassword = QStringLiteral("Secret 1");
-        m_window = new frmTraineeEntry;
+        m_window = new frmTraineeEntry(QStringLiteral("Dana"), QStringLiteral("Secret 1"));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
@@ -182,10 +182,41 @@ private slots:
         QCOMPARE(NewUserStore::nextUserNumber(sandbox.db()), expected);
     }
 
-    void saveWritesTheUsersRows()
+    // A row in any user-number column keeps the number from a new user: from the draw, and from
+    // the save when the number was proposed.
+    void numberWithRowsInAnyUserColumnIsNeverGiven()
     {
         Testing::Sandbox sandbox;
-        QCOMPARE(NewUserStore::save(sandbox.db(), dana(), Clock::today()), NewUserStore::Outcome::Saved);
+        NewUserRecord record = dana();
+        record.userNumber = 1;
+        for (const auto& [table, column] : Testing::fixtureUserColumns()) {
+            Transaction undo(sandbox.db()); // each column's case is taken back
+            Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (1)").arg(table, column));
+            const QString where = table + QLatin1Char('.') + column;
+            QVERIFY2(NewUserStore::nextUserNumber(sandbox.db()) == 2, qPrintable(where));
+            QVERIFY2(NewUserStore::create(sandbox.db(), record, Clock::today()).userNumber == 2, qPrintable(where));
+        }
+    }
+
+    void userColumnsAreTheFixturesList()
+    {
+        QList<QPair<QString, QString>> listed = UserColumns::all();
+        QList<QPair<QString, QString>> expected = Testing::fixtureUserColumns();
+        std::sort(listed.begin(), listed.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(listed, expected);
+    }
+
+    void createWritesTheUsersRowsAndStarterData()
+    {
+        Testing::Sandbox sandbox;
+        QList<qint16> progress;
+        const NewUserStore::Created created =
+            NewUserStore::create(sandbox.db(), dana(), Clock::today(), [&](qint16 steps) { progress << steps; });
+        QCOMPARE(created.outcome, NewUserStore::Outcome::Saved);
+        QCOMPARE(created.userNumber, 1);
+        QVERIFY(created.switches.showWizard);
+        QCOMPARE(std::accumulate(progress.cbegin(), progress.cend(), 0), Provisioning::TotalSteps);
 
         QSqlQuery login = Sql::exec(QStringLiteral("SELECT Trainer_UserId, Trainer_PassWord, Trainer_Name, "
                                                    "Trainer_LastName FROM TrainerInformation WHERE Trainer_Num = 1"));
@@ -221,44 +252,86 @@ private slots:
             QCOMPARE(dates.value(i).toString(), birthdays.at(i));
         }
         QVERIFY(!dates.next());
+
+        // The starter data and the start-up switches came in the same save.
+        QCOMPARE(
+            Sql::scalar(QStringLiteral("SELECT count(*) FROM Program_Options WHERE Options_TraineeNum = 1")).toInt(),
+            1);
+        for (const auto& [table, column] : Provisioning::targetTables()) {
+            QVERIFY2(Sql::scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = 1").arg(table, column)).toInt() > 0,
+                     qPrintable(table));
+        }
+    }
+
+    void takenNumberGivesTheNextFree_data()
+    {
+        QTest::addColumn<qint32>("proposed");
+        QTest::addColumn<qint32>("given");
+        QTest::newRow("proposed and free") << 3 << 3;
+        QTest::newRow("taken by another save meanwhile") << 2 << 1;
+        QTest::newRow("none proposed") << 0 << 1;
+    }
+
+    void takenNumberGivesTheNextFree()
+    {
+        QFETCH(qint32, proposed);
+        QFETCH(qint32, given);
+        Testing::Sandbox sandbox;
+        Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (2, 'kim', 'x', 'Kim', 'Lee')"));
+        NewUserRecord record = dana();
+        record.userNumber = proposed;
+        const NewUserStore::Created created = NewUserStore::create(sandbox.db(), record, Clock::today());
+        QCOMPARE(created.outcome, NewUserStore::Outcome::Saved);
+        QCOMPARE(created.userNumber, given);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT Trainer_UserId FROM TrainerInformation WHERE Trainer_Num = 2"))
+                     .toString(),
+                 QStringLiteral("kim"));
+        QVERIFY(rowsOfUser(given) > 100);
     }
 
     void refusalsAndFailuresWriteNothing_data()
     {
         QTest::addColumn<QString>("prepare");
-        QTest::addColumn<qint32>("user");
         QTest::addColumn<int>("outcome"); // -1: the save fails
         const QString otherUser = QStringLiteral("INSERT INTO TrainerInformation VALUES (2, 'Kim', 'x', 'Kim', 'Lee')\n"
                                                  "INSERT INTO Customers (Cust_TraineeID, Cust_FirstName, "
                                                  "Cust_LastName) VALUES (2, 'Kim', 'Lee')");
         QTest::newRow("login name of another user, other case")
-            << otherUser + "\nUPDATE TrainerInformation SET Trainer_UserId = 'DANA'" << 1
+            << otherUser + "\nUPDATE TrainerInformation SET Trainer_UserId = 'DANA'"
             << int(NewUserStore::Outcome::LoginNameTaken);
         QTest::newRow("first and last name of another user, other case")
-            << otherUser + "\nUPDATE Customers SET Cust_FirstName = 'dana', Cust_LastName = 'o''neil'" << 1
+            << otherUser + "\nUPDATE Customers SET Cust_FirstName = 'dana', Cust_LastName = 'o''neil'"
             << int(NewUserStore::Outcome::NameTaken);
-        QTest::newRow("failure in the last write")
+        QTest::newRow("failure in the user's own rows")
             << otherUser + "\nCREATE TRIGGER full BEFORE INSERT ON Trainee_Dates BEGIN SELECT RAISE(ABORT, 'disk "
                            "full'); END"
-            << 1 << -1;
-        QTest::newRow("user number 0") << otherUser << 0 << -1;
-        QTest::newRow("user number already a user's") << otherUser << 2 << -1;
+            << -1;
+        QTest::newRow("failure in the start-up switches, the last write")
+            << otherUser + "\nCREATE TRIGGER full BEFORE INSERT ON Program_Options BEGIN SELECT RAISE(ABORT, 'disk "
+                           "full'); END"
+            << -1;
+        QTest::newRow("failure in the last copy") << otherUser + "\nDROP TABLE Default_Stretch" << -1;
+        QTest::newRow("no password") << QStringLiteral("-") << -1;
     }
 
     void refusalsAndFailuresWriteNothing()
     {
         QFETCH(QString, prepare);
-        QFETCH(qint32, user);
         QFETCH(int, outcome);
         Testing::Sandbox sandbox;
-        runStatements(prepare);
-        const QByteArray before = Testing::databaseDigest();
         NewUserRecord record = dana();
-        record.userNumber = user;
-        if (outcome < 0) {
-            QVERIFY_THROWS_EXCEPTION(AppError, NewUserStore::save(sandbox.db(), record, Clock::today()));
+        if (prepare == QLatin1String("-")) {
+            record.passwordHash.clear();
         } else {
-            QCOMPARE(int(NewUserStore::save(sandbox.db(), record, Clock::today())), outcome);
+            runStatements(prepare);
+        }
+        const QByteArray before = Testing::databaseDigest();
+        if (outcome < 0) {
+            QVERIFY_THROWS_EXCEPTION(AppError, NewUserStore::create(sandbox.db(), record, Clock::today()));
+        } else {
+            const NewUserStore::Created created = NewUserStore::create(sandbox.db(), record, Clock::today());
+            QCOMPARE(int(created.outcome), outcome);
+            QCOMPARE(created.userNumber, 0);
         }
         QCOMPARE(Testing::databaseDigest(), before);
     }
@@ -361,13 +434,12 @@ private slots:
         QCOMPARE(g().gstrFirstName, QStringLiteral("Dana"));
         QCOMPARE(g().gstrLastName, QStringLiteral("O'Neil"));
         QCOMPARE(g().gstrTraineeMode, QStringLiteral("New")); // the main window's own mode once it loads
-        QCOMPARE(g().gstrLoginPassword, QString());
         QCOMPARE(g().gintTraineeAge, qint16(45));
         QCOMPARE(g().gstrTraineeSex, QStringLiteral("F"));
         QCOMPARE(g().glngTraineeHeight, 72);
         QSqlQuery rows = Sql::exec(QStringLiteral(
             "SELECT Trainer_UserId, Cust_FirstName, Cust_Height, Cust_EmergencyPhone, Cust_PhoneNumber, "
-            "Cust_TraineeAge, Trainee_Log_Date1, Option_Show_Wizard FROM TrainerInformation "
+            "Cust_TraineeAge, Trainee_Log_Date1, Option_Show_Wizard, Trainer_PassWord FROM TrainerInformation "
             "JOIN Customers ON Cust_TraineeID = Trainer_Num JOIN Trainee_Dates ON Trainee_Num = Trainer_Num "
             "JOIN Program_Options ON Options_TraineeNum = Trainer_Num WHERE Trainer_Num = 2"));
         QVERIFY(rows.next());
@@ -379,7 +451,37 @@ private slots:
         QCOMPARE(rows.value(5).toInt(), 45);
         QCOMPARE(rows.value(6).toString(), QStringLiteral("2026-06-20"));
         QCOMPARE(rows.value(7).toInt(), 1);
+        // The password the window was given at the sign-in is stored as its hash.
+        QVERIFY(PasswordHash::verify(rows.value(8).toString(), QStringLiteral("Secret 1")));
         QVERIFY(!rows.next());
+    }
+
+    void twoWindowsNeverFightOverANumber()
+    {
+        Testing::Sandbox sandbox;
+        openWindow();
+        QPointer<frmTraineeEntry> first = m_window;
+        fillIn();
+        m_window = new frmTraineeEntry(QStringLiteral("Kim"), QStringLiteral("Secret 2"));
+        m_window->show();
+        fillIn();
+        child<QLineEdit>("txtFirstName")->setText(QStringLiteral("Kim"));
+        QCOMPARE(first->userNumber(), 1);
+        QCOMPARE(m_window->userNumber(), 1);
+
+        first->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(g().glngTrainerId, 1);
+        m_window->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
+        QTRY_VERIFY(m_window.isNull());
+        QVERIFY(Prompts::log().isEmpty());
+        QCOMPARE(g().glngTrainerId, 2);
+        QCOMPARE(g().gstrFirstName, QStringLiteral("Kim"));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT group_concat(Trainer_Num || Trainer_UserId) FROM "
+                                            "TrainerInformation ORDER BY Trainer_Num"))
+                     .toString(),
+                 QStringLiteral("1Dana,2Kim"));
+        QCOMPARE(rowsOfUser(2), rowsOfUser(1));
     }
 
     void windowSaveCheckNamesTheMissingFields_data()
@@ -446,9 +548,10 @@ private slots:
         QTest::newRow("save fails, retried, cancelled")
             << "CREATE TRIGGER full BEFORE INSERT ON Trainee_Dates BEGIN SELECT RAISE(ABORT, 'disk full'); END"
             << QList<PromptAnswer>{PromptAnswer::Retry, PromptAnswer::Cancel} << QStringList{"Warning", "Warning"};
-        QTest::newRow("starter data cancelled")
-            << "DROP TABLE Default_Stretch" << QList<PromptAnswer>{PromptAnswer::Cancel, PromptAnswer::Ok}
-            << QStringList{"Warning", kNotCreated};
+        QTest::newRow("starter data fails, retried, cancelled")
+            << "CREATE TRIGGER full BEFORE INSERT ON DefaultStretch_Exercise BEGIN SELECT RAISE(ABORT, 'disk full'); "
+               "END"
+            << QList<PromptAnswer>{PromptAnswer::Retry, PromptAnswer::Cancel} << QStringList{"Warning", "Warning"};
     }
 
     void windowKeepsEverythingWhenTheSaveStops()
@@ -530,7 +633,6 @@ private slots:
         QCOMPARE(ended, 1);
         QTRY_VERIFY(m_window.isNull());
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM TrainerInformation")).toInt(), 0);
-        QCOMPARE(g().gstrLoginPassword, QString());
     }
 
     void f1OpensTheWindowsHelpTopic()

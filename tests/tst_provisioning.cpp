@@ -1,17 +1,24 @@
-// A new user's copies of the template rows: what is copied, the progress steps, and that a
-// failure or a refused user number leaves the database exactly as it was.
+// A new user's copies of the template rows: what is copied, the progress steps and the progress
+// window, and that a failure or a refused user number leaves the database exactly as it was.
 #include "TestSupport.h"
+
+#include "frmStatus.h"
 
 #include "core/Database.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 #include "users/NewTraineeSetup.h"
+#include "users/logic/NewUser.h"
 #include "users/logic/Provisioning.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QProgressBar>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Korvane;
 
@@ -74,6 +81,35 @@ const QMap<QString, QPair<QString, QString>>& templateSources()
     };
     return sources;
 }
+
+NewUserRecord newUser(qint32 number, const QString& firstName)
+{
+    NewUserRecord user;
+    user.userNumber = number;
+    user.loginName = firstName;
+    user.passwordHash = QStringLiteral("$argon2id$stand-in");
+    user.firstName = firstName;
+    user.lastName = QStringLiteral("Lee");
+    user.birthDate = QDate(1990, 5, 1);
+    return user;
+}
+
+// The values the progress window's bar shows, from the moment the window appears.
+class ProgressWatch : public QObject
+{
+public:
+    QList<int> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<frmStatus*>(watched) != nullptr) {
+            auto* bar = watched->findChild<QProgressBar*>(QStringLiteral("ProgressBar2"));
+            connect(bar, &QProgressBar::valueChanged, this, [this](int value) { shown << value; });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -215,14 +251,22 @@ private slots:
     void setupWindowShowsProgressAndCancelLeavesNothing()
     {
         Testing::Sandbox sandbox;
-        auto done = NewTraineeSetup(nullptr, 3, QStringLiteral("Sam"), QStringLiteral("Lee"));
+        ProgressWatch watch;
+        qApp->installEventFilter(&watch);
+        const auto done = NewTraineeSetup(nullptr, newUser(3, QStringLiteral("Sam")));
+        qApp->removeEventFilter(&watch);
         QVERIFY(done.has_value());
+        QCOMPARE(done->outcome, NewUserStore::Outcome::Saved);
+        QCOMPARE(done->userNumber, 3);
+        QVERIFY(watch.shown.size() > 1);
+        QCOMPARE(watch.shown.constLast(), Provisioning::TotalSteps);
+        QVERIFY(std::is_sorted(watch.shown.cbegin(), watch.shown.cend()));
         QCOMPARE(g().gintStatusTotal, qint16(0));
 
         Sql::exec(QStringLiteral("DROP TABLE Default_Stretch"));
         const QByteArray before = Testing::databaseDigest(sandbox.db());
         Prompts::queueAnswers({PromptAnswer::Retry, PromptAnswer::Cancel});
-        QVERIFY(!NewTraineeSetup(nullptr, 4, QStringLiteral("Kim"), QStringLiteral("Lee")).has_value());
+        QVERIFY(!NewTraineeSetup(nullptr, newUser(4, QStringLiteral("Kim"))).has_value());
         QCOMPARE(Prompts::log().size(), 2);
         QCOMPARE(g().gintStatusTotal, qint16(0));
         QCOMPARE(Testing::databaseDigest(sandbox.db()), before);

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QMap>
 #include <QPointer>
 #include <QSqlQuery>
@@ -43,15 +42,8 @@ const QMap<QString, QStringList>& userColumns()
 {
     static const QMap<QString, QStringList> columns = [] {
         QMap<QString, QStringList> byTable;
-        QFile file(QStringLiteral(KORVANE_TEST_FIXTURES "/user_columns.txt"));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            qFatal("no user_columns.txt");
-        }
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.trimmed().split('\t');
-            if (fields.size() == 2) {
-                byTable[QString::fromLatin1(fields.at(0))] << QString::fromLatin1(fields.at(1));
-            }
+        for (const auto& [table, column] : Testing::fixtureUserColumns()) {
+            byTable[table] << column;
         }
         return byTable;
     }();

@@ -1,6 +1,8 @@
 // The login window driven offscreen: signing in, a refused password, the offer of a new account
-// with its confirmation and disclaimer; and the birthdays and metrics read at sign-in.
+// with its confirmation and disclaimer, the start beside other running instances; and the
+// birthdays and metrics read at sign-in.
 #include "TestSupport.h"
+#include "WorkerRuns.h"
 
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
@@ -17,6 +19,7 @@
 #include "core/Schema.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
+#include "signin/logic/InstanceLock.h"
 #include "signin/logic/SignInLogic.h"
 #include "users/logic/Birthdays.h"
 
@@ -28,13 +31,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
+#include <thread>
 
 using namespace Korvane;
 
@@ -81,6 +86,22 @@ QList<PromptRequest> asked()
     return Prompts::log();
 }
 
+// Counts the starts up to the next compaction, and keeps the database where the folder has it;
+// returns the settings file.
+QString dueForCompaction(const ProgramFolder& folder)
+{
+    const QString ini = QDir(folder.sandbox.folder()).filePath(QStringLiteral("JVQUtil.ini"));
+    IniFile::setValue(ini, QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
+    IniFile::setValue(ini, QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), folder.path());
+    return ini;
+}
+
+void writeFile(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
 } // namespace
 
 class TestSignIn : public QObject
@@ -90,6 +111,15 @@ class TestSignIn : public QObject
 private:
     int m_quits = 0;
     int m_newAccounts = 0;
+    QStringList m_offered; // the login name and password the new-account window was opened with
+
+    void countNewAccounts()
+    {
+        frmLogin::setNewAccountOpener([this](const QString& loginName, const QString& password) {
+            ++m_newAccounts;
+            m_offered = QStringList{loginName, password};
+        });
+    }
 
     // Presses a button of the program's message window once it is up.
     void pressInNextMessage(const char* button)
@@ -112,14 +142,17 @@ private slots:
     {
         Testing::refuseUnexpectedPrompts();
         WindowPause::setScale(0);
+        // Another instance gets a short while to let go of the database.
+        InstanceLock::setPatience(std::chrono::milliseconds(300));
         Shutdown::setHandler([this] { ++m_quits; });
-        frmLogin::setNewAccountOpener([this] { ++m_newAccounts; });
+        countNewAccounts();
     }
 
     void init()
     {
         m_quits = 0;
         m_newAccounts = 0;
+        m_offered.clear();
     }
 
     void cleanup() { Testing::closeLeftoverWindows(); }
@@ -234,8 +267,9 @@ private slots:
         QVERIFY(nextWasDisabled);
         QCOMPARE(m_newAccounts, 1);
         QCOMPARE(m_quits, 0);
-        QCOMPARE(g().gstrLoginUserId, QStringLiteral("sam"));
-        QCOMPARE(g().gstrLoginPassword, QStringLiteral("Pa55word"));
+        // The new-user window receives the name and password as typed; the login window keeps no copy.
+        QCOMPARE(m_offered, (QStringList{QStringLiteral("sam"), QStringLiteral("Pa55word")}));
+        QVERIFY(login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->text().isEmpty());
         QCOMPARE(g().gstrTraineeMode, QStringLiteral("New"));
     }
 
@@ -270,7 +304,9 @@ private slots:
         ProgramFolder folder;
         folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
                        QStringLiteral("Smith"));
-        frmLogin::setNewAccountOpener([] { (new frmTraineeEntry)->show(); });
+        frmLogin::setNewAccountOpener([](const QString& loginName, const QString& password) {
+            (new frmTraineeEntry(loginName, password))->show();
+        });
         frmLogin login;
         login.Form_Load();
         Prompts::queueAnswers({PromptAnswer::Ok});
@@ -284,7 +320,7 @@ private slots:
             disclaimer->findChild<QPushButton*>(QStringLiteral("cmdActions_1"))->click();
         });
         login.cmdOK_Click();
-        frmLogin::setNewAccountOpener([this] { ++m_newAccounts; });
+        countNewAccounts();
 
         QPointer<frmTraineeEntry> entry;
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -357,22 +393,114 @@ private slots:
         QCOMPARE(m_newAccounts, 0);
     }
 
-    void compactionWaitsWhileAnotherInstanceHoldsTheDatabase()
+    // Due compaction waits for the other instances to let go of the database: the one that started
+    // this instance at Log Off ends meanwhile; one that runs on puts the compaction off, and the
+    // user is told why.
+    void compactionWaitsForTheOtherInstances_data()
     {
+        QTest::addColumn<int>("endsAfter"); // milliseconds; -1: it runs on
+        QTest::newRow("the instance that logged off ends") << 100;
+        QTest::newRow("another instance runs on") << -1;
+    }
+
+    void compactionWaitsForTheOtherInstances()
+    {
+        QFETCH(int, endsAfter);
         ProgramFolder folder;
         folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
                        QStringLiteral("Smith"));
-        const QString ini = QDir(folder.sandbox.folder()).filePath(QStringLiteral("JVQUtil.ini"));
-        IniFile::setValue(ini, QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
-        IniFile::setValue(ini, QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), folder.path());
-        QLockFile otherInstance(folder.path() + QStringLiteral(".lock"));
-        QVERIFY(otherInstance.tryLock(0));
+        const QString ini = dueForCompaction(folder);
+        auto other = std::make_unique<InstanceLock>(folder.path());
+        QVERIFY(other->holdShared(std::chrono::milliseconds(0)));
+        std::thread ending;
+        if (endsAfter >= 0) {
+            ending = std::thread([&other, endsAfter] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(endsAfter));
+                other.reset();
+            });
+        }
+        Prompts::queueAnswers({PromptAnswer::Ok});
         frmLogin login;
         login.Form_Load();
-        QVERIFY(asked().isEmpty()); // no maintenance notice
-        QVERIFY(!QFile::exists(folder.path() + QStringLiteral("Save")));
+        if (ending.joinable()) {
+            ending.join();
+        }
+
+        QCOMPARE(asked().size(), 1);
+        const bool compacted = endsAfter >= 0;
+        QCOMPARE(asked().constFirst().text,
+                 compacted ? QStringLiteral("Routine maintenance has been performed on the Korvane database.")
+                           : QStringLiteral("Routine maintenance of the Korvane database was put off, because Korvane "
+                                            "is also running elsewhere on this computer. It will be done at a later "
+                                            "start."));
         QCOMPARE(IniFile::value(ini, QStringLiteral("Support"), QStringLiteral("CompData")),
-                 std::optional<QString>(QStringLiteral("41")));
+                 std::optional<QString>(compacted ? QStringLiteral("0") : QStringLiteral("41")));
+        QVERIFY(!QFile::exists(folder.path() + QStringLiteral("Save")));
+        // Either way this instance runs on, holding the database beside the others.
+        QVERIFY(Database::connection().isOpen());
+        QCOMPARE(InstanceLock::program(folder.path()).hold(), InstanceLock::Hold::Shared);
+        QCOMPARE(m_quits, 0);
+    }
+
+    // Instance A is signed in and writing when instance B starts with the compaction due: B leaves
+    // the file to A and says why, and every task A committed is in the database.
+    void instanceStartingBesideAWritingOneLosesNothing()
+    {
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("Ann"), QStringLiteral("Lee"));
+        dueForCompaction(folder);
+        Testing::Worker writer({QStringLiteral("write"), QFileInfo(folder.path()).path(), QStringLiteral("1")});
+        QCOMPARE(writer.nextLine(), QByteArray("ready"));
+        QCOMPARE(writer.nextLine(), QByteArray("1"));
+
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        frmLogin login;
+        login.Form_Load();
+        QCOMPARE(asked().size(), 1);
+        QVERIFY(asked().constFirst().text.startsWith(QStringLiteral("Routine maintenance of the Korvane database was "
+                                                                    "put off")));
+
+        writeFile(QFileInfo(folder.path()).dir().filePath(QStringLiteral("stop")));
+        QByteArray committed;
+        for (QByteArray line = writer.nextLine(); !line.isEmpty() && line != "done"; line = writer.nextLine()) {
+            committed = line;
+        }
+        QVERIFY2(writer.finish(), writer.errors().constData());
+        QVERIFY(committed.toInt() > 1);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM TaskSchedule WHERE Task_TraineeId = 1")).toInt(),
+                 committed.toInt());
+        QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    void killedInstanceLeavesNoHoldBehind()
+    {
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("Ann"), QStringLiteral("Lee"));
+        Testing::Worker writer({QStringLiteral("write"), QFileInfo(folder.path()).path(), QStringLiteral("1")});
+        QCOMPARE(writer.nextLine(), QByteArray("ready"));
+        InstanceLock alone(folder.path());
+        QVERIFY(!alone.whileAlone(std::chrono::milliseconds(0), [] {}));
+        writer.kill();
+        bool ran = false;
+        QVERIFY(alone.whileAlone(std::chrono::milliseconds(0), [&ran] { ran = true; }));
+        QVERIFY(ran);
+    }
+
+    // While another instance compacts or restores the database, a starting instance waits for it,
+    // and gives up with a message when it takes too long.
+    void startWaitsWhileAnotherInstanceReplacesTheDatabase()
+    {
+        ProgramFolder folder;
+        InstanceLock replacing(folder.path());
+        QVERIFY(replacing.whileAlone(std::chrono::milliseconds(0), [this] {
+            Prompts::queueAnswers({PromptAnswer::Ok});
+            frmLogin login;
+            QVERIFY_THROWS_EXCEPTION(Shutdown::ProgramEnded, login.Form_Load());
+            QCOMPARE(asked().size(), 1);
+            QVERIFY(asked().constFirst().text.startsWith(QStringLiteral("Korvane cannot start now")));
+            QVERIFY(!Database::connection().isOpen());
+            QCOMPARE(m_quits, 1);
+        }));
     }
 
     void birthdays_data()

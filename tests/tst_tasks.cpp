@@ -1,11 +1,14 @@
 // Tasks: adding them on a date or on a weekday across a range, the day's list with its edit, save and
-// delete, and the rules that keep stored tasks safe.
+// delete, and the rules that keep stored tasks safe, also when another instance removed the user.
 #include "TestSupport.h"
 
 #include "shell/frmMain.h"
+#include "shell/logic/ProgramLauncher.h"
+#include "shell/logic/SignOff.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/frmRurTasking.h"
 #include "tasks/logic/Tasks.h"
+#include "users/logic/UserRemoval.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -44,6 +47,7 @@ class TestTasks : public QObject
 
 private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
+    QStringList m_started;
 
     static TaskStore::Author dana() { return {3, QStringLiteral("Dana"), QStringLiteral("Smith")}; }
 
@@ -71,12 +75,19 @@ private slots:
     {
         Testing::refuseUnexpectedPrompts();
         Shutdown::setHandler([] {});
+        ProgramLauncher::setStarter([this](const QString& program) {
+            m_started << program;
+            return true;
+        });
+        SignOff::endSessionWhenUserGone();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
+        m_started.clear();
+        Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (3, 'dana', 'x', 'Dana', 'Smith')"));
         g().glngTrainerId = 3;
         g().gstrFirstName = QStringLiteral("Dana");
         g().gstrLastName = QStringLiteral("Smith");
@@ -320,6 +331,41 @@ private slots:
         window->DeleteRow(1);
         QCOMPARE(storedTasks(), 1);
         QCOMPARE(grid->rowCount(), 1);
+    }
+
+    void taskOfAUserRemovedMeanwhileIsRefusedAndSignsOff_data()
+    {
+        QTest::addColumn<bool>("weekly");
+        QTest::newRow("one date") << false;
+        QTest::newRow("every Monday") << true;
+    }
+
+    void taskOfAUserRemovedMeanwhileIsRefusedAndSignsOff()
+    {
+        QFETCH(bool, weekly);
+        QPointer<frmAddTask> window = frmAddTask::showAddTask();
+        window->findChild<QCheckBox*>(QStringLiteral("chkDateRange"))->setChecked(weekly);
+        window->findChild<QDateEdit*>(QStringLiteral("fpTaskTo"))->setDate(QDate(2004, 2, 5));
+        window->findChild<QComboBox*>(QStringLiteral("cboTaskFreq"))->setCurrentText(QStringLiteral("Monday"));
+        window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(QStringLiteral("Gym"));
+        // Another instance removes the signed-in user through its own connection.
+        {
+            const QSqlDatabase other = Database::open(m_sandbox->databasePath(), QStringLiteral("other"));
+            UserRemoval::remove(other, 3, {});
+        }
+        Database::close(QStringLiteral("other"));
+
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->imgSave_Click();
+        QCOMPARE(Prompts::log().size(), 1);
+        QCOMPARE(Prompts::log().constFirst().kind, PromptKind::Exclamation);
+        QVERIFY(Prompts::log().constFirst().text.startsWith(
+            QStringLiteral("Your user account is no longer in the Korvane database")));
+        QCOMPARE(storedTasks(), 0);
+        QVERIFY(m_sandbox->readLog().isEmpty()); // not an error of the program: nothing to report
+        // The session ends as Log Off ends it: a new instance starts at the login window.
+        QTRY_COMPARE(m_started, QStringList{QCoreApplication::applicationFilePath()});
+        QCOMPARE(g().glngTrainerId, 0);
     }
 
     void tasksFollowTheUserNumberThroughARename()

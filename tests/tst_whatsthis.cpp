@@ -118,7 +118,7 @@ private slots:
         row("login", {"Label1"}, [] { return new frmLogin; });
         row("disclaimer", {}, [] { return new vadOdaZevizaradu; });
         row("tips", {"lblTipText"}, [] { return new frmTip; });
-        row("new user", {status}, [] { return new frmTraineeEntry; });
+        row("new user", {status}, [] { return new frmTraineeEntry(QStringLiteral("dana"), QStringLiteral("pw")); });
         row("edit user", {status}, [] { return frmTraineeEdit::showEditor(); });
         row("set password", {"lblTrainerNum", "lblName", status}, [] { return new frmSetPassword; });
         row("main window", {"lblDate", "lblTrainerIdNum", "lblFirstName", status}, [] { return frmMain::instance(); });

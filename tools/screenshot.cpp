@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
         window = frmBackup::showBackup(main);
         main->hide();
     } else if (which == QLatin1String("newuser")) {
-        window = new frmTraineeEntry;
+        window = new frmTraineeEntry(QStringLiteral("dana"), QStringLiteral("pw"));
         window->show();
     } else if (which == QLatin1String("edituser")) {
         window = frmTraineeEdit::showEditor();

@@ -11,7 +11,6 @@
 #include "SingleWindow.h"
 #include "core/Deliverable.h"
 #include "core/ErrorFrame.h"
-#include "core/Helpers.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
@@ -32,6 +31,41 @@ const QString kBackupError = QStringLiteral("Backup Error");
 const QString kInvalidBackup = QStringLiteral(
     "The backup file specified does not appear to be a valid backup file. Please locate a valid backup file.If you "
     "are still having difficulties, consult the help system.");
+
+// Tells why a restore did not take place; nothing for one that did.
+void tellRefusal(const PCCBackup::RestoreResult& result)
+{
+    switch (result.refusal) {
+    case PCCBackup::RestoreRefusal::None:
+        return;
+    case PCCBackup::RestoreRefusal::NoBackupFile:
+        frmMessageBox::DisplayMessage(
+            QStringLiteral("The backup file specified does not exist. Please locate a valid backup file and try "
+                           "again. If you are still having difficulties, consult the help system."),
+            kUtility);
+        return;
+    case PCCBackup::RestoreRefusal::NotBackupName:
+        frmMessageBox::DisplayMessage(kInvalidBackup, kUtility);
+        return;
+    case PCCBackup::RestoreRefusal::NotAFile:
+        frmMessageBox::DisplayMessage(QStringLiteral("The location specified does not contain a backup file. "
+                                                     "Please backup your data before your restore."),
+                                      kUtility);
+        return;
+    case PCCBackup::RestoreRefusal::NoDatabase:
+        Prompts::ask(PromptKind::Exclamation, kBackupError, QStringLiteral("Source Path Not Given"));
+        return;
+    case PCCBackup::RestoreRefusal::OtherInstance:
+        frmMessageBox::DisplayMessage(QStringLiteral("Korvane is also running elsewhere on this computer with this "
+                                                     "database. Please end the other Korvane and restore again; "
+                                                     "nothing was restored."),
+                                      kUtility);
+        return;
+    case PCCBackup::RestoreRefusal::Unusable:
+        frmMessageBox::DisplayMessage(kInvalidBackup + QStringLiteral("\n\n") + result.reason, kUtility);
+        return;
+    }
+}
 
 } // namespace
 
@@ -134,7 +168,6 @@ void frmBackup::cmdBackup_Click()
 void frmBackup::cmdReplace_Click()
 {
     ErrorFrame frame(kModule, QStringLiteral("cmdReplace_Click"));
-    bool replaced = false;
     frame.run([&] {
         if (!frmMessageBox::DisplayMyMessage(
                 QStringLiteral("You are about to restore the data in the Korvane database with the data from a backup "
@@ -145,43 +178,14 @@ void frmBackup::cmdReplace_Click()
                 QStringLiteral("Korvane"))) {
             return;
         }
-        const QString path = m_ui->txtBkp->text();
-        if (!modInterfaceGlobals::FileExists(path)) {
-            frmMessageBox::DisplayMessage(
-                QStringLiteral("The backup file specified does not exist. Please locate a valid backup file and try "
-                               "again. If you are still having difficulties, consult the help system."),
-                kUtility);
-            return;
-        }
-        if (!path.trimmed().endsWith(QLatin1String("pcw"), Qt::CaseSensitive)) {
-            frmMessageBox::DisplayMessage(kInvalidBackup, kUtility);
-            return;
-        }
-        m_backup.setBackupFile(path);
-        if (!m_backup.BackupExists()) {
-            frmMessageBox::DisplayMessage(QStringLiteral("The location specified does not contain a backup file. "
-                                                         "Please backup your data before your restore."),
-                                          kUtility);
-            return;
-        }
-        if (m_ui->txtSrc->text().isEmpty()) {
-            Prompts::ask(PromptKind::Exclamation, kBackupError, QStringLiteral("Source Path Not Given"));
-            return;
-        }
-        // Only a sound Korvane database of a version this program knows takes the data's place.
-        const QString refusal = frame.step([&] { return m_backup.PrepareRestore(); });
-        if (!refusal.isEmpty()) {
-            frmMessageBox::DisplayMessage(kInvalidBackup + QStringLiteral("\n\n") + refusal, kUtility);
-            return;
-        }
-        m_restoring = true;
-        frame.step([&] { m_backup.Replace(); });
-        replaced = true;
+        m_backup.setBackupFile(m_ui->txtBkp->text());
+        // The database is replaced in one step at the very end, so a restore that was refused or
+        // failed changed nothing: the program goes on as it was.
+        const PCCBackup::RestoreResult result = frame.step([&] { return m_backup.Restore(); });
+        m_restoring = result.refusal == PCCBackup::RestoreRefusal::None;
+        tellRefusal(result);
     });
-    if (!replaced) {
-        // The database is replaced in one step at the very end, so a restore that failed changed
-        // nothing: the program goes on as it was.
-        m_restoring = false;
+    if (!m_restoring) {
         return;
     }
     frmMessageBox::DisplayMessage(QStringLiteral("The Korvane database was restored from a backup file successfully."),

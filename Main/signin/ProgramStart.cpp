@@ -1,6 +1,7 @@
 #include "ProgramStart.h"
 
 #include "PromptDialogs.h"
+#include "shell/logic/SignOff.h"
 #include "signin/frmLogin.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
@@ -23,8 +24,10 @@ std::unique_ptr<frmLogin> startProgram()
     Deliverable::setKind(DeliverableKind::MainProgram);
     CommonGui::install();
     frmVantorReports::installAsReportViewer();
+    SignOff::endSessionWhenUserGone();
 
-    frmLogin::setNewAccountOpener([] { (new frmTraineeEntry)->show(); });
+    frmLogin::setNewAccountOpener(
+        [](const QString& loginName, const QString& password) { (new frmTraineeEntry(loginName, password))->show(); });
     auto login = std::make_unique<frmLogin>();
     login->show();
     return login;

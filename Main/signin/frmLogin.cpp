@@ -11,7 +11,7 @@
 #include "WindowPause.h"
 #include "frmMessageBox.h"
 #include "shell/logic/ProgramInfo.h"
-#include "signin/logic/Compaction.h"
+#include "signin/logic/Maintenance.h"
 #include "signin/logic/SignInLogic.h"
 
 #include "core/Clock.h"
@@ -23,12 +23,8 @@
 #include "core/SignIn.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QPointer>
 #include <QTimer>
-
-#include <map>
-#include <memory>
 
 namespace Korvane {
 namespace {
@@ -39,23 +35,6 @@ frmLogin::NewAccountOpener& newAccountOpener()
 {
     static frmLogin::NewAccountOpener opener;
     return opener;
-}
-
-// This instance's claim on the database file, held for the whole run. Another running instance
-// holds it while it is open, and then the file must not be compacted under it.
-bool holdInstanceLock(const QString& databasePath)
-{
-    static std::map<QString, std::unique_ptr<QLockFile>> locks;
-    if (locks.count(databasePath) != 0) {
-        return true;
-    }
-    auto lock = std::make_unique<QLockFile>(databasePath + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        return false;
-    }
-    locks.emplace(databasePath, std::move(lock));
-    return true;
 }
 
 } // namespace
@@ -98,6 +77,7 @@ void frmLogin::Form_Load()
     m_loaded = true;
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
     const QDir folder(Deliverable::folder());
+    bool busy = false;
     frame.run([&] {
         frame.step([&] { g().gstrServerAddress = ErrorReportServer::resolveAddress(); });
         g().gstrContextHelpLoc = folder.filePath(QStringLiteral("Help"));
@@ -108,6 +88,15 @@ void frmLogin::Form_Load()
         });
         g().gstrDatabaseLoc = paths.databaseLoc;
         g().gstrReportsLoc = paths.reportsLoc;
+        // This instance holds the database with the others that run, before it opens it.
+        busy = !frame.step([&] { return Maintenance::holdForTheRun(paths.databaseLoc); });
+        if (busy) {
+            frmMessageBox::DisplayMessage(
+                QStringLiteral("Korvane cannot start now: another Korvane on this computer is maintaining or "
+                               "restoring the database. Please start Korvane again in a moment."),
+                QStringLiteral("Korvane Data"));
+            return;
+        }
         m_ui->txtConfirm->hide();
         m_ui->lblNewConfirm->hide();
         modVtrUtility::OpenConnections();
@@ -122,7 +111,7 @@ void frmLogin::Form_Load()
                 QStringLiteral("Korvane"));
         }
     });
-    if (frame.cancelled()) {
+    if (frame.cancelled() || busy) {
         Shutdown::endProgram();
     }
     m_ui->cmdOK->setEnabled(true);
@@ -130,16 +119,20 @@ void frmLogin::Form_Load()
 
 StartUpSettings::Compaction frmLogin::MaintainDatabase(const QString& databasePath)
 {
-    if (QFileInfo::exists(databasePath) && !holdInstanceLock(databasePath)) {
-        return StartUpSettings::Compaction::Skipped;
-    }
     ErrorFrame frame(kModule, QStringLiteral("MaintainDatabase"));
+    Maintenance::Outcome outcome = Maintenance::Outcome::Compacted;
     frame.run([&] {
-        frame.step([&] { Compaction::compact(databasePath); });
-        frmMessageBox::DisplayMessage(QStringLiteral("Routine maintenance has been performed on the Korvane database."),
-                                      QStringLiteral("Korvane Data"));
+        outcome = frame.step([&] { return Maintenance::compact(databasePath); });
+        frmMessageBox::DisplayMessage(
+            outcome == Maintenance::Outcome::Compacted
+                ? QStringLiteral("Routine maintenance has been performed on the Korvane database.")
+                : QStringLiteral("Routine maintenance of the Korvane database was put off, because Korvane is also "
+                                 "running elsewhere on this computer. It will be done at a later start."),
+            QStringLiteral("Korvane Data"));
     });
-    return StartUpSettings::Compaction::Done;
+    // A failed compaction counts as done: the count starts again.
+    return outcome == Maintenance::Outcome::Compacted ? StartUpSettings::Compaction::Done
+                                                      : StartUpSettings::Compaction::Skipped;
 }
 
 void frmLogin::cmdOK_Click()
@@ -239,8 +232,6 @@ void frmLogin::offerNewAccount()
         cmdCancel_Click();
         return;
     }
-    g().gstrLoginPassword = m_ui->txtPassword->text();
-    g().gstrLoginUserId = m_ui->txtUserName->text();
     g().gstrTraineeMode = QStringLiteral("New");
     g().gstrFirstName.clear();
     g().gstrLastName.clear();
@@ -261,15 +252,19 @@ void frmLogin::confirmNewAccount()
         m_ui->txtConfirm->setFocus();
         return;
     }
+    // The typed password goes to the new-user window and leaves no copy here.
+    const QString loginName = m_ui->txtUserName->text();
+    const QString password = m_ui->txtPassword->text();
     m_confirmPassword = false;
     m_ui->txtConfirm->clear();
+    m_ui->txtPassword->clear();
     hide();
     if (!vadOdaZevizaradu::accepted()) {
         cmdCancel_Click();
         return;
     }
     if (newAccountOpener()) {
-        newAccountOpener()();
+        newAccountOpener()(loginName, password);
     }
 }
 

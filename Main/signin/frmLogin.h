@@ -36,8 +36,9 @@ public:
     bool firstUser() const { return m_firstUser; }
     bool confirmingPassword() const { return m_confirmPassword; }
 
-    // Opens the window that creates the new account; the new-user window installs itself here.
-    using NewAccountOpener = std::function<void()>;
+    // Opens the window that creates the new account with the login name and password typed here;
+    // the new-user window installs itself here.
+    using NewAccountOpener = std::function<void(const QString& loginName, const QString& password)>;
     static void setNewAccountOpener(NewAccountOpener opener);
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "users/logic/Provisioning.h"
+#include "users/logic/NewUser.h"
 
 #include <QWidget>
 
@@ -8,10 +8,9 @@
 
 namespace Korvane {
 
-// Provisions a new user with the progress window "Creating New User" on screen, in the error frame
-// of the new-user window's save. Retry starts the whole copy again; Cancel leaves the database as
-// it was and gives no switches.
-std::optional<Provisioning::Switches> NewTraineeSetup(QWidget* parent, qint32 userNumber, const QString& firstName,
-                                                      const QString& lastName);
+// Creates the new user (NewUserStore::create) with the progress window "Creating New User" on
+// screen while the starter data is copied, in the error frame of the new-user window's save. Retry
+// runs the whole creation again; Cancel leaves the database as it was and gives nothing.
+std::optional<NewUserStore::Created> NewTraineeSetup(QWidget* parent, const NewUserRecord& record);
 
 } // namespace Korvane

@@ -8,6 +8,7 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
+#include "core/PasswordHash.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
 
@@ -20,18 +21,19 @@ const QString kModule = QStringLiteral("frmtraineeEntry");
 
 } // namespace
 
-frmTraineeEntry::frmTraineeEntry(QWidget* parent)
+frmTraineeEntry::frmTraineeEntry(const QString& loginName, const QString& password, QWidget* parent)
     : UserRecordWindow({QStringLiteral("frmTraineeEntry"), QStringLiteral("New User Information"),
                         QStringLiteral("Saves your new user information and opens Korvane for you."),
                         UserRecordChecks::CheckRules::newUser(), false},
-                       parent)
+                       parent),
+      m_loginName(loginName)
 {
-    Form_Load();
+    Form_Load(password);
 }
 
 frmTraineeEntry::~frmTraineeEntry() = default;
 
-void frmTraineeEntry::Form_Load()
+void frmTraineeEntry::Form_Load(const QString& password)
 {
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
     frame.run([&] {
@@ -45,6 +47,8 @@ void frmTraineeEntry::Form_Load()
         }
         m_ui->mnuSave->setEnabled(true);
         m_ui->txtTraineeID->setEnabled(false);
+        // Only the hash of the typed password is kept.
+        m_passwordHash = frame.step([&] { return PasswordHash::hash(password); });
     });
 }
 
@@ -67,8 +71,8 @@ NewUserRecord frmTraineeEntry::newUser() const
     NewUserRecord user;
     static_cast<UserRecord&>(user) = record();
     user.userNumber = m_userNumber;
-    user.loginName = g().gstrLoginUserId;
-    user.password = g().gstrLoginPassword;
+    user.loginName = m_loginName;
+    user.passwordHash = m_passwordHash;
     return user;
 }
 
@@ -94,15 +98,11 @@ void frmTraineeEntry::imgExit_Click()
 
 void frmTraineeEntry::Process()
 {
-    const NewUserRecord user = newUser();
-    const QSqlDatabase db = Database::connection();
-
-    ErrorFrame frame(kModule, QStringLiteral("Process"));
-    NewUserStore::Outcome outcome = NewUserStore::Outcome::Saved;
-    if (!frame.run([&] { outcome = frame.step([&] { return NewUserStore::save(db, user, Clock::today()); }); })) {
+    const std::optional<NewUserStore::Created> created = NewTraineeSetup(this, newUser());
+    if (!created) {
         return; // nothing was stored; the window keeps what was typed
     }
-    switch (outcome) {
+    switch (created->outcome) {
     case NewUserStore::Outcome::LoginNameTaken:
         frmMessageBox::DisplayMessage(
             QStringLiteral("Another user already signs in with this user name. Please choose Close from the File menu "
@@ -117,36 +117,19 @@ void frmTraineeEntry::Process()
         break;
     }
 
-    const SignInValues before = g();
-    g().glngTrainerId = user.userNumber;
+    // Another window may have taken the number shown meanwhile: the user has the one given.
+    m_userNumber = created->userNumber;
+    showUserNumber();
+    const UserRecord user = record();
+    g().glngTrainerId = m_userNumber;
     g().gstrFirstName = user.firstName.trimmed();
     g().gstrLastName = user.lastName.trimmed();
     g().gintTraineeAge = static_cast<qint16>(user.age);
     g().gstrTraineeSex = user.sex;
     g().glngTraineeHeight = user.heightFeet * 12 + user.heightInches;
-    const std::optional<Provisioning::Switches> switches =
-        NewTraineeSetup(this, user.userNumber, g().gstrFirstName, g().gstrLastName);
-    if (!switches) {
-        // The user's own rows were stored before the copies failed: take them back, so that the
-        // new user is either complete or not there at all.
-        g().glngTrainerId = before.glngTrainerId;
-        g().gstrFirstName = before.gstrFirstName;
-        g().gstrLastName = before.gstrLastName;
-        g().gintTraineeAge = before.gintTraineeAge;
-        g().gstrTraineeSex = before.gstrTraineeSex;
-        g().glngTraineeHeight = before.glngTraineeHeight;
-        ErrorFrame undo(kModule, QStringLiteral("Process"));
-        if (undo.run([&] { undo.step([&] { NewUserStore::remove(db, user.userNumber); }); })) {
-            frmMessageBox::DisplayMessage(QStringLiteral("Your new user could not be set up, so nothing was saved. "
-                                                         "Please press save to try again."),
-                                          QStringLiteral("Korvane"));
-        }
-        return;
-    }
-
     g().gstrTraineeMode.clear();
-    g().gstrLoginPassword.clear();
-    showMainWindow(*switches);
+    m_passwordHash.clear();
+    showMainWindow(created->switches);
     closeNow();
 }
 
@@ -155,7 +138,7 @@ void frmTraineeEntry::mnuExit_Click()
     if (m_saving) {
         return;
     }
-    g().gstrLoginPassword.clear();
+    m_passwordHash.clear();
     closeNow();
     Shutdown::quitProgram();
 }

@@ -6,15 +6,16 @@
 namespace Korvane {
 
 // The window in which a person who has just asked for a new login enters their personal record.
-// Its save creates the user, provisions the user's own copies of the starter data and opens the
-// main window; File, Close ends the program with nothing stored. The window closes itself
-// (and is deleted) after a completed save.
+// It receives the login name and password typed at the sign-in and keeps only the password's hash.
+// Its save asks the new-user logic to create the user with the user's own copies of the starter
+// data, all or nothing, and opens the main window; File, Close ends the program with nothing
+// stored. The window closes itself (and is deleted) after a completed save.
 class frmTraineeEntry : public UserRecordWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmTraineeEntry(QWidget* parent = nullptr);
+    frmTraineeEntry(const QString& loginName, const QString& password, QWidget* parent = nullptr);
     ~frmTraineeEntry() override;
 
     // Chooses the new user number; false when the choice failed and was cancelled.
@@ -26,12 +27,14 @@ public:
     qint32 userNumber() const { return m_userNumber; }
 
 private:
-    void Form_Load();
+    void Form_Load(const QString& password);
     void Process();
     void showUserNumber();
     NewUserRecord newUser() const;
 
     qint32 m_userNumber = 0;
+    QString m_loginName;
+    QString m_passwordHash;
 };
 
 } // namespace Korvane

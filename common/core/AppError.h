@@ -18,6 +18,8 @@ constexpr qint32 ProviderFailure = -2147467259;   // 0x80004005
 constexpr qint32 ComponentsMissing = -2147024769; // 0x8007007F
 constexpr qint32 OutOfIdentifiers = 9001;
 constexpr qint32 UnexpectedFailure = 9002;
+// The signed-in user is no longer in the database: the session cannot go on (ErrorFrame).
+constexpr qint32 UserGone = 9003;
 } // namespace ErrorNumber
 
 // The one failure type of the program: an error number and its description. Every step of an

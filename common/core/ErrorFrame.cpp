@@ -5,6 +5,20 @@
 #include "Prompts.h"
 
 namespace Korvane {
+namespace {
+
+std::function<void()>& sessionEnd()
+{
+    static std::function<void()> end;
+    return end;
+}
+
+} // namespace
+
+void ErrorFrame::setSessionEnd(std::function<void()> end)
+{
+    sessionEnd() = std::move(end);
+}
 
 ErrorFrame::ErrorFrame(QString module, QString procedure, Logger logger)
     : m_module(std::move(module)), m_procedure(std::move(procedure)),
@@ -25,6 +39,13 @@ QString ErrorFrame::warningTitle()
 
 void ErrorFrame::handle(const AppError& error)
 {
+    if (error.number() == ErrorNumber::UserGone) {
+        Prompts::ask(PromptKind::Exclamation, Deliverable::title(), error.description());
+        if (sessionEnd()) {
+            sessionEnd()();
+        }
+        throw Cancelled{};
+    }
     const PromptAnswer answer =
         Prompts::ask(PromptKind::Warning, warningTitle(), warningText(error, m_module, m_procedure));
     if (answer == PromptAnswer::Retry) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace Korvane {
@@ -21,6 +22,10 @@ namespace Korvane {
 //
 // A procedure without a frame lets its AppError pass to the caller's step, so Retry there runs the
 // whole call again.
+//
+// An error after which the session cannot go on (ErrorNumber::UserGone: the signed-in user was
+// removed meanwhile) offers no Retry: its text is shown, the session ends through what the
+// deliverable installed with setSessionEnd(), and the procedure is left.
 class ErrorFrame
 {
 public:
@@ -62,6 +67,9 @@ public:
     // The text of the warning box: lines separated by single carriage returns.
     static QString warningText(const AppError& error, const QString& module, const QString& procedure);
     static QString warningTitle();
+
+    // What ends the session after an error of ErrorNumber::UserGone; nothing by default.
+    static void setSessionEnd(std::function<void()> end);
 
     // For the component classes' property procedures: an error ends the statement quietly.
     template <class Statement> static void quietly(Statement&& statement) noexcept

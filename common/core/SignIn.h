@@ -19,10 +19,8 @@ struct SignInValues
     QString gstrServerAddress;
     QDate gdtmCurrentDate;
 
-    // New-account values held from the login window until the new-user window stores them.
+    // The mode word of the user-record windows ("New", "Edit", "Delete").
     QString gstrTraineeMode;
-    QString gstrLoginUserId;
-    QString gstrLoginPassword;
 
     // The user a user-record window works on, and the number its ID box last showed.
     qint32 glngTraineeId = 0;

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 namespace Korvane::Testing {
@@ -74,20 +73,28 @@ QString Sandbox::readLog() const
 
 QByteArray databaseDigest(const QSqlDatabase& db)
 {
+    // SQLite writes each table out as one text (every value quoted, so that types count too), which
+    // is far quicker than reading the values one by one.
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QSqlQuery tables =
         Sql::exec(QStringLiteral(
                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"),
                   {}, db);
     while (tables.next()) {
-        hash.addData(tables.value(0).toString().toUtf8());
-        QSqlQuery rows =
-            Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tables.value(0).toString()), {}, db);
-        while (rows.next()) {
-            for (int i = 0; i < rows.record().count(); ++i) {
-                hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
-            }
+        const QString table = tables.value(0).toString();
+        QStringList values;
+        QSqlQuery columns =
+            Sql::exec(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table}, db);
+        while (columns.next()) {
+            values << QStringLiteral("quote(\"%1\")").arg(columns.value(0).toString());
         }
+        hash.addData(table.toUtf8());
+        hash.addData(Sql::scalar(QStringLiteral("SELECT group_concat(%1, char(10)) FROM (SELECT * FROM \"%2\" ORDER BY "
+                                                "rowid)")
+                                     .arg(values.join(QStringLiteral(" || char(31) || ")), table),
+                                 {}, db)
+                         .toString()
+                         .toUtf8());
     }
     return hash.result();
 }
@@ -101,6 +108,22 @@ QByteArray contentDigest(const QString& path)
     }
     Database::close(name);
     return digest;
+}
+
+QList<QPair<QString, QString>> fixtureUserColumns()
+{
+    QFile file(QStringLiteral(KORVANE_TEST_FIXTURES "/user_columns.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qFatal("no user_columns.txt");
+    }
+    QList<QPair<QString, QString>> columns;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split('\t');
+        if (fields.size() == 2) {
+            columns.append({QString::fromLatin1(fields.at(0)), QString::fromLatin1(fields.at(1))});
+        }
+    }
+    return columns;
 }
 
 void refuseUnexpectedPrompts()

@@ -2,6 +2,8 @@
 
 #include "core/Database.h"
 
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -33,6 +35,9 @@ private:
 // Every row of every table, in a stable order, as one digest: of an open database, or of a file.
 QByteArray databaseDigest(const QSqlDatabase& db = Database::connection());
 QByteArray contentDigest(const QString& path);
+
+// Every user-number column with its table, as the fixture "user_columns.txt" lists them.
+QList<QPair<QString, QString>> fixtureUserColumns();
 
 // Installs a prompt backend that answers nothing: an unexpected prompt fails the current test.
 void refuseUnexpectedPrompts();

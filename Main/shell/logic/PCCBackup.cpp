@@ -1,11 +1,13 @@
 #include "PCCBackup.h"
 
 #include "signin/logic/DatabaseFiles.h"
+#include "signin/logic/InstanceLock.h"
 
 #include "core/AppError.h"
 #include "core/Connections.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
+#include "core/Helpers.h"
 #include "core/Schema.h"
 
 #include <QDir>
@@ -154,6 +156,31 @@ QString PCCBackup::PrepareRestore()
         discardPrepared();
     }
     return refusal;
+}
+
+PCCBackup::RestoreResult PCCBackup::Restore()
+{
+    if (!modInterfaceGlobals::FileExists(m_backupFile)) {
+        return {RestoreRefusal::NoBackupFile, {}};
+    }
+    if (!m_backupFile.trimmed().endsWith(QLatin1String("pcw"), Qt::CaseSensitive)) {
+        return {RestoreRefusal::NotBackupName, {}};
+    }
+    if (!BackupExists()) {
+        return {RestoreRefusal::NotAFile, {}};
+    }
+    if (m_sourceFile.isEmpty()) {
+        return {RestoreRefusal::NoDatabase, {}};
+    }
+    const QString reason = PrepareRestore();
+    if (!reason.isEmpty()) {
+        return {RestoreRefusal::Unusable, reason};
+    }
+    if (!InstanceLock::program(m_sourceFile).whileAlone(std::chrono::milliseconds(0), [this] { Replace(); })) {
+        discardPrepared();
+        return {RestoreRefusal::OtherInstance, {}};
+    }
+    return {};
 }
 
 void PCCBackup::Replace()

@@ -6,10 +6,28 @@ namespace Korvane {
 
 // The file work of the backup window. A backup is a consistent copy of the database file, taken
 // while the program has it open; a restore puts a backup's data in the database file's place, once
-// the backup has shown itself to be a sound Korvane database this program can open.
+// the backup has shown itself to be a sound Korvane database this program can open, and only while
+// no other instance of the program has the database (InstanceLock).
 class PCCBackup
 {
 public:
+    // What stands in the way of a restore; nothing has then been changed.
+    enum class RestoreRefusal
+    {
+        None,          // restored
+        NoBackupFile,  // nothing has the backup's name
+        NotBackupName, // the backup's name does not end in "pcw"
+        NotAFile,      // the backup's name is a folder's
+        NoDatabase,    // no database path is given
+        OtherInstance, // another running instance of the program has the database
+        Unusable,      // not a sound Korvane database of a version this program knows: see reason
+    };
+    struct RestoreResult
+    {
+        RestoreRefusal refusal = RestoreRefusal::None;
+        QString reason;
+    };
+
     PCCBackup() = default;
     ~PCCBackup();
     PCCBackup(const PCCBackup&) = delete;
@@ -31,11 +49,12 @@ public:
     // copy is then gone and nothing else has changed). Throws AppError when the copy cannot be made.
     QString PrepareRestore();
 
-    // Restores the copy PrepareRestore made of BackupFile (making it first when there is none):
-    // keeps the current database as the safety copy beside it, closes the program's connections and
-    // moves the copy over the database file in one step. Throws AppError when the backup is refused
-    // or a step fails; the database file and the program's connection are then as they were.
-    void Replace();
+    // Restores BackupFile over SourceFile: checks the names and the backup (PrepareRestore), then,
+    // with the database to this instance alone, keeps the current database as the safety copy
+    // beside it, closes the program's connections and moves the checked copy over the database
+    // file in one step. Throws AppError when a step fails; the database file and the program's
+    // connection are then as they were.
+    RestoreResult Restore();
 
     // True when the path names an existing file; never throws.
     bool SourceExists() const;
@@ -45,6 +64,9 @@ public:
     static QString safetyCopyPath(const QString& databasePath);
 
 private:
+    // The swap of Restore(), from the copy PrepareRestore made (making it first when there is none).
+    // Throws AppError when the backup is refused or a step fails.
+    void Replace();
     void discardPrepared();
 
     QString m_backupFile;

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMetaMethod>
+#include <QTimer>
 
 namespace Korvane {
 
@@ -33,6 +34,17 @@ void SignOff::endSession()
     if (!signOff()) {
         end();
     }
+}
+
+void SignOff::endSessionWhenUserGone()
+{
+    ErrorFrame::setSessionEnd([] {
+        QTimer::singleShot(0, &instance(), [] {
+            if (g().glngTrainerId != 0) {
+                instance().endSession();
+            }
+        });
+    });
 }
 
 void SignOff::end()

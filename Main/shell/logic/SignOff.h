@@ -21,6 +21,10 @@ public:
     // instance ends all the same.
     void endSession();
 
+    // Makes the error frame end the session here when the signed-in user turns out to be gone
+    // (another instance removed them): once the procedure that met it has been left, and once.
+    static void endSessionWhenUserGone();
+
 signals:
     void sessionEnded();
 

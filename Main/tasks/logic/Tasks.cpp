@@ -1,5 +1,7 @@
 #include "Tasks.h"
 
+#include "users/logic/UserPresence.h"
+
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/SystemFormats.h"
@@ -72,11 +74,14 @@ QSet<int> TaskStore::taskDays(qint32 user, const QDate& inMonth) const
 
 void TaskStore::insert(const Author& author, const QDate& day, const QTime& time, const QString& description)
 {
+    Transaction transaction(m_db);
+    UserPresence::require(m_db, author.user);
     Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_LName, Task_FName, Task_Date, Task_Time, "
                              "Task_Description, Task_Day) VALUES (?, ?, ?, ?, ?, ?, ?)"),
               {author.user, author.lastName, author.firstName, SystemFormats::isoDate(day), storedTime(time),
                description.left(DescriptionLength), weekdayName(day)},
               m_db);
+    transaction.commit();
 }
 
 void TaskStore::addOn(const Author& author, const QDate& day, const QTime& time, const QString& description)

@@ -21,6 +21,7 @@ struct Task
 };
 
 // The user's tasks in TaskSchedule. Tasks belong to the user number, so a renamed user keeps them.
+// A task is added only for a user who still has a login (UserPresence::require).
 class TaskStore
 {
 public:

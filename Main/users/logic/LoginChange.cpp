@@ -33,12 +33,12 @@ std::optional<Login> load(const QSqlDatabase& db, qint32 user)
 
 Outcome save(const QSqlDatabase& db, const Request& request)
 {
-    const QString newPassword = request.newPassword.trimmed();
-    const QString confirmPassword = request.confirmPassword.trimmed();
-    if (newPassword.isEmpty() || confirmPassword.isEmpty()) {
+    // The passwords are compared and stored exactly as typed, as the sign-in checks them: two that
+    // differ only in blanks are two passwords, and storing either would lock the user out.
+    if (request.newPassword.trimmed().isEmpty() || request.confirmPassword.trimmed().isEmpty()) {
         return Outcome::PasswordsBlank;
     }
-    if (request.loginName.trimmed().isEmpty() || newPassword != confirmPassword) {
+    if (request.loginName.trimmed().isEmpty() || request.newPassword != request.confirmPassword) {
         return Outcome::NotMatching;
     }
     if (request.user <= 0) {

@@ -25,7 +25,7 @@ struct Request
     qint32 user = 0;
     QString loginName; // stored as typed
     QString currentPassword;
-    QString newPassword;
+    QString newPassword;     // compared with the confirmation exactly as typed
     QString confirmPassword; // the one stored, as typed
 };
 
@@ -33,7 +33,7 @@ enum class Outcome
 {
     Saved,
     PasswordsBlank, // a password box holds nothing but blanks
-    NotMatching,    // the two passwords differ, or the login name is blank
+    NotMatching,    // the two passwords differ (blanks and case count), or the login name is blank
     NoLogin,        // the user has no login row
     WrongPassword,  // the current password is not the user's
     LoginNameTaken, // another user signs in with the new login name (case does not count)

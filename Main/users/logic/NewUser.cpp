@@ -1,10 +1,9 @@
 #include "NewUser.h"
 
-#include "users/logic/Provisioning.h"
+#include "users/logic/UserColumns.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"
-#include "core/PasswordHash.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -16,29 +15,26 @@ namespace Korvane {
 namespace NewUserStore {
 namespace {
 
-// Every column that holds a user number outside the copies a new user receives.
-const QList<QPair<QString, QString>>& ownColumns()
-{
-    static const QList<QPair<QString, QString>> columns{
-        {QStringLiteral("TrainerInformation"), QStringLiteral("Trainer_Num")},
-        {QStringLiteral("Customers"), QStringLiteral("Cust_TraineeID")},
-        {QStringLiteral("Customers"), QStringLiteral("Cust_TrainerNum")},
-        {QStringLiteral("Trainee_Dates"), QStringLiteral("Trainee_Num")},
-        {QStringLiteral("Program_Options"), QStringLiteral("Options_TraineeNum")},
-    };
-    return columns;
-}
-
 // The user numbers above 0 that some row holds, as one query (the names are our own constants).
 QString numbersInUse()
 {
     QStringList selects;
-    auto columns = ownColumns();
-    columns += Provisioning::targetTables();
-    for (const auto& [table, column] : columns) {
+    for (const auto& [table, column] : UserColumns::all()) {
         selects << QStringLiteral("SELECT %1 AS n FROM %2").arg(column, table);
     }
     return QStringLiteral("SELECT DISTINCT n FROM (%1) WHERE n > 0").arg(selects.join(QStringLiteral(" UNION ")));
+}
+
+// True when no row holds the number; every user-number column leads an index.
+bool numberFree(const QSqlDatabase& db, qint32 user)
+{
+    QStringList holders;
+    QVariantList values;
+    for (const auto& [table, column] : UserColumns::all()) {
+        holders << QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)").arg(table, column);
+        values << user;
+    }
+    return !Sql::scalar(QStringLiteral("SELECT ") + holders.join(QStringLiteral(" OR ")), values, db).toBool();
 }
 
 bool sameText(const QString& a, const QString& b)
@@ -56,18 +52,6 @@ bool nameTaken(const QSqlDatabase& db, const QString& firstName, const QString& 
         }
     }
     return false;
-}
-
-void checkNumber(const QSqlDatabase& db, qint32 user)
-{
-    if (user <= 0) {
-        throw AppError(ErrorNumber::InvalidPropertyValue,
-                       QStringLiteral("User number %1 cannot be given to a new user.").arg(user));
-    }
-    if (Sql::exec(numbersInUse() + QStringLiteral(" AND n = ?"), {user}, db).next()) {
-        throw AppError(ErrorNumber::InvalidPropertyValue,
-                       QStringLiteral("User number %1 already belongs to a user.").arg(user));
-    }
 }
 
 } // namespace
@@ -103,48 +87,43 @@ qint32 nextUserNumber(const QSqlDatabase& db)
     return static_cast<qint32>(candidate);
 }
 
-Outcome save(const QSqlDatabase& db, const NewUserRecord& record, const QDate& today)
+Created create(const QSqlDatabase& db, const NewUserRecord& record, const QDate& today,
+               const Provisioning::Progress& progress)
 {
-    const QString firstName = record.firstName.trimmed();
-    const QString lastName = record.lastName.trimmed();
-    const QString passwordHash = PasswordHash::hash(record.password);
-    const qint32 user = record.userNumber;
+    if (record.passwordHash.isEmpty()) {
+        throw AppError(ErrorNumber::InvalidPropertyValue, QStringLiteral("The new user has no password."));
+    }
     if (!record.birthDate.isValid()) {
         throw AppError(ErrorNumber::InvalidPropertyValue, QStringLiteral("The birth date is not a valid date."));
     }
+    NewUserRecord user = record;
+    user.firstName = record.firstName.trimmed();
+    user.lastName = record.lastName.trimmed();
 
+    Created created;
     Transaction transaction(db);
-    checkNumber(db, user);
-    if (loginNameTaken(db, record.loginName)) {
-        return Outcome::LoginNameTaken;
+    if (loginNameTaken(db, user.loginName)) {
+        created.outcome = Outcome::LoginNameTaken;
+        return created;
     }
-    if (nameTaken(db, firstName, lastName)) {
-        return Outcome::NameTaken;
+    if (nameTaken(db, user.firstName, user.lastName)) {
+        created.outcome = Outcome::NameTaken;
+        return created;
+    }
+    if (user.userNumber <= 0 || !numberFree(db, user.userNumber)) {
+        user.userNumber = nextUserNumber(db);
     }
 
     Sql::exec(QStringLiteral("INSERT INTO TrainerInformation (Trainer_Num, Trainer_UserId, Trainer_PassWord, "
                              "Trainer_Name, Trainer_LastName) VALUES (?, ?, ?, ?, ?)"),
-              {user, record.loginName, passwordHash, firstName, lastName}, db);
-
-    UserRecordStore::insertPersonalRecord(db, record);
-    UserRecordStore::addBirthdays(db, user, record.birthDate, today);
+              {user.userNumber, user.loginName, user.passwordHash, user.firstName, user.lastName}, db);
+    UserRecordStore::insertPersonalRecord(db, user);
+    UserRecordStore::addBirthdays(db, user.userNumber, user.birthDate, today);
+    created.switches = Provisioning::provision(db, user.userNumber, user.firstName, user.lastName, progress);
 
     transaction.commit();
-    return Outcome::Saved;
-}
-
-void remove(const QSqlDatabase& db, qint32 userNumber)
-{
-    if (userNumber <= 0) {
-        throw AppError(ErrorNumber::InvalidPropertyValue,
-                       QStringLiteral("User number %1 holds the templates; it is never removed.").arg(userNumber));
-    }
-    Transaction transaction(db);
-    Sql::exec(QStringLiteral("DELETE FROM TrainerInformation WHERE Trainer_Num = ?"), {userNumber}, db);
-    Sql::exec(QStringLiteral("DELETE FROM Customers WHERE Cust_TraineeID = ? OR Cust_TrainerNum = ?"),
-              {userNumber, userNumber}, db);
-    Sql::exec(QStringLiteral("DELETE FROM Trainee_Dates WHERE Trainee_Num = ?"), {userNumber}, db);
-    transaction.commit();
+    created.userNumber = user.userNumber;
+    return created;
 }
 
 } // namespace NewUserStore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "users/logic/Provisioning.h"
 #include "users/logic/UserRecord.h"
 
 #include <QDate>
@@ -13,13 +14,14 @@ namespace Korvane {
 struct NewUserRecord : UserRecord
 {
     QString loginName;
-    QString password; // as typed at the sign-in; only its hash is stored
+    QString passwordHash; // the password typed at the sign-in, as stored (PasswordHash::hash)
 };
 
 // The new-user window checks its boxes as every user-record window does.
 namespace NewUserChecks = UserRecordChecks;
 
-// The new user's rows: the user number, the login row, the personal record and the birthdays.
+// A new user: the user number, the login row, the personal record, the birthdays and the copies of
+// the starter data, stored together or not at all.
 namespace NewUserStore {
 
 enum class Outcome
@@ -29,21 +31,28 @@ enum class Outcome
     NameTaken,      // a user with this first and last name exists already
 };
 
+struct Created
+{
+    Outcome outcome = Outcome::Saved;
+    qint32 userNumber = 0; // the number the user was given; 0 when nothing was stored
+    StartUpSwitches switches;
+};
+
 // True when a user signs in with this login name (case does not count); the excepted user's own
 // login does not count.
 bool loginNameTaken(const QSqlDatabase& db, const QString& loginName, std::optional<qint32> exceptUser = std::nullopt);
 
-// The smallest number from 1 that no user's row holds: neither a login, a personal record, a
-// birthday row, start-up switches nor any table a new user receives rows in.
+// The smallest number from 1 that no column of UserColumns::all() holds.
 qint32 nextUserNumber(const QSqlDatabase& db);
 
-// Writes the login row (the password as a hash), the personal record and the birthday row with
-// the six birthdays after today, all in one transaction. A refusal or a failure writes nothing.
-// Throws AppError when the number is 0 or less or already a user's, or when a write fails.
-Outcome save(const QSqlDatabase& db, const NewUserRecord& record, const QDate& today);
-
-// Removes the rows save() wrote, in one transaction. Never touches user number 0.
-void remove(const QSqlDatabase& db, qint32 userNumber);
+// Creates the user in one transaction: gives the record's user number when it is still free and
+// otherwise draws the smallest free one (another window may have taken it meanwhile), writes the
+// login row, the personal record and the birthday row with the six birthdays after today, and
+// provisions the user's copies of the starter data and start-up switches, reporting the copies'
+// progress. A refusal or a failure stores nothing. Throws AppError when the record holds no
+// password or a step fails.
+Created create(const QSqlDatabase& db, const NewUserRecord& record, const QDate& today,
+               const Provisioning::Progress& progress = {});
 
 } // namespace NewUserStore
 

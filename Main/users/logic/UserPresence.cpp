@@ -1,0 +1,18 @@
+#include "UserPresence.h"
+
+#include "core/AppError.h"
+#include "core/Database.h"
+
+namespace Korvane::UserPresence {
+
+void require(const QSqlDatabase& db, qint32 user)
+{
+    if (!Sql::exec(QStringLiteral("SELECT 1 FROM TrainerInformation WHERE Trainer_Num = ? LIMIT 1"), {user}, db)
+             .next()) {
+        throw AppError(ErrorNumber::UserGone,
+                       QStringLiteral("Your user account is no longer in the Korvane database: it was removed while "
+                                      "you were signed in. Nothing was saved. Korvane will now sign you off."));
+    }
+}
+
+} // namespace Korvane::UserPresence

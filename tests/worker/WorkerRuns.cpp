@@ -1,0 +1,306 @@
+#include "WorkerRuns.h"
+
+#include "TestSupport.h"
+
+#include "shell/logic/PCCBackup.h"
+#include "users/logic/NewUser.h"
+#include "users/logic/UserColumns.h"
+#include "users/logic/UserRemoval.h"
+
+#include "core/Database.h"
+#include "core/Schema.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <functional>
+
+namespace Korvane::Testing {
+
+Worker::Worker(const QStringList& arguments)
+{
+    m_process.start(QStringLiteral(KORVANE_WORKER), arguments);
+}
+
+Worker::~Worker()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        kill();
+    }
+}
+
+QByteArray Worker::nextLine(int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_process.canReadLine()) {
+        const int left = milliseconds - static_cast<int>(waited.elapsed());
+        if (left <= 0 || !m_process.waitForReadyRead(left)) {
+            return m_process.canReadLine() ? m_process.readLine().trimmed() : QByteArray();
+        }
+    }
+    return m_process.readLine().trimmed();
+}
+
+void Worker::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(-1);
+}
+
+bool Worker::finish(int milliseconds)
+{
+    return m_process.waitForFinished(milliseconds) && m_process.exitStatus() == QProcess::NormalExit &&
+           m_process.exitCode() == 0;
+}
+
+QByteArray Worker::errors()
+{
+    return m_process.readAllStandardError();
+}
+
+QString nameOf(CrashedOperation operation)
+{
+    switch (operation) {
+    case CrashedOperation::NewUser:
+        return QStringLiteral("newuser");
+    case CrashedOperation::RemoveUser:
+        return QStringLiteral("removeuser");
+    case CrashedOperation::Backup:
+        return QStringLiteral("backup");
+    case CrashedOperation::Restore:
+        return QStringLiteral("restore");
+    case CrashedOperation::Compaction:
+        return QStringLiteral("compact");
+    }
+    return {};
+}
+
+namespace {
+
+const QString kCheck = QStringLiteral("crash-check");
+
+// The rows a user has, by user-number column ("table.column") and user number.
+using Rows = QMap<QString, int>;
+
+QMap<qint32, Rows> rowsByUser(const QSqlDatabase& db)
+{
+    QMap<qint32, Rows> users;
+    for (const auto& [table, column] : UserColumns::all()) {
+        QSqlQuery counts = Sql::exec(
+            QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 > 0 GROUP BY %1").arg(column, table), {}, db);
+        while (counts.next()) {
+            users[counts.value(0).toInt()][table + QLatin1Char('.') + column] = counts.value(1).toInt();
+        }
+    }
+    return users;
+}
+
+// Runs the body on a connection of its own to the file; the connection is closed afterwards, the
+// last one to close, so that SQLite takes what a killed writer left in the log into the file.
+template <class Body> auto onFile(const QString& path, Body&& body)
+{
+    struct Closer
+    {
+        ~Closer() { Database::close(kCheck); }
+    } closer;
+    return body(Database::open(path, kCheck));
+}
+
+// One operation's database in a folder of its own, and what must hold of it after every kill.
+class CrashSite
+{
+public:
+    CrashSite(CrashedOperation operation, int kills) : m_operation(operation)
+    {
+        Schema::create(database());
+        onFile(database(), [&](const QSqlDatabase& db) {
+            Database::useWriteAheadLog(db);
+            addUser(db);
+            m_complete = rowsByUser(db).value(1);
+            const int more = operation == CrashedOperation::RemoveUser ? kills + 1 : 1;
+            for (int i = 0; i < more; ++i) {
+                addUser(db);
+            }
+            if (operation == CrashedOperation::Compaction) {
+                UserRemoval::remove(db, 2, {}); // room for the compaction to win back
+            }
+            return 0;
+        });
+        if (operation == CrashedOperation::Backup || operation == CrashedOperation::Restore) {
+            PCCBackup backup;
+            backup.setSourceFile(database());
+            backup.setBackupFile(backupFile());
+            backup.Backup();
+            onFile(database(), [&](const QSqlDatabase& db) { return addUser(db); });
+            m_backupDigest = digestOf(backupFile());
+        }
+        m_digest = digestOf(database());
+        if (operation == CrashedOperation::Restore) {
+            QFile::copy(database(), path(QStringLiteral("Before.mdb")));
+        }
+    }
+
+    QStringList arguments()
+    {
+        QStringList arguments{nameOf(m_operation), m_dir.path()};
+        if (m_operation == CrashedOperation::RemoveUser) {
+            arguments << onFile(database(), [](const QSqlDatabase& db) {
+                return Sql::scalar(QStringLiteral("SELECT max(Trainer_Num) FROM TrainerInformation"), {}, db)
+                    .toString();
+            });
+        }
+        return arguments;
+    }
+
+    // Puts back what a completed run changed, so that every run has something to do.
+    void reset()
+    {
+        if (m_operation == CrashedOperation::Restore) {
+            for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+                QFile::remove(database() + suffix);
+            }
+            QFile::copy(path(QStringLiteral("Before.mdb")), database());
+        }
+    }
+
+    // What a program start does with files a killed run left: it removes its own temporaries.
+    void removeLeftovers()
+    {
+        const QDir folder(m_dir.path());
+        for (const QString& name :
+             folder.entryList({QStringLiteral("*.part*"), QStringLiteral("*Save")}, QDir::Files)) {
+            QFile::remove(folder.filePath(name));
+        }
+    }
+
+    // Why the database did not survive; empty when it did.
+    QString damage()
+    {
+        if (!QFileInfo::exists(database())) {
+            return QStringLiteral("the database file is gone");
+        }
+        QString found = onFile(database(), [&](const QSqlDatabase& db) {
+            const QString integrity = Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, db).toString();
+            if (integrity != QLatin1String("ok")) {
+                return QStringLiteral("integrity check: %1").arg(integrity);
+            }
+            const QMap<qint32, Rows> users = rowsByUser(db);
+            for (auto user = users.cbegin(); user != users.cend(); ++user) {
+                if (user.value() != m_complete) {
+                    return QStringLiteral("user %1 has part of a user's rows").arg(user.key());
+                }
+            }
+            if (m_operation != CrashedOperation::Compaction && m_operation != CrashedOperation::Restore) {
+                return QString();
+            }
+            // A compaction keeps the data; a restore gives the backup's.
+            const QByteArray digest = databaseDigest(db);
+            if (digest != m_digest && (m_operation != CrashedOperation::Restore || digest != m_backupDigest)) {
+                return QStringLiteral("the data is neither the old nor the new");
+            }
+            return QString();
+        });
+        if (found.isEmpty() && m_operation == CrashedOperation::Backup) {
+            const QByteArray backup = digestOf(backupFile());
+            if (backup != m_backupDigest && backup != m_digest) {
+                found = QStringLiteral("the backup file is neither the old nor the new one");
+            }
+        }
+        return found;
+    }
+
+private:
+    QString path(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+    QString database() const { return path(QStringLiteral("Pacewell-Data.mdb")); }
+    QString backupFile() const { return path(QStringLiteral("Saved.pcw")); }
+
+    int addUser(const QSqlDatabase& db)
+    {
+        NewUserRecord user;
+        user.loginName = QStringLiteral("user %1").arg(++m_users);
+        user.passwordHash = QStringLiteral("$argon2id$stand-in");
+        user.firstName = user.loginName;
+        user.lastName = QStringLiteral("Lee");
+        user.birthDate = QDate(1990, 5, 1);
+        return NewUserStore::create(db, user, QDate(2026, 3, 10)).userNumber;
+    }
+
+    QByteArray digestOf(const QString& file)
+    {
+        return onFile(file, [](const QSqlDatabase& db) {
+            return Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, db).toString() == QLatin1String("ok")
+                       ? databaseDigest(db)
+                       : QByteArray("damaged");
+        });
+    }
+
+    CrashedOperation m_operation;
+    QTemporaryDir m_dir;
+    Rows m_complete;
+    QByteArray m_digest;       // the database before the operation
+    QByteArray m_backupDigest; // the backup file before the operation
+    int m_users = 0;
+};
+
+// How long the operation takes in the worker, from "ready" to its end: the range of the kills.
+qint64 microsecondsOf(CrashSite& site)
+{
+    Worker worker(site.arguments());
+    if (worker.nextLine() != "ready") {
+        return -1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const bool finished = worker.finish();
+    const qint64 taken = timer.nsecsElapsed() / 1000;
+    site.reset();
+    return finished && site.damage().isEmpty() ? taken : -1;
+}
+
+} // namespace
+
+CrashTally killRepeatedly(CrashedOperation operation, int kills, quint32 seed)
+{
+    CrashTally tally;
+    CrashSite site(operation, kills);
+    const qint64 range = microsecondsOf(site);
+    if (range < 0) {
+        tally.firstLoss = QStringLiteral("the operation fails without a kill");
+        tally.lost = 1;
+        return tally;
+    }
+    QRandomGenerator random(seed);
+    for (int i = 0; i < kills; ++i) {
+        const auto delay = static_cast<unsigned long>(random.bounded(range + range / 5 + 1));
+        {
+            Worker worker(site.arguments());
+            if (worker.nextLine() == "ready") {
+                QThread::usleep(delay);
+            }
+            worker.kill();
+        }
+        site.removeLeftovers();
+        const QString damage = site.damage();
+        ++tally.tried;
+        if (damage.isEmpty()) {
+            ++tally.survived;
+        } else {
+            ++tally.lost;
+            if (tally.firstLoss.isEmpty()) {
+                tally.firstLoss = QStringLiteral("kill %1 after %2 microseconds: %3").arg(i).arg(delay).arg(damage);
+            }
+        }
+        site.reset();
+    }
+    return tally;
+}
+
+} // namespace Korvane::Testing

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace Korvane::Testing {
+
+// The worker program (korvane_worker) running one operation of the program in a process of its own.
+class Worker
+{
+public:
+    // Starts the worker with its operation, the database's folder and the operation's arguments.
+    explicit Worker(const QStringList& arguments);
+    ~Worker(); // kills a worker still running
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    // Waits for the next line the worker prints and returns it without its line end; empty when
+    // the worker ended or said nothing within the time.
+    QByteArray nextLine(int milliseconds = 30000);
+    // Kills the worker at once, as a crash or a power cut at the keyboard would end it.
+    void kill();
+    // Waits for the worker to end; true when it ended by itself, successfully.
+    bool finish(int milliseconds = 30000);
+    QByteArray errors();
+
+private:
+    QProcess m_process;
+};
+
+// A program operation that the crash runs kill part way.
+enum class CrashedOperation
+{
+    NewUser,
+    RemoveUser,
+    Backup,
+    Restore,
+    Compaction,
+};
+
+QString nameOf(CrashedOperation operation);
+
+struct CrashTally
+{
+    int tried = 0;
+    int survived = 0; // the database passed every check after the kill
+    int lost = 0;     // it did not
+    QString firstLoss;
+};
+
+// Runs the operation in the worker again and again, each time killed after a random delay (drawn
+// from the seed) within the time the operation takes, and checks the database after every kill:
+// it passes SQLite's integrity check, every user has either all the rows a new user receives or
+// none, and what the operation replaces (the database, the backup) is either the old or the new
+// file, whole.
+CrashTally killRepeatedly(CrashedOperation operation, int kills, quint32 seed);
+
+} // namespace Korvane::Testing
