@@ -104,6 +104,18 @@ void centreOnScreen(QWidget* window)
     }
 }
 
+void paintClassic(QWidget* surface)
+{
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, QColor(0, 0, 192));
+        palette.setColor(QPalette::Inactive, role, QColor(0, 0, 192));
+    }
+    surface->setPalette(palette);
+    surface->setAutoFillBackground(true);
+}
+
 QLabel* addStatusPanel(QStatusBar* bar)
 {
     auto* panel = new QLabel(QStringLiteral("Status"), bar);
