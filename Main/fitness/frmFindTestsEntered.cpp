@@ -13,6 +13,7 @@
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
@@ -131,15 +132,26 @@ void frmFindTestsEntered::layOutColumns()
         starts << dialogUnits(metrics, stop);
     }
     int widest = dialogUnits(metrics, kListUnits);
+    QHash<QString, int> measured; // the lines of a list share most of their texts
+    const auto width = [&](const QString& text) {
+        auto known = measured.constFind(text);
+        if (known == measured.constEnd()) {
+            known = measured.insert(text, metrics.horizontalAdvance(text));
+        }
+        return *known;
+    };
     for (int row = 0; row < list->count(); ++row) {
-        const QStringList columns = list->item(row)->text().split(QLatin1Char('\t'));
-        const QList<int> shown = modInterfaceGlobals::tabColumnStarts(columns, kTabStops, metrics);
+        QList<int> widths;
+        for (const QString& column : list->item(row)->text().split(QLatin1Char('\t'))) {
+            widths << width(column);
+        }
+        const QList<int> shown = modInterfaceGlobals::tabColumnStarts(widths, kTabStops, metrics.averageCharWidth());
         if (row == 0) {
             for (int column = 0; column < shown.size() && column < starts.size(); ++column) {
                 starts[column] = shown.at(column);
             }
         }
-        widest = qMax(widest, shown.constLast() + metrics.horizontalAdvance(columns.constLast()));
+        widest = qMax(widest, shown.constLast() + widths.constLast());
     }
     const int inset = list->frameWidth() + 2;
     list->setFixedSize(2 * inset + widest + metrics.averageCharWidth() +

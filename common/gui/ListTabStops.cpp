@@ -45,8 +45,17 @@ private:
 
 QList<int> tabColumnStarts(const QStringList& columns, const QList<int>& tabStops, const QFontMetrics& metrics)
 {
+    QList<int> widths;
+    for (const QString& column : columns) {
+        widths << metrics.horizontalAdvance(column);
+    }
+    return tabColumnStarts(widths, tabStops, metrics.averageCharWidth());
+}
+
+QList<int> tabColumnStarts(const QList<int>& columnWidths, const QList<int>& tabStops, int averageCharWidth)
+{
     // A dialog unit is a quarter of the average character width.
-    const int unit = qMax(1, metrics.averageCharWidth());
+    const int unit = qMax(1, averageCharWidth);
     const auto pixels = [unit](int units) { return units * unit / 4; };
     int lastStop = 0;
     for (int stop : tabStops) {
@@ -54,7 +63,7 @@ QList<int> tabColumnStarts(const QStringList& columns, const QList<int>& tabStop
     }
     QList<int> starts;
     int x = 0;
-    for (const QString& column : columns) {
+    for (int width : columnWidths) {
         if (!starts.isEmpty()) {
             int next = -1;
             for (int stop : tabStops) {
@@ -69,7 +78,7 @@ QList<int> tabColumnStarts(const QStringList& columns, const QList<int>& tabStop
             x = next;
         }
         starts << x;
-        x += metrics.horizontalAdvance(column);
+        x += width;
     }
     return starts;
 }

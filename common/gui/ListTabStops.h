@@ -16,5 +16,7 @@ void SetListTabStops(QListWidget* list, const QList<int>& tabStops);
 // to the first stop beyond the text before it, as a list box's tab stops do; past the last stop,
 // stops follow every 32 units.
 QList<int> tabColumnStarts(const QStringList& columns, const QList<int>& tabStops, const QFontMetrics& metrics);
+// The same for columns of the given widths in pixels, with the font's average character width.
+QList<int> tabColumnStarts(const QList<int>& columnWidths, const QList<int>& tabStops, int averageCharWidth);
 
 } // namespace Korvane::modInterfaceGlobals
