@@ -152,9 +152,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        g().glngTrainerId = 5;
-        g().gstrFirstName = QStringLiteral("Dana");
-        g().gstrLastName = QStringLiteral("Lee");
+        Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
         g().gdtmCurrentDate = kCalendarDay;
         Clock::setFixed(QDateTime(QDate(2004, 1, 9), QTime(19, 5, 42)));
     }

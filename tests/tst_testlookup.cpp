@@ -139,9 +139,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        g().glngTrainerId = 5;
-        g().gstrFirstName = QStringLiteral("Dana");
-        g().gstrLastName = QStringLiteral("Lee");
+        Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
         addTests();
         m_handedOver.clear();
         for (const QString& window : kWindows) {

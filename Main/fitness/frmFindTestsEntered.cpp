@@ -47,12 +47,7 @@ void noRecords()
 frmFindTestsEntered::frmFindTestsEntered(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmFindTestsEntered)
 {
     m_ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    WindowParts::centreWhenFirstShown(this);
-    WindowParts::paintClassic(m_ui->centralwidget);
+    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
     m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);

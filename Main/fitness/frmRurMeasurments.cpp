@@ -83,12 +83,7 @@ void addHelpSurface(PictureButtons* pictures, QWidget* control)
 frmRurMeasurments::frmRurMeasurments(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmRurMeasurments)
 {
     m_ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    WindowParts::centreWhenFirstShown(this);
-    WindowParts::paintClassic(m_ui->centralwidget);
+    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     QPalette white = m_ui->lblTraineeId->palette();
     white.setColor(QPalette::Window, Qt::white);
     m_ui->lblTraineeId->setPalette(white);

@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -104,6 +105,9 @@ void centreOnScreen(QWidget* window)
     }
 }
 
+namespace {
+
+// The classic colours on a window's surface.
 void paintClassic(QWidget* surface)
 {
     QPalette palette = surface->palette();
@@ -114,6 +118,18 @@ void paintClassic(QWidget* surface)
     }
     surface->setPalette(palette);
     surface->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void furnishClassicWindow(QWidget* window, QWidget* surface)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    centreWhenFirstShown(window);
+    paintClassic(surface);
 }
 
 QLabel* addStatusPanel(QStatusBar* bar)

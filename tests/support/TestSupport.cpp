@@ -72,6 +72,13 @@ QString Sandbox::readLog() const
     return QString::fromUtf8(file.readAll());
 }
 
+void signIn(qint32 user, const QString& firstName, const QString& lastName)
+{
+    g().glngTrainerId = user;
+    g().gstrFirstName = firstName;
+    g().gstrLastName = lastName;
+}
+
 QByteArray databaseDigest(const QSqlDatabase& db)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
