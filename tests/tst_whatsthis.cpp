@@ -2,6 +2,8 @@
 // followed by a click on a control shows its explanation.
 #include "TestSupport.h"
 
+#include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRurMeasurments.h"
 #include "frmEditRecords.h"
 #include "frmErrorForm.h"
 #include "frmExcersiseGroup.h"
@@ -132,6 +134,11 @@ private slots:
         row("exercise groups", {status}, [] { return new frmExerciseGroups; });
         row("group exercises", {status}, [] { return new frmGroupExercises; });
         row("weights grid", {status}, [] { return new frmExersiseGrid; });
+        row("body measurements", {"lblTraineeId", status}, [] {
+            Prompts::queueAnswers({PromptAnswer::Ok}); // no targets yet
+            return frmRurMeasurments::showMeasurements();
+        });
+        row("tests entered lookup", {status}, [] { return new frmFindTestsEntered; });
         row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
             [] { return new frmErrorForm; });
         row("message box", {}, [] { return new frmMessageBox; });
