@@ -527,7 +527,8 @@ private slots:
         QTest::addColumn<bool>("helps");
         QTest::newRow("an entry box") << "txtMeasurments_3" << true;
         QTest::newRow("the user number") << "lblTraineeId" << true;
-        QTest::newRow("the status bar") << "sbStatusBar" << true;
+        QTest::newRow("the status line") << "pnlStatus" << true;
+        QTest::newRow("a caption") << "Label1" << false;
         QTest::newRow("an option button") << "optMeasurements_0" << false;
         QTest::newRow("the time picker") << "dtTime" << false;
     }

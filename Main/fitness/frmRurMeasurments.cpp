@@ -99,7 +99,7 @@ frmRurMeasurments::frmRurMeasurments(QWidget* parent) : QMainWindow(parent), m_u
     pictures->add(m_ui->imgSave, [this] { imgSave_Click(); });
     QList<QWidget*> surfaces{m_ui->Frame1,   m_ui->Frame4,         m_ui->lblTraineeId,
                              m_ui->txtNotes, m_ui->dtmTestingDate, m_ui->sbStatusBar};
-    surfaces << m_ui->txtNotes->viewport();
+    surfaces << m_ui->txtNotes->viewport() << m_status;
     for (const QList<QLineEdit*>& boxes : {m_ui->dtmTestingDate->findChildren<QLineEdit*>(), m_txtMeasurments}) {
         for (QLineEdit* box : boxes) {
             surfaces << box;
@@ -123,7 +123,7 @@ frmRurMeasurments::frmRurMeasurments(QWidget* parent) : QMainWindow(parent), m_u
          std::initializer_list<QWidget*>{m_ui->optMeasurements_0, m_ui->optMeasurements_1, m_ui->dtTime}) {
         quiet->setAttribute(Qt::WA_NoMousePropagation);
     }
-    for (QLabel* caption : findChildren<QLabel*>()) {
+    for (QLabel* caption : m_ui->centralwidget->findChildren<QLabel*>()) {
         if (caption != m_ui->lblTraineeId) {
             caption->setAttribute(Qt::WA_NoMousePropagation);
         }
@@ -203,7 +203,7 @@ void frmRurMeasurments::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
     add(m_mnuNew, "mnuNewMeasurements", "Measurements", &frmRurMeasurments::mnuNewMeasurements_Click);
     add(m_mnuNew, "mnuNewTarget", "Target", &frmRurMeasurments::mnuNewTarget_Click);
     m_mnuEdit = add(measurements, "mnuEdit", "Edit", &frmRurMeasurments::mnuEdit_Click);
-    m_mnuDelete = add(measurements, "mnuDelete", "Delete", &frmRurMeasurments::mnuDelete_Click);
+    add(measurements, "mnuDelete", "Delete", &frmRurMeasurments::mnuDelete_Click);
 }
 
 frmRurMeasurments* frmRurMeasurments::PassValue(const QString& strFname, const QString& strLname, qint32 lngIdnum,

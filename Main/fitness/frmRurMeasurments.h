@@ -90,7 +90,6 @@ private:
     QAction* m_mnuClear = nullptr;
     QMenu* m_mnuNew = nullptr;
     QAction* m_mnuEdit = nullptr;
-    QAction* m_mnuDelete = nullptr;
     std::optional<qint64> m_rowUnderEdit;
 };
 
