@@ -233,6 +233,40 @@ private slots:
         QVERIFY(typeid(*list.itemDelegate()) == typeid(QStyledItemDelegate));
     }
 
+    void tabsMoveToTheNextStopBeyondTheText_data()
+    {
+        QTest::addColumn<QStringList>("columns"); // "wide" stands for a text a little over 50 units wide
+        QTest::addColumn<QList<int>>("stops");
+        QTest::addColumn<QList<int>>("starts"); // in dialog units
+        QTest::newRow("short texts take the stops in turn")
+            << QStringList{"i", "i", "i"} << QList<int>{40, 80} << QList<int>{0, 40, 80};
+        QTest::newRow("a text reaching past a stop skips it")
+            << QStringList{"wide", "i"} << QList<int>{40, 80, 160} << QList<int>{0, 80};
+        QTest::newRow("past the last stop, every 32 units")
+            << QStringList{"i", "wide", "i"} << QList<int>{10} << QList<int>{0, 10, 74};
+    }
+
+    void tabsMoveToTheNextStopBeyondTheText()
+    {
+        QFETCH(QStringList, columns);
+        QFETCH(QList<int>, stops);
+        QFETCH(QList<int>, starts);
+        QFont font;
+        font.setPixelSize(12);
+        const QFontMetrics metrics(font);
+        const int unit = metrics.averageCharWidth();
+        QString wide;
+        while (metrics.horizontalAdvance(wide) <= 50 * unit / 4) {
+            wide += QLatin1Char('x');
+        }
+        columns.replaceInStrings(QStringLiteral("wide"), wide);
+        QList<int> pixels;
+        for (int units : starts) {
+            pixels << units * unit / 4;
+        }
+        QCOMPARE(modInterfaceGlobals::tabColumnStarts(columns, stops, metrics), pixels);
+    }
+
     void whatsThisButton_data()
     {
         QTest::addColumn<bool>("hadButton");

@@ -2,11 +2,13 @@
 // followed by a click on a control shows its explanation.
 #include "TestSupport.h"
 
+#include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRurMeasurments.h"
+#include "frmCardioGrid.h"
 #include "frmEditRecords.h"
 #include "frmErrorForm.h"
 #include "frmExcersiseGroup.h"
 #include "frmExerciseGroups.h"
-#include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
 #include "frmGroupExercises.h"
 #include "frmMessageBox.h"
@@ -134,6 +136,11 @@ private slots:
         row("group exercises", {status}, [] { return new frmGroupExercises; });
         row("weights grid", {status}, [] { return new frmExersiseGrid; });
         row("cardio grid", {status}, [] { return new frmCardioGrid; });
+        row("body measurements", {"lblTraineeId", status}, [] {
+            Prompts::queueAnswers({PromptAnswer::Ok}); // no targets yet
+            return frmRurMeasurments::showMeasurements();
+        });
+        row("tests entered lookup", {status}, [] { return new frmFindTestsEntered; });
         row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
             [] { return new frmErrorForm; });
         row("message box", {}, [] { return new frmMessageBox; });

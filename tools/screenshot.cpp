@@ -1,8 +1,10 @@
-// korvane-screenshot OUTPUT.png [WINDOW]: signs a sample user in over a fresh database and saves a
-// picture of a window (main, tasks, addtask, password, about, backup, newuser, edituser, exercises,
-// weights, cardio), to check
-// its layout on a real X server (see scripts/screenshot-main.sh).
+// korvane-screenshot OUTPUT.png [WINDOW [LOOKUP MODE]]: signs a sample user in over a fresh database and
+// saves a picture of a window (main, tasks, addtask, password, about, backup, newuser, edituser,
+// exercises, weights, cardio, measurements, lookup), to check its layout on a real X server (see
+// scripts/screenshot-main.sh).
 #include "WorkoutGrid.h"
+#include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
 #include "frmGroupExercises.h"
@@ -59,6 +61,23 @@ int main(int argc, char* argv[])
     Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) "
                              "VALUES (7, ?, '07:30', 'Walk the dog'), (7, ?, '18:00', 'Swim lessons with Sam')"),
               {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
+    // A day's measurements, targets, and a week of each kind of test for the lookup.
+    Sql::exec(
+        QStringLiteral("INSERT INTO TargetValues VALUES (7, 'Lee', 'Ann', ?, 12, 10.5, 22, 14.5, 13, 30, 38, 44.5, "
+                       "38, 'Before the summer')"),
+        {today.toString(Qt::ISODate)});
+    for (int day = 0; day < 7; ++day) {
+        const QString date = today.addDays(-7 * day).toString(Qt::ISODate);
+        Sql::exec(
+            QStringLiteral("INSERT INTO Measurements (TraineeId, Date, Time, Chest) VALUES (7, ?, '07:15:00', 38)"),
+            {date});
+        Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, "
+                                 "Weight_Pounds) VALUES (7, ?, '19:45:00', ?)"),
+                  {date, 151.5 - day});
+        Sql::exec(QStringLiteral("INSERT INTO BodyFat_Women (BodyFatW_TraineeId, BodyFatW_Date, BodyFatW_Time, "
+                                 "BodyFatW_Percent, BodyFatW_ChkTest) VALUES (7, ?, '20:05:00', ?, 1)"),
+                  {date, 24.25 - day / 2.0});
+    }
     g().glngTrainerId = 7;
     g().gstrFirstName = QStringLiteral("Ann");
     g().gstrLastName = QStringLiteral("Lee");
@@ -85,6 +104,10 @@ int main(int argc, char* argv[])
         window->show();
     } else if (which == QLatin1String("edituser")) {
         window = frmTraineeEdit::showEditor();
+    } else if (which == QLatin1String("measurements")) {
+        window = frmRurMeasurments::showMeasurements();
+    } else if (which == QLatin1String("lookup")) {
+        window = frmFindTestsEntered::LoadRecords(app.arguments().value(3, QStringLiteral("WmDelete3PointA")));
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (which == QLatin1String("weights")) {

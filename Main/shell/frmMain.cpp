@@ -2,6 +2,7 @@
 #include "ui_frmMain.h"
 
 #include "SingleWindow.h"
+#include "fitness/frmRurMeasurments.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
 #include "shell/frmAbout.h"
@@ -291,6 +292,7 @@ void frmMain::buildMenus()
     handle("mnuTraineeEdit", [this] { mnuTraineeEdit_Click(); });
     handle("mnuDeleteTrainee", [this] { mnuDeleteTrainee_Click(); });
     handle("mnuAppointments", [this] { openTasks(); });
+    handle("mnuMeasurements", [] { frmRurMeasurments::showMeasurements(); });
     handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
     handle("mnuSetPassword", [this] { frmSetPassword::showWindow(this); });
     handle("mnuBackup", [this] {

@@ -22,25 +22,14 @@ public:
         if (style != nullptr) {
             style->drawControl(QStyle::CE_ItemViewItem, &background, painter, background.widget);
         }
-        // A dialog unit is a quarter of the average character width; past the last stop, columns
-        // follow every 32 units as a list box's default stops do.
-        const int unit = qMax(1, option.fontMetrics.averageCharWidth());
-        const auto startOf = [&](int column) {
-            if (column == 0) {
-                return 0;
-            }
-            const int known = static_cast<int>(m_stops.size());
-            const int units =
-                column <= known ? m_stops.at(column - 1) : m_stops.value(known - 1) + 32 * (column - known);
-            return units * unit / 4;
-        };
+        const QList<int> starts = tabColumnStarts(columns, m_stops, option.fontMetrics);
         painter->save();
         painter->setPen(option.palette.color(option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                            : QPalette::Text));
         const QRect area = option.rect.adjusted(2, 0, -2, 0);
         for (int column = 0; column < columns.size(); ++column) {
-            const int left = startOf(column);
-            const int right = column + 1 < columns.size() ? startOf(column + 1) : area.width();
+            const int left = starts.at(column);
+            const int right = column + 1 < columns.size() ? starts.at(column + 1) : area.width();
             const QRect cell(area.left() + left, area.top(), qMax(0, right - left), area.height());
             painter->drawText(cell, Qt::AlignVCenter | Qt::AlignLeft,
                               option.fontMetrics.elidedText(columns.at(column), Qt::ElideRight, cell.width()));
@@ -53,6 +42,46 @@ private:
 };
 
 } // namespace
+
+QList<int> tabColumnStarts(const QStringList& columns, const QList<int>& tabStops, const QFontMetrics& metrics)
+{
+    QList<int> widths;
+    for (const QString& column : columns) {
+        widths << metrics.horizontalAdvance(column);
+    }
+    return tabColumnStarts(widths, tabStops, metrics.averageCharWidth());
+}
+
+QList<int> tabColumnStarts(const QList<int>& columnWidths, const QList<int>& tabStops, int averageCharWidth)
+{
+    // A dialog unit is a quarter of the average character width.
+    const int unit = qMax(1, averageCharWidth);
+    const auto pixels = [unit](int units) { return units * unit / 4; };
+    int lastStop = 0;
+    for (int stop : tabStops) {
+        lastStop = qMax(lastStop, stop);
+    }
+    QList<int> starts;
+    int x = 0;
+    for (int width : columnWidths) {
+        if (!starts.isEmpty()) {
+            int next = -1;
+            for (int stop : tabStops) {
+                if (pixels(stop) > x && (next < 0 || pixels(stop) < next)) {
+                    next = pixels(stop);
+                }
+            }
+            if (next < 0) {
+                const int beyond = (x - pixels(lastStop)) / pixels(32) + 1;
+                next = pixels(lastStop) + beyond * pixels(32);
+            }
+            x = next;
+        }
+        starts << x;
+        x += width;
+    }
+    return starts;
+}
 
 void SetListTabStops(QListWidget* list, const QList<int>& tabStops)
 {

@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -102,6 +103,33 @@ void centreOnScreen(QWidget* window)
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
+}
+
+namespace {
+
+// The classic colours on a window's surface.
+void paintClassic(QWidget* surface)
+{
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, QColor(0, 0, 192));
+        palette.setColor(QPalette::Inactive, role, QColor(0, 0, 192));
+    }
+    surface->setPalette(palette);
+    surface->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void furnishClassicWindow(QWidget* window, QWidget* surface)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    centreWhenFirstShown(window);
+    paintClassic(surface);
 }
 
 QLabel* addStatusPanel(QStatusBar* bar)

@@ -71,6 +71,13 @@ QString Sandbox::readLog() const
     return QString::fromUtf8(file.readAll());
 }
 
+void signIn(qint32 user, const QString& firstName, const QString& lastName)
+{
+    g().glngTrainerId = user;
+    g().gstrFirstName = firstName;
+    g().gstrLastName = lastName;
+}
+
 QByteArray databaseDigest(const QSqlDatabase& db)
 {
     // SQLite writes each table out as one text (every value quoted, so that types count too), which

@@ -31,6 +31,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// Signs the user in: the number and names every window reads.
+void signIn(qint32 user, const QString& firstName, const QString& lastName);
+
 // Every row of every table of a database file, as one digest: equal digests, equal data.
 // Every row of every table, in a stable order, as one digest: of an open database, or of a file.
 QByteArray databaseDigest(const QSqlDatabase& db = Database::connection());

@@ -1,0 +1,220 @@
+#include "frmFindTestsEntered.h"
+#include "ui_frmFindTestsEntered.h"
+
+#include "fitness/logic/TestLookup.h"
+
+#include "ListTabStops.h"
+#include "PictureButtons.h"
+#include "SingleWindow.h"
+#include "WindowParts.h"
+#include "frmMessageBox.h"
+
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmFindTestsEntered");
+const QString kLoading = QStringLiteral("Loading records");
+
+// The list's tab stops, and where the columns of its lines stand before a line shows them: date,
+// time of day, test name, value (the times reach beyond the second stop).
+const QList<int> kTabStops{45, 75, 105, 185};
+const QList<int> kColumnStops{0, 45, 105, 185};
+// The least room the list leaves for the lines, in dialog units.
+constexpr int kListUnits = 265;
+
+int dialogUnits(const QFontMetrics& metrics, int units)
+{
+    return units * qMax(1, metrics.averageCharWidth()) / 4;
+}
+
+void noRecords()
+{
+    frmMessageBox::DisplayMessage(QStringLiteral("There are no records to display"),
+                                  QStringLiteral("Korvane Dialogue"));
+}
+
+} // namespace
+
+frmFindTestsEntered::frmFindTestsEntered(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmFindTestsEntered)
+{
+    m_ui->setupUi(this);
+    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
+    WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
+    m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
+
+    m_ui->lstWorkouts->viewport()->installEventFilter(this);
+    layOutColumns();
+    m_status->setText(QStringLiteral("Ready"));
+}
+
+frmFindTestsEntered::~frmFindTestsEntered() = default;
+
+frmFindTestsEntered* frmFindTestsEntered::LoadRecords(const QString& lookupMode)
+{
+    SingleWindow<frmFindTestsEntered>::forgetClosed();
+    frmFindTestsEntered* window = SingleWindow<frmFindTestsEntered>::obtain([] { return new frmFindTestsEntered; });
+    if (window->fill(lookupMode)) {
+        bringToFront(window);
+    }
+    return window;
+}
+
+frmFindTestsEntered* frmFindTestsEntered::openInstance()
+{
+    return SingleWindow<frmFindTestsEntered>::pointer();
+}
+
+QString frmFindTestsEntered::statusText() const
+{
+    return m_status->text();
+}
+
+bool frmFindTestsEntered::fill(const QString& lookupMode)
+{
+    ErrorFrame frame(kModule, QStringLiteral("LoadRecords"));
+    const bool filled = frame.run([&] {
+        QListWidget* list = m_ui->lstWorkouts;
+        list->clear();
+        m_lookupMode = lookupMode;
+        modInterfaceGlobals::SetListTabStops(list, kTabStops);
+        m_status->setText(kLoading);
+        const TestLookup::Mode* mode = TestLookup::find(lookupMode);
+        if (mode == nullptr) {
+            return;
+        }
+        m_status->setText(QLatin1String(mode->status));
+        if (mode->heading == TestLookup::ValueHeading::Blank) {
+            m_ui->lblValue->clear();
+        }
+        const QList<TestLookup::Line> lines =
+            frame.step([&] { return TestLookup::lines(Database::connection(), *mode, g().glngTrainerId); });
+        if (lines.isEmpty()) {
+            noRecords();
+            return;
+        }
+        if (mode->heading == TestLookup::ValueHeading::BlankWhenListed) {
+            m_ui->lblValue->clear();
+        }
+        list->setUpdatesEnabled(false);
+        for (const TestLookup::Line& line : lines) {
+            auto* item = new QListWidgetItem(line.text, list);
+            item->setData(KeyRole, line.key);
+        }
+        list->setUpdatesEnabled(true);
+    });
+    layOutColumns();
+    return filled;
+}
+
+void frmFindTestsEntered::layOutColumns()
+{
+    // The headings stand over the columns of the first line (or where the columns would stand), and
+    // the list is as wide as its widest line, so that no line is cut short.
+    QListWidget* list = m_ui->lstWorkouts;
+    const QFontMetrics metrics(list->font());
+    QList<int> starts;
+    for (int stop : kColumnStops) {
+        starts << dialogUnits(metrics, stop);
+    }
+    int widest = dialogUnits(metrics, kListUnits);
+    QHash<QString, int> measured; // the lines of a list share most of their texts
+    const auto width = [&](const QString& text) {
+        auto known = measured.constFind(text);
+        if (known == measured.constEnd()) {
+            known = measured.insert(text, metrics.horizontalAdvance(text));
+        }
+        return *known;
+    };
+    for (int row = 0; row < list->count(); ++row) {
+        QList<int> widths;
+        for (const QString& column : list->item(row)->text().split(QLatin1Char('\t'))) {
+            widths << width(column);
+        }
+        const QList<int> shown = modInterfaceGlobals::tabColumnStarts(widths, kTabStops, metrics.averageCharWidth());
+        if (row == 0) {
+            for (int column = 0; column < shown.size() && column < starts.size(); ++column) {
+                starts[column] = shown.at(column);
+            }
+        }
+        widest = qMax(widest, shown.constLast() + widths.constLast());
+    }
+    const int inset = list->frameWidth() + 2;
+    list->setFixedSize(2 * inset + widest + metrics.averageCharWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                       metrics.height() * 12);
+    const QList<QLabel*> headings{m_ui->Label1_2, m_ui->Label1_1, m_ui->Label1_0, m_ui->lblValue};
+    int height = 0;
+    for (int column = 0; column < headings.size(); ++column) {
+        QLabel* heading = headings.at(column);
+        heading->adjustSize();
+        heading->move(inset + starts.at(column), 0);
+        height = qMax(height, heading->sizeHint().height());
+    }
+    m_ui->fraHeadings->setFixedHeight(height);
+}
+
+bool frmFindTestsEntered::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->lstWorkouts->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The press before it has chosen the line under the pointer.
+        lstWorkouts_DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmFindTestsEntered::lstWorkouts_DblClick()
+{
+    ErrorFrame frame(kModule, QStringLiteral("lstWorkouts_DblClick"));
+    frame.run([&] {
+        m_status->setText(kLoading);
+        const QList<QListWidgetItem*> selected = m_ui->lstWorkouts->selectedItems();
+        const QListWidgetItem* item = selected.value(0);
+        const TestLookup::Fields fields = TestLookup::split(item != nullptr ? item->text() : QString());
+        if (fields.testName.isEmpty()) {
+            m_status->setText(QStringLiteral("There is a problem with the lookup. "));
+            return;
+        }
+        const TestLookup::Mode* mode = TestLookup::find(m_lookupMode);
+        if (mode == nullptr) {
+            return;
+        }
+        const qint64 key = item->data(KeyRole).toLongLong();
+        if (mode->edits()) {
+            handOver(*mode, key, fields);
+            return;
+        }
+        const bool deleted =
+            frame.step([&] { return TestLookup::remove(Database::connection(), *mode, g().glngTrainerId, key); });
+        if (!deleted) {
+            noRecords();
+            return;
+        }
+        LoadRecords(m_lookupMode);
+    });
+}
+
+void frmFindTestsEntered::handOver(const TestLookup::Mode& mode, qint64 key, const TestLookup::Fields& fields)
+{
+    // A test whose window takes no rows back yet keeps its rows, and the lookup stays open.
+    TestEditTarget* target = TestEditTargets::open(QLatin1String(mode.editWindow));
+    if (target == nullptr) {
+        m_status->setText(QStringLiteral("This test cannot be edited yet. "));
+        return;
+    }
+    target->EditValues(TestLookup::handOver(mode, key, fields));
+    close();
+}
+
+} // namespace Korvane

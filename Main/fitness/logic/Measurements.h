@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+
+#include <optional>
+
+namespace Korvane {
+
+// The girth boxes of the measurements window, in index order: fourteen measurements of a day
+// (stored in Measurements) and nine targets (stored in the user's row of TargetValues).
+namespace GirthBoxes {
+
+enum class Heading
+{
+    Left,
+    Right,
+    Single, // one box for the site, between the Left and Right columns
+    Target,
+};
+
+struct Box
+{
+    int site; // index into sites()
+    Heading heading;
+    const char* column; // of Measurements for a measurement box, of TargetValues for a target box
+};
+
+constexpr int Count = 23;
+constexpr int MeasurementCount = 14; // boxes 0 to 13; boxes 14 to 22 are the targets
+constexpr int TargetCount = Count - MeasurementCount;
+constexpr int MaxLength = 4; // characters a box takes
+
+// The row captions, top to bottom.
+const QStringList& sites();
+const QList<Box>& boxes();
+
+inline bool isTarget(int index)
+{
+    return index >= MeasurementCount;
+}
+
+// A box's text as a number (the user's locale, or the C locale); nothing when it is not one.
+std::optional<double> number(const QString& text);
+// A stored girth as a box shows it: the number in the user's locale, without group separators;
+// empty for a null.
+QString text(const QVariant& stored);
+
+} // namespace GirthBoxes
+
+// Who a saved row belongs to: the signed-in user's number and names.
+struct GirthOwner
+{
+    qint32 user = 0;
+    QString firstName;
+    QString lastName;
+};
+
+// A day's measurements as the boxes hold them: fourteen texts that read as numbers.
+struct GirthMeasurement
+{
+    QDate date;
+    QTime time;
+    QStringList girths;
+    QString notes;
+};
+
+// The user's targets: nine texts that read as numbers.
+struct GirthTargets
+{
+    QDate date;
+    QStringList girths;
+    QString notes;
+};
+
+// The user's measurements and targets. Both belong to the user number, so a renamed user keeps
+// them.
+class MeasurementStore
+{
+public:
+    static constexpr int NotesLength = 254;
+
+    explicit MeasurementStore(const QSqlDatabase& db) : m_db(db) {}
+
+    // The user's targets as the boxes show them (a null girth as "0", null notes as empty); nothing
+    // when the user has none.
+    std::optional<GirthTargets> targets(qint32 user) const;
+    // Replaces the user's targets, all in one transaction: a failure leaves the old ones.
+    void replaceTargets(const GirthOwner& owner, const GirthTargets& targets);
+
+    // Adds a day's measurements; a girth that reads as zero is stored as null. With `replacing`, that
+    // stored row of the user goes in the same transaction: the edited row takes its place.
+    void addMeasurement(const GirthOwner& owner, const GirthMeasurement& measurement,
+                        std::optional<qint64> replacing = std::nullopt);
+    // A stored row of the user by its key, as the boxes show it (null girths and notes as empty
+    // texts; the time is not read); nothing when it is no longer stored.
+    std::optional<GirthMeasurement> measurement(qint32 user, qint64 key) const;
+
+private:
+    QSqlDatabase m_db;
+};
+
+} // namespace Korvane
