@@ -1,7 +1,6 @@
 #include "UserRecordWindow.h"
 #include "ui_UserRecordWindow.h"
 
-#include "HelpWindow.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
@@ -15,7 +14,6 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
-#include <QWhatsThis>
 
 namespace Korvane {
 namespace {
@@ -82,8 +80,7 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
     m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     m_ui->imgExit->setIcon(
         QIcon::fromTheme(QStringLiteral("document-save"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
-    m_ui->mnuContextHelp->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::Key_F1)});
-    m_ui->mnuHelp->setDefaultAction(m_ui->mnuHelpContents);
+    m_helpMenu = WindowParts::addHelpMenu(m_ui->menubar, this, HelpContextId);
 
     // The lists: the titles (sorted), the genders, feet 1 to 8 and inches 0 to 11, none chosen.
     m_ui->cboTitle->addItems(kTitles);
@@ -98,11 +95,6 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
     connect(m_ui->imgExit, &QToolButton::clicked, this, [this] { imgExit_Click(); });
     connect(m_ui->mnuSave, &QAction::triggered, this, [this] { imgExit_Click(); });
     connect(m_ui->mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
-    connect(m_ui->mnuHelpContents, &QAction::triggered, this,
-            [this] { modInterfaceGlobals::ShowHelpTopic(this, HelpContentsId); });
-    connect(m_ui->mnuContextHelp, &QAction::triggered, this,
-            [this] { modInterfaceGlobals::ShowHelpTopic(this, HelpContextId); });
-    connect(m_ui->mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     for (QWidget* frame : std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->Frame2}) {
         connect(frame, &QWidget::customContextMenuRequested, this,
                 [this, frame](const QPoint& position) { showHelpMenu(frame, position); });
@@ -382,7 +374,7 @@ void UserRecordWindow::showRecord(const UserRecord& record)
 
 void UserRecordWindow::showHelpMenu(QWidget* frame, const QPoint& position)
 {
-    m_ui->mnuHelp->popup(frame->mapToGlobal(position));
+    m_helpMenu->popup(frame->mapToGlobal(position));
 }
 
 void UserRecordWindow::closeEvent(QCloseEvent* event)

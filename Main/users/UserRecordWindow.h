@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 namespace Ui {
 class UserRecordWindow;
@@ -25,7 +26,6 @@ class UserRecordWindow : public QMainWindow
 
 public:
     static constexpr int HelpContextId = 1007;
-    static constexpr int HelpContentsId = 1000;
 
     ~UserRecordWindow() override;
 
@@ -95,6 +95,7 @@ private:
     const UserRecordChecks::CheckRules m_rules;
     const bool m_closable;
     QLabel* m_statusPanel = nullptr;
+    QMenu* m_helpMenu = nullptr;
     bool m_movingFocus = false;
     bool m_closing = false;
     bool m_focused = false;
