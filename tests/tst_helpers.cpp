@@ -171,6 +171,25 @@ private slots:
         QVERIFY(draws.isEmpty());
     }
 
+    void workOutIdStartsANewRoundAfterEveryNumberWasIssued()
+    {
+        // Empty tables, without a query per number, so that a whole round is quick to draw.
+        struct NoneInUse : WorkOutIdGenerator::NumbersInUse
+        {
+            bool holds(qint32) const override { return false; }
+            void mark(std::vector<bool>&) const override {}
+        } none;
+        qint32 drawn = 0;
+        WorkOutIdGenerator generator([&] { return drawn++ % WorkOutIdGenerator::Largest + 1; });
+        for (qint32 expected = 1; expected <= WorkOutIdGenerator::Largest; ++expected) {
+            if (generator.next(QStringLiteral("Weights"), none) != expected) {
+                QFAIL(qPrintable(QStringLiteral("number %1 was not issued in turn").arg(expected)));
+            }
+        }
+        QCOMPARE(generator.next(QStringLiteral("Weights"), none), 1);
+        QCOMPARE(generator.next(QStringLiteral("Cardio"), none), 2);
+    }
+
     void workOutIdFindsTheLastFreeNumberAndStopsWhenNoneIsLeft()
     {
         Testing::Sandbox sandbox;

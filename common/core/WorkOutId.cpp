@@ -42,6 +42,40 @@ bool isWorkoutKind(const QString& kind)
     return false;
 }
 
+// The numbers the six tables of a connection hold.
+class TableNumbers : public WorkOutIdGenerator::NumbersInUse
+{
+public:
+    explicit TableNumbers(const QSqlDatabase& db) : m_db(db) {}
+
+    bool holds(qint32 id) const override
+    {
+        for (const IdColumn& c : kIdColumns) {
+            const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                    .arg(QLatin1String(c.table), QLatin1String(c.column));
+            if (Sql::exec(sql, {id}, m_db).next()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void mark(std::vector<bool>& taken) const override
+    {
+        for (const IdColumn& c : kIdColumns) {
+            QSqlQuery used = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 BETWEEN 1 AND ?")
+                                           .arg(QLatin1String(c.column), QLatin1String(c.table)),
+                                       {WorkOutIdGenerator::Largest}, m_db);
+            while (used.next()) {
+                taken[used.value(0).toInt()] = true;
+            }
+        }
+    }
+
+private:
+    QSqlDatabase m_db;
+};
+
 } // namespace
 
 WorkOutIdGenerator::WorkOutIdGenerator(RandomSource random) : m_random(std::move(random))
@@ -53,6 +87,11 @@ WorkOutIdGenerator::WorkOutIdGenerator(RandomSource random) : m_random(std::move
 
 qint32 WorkOutIdGenerator::next(const QString& workoutKind, const QSqlDatabase& db)
 {
+    return next(workoutKind, TableNumbers(db));
+}
+
+qint32 WorkOutIdGenerator::next(const QString& workoutKind, const NumbersInUse& inUse)
+{
     if (!isWorkoutKind(workoutKind)) {
         throw AppError(
             ErrorNumber::InvalidPropertyValue,
@@ -63,39 +102,20 @@ qint32 WorkOutIdGenerator::next(const QString& workoutKind, const QSqlDatabase& 
     }
     for (int attempt = 0; attempt < kRandomAttempts; ++attempt) {
         const qint32 id = m_random();
-        if (id >= 1 && id <= Largest && !m_issued[id] && !inUse(id, db)) {
+        if (id >= 1 && id <= Largest && !m_issued[id] && !inUse.holds(id)) {
             issue(id);
             return id;
         }
     }
-    const qint32 id = drawFromFree(db);
+    const qint32 id = drawFromFree(inUse);
     issue(id);
     return id;
 }
 
-bool WorkOutIdGenerator::inUse(qint32 id, const QSqlDatabase& db) const
-{
-    for (const IdColumn& c : kIdColumns) {
-        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                                .arg(QLatin1String(c.table), QLatin1String(c.column));
-        if (Sql::exec(sql, {id}, db).next()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-qint32 WorkOutIdGenerator::drawFromFree(const QSqlDatabase& db)
+qint32 WorkOutIdGenerator::drawFromFree(const NumbersInUse& inUse)
 {
     std::vector<bool> taken = m_issued;
-    for (const IdColumn& c : kIdColumns) {
-        QSqlQuery used = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 BETWEEN 1 AND ?")
-                                       .arg(QLatin1String(c.column), QLatin1String(c.table)),
-                                   {Largest}, db);
-        while (used.next()) {
-            taken[used.value(0).toInt()] = true;
-        }
-    }
+    inUse.mark(taken);
     std::vector<qint32> free;
     for (qint32 id = 1; id <= Largest; ++id) {
         if (!taken[id]) {
@@ -112,13 +132,13 @@ qint32 WorkOutIdGenerator::drawFromFree(const QSqlDatabase& db)
 
 void WorkOutIdGenerator::issue(qint32 id)
 {
-    // After a full round of numbers the run's list starts afresh; the tables still guard every number in use.
-    if (m_issuedCount == Largest) {
+    m_issued[id] = true;
+    // A full round of numbers has been issued: the next round starts with none, and the tables alone
+    // guard the numbers in use.
+    if (++m_issuedCount == Largest) {
         m_issued.assign(Largest + 1, false);
         m_issuedCount = 0;
     }
-    m_issued[id] = true;
-    ++m_issuedCount;
 }
 
 } // namespace Korvane

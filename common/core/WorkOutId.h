@@ -10,9 +10,10 @@
 namespace Korvane {
 
 // Draws the occurrence number of a scheduled or logged workout: a random number from 1 to 999,999
-// that this run has not issued yet and that no schedule or log table holds. When random draws keep
-// meeting numbers in use, the free numbers are counted out and one of them is drawn; when none is
-// free, the draw fails with a clear message instead of searching forever.
+// that this run has not issued yet and that no schedule or log table holds. Once every number has
+// been issued in the run, a new round begins and only the tables guard the numbers in use. When
+// random draws keep meeting numbers in use, the free numbers are counted out and one of them is
+// drawn; when none is free, the draw fails with a clear message instead of searching forever.
 class WorkOutIdGenerator
 {
 public:
@@ -21,13 +22,25 @@ public:
     // The random source returns a number from 1 to Largest.
     using RandomSource = std::function<qint32()>;
 
+    // The numbers already in use: asked about one number at a time, and for all of them when
+    // random draws keep meeting numbers in use.
+    class NumbersInUse
+    {
+    public:
+        virtual ~NumbersInUse() = default;
+        virtual bool holds(qint32 id) const = 0;
+        // Sets the position of every number in use (1 to Largest) in the list.
+        virtual void mark(std::vector<bool>& taken) const = 0;
+    };
+
     explicit WorkOutIdGenerator(RandomSource random = {});
 
+    // Over the six schedule and log tables of the connection.
     qint32 next(const QString& workoutKind, const QSqlDatabase& db);
+    qint32 next(const QString& workoutKind, const NumbersInUse& inUse);
 
 private:
-    bool inUse(qint32 id, const QSqlDatabase& db) const;
-    qint32 drawFromFree(const QSqlDatabase& db);
+    qint32 drawFromFree(const NumbersInUse& inUse);
     void issue(qint32 id);
 
     RandomSource m_random;
