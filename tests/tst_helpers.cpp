@@ -16,6 +16,17 @@
 
 using namespace Korvane;
 
+namespace {
+
+void writeErrorReportSettings(const Testing::Sandbox& sandbox, const QByteArray& lines)
+{
+    QFile ini(sandbox.path(QStringLiteral("JVQUtil.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[ErrorReport]\n" + lines);
+}
+
+} // namespace
+
 class TestHelpers : public QObject
 {
     Q_OBJECT
@@ -150,13 +161,47 @@ private slots:
         QFETCH(QString, purpose);
         QFETCH(QString, expected);
         Testing::Sandbox sandbox(false);
-        QFile ini(sandbox.path(QStringLiteral("JVQUtil.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[ErrorReport]\nPassword=Velvet Thunderbolt\n");
-        ini.close();
+        writeErrorReportSettings(sandbox, "Password=Velvet Thunderbolt\n");
         g().gstrDatabaseLoc = QStringLiteral("/home/kim/My Files/Pacewell-Data.mdb");
         g().gstrServerAddress = QStringLiteral("reports.example.org");
         QCOMPARE(modVtrUtility::BuildConnectString(purpose), expected);
+    }
+
+    void errorConnectStringQuotesWhatTheSettingsHold_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("expected");
+        const QString server = QStringLiteral("reports.example.org");
+        QTest::newRow("password") << QByteArray("Password=x;Encrypt=no}\n") << server
+                                  << "DRIVER={FreeTDS};SERVER=reports.example.org;PORT=1433;DATABASE=jvqinf;"
+                                     "UID=JVQUser;PWD={x;Encrypt=no}}};Encryption=require";
+        QTest::newRow("driver") << QByteArray("Driver=FreeTDS};SAVEFILE=/tmp/leak\n") << server
+                                << "DRIVER={FreeTDS}};SAVEFILE=/tmp/leak};SERVER=reports.example.org;PORT=1433;"
+                                   "DATABASE=jvqinf;UID=JVQUser;PWD=;Encryption=require";
+        QTest::newRow("port, database and user")
+            << QByteArray("Port=1433;UID=sa\nDatabase={jvqinf}\nUserId= JVQUser\n") << server
+            << "DRIVER={FreeTDS};SERVER=reports.example.org;PORT={1433;UID=sa};DATABASE={{jvqinf}}};"
+               "UID=JVQUser;PWD=;Encryption=require";
+        QTest::newRow("server address") << QByteArray() << "reports.example.org;UID=sa"
+                                        << "DRIVER={FreeTDS};SERVER={reports.example.org;UID=sa};PORT=1433;"
+                                           "DATABASE=jvqinf;UID=JVQUser;PWD=;Encryption=require";
+        QTest::newRow("options") << QByteArray("Options=Encryption=require; SAVEFILE=/tmp/leak;pwd=x;DSN=other;"
+                                               "Bad Name=1;TDS_Version=7.4;ClientCharset={a}=b;Lone\n")
+                                 << server
+                                 << "DRIVER={FreeTDS};SERVER=reports.example.org;PORT=1433;DATABASE=jvqinf;"
+                                    "UID=JVQUser;PWD=;Encryption=require;TDS_Version=7.4;ClientCharset={{a}}=b}";
+    }
+
+    void errorConnectStringQuotesWhatTheSettingsHold()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, server);
+        QFETCH(QString, expected);
+        Testing::Sandbox sandbox(false);
+        writeErrorReportSettings(sandbox, settings);
+        g().gstrServerAddress = server;
+        QCOMPARE(modVtrUtility::BuildConnectString(QStringLiteral("ErrorConn")), expected);
     }
 
     void workOutIdSkipsNumbersIssuedOrInUse()

@@ -13,6 +13,7 @@
 #include "SignIn.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlError>
 
 namespace Korvane {
@@ -33,16 +34,41 @@ QString errorConnectionName()
     return Database::connectionName() + QStringLiteral("-errors");
 }
 
-// ODBC values holding separators are wrapped in braces, closing braces doubled.
+// An ODBC value in braces, its closing braces doubled: whatever it holds stays one value.
+QString braced(const QString& value)
+{
+    QString escaped = value;
+    escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + escaped + QLatin1Char('}');
+}
+
+// An ODBC value from the settings: braced when it holds a character that could end it or begin
+// another attribute, or blanks that a driver could strip.
 QString odbcValue(const QString& value)
 {
-    if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('{')) || value.contains(QLatin1Char('}')) ||
-        value.contains(QLatin1Char(' '))) {
-        QString escaped = value;
-        escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
-        return QLatin1Char('{') + escaped + QLatin1Char('}');
+    static const QRegularExpression special(QStringLiteral("[\\[\\]{}(),;?*=!@\\s]"));
+    return value.contains(special) ? braced(value) : value;
+}
+
+// The setting "Options": further attributes for the driver, "name=value" pairs separated by
+// semicolons. A name must be a plain word, and not one of the builder's own or one with which the
+// driver manager finds or saves a connection; such pairs are left out. Each value is quoted.
+QString extraAttributes(const QString& options)
+{
+    static const QRegularExpression plainWord(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    static const QStringList reserved{QStringLiteral("DRIVER"),   QStringLiteral("DSN"),    QStringLiteral("FILEDSN"),
+                                      QStringLiteral("SAVEFILE"), QStringLiteral("SERVER"), QStringLiteral("PORT"),
+                                      QStringLiteral("DATABASE"), QStringLiteral("UID"),    QStringLiteral("PWD")};
+    QStringList pairs;
+    for (const QString& pair : options.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype equals = pair.indexOf(QLatin1Char('='));
+        const QString name = pair.left(equals).trimmed();
+        if (equals < 0 || !plainWord.match(name).hasMatch() || reserved.contains(name, Qt::CaseInsensitive)) {
+            continue;
+        }
+        pairs << name + QLatin1Char('=') + odbcValue(pair.mid(equals + 1).trimmed());
     }
-    return value;
+    return pairs.join(QLatin1Char(';'));
 }
 
 } // namespace
@@ -93,13 +119,10 @@ QString BuildConnectString(const QString& purpose)
         return {};
     }
     const ErrorReportSettings s = ErrorReportSettings::load(ErrorReportSettings::iniPath());
-    QString text = QStringLiteral("DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5;PWD=%6;")
-                       .arg(s.driver, odbcValue(g().gstrServerAddress), s.port, odbcValue(s.database),
-                            odbcValue(s.user), odbcValue(s.password));
-    if (!s.options.isEmpty()) {
-        text += s.options;
-    }
-    return text;
+    return QStringLiteral("DRIVER=%1;SERVER=%2;PORT=%3;DATABASE=%4;UID=%5;PWD=%6;")
+               .arg(braced(s.driver), odbcValue(g().gstrServerAddress), odbcValue(s.port), odbcValue(s.database),
+                    odbcValue(s.user), odbcValue(s.password)) +
+           extraAttributes(s.options);
 }
 
 void OpenConnections()

@@ -31,7 +31,8 @@ QString resolveAddress();
 namespace Korvane::modVtrUtility {
 
 // "Excersise": the path of the local database file; "ErrorConn": the ODBC connection string of the
-// error-report database; any other word (case counts): the empty text.
+// error-report database, each value from the settings quoted so that none can add attributes; any
+// other word (case counts): the empty text.
 QString BuildConnectString(const QString& purpose);
 
 // Opens the shared connection to the local database, checks its version and brings its schema up
