@@ -659,7 +659,8 @@ private slots:
         Prompts::queueAnswers({PromptAnswer::Cancel});
         window->LoadRecords();
         QCOMPARE(LoadedGroups::groupsOf(db(), WorkoutKind::Weights, kUser, kWorkout), QStringList{"Legs"});
-        QCOMPARE(column(QStringLiteral("SELECT LoadGroups_Groups FROM WorkFile_LoadGroups")), QStringList{"Legs"});
+        QCOMPARE(column(QStringLiteral("SELECT LoadGroups_Groups FROM WorkFile_LoadGroups ORDER BY rowid")),
+                 (QStringList{"Core", "Legs"}));
 
         Sql::exec(QStringLiteral("DROP TRIGGER refuse_fail"));
         Sql::exec(QStringLiteral("INSERT INTO WorkFile_LoadGroups (LoadGroups_TrainerNum, LoadGroups_Groups) VALUES "
@@ -668,9 +669,23 @@ private slots:
         QCOMPARE(LoadedGroups::groupsOf(db(), WorkoutKind::Weights, kUser, kWorkout), (QStringList{"Fail", "Legs"}));
         QCOMPARE(column(QStringLiteral("SELECT LoadGroups_TrainerNum || ' ' || LoadGroups_Groups FROM "
                                        "WorkFile_LoadGroups ORDER BY rowid")),
-                 (QStringList{"7 Fail", "7 Legs"}));
+                 (QStringList{"8 Core", "8 Core", "7 Fail", "7 Legs"}));
         QCOMPARE(
             count(QStringLiteral("SELECT count(*) FROM SaveGroupsLoaded WHERE LoadGroups_Groups LIKE '%Default%'")), 0);
+    }
+
+    void savingEmptiesOnlyTheUsersOwnWorkRows()
+    {
+        exec({"INSERT INTO WorkFile_LoadGroups (LoadGroups_TrainerNum, LoadGroups_Groups) VALUES (7, 'Arms'), "
+              "(8, 'Core'), (8, 'Back')"});
+        const auto workRows = [] {
+            return column(QStringLiteral("SELECT LoadGroups_TrainerNum || ' ' || LoadGroups_Groups FROM "
+                                         "WorkFile_LoadGroups ORDER BY LoadGroups_TrainerNum, rowid"));
+        };
+        LoadedGroups::save(db(), WorkoutKind::Weights, kUser, kWorkout, {QStringLiteral("Legs")});
+        QCOMPARE(workRows(), (QStringList{"7 Legs", "8 Core", "8 Back"}));
+        LoadedGroups::save(db(), WorkoutKind::Cardio, 8, kWorkout, {QStringLiteral("Machines")});
+        QCOMPARE(workRows(), (QStringList{"7 Legs", "8 Machines"}));
     }
 
     void designWindowAsksForAGroupOnlyWhenOneIsAvailable_data()

@@ -86,7 +86,7 @@ void save(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNa
         }
     }
     Transaction transaction(db);
-    Sql::exec(QStringLiteral("DELETE FROM WorkFile_LoadGroups"), {}, db);
+    Sql::exec(QStringLiteral("DELETE FROM WorkFile_LoadGroups WHERE LoadGroups_TrainerNum = ?"), {user}, db);
     for (const QString& group : stored) {
         Sql::exec(QStringLiteral("INSERT INTO WorkFile_LoadGroups (LoadGroups_TrainerNum, LoadGroups_Groups) "
                                  "VALUES (?, ?)"),

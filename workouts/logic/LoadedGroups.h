@@ -28,8 +28,8 @@ struct Placement
 Placement place(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& workout);
 
 // Replaces the workout's set with the listed groups, stored from the last entry to the first, and
-// fills the work table WorkFile_LoadGroups with them as the user's only rows: all in one
-// transaction. The default entry and repeated names are left out.
+// fills the work table WorkFile_LoadGroups with them as the user's only rows, leaving other users'
+// rows as they are: all in one transaction. The default entry and repeated names are left out.
 void save(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& workout,
           const QStringList& groups);
 
