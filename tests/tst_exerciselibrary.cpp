@@ -218,6 +218,18 @@ private slots:
         QVERIFY(ExerciseGroups::names(db(), k, kUser).isEmpty());
     }
 
+    void groupNameCutAtItsWidthKeepsWholeCharactersAndMatchesItsEntry()
+    {
+        const QString name = QString(24, QLatin1Char('a'));
+        const ExerciseGroups::AddResult added =
+            ExerciseGroups::add(db(), WorkoutKind::Weights, kUser, name + QStringLiteral("\U0001F4AA"));
+        QCOMPARE(added.outcome, ExerciseGroups::Added::Stored);
+        QCOMPARE(added.name, name);
+        QCOMPARE(ExerciseGroups::names(db(), WorkoutKind::Weights, kUser), QStringList{added.name});
+        ExerciseGroups::remove(db(), WorkoutKind::Weights, kUser, {added.name});
+        QVERIFY(ExerciseGroups::names(db(), WorkoutKind::Weights, kUser).isEmpty());
+    }
+
     void deletingAGroupTakesItsExercisesForThatUserOnly()
     {
         exec({"INSERT INTO Weights_Groups (Exercise_Group, Exercise_TrainerNum) VALUES ('Legs', 7), ('Back', 7), "

@@ -7,6 +7,7 @@
 #include "core/Prompts.h"
 #include "core/Scrambler.h"
 #include "core/SignIn.h"
+#include "core/TextCut.h"
 #include "core/WorkOutId.h"
 
 #include <QDir>
@@ -139,6 +140,35 @@ private slots:
         QVERIFY(scrambled != address);
         QCOMPARE(Scrambler::rotate(scrambled), address);
         QCOMPARE(Scrambler::rotate(QStringLiteral("abc 123")), QStringLiteral("234 `ab"));
+    }
+
+    void cutText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("expected");
+        const QString thumbsUp = QStringLiteral("\U0001F44D");                               // two code units
+        const QString eAcute = QStringLiteral("e\u0301");                                    // a letter and its mark
+        const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");                         // two regional letters
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // joined emoji
+        QTest::newRow("ascii") << "Bench press" << 5 << "Bench";
+        QTest::newRow("fits") << QStringLiteral("ab") + thumbsUp << 4 << QStringLiteral("ab") + thumbsUp;
+        QTest::newRow("emoji across the limit") << QStringLiteral("ab") + thumbsUp << 3 << "ab";
+        QTest::newRow("emoji within the limit") << QStringLiteral("ab") + thumbsUp + QStringLiteral("cd") << 5
+                                                << QStringLiteral("ab") + thumbsUp + QStringLiteral("c");
+        QTest::newRow("combining mark") << QStringLiteral("Caf") + eAcute + QStringLiteral("s") << 4 << "Caf";
+        QTest::newRow("flag") << QStringLiteral("Go ") + flag << 6 << "Go ";
+        QTest::newRow("joined emoji") << QStringLiteral("x") + family << 7 << "x";
+        QTest::newRow("first character too long") << thumbsUp << 1 << "";
+        QTest::newRow("no room") << "abc" << 0 << "";
+    }
+
+    void cutText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        QFETCH(QString, expected);
+        QCOMPARE(Korvane::cutText(text, limit), expected);
     }
 
     void buildConnectString_data()

@@ -143,19 +143,30 @@ private slots:
                  mondays);
     }
 
-    void oneDateTaskIsCutTo254Characters()
+    void oneDateTaskIsCutTo254CharactersWhole_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        const QString x253(253, QLatin1Char('x'));
+        QTest::newRow("ascii") << QString(300, QLatin1Char('x')) << QString(254, QLatin1Char('x'));
+        QTest::newRow("emoji across the limit") << x253 + QStringLiteral("\U0001F3C3 and more") << x253;
+        QTest::newRow("letter with its mark across the limit") << x253 + QStringLiteral("e\u0301") << x253;
+    }
+
+    void oneDateTaskIsCutTo254CharactersWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
         QPointer<frmAddTask> window = frmAddTask::showAddTask();
         window->findChild<QDateEdit*>(QStringLiteral("fpTaskFrom"))->setDate(QDate(2004, 1, 7));
-        window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(QString(300, QLatin1Char('x')));
+        window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(typed);
         Prompts::queueAnswers({PromptAnswer::Ok});
         window->imgSave_Click();
-        QSqlQuery row =
-            Sql::exec(QStringLiteral("SELECT Task_Date, Task_Day, length(Task_Description) FROM TaskSchedule"));
+        QSqlQuery row = Sql::exec(QStringLiteral("SELECT Task_Date, Task_Day, Task_Description FROM TaskSchedule"));
         QVERIFY(row.next());
         QCOMPARE(row.value(0).toString(), QStringLiteral("2004-01-07"));
         QCOMPARE(row.value(1).toString(), QStringLiteral("Wednesday"));
-        QCOMPARE(row.value(2).toInt(), 254);
+        QCOMPARE(row.value(2).toString(), stored);
     }
 
     void dateAndTimeBoxesTakeTypedDigits_data()

@@ -2,6 +2,7 @@
 
 #include "chgIcon.h"
 #include "core/ErrorFrame.h"
+#include "core/TextCut.h"
 #include "hidden.h"
 
 #include <QLocale>
@@ -108,7 +109,7 @@ qint16 Glintbay::Show()
     frame.run([&] {
         QSystemTrayIcon& tray = m_receiver->trayIcon();
         tray.setIcon(shownIcon());
-        tray.setToolTip(m_toolTip.left(kToolTipLength));
+        tray.setToolTip(cutText(m_toolTip, kToolTipLength));
         if (m_addPending) {
             tray.show();
             m_addPending = false;

@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "TextCut.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -146,7 +148,7 @@ namespace Korvane::modVtrUtility {
 QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText, const QString& path)
 {
     const std::optional<QString> stored = IniFile::value(path, section, key);
-    return (stored ? *stored : defaultText.trimmed()).left(IniValueMaxLength);
+    return cutText(stored ? *stored : defaultText.trimmed(), IniValueMaxLength);
 }
 
 void WriteIniValue(const QString& section, const QString& key, const QString& value, const QString& path)

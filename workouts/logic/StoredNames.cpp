@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/Helpers.h"
+#include "core/TextCut.h"
 
 #include <QSqlQuery>
 
@@ -9,7 +10,7 @@ namespace Korvane::StoredNames {
 
 QString stored(const QString& typed, int width)
 {
-    return typed.trimmed().left(width).trimmed();
+    return cutText(typed.trimmed(), width).trimmed();
 }
 
 QString listed(const QVariant& value)

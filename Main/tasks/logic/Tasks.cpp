@@ -5,6 +5,7 @@
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/SystemFormats.h"
+#include "core/TextCut.h"
 
 #include <QSqlQuery>
 
@@ -79,7 +80,7 @@ void TaskStore::insert(const Author& author, const QDate& day, const QTime& time
     Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_LName, Task_FName, Task_Date, Task_Time, "
                              "Task_Description, Task_Day) VALUES (?, ?, ?, ?, ?, ?, ?)"),
               {author.user, author.lastName, author.firstName, SystemFormats::isoDate(day), storedTime(time),
-               description.left(DescriptionLength), weekdayName(day)},
+               cutText(description, DescriptionLength), weekdayName(day)},
               m_db);
     transaction.commit();
 }
@@ -118,7 +119,7 @@ QList<qint64> TaskStore::updateDescriptions(const QList<Task>& tasks)
     for (const Task& task : tasks) {
         const QSqlQuery update =
             Sql::exec(QStringLiteral("UPDATE TaskSchedule SET Task_Description = ? WHERE Task_Id = ?"),
-                      {task.description.left(DescriptionLength), task.id}, m_db);
+                      {cutText(task.description, DescriptionLength), task.id}, m_db);
         if (update.numRowsAffected() == 0) {
             gone << task.id;
         }
