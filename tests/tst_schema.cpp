@@ -10,7 +10,9 @@
 #include "core/SignIn.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
@@ -48,14 +50,57 @@ int runTool(const QStringList& arguments, QByteArray* output = nullptr)
     return tool.exitCode();
 }
 
-void setUserVersion(const QString& path, int version)
+void runOn(const QString& path, const QStringList& statements)
 {
-    const QString name = QStringLiteral("set-version");
+    const QString name = QStringLiteral("fixture");
     {
-        QSqlDatabase db = Database::open(path, name);
-        Sql::exec(QStringLiteral("PRAGMA user_version = %1").arg(version), {}, db);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString& statement : statements) {
+            Sql::exec(statement, {}, db);
+        }
     }
     Database::close(name);
+}
+
+void setUserVersion(const QString& path, int version)
+{
+    runOn(path, {QStringLiteral("PRAGMA user_version = %1").arg(version)});
+}
+
+// Puts a file of the kind in the database's place: "korvane" keeps the database with the version
+// set, "other" is another program's SQLite database, "text" a text file, "truncated" the first half
+// of the database.
+void makeFile(const QString& path, const QString& kind, int version, bool writeAheadLog)
+{
+    if (kind == QLatin1String("korvane")) {
+        setUserVersion(path, version);
+    } else if (kind == QLatin1String("other")) {
+        QVERIFY(QFile::remove(path));
+        QStringList statements{QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"),
+                               QStringLiteral("INSERT INTO notes (body) VALUES ('milk')"),
+                               QStringLiteral("PRAGMA user_version = %1").arg(version)};
+        if (writeAheadLog) {
+            statements << QStringLiteral("PRAGMA journal_mode=WAL");
+        }
+        runOn(path, statements);
+    } else {
+        QFile file(path);
+        if (kind == QLatin1String("text")) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("Shopping list\nmilk\n");
+        } else {
+            QVERIFY(file.resize(file.size() / 2));
+        }
+    }
+}
+
+// The file and whatever lies beside it under its name (a log, a journal, a kept copy).
+QStringList filesUnderItsName(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.dir().entryList({file.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 } // namespace
@@ -122,27 +167,54 @@ private slots:
 
     void refusedFilesAreLeftUntouched_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("writeAheadLog");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("newer version") << Schema::currentVersion() + 1 << "newer version of Korvane";
-        QTest::newRow("another program's database") << 0 << "is not a Korvane database";
+        const QString other = QStringLiteral("is not a Korvane database.");
+        QTest::newRow("newer version") << "korvane" << Schema::currentVersion() + 1 << false
+                                       << "was written by a newer version of Korvane";
+        QTest::newRow("our tables, version 0") << "korvane" << 0 << false << other;
+        QTest::newRow("another program's database, version 0") << "other" << 0 << false << other;
+        QTest::newRow("another program's database, version 1") << "other" << 1 << false << other;
+        QTest::newRow("another program's database, version 2") << "other" << 2 << false << other;
+        QTest::newRow("another program's database with a log") << "other" << 1 << true << other;
+        QTest::newRow("another program's newer database")
+            << "other" << Schema::currentVersion() + 1 << true << "was written by a newer version of Korvane";
+        QTest::newRow("text file") << "text" << 0 << false << "is not a database file at all";
+        QTest::newRow("truncated file") << "truncated" << 0 << false << "is damaged or incomplete";
     }
 
     void refusedFilesAreLeftUntouched()
     {
+        QFETCH(QString, kind);
         QFETCH(int, version);
+        QFETCH(bool, writeAheadLog);
         QFETCH(QString, reason);
         Testing::Sandbox sandbox(false);
-        setUserVersion(sandbox.databasePath(), version);
+        makeFile(sandbox.databasePath(), kind, version, writeAheadLog);
         const QByteArray before = fileHash(sandbox.databasePath());
+        const QStringList files = filesUnderItsName(sandbox.databasePath());
         g().gstrDatabaseLoc = sandbox.databasePath();
         Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
         QVERIFY_THROWS_EXCEPTION(Shutdown::ProgramEnded, modVtrUtility::OpenConnections());
         QVERIFY(!Database::connection().isOpen());
         QCOMPARE(fileHash(sandbox.databasePath()), before);
+        QCOMPARE(filesUnderItsName(sandbox.databasePath()), files);
         const QList<PromptRequest> asked = Prompts::log();
         QVERIFY2(asked.at(0).text.contains(reason), qPrintable(asked.at(0).text));
+        QVERIFY2(asked.at(0).text.contains(QStringLiteral("It has been left untouched.")),
+                 qPrintable(asked.at(0).text));
         QVERIFY(asked.at(1).text.startsWith(QStringLiteral("Due to the nature of this error")));
+    }
+
+    void databaseInUseByAnotherInstanceIsRecognised()
+    {
+        Testing::Sandbox sandbox;
+        Database::useWriteAheadLog(sandbox.db());
+        Sql::exec(QStringLiteral("INSERT INTO TrainerInformation (Trainer_Num, Trainer_UserId) VALUES (1, 'dana')"));
+        QVERIFY(QFile::exists(sandbox.databasePath() + QStringLiteral("-wal")));
+        Schema::checkFile(sandbox.databasePath());
     }
 
     void olderFileIsBroughtUpToDateAfterACopyIsKept()

@@ -134,10 +134,13 @@ void OpenConnections()
             try {
                 // Nothing here reads the whole file, so that opening takes as long for a household
                 // with years of history as for a new one: the file's integrity is checked when it is
-                // compacted, restored or backed up.
-                const QSqlDatabase db = Database::open(BuildConnectString(QStringLiteral("Excersise")));
-                Schema::prepare(db);
+                // compacted, restored or backed up. A file is known to be ours before anything is
+                // written to it.
+                const QString path = BuildConnectString(QStringLiteral("Excersise"));
+                Schema::checkFile(path);
+                const QSqlDatabase db = Database::open(path);
                 Database::useWriteAheadLog(db);
+                Schema::prepare(db);
             } catch (const AppError& error) {
                 Database::close();
                 failure = error.number();

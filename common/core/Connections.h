@@ -36,7 +36,8 @@ namespace Korvane::modVtrUtility {
 QString BuildConnectString(const QString& purpose);
 
 // Opens the shared connection to the local database, checks its version and brings its schema up
-// to date.
+// to date. A file that is not a Korvane database this program knows is refused before anything is
+// written to it.
 // A provider failure that the user cancels ends the program; other failures leave it closed.
 void OpenConnections();
 

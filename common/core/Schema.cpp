@@ -2,12 +2,15 @@
 
 #include "AppError.h"
 #include "Database.h"
+#include "OwnerOnly.h"
+#include "WorkingCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 
 #include <map>
@@ -78,6 +81,117 @@ std::map<QString, QStringList> describe(const QSqlDatabase& db)
     return shape;
 }
 
+// The tables, columns and indexes of a fresh database of the version.
+std::map<QString, QStringList> referenceShape(int version)
+{
+    const QString name = QStringLiteral("korvane-reference-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::map<QString, QStringList> shape;
+    {
+        QSqlDatabase reference = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        reference.setDatabaseName(QStringLiteral(":memory:"));
+        reference.open();
+        Sql::execScript(schemaScript(), reference);
+        const QStringList scripts = migrationScripts();
+        for (int v = 2; v <= version; ++v) {
+            Sql::execScript(scripts.at(v - 2), reference);
+        }
+        shape = describe(reference);
+        reference.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return shape;
+}
+
+quint32 bigEndian(const QByteArray& bytes, int offset, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i) {
+        value = (value << 8) | static_cast<quint8>(bytes.at(offset + i));
+    }
+    return value;
+}
+
+AppError refusal(const QString& path, const QString& why)
+{
+    return AppError(ErrorNumber::ProviderFailure, QStringLiteral("'%1' %2 It has been left untouched.").arg(path, why));
+}
+
+const QString kNotOurs = QStringLiteral("is not a Korvane database.");
+
+// Refuses a file of a version this program does not know.
+void checkVersion(const QString& path, int version)
+{
+    if (version <= 0) {
+        throw refusal(path, kNotOurs);
+    }
+    if (version > currentVersion()) {
+        throw refusal(path, QStringLiteral("was written by a newer version of Korvane (database version %1; this "
+                                           "program knows versions up to %2).")
+                                .arg(version)
+                                .arg(currentVersion()));
+    }
+}
+
+// The header of an SQLite file: its first 100 bytes. It tells the size of the file's pages, how many
+// pages the file holds when it was last written whole, and the schema version.
+struct FileHeader
+{
+    QByteArray bytes;
+    qint64 fileSize = 0;
+
+    bool isSqlite() const { return bytes.size() == 100 && bytes.startsWith(QByteArrayLiteral("SQLite format 3\0")); }
+    qint64 pageSize() const
+    {
+        const quint32 size = bigEndian(bytes, 16, 2);
+        return size == 1 ? 65536 : size;
+    }
+    // The page count is kept in the header only by writers that also stamp it as valid.
+    qint64 pageCount() const
+    {
+        return bigEndian(bytes, 24, 4) == bigEndian(bytes, 92, 4) ? bigEndian(bytes, 28, 4) : 0;
+    }
+    bool whole() const
+    {
+        const qint64 page = pageSize();
+        return page >= 512 && page <= 65536 && (page & (page - 1)) == 0 && fileSize >= page &&
+               fileSize >= page * pageCount();
+    }
+    int userVersion() const { return static_cast<qint32>(bigEndian(bytes, 60, 4)); }
+};
+
+// Reads the tables and columns of a database file without writing to it and without making any file
+// beside it. A file that no connection has open is read as it lies; one with a log or journal beside
+// it is read through SQLite's read-only access, which takes that log into account.
+std::map<QString, QStringList> readShape(const QString& path)
+{
+    const bool inUse =
+        QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal"));
+    const QString name = QStringLiteral("korvane-examine-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::map<QString, QStringList> shape;
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                           (inUse ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=ro&immutable=1")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            try {
+                shape = describe(db);
+            } catch (const AppError& error) {
+                failure = error.description();
+            }
+            db.close();
+        } else {
+            failure = Database::toAppError(db.lastError()).description();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!failure.isEmpty()) {
+        throw AppError(ErrorNumber::ProviderFailure, failure);
+    }
+    return shape;
+}
+
 } // namespace
 
 int currentVersion()
@@ -100,13 +214,14 @@ void create(const QString& path)
     if (QFileInfo::exists(path)) {
         throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("The file '%1' already exists.").arg(path));
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString partial = path + QStringLiteral(".new");
-    QFile::remove(partial);
+    if (!OwnerOnly::makeFolder(QFileInfo(path).absolutePath())) {
+        throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("Could not make the folder of '%1'.").arg(path));
+    }
+    WorkingCopy partial(path);
     const QString name = QStringLiteral("korvane-create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(partial);
+        db.setDatabaseName(partial.path());
         try {
             if (!db.open()) {
                 throw Database::toAppError(db.lastError());
@@ -123,14 +238,50 @@ void create(const QString& path)
         } catch (...) {
             db.close();
             QSqlDatabase::removeDatabase(name);
-            QFile::remove(partial);
             throw;
         }
     }
     QSqlDatabase::removeDatabase(name);
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("Could not create '%1'.").arg(path));
+    partial.moveOver(path, QStringLiteral("Could not create '%1'").arg(path));
+}
+
+void checkFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+    }
+    FileHeader header;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw AppError(ErrorNumber::ProviderFailure,
+                           QStringLiteral("Could not read '%1': %2").arg(path, file.errorString()));
+        }
+        header.bytes = file.read(100);
+        header.fileSize = file.size();
+    }
+    if (!header.isSqlite()) {
+        throw refusal(path, QStringLiteral("is not a Korvane database: it is not a database file at all."));
+    }
+    // While a log lies beside the file, pages may still be on their way into it.
+    if (!header.whole() && !QFileInfo::exists(path + QStringLiteral("-wal"))) {
+        throw refusal(path, QStringLiteral("is damaged or incomplete: it is shorter than the database it holds."));
+    }
+    const int version = header.userVersion();
+    checkVersion(path, version);
+    std::map<QString, QStringList> actual;
+    try {
+        actual = readShape(path);
+    } catch (const AppError& error) {
+        throw refusal(path, QStringLiteral("cannot be read as a database (%1).").arg(error.description()));
+    }
+    for (const auto& [table, items] : referenceShape(version)) {
+        const auto found = actual.find(table);
+        for (const QString& item : items) {
+            if (item.startsWith(QLatin1String("column ")) && (found == actual.end() || !found->second.contains(item))) {
+                throw refusal(path, kNotOurs);
+            }
+        }
     }
 }
 
@@ -138,24 +289,16 @@ void prepare(const QSqlDatabase& db)
 {
     const int version = userVersion(db);
     const int known = currentVersion();
-    if (version <= 0) {
-        throw AppError(ErrorNumber::ProviderFailure,
-                       QStringLiteral("'%1' is not a Korvane database.").arg(db.databaseName()));
-    }
-    if (version > known) {
-        throw AppError(ErrorNumber::ProviderFailure,
-                       QStringLiteral("The database '%1' was written by a newer version of Korvane (database version "
-                                      "%2; this program knows versions up to %3). It has been left untouched.")
-                           .arg(db.databaseName())
-                           .arg(version)
-                           .arg(known));
-    }
+    checkVersion(db.databaseName(), version);
     if (version == known) {
         return;
     }
     const QString backup = db.databaseName() + QStringLiteral(".v%1.bak").arg(version);
-    QFile::remove(backup);
-    Sql::exec(QStringLiteral("VACUUM INTO ?"), {backup}, db);
+    {
+        WorkingCopy copy(backup);
+        Sql::exec(QStringLiteral("VACUUM INTO ?"), {copy.path()}, db);
+        copy.moveOver(backup, QStringLiteral("Could not keep a copy of the database as '%1'").arg(backup));
+    }
     const QStringList scripts = migrationScripts();
     for (int v = version + 1; v <= known; ++v) {
         Transaction transaction(db);
@@ -167,21 +310,7 @@ void prepare(const QSqlDatabase& db)
 
 QStringList differences(const QSqlDatabase& db)
 {
-    const QString name = QStringLiteral("korvane-reference-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::map<QString, QStringList> expected;
-    {
-        QSqlDatabase reference = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        reference.setDatabaseName(QStringLiteral(":memory:"));
-        reference.open();
-        Sql::execScript(schemaScript(), reference);
-        for (const QString& script : migrationScripts()) {
-            Sql::execScript(script, reference);
-        }
-        expected = describe(reference);
-        reference.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-
+    const std::map<QString, QStringList> expected = referenceShape(currentVersion());
     QStringList found;
     const std::map<QString, QStringList> actual = describe(db);
     for (const auto& [table, items] : expected) {

@@ -13,13 +13,20 @@ int currentVersion();
 QString schemaScript();
 QString templateScript();
 
-// Creates a new database file with the whole schema and the template rows. The file is written
-// beside its final name and moved into place only when complete; an existing file is never touched.
+// Creates a new database file with the whole schema and the template rows, readable by its owner
+// alone, in a folder made for the owner alone when it is missing. The file is written beside its
+// final name and moved into place only when complete; an existing file is never touched.
 void create(const QString& path);
+
+// Examines a database file before anything is written to it: refuses (AppError) a file that is not
+// an SQLite database, is shorter than the database it holds, is a database of another program (its
+// version and tables are not those of a Korvane database of that version) or is newer than this
+// program knows. The file is only read, and no file is made beside it.
+void checkFile(const QString& path);
 
 // Brings an opened database to the current version: refuses a file that is not a database of this
 // program or is newer than it knows, and applies the numbered changes an older file lacks, each in
-// one transaction, after a copy of the file has been kept beside it.
+// one transaction, after a copy of the file has been kept beside it (for the owner alone).
 void prepare(const QSqlDatabase& db);
 
 // How the tables, columns and indexes of a database differ from a fresh one; empty when it matches.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+// The family's data is its owner's alone: the database, its copies and the settings file are read
+// and written by the owner only, and the folders made for them are open to the owner only.
+namespace Korvane::OwnerOnly {
+
+constexpr QFileDevice::Permissions FileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions FolderMode = FileMode | QFileDevice::ExeOwner;
+
+// Makes the folder and any missing folders above it; those it makes are open to their owner alone,
+// folders already there are left as they are. Returns false when a folder could not be made.
+bool makeFolder(const QString& path);
+
+} // namespace Korvane::OwnerOnly

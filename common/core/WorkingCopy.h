@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace Korvane {
+
+// A file that a copy is written into under a temporary name of ours beside its target, and that is
+// then moved over the target in one step, so that the target is always either the old file or the
+// whole new one. The file is made empty and readable by its owner alone. While this object holds
+// it, it carries a lock, by which a later run tells a file in use from one that a killed run left
+// behind. When the object goes without having moved the file into place, the file is removed, with
+// whatever SQLite wrote beside it under its name. Failures throw AppError.
+class WorkingCopy
+{
+public:
+    enum class Naming
+    {
+        Beside, // "<target>.XXXXXX.part", the X's chosen to be free
+        Fixed,  // the path itself; a leftover of a killed run there is removed first
+    };
+
+    explicit WorkingCopy(const QString& path, Naming naming = Naming::Beside);
+    ~WorkingCopy();
+    WorkingCopy(const WorkingCopy&) = delete;
+    WorkingCopy& operator=(const WorkingCopy&) = delete;
+
+    QString path() const { return m_path; }
+
+    // Moves the file over the target in one step; the target is replaced whole or not at all.
+    void moveOver(const QString& target, const QString& failureText);
+
+    // Removes what killed runs left of working copies for the target ("<target>.XXXXXX.part" and
+    // the files SQLite wrote beside them), or under the fixed path: never a file another running
+    // copy holds, never a file of another name.
+    static void removeLeftovers(const QString& target, Naming naming = Naming::Beside);
+
+private:
+    void release();
+
+    Naming m_naming;
+    QString m_path;
+    int m_handle = -1;
+};
+
+} // namespace Korvane
