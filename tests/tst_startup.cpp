@@ -4,6 +4,7 @@
 #include "core/Database.h"
 #include "core/IniFile.h"
 #include "core/Schema.h"
+#include "core/WorkingCopy.h"
 #include "signin/logic/Compaction.h"
 #include "signin/logic/StartUp.h"
 #include "users/logic/Provisioning.h"
@@ -27,6 +28,12 @@ QString ini(const Testing::Sandbox& sandbox)
 }
 
 using Testing::contentDigest;
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -114,30 +121,86 @@ private slots:
         QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA user_version"), {}, db).toInt(), Schema::currentVersion());
     }
 
-    void failedCompactionLeavesTheDatabase_data()
-    {
-        QTest::addColumn<QString>("obstacle");
-        QTest::newRow("copy left by an earlier run") << "Pacewell-Data.mdbSave";
-        QTest::newRow("no database file") << "";
-    }
-
     void failedCompactionLeavesTheDatabase()
     {
-        QFETCH(QString, obstacle);
         Testing::Sandbox sandbox(false);
-        QString path = sandbox.databasePath();
-        if (obstacle.isEmpty()) {
-            path = sandbox.path(QStringLiteral("Data Not In File"));
-        } else {
-            QFile leftover(sandbox.path(obstacle));
-            QVERIFY(leftover.open(QIODevice::WriteOnly));
-            leftover.write("earlier");
-        }
-        const QByteArray before = obstacle.isEmpty() ? QByteArray() : contentDigest(path);
+        QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(sandbox.path(QStringLiteral("Data Not In File"))));
+
+        // Another instance is writing its compacted copy.
+        const QString path = sandbox.databasePath();
+        const QByteArray before = fileBytes(path);
+        const WorkingCopy running(Compaction::copyPath(path), WorkingCopy::Naming::Fixed);
         QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(path));
-        if (!obstacle.isEmpty()) {
-            QCOMPARE(contentDigest(path), before);
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(QFile::exists(running.path()));
+    }
+
+    void copyLeftByAKilledCompactionIsReplaced()
+    {
+        Testing::Sandbox sandbox(false);
+        const QString path = sandbox.databasePath();
+        for (const QString& leftover : {Compaction::copyPath(path), Compaction::copyPath(path) + "-journal"}) {
+            QFile file(leftover);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("half a copy");
         }
+        const QByteArray before = contentDigest(path);
+        Compaction::compact(path);
+        QCOMPARE(contentDigest(path), before);
+        QCOMPARE(QDir(sandbox.folder()).entryList({QStringLiteral("Pacewell-Data.mdb*")}, QDir::Files),
+                 QStringList{"Pacewell-Data.mdb"});
+    }
+
+    void anotherProgramsFileIsNeverCompacted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("another program's database, version 1")
+            << "Other.db" << QByteArray("CREATE TABLE notes (body TEXT);PRAGMA user_version = 1")
+            << "is not a Korvane database.";
+        QTest::newRow("another program's database under our name")
+            << "Pacewell-Data.mdb" << QByteArray("CREATE TABLE notes (body TEXT);PRAGMA user_version = 2")
+            << "is not a Korvane database.";
+        QTest::newRow("text file") << "Other.mdb" << QByteArray() << "is not a database file at all.";
+    }
+
+    void anotherProgramsFileIsNeverCompacted()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        Testing::Sandbox sandbox(false);
+        QVERIFY(QFile::remove(sandbox.databasePath()));
+        const QString path = sandbox.path(name);
+        if (content.isEmpty()) {
+            QFile text(path);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("Shopping list\n");
+        } else {
+            const QString connection = QStringLiteral("other");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+                db.setDatabaseName(path);
+                QVERIFY(db.open());
+                for (const QByteArray& statement : content.split(';')) {
+                    Sql::exec(QString::fromUtf8(statement), {}, db);
+                }
+            }
+            Database::close(connection);
+        }
+        const QByteArray before = fileBytes(path);
+        const QStringList files = QDir(sandbox.folder()).entryList(QDir::Files | QDir::Hidden);
+        try {
+            Compaction::compact(path);
+            QFAIL("another program's file was compacted");
+        } catch (const AppError& error) {
+            QVERIFY2(error.description().startsWith(QStringLiteral("The database was not compacted.")),
+                     qPrintable(error.description()));
+            QVERIFY2(error.description().contains(reason), qPrintable(error.description()));
+        }
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(sandbox.folder()).entryList(QDir::Files | QDir::Hidden), files);
     }
 
     // Opening the database does not read the whole file; its damage is found when it is compacted,

@@ -4,6 +4,8 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/Schema.h"
+#include "core/WorkingCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,9 +34,11 @@ void compact(const QString& databasePath)
     if (!source.isFile()) {
         throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(databasePath));
     }
-    const QString copy = copyPath(databasePath);
-    if (QFileInfo::exists(copy)) {
-        throw failure(QStringLiteral("The file '%1' already exists.").arg(copy));
+    // Only a Korvane database is ever renamed or removed.
+    try {
+        Schema::checkFile(databasePath);
+    } catch (const AppError& error) {
+        throw AppError(error.number(), QStringLiteral("The database was not compacted. %1").arg(error.description()));
     }
     const QString target = source.dir().filePath(QStringLiteral("Pacewell-Data.mdb"));
     const bool renamed = source.absoluteFilePath() != QFileInfo(target).absoluteFilePath();
@@ -42,22 +46,23 @@ void compact(const QString& databasePath)
         throw failure(QStringLiteral("The file '%1' already exists.").arg(target));
     }
 
+    // A copy that a killed compaction left is removed; one that a running compaction writes is not.
+    WorkingCopy copy(copyPath(databasePath), WorkingCopy::Naming::Fixed);
     try {
         {
             const QSqlDatabase db = Database::open(databasePath, kConnection);
             // Everything in the write-ahead log goes into the file, so nothing is left beside it.
             Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, db);
-            DatabaseFiles::vacuumInto(db, copy);
+            DatabaseFiles::vacuumInto(db, copy.path());
         }
         Database::close(kConnection);
-        DatabaseFiles::checkIntegrity(copy);
+        DatabaseFiles::checkIntegrity(copy.path());
         DatabaseFiles::checkNotInUse(databasePath,
                                      QStringLiteral("The database is still in use; it was not compacted."));
-        DatabaseFiles::moveIntoPlace(copy, QFileInfo(target).absoluteFilePath(),
-                                     QStringLiteral("Could not put the compacted database in place"));
+        copy.moveOver(QFileInfo(target).absoluteFilePath(),
+                      QStringLiteral("Could not put the compacted database in place"));
     } catch (...) {
         Database::close(kConnection);
-        QFile::remove(copy);
         throw;
     }
     if (renamed) {
