@@ -503,6 +503,65 @@ private slots:
         }));
     }
 
+    void anotherProgramsDatabaseIsNotCompactedAndTheUserIsTold()
+    {
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        QVERIFY(QDir(folder.sandbox.folder()).mkpath(QStringLiteral("Elsewhere")));
+        const QString other = folder.sandbox.path(QStringLiteral("Elsewhere/Other.db"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            db.setDatabaseName(other);
+            QVERIFY(db.open());
+            Sql::exec(QStringLiteral("CREATE TABLE notes (body TEXT)"), {}, db);
+            Sql::exec(QStringLiteral("PRAGMA user_version = 1"), {}, db);
+        }
+        Database::close(QStringLiteral("other"));
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QString ini = QDir(folder.sandbox.folder()).filePath(QStringLiteral("JVQUtil.ini"));
+        IniFile::setValue(ini, QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
+        IniFile::setValue(ini, QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), other);
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        frmLogin login;
+        login.Form_Load();
+        QCOMPARE(asked().size(), 1);
+        QVERIFY2(asked().constFirst().text.contains(QStringLiteral("The database was not compacted.")),
+                 qPrintable(asked().constFirst().text));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        for (const QString& made : {QStringLiteral("Pacewell-Data.mdb"), QStringLiteral("Other.dbSave"),
+                                    QStringLiteral("Other.db-wal"), QStringLiteral("Other.db-shm")}) {
+            QVERIFY2(!QFile::exists(folder.sandbox.path(QStringLiteral("Elsewhere/") + made)), qPrintable(made));
+        }
+        QVERIFY(Database::connection().isOpen()); // the program's own database opens as usual
+    }
+
+    void leftoversOfAKilledRunAreRemovedAtStart()
+    {
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        const QStringList leftovers{folder.path() + QStringLiteral(".a1B2c3.part"),
+                                    folder.path() + QStringLiteral("Save")};
+        const QString notOurs = folder.path() + QStringLiteral(".part");
+        for (const QString& path : leftovers + QStringList{notOurs}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        frmLogin login;
+        login.Form_Load();
+        QVERIFY(asked().isEmpty());
+        for (const QString& path : leftovers) {
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        }
+        QVERIFY(QFile::exists(notOurs));
+    }
+
     void birthdays_data()
     {
         QTest::addColumn<QDate>("birth");

@@ -111,7 +111,7 @@ void frmBackup::Form_Load()
 {
     m_statusPanel->setText(QStringLiteral("Please backup your data often. "));
     const QString database = g().gstrDatabaseLoc;
-    const QString backup = QFileInfo(database).dir().filePath(QStringLiteral("Pacewell-Data.pcw"));
+    const QString backup = PCCBackup::defaultBackupPath(database);
     m_ui->txtSrc->setText(database);
     m_ui->txtBkp->setText(backup);
     m_backup.setSourceFile(database);

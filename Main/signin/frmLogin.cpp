@@ -11,6 +11,7 @@
 #include "WindowPause.h"
 #include "frmMessageBox.h"
 #include "shell/logic/ProgramInfo.h"
+#include "signin/logic/DatabaseFiles.h"
 #include "signin/logic/Maintenance.h"
 #include "signin/logic/SignInLogic.h"
 
@@ -82,6 +83,7 @@ void frmLogin::Form_Load()
         frame.step([&] { g().gstrServerAddress = ErrorReportServer::resolveAddress(); });
         g().gstrContextHelpLoc = folder.filePath(QStringLiteral("Help"));
         g().gstrHelpFileLoc = g().gstrContextHelpLoc;
+        DatabaseFiles::removeLeftovers(StartUpSettings::databasePath(folder.path()));
         const StartUpSettings::Result paths = frame.step([&] {
             return StartUpSettings::settle(folder.path(),
                                            [this](const QString& path) { return MaintainDatabase(path); });

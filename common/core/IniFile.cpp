@@ -1,8 +1,10 @@
 #include "IniFile.h"
 
+#include "OwnerOnly.h"
 #include "TextCut.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -26,9 +28,15 @@ QStringList readLines(const QString& path)
 
 bool writeLines(const QString& path, const QStringList& lines)
 {
+    const bool created = !QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
+    }
+    // A new settings file may come to hold a password: it is its owner's alone. One already there
+    // keeps its mode.
+    if (created) {
+        file.setPermissions(OwnerOnly::FileMode);
     }
     QByteArray bytes;
     for (const QString& line : lines) {

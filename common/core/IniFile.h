@@ -10,7 +10,7 @@ namespace Korvane {
 // names are compared without regard to case; a value is returned without the blanks around it and
 // without one pair of enclosing quotes. Writing creates the file, the section and the key as
 // needed and replaces an existing value in place; the file is replaced whole, so a failed write
-// leaves the old one.
+// leaves the old one. A file it creates is readable by its owner alone.
 class IniFile
 {
 public:

@@ -285,6 +285,11 @@ void checkFile(const QString& path)
     }
 }
 
+QString keptCopyPath(const QString& databasePath, int version)
+{
+    return databasePath + QStringLiteral(".v%1.bak").arg(version);
+}
+
 void prepare(const QSqlDatabase& db)
 {
     const int version = userVersion(db);
@@ -293,7 +298,7 @@ void prepare(const QSqlDatabase& db)
     if (version == known) {
         return;
     }
-    const QString backup = db.databaseName() + QStringLiteral(".v%1.bak").arg(version);
+    const QString backup = keptCopyPath(db.databaseName(), version);
     {
         WorkingCopy copy(backup);
         Sql::exec(QStringLiteral("VACUUM INTO ?"), {copy.path()}, db);

@@ -29,6 +29,9 @@ void checkFile(const QString& path);
 // one transaction, after a copy of the file has been kept beside it (for the owner alone).
 void prepare(const QSqlDatabase& db);
 
+// Where a schema change keeps the copy of a database of the version it changes.
+QString keptCopyPath(const QString& databasePath, int version);
+
 // How the tables, columns and indexes of a database differ from a fresh one; empty when it matches.
 QStringList differences(const QSqlDatabase& db);
 

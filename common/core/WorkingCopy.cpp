@@ -81,17 +81,29 @@ QStringList namesBeginningWith(const QString& path, const QRegularExpression& en
     return found;
 }
 
-// The files beside a working copy under its name that are its own: under a name of our own making
-// all of them (a journal, a kept version); under a fixed name only those SQLite writes.
+// The endings of the files beside a working copy under its name that are its own: what SQLite
+// writes beside a database, and under a name of our own making also the copy a schema change keeps
+// of it (with that copy's own working copy).
 const QRegularExpression& besideIt(WorkingCopy::Naming naming)
 {
     static const QRegularExpression sqliteFiles(QStringLiteral("^(-journal|-wal|-shm)?$"));
-    static const QRegularExpression anything(QStringLiteral("^.*$"));
-    return naming == WorkingCopy::Naming::Fixed ? sqliteFiles : anything;
+    static const QRegularExpression keptCopies(
+        QStringLiteral("^(\\.v\\d+\\.bak(\\.[A-Za-z0-9]{6}\\.part)?)?(-journal|-wal|-shm)?$"));
+    return naming == WorkingCopy::Naming::Fixed ? sqliteFiles : keptCopies;
 }
 
-// Removes the file and the files beside it under its name, unless a running copy holds it.
-void removeUnlessHeld(const QString& path, const QRegularExpression& besideIt)
+// Removes the files beside a working copy under its name that are its own.
+void removeOwnFilesBeside(const QString& path, WorkingCopy::Naming naming)
+{
+    for (const QString& file : namesBeginningWith(path, besideIt(naming))) {
+        if (file != path) {
+            QFile::remove(file);
+        }
+    }
+}
+
+// Removes a working copy and its own files beside it, unless a running copy holds it.
+void removeUnlessHeld(const QString& path, WorkingCopy::Naming naming)
 {
     const int handle = ::open(native(path).constData(), O_RDWR | O_CLOEXEC);
     if (handle < 0 && errno != ENOENT) {
@@ -101,11 +113,7 @@ void removeUnlessHeld(const QString& path, const QRegularExpression& besideIt)
         ::close(handle); // in use by a running copy
         return;
     }
-    for (const QString& file : namesBeginningWith(path, besideIt)) {
-        if (file != path) {
-            QFile::remove(file);
-        }
-    }
+    removeOwnFilesBeside(path, naming);
     if (handle >= 0) {
         QFile::remove(path);
         ::close(handle);
@@ -146,7 +154,11 @@ WorkingCopy::WorkingCopy(const QString& path, Naming naming) : m_naming(naming)
 
 WorkingCopy::~WorkingCopy()
 {
-    release();
+    if (m_handle >= 0) {
+        removeOwnFilesBeside(m_path, m_naming);
+        QFile::remove(m_path);
+        ::close(m_handle);
+    }
 }
 
 void WorkingCopy::moveOver(const QString& target, const QString& failureText)
@@ -157,24 +169,7 @@ void WorkingCopy::moveOver(const QString& target, const QString& failureText)
         throw failure(QStringLiteral("%1: %2").arg(failureText, QString::fromStdString(error.message())));
     }
     // What SQLite left beside the copy under its old name goes with it.
-    for (const QString& file : namesBeginningWith(m_path, besideIt(m_naming))) {
-        QFile::remove(file);
-    }
-    ::close(m_handle);
-    m_handle = -1;
-}
-
-void WorkingCopy::release()
-{
-    if (m_handle < 0) {
-        return;
-    }
-    for (const QString& file : namesBeginningWith(m_path, besideIt(m_naming))) {
-        if (file != m_path) {
-            QFile::remove(file);
-        }
-    }
-    QFile::remove(m_path);
+    removeOwnFilesBeside(m_path, m_naming);
     ::close(m_handle);
     m_handle = -1;
 }
@@ -183,20 +178,20 @@ void WorkingCopy::removeLeftovers(const QString& target, Naming naming)
 {
     const QString absolute = QFileInfo(target).absoluteFilePath();
     if (naming == Naming::Fixed) {
-        removeUnlessHeld(absolute, besideIt(naming));
+        removeUnlessHeld(absolute, naming);
         return;
     }
-    // "<target>.XXXXXX.part" and whatever lies beside it under that name.
+    // "<target>.XXXXXX.part" and its own files beside it, even when it is gone itself.
     static const QRegularExpression ours(QStringLiteral("^\\.[A-Za-z0-9]{6}\\.part"));
     QStringList copies;
     for (const QString& file : namesBeginningWith(absolute, ours)) {
         const QString copy = file.left(absolute.size() + 12);
-        if (!copies.contains(copy)) {
+        if (!copies.contains(copy) && besideIt(naming).match(file.mid(copy.size())).hasMatch()) {
             copies << copy;
         }
     }
     for (const QString& copy : copies) {
-        removeUnlessHeld(copy, besideIt(naming));
+        removeUnlessHeld(copy, naming);
     }
 }
 

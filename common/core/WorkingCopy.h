@@ -35,8 +35,6 @@ public:
     static void removeLeftovers(const QString& target, Naming naming = Naming::Beside);
 
 private:
-    void release();
-
     Naming m_naming;
     QString m_path;
     int m_handle = -1;

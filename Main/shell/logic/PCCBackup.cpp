@@ -9,6 +9,7 @@
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
 #include "core/Schema.h"
+#include "core/WorkingCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,8 @@ template <class Body> auto withConnection(const QString& name, Body&& body)
 
 } // namespace
 
+PCCBackup::PCCBackup() = default;
+
 PCCBackup::~PCCBackup()
 {
     discardPrepared();
@@ -83,6 +86,11 @@ bool PCCBackup::BackupExists() const
 QString PCCBackup::safetyCopyPath(const QString& databasePath)
 {
     return databasePath + QStringLiteral(".before-restore");
+}
+
+QString PCCBackup::defaultBackupPath(const QString& databasePath)
+{
+    return QFileInfo(databasePath).dir().filePath(QStringLiteral("Pacewell-Data.pcw"));
 }
 
 void PCCBackup::Backup()
@@ -104,9 +112,9 @@ void PCCBackup::Backup()
 QString PCCBackup::PrepareRestore()
 {
     discardPrepared();
-    const QString copy = DatabaseFiles::reserveBeside(m_sourceFile);
-    m_prepared = copy;
+    m_prepared = std::make_unique<WorkingCopy>(m_sourceFile);
     m_preparedFrom = m_backupFile;
+    const QString copy = m_prepared->path();
     QString refusal;
     try {
         refusal = withConnection(kSourceConnection, [&] {
@@ -185,7 +193,7 @@ PCCBackup::RestoreResult PCCBackup::Restore()
 
 void PCCBackup::Replace()
 {
-    if (m_prepared.isEmpty() || m_preparedFrom != m_backupFile || !QFileInfo::exists(m_prepared)) {
+    if (!m_prepared || m_preparedFrom != m_backupFile || !QFileInfo::exists(m_prepared->path())) {
         const QString refusal = PrepareRestore();
         if (!refusal.isEmpty()) {
             throw AppError(ErrorNumber::InvalidPropertyValue,
@@ -215,8 +223,7 @@ void PCCBackup::Replace()
         DatabaseFiles::checkNotInUse(m_sourceFile,
                                      QStringLiteral("The Korvane database is still open in another window or program. "
                                                     "Please close it and try again; nothing was restored."));
-        DatabaseFiles::moveIntoPlace(m_prepared, m_sourceFile,
-                                     QStringLiteral("Could not put the restored database in place"));
+        m_prepared->moveOver(m_sourceFile, QStringLiteral("Could not put the restored database in place"));
     } catch (...) {
         discardPrepared(); // a new attempt examines the backup again
         if (!sharedFile.isEmpty() && !Database::connection().isOpen()) {
@@ -229,21 +236,13 @@ void PCCBackup::Replace()
         }
         throw;
     }
-    discardPrepared(); // what the check left beside the copy
+    discardPrepared();
 }
 
 void PCCBackup::discardPrepared()
 {
-    if (m_prepared.isEmpty()) {
-        return;
-    }
-    // The copy and whatever was written beside it under its name (its journal, a kept version).
-    const QFileInfo copy(m_prepared);
-    const QDir folder = copy.absoluteDir();
-    for (const QString& name : folder.entryList({copy.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
-        QFile::remove(folder.filePath(name));
-    }
-    m_prepared.clear();
+    // The copy goes with whatever was written beside it under its name (its journal, a kept version).
+    m_prepared.reset();
     m_preparedFrom.clear();
 }
 

@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace Korvane {
+
+class WorkingCopy;
 
 // The file work of the backup window. A backup is a consistent copy of the database file, taken
 // while the program has it open; a restore puts a backup's data in the database file's place, once
@@ -28,7 +32,7 @@ public:
         QString reason;
     };
 
-    PCCBackup() = default;
+    PCCBackup();
     ~PCCBackup();
     PCCBackup(const PCCBackup&) = delete;
     PCCBackup& operator=(const PCCBackup&) = delete;
@@ -62,6 +66,8 @@ public:
 
     // Where a restore keeps the database it replaces.
     static QString safetyCopyPath(const QString& databasePath);
+    // The backup the window offers first: "Pacewell-Data.pcw" beside the database.
+    static QString defaultBackupPath(const QString& databasePath);
 
 private:
     // The swap of Restore(), from the copy PrepareRestore made (making it first when there is none).
@@ -71,8 +77,8 @@ private:
 
     QString m_backupFile;
     QString m_sourceFile;
-    QString m_prepared;     // the checked copy waiting beside the database
-    QString m_preparedFrom; // the backup file it was made from
+    std::unique_ptr<WorkingCopy> m_prepared; // the checked copy waiting beside the database
+    QString m_preparedFrom;                  // the backup file it was made from
 };
 
 } // namespace Korvane

@@ -1,14 +1,15 @@
 #include "DatabaseFiles.h"
 
+#include "shell/logic/PCCBackup.h"
+#include "signin/logic/Compaction.h"
+
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/Schema.h"
+#include "core/WorkingCopy.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QUuid>
-
-#include <filesystem>
 
 namespace Korvane::DatabaseFiles {
 namespace {
@@ -49,36 +50,24 @@ void checkNotInUse(const QString& path, const QString& refusal)
     }
 }
 
-void moveIntoPlace(const QString& from, const QString& to, const QString& failureText)
-{
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
-    if (error) {
-        throw failure(QStringLiteral("%1: %2").arg(failureText, QString::fromStdString(error.message())));
-    }
-}
-
-QString reserveBeside(const QString& target)
-{
-    QTemporaryFile reserved(QFileInfo(target).absoluteFilePath() + QStringLiteral(".XXXXXX.part"));
-    reserved.setAutoRemove(false);
-    if (!reserved.open()) {
-        throw failure(QStringLiteral("Could not write to the folder of '%1': %2").arg(target, reserved.errorString()));
-    }
-    return reserved.fileName();
-}
-
 void writeCopy(const QSqlDatabase& db, const QString& target)
 {
-    const QString partial = reserveBeside(target);
-    try {
-        vacuumInto(db, partial);
-        checkIntegrity(partial);
-        moveIntoPlace(partial, target, QStringLiteral("Could not write '%1'").arg(target));
-    } catch (...) {
-        QFile::remove(partial);
-        throw;
+    WorkingCopy::removeLeftovers(target);
+    WorkingCopy copy(target);
+    vacuumInto(db, copy.path());
+    checkIntegrity(copy.path());
+    copy.moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
+}
+
+void removeLeftovers(const QString& databasePath)
+{
+    WorkingCopy::removeLeftovers(databasePath);
+    WorkingCopy::removeLeftovers(PCCBackup::safetyCopyPath(databasePath));
+    WorkingCopy::removeLeftovers(PCCBackup::defaultBackupPath(databasePath));
+    for (int version = 1; version < Schema::currentVersion(); ++version) {
+        WorkingCopy::removeLeftovers(Schema::keptCopyPath(databasePath, version));
     }
+    WorkingCopy::removeLeftovers(Compaction::copyPath(databasePath), WorkingCopy::Naming::Fixed);
 }
 
 } // namespace Korvane::DatabaseFiles

@@ -6,8 +6,9 @@
 namespace Korvane::DatabaseFiles {
 
 // The steps by which a database file is copied and put in place safely: a copy is written with
-// VACUUM INTO (a consistent snapshot, even while other connections write), checked, and moved over
-// its target in one rename, so that the target is always either the old file or the whole new one.
+// VACUUM INTO (a consistent snapshot, even while other connections write) into a working copy
+// beside its target (core/WorkingCopy.h), checked, and moved over its target in one rename, so that
+// the target is always either the old file or the whole new one. Copies are the owner's alone.
 // Every step throws AppError when it fails.
 
 // Writes a consistent copy of the open database to the path, which must not exist or be empty.
@@ -20,16 +21,15 @@ void checkIntegrity(const QString& path);
 // file moved in under it would be damaged by that log.
 void checkNotInUse(const QString& path, const QString& refusal);
 
-// Moves a file over another in one step; the target is replaced whole or not at all.
-void moveIntoPlace(const QString& from, const QString& to, const QString& failureText);
-
-// Writes a checked copy of the open database to the target: the copy is made under a temporary name
+// Writes a checked copy of the open database to the target: the copy is made under a working name
 // beside the target and moved into place only when complete, so that a failed copy never leaves part
-// of a file under the target's name. A file of that name is replaced.
+// of a file under the target's name. A file of that name is replaced. What a killed copy to the same
+// target left behind is removed first.
 void writeCopy(const QSqlDatabase& db, const QString& target);
 
-// A new empty file with a name of its own beside the target, for a copy to be written into; the
-// caller removes it when the copy is not moved into place.
-QString reserveBeside(const QString& target);
+// Removes what killed runs left beside the database: the working copies of a backup, a restore, a
+// schema change or a new database, and the copy of a compaction. Files that a running instance is
+// writing, and files of any other name, are left alone. Never throws.
+void removeLeftovers(const QString& databasePath);
 
 } // namespace Korvane::DatabaseFiles

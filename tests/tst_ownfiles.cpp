@@ -1,0 +1,230 @@
+// The files that hold the family's data: readable by their owner alone however they come to be, and
+// the working copies a killed run leaves behind removed at the next start, never a file of another
+// name or one that a running instance is writing.
+#include "TestSupport.h"
+
+#include "core/Connections.h"
+#include "core/Database.h"
+#include "core/IniFile.h"
+#include "core/OwnerOnly.h"
+#include "core/Schema.h"
+#include "core/SignIn.h"
+#include "core/WorkingCopy.h"
+#include "shell/logic/PCCBackup.h"
+#include "signin/logic/Compaction.h"
+#include "signin/logic/DatabaseFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Korvane;
+
+namespace {
+
+// The permission bits of a file or folder, as "0600".
+QString mode(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return QStringLiteral("missing");
+    }
+    return QStringLiteral("0%1").arg(status.st_mode & 0777, 3, 8, QLatin1Char('0'));
+}
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+}
+
+// A database of the first version, before any change to its tables.
+void makeFirstVersion(const QString& path)
+{
+    QFile::remove(path);
+    const QString name = QStringLiteral("first-version");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        Sql::execScript(Schema::schemaScript(), db);
+        Sql::exec(QStringLiteral("PRAGMA user_version = 1"), {}, db);
+    }
+    Database::close(name);
+}
+
+int run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return process.exitCode();
+}
+
+} // namespace
+
+class TestOwnFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        // The usual mask, under which a file is readable by everyone unless the program says otherwise.
+        ::umask(022);
+    }
+
+    void filesAreTheOwnersAlone_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("new database") << "create";
+        QTest::newRow("backup") << "backup";
+        QTest::newRow("restore") << "restore";
+        QTest::newRow("compaction") << "compact";
+        QTest::newRow("schema change") << "migrate";
+        QTest::newRow("new settings file") << "settings";
+        QTest::newRow("database laid down by the build") << "build database";
+        QTest::newRow("settings file laid down by the build") << "build settings";
+    }
+
+    void filesAreTheOwnersAlone()
+    {
+        QFETCH(QString, operation);
+        Testing::Sandbox sandbox(false);
+        const QString database = sandbox.databasePath();
+        QFile::setPermissions(database, OwnerOnly::FileMode);
+        QMap<QString, QString> expected; // path -> mode
+        if (operation == QLatin1String("create")) {
+            const QString path = sandbox.path(QStringLiteral("Data/Pacewell-Data.mdb"));
+            Schema::create(path);
+            expected = {{path, "0600"}, {sandbox.path(QStringLiteral("Data")), "0700"}};
+        } else if (operation == QLatin1String("backup") || operation == QLatin1String("restore")) {
+            PCCBackup files;
+            files.setSourceFile(database);
+            files.setBackupFile(PCCBackup::defaultBackupPath(database));
+            files.Backup();
+            expected = {{files.BackupFile(), "0600"}};
+            if (operation == QLatin1String("restore")) {
+                QCOMPARE(files.Restore().refusal, PCCBackup::RestoreRefusal::None);
+                expected.insert(database, "0600");
+                expected.insert(PCCBackup::safetyCopyPath(database), "0600");
+            }
+        } else if (operation == QLatin1String("compact")) {
+            Compaction::compact(database);
+            expected = {{database, "0600"}};
+        } else if (operation == QLatin1String("migrate")) {
+            makeFirstVersion(database);
+            QFile::setPermissions(database, OwnerOnly::FileMode);
+            modVtrUtility::OpenConnections();
+            QVERIFY(Database::connection().isOpen());
+            expected = {{database, "0600"},
+                        {database + QStringLiteral("-wal"), "0600"},
+                        {Schema::keptCopyPath(database, 1), "0600"}};
+        } else if (operation == QLatin1String("settings")) {
+            const QString ini = sandbox.path(QStringLiteral("JVQUtil.ini"));
+            QVERIFY(IniFile::setValue(ini, QStringLiteral("ErrorReport"), QStringLiteral("Password"),
+                                      QStringLiteral("Velvet Thunderbolt")));
+            expected = {{ini, "0600"}};
+        } else if (operation == QLatin1String("build database")) {
+            const QString path = sandbox.path(QStringLiteral("Korvane/Data/Pacewell-Data.mdb"));
+            QCOMPARE(run(QStringLiteral(KORVANE_DB_TOOL), {QStringLiteral("ensure"), path}), 0);
+            expected = {{path, "0600"}, {sandbox.path(QStringLiteral("Korvane/Data")), "0700"}};
+        } else {
+            const QString ini = sandbox.path(QStringLiteral("Korvane/JVQUtil.ini"));
+            QCOMPARE(run(QStringLiteral(KORVANE_CMAKE_COMMAND),
+                         {QStringLiteral("-DSOURCE=" KORVANE_SOURCE_DIR "/Main/JVQUtil.ini"),
+                          QStringLiteral("-DDEST=") + ini, QStringLiteral("-DOWNER_ONLY=ON"), QStringLiteral("-P"),
+                          QStringLiteral(KORVANE_SOURCE_DIR "/cmake/CopyIfMissing.cmake")}),
+                     0);
+            expected = {{ini, "0600"}};
+        }
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            QVERIFY2(mode(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(": ") + mode(it.key())));
+        }
+    }
+
+    void leftoversOfKilledRunsAreRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("restore's copy, or a new database") << "Pacewell-Data.mdb.a1B2c3.part" << true;
+        QTest::newRow("its journal, the copy gone") << "Pacewell-Data.mdb.a1B2c3.part-journal" << true;
+        QTest::newRow("the version kept while checking it") << "Pacewell-Data.mdb.a1B2c3.part.v1.bak" << true;
+        QTest::newRow("restore's safety copy") << "Pacewell-Data.mdb.before-restore.Zz9Yy8.part" << true;
+        QTest::newRow("backup under the offered name") << "Pacewell-Data.pcw.Qq1Ww2.part" << true;
+        QTest::newRow("copy kept before a schema change") << "Pacewell-Data.mdb.v1.bak.Ee3Rr4.part" << true;
+        QTest::newRow("compaction's copy") << "Pacewell-Data.mdbSave" << true;
+        QTest::newRow("compaction's copy's journal") << "Pacewell-Data.mdbSave-journal" << true;
+        QTest::newRow("the database") << "Pacewell-Data.mdb" << false;
+        QTest::newRow("a backup") << "Pacewell-Data.pcw" << false;
+        QTest::newRow("a kept version") << "Pacewell-Data.mdb.v1.bak" << false;
+        QTest::newRow("no name of ours") << "Pacewell-Data.mdb.part" << false;
+        QTest::newRow("too short a name of ours") << "Pacewell-Data.mdb.abc.part" << false;
+        QTest::newRow("longer than a name of ours") << "Pacewell-Data.mdb.a1B2c3.partial" << false;
+        QTest::newRow("more after a name of ours") << "Pacewell-Data.mdb.a1B2c3.part.txt" << false;
+        QTest::newRow("more after the compaction's copy") << "Pacewell-Data.mdbSaved" << false;
+        QTest::newRow("another file's working name") << "Notes.txt.a1B2c3.part" << false;
+    }
+
+    void leftoversOfKilledRunsAreRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        Testing::Sandbox sandbox(false);
+        const QString path = sandbox.path(name);
+        if (!QFile::exists(path)) {
+            touch(path);
+        }
+        DatabaseFiles::removeLeftovers(sandbox.databasePath());
+        QCOMPARE(!QFile::exists(path), removed);
+        QVERIFY(QFile::exists(sandbox.databasePath()));
+    }
+
+    void copiesInUseAreLeftAlone()
+    {
+        Testing::Sandbox sandbox(false);
+        const QString database = sandbox.databasePath();
+        QString restoring;
+        QString compacting;
+        {
+            const WorkingCopy restore(database);
+            const WorkingCopy compaction(Compaction::copyPath(database), WorkingCopy::Naming::Fixed);
+            restoring = restore.path();
+            compacting = compaction.path();
+            touch(restoring + QStringLiteral("-journal"));
+            QCOMPARE(mode(restoring), QStringLiteral("0600"));
+            DatabaseFiles::removeLeftovers(database);
+            QVERIFY(QFile::exists(restoring));
+            QVERIFY(QFile::exists(restoring + QStringLiteral("-journal")));
+            QVERIFY(QFile::exists(compacting));
+            // Another instance cannot take the compaction's copy over either.
+            QVERIFY_THROWS_EXCEPTION(AppError, WorkingCopy(compacting, WorkingCopy::Naming::Fixed));
+        }
+        QVERIFY(!QFile::exists(restoring));
+        QVERIFY(!QFile::exists(restoring + QStringLiteral("-journal")));
+        QVERIFY(!QFile::exists(compacting));
+    }
+
+    void staleBackupCopyIsRemovedByTheNextBackupToTheSameFile()
+    {
+        Testing::Sandbox sandbox(false);
+        QVERIFY(QDir(sandbox.folder()).mkpath(QStringLiteral("Backups")));
+        const QString target = sandbox.path(QStringLiteral("Backups/Monday.pcw"));
+        const QString stale = target + QStringLiteral(".k1Ll3d.part");
+        touch(stale);
+        PCCBackup files;
+        files.setSourceFile(sandbox.databasePath());
+        files.setBackupFile(target);
+        files.Backup();
+        QCOMPARE(QDir(sandbox.path(QStringLiteral("Backups"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Monday.pcw"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOwnFiles)
+#include "tst_ownfiles.moc"
