@@ -42,20 +42,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A database file of SQLite made by the statements, under a connection of its own.
-void makeDatabase(const QString& path, const QStringList& statements)
-{
-    const QString name = QStringLiteral("fixture");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        for (const QString& statement : statements) {
-            Sql::exec(statement, {}, db);
-        }
-    }
-    Database::close(name);
-}
+using Testing::makeDatabase;
 
 // Spoils one page in the middle of the file, leaving its header readable.
 void damage(const QString& path)

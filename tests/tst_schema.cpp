@@ -50,23 +50,9 @@ int runTool(const QStringList& arguments, QByteArray* output = nullptr)
     return tool.exitCode();
 }
 
-void runOn(const QString& path, const QStringList& statements)
-{
-    const QString name = QStringLiteral("fixture");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        for (const QString& statement : statements) {
-            Sql::exec(statement, {}, db);
-        }
-    }
-    Database::close(name);
-}
-
 void setUserVersion(const QString& path, int version)
 {
-    runOn(path, {QStringLiteral("PRAGMA user_version = %1").arg(version)});
+    Testing::makeDatabase(path, {QStringLiteral("PRAGMA user_version = %1").arg(version)});
 }
 
 // Puts a file of the kind in the database's place: "korvane" keeps the database with the version
@@ -84,7 +70,7 @@ void makeFile(const QString& path, const QString& kind, int version, bool writeA
         if (writeAheadLog) {
             statements << QStringLiteral("PRAGMA journal_mode=WAL");
         }
-        runOn(path, statements);
+        Testing::makeDatabase(path, statements);
     } else {
         QFile file(path);
         if (kind == QLatin1String("text")) {

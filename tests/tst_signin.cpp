@@ -510,14 +510,8 @@ private slots:
                        QStringLiteral("Smith"));
         QVERIFY(QDir(folder.sandbox.folder()).mkpath(QStringLiteral("Elsewhere")));
         const QString other = folder.sandbox.path(QStringLiteral("Elsewhere/Other.db"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-            db.setDatabaseName(other);
-            QVERIFY(db.open());
-            Sql::exec(QStringLiteral("CREATE TABLE notes (body TEXT)"), {}, db);
-            Sql::exec(QStringLiteral("PRAGMA user_version = 1"), {}, db);
-        }
-        Database::close(QStringLiteral("other"));
+        Testing::makeDatabase(
+            other, {QStringLiteral("CREATE TABLE notes (body TEXT)"), QStringLiteral("PRAGMA user_version = 1")});
         QFile file(other);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();

@@ -154,40 +154,30 @@ private slots:
     void anotherProgramsFileIsNeverCompacted_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("statements"); // none: a text file
         QTest::addColumn<QString>("reason");
+        const QString notes = QStringLiteral("CREATE TABLE notes (body TEXT)");
         QTest::newRow("another program's database, version 1")
-            << "Other.db" << QByteArray("CREATE TABLE notes (body TEXT);PRAGMA user_version = 1")
-            << "is not a Korvane database.";
+            << "Other.db" << QStringList{notes, "PRAGMA user_version = 1"} << "is not a Korvane database.";
         QTest::newRow("another program's database under our name")
-            << "Pacewell-Data.mdb" << QByteArray("CREATE TABLE notes (body TEXT);PRAGMA user_version = 2")
-            << "is not a Korvane database.";
-        QTest::newRow("text file") << "Other.mdb" << QByteArray() << "is not a database file at all.";
+            << "Pacewell-Data.mdb" << QStringList{notes, "PRAGMA user_version = 2"} << "is not a Korvane database.";
+        QTest::newRow("text file") << "Other.mdb" << QStringList() << "is not a database file at all.";
     }
 
     void anotherProgramsFileIsNeverCompacted()
     {
         QFETCH(QString, name);
-        QFETCH(QByteArray, content);
+        QFETCH(QStringList, statements);
         QFETCH(QString, reason);
         Testing::Sandbox sandbox(false);
         QVERIFY(QFile::remove(sandbox.databasePath()));
         const QString path = sandbox.path(name);
-        if (content.isEmpty()) {
+        if (statements.isEmpty()) {
             QFile text(path);
             QVERIFY(text.open(QIODevice::WriteOnly));
             text.write("Shopping list\n");
         } else {
-            const QString connection = QStringLiteral("other");
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-                db.setDatabaseName(path);
-                QVERIFY(db.open());
-                for (const QByteArray& statement : content.split(';')) {
-                    Sql::exec(QString::fromUtf8(statement), {}, db);
-                }
-            }
-            Database::close(connection);
+            Testing::makeDatabase(path, statements);
         }
         const QByteArray before = fileBytes(path);
         const QStringList files = QDir(sandbox.folder()).entryList(QDir::Files | QDir::Hidden);

@@ -133,6 +133,20 @@ QList<QPair<QString, QString>> fixtureUserColumns()
     return columns;
 }
 
+void makeDatabase(const QString& path, const QStringList& statements)
+{
+    const QString name = QStringLiteral("fixture");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString& statement : statements) {
+            Sql::exec(statement, {}, db);
+        }
+    }
+    Database::close(name);
+}
+
 void refuseUnexpectedPrompts()
 {
     Prompts::setBackend([](const PromptRequest& request) {

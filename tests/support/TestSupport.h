@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -41,6 +42,9 @@ QByteArray contentDigest(const QString& path);
 
 // Every user-number column with its table, as the fixture "user_columns.txt" lists them.
 QList<QPair<QString, QString>> fixtureUserColumns();
+
+// A database file of SQLite made by the statements, under a connection of its own.
+void makeDatabase(const QString& path, const QStringList& statements);
 
 // Installs a prompt backend that answers nothing: an unexpected prompt fails the current test.
 void refuseUnexpectedPrompts();
