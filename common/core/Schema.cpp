@@ -57,26 +57,26 @@ void setUserVersion(const QSqlDatabase& db, int version)
 std::map<QString, QStringList> describe(const QSqlDatabase& db)
 {
     std::map<QString, QStringList> shape;
-    QSqlQuery tables =
-        Sql::exec(QStringLiteral(
-                      "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"),
-                  {}, db);
-    while (tables.next()) {
-        const QString table = tables.value(0).toString();
-        QStringList& items = shape[table];
-        QSqlQuery columns = Sql::exec(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {table}, db);
-        while (columns.next()) {
-            items << QStringLiteral("column %1 %2%3")
-                         .arg(columns.value(0).toString(), columns.value(1).toString(),
-                              columns.value(2).toInt() > 0 ? QStringLiteral(" primary key") : QString());
-        }
-        QSqlQuery indexes =
-            Sql::exec(QStringLiteral("SELECT il.name, group_concat(ii.name, ',') FROM pragma_index_list(?) AS il, "
-                                     "pragma_index_info(il.name) AS ii WHERE il.origin = 'c' GROUP BY il.name"),
-                      {table}, db);
-        while (indexes.next()) {
-            items << QStringLiteral("index %1(%2)").arg(indexes.value(0).toString(), indexes.value(1).toString());
-        }
+    const QString tables = QStringLiteral("sqlite_master AS m WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'");
+    QSqlQuery columns = Sql::exec(
+        QStringLiteral(
+            "SELECT m.name, c.name, c.type, c.pk FROM pragma_table_info(m.name) AS c, %1 ORDER BY m.name, c.cid")
+            .arg(tables),
+        {}, db);
+    while (columns.next()) {
+        shape[columns.value(0).toString()]
+            << QStringLiteral("column %1 %2%3")
+                   .arg(columns.value(1).toString(), columns.value(2).toString(),
+                        columns.value(3).toInt() > 0 ? QStringLiteral(" primary key") : QString());
+    }
+    QSqlQuery indexes = Sql::exec(
+        QStringLiteral("SELECT m.name, il.name, group_concat(ii.name, ',') FROM pragma_index_list(m.name) AS "
+                       "il, pragma_index_info(il.name) AS ii, %1 AND il.origin = 'c' GROUP BY m.name, il.name")
+            .arg(tables),
+        {}, db);
+    while (indexes.next()) {
+        shape[indexes.value(0).toString()]
+            << QStringLiteral("index %1(%2)").arg(indexes.value(1).toString(), indexes.value(2).toString());
     }
     return shape;
 }
