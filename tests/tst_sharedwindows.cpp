@@ -1,5 +1,6 @@
 // The shared helpers that reach the desktop or a window: the help launcher, the shell opener, list
-// tab stops, the window style helper and what assistive technology is told.
+// tab stops, the window style helper, what assistive technology is told and the text boxes kept
+// to whole characters.
 #include "TestSupport.h"
 
 #include "Accessibility.h"
@@ -7,6 +8,7 @@
 #include "HelpWindow.h"
 #include "ListTabStops.h"
 #include "ShellExecute.h"
+#include "WholeCharacters.h"
 #include "clsStyle.h"
 
 #include "core/SignIn.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -317,6 +320,45 @@ private slots:
         }
         QVERIFY(!style.client());
         style.setWhatsThisButton(false);
+    }
+
+    void textBoxesKeepWholeCharacters_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("typed"); // typed at the cursor; empty: `before` is set as the text
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("cursorAfter");
+        const QString flexed = QStringLiteral("\U0001F4AA");
+        QTest::newRow("typed at the end") << 3 << "ab" << 2 << flexed << "ab" << 2;
+        QTest::newRow("typed in the middle") << 3 << "ac" << 1 << flexed << "ac" << 1;
+        QTest::newRow("set as the text") << 3 << QStringLiteral("ab") + flexed << 0 << ""
+                                         << "ab" << 2;
+        QTest::newRow("room for it") << 4 << "ab" << 2 << flexed << QStringLiteral("ab") + flexed << 4;
+        QTest::newRow("letters only") << 3 << "ab" << 2 << "cd"
+                                      << "abc" << 3;
+    }
+
+    void textBoxesKeepWholeCharacters()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, cursorAfter);
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        keepWholeCharacters(&window);
+        box->setMaxLength(limit);
+        box->setText(before);
+        if (!typed.isEmpty()) {
+            box->setCursorPosition(cursor);
+            box->insert(typed);
+        }
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(box->cursorPosition(), cursorAfter);
     }
 };
 

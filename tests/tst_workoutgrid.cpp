@@ -37,6 +37,7 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 using namespace Korvane;
 
@@ -363,6 +364,27 @@ private slots:
         }
         QCOMPARE(captions,
                  (QStringList{"Exercise ", "Sets ", "Reps ", "Weight ", "Tempo/sec ", "Rest/sec ", "% / Max "}));
+    }
+
+    void freeFormNamesKeepWholeCharacters()
+    {
+        frmExersiseGrid* window = openGrid();
+        const QString program(25, QLatin1Char('p')); // the box holds 26 code units
+        child<QLineEdit>(window, "txtProgram")->setText(program + QStringLiteral("\U0001F4AA"));
+        child<QLineEdit>(window, "txtType")->setText(QStringLiteral("Strength"));
+        child<QLineEdit>(window, "txtName")->setText(QStringLiteral("Day A"));
+        // The groups window the workout then asks for is closed unused.
+        bool askedForGroups = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* groups = QApplication::activeModalWidget()) {
+                askedForGroups = true;
+                groups->close();
+            }
+        });
+        action(window, "mnuFreeForm")->trigger();
+        QVERIFY(askedForGroups);
+        QCOMPARE(gw().namesOf(WorkoutKind::Weights),
+                 (WorkoutNames{program, QStringLiteral("Strength"), QStringLiteral("Day A")}));
     }
 
     void loadingTheScheduledWorkoutFillsItsRowsInOrder()

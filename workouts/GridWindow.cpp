@@ -9,10 +9,12 @@
 #include "logic/WorkoutValues.h"
 
 #include "SingleWindow.h"
+#include "WholeCharacters.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "core/TextCut.h"
 #include "frmMessageBox.h"
 
 #include <QAction>
@@ -64,6 +66,7 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
     m_furniture = std::make_unique<LibraryWindow>(m_c.window, m_c.statusBar, m_variant.contextHelpId,
                                                   [this] { m_c.window->close(); });
     buildMenus();
+    keepWholeCharacters(m_c.window);
     m_c.date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
 
     QList<WorkoutGrid::Column> columns;
@@ -402,8 +405,8 @@ void GridWindow::mnuFreeForm_Click()
         return;
     }
     enter(GridStep::NewWorkout);
-    takeHeaderNames({names.program.left(kLibraryNameWidth), names.type.left(kLibraryNameWidth),
-                     names.workout.left(kLibraryNameWidth)});
+    takeHeaderNames({cutText(names.program, kLibraryNameWidth), cutText(names.type, kLibraryNameWidth),
+                     cutText(names.workout, kLibraryNameWidth)});
     EnableDropDowns();
     m_c.grid->setFocus();
     m_c.grid->setCurrentIndex(m_c.grid->model()->index(0, 0));

@@ -6,6 +6,7 @@
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
+#include "WholeCharacters.h"
 #include "frmMessageBox.h"
 
 #include "SingleWindow.h"
@@ -69,6 +70,7 @@ QString module()
 frmEditRecords::frmEditRecords(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmEditRecords)
 {
     m_ui->setupUi(this);
+    keepWholeCharacters(this);
     m_furniture = std::make_unique<LibraryWindow>(this, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->cmdAdd->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));

@@ -8,6 +8,7 @@
 
 #include "HelpWindow.h"
 #include "SingleWindow.h"
+#include "WholeCharacters.h"
 #include "WindowPause.h"
 #include "frmMessageBox.h"
 #include "shell/logic/ProgramInfo.h"
@@ -43,6 +44,7 @@ frmLogin::NewAccountOpener& newAccountOpener()
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmLogin)
 {
     m_ui->setupUi(this);
+    keepWholeCharacters(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     connect(m_ui->cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);

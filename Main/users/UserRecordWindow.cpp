@@ -1,6 +1,7 @@
 #include "UserRecordWindow.h"
 #include "ui_UserRecordWindow.h"
 
+#include "WholeCharacters.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
@@ -46,6 +47,7 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
     : QMainWindow(parent), m_ui(new Ui::UserRecordWindow), m_rules(differences.rules), m_closable(differences.closable)
 {
     m_ui->setupUi(this);
+    keepWholeCharacters(this);
     setObjectName(differences.objectName);
     setWindowTitle(differences.caption);
     m_ui->imgExit->setWhatsThis(differences.saveWhatsThis);

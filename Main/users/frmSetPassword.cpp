@@ -4,6 +4,7 @@
 #include "users/logic/LoginChange.h"
 
 #include "PictureButtons.h"
+#include "WholeCharacters.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
@@ -50,6 +51,7 @@ QString outcomeMessage(LoginChange::Outcome outcome)
 frmSetPassword::frmSetPassword(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmSetPassword)
 {
     m_ui->setupUi(this);
+    keepWholeCharacters(this);
     WindowParts::centreWhenFirstShown(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
