@@ -30,6 +30,7 @@
 #include "core/ErrorFrame.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
+#include "core/TextCut.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -386,7 +387,7 @@ void frmMain::SetStatusText(const QString& text)
     // The text grows a character at a time, and the window stays responsive meanwhile.
     m_statusPanel->clear();
     for (qsizetype n = 1; n <= text.size(); ++n) {
-        m_statusPanel->setText(text.left(n));
+        m_statusPanel->setText(cutText(text, n));
         QElapsedTimer pause;
         pause.start();
         do {
