@@ -4,6 +4,7 @@
 
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRurMeasurments.h"
+#include "fitness/logic/Measurements.h"
 #include "shell/frmMain.h"
 
 #include "core/Clock.h"
@@ -268,6 +269,17 @@ private slots:
         // The save picture stores only what Save would: pressed again, nothing more.
         QTest::mousePress(child<QWidget>(QStringLiteral("imgSave")), Qt::LeftButton);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Measurements")), 1);
+    }
+
+    void notesAreCutTo254CharactersWhole()
+    {
+        const QString kept(253, QLatin1Char('x'));
+        const GirthMeasurement measurement{QDate(2004, 1, 5), QTime(19, 5),
+                                           QStringList(GirthBoxes::MeasurementCount, QStringLiteral("12")),
+                                           kept + QStringLiteral("\U0001F4CF")};
+        MeasurementStore(Database::connection())
+            .addMeasurement({5, QStringLiteral("Dana"), QStringLiteral("Lee")}, measurement, std::nullopt);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT Notes FROM Measurements")).toString(), kept);
     }
 
     void emptyBoxStoresNothing_data()

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/SystemFormats.h"
+#include "core/TextCut.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -119,7 +120,7 @@ void MeasurementStore::replaceTargets(const GirthOwner& owner, const GirthTarget
     for (const QString& girth : targets.girths) {
         values << girthNumber(girth);
     }
-    values << targets.notes.left(NotesLength);
+    values << cutText(targets.notes, NotesLength);
     Transaction transaction(m_db);
     Sql::exec(QStringLiteral("DELETE FROM TargetValues WHERE Target_TraineeId = ?"), {owner.user}, m_db);
     Sql::exec(QStringLiteral("INSERT INTO TargetValues (Target_TraineeId, Target_LastName, Target_FirstName, "
@@ -141,7 +142,7 @@ void MeasurementStore::addMeasurement(const GirthOwner& owner, const GirthMeasur
         const double value = girthNumber(girth);
         values << (value == 0 ? QVariant(QMetaType(QMetaType::Double)) : QVariant(value));
     }
-    values << measurement.notes.left(NotesLength);
+    values << cutText(measurement.notes, NotesLength);
     Transaction transaction(m_db);
     if (replacing) {
         Sql::exec(QStringLiteral("DELETE FROM Measurements WHERE Measurements_Id = ? AND TraineeId = ?"),
