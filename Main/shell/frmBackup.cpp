@@ -73,10 +73,7 @@ frmBackup::frmBackup(QWidget* mainWindow, QWidget* parent)
     : QMainWindow(parent), m_ui(new Ui::frmBackup), m_main(mainWindow)
 {
     m_ui->setupUi(this);
-    WindowParts::centreWhenFirstShown(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    WindowParts::makeFixedWindow(this);
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { imgExit_Click(); });
     m_statusPanel = furniture.statusPanel;

@@ -52,10 +52,7 @@ frmSetPassword::frmSetPassword(QWidget* parent) : QMainWindow(parent), m_ui(new 
 {
     m_ui->setupUi(this);
     keepWholeCharacters(this);
-    WindowParts::centreWhenFirstShown(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    WindowParts::makeFixedWindow(this);
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { imgExit_Click(); });
     m_statusPanel = furniture.statusPanel;

@@ -122,13 +122,18 @@ void paintClassic(QWidget* surface)
 
 } // namespace
 
-void furnishClassicWindow(QWidget* window, QWidget* surface)
+void makeFixedWindow(QWidget* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     centreWhenFirstShown(window);
+}
+
+void furnishClassicWindow(QWidget* window, QWidget* surface)
+{
+    makeFixedWindow(window);
     paintClassic(surface);
 }
 

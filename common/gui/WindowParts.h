@@ -48,6 +48,10 @@ Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int con
 // Shows the given days of the month in bold on the calendar, and no other day.
 void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days);
 
+// A fixed window: a dialog border with only a close box, as large as its contents, centred when
+// first shown, and gone once closed.
+void makeFixedWindow(QWidget* window);
+
 // A window of the classic kind: a fixed dialog border with only a close box, as large as its
 // contents, silver grey behind dark blue captions and typed text, centred when first shown, and gone
 // once closed.
