@@ -22,6 +22,8 @@ struct GridColumn
     bool alignRight;     // values aligned right
     qint32 valueColumn;  // its value list (ValueLists::find), 0 for the exercise list
     bool number;         // stored as a number: a blank cell stores 0
+    // A column of text whose blank cell stores the number 0 all the same.
+    bool blankAsZero = false;
 };
 
 // Where a kind keeps one purpose's workout rows: one row per exercise, the exercise columns in the
@@ -63,6 +65,13 @@ struct GridKind
     bool listsKeepBlank = false;
     // A click into the last column refills its list, as it does for the other columns.
     bool lastListRefilled = false;
+    // What a save refuses as a routine without exercise.
+    enum class EmptyRoutine
+    {
+        NothingToStore,         // no row holds anything to store
+        LoneRowWithoutExercise, // no row at all, or a single row whose exercise cell is blank
+    };
+    EmptyRoutine emptyRoutine = EmptyRoutine::NothingToStore;
 
     // The kind's table; nullptr while its grid is not built.
     static const GridKind* of(WorkoutKind kind);

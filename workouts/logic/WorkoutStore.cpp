@@ -85,7 +85,7 @@ QVariant storedCell(const GridColumn& column, const QString& cell)
         if (column.valueColumn == 0) {
             return kNoExercise;
         }
-        return column.number ? QVariant(0) : QVariant(QString());
+        return column.number || column.blankAsZero ? QVariant(0) : QVariant(QString());
     }
     if (column.number) {
         bool ok = false;
@@ -213,9 +213,20 @@ bool WorkoutStore::holdsExercise(const GridRows& rows)
     return false;
 }
 
+bool WorkoutStore::isEmptyRoutine(const GridRows& rows) const
+{
+    switch (m_kind.emptyRoutine) {
+    case GridKind::EmptyRoutine::LoneRowWithoutExercise:
+        return rows.isEmpty() || (rows.size() == 1 && isBlankCell(rows.constFirst().value(0)));
+    case GridKind::EmptyRoutine::NothingToStore:
+        break;
+    }
+    return !holdsExercise(rows);
+}
+
 SaveOutcome WorkoutStore::save(const WorkoutToSave& workout, const IdSource& drawId) const
 {
-    if (!holdsExercise(workout.rows)) {
+    if (isEmptyRoutine(workout.rows)) {
         return SaveOutcome::NoExercise;
     }
     Transaction transaction(m_db);

@@ -58,7 +58,7 @@ struct WorkoutToSave
 enum class SaveOutcome
 {
     Saved,
-    NoExercise, // no row holds anything to store
+    NoExercise, // the routine holds no exercise, as the kind counts one
     Duplicate,  // the user has logged another workout of the kind at that date and minute
 };
 
@@ -94,6 +94,8 @@ public:
     static bool holdsExercise(const GridRows& rows);
 
 private:
+    // A routine the kind's save refuses for want of an exercise.
+    bool isEmptyRoutine(const GridRows& rows) const;
     GridRows rowsOf(const WorkoutTable& table, const WorkoutKey& key, LoadedWorkout& found) const;
     std::optional<qint64> notesRow(const WorkoutTable& table, const WorkoutKey& key) const;
     std::optional<QString> notesOf(const WorkoutTable& table, const WorkoutKey& key) const;
