@@ -262,6 +262,8 @@ private slots:
         QTest::newRow("weights entry") << "mnuWeightsEntry" << (entry + QStringList{"ExersiseEntryForm=true"}) << "";
         QTest::newRow("cardio entry") << "mnuCardioEntry" << (entry + QStringList{"ExersiseCardioForm=true"})
                                       << "Ready";
+        QTest::newRow("stretching entry")
+            << "mnuStretchingEntry" << (entry + QStringList{"ExersiseStretchingForm=true"}) << "Ready";
         QTest::newRow("stretching design")
             << "mnuFlexibilityDesign" << (design + QStringList{"ProgramForm=Stretching"}) << "";
         QTest::newRow("cardio design") << "mnuCardioTrainingDesign" << (design + QStringList{"ProgramForm=Cardio"})

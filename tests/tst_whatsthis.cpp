@@ -13,6 +13,7 @@
 #include "frmGroupExercises.h"
 #include "frmMessageBox.h"
 #include "frmStatus.h"
+#include "frmStretchingGrid.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
@@ -136,6 +137,7 @@ private slots:
         row("group exercises", {status}, [] { return new frmGroupExercises; });
         row("weights grid", {status}, [] { return new frmExersiseGrid; });
         row("cardio grid", {status}, [] { return new frmCardioGrid; });
+        row("stretching grid", {status}, [] { return new frmStretchingGrid; });
         row("body measurements", {"lblTraineeId", status}, [] {
             Prompts::queueAnswers({PromptAnswer::Ok}); // no targets yet
             return frmRurMeasurments::showMeasurements();

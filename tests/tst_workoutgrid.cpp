@@ -1,5 +1,5 @@
-// The workout grid: the exercise-entry class, the weights grid window, loading a workout into it and
-// logging it, and the percent-of-maximum calculator.
+// The workout grids: the exercise-entry class, the weights, cardio and stretching grid windows,
+// loading a workout into them and logging it, and the calculators.
 #include "TestSupport.h"
 
 #include "SingleWindow.h"
@@ -8,6 +8,7 @@
 #include "frmCardioGrid.h"
 #include "frmEditRecords.h"
 #include "frmExersiseGrid.h"
+#include "frmStretchingGrid.h"
 #include "logic/GridTables.h"
 #include "logic/HeartRateCalculator.h"
 #include "logic/LibraryConnection.h"
@@ -173,12 +174,61 @@ const GridRows kCardioRows{
     {"Rower", "10", "60", "", "", "1"},
 };
 
-// A cardio workout of the names at the scheduled date and time.
-WorkoutToSave cardioWorkout(const WorkoutNames& names, const QString& notes)
+// The user's stretching lists, out of order, with a null, a value twice and another user's values; a
+// stretching workout scheduled under the names, date and time of the weights one, with notes of its
+// own kind, and another stretching workout at that minute.
+void fillStretchingFixture()
+{
+    execAll({
+        "INSERT INTO DefaultStretch_Warmup (Stretching_Warmup, Stretching_TrainerNum) VALUES (10, 7), (5, 7), "
+        "(NULL, 7), (15, 7), (5, 7), (2, 8)",
+        "INSERT INTO DefaultStretch_Hold (Stretching_Hold, Stretching_TrainerNum) VALUES (30, 7), (15, 7), (60, 7)",
+        "INSERT INTO DefaultStretch_Rest (Stretching_Rest, Stretching_TrainerNum) VALUES (10, 7)",
+        "INSERT INTO DefaultStretch_Part (Stretching_Part, Stretching_TrainerNum) VALUES ('Hamstrings', 7), "
+        "('calves', 7), ('Back', 7), ('hamstrings', 7), ('Arms', 8)",
+        "INSERT INTO StretchingSchedule (StretchingSchedule_Log, StretchingSchedule_Type, StretchingSchedule_Program, "
+        "StretchingSchedule_Name, StretchingSchedule_TraineeID, StretchingSchedule_TrainerNum, "
+        "StretchingSchedule_Date, StretchingSchedule_Time, StretchingSchedule_Exersise, StretchingSchedule_WarmUp, "
+        "StretchingSchedule_Hold, StretchingSchedule_Rest, StretchingSchedule_Part) VALUES "
+        "(5150, 'Strength', 'Spring Base', 'Day A', 7, 7, '2024-03-05', '18:30:00', 'Hamstring Stretch', 5, 30, 15, "
+        "'Hamstrings'), "
+        "(5150, 'Strength', 'Spring Base', 'Day A', 7, 7, '2024-03-05', '18:30:00', 'Calf Stretch', NULL, 30, NULL, "
+        "'Calves'), "
+        "(5150, 'Strength', 'Spring Base', 'Day A', 7, 7, '2024-03-05', '18:30:00', 'Cat Stretch', 0, 15, 10, NULL), "
+        "(5151, 'Strength', 'Spring Base', 'Day B', 7, 7, '2024-03-05', '18:30:00', 'Neck Roll', 2, 20, 10, 'Neck')",
+        "INSERT INTO Schedule_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, Notes_Time, "
+        "Notes_Text, Notes_Workout_Type) VALUES (7, 'Day A', 'Strength', 'Spring Base', '2024-03-05', '18:30:00', "
+        "'Loosen up', 3)",
+    });
+}
+
+const GridRows kStretchingRows{
+    {"Hamstring Stretch", "5", "30", "15", "Hamstrings"},
+    {"Calf Stretch", "", "30", "", "Calves"},
+    {"Cat Stretch", "0", "15", "10", ""},
+};
+
+// What the tests of the grids that log beside the weights grid take of a kind.
+void fillFixtureOf(WorkoutKind kind)
+{
+    if (kind == WorkoutKind::Cardio) {
+        fillCardioFixture();
+    } else {
+        fillStretchingFixture();
+    }
+}
+
+const GridRows& scheduledRowsOf(WorkoutKind kind)
+{
+    return kind == WorkoutKind::Cardio ? kCardioRows : kStretchingRows;
+}
+
+// A workout of the kind and the names at the scheduled date and time.
+WorkoutToSave workoutOf(WorkoutKind kind, const WorkoutNames& names, const QString& notes)
 {
     WorkoutToSave workout = workoutAt(kTime, notes);
     workout.key.names = names;
-    workout.rows = kCardioRows;
+    workout.rows = scheduledRowsOf(kind);
     return workout;
 }
 
@@ -207,6 +257,8 @@ QStringList promptTexts()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Korvane::WorkoutKind)
+
 class TestWorkoutGrid : public QObject
 {
     Q_OBJECT
@@ -216,30 +268,23 @@ private:
 
     WorkoutStore store() const { return WorkoutStore(Database::connection(), *GridKind::of(WorkoutKind::Weights)); }
 
-    frmExersiseGrid* openGrid()
+    // The library's grid window of the class, opened as its entry class opens it.
+    template <class Window> Window* open()
     {
-        frmExersiseGrid* window = frmExersiseGrid::showWindow();
+        Window* window = Window::showWindow();
         if (window == nullptr || !window->isVisible()) {
-            qFatal("the weights grid did not open");
+            qFatal("the %s did not open", Window::staticMetaObject.className());
         }
         return window;
     }
+
+    frmExersiseGrid* openGrid() { return open<frmExersiseGrid>(); }
 
     WorkoutGrid* gridOf(frmExersiseGrid* window) { return child<WorkoutGrid>(window, "SSDBWeightsGrid"); }
 
-    WorkoutStore cardioStore() const
-    {
-        return WorkoutStore(Database::connection(), *GridKind::of(WorkoutKind::Cardio));
-    }
+    WorkoutStore storeOf(WorkoutKind kind) const { return WorkoutStore(Database::connection(), *GridKind::of(kind)); }
 
-    frmCardioGrid* openCardioGrid()
-    {
-        frmCardioGrid* window = frmCardioGrid::showWindow();
-        if (window == nullptr || !window->isVisible()) {
-            qFatal("the cardio grid did not open");
-        }
-        return window;
-    }
+    frmCardioGrid* openCardioGrid() { return open<frmCardioGrid>(); }
 
     frmCardioGrid* openScheduledCardioWorkout()
     {
@@ -249,6 +294,29 @@ private:
     }
 
     WorkoutGrid* gridOf(frmCardioGrid* window) { return child<WorkoutGrid>(window, "SSDBCardioGrid"); }
+
+    frmStretchingGrid* openScheduledStretchingWorkout(const WorkoutNames& names = kScheduled)
+    {
+        frmStretchingGrid* window = open<frmStretchingGrid>();
+        window->LoadSelectedStretchingWorkout(names.type, names.program, names.workout, kDate, kTime, true);
+        return window;
+    }
+
+    WorkoutGrid* gridOf(frmStretchingGrid* window) { return child<WorkoutGrid>(window, "SSDBStretchingGrid"); }
+
+    // The grid of a kind that logs beside the weights grid, empty or with the scheduled workout loaded.
+    GridDialog* openGridOf(WorkoutKind kind)
+    {
+        return kind == WorkoutKind::Cardio ? static_cast<GridDialog*>(openCardioGrid()) : open<frmStretchingGrid>();
+    }
+
+    GridDialog* openScheduledOf(WorkoutKind kind)
+    {
+        return kind == WorkoutKind::Cardio ? static_cast<GridDialog*>(openScheduledCardioWorkout())
+                                           : openScheduledStretchingWorkout();
+    }
+
+    WorkoutGrid* gridOf(GridDialog* window) { return window->findChild<WorkoutGrid*>(); }
 
 private slots:
     void initTestCase() { Testing::refuseUnexpectedPrompts(); }
@@ -289,6 +357,8 @@ private slots:
                                                   << "Weight Workout Entry";
         QTest::newRow("cardio") << kUser << "ExersiseCardioForm"
                                 << "Cardio Workout Entry";
+        QTest::newRow("stretching") << kUser << "ExersiseStretchingForm"
+                                    << "Stretching Workout Entry";
     }
 
     void componentOpensItsGrid()
@@ -329,11 +399,13 @@ private slots:
         clsExersiseEntry entry;
         Components::setProperties(&entry, {{QStringLiteral("PersonID"), 70000},
                                            {QStringLiteral("ExersiseEntryForm"), false},
-                                           {QStringLiteral("ExersiseCardioForm"), false}});
+                                           {QStringLiteral("ExersiseCardioForm"), false},
+                                           {QStringLiteral("ExersiseStretchingForm"), false}});
         QCOMPARE(gw().gintPersonId, 70000);
         QVERIFY(gw().gstrWorkoutCategory.isEmpty());
         QVERIFY(!SingleWindow<frmExersiseGrid>::pointer());
         QVERIFY(!SingleWindow<frmCardioGrid>::pointer());
+        QVERIFY(!SingleWindow<frmStretchingGrid>::pointer());
     }
 
     // The window
@@ -741,16 +813,34 @@ private slots:
         QVERIFY(!child<QCheckBox>(window, "chkAuto")->isChecked());
     }
 
-    void everyCardioListIsReadAfreshWhenUsed()
+    void everyListIsReadAfreshWhenUsed_data()
     {
-        fillCardioFixture();
-        frmCardioGrid* window = openScheduledCardioWorkout();
-        Sql::exec(QStringLiteral("INSERT INTO DefaultCardio_Rest (Rest_Time, Rest_TrainerNum) VALUES (3, 7)"));
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QStringList>("list"); // the last column's
+        QTest::newRow("cardio") << WorkoutKind::Cardio
+                                << "INSERT INTO DefaultCardio_Rest (Rest_Time, Rest_TrainerNum) VALUES (3, 7)"
+                                << QStringList{"****edit****", "1", "2", "3"};
+        QTest::newRow("stretching")
+            << WorkoutKind::Stretching
+            << "INSERT INTO DefaultStretch_Part (Stretching_Part, Stretching_TrainerNum) VALUES ('Neck', 7)"
+            << QStringList{"****edit****", "Back", "calves", "Hamstrings", "Neck"};
+    }
+
+    void everyListIsReadAfreshWhenUsed()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(QString, added);
+        QFETCH(QStringList, list);
+        fillFixtureOf(kind);
+        GridDialog* window = openScheduledOf(kind);
+        Sql::exec(added);
         WorkoutGrid* grid = gridOf(window);
-        const QModelIndex rest = grid->model()->index(0, 5);
-        grid->setCurrentIndex(rest);
-        grid->edit(rest);
-        QCOMPARE(grid->list(5), (QStringList{"****edit****", "1", "2", "3"}));
+        const int last = grid->columnCount() - 1;
+        const QModelIndex cell = grid->model()->index(0, last);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QCOMPARE(grid->list(last), list);
     }
 
     void loadingAScheduledCardioWorkoutFillsItsRowsAndNotes()
@@ -922,40 +1012,69 @@ private slots:
         QVERIFY(child<QLineEdit>(window, "txtName")->isEnabled());
     }
 
-    void secondCardioWorkoutAtTheMinuteIsRefusedWithItsCaption()
+    void secondWorkoutOfTheKindAtTheMinuteIsRefusedWithItsCaption_data()
     {
-        fillCardioFixture();
-        QCOMPARE(cardioStore().save(
-                     cardioWorkout({QStringLiteral("Other"), QStringLiteral("Power"), QStringLiteral("B")}, QString()),
-                     nextId),
-                 SaveOutcome::Saved);
-        frmCardioGrid* window = openScheduledCardioWorkout();
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("cardio") << WorkoutKind::Cardio << "Korvane";
+        QTest::newRow("stretching") << WorkoutKind::Stretching << "acewell";
+    }
+
+    void secondWorkoutOfTheKindAtTheMinuteIsRefusedWithItsCaption()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(QString, caption);
+        fillFixtureOf(kind);
+        const WorkoutNames other{QStringLiteral("Other"), QStringLiteral("Power"), QStringLiteral("B")};
+        QCOMPARE(storeOf(kind).save(workoutOf(kind, other, QString()), nextId), SaveOutcome::Saved);
+        GridDialog* window = openScheduledOf(kind);
+        // The same minute, other seconds.
+        child<QTimeEdit>(window, "dtWorkOutTime")->setTime(QTime(18, 30, 45));
         const QByteArray before = Testing::databaseDigest();
         Prompts::queueAnswers({PromptAnswer::Ok});
-        window->mnuSave_Click();
-        QCOMPARE(Prompts::log().last().title, QStringLiteral("Korvane"));
+        action(window, "mnuSave")->trigger();
+        QCOMPARE(Prompts::log().last().title, caption);
+        QCOMPARE(Prompts::log().last().text,
+                 QStringLiteral("There is already a workout saved at this date and time. Please change the date or "
+                                "time and then save or you can edit the existing workout that has already been "
+                                "completed."));
         QCOMPARE(window->statusText(), QStringLiteral("There is already a workout saved at this date and time."));
         QCOMPARE(Testing::databaseDigest(), before);
     }
 
-    void cardioSaveThatFailsLeavesTheDatabaseAsItWas_data()
+    void saveThatFailsLeavesTheDatabaseAsItWas_data()
     {
+        QTest::addColumn<WorkoutKind>("kind");
         QTest::addColumn<QString>("sabotage");
         QTest::addColumn<QString>("repair");
-        QTest::newRow("notes cannot be written")
-            << "CREATE TRIGGER refuse_notes BEFORE INSERT ON Entered_Notes BEGIN SELECT RAISE(ABORT, 'refused'); END"
-            << "DROP TRIGGER refuse_notes";
+        const QString refuse = QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const QString repair = QStringLiteral("DROP TRIGGER refuse");
+        QTest::newRow("cardio, notes cannot be written")
+            << WorkoutKind::Cardio << refuse.arg("BEFORE INSERT ON Entered_Notes") << repair;
         // The check comes first: nothing else is done, the schedule's removal included.
-        QTest::newRow("duplicate check cannot run") << "ALTER TABLE CardioLog RENAME TO CardioLog_Away"
-                                                    << "ALTER TABLE CardioLog_Away RENAME TO CardioLog";
+        QTest::newRow("cardio, duplicate check cannot run")
+            << WorkoutKind::Cardio << "ALTER TABLE CardioLog RENAME TO CardioLog_Away"
+            << "ALTER TABLE CardioLog_Away RENAME TO CardioLog";
+        // The number is drawn before the scheduled workout is touched.
+        QTest::newRow("stretching, number cannot be drawn")
+            << WorkoutKind::Stretching << "ALTER TABLE StretchingSchedule RENAME TO StretchingSchedule_Away"
+            << "ALTER TABLE StretchingSchedule_Away RENAME TO StretchingSchedule";
+        QTest::newRow("stretching, schedule cannot be cleared")
+            << WorkoutKind::Stretching << refuse.arg("BEFORE DELETE ON StretchingSchedule") << repair;
+        QTest::newRow("stretching, second row cannot be written")
+            << WorkoutKind::Stretching
+            << refuse.arg("BEFORE INSERT ON StretchingLog WHEN NEW.Stretching_Exersise = 'Calf Stretch'") << repair;
+        QTest::newRow("stretching, notes cannot be written")
+            << WorkoutKind::Stretching << refuse.arg("BEFORE INSERT ON Entered_Notes") << repair;
     }
 
-    void cardioSaveThatFailsLeavesTheDatabaseAsItWas()
+    void saveThatFailsLeavesTheDatabaseAsItWas()
     {
+        QFETCH(WorkoutKind, kind);
         QFETCH(QString, sabotage);
         QFETCH(QString, repair);
-        fillCardioFixture();
-        frmCardioGrid* window = openScheduledCardioWorkout();
+        fillFixtureOf(kind);
+        GridDialog* window = openScheduledOf(kind);
         const QString loaded = window->statusText();
         Sql::exec(sabotage);
         const QByteArray before = Testing::databaseDigest();
@@ -964,20 +1083,23 @@ private slots:
         QCOMPARE(Prompts::log().last().kind, PromptKind::Warning);
         QCOMPARE(Testing::databaseDigest(), before);
         QCOMPARE(window->statusText(), loaded);
-        QCOMPARE(gridOf(window)->rows(), kCardioRows);
+        QCOMPARE(gridOf(window)->rows(), scheduledRowsOf(kind));
 
         // The window still holds the workout: once the fault is gone it is saved.
         Sql::exec(repair);
         window->mnuSave_Click();
         QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CardioLog")), kCardioRows.size());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(GridKind::of(kind)->log.table)),
+                 scheduledRowsOf(kind).size());
     }
 
     void editedCardioWorkoutTakesItsNotesToItsNewTime()
     {
         fillCardioFixture();
         execAll(kWeightsLoggedAlongside);
-        QCOMPARE(cardioStore().save(cardioWorkout(kScheduled, QStringLiteral("Hard")), nextId), SaveOutcome::Saved);
+        QCOMPARE(storeOf(WorkoutKind::Cardio)
+                     .save(workoutOf(WorkoutKind::Cardio, kScheduled, QStringLiteral("Hard")), nextId),
+                 SaveOutcome::Saved);
         frmCardioGrid* window = openScheduledCardioWorkout();
         QCOMPARE(window->statusText(), QStringLiteral("This workout has already been saved to the Cardio log "
                                                       "database.You can edit this workout and re-save"));
@@ -994,36 +1116,58 @@ private slots:
                  (QStringList{"1|18:30:00|Heavy day", "2|19:15:00|Hard"}));
     }
 
-    void closingTheCardioGridRemovesOnlyUnusedCardioGroups_data()
+    void closingTheGridRemovesOnlyUnusedGroupsOfItsKind_data()
     {
+        QTest::addColumn<WorkoutKind>("kind");
         QTest::addColumn<QString>("keeper");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("neither logged nor designed") << QString() << QStringList{"Weights"};
-        QTest::newRow("designed") << "INSERT INTO CardioDesign (Cardio_ID, Cardio_Type, Cardio_Program, Cardio_Name, "
-                                     "Cardio_TrainerNum) VALUES (1, 'Strength', 'Spring Base', 'Day A', 7)"
-                                  << QStringList{"Cardio", "Weights"};
-        QTest::newRow("logged") << "INSERT INTO CardioLog (Cardio_WorkOutId, Cardio_TraineeID, Cardio_TrainerNum, "
-                                   "Cardio_Type, Cardio_ProgramName, Cardio_WorkOutName) VALUES (5, 7, 7, 'Strength', "
-                                   "'Spring Base', 'Day A')"
-                                << QStringList{"Cardio", "Weights"};
+        QTest::newRow("cardio, neither logged nor designed")
+            << WorkoutKind::Cardio << QString() << QStringList{"Weights"};
+        QTest::newRow("cardio, designed") << WorkoutKind::Cardio
+                                          << "INSERT INTO CardioDesign (Cardio_ID, Cardio_Type, Cardio_Program, "
+                                             "Cardio_Name, Cardio_TrainerNum) VALUES (1, 'Strength', 'Spring Base', "
+                                             "'Day A', 7)"
+                                          << QStringList{"Cardio", "Weights"};
+        QTest::newRow("cardio, logged") << WorkoutKind::Cardio
+                                        << "INSERT INTO CardioLog (Cardio_WorkOutId, Cardio_TraineeID, "
+                                           "Cardio_TrainerNum, Cardio_Type, Cardio_ProgramName, Cardio_WorkOutName) "
+                                           "VALUES (5, 7, 7, 'Strength', 'Spring Base', 'Day A')"
+                                        << QStringList{"Cardio", "Weights"};
+        QTest::newRow("stretching, neither logged nor designed")
+            << WorkoutKind::Stretching << QString() << QStringList{"Weights"};
+        QTest::newRow("stretching, designed")
+            << WorkoutKind::Stretching
+            << "INSERT INTO StretchingDesign (Stretching_ID, Stretching_Type, Stretching_Program, Stretching_Name, "
+               "Stretching_TrainerNum) VALUES (1, 'Strength', 'Spring Base', 'Day A', 7)"
+            << QStringList{"Stretching", "Weights"};
+        QTest::newRow("stretching, logged")
+            << WorkoutKind::Stretching
+            << "INSERT INTO StretchingLog (Stretching_WorkOutId, Stretching_TraineeID, Stretching_TrainerNum, "
+               "Stretching_Type, Stretching_Program, Stretching_Name) VALUES (5, 7, 7, 'Strength', 'Spring Base', "
+               "'Day A')"
+            << QStringList{"Stretching", "Weights"};
     }
 
-    void closingTheCardioGridRemovesOnlyUnusedCardioGroups()
+    void closingTheGridRemovesOnlyUnusedGroupsOfItsKind()
     {
+        QFETCH(WorkoutKind, kind);
         QFETCH(QString, keeper);
         QFETCH(QStringList, left);
-        fillCardioFixture();
+        fillFixtureOf(kind);
         // A weights workout of the same names is designed and has its groups.
         execAll({"INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
                  "WorkOut_TrainerNum) VALUES (1, 'Strength', 'Spring Base', 'Day A', 7)",
                  "INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, LoadGroups_Type, "
                  "LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) VALUES "
-                 "(7, 'Spring Base', 'Strength', 'Day A', 'Legs', 'Weights'), "
-                 "(7, 'Spring Base', 'Strength', 'Day A', 'Bike Work', 'Cardio')"});
+                 "(7, 'Spring Base', 'Strength', 'Day A', 'Legs', 'Weights')"});
+        Sql::exec(QStringLiteral("INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, "
+                                 "LoadGroups_Type, LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) VALUES "
+                                 "(7, 'Spring Base', 'Strength', 'Day A', 'Warm Down', ?)"),
+                  {kindWord(kind)});
         if (!keeper.isEmpty()) {
             Sql::exec(keeper);
         }
-        frmCardioGrid* window = openCardioGrid();
+        GridDialog* window = openGridOf(kind);
         child<QLineEdit>(window, "txtType")->setText(kScheduled.type);
         child<QLineEdit>(window, "txtProgram")->setText(kScheduled.program);
         child<QLineEdit>(window, "txtName")->setText(kScheduled.workout);
@@ -1031,20 +1175,205 @@ private slots:
         QCOMPARE(column(QStringLiteral("SELECT LoadGroups_Category FROM SaveGroupsLoaded ORDER BY 1")), left);
     }
 
-    void closingTheCardioGridKeepsTheConnectionForTheWeightsGrid()
+    void closingTheGridKeepsTheConnectionForTheWeightsGrid_data()
     {
-        fillCardioFixture();
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::newRow("cardio") << WorkoutKind::Cardio;
+        QTest::newRow("stretching") << WorkoutKind::Stretching;
+    }
+
+    void closingTheGridKeepsTheConnectionForTheWeightsGrid()
+    {
+        QFETCH(WorkoutKind, kind);
+        fillFixtureOf(kind);
         QPointer<frmExersiseGrid> weights = openGrid();
-        QPointer<frmCardioGrid> cardio = openCardioGrid();
-        cardio->close();
+        QPointer<GridDialog> other = openGridOf(kind);
+        other->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(cardio.isNull());
+        QVERIFY(other.isNull());
         weights->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
         weights->mnuSave_Click();
         QCOMPARE(weights->statusText(), QStringLiteral("Workout saved successfully. "));
         weights->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Database::connection().isOpen());
+    }
+
+    // The stretching grid
+
+    void stretchingGridStartsWithItsColumnsMenusAndSortedLists()
+    {
+        fillStretchingFixture();
+        frmStretchingGrid* window = open<frmStretchingGrid>();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Stretching Workout Entry"));
+        QCOMPARE(window->statusText(), QStringLiteral("Enter your completed workouts and then save."));
+        QVERIFY(!gridOf(window)->isEnabled());
+        for (const char* item : {"mnuAddNewGroups", "mnuAddExersises", "mnuFreeForm", "mnuExit"}) {
+            QVERIFY2(action(window, item)->isEnabled(), item);
+        }
+        for (const char* item : {"mnuSave", "mnuClear", "mnuTodaysWorkout"}) {
+            QVERIFY2(!action(window, item)->isEnabled(), item);
+        }
+        WorkoutGrid* grid = gridOf(window);
+        QStringList captions;
+        for (int index = 0; index < grid->columnCount(); ++index) {
+            captions << grid->model()->headerData(index, Qt::Horizontal).toString();
+        }
+        QCOMPARE(captions, (QStringList{"Exercise ", "Warm up / min ", "Hold / sec ", "Rest / sec ", "Part worked "}));
+        // Each value once, numbers by value with a null as 0, body parts by text whatever their letter case.
+        QCOMPARE(grid->list(1), (QStringList{"****edit****", "0", "5", "10", "15"}));
+        QCOMPARE(grid->list(2), (QStringList{"****edit****", "15", "30", "60"}));
+        QCOMPARE(grid->list(3), (QStringList{"****edit****", "10"}));
+        QCOMPARE(grid->list(4), (QStringList{"****edit****", "Back", "calves", "Hamstrings"}));
+    }
+
+    void stretchingDropDownOffersItsListAndItsEditEntryAddsToItAtOnce()
+    {
+        fillStretchingFixture();
+        frmStretchingGrid* window = openScheduledStretchingWorkout();
+        WorkoutGrid* grid = gridOf(window);
+        const QModelIndex hold = grid->model()->index(1, 2);
+        grid->setCurrentIndex(hold);
+        grid->edit(hold);
+        auto* box = grid->viewport()->findChild<QComboBox*>();
+        QVERIFY(box != nullptr);
+        QStringList offered;
+        for (int entry = 0; entry < box->count(); ++entry) {
+            offered << box->itemText(entry);
+        }
+        QCOMPARE(offered, (QStringList{"****edit****", "15", "30", "60"}));
+
+        emit box->activated(0);
+        QCOMPARE(grid->cell(1, 2), QStringLiteral("30"));
+        QTRY_VERIFY(SingleWindow<frmEditRecords>::pointer() && SingleWindow<frmEditRecords>::pointer()->isVisible());
+        QPointer<frmEditRecords> editor = SingleWindow<frmEditRecords>::pointer();
+        child<QLineEdit>(editor, "txtRecord")->setText(QStringLiteral("45"));
+        editor->cmdAdd_Click();
+        QCOMPARE(grid->list(2), (QStringList{"****edit****", "15", "30", "45", "60"}));
+    }
+
+    void loadingAScheduledStretchingWorkoutFillsItsRowsAndNotes()
+    {
+        fillStretchingFixture();
+        frmStretchingGrid* window = openScheduledStretchingWorkout();
+        QCOMPARE(gridOf(window)->rows(), kStretchingRows);
+        QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), QStringLiteral("Loosen up"));
+        QCOMPARE(
+            window->statusText(),
+            QStringLiteral("This workout has not been saved to the Stretching log database. Please edit and save"));
+        for (const char* on : {"mnuSave", "mnuClear"}) {
+            QVERIFY2(action(window, on)->isEnabled(), on);
+        }
+        QVERIFY(!action(window, "mnuFreeForm")->isEnabled());
+        QVERIFY(!child<QLineEdit>(window, "txtName")->isEnabled());
+        QCOMPARE(window->editedWorkOutId(), 0);
+        QCOMPARE(gw().namesOf(WorkoutKind::Stretching), kScheduled);
+
+        // Clear keeps the grid open for rows typed in, and the header as it is.
+        window->mnuClear_Click();
+        QCOMPARE(gridOf(window)->rowCount(), 0);
+        QVERIFY(gridOf(window)->isEnabled());
+        QCOMPARE(child<QLineEdit>(window, "txtName")->text(), kScheduled.workout);
+        QVERIFY(!action(window, "mnuClear")->isEnabled());
+        QVERIFY(action(window, "mnuSave")->isEnabled());
+    }
+
+    void stretchingSaveLogsEveryRowAndTakesOnlyItsWorkoutOffTheSchedule()
+    {
+        fillStretchingFixture();
+        frmStretchingGrid* window = openScheduledStretchingWorkout();
+        // A second row without an exercise is stored all the same; the edit entry counts as blank.
+        gridOf(window)->addRow(QStringLiteral("\t\t****edit****\t\t\t"));
+        action(window, "mnuSave")->trigger();
+
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        const QString head = QStringLiteral("7|7|Ann|Lee|2024-03-05|18:30:00|Strength|Spring Base|Day A|");
+        QCOMPARE(column(QStringLiteral(
+                     "SELECT Stretching_TraineeID, Stretching_TrainerNum, Stretching_FirstName, Stretching_LastName, "
+                     "Stretching_Date, Stretching_Time, Stretching_Type, Stretching_Program, Stretching_Name, "
+                     "Stretching_Exersise, Stretching_WarmUp, Stretching_Hold, Stretching_Rest, Stretching_Part "
+                     "FROM StretchingLog ORDER BY Stretching_Log")),
+                 (QStringList{head + "Hamstring Stretch|5|30|15|Hamstrings", head + "Calf Stretch|0|30|0|Calves",
+                              head + "Cat Stretch|0|15|10|0", head + "NO EXERCISE|0|0|0|0"}));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT Stretching_WorkOutId) FROM StretchingLog")), 1);
+        QCOMPARE(column(QStringLiteral("SELECT Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
+                                       "Notes_Time, Notes_Text, Notes_Workout_Type FROM Entered_Notes")),
+                 QStringList{"7|Day A|Strength|Spring Base|2024-03-05|18:30:00|Loosen up|3"});
+        // The other stretching workout of that minute and the weights workout of those names stay scheduled.
+        QCOMPARE(column(QStringLiteral("SELECT DISTINCT StretchingSchedule_Name FROM StretchingSchedule")),
+                 QStringList{"Day B"});
+        QCOMPARE(column(QStringLiteral("SELECT Notes_Workout_Type, Notes_Text FROM Schedule_Notes")),
+                 QStringList{"1|Go heavy"});
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM WorkOutSchedule")), kScheduledRows.size());
+        // The window is ready for the next workout.
+        QCOMPARE(gridOf(window)->rowCount(), 0);
+        QVERIFY(!gridOf(window)->isEnabled());
+        QVERIFY(child<QLineEdit>(window, "txtName")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(window, "txtName")->isEnabled());
+        QVERIFY(!action(window, "mnuSave")->isEnabled());
+        QVERIFY(action(window, "mnuFreeForm")->isEnabled());
+    }
+
+    void stretchingRoutineWithoutAnExerciseIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("no rows") << QStringList{};
+        QTest::newRow("one row, values only") << QStringList{"\t5\t30\t15\tBack\t"};
+        QTest::newRow("one row, edit entry") << QStringList{"****edit****\t5\t\t\t\t"};
+    }
+
+    void stretchingRoutineWithoutAnExerciseIsRefused()
+    {
+        QFETCH(QStringList, rows);
+        fillStretchingFixture();
+        frmStretchingGrid* window = openScheduledStretchingWorkout();
+        action(window, "mnuClear")->trigger();
+        for (const QString& row : rows) {
+            gridOf(window)->addRow(row);
+        }
+        const QByteArray before = Testing::databaseDigest();
+        action(window, "mnuSave")->trigger();
+        QCOMPARE(window->statusText(),
+                 QStringLiteral("There must be at lease one exercise in the routine to save it. "));
+        QCOMPARE(Testing::databaseDigest(), before);
+        QVERIFY(gridOf(window)->isEnabled());
+    }
+
+    void loggedStretchingWorkoutIsEditedByTheUserColumnItIsListedBy()
+    {
+        fillStretchingFixture();
+        // Rows whose second user column holds another number, as an older program may have left them.
+        execAll({"INSERT INTO StretchingLog (Stretching_WorkOutId, Stretching_TraineeID, Stretching_TrainerNum, "
+                 "Stretching_Date, Stretching_Time, Stretching_Type, Stretching_Program, Stretching_Name, "
+                 "Stretching_Exersise, Stretching_WarmUp, Stretching_Hold, Stretching_Rest, Stretching_Part) VALUES "
+                 "(321, 7, 99, '2024-03-05', '07:00:00', 'Strength', 'Spring Base', 'Dawn', 'Reach', 1, 10, 5, "
+                 "'Back'), "
+                 "(321, 7, 99, '2024-03-05', '07:00:00', 'Strength', 'Spring Base', 'Dawn', 'Twist', 1, 10, 5, "
+                 "'Back')",
+                 "INSERT INTO Entered_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
+                 "Notes_Time, Notes_Text, Notes_Workout_Type) VALUES (7, 'Dawn', 'Strength', 'Spring Base', "
+                 "'2024-03-05', '07:00:00', 'Stiff', 3)"});
+        frmStretchingGrid* window = open<frmStretchingGrid>();
+        window->LoadSelectedStretchingWorkout(kScheduled.type, kScheduled.program, QStringLiteral("Dawn"), kDate,
+                                              QTime(7, 0), true);
+        QCOMPARE(window->statusText(), QStringLiteral("Please edit the records and re-save the workout"));
+        QCOMPARE(window->editedWorkOutId(), 321);
+        QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), QStringLiteral("Stiff"));
+        for (const char* on : {"mnuSave", "mnuClear", "mnuExit"}) {
+            QVERIFY2(action(window, on)->isEnabled(), on);
+        }
+
+        // A later time, one row fewer: the log holds the new rows only, and the notes moved along.
+        child<QTimeEdit>(window, "dtWorkOutTime")->setTime(QTime(7, 45));
+        gridOf(window)->selectRow(1);
+        gridOf(window)->deleteSelectedRows();
+        action(window, "mnuSave")->trigger();
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        QCOMPARE(column(QStringLiteral("SELECT Stretching_TrainerNum, Stretching_Time, Stretching_Exersise, "
+                                       "Stretching_WorkOutId <> 321 FROM StretchingLog")),
+                 QStringList{"7|07:45:00|Reach|1"});
+        QCOMPARE(column(QStringLiteral("SELECT Notes_Time, Notes_Text FROM Entered_Notes")),
+                 QStringList{"07:45:00|Stiff"});
     }
 
     // The heart-rate calculator

@@ -2,6 +2,7 @@
 
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
+#include "frmStretchingGrid.h"
 #include "logic/LibraryConnection.h"
 #include "logic/WorkoutValues.h"
 
@@ -75,7 +76,10 @@ void clsExersiseEntry::setExersiseCardioForm(bool value)
     openGrid<frmCardioGrid>(value, WorkoutKind::Cardio);
 }
 
-void clsExersiseEntry::setExersiseStretchingForm(bool) {}
+void clsExersiseEntry::setExersiseStretchingForm(bool value)
+{
+    openGrid<frmStretchingGrid>(value, WorkoutKind::Stretching);
+}
 
 void clsExersiseEntry::setHelpFileLoc(const QString& value)
 {

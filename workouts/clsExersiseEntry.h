@@ -35,10 +35,9 @@ public:
     void setDatabaseLoc(const QString& value);
     void setFirstName(const QString& value);
     void setLastName(const QString& value);
-    // True opens the weights or the cardio grid; false does nothing.
+    // True opens the weights, the cardio or the stretching grid; false does nothing.
     void setExersiseEntryForm(bool value);
     void setExersiseCardioForm(bool value);
-    // The stretching grid is not part of the library yet: this does nothing.
     void setExersiseStretchingForm(bool value);
     void setHelpFileLoc(const QString& value);
     void setContextHelpLoc(const QString& value);

@@ -142,6 +142,74 @@ const GridKind& cardio()
     return kind;
 }
 
+const GridKind& stretching()
+{
+    static const GridKind kind{
+        WorkoutKind::Stretching,
+        {
+            {"Exercise ", 3200, false, 0, false},
+            {"Warm up / min ", 1200, true, 1, true},
+            {"Hold / sec ", 1200, true, 2, true},
+            {"Rest / sec ", 1200, true, 3, true},
+            {"Part worked ", 2200, false, 4, false, true},
+        },
+        // The finder lists logged workouts by their first user column, and editing finds them by it too.
+        {"StretchingLog",
+         "Stretching_WorkOutId",
+         "Stretching_TraineeID",
+         "Stretching_TrainerNum",
+         "Stretching_FirstName",
+         "Stretching_LastName",
+         "Stretching_Date",
+         "Stretching_Time",
+         "Stretching_Type",
+         "Stretching_Program",
+         "Stretching_Name",
+         "Stretching_Log",
+         {"Stretching_Exersise", "Stretching_WarmUp", "Stretching_Hold", "Stretching_Rest", "Stretching_Part"},
+         "Entered_Notes",
+         true},
+        {"StretchingSchedule",
+         "StretchingSchedule_Log",
+         "StretchingSchedule_TraineeID",
+         "StretchingSchedule_TrainerNum",
+         "StretchingSchedule_Fname",
+         "StretchingSchedule_LName",
+         "StretchingSchedule_Date",
+         "StretchingSchedule_Time",
+         "StretchingSchedule_Type",
+         "StretchingSchedule_Program",
+         "StretchingSchedule_Name",
+         "StretchingSchedule_Counter",
+         {"StretchingSchedule_Exersise", "StretchingSchedule_WarmUp", "StretchingSchedule_Hold",
+          "StretchingSchedule_Rest", "StretchingSchedule_Part"},
+         "Schedule_Notes",
+         true},
+        {"StretchingDesign",
+         "Stretching_ID",
+         "Stretching_TrainerNum",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "Stretching_Type",
+         "Stretching_Program",
+         "Stretching_Name",
+         "Stretching_Log",
+         {"Stretching_Exersise", "Stretching_WarmUp", "Stretching_Hold", "Stretching_Rest", "Stretching_Part"},
+         "Workout_Notes",
+         false},
+        3,
+        false,
+        ValueOrder::ByValue,
+        true,
+        true,
+        GridKind::EmptyRoutine::LoneRowWithoutExercise,
+    };
+    return kind;
+}
+
 constexpr Switch K = Switch::Keep;
 constexpr Switch On = Switch::On;
 constexpr Switch Off = Switch::Off;
@@ -190,6 +258,27 @@ ControlStates cardioEntryStates(GridStep step)
     }
 }
 
+// The stretching window's entry purpose: Find Scheduled and every load enable Clear, a logged
+// workout's edit leaves Close on, a workout found nowhere leaves the grid as it was, and Clear leaves
+// Save as it was.
+ControlStates stretchingEntryStates(GridStep step)
+{
+    using H = HeaderSwitch;
+    switch (step) {
+    case GridStep::FindScheduled:
+        return {On, On, K, K, H::Keep, K};
+    case GridStep::ScheduledLoaded:
+    case GridStep::CompletedLoaded:
+        return {On, On, K, On, H::FilledDisabled, Off};
+    case GridStep::NothingFound:
+        return {K, K, K, K, H::FilledDisabled, Off};
+    case GridStep::Cleared:
+        return {K, Off, K, On, H::Keep, K};
+    default:
+        return entryStates(step);
+    }
+}
+
 } // namespace
 
 const GridKind* GridKind::of(WorkoutKind kind)
@@ -200,7 +289,7 @@ const GridKind* GridKind::of(WorkoutKind kind)
     case WorkoutKind::Cardio:
         return &cardio();
     case WorkoutKind::Stretching:
-        break;
+        return &stretching();
     }
     return nullptr;
 }
@@ -222,7 +311,7 @@ GridPurpose purposeHere()
 
 const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
 {
-    static const std::array<GridVariant, 2> variants{{
+    static const std::array<GridVariant, 3> variants{{
         {WorkoutKind::Weights, GridPurpose::Entry, "Weight Workout Entry", "frmExersiseGrid(Ent.dll)", 1018, 1000,
          "Enter your completed workout and then save.",
          "This workout has already been saved to the Weights log database.You can edit this workout and re-save ",
@@ -234,6 +323,12 @@ const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
          "This workout has not been saved to the Cardio log database. Please edit and save", cardioEntryStates,
          "mnuAddGroup", "mnuAddExersise", "mnuTodaysWorkout", "Export Completed", (Qt::CTRL | Qt::Key_L).toCombined(),
          "Korvane", "LoadSelectedCardioWorkout"},
+        // A logged workout's own status gives way at once to that of its edit, which always finds it.
+        {WorkoutKind::Stretching, GridPurpose::Entry, "Stretching Workout Entry", "frmStretchingGrid(Ent.dll)", 1019,
+         1000, "Enter your completed workouts and then save.", "Please edit the records and re-save the workout",
+         "This workout has not been saved to the Stretching log database. Please edit and save", stretchingEntryStates,
+         "mnuAddNewGroups", "mnuAddExersises", "mnuTodaysWorkout", "Export Completed   ", 0, "acewell",
+         "LoadSelectedStretchingWorkout"},
     }};
     for (const GridVariant& variant : variants) {
         if (variant.kind == kind && variant.purpose == purpose) {
