@@ -14,6 +14,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <string>
+#include <utility>
+
 using namespace Korvane;
 
 namespace {
@@ -27,8 +30,13 @@ const WorkoutNames kNames{QStringLiteral("Base Program"), QStringLiteral("Streng
 // One row of a kind's grid, after the exercise.
 QStringList sampleCells(WorkoutKind kind)
 {
-    if (kind == WorkoutKind::Cardio) {
+    switch (kind) {
+    case WorkoutKind::Cardio:
         return {"20", "70", "147", "hills", "2"};
+    case WorkoutKind::Stretching:
+        return {"5", "30", "15", "Hamstrings"};
+    case WorkoutKind::Weights:
+        break;
     }
     return {"3", "10", "135", "2-0-2", "60", "75"};
 }
@@ -180,34 +188,27 @@ void loadFromTenYearLog(benchmark::State& state, WorkoutKind kind)
 }
 
 // Each kind's save runs right after its bare commit, so that the two are compared within one run.
-BENCHMARK_CAPTURE(bareCommitOfTwentyRows, weights, WorkoutKind::Weights)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(saveTwentyRowWorkout, weights, WorkoutKind::Weights)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(bareCommitOfTwentyRows, cardio, WorkoutKind::Cardio)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(saveTwentyRowWorkout, cardio, WorkoutKind::Cardio)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(loadFromTenYearLog, weights, WorkoutKind::Weights)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(loadFromTenYearLog, cardio, WorkoutKind::Cardio)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+const bool registered = [] {
+    for (WorkoutKind kind : allKinds()) {
+        const std::string word = kindWord(kind).toStdString();
+        for (const auto& [name, measure] : {std::pair{"bareCommitOfTwentyRows/", &bareCommitOfTwentyRows},
+                                            std::pair{"saveTwentyRowWorkout/", &saveTwentyRowWorkout}}) {
+            benchmark::RegisterBenchmark((name + word).c_str(), measure, kind)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(50)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+        }
+    }
+    for (WorkoutKind kind : allKinds()) {
+        benchmark::RegisterBenchmark(("loadFromTenYearLog/" + kindWord(kind).toStdString()).c_str(), loadFromTenYearLog,
+                                     kind)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    }
+    return true;
+}();
 
 } // namespace
 

@@ -1,13 +1,14 @@
 // korvane-screenshot OUTPUT.png [WINDOW [LOOKUP MODE]]: signs a sample user in over a fresh database and
 // saves a picture of a window (main, tasks, addtask, password, about, backup, newuser, edituser,
-// exercises, weights, cardio, measurements, lookup), to check its layout on a real X server (see
-// scripts/screenshot-main.sh).
+// exercises, weights, cardio, stretching, measurements, lookup), to check its layout on a real X server
+// (see scripts/screenshot-main.sh).
 #include "WorkoutGrid.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
 #include "frmGroupExercises.h"
+#include "frmStretchingGrid.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
@@ -141,6 +142,20 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Intervals"), today, QTime(7, 0), true);
         grid->findChild<QCheckBox*>(QStringLiteral("chkAuto"))->setChecked(true);
         grid->findChild<WorkoutGrid*>(QStringLiteral("SSDBCardioGrid"))->pick(1, 2, QStringLiteral("70"));
+        window = grid;
+    } else if (which == QLatin1String("stretching")) {
+        Sql::exec(QStringLiteral("INSERT INTO StretchingSchedule (StretchingSchedule_Log, StretchingSchedule_Type, "
+                                 "StretchingSchedule_Program, StretchingSchedule_Name, StretchingSchedule_TraineeID, "
+                                 "StretchingSchedule_TrainerNum, StretchingSchedule_Date, StretchingSchedule_Time, "
+                                 "StretchingSchedule_Exersise, StretchingSchedule_WarmUp, StretchingSchedule_Hold, "
+                                 "StretchingSchedule_Rest, StretchingSchedule_Part) VALUES (1, 'Static Training', "
+                                 "'Limber', 'Evening', 7, 7, ?, '19:00:00', 'Seated Hamstring Stretch', 5, 30, 15, "
+                                 "'Hamstrings'), (1, 'Static Training', 'Limber', 'Evening', 7, 7, ?, '19:00:00', "
+                                 "'Standing Calf Stretch', 5, 45, 15, 'Calves')"),
+                  {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
+        frmStretchingGrid* grid = frmStretchingGrid::showWindow();
+        grid->LoadSelectedStretchingWorkout(QStringLiteral("Static Training"), QStringLiteral("Limber"),
+                                            QStringLiteral("Evening"), today, QTime(19, 0), true);
         window = grid;
     }
     QTimer::singleShot(1500, &app, [&] {
