@@ -1055,6 +1055,9 @@ private slots:
         QTest::newRow("cardio, duplicate check cannot run")
             << WorkoutKind::Cardio << "ALTER TABLE CardioLog RENAME TO CardioLog_Away"
             << "ALTER TABLE CardioLog_Away RENAME TO CardioLog";
+        QTest::newRow("stretching, duplicate check cannot run")
+            << WorkoutKind::Stretching << "ALTER TABLE StretchingLog RENAME TO StretchingLog_Away"
+            << "ALTER TABLE StretchingLog_Away RENAME TO StretchingLog";
         // The number is drawn before the scheduled workout is touched.
         QTest::newRow("stretching, number cannot be drawn")
             << WorkoutKind::Stretching << "ALTER TABLE StretchingSchedule RENAME TO StretchingSchedule_Away"
