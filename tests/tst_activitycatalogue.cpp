@@ -48,15 +48,6 @@ QStringList lineTexts(const QListWidget* list)
     return texts;
 }
 
-template <class T> T* childOf(const QWidget* window, const QString& name)
-{
-    T* widget = window->findChild<T*>(name);
-    if (widget == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return widget;
-}
-
 } // namespace
 
 class TestActivityCatalogue : public QObject
@@ -68,7 +59,7 @@ private:
 
     static QListWidget* groupList(const frmActivityGroups* window)
     {
-        return childOf<QListWidget>(window, QStringLiteral("lstExersiseGroups"));
+        return Testing::child<QListWidget>(window, QStringLiteral("lstExersiseGroups"));
     }
 
     static void select(QListWidget* list, const QStringList& texts)
@@ -84,7 +75,7 @@ private:
     static QPointer<frmActivityItems> itemsOf(const QString& group)
     {
         QPointer<frmActivityItems> window = frmActivityItems::showWindow();
-        auto* box = childOf<QComboBox>(window, QStringLiteral("cboActivityGroup"));
+        auto* box = Testing::child<QComboBox>(window, QStringLiteral("cboActivityGroup"));
         const int index = box->findText(group);
         box->setCurrentIndex(index);
         window->cboActivityGroup_Click(index);
@@ -165,7 +156,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, kept);
         QPointer<frmActivityGroups> window = new frmActivityGroups;
-        auto* name = childOf<QLineEdit>(window, QStringLiteral("txtAddGroup"));
+        auto* name = Testing::child<QLineEdit>(window, QStringLiteral("txtAddGroup"));
         QCOMPARE(name->maxLength(), 25);
         name->setText(typed);
         if (!message.isEmpty()) {
@@ -207,7 +198,7 @@ private slots:
         QFETCH(bool, failing);
         QFETCH(int, listed);
         QPointer<frmActivityGroups> window = new frmActivityGroups;
-        childOf<QLineEdit>(window, QStringLiteral("txtAddGroup"))->setText(QStringLiteral("Hiking"));
+        Testing::child<QLineEdit>(window, QStringLiteral("txtAddGroup"))->setText(QStringLiteral("Hiking"));
         select(groupList(window), {"Resting", "Running", "Sports"});
         if (failing) {
             Sql::exec(QStringLiteral("CREATE TRIGGER broken BEFORE DELETE ON Activity_Values WHEN "
@@ -224,7 +215,8 @@ private slots:
         const bool deleted = listed < 13;
         if (!deleted) {
             QCOMPARE(Testing::databaseDigest(), before);
-            QCOMPARE(childOf<QLineEdit>(window, QStringLiteral("txtAddGroup"))->text(), QStringLiteral("Hiking"));
+            QCOMPARE(Testing::child<QLineEdit>(window, QStringLiteral("txtAddGroup"))->text(),
+                     QStringLiteral("Hiking"));
             QCOMPARE(groupList(window)->selectedItems().size(), 3); // as they were
         } else {
             QCOMPARE(window->statusText(), QStringLiteral("Ready"));
@@ -258,7 +250,7 @@ private slots:
         QPointer<frmActivityGroups> window = new frmActivityGroups;
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QWidget* target = childOf<QWidget>(window, control);
+        QWidget* target = Testing::child<QWidget>(window, control);
         target->setFocus(Qt::TabFocusReason);
         QTest::keyClick(target, Qt::Key_F1);
         QPointer<HelpWindow> help = modInterfaceGlobals::helpWindow();
@@ -272,14 +264,14 @@ private slots:
         QPointer<frmActivityItems> window = frmActivityItems::showWindow();
         QCOMPARE(window->windowTitle(), QStringLiteral("Activity Manager"));
         QCOMPARE(window->statusText(), QStringLiteral("Click the groups drop down"));
-        QCOMPARE(childOf<QComboBox>(window, QStringLiteral("cboActivityGroup"))->count(), 13);
+        QCOMPARE(Testing::child<QComboBox>(window, QStringLiteral("cboActivityGroup"))->count(), 13);
         window = itemsOf(QStringLiteral("Resting"));
         QCOMPARE(window->statusText(), QStringLiteral("Add or delete activities"));
-        QCOMPARE(lineTexts(childOf<QListWidget>(window, QStringLiteral("lstActivities"))),
+        QCOMPARE(lineTexts(Testing::child<QListWidget>(window, QStringLiteral("lstActivities"))),
                  (QStringList{"Lying quietly, watching TV\t1", "Sitting quietly, watching TV\t1.3", "Sleeping\t0.95"}));
         // Opened again, it comes to the front as it is.
         QCOMPARE(frmActivityItems::showWindow(), window.data());
-        QCOMPARE(childOf<QListWidget>(window, QStringLiteral("lstActivities"))->count(), 3);
+        QCOMPARE(Testing::child<QListWidget>(window, QStringLiteral("lstActivities"))->count(), 3);
     }
 
     void addActivity_data()
@@ -339,10 +331,10 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, line);
         QPointer<frmActivityItems> window = itemsOf(group);
-        auto* list = childOf<QListWidget>(window, QStringLiteral("lstActivities"));
+        auto* list = Testing::child<QListWidget>(window, QStringLiteral("lstActivities"));
         const QStringList before = lineTexts(list);
-        childOf<QLineEdit>(window, QStringLiteral("txtActivities"))->setText(name);
-        childOf<QLineEdit>(window, QStringLiteral("txtMets"))->setText(met);
+        Testing::child<QLineEdit>(window, QStringLiteral("txtActivities"))->setText(name);
+        Testing::child<QLineEdit>(window, QStringLiteral("txtMets"))->setText(met);
         const QByteArray stored = Testing::databaseDigest();
         if (!message.isEmpty()) {
             Prompts::queueAnswers({PromptAnswer::Ok});
@@ -353,19 +345,19 @@ private slots:
             QCOMPARE(Prompts::log().constLast().text, message);
             QCOMPARE(Testing::databaseDigest(), stored);
             QCOMPARE(lineTexts(list), before);
-            QCOMPARE(childOf<QLineEdit>(window, QStringLiteral("txtActivities"))->text(), name);
+            QCOMPARE(Testing::child<QLineEdit>(window, QStringLiteral("txtActivities"))->text(), name);
             return;
         }
         QCOMPARE(lineTexts(list), before + QStringList{line});
-        QCOMPARE(childOf<QLineEdit>(window, QStringLiteral("txtActivities"))->text(), QString());
+        QCOMPARE(Testing::child<QLineEdit>(window, QStringLiteral("txtActivities"))->text(), QString());
         // Added again, the same name is refused; the entry window lists it as typed.
-        childOf<QLineEdit>(window, QStringLiteral("txtActivities"))->setText(name);
+        Testing::child<QLineEdit>(window, QStringLiteral("txtActivities"))->setText(name);
         Prompts::queueAnswers({PromptAnswer::Ok});
         window->cmdAdd_Click();
         QVERIFY(Prompts::log().constLast().text.startsWith(QLatin1String("There is currently a activity")));
         QPointer<frmCardioLog> entry = frmCardioLog::PassValues(QDate(2004, 1, 10));
         entry->GetGroups(group);
-        QVERIFY(childOf<QComboBox>(entry, QStringLiteral("cboActivity"))->findText(name) >= 0);
+        QVERIFY(Testing::child<QComboBox>(entry, QStringLiteral("cboActivity"))->findText(name) >= 0);
     }
 
     void deleteTakesOnlyTheShownGroupsRow()
@@ -373,7 +365,7 @@ private slots:
         Sql::exec(QStringLiteral("INSERT INTO Activity_Values (Activity_TraineeNum, Activity_Group, "
                                  "Activity_Exercise, Activity_Met) VALUES (5, 'Home Activities', 'Sleeping', 0.95)"));
         QPointer<frmActivityItems> window = itemsOf(QStringLiteral("Resting"));
-        auto* list = childOf<QListWidget>(window, QStringLiteral("lstActivities"));
+        auto* list = Testing::child<QListWidget>(window, QStringLiteral("lstActivities"));
         list->setCurrentRow(2);
         window->cmdDelete_Click();
         QCOMPARE(window->statusText(), QStringLiteral("Ready"));
@@ -399,7 +391,7 @@ private slots:
         QPointer<frmActivityLookup> lookup = frmActivityLookup::PassValues();
         QCOMPARE(lookup->windowTitle(), QStringLiteral("Activity Groups"));
         QCOMPARE(lookup->statusText(), QStringLiteral("Single click to Load...."));
-        auto* list = childOf<QListWidget>(lookup, QStringLiteral("lstWorkouts"));
+        auto* list = Testing::child<QListWidget>(lookup, QStringLiteral("lstWorkouts"));
         QCOMPARE(list->count(), 13);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Bicycling"));
         QCOMPARE(list->item(12)->text(), QStringLiteral("Winter Activities"));

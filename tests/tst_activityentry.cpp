@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -60,18 +59,6 @@ LoggedActivity handedOver(qint64 key, const QString& name, double figure)
 int count(const QString& sql)
 {
     return Sql::scalar(sql).toInt();
-}
-
-QStringList rowOf(const QString& sql)
-{
-    QSqlQuery query = Sql::exec(sql);
-    QStringList row;
-    if (query.next()) {
-        for (int i = 0; i < query.record().count(); ++i) {
-            row << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-        }
-    }
-    return row;
 }
 
 void addWeight(const QString& date, const QString& time, double pounds)
@@ -129,14 +116,7 @@ private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
     QPointer<frmCardioLog> m_window;
 
-    template <class T> T* child(const QString& name) const
-    {
-        T* widget = m_window->findChild<T*>(name);
-        if (widget == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
-    }
+    template <class T> T* child(const QString& name) const { return Testing::child<T>(m_window, name); }
 
     QComboBox* activityBox() const { return child<QComboBox>(QStringLiteral("cboActivity")); }
     QString text(const char* box) const { return child<QLineEdit>(QLatin1String(box))->text(); }
@@ -301,13 +281,15 @@ private slots:
 
         QCOMPARE(m_window->statusText(), kAdded);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Activity_Log")), 1);
-        QCOMPARE(rowOf(QStringLiteral("SELECT Activity_TraineeId, Activity_FName, Activity_LName, Activity_Name, "
-                                      "Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Tot_Time, "
-                                      "Activity_Notes, Activity_Met, Activity_Distance, Activity_Rpe, "
-                                      "Activity_Options, Activity_AvgHr FROM Activity_Log")),
+        QCOMPARE(Testing::firstRow(
+                     QStringLiteral("SELECT Activity_TraineeId, Activity_FName, Activity_LName, Activity_Name, "
+                                    "Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Tot_Time, "
+                                    "Activity_Notes, Activity_Met, Activity_Distance, Activity_Rpe, "
+                                    "Activity_Options, Activity_AvgHr FROM Activity_Log")),
                  (QStringList{"5", "Dana", "Lee", "Walking for pleasure", "2004-01-10", "07:00:00", "07:45:00", "45",
                               "Windy", "3.5", "2.5", "12", "Park", "118"}));
-        QCOMPARE(rowOf(QStringLiteral("SELECT Activity_Calories, Activity_Weight FROM Activity_Log")), stored);
+        QCOMPARE(Testing::firstRow(QStringLiteral("SELECT Activity_Calories, Activity_Weight FROM Activity_Log")),
+                 stored);
 
         // The entry is emptied; the date, the times and the activity list stay.
         QCOMPARE(activityBox()->currentText(), QString());

@@ -13,7 +13,6 @@
 
 #include <QLocale>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 using namespace Korvane;
@@ -26,18 +25,6 @@ const ActivityOwner kDana{kUser, QStringLiteral("Dana"), QStringLiteral("O'Neil"
 int count(const QString& sql, const QVariantList& values = {})
 {
     return Sql::scalar(sql, values).toInt();
-}
-
-QStringList rowOf(const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery query = Sql::exec(sql, values);
-    QStringList row;
-    if (query.next()) {
-        for (int i = 0; i < query.record().count(); ++i) {
-            row << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-        }
-    }
-    return row;
 }
 
 double starterMet(const QString& activity)
@@ -259,15 +246,16 @@ private slots:
         }
         const qint64 key = logStore().add(kDana, activity, std::nullopt);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Activity_Log")), 1);
-        QCOMPARE(rowOf(QStringLiteral("SELECT Activity_Id, Activity_TraineeId, Activity_FName, Activity_LName, "
-                                      "Activity_Name, Activity_Date, Activity_Beg_Time, Activity_End_Time, "
-                                      "length(Activity_Notes), Activity_Met, Activity_Distance, Activity_Rpe, "
-                                      "Activity_Options, Activity_AvgHr FROM Activity_Log")),
-                 (QStringList{QString::number(key), "5", "Dana", "O'Neil", "Farmer's walk ", "2004-01-05", "07:00:00",
-                              "07:45:00", "253", "3.5", "2.5", "12", "Park loop", "118"}));
         QCOMPARE(
-            rowOf(QStringLiteral("SELECT Activity_Tot_Time, Activity_Calories, Activity_Weight FROM Activity_Log")),
-            stored);
+            Testing::firstRow(QStringLiteral("SELECT Activity_Id, Activity_TraineeId, Activity_FName, Activity_LName, "
+                                             "Activity_Name, Activity_Date, Activity_Beg_Time, Activity_End_Time, "
+                                             "length(Activity_Notes), Activity_Met, Activity_Distance, Activity_Rpe, "
+                                             "Activity_Options, Activity_AvgHr FROM Activity_Log")),
+            (QStringList{QString::number(key), "5", "Dana", "O'Neil", "Farmer's walk ", "2004-01-05", "07:00:00",
+                         "07:45:00", "253", "3.5", "2.5", "12", "Park loop", "118"}));
+        QCOMPARE(Testing::firstRow(
+                     QStringLiteral("SELECT Activity_Tot_Time, Activity_Calories, Activity_Weight FROM Activity_Log")),
+                 stored);
     }
 
     void replacingSavesAllOrNothing_data()
@@ -397,8 +385,8 @@ private slots:
         const bool stored = added == int(ActivityCatalogue::Added::Added);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Activity_Values")), before + (stored ? 1 : 0));
         if (stored) {
-            QCOMPARE(rowOf(QStringLiteral("SELECT Activity_Group, Activity_Exercise, Activity_Met FROM "
-                                          "Activity_Values ORDER BY Activity_Id DESC LIMIT 1")),
+            QCOMPARE(Testing::firstRow(QStringLiteral("SELECT Activity_Group, Activity_Exercise, Activity_Met FROM "
+                                                      "Activity_Values ORDER BY Activity_Id DESC LIMIT 1")),
                      (QStringList{name, "NULL", "NULL"}));
             // The same name again, in any letter case, is refused.
             QCOMPARE(catalogue().addGroup(kUser, name.toUpper()), ActivityCatalogue::Added::Duplicate);
@@ -452,9 +440,9 @@ private slots:
             return;
         }
         QCOMPARE(result.activity.name + QLatin1Char(' ') + ActivityEnergy::numberText(result.activity.met), listed);
-        QCOMPARE(rowOf(QStringLiteral("SELECT Activity_Group, Activity_Exercise FROM Activity_Values WHERE "
-                                      "Activity_Id = ?"),
-                       {result.activity.key}),
+        QCOMPARE(Testing::firstRow(QStringLiteral("SELECT Activity_Group, Activity_Exercise FROM Activity_Values WHERE "
+                                                  "Activity_Id = ?"),
+                                   {result.activity.key}),
                  (QStringList{group, name}));
         // Listed with the group's activities, and refused as a duplicate of itself.
         bool listedInGroup = false;

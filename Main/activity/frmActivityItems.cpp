@@ -12,6 +12,7 @@
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
+#include "core/Helpers.h"
 #include "core/SignIn.h"
 #include "core/TextCut.h"
 
@@ -153,7 +154,7 @@ void frmActivityItems::cmdAdd_Click()
             return;
         }
         const QString metText = m_ui->txtMets->text();
-        const std::optional<double> met = ActivityEnergy::number(metText);
+        const std::optional<double> met = modVtrUtility::readNumber(metText);
         if (!metText.isEmpty() && !met) {
             frmMessageBox::DisplayMessage(QStringLiteral("Met value must be numeric."), kCaption);
             return;

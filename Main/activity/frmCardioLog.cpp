@@ -18,6 +18,7 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
+#include "core/Helpers.h"
 #include "core/SignIn.h"
 #include "core/TextCut.h"
 
@@ -279,7 +280,7 @@ void frmCardioLog::CalculateCalorie()
                     QStringLiteral(" For more information consult the help system under Activity Log. "),
                 QStringLiteral("Korvane"));
         } else {
-            const std::optional<double> met = ActivityEnergy::number(metText);
+            const std::optional<double> met = modVtrUtility::readNumber(metText);
             if (!met) {
                 throw AppError(ErrorNumber::UnexpectedFailure, QStringLiteral("Type mismatch"));
             }
@@ -302,7 +303,7 @@ void frmCardioLog::fpDistance_Validate()
     if (text.isEmpty()) {
         return;
     }
-    if (ActivityEnergy::number(text)) {
+    if (modVtrUtility::readNumber(text)) {
         m_status->setText(kPressCalc);
         return;
     }
@@ -331,8 +332,8 @@ LoggedActivity frmCardioLog::entry() const
     activity.end = m_ui->dtmEndTime->time();
     activity.notes = m_ui->txtNotes->toPlainText();
     activity.calories = m_calories;
-    activity.met = ActivityEnergy::number(m_ui->fpmets->text()).value_or(0);
-    activity.distance = ActivityEnergy::number(m_ui->fpDistance->text()).value_or(0);
+    activity.met = modVtrUtility::readNumber(m_ui->fpmets->text()).value_or(0);
+    activity.distance = modVtrUtility::readNumber(m_ui->fpDistance->text()).value_or(0);
     activity.rpe = m_ui->cboIntensity->currentText().toInt();
     activity.options = m_ui->txtOption->text();
     activity.averageHeartRate = m_ui->fpAvgHeartRate->text().trimmed().toInt();
@@ -346,7 +347,7 @@ void frmCardioLog::imgSaveTest_Click()
     m_status->setText(QStringLiteral("Record saved....."));
     // Leaving the Miles box checks it; so does a distance that never had the focus.
     m_ui->picCurserPark->setFocus();
-    if (!m_ui->fpDistance->text().isEmpty() && !ActivityEnergy::number(m_ui->fpDistance->text())) {
+    if (!m_ui->fpDistance->text().isEmpty() && !modVtrUtility::readNumber(m_ui->fpDistance->text())) {
         fpDistance_Validate();
     }
     if (m_ui->cboActivity->currentText().isEmpty()) {

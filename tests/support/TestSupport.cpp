@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace Korvane::Testing {
@@ -115,6 +116,18 @@ QByteArray contentDigest(const QString& path)
     }
     Database::close(name);
     return digest;
+}
+
+QStringList firstRow(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query = Sql::exec(sql, values);
+    QStringList row;
+    if (query.next()) {
+        for (int i = 0; i < query.record().count(); ++i) {
+            row << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+        }
+    }
+    return row;
 }
 
 QList<QPair<QString, QString>> fixtureUserColumns()

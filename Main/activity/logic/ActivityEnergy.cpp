@@ -43,17 +43,6 @@ qint16 storedCalories(double shown)
     return static_cast<qint16>(whole);
 }
 
-std::optional<double> number(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    double value = QLocale().toDouble(trimmed, &ok);
-    if (!ok) {
-        value = QLocale::c().toDouble(trimmed, &ok);
-    }
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 QString numberText(double value)
 {
     QLocale locale;

@@ -26,9 +26,6 @@ double shownCalories(double calories);
 // Throws AppError (ErrorNumber::Overflow) for a figure outside the column's range.
 qint16 storedCalories(double shown);
 
-// A box's text as a number: the user's locale, or the C locale; blanks around it allowed.
-std::optional<double> number(const QString& text);
-
 // A number as the boxes and labels show it: the user's locale without group separators, no trailing
 // zeros.
 QString numberText(double value);
