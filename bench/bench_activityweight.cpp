@@ -2,14 +2,13 @@
 // daily weights: the one query, beside a day-by-day search that reads the weights on or before each
 // day from the activity's day on until it finds one. The query should answer in under 2 ms (median).
 #include "BenchMain.h"
+#include "ProgramFolder.h"
 
 #include "activity/logic/BodyWeightLookup.h"
 
 #include "core/Database.h"
-#include "core/Schema.h"
 #include "core/SystemFormats.h"
 
-#include <QDir>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -28,10 +27,7 @@ const QDate kActivityDay = kFirstWeighing.addYears(-20);
 // years, for user 1.
 void openTenYearsOfWeights(const QTemporaryDir& dir)
 {
-    const QString path = QDir(dir.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
-    Schema::create(path);
-    const QSqlDatabase db = Database::open(path);
-    Database::useWriteAheadLog(db);
+    const QSqlDatabase db = Bench::openFreshDatabase(dir);
     Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
                              "INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, Weight_Pounds) "
                              "SELECT 1, date(?, '+' || x || ' days'), t.time, 150 + (x % 21) / 2.0 "

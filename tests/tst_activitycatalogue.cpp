@@ -7,7 +7,6 @@
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
 #include "activity/frmCardioLog.h"
-#include "users/logic/Provisioning.h"
 
 #include "core/Database.h"
 #include "core/Prompts.h"
@@ -94,8 +93,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (5, 'dana', 'x', 'Dana', 'Lee')"));
-        Provisioning::provision(m_sandbox->db(), 5, QStringLiteral("Dana"), QStringLiteral("Lee"), {});
+        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
         Sql::exec(QStringLiteral("INSERT INTO Activity_Values (Activity_TraineeNum, Activity_Group, "
                                  "Activity_Exercise, Activity_Met) VALUES (6, 'Sports', 'Curling', 4)"));
         Sql::exec(QStringLiteral("INSERT INTO Activity_Log (Activity_TraineeId, Activity_Name, Activity_Date) "

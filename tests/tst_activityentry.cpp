@@ -7,7 +7,6 @@
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "shell/frmMain.h"
-#include "users/logic/Provisioning.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -170,8 +169,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (5, 'dana', 'x', 'Dana', 'Lee')"));
-        Provisioning::provision(m_sandbox->db(), 5, QStringLiteral("Dana"), QStringLiteral("Lee"), {});
+        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
         Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
         g().gdtmCurrentDate = kCalendarDay;
         Clock::setFixed(QDateTime(kToday, QTime(19, 5, 42)));

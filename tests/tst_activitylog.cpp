@@ -6,7 +6,6 @@
 #include "activity/logic/ActivityEnergy.h"
 #include "activity/logic/ActivityLog.h"
 #include "activity/logic/BodyWeightLookup.h"
-#include "users/logic/Provisioning.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"
@@ -71,9 +70,8 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (5, 'dana', 'x', 'Dana', 'O''Neil'), "
-                                 "(6, 'kim', 'x', 'Kim', 'Park')"));
-        Provisioning::provision(m_sandbox->db(), kUser, kDana.firstName, kDana.lastName, {});
+        Testing::addUser(kUser, QStringLiteral("dana"), kDana.firstName, kDana.lastName);
+        Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (6, 'kim', 'x', 'Kim', 'Park')"));
         Sql::exec(QStringLiteral("INSERT INTO Activity_Values (Activity_TraineeNum, Activity_Group, "
                                  "Activity_Exercise, Activity_Met) VALUES (6, 'Sports', 'Curling', 4)"));
     }

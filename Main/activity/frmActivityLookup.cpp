@@ -36,30 +36,28 @@ frmActivityLookup::~frmActivityLookup() = default;
 
 frmActivityLookup* frmActivityLookup::PassValues()
 {
-    SingleWindow<frmActivityLookup>::forgetClosed();
-    frmActivityLookup* window = SingleWindow<frmActivityLookup>::obtain([] { return new frmActivityLookup; });
+    return SingleWindow<frmActivityLookup>::presentFilled([] { return new frmActivityLookup; },
+                                                          [](frmActivityLookup* window) { return window->fill(); });
+}
+
+bool frmActivityLookup::fill()
+{
     ErrorFrame frame(kModule, QStringLiteral("PassValues"));
-    const bool filled = frame.run([&] {
-        window->m_status->setText(QStringLiteral("Single click to Load...."));
+    return frame.run([&] {
+        m_status->setText(QStringLiteral("Single click to Load...."));
         const QList<ActivityCatalogue::Group> groups =
             frame.step([] { return ActivityCatalogue(Database::connection()).groups(g().glngTrainerId); });
         if (groups.isEmpty()) {
-            window->m_status->setText(QStringLiteral("No groups"));
+            m_status->setText(QStringLiteral("No groups"));
             return;
         }
-        QListWidget* list = window->m_ui->lstWorkouts;
+        QListWidget* list = m_ui->lstWorkouts;
         list->clear();
         for (const ActivityCatalogue::Group& group : groups) {
             auto* item = new QListWidgetItem(group.shown, list);
             item->setData(KeyRole, group.stored);
         }
     });
-    if (filled) {
-        bringToFront(window);
-    } else if (window->isHidden()) {
-        window->close(); // never shown: it goes
-    }
-    return window;
 }
 
 frmActivityLookup* frmActivityLookup::openInstance()

@@ -33,6 +33,8 @@ public:
     QString statusText() const;
 
 private:
+    bool fill();
+
     const QScopedPointer<Ui::frmActivityLookup> m_ui;
     QLabel* m_status = nullptr;
 };

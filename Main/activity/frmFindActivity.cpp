@@ -60,14 +60,8 @@ frmFindActivity::~frmFindActivity() = default;
 
 frmFindActivity* frmFindActivity::LoadRecords(const QString& strLookupMode)
 {
-    SingleWindow<frmFindActivity>::forgetClosed();
-    frmFindActivity* window = SingleWindow<frmFindActivity>::obtain([] { return new frmFindActivity; });
-    if (window->fill(strLookupMode)) {
-        bringToFront(window);
-    } else if (window->isHidden()) {
-        window->close(); // never shown: it goes
-    }
-    return window;
+    return SingleWindow<frmFindActivity>::presentFilled(
+        [] { return new frmFindActivity; }, [&](frmFindActivity* window) { return window->fill(strLookupMode); });
 }
 
 frmFindActivity* frmFindActivity::openInstance()

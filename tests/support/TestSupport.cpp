@@ -9,6 +9,7 @@
 #include "core/Prompts.h"
 #include "core/Schema.h"
 #include "core/SignIn.h"
+#include "users/logic/Provisioning.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -70,6 +71,13 @@ QString Sandbox::readLog() const
         return {};
     }
     return QString::fromUtf8(file.readAll());
+}
+
+void addUser(qint32 user, const QString& login, const QString& firstName, const QString& lastName)
+{
+    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (?, ?, 'x', ?, ?)"),
+              {user, login, firstName, lastName});
+    Provisioning::provision(Database::connection(), user, firstName, lastName, {});
 }
 
 void signIn(qint32 user, const QString& firstName, const QString& lastName)

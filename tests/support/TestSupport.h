@@ -32,6 +32,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// A user with a login (the login name, the names) and the starter data a new user receives.
+void addUser(qint32 user, const QString& login, const QString& firstName, const QString& lastName);
+
 // Signs the user in: the number and names every window reads.
 void signIn(qint32 user, const QString& firstName, const QString& lastName);
 
