@@ -116,40 +116,6 @@ int main(int argc, char* argv[])
         window = frmRurMeasurments::showMeasurements();
     } else if (which == QLatin1String("lookup")) {
         window = frmFindTestsEntered::LoadRecords(app.arguments().value(3, QStringLiteral("WmDelete3PointA")));
-    } else if (which == QLatin1String("exercises")) {
-        window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
-    } else if (which == QLatin1String("weights")) {
-        Sql::exec(QStringLiteral(
-                      "INSERT INTO WorkOutSchedule (Schedule_Log, Schedule_Type, Schedule_Program, Schedule_Name, "
-                      "Schedule_TraineeID, Schedule_TrainerNum, Schedule_Date, Schedule_Time, Schedule_Exersise, "
-                      "Schedule_Sets, Schedule_Reps, Schedule_Weight, Schedule_Tempo, Schedule_Rest, Schedule_Max) "
-                      "VALUES (1, 'Strength', 'Spring Base', 'Day A', 7, 7, ?, '18:30:00', 'Barbell Back Squat', 3, "
-                      "8, 185, '2-0-2', 90, 75), (1, 'Strength', 'Spring Base', 'Day A', 7, 7, ?, '18:30:00', "
-                      "'Bench Press', 3, 10, 135, '', 60, 70)"),
-                  {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
-        frmExersiseGrid* grid = frmExersiseGrid::showWindow();
-        grid->LoadSelectedWeightWorkout(QStringLiteral("Strength"), QStringLiteral("Spring Base"),
-                                        QStringLiteral("Day A"), today, QTime(18, 30), true);
-        window = grid;
-    } else if (which == QLatin1String("cardio")) {
-        Sql::exec(QStringLiteral(
-                      "INSERT INTO CardioSchedule (CardioSchedule_Log, CardioSchedule_Type, CardioSchedule_Program, "
-                      "CardioSchedule_Name, CardioSchedule_TraineeID, CardioSchedule_TrainerNum, CardioSchedule_Date, "
-                      "CardioSchedule_Time, CardioSchedule_Exersise, CardioSchedule_Duration, "
-                      "CardioSchedule_Intensity, CardioSchedule_HRH, CardioSchedule_Options, CardioSchedule_Rest) "
-                      "VALUES (1, 'Endurance', 'Spring Base', 'Intervals', 7, 7, ?, '07:00:00', 'Stationary Bike', "
-                      "20, 60, NULL, 'Level 6 hills', 2), (1, 'Endurance', 'Spring Base', 'Intervals', 7, 7, ?, "
-                      "'07:00:00', 'Rowing Machine', 10, 70, NULL, '', 1)"),
-                  {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
-        Sql::exec(QStringLiteral("INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Heart_age, "
-                                 "Heart_Resting) VALUES (7, ?, '08:00:00', 40, 70)"),
-                  {today.addDays(-30).toString(Qt::ISODate)});
-        frmCardioGrid* grid = frmCardioGrid::showWindow();
-        grid->LoadSelectedCardioWorkout(QStringLiteral("Endurance"), QStringLiteral("Spring Base"),
-                                        QStringLiteral("Intervals"), today, QTime(7, 0), true);
-        grid->findChild<QCheckBox*>(QStringLiteral("chkAuto"))->setChecked(true);
-        grid->findChild<WorkoutGrid*>(QStringLiteral("SSDBCardioGrid"))->pick(1, 2, QStringLiteral("70"));
-        window = grid;
     } else if (which.startsWith(QLatin1String("activity"))) {
         // A week of walks and swims for the lookup, and today's walk in the entry window.
         for (int day = 0; day < 7; ++day) {
@@ -185,6 +151,40 @@ int main(int argc, char* argv[])
         } else if (which == QLatin1String("activitylookup")) {
             window = frmFindActivity::LoadRecords(QStringLiteral("Edit"));
         }
+    } else if (which == QLatin1String("exercises")) {
+        window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
+    } else if (which == QLatin1String("weights")) {
+        Sql::exec(QStringLiteral(
+                      "INSERT INTO WorkOutSchedule (Schedule_Log, Schedule_Type, Schedule_Program, Schedule_Name, "
+                      "Schedule_TraineeID, Schedule_TrainerNum, Schedule_Date, Schedule_Time, Schedule_Exersise, "
+                      "Schedule_Sets, Schedule_Reps, Schedule_Weight, Schedule_Tempo, Schedule_Rest, Schedule_Max) "
+                      "VALUES (1, 'Strength', 'Spring Base', 'Day A', 7, 7, ?, '18:30:00', 'Barbell Back Squat', 3, "
+                      "8, 185, '2-0-2', 90, 75), (1, 'Strength', 'Spring Base', 'Day A', 7, 7, ?, '18:30:00', "
+                      "'Bench Press', 3, 10, 135, '', 60, 70)"),
+                  {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
+        frmExersiseGrid* grid = frmExersiseGrid::showWindow();
+        grid->LoadSelectedWeightWorkout(QStringLiteral("Strength"), QStringLiteral("Spring Base"),
+                                        QStringLiteral("Day A"), today, QTime(18, 30), true);
+        window = grid;
+    } else if (which == QLatin1String("cardio")) {
+        Sql::exec(QStringLiteral(
+                      "INSERT INTO CardioSchedule (CardioSchedule_Log, CardioSchedule_Type, CardioSchedule_Program, "
+                      "CardioSchedule_Name, CardioSchedule_TraineeID, CardioSchedule_TrainerNum, CardioSchedule_Date, "
+                      "CardioSchedule_Time, CardioSchedule_Exersise, CardioSchedule_Duration, "
+                      "CardioSchedule_Intensity, CardioSchedule_HRH, CardioSchedule_Options, CardioSchedule_Rest) "
+                      "VALUES (1, 'Endurance', 'Spring Base', 'Intervals', 7, 7, ?, '07:00:00', 'Stationary Bike', "
+                      "20, 60, NULL, 'Level 6 hills', 2), (1, 'Endurance', 'Spring Base', 'Intervals', 7, 7, ?, "
+                      "'07:00:00', 'Rowing Machine', 10, 70, NULL, '', 1)"),
+                  {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
+        Sql::exec(QStringLiteral("INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Heart_age, "
+                                 "Heart_Resting) VALUES (7, ?, '08:00:00', 40, 70)"),
+                  {today.addDays(-30).toString(Qt::ISODate)});
+        frmCardioGrid* grid = frmCardioGrid::showWindow();
+        grid->LoadSelectedCardioWorkout(QStringLiteral("Endurance"), QStringLiteral("Spring Base"),
+                                        QStringLiteral("Intervals"), today, QTime(7, 0), true);
+        grid->findChild<QCheckBox*>(QStringLiteral("chkAuto"))->setChecked(true);
+        grid->findChild<WorkoutGrid*>(QStringLiteral("SSDBCardioGrid"))->pick(1, 2, QStringLiteral("70"));
+        window = grid;
     }
     QTimer::singleShot(1500, &app, [&] {
         window->grab().save(output);
