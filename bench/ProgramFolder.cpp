@@ -87,4 +87,13 @@ QString ProgramFolder::databasePath() const
     return QDir(m_dir.path()).filePath(QStringLiteral("Data/Pacewell-Data.mdb"));
 }
 
+QSqlDatabase openFreshDatabase(const QTemporaryDir& dir)
+{
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+    Schema::create(path);
+    const QSqlDatabase db = Database::open(path);
+    Database::useWriteAheadLog(db);
+    return db;
+}
+
 } // namespace Korvane::Bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,5 +31,9 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A fresh database with the starter data in the folder, opened as the shared connection with its
+// write-ahead log, as the program folder's database is.
+QSqlDatabase openFreshDatabase(const QTemporaryDir& dir);
 
 } // namespace Korvane::Bench

@@ -1,14 +1,13 @@
 // The tests-entered lookup listing ten years of daily body weights (3,650 rows), beside a bare SELECT
 // of the same rows. The lookup should fill its list in under 100 ms (median).
 #include "BenchMain.h"
+#include "ProgramFolder.h"
 
 #include "fitness/frmFindTestsEntered.h"
 
 #include "core/Database.h"
-#include "core/Schema.h"
 #include "core/SignIn.h"
 
-#include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -21,10 +20,7 @@ constexpr int TenYears = 3650;
 // A fresh database with a body weight for every day of ten years, for user 1, signed in.
 void openTenYearsOfWeights(const QTemporaryDir& dir)
 {
-    const QString path = QDir(dir.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
-    Schema::create(path);
-    const QSqlDatabase db = Database::open(path);
-    Database::useWriteAheadLog(db);
+    const QSqlDatabase db = Bench::openFreshDatabase(dir);
     Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
                              "INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, Weight_Pounds) "
                              "SELECT 1, date('2016-03-10', '+' || x || ' days'), '07:30:00', 150 + (x % 21) / 2.0 "

@@ -2,8 +2,7 @@
 # Takes pictures of windows under a real X server (Xvfb), for checking their layout:
 #   scripts/screenshot-main.sh [OUTPUT.png] [WINDOW]       one window (the main window by default)
 #   scripts/screenshot-main.sh FOLDER WINDOW WINDOW...     several, in turn, as FOLDER/WINDOW.png
-# The windows are those of tools/screenshot.cpp: main, tasks, addtask, password, about, backup,
-# newuser, edituser, exercises, weights, cardio, stretching, measurements, lookup.
+# The window names are those tools/screenshot.cpp compares its argument with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-build/main-window.png}")

@@ -2,6 +2,11 @@
 // followed by a click on a control shows its explanation.
 #include "TestSupport.h"
 
+#include "activity/frmActivityGroups.h"
+#include "activity/frmActivityItems.h"
+#include "activity/frmActivityLookup.h"
+#include "activity/frmCardioLog.h"
+#include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
@@ -143,6 +148,11 @@ private slots:
             return frmRurMeasurments::showMeasurements();
         });
         row("tests entered lookup", {status}, [] { return new frmFindTestsEntered; });
+        row("activity log entry", {"lblCalorie", status}, [] { return frmCardioLog::PassValues(QDate(2004, 1, 5)); });
+        row("activity group lookup", {status}, [] { return frmActivityLookup::PassValues(); });
+        row("activity groups", {status}, [] { return new frmActivityGroups; });
+        row("activity manager", {status}, [] { return frmActivityItems::showWindow(); });
+        row("activity log lookup", {status}, [] { return frmFindActivity::LoadRecords(QStringLiteral("Edit")); });
         row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
             [] { return new frmErrorForm; });
         row("message box", {}, [] { return new frmMessageBox; });

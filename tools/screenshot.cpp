@@ -1,8 +1,12 @@
 // korvane-screenshot OUTPUT.png [WINDOW [LOOKUP MODE]]: signs a sample user in over a fresh database and
-// saves a picture of a window (main, tasks, addtask, password, about, backup, newuser, edituser,
-// exercises, weights, cardio, stretching, measurements, lookup), to check its layout on a real X server
-// (see scripts/screenshot-main.sh).
+// saves a picture of a window (the main window by default; the names are those compared below), to
+// check its layout on a real X server (see scripts/screenshot-main.sh).
 #include "WorkoutGrid.h"
+#include "activity/frmActivityGroups.h"
+#include "activity/frmActivityItems.h"
+#include "activity/frmActivityLookup.h"
+#include "activity/frmCardioLog.h"
+#include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
@@ -30,10 +34,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QTimer>
 
 using namespace Korvane;
@@ -109,6 +115,41 @@ int main(int argc, char* argv[])
         window = frmRurMeasurments::showMeasurements();
     } else if (which == QLatin1String("lookup")) {
         window = frmFindTestsEntered::LoadRecords(app.arguments().value(3, QStringLiteral("WmDelete3PointA")));
+    } else if (which.startsWith(QLatin1String("activity"))) {
+        // A week of walks and swims for the lookup, and today's walk in the entry window.
+        for (int day = 0; day < 7; ++day) {
+            Sql::exec(QStringLiteral("INSERT INTO Activity_Log (Activity_TraineeId, Activity_Name, Activity_Date, "
+                                     "Activity_Beg_Time, Activity_End_Time) VALUES (7, 'Walking for pleasure', ?, "
+                                     "'07:00:00', '07:45:00'), (7, 'Swimming laps, freestyle, slow', ?, '18:30:00', "
+                                     "'19:15:00')"),
+                      {today.addDays(-day).toString(Qt::ISODate), today.addDays(-day).toString(Qt::ISODate)});
+        }
+        frmCardioLog* entry = frmCardioLog::showActivityLog();
+        window = entry;
+        if (which == QLatin1String("activity")) {
+            entry->GetGroups(QStringLiteral("Walking"));
+            auto* activities = entry->findChild<QComboBox*>(QStringLiteral("cboActivity"));
+            const int walking = activities->findText(QStringLiteral("Walking for pleasure"));
+            activities->setCurrentIndex(walking);
+            emit activities->activated(walking);
+            entry->findChild<QTimeEdit*>(QStringLiteral("dtmBegTime"))->setTime(QTime(7, 0));
+            entry->findChild<QTimeEdit*>(QStringLiteral("dtmEndTime"))->setTime(QTime(7, 45));
+            entry->cmdCalculate_Click();
+        } else if (which == QLatin1String("activitypick")) {
+            window = frmActivityLookup::PassValues();
+        } else if (which == QLatin1String("activitygroups")) {
+            window = new frmActivityGroups(entry);
+            window->show();
+        } else if (which == QLatin1String("activitymanager")) {
+            frmActivityItems* manager = frmActivityItems::showWindow();
+            auto* groups = manager->findChild<QComboBox*>(QStringLiteral("cboActivityGroup"));
+            const int walking = groups->findText(QStringLiteral("Walking"));
+            groups->setCurrentIndex(walking);
+            manager->cboActivityGroup_Click(walking);
+            window = manager;
+        } else if (which == QLatin1String("activitylookup")) {
+            window = frmFindActivity::LoadRecords(QStringLiteral("Edit"));
+        }
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (which == QLatin1String("weights")) {

@@ -13,10 +13,8 @@
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QStyle>
 
 namespace Korvane {
 namespace {
@@ -30,11 +28,6 @@ const QList<int> kTabStops{45, 75, 105, 185};
 const QList<int> kColumnStops{0, 45, 105, 185};
 // The least room the list leaves for the lines, in dialog units.
 constexpr int kListUnits = 265;
-
-int dialogUnits(const QFontMetrics& metrics, int units)
-{
-    return units * qMax(1, metrics.averageCharWidth()) / 4;
-}
 
 void noRecords()
 {
@@ -118,49 +111,9 @@ bool frmFindTestsEntered::fill(const QString& lookupMode)
 
 void frmFindTestsEntered::layOutColumns()
 {
-    // The headings stand over the columns of the first line (or where the columns would stand), and
-    // the list is as wide as its widest line, so that no line is cut short.
-    QListWidget* list = m_ui->lstWorkouts;
-    const QFontMetrics metrics(list->font());
-    QList<int> starts;
-    for (int stop : kColumnStops) {
-        starts << dialogUnits(metrics, stop);
-    }
-    int widest = dialogUnits(metrics, kListUnits);
-    QHash<QString, int> measured; // the lines of a list share most of their texts
-    const auto width = [&](const QString& text) {
-        auto known = measured.constFind(text);
-        if (known == measured.constEnd()) {
-            known = measured.insert(text, metrics.horizontalAdvance(text));
-        }
-        return *known;
-    };
-    for (int row = 0; row < list->count(); ++row) {
-        QList<int> widths;
-        for (const QString& column : list->item(row)->text().split(QLatin1Char('\t'))) {
-            widths << width(column);
-        }
-        const QList<int> shown = modInterfaceGlobals::tabColumnStarts(widths, kTabStops, metrics.averageCharWidth());
-        if (row == 0) {
-            for (int column = 0; column < shown.size() && column < starts.size(); ++column) {
-                starts[column] = shown.at(column);
-            }
-        }
-        widest = qMax(widest, shown.constLast() + widths.constLast());
-    }
-    const int inset = list->frameWidth() + 2;
-    list->setFixedSize(2 * inset + widest + metrics.averageCharWidth() +
-                           style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                       metrics.height() * 12);
-    const QList<QLabel*> headings{m_ui->Label1_2, m_ui->Label1_1, m_ui->Label1_0, m_ui->lblValue};
-    int height = 0;
-    for (int column = 0; column < headings.size(); ++column) {
-        QLabel* heading = headings.at(column);
-        heading->adjustSize();
-        heading->move(inset + starts.at(column), 0);
-        height = qMax(height, heading->sizeHint().height());
-    }
-    m_ui->fraHeadings->setFixedHeight(height);
+    modInterfaceGlobals::layOutColumns(m_ui->lstWorkouts, m_ui->fraHeadings,
+                                       {m_ui->Label1_2, m_ui->Label1_1, m_ui->Label1_0, m_ui->lblValue}, kTabStops,
+                                       kColumnStops, kListUnits, 12);
 }
 
 bool frmFindTestsEntered::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 #include "ui_frmMain.h"
 
 #include "SingleWindow.h"
+#include "activity/frmCardioLog.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
@@ -294,6 +295,7 @@ void frmMain::buildMenus()
     handle("mnuDeleteTrainee", [this] { mnuDeleteTrainee_Click(); });
     handle("mnuAppointments", [this] { openTasks(); });
     handle("mnuMeasurements", [] { frmRurMeasurments::showMeasurements(); });
+    handle("mnuActivityLog", [] { frmCardioLog::showActivityLog(); });
     handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
     handle("mnuSetPassword", [this] { frmSetPassword::showWindow(this); });
     handle("mnuBackup", [this] {
@@ -320,8 +322,15 @@ void frmMain::connectPictureButtons()
     m_pictures = new PictureButtons(m_helpMenu, command(QStringLiteral("mnuHelpContents")), this);
     m_pictures->add(m_ui->imgExit, [this] { close(); });
     m_pictures->add(m_ui->imgTask, [this] { openTasks(); });
-    for (QToolButton* button : {m_ui->imgSchedule, m_ui->imgActivityLog, m_ui->imgBodyWeightEntry,
-                                m_ui->imgWorkoutSheet, m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
+    m_pictures->add(m_ui->imgActivityLog, [this] {
+        {
+            BusyPointer busy;
+            frmCardioLog::showActivityLog();
+        }
+        SetStatusText(QStringLiteral("Ready"));
+    });
+    for (QToolButton* button : {m_ui->imgSchedule, m_ui->imgBodyWeightEntry, m_ui->imgWorkoutSheet,
+                                m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
         button->setEnabled(false); // until the window it opens exists
     }
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

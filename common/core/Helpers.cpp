@@ -49,16 +49,18 @@ bool CheckNumeric(const QVariant& value)
     if (isNumberType(value)) {
         return true;
     }
-    const QString text = value.toString().trimmed();
-    if (text.isEmpty()) {
-        return false;
-    }
+    return readNumber(value.toString()).has_value();
+}
+
+std::optional<double> readNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    QLocale().toDouble(text, &ok);
+    double number = QLocale().toDouble(trimmed, &ok);
     if (!ok) {
-        QLocale::c().toDouble(text, &ok);
+        number = QLocale::c().toDouble(trimmed, &ok);
     }
-    return ok;
+    return ok ? std::optional<double>(number) : std::nullopt;
 }
 
 } // namespace Korvane::modVtrUtility

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace Korvane::modVtrUtility {
 
@@ -19,6 +20,8 @@ bool isNumberType(const QVariant& value);
 
 // True for a number, or a text the user's locale (or the C locale) reads as one, blanks allowed.
 bool CheckNumeric(const QVariant& value);
+// The number such a text spells; nothing for a text that is none.
+std::optional<double> readNumber(const QString& text);
 
 } // namespace Korvane::modVtrUtility
 

@@ -1,7 +1,10 @@
 #include "ListTabStops.h"
 
+#include <QHash>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace Korvane::modInterfaceGlobals {
@@ -95,6 +98,51 @@ void SetListTabStops(QListWidget* list, const QList<int>& tabStops)
         previous->deleteLater();
     }
     list->viewport()->update();
+}
+
+void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*>& headings, const QList<int>& tabStops,
+                   const QList<int>& columnStarts, int listUnits, int visibleLines)
+{
+    const QFontMetrics metrics(list->font());
+    const auto pixels = [&metrics](int units) { return units * qMax(1, metrics.averageCharWidth()) / 4; };
+    QList<int> starts;
+    for (int start : columnStarts) {
+        starts << pixels(start);
+    }
+    int widest = pixels(listUnits);
+    QHash<QString, int> measured; // the lines of a list share most of their texts
+    const auto width = [&](const QString& text) {
+        auto known = measured.constFind(text);
+        if (known == measured.constEnd()) {
+            known = measured.insert(text, metrics.horizontalAdvance(text));
+        }
+        return *known;
+    };
+    for (int row = 0; row < list->count(); ++row) {
+        QList<int> widths;
+        for (const QString& column : list->item(row)->text().split(QLatin1Char('\t'))) {
+            widths << width(column);
+        }
+        const QList<int> shown = tabColumnStarts(widths, tabStops, metrics.averageCharWidth());
+        if (row == 0) {
+            for (int column = 0; column < shown.size() && column < starts.size(); ++column) {
+                starts[column] = shown.at(column);
+            }
+        }
+        widest = qMax(widest, shown.constLast() + widths.constLast());
+    }
+    const int inset = list->frameWidth() + 2;
+    list->setFixedSize(2 * inset + widest + metrics.averageCharWidth() +
+                           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                       metrics.height() * visibleLines);
+    int height = 0;
+    for (int column = 0; column < headings.size() && column < starts.size(); ++column) {
+        QLabel* heading = headings.at(column);
+        heading->adjustSize();
+        heading->move(inset + starts.at(column), 0);
+        height = qMax(height, heading->sizeHint().height());
+    }
+    headingStrip->setFixedHeight(height);
 }
 
 } // namespace Korvane::modInterfaceGlobals

@@ -4,7 +4,9 @@
 #include <QStringList>
 
 class QFontMetrics;
+class QLabel;
 class QListWidget;
+class QWidget;
 
 namespace Korvane::modInterfaceGlobals {
 
@@ -18,5 +20,12 @@ void SetListTabStops(QListWidget* list, const QList<int>& tabStops);
 QList<int> tabColumnStarts(const QStringList& columns, const QList<int>& tabStops, const QFontMetrics& metrics);
 // The same for columns of the given widths in pixels, with the font's average character width.
 QList<int> tabColumnStarts(const QList<int>& columnWidths, const QList<int>& tabStops, int averageCharWidth);
+
+// Stands the column headings over the columns of the list's first line, or at the given column
+// starts (in dialog units) while the list is empty, in their strip, which they set as high as they
+// are; and makes the list as wide as its widest line, but at least `listUnits` dialog units, and as
+// high as the given number of lines, so that no line is cut short.
+void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*>& headings, const QList<int>& tabStops,
+                   const QList<int>& columnStarts, int listUnits, int visibleLines);
 
 } // namespace Korvane::modInterfaceGlobals

@@ -44,6 +44,20 @@ public:
         return window;
     }
 
+    // The window, created when there is none, filled by `fill` and brought to the front; when the
+    // fill fails (returns false) the window is not shown, and a new one goes again.
+    template <typename Create, typename Fill> static Window* presentFilled(Create&& create, Fill&& fill)
+    {
+        forgetClosed();
+        Window* window = obtain(create);
+        if (fill(window)) {
+            bringToFront(window);
+        } else if (window->isHidden()) {
+            window->close();
+        }
+        return window;
+    }
+
     // Lets go of a window that was closed and is about to be deleted, so that the next use opens a
     // new one.
     static void forgetClosed()

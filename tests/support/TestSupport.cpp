@@ -9,11 +9,13 @@
 #include "core/Prompts.h"
 #include "core/Schema.h"
 #include "core/SignIn.h"
+#include "users/logic/Provisioning.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace Korvane::Testing {
@@ -71,6 +73,13 @@ QString Sandbox::readLog() const
     return QString::fromUtf8(file.readAll());
 }
 
+void addUser(qint32 user, const QString& login, const QString& firstName, const QString& lastName)
+{
+    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (?, ?, 'x', ?, ?)"),
+              {user, login, firstName, lastName});
+    Provisioning::provision(Database::connection(), user, firstName, lastName, {});
+}
+
 void signIn(qint32 user, const QString& firstName, const QString& lastName)
 {
     g().glngTrainerId = user;
@@ -115,6 +124,18 @@ QByteArray contentDigest(const QString& path)
     }
     Database::close(name);
     return digest;
+}
+
+QStringList firstRow(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query = Sql::exec(sql, values);
+    QStringList row;
+    if (query.next()) {
+        for (int i = 0; i < query.record().count(); ++i) {
+            row << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+        }
+    }
+    return row;
 }
 
 QList<QPair<QString, QString>> fixtureUserColumns()

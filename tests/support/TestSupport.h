@@ -3,6 +3,7 @@
 #include "core/Database.h"
 
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
@@ -32,6 +33,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// A user with a login (the login name, the names) and the starter data a new user receives.
+void addUser(qint32 user, const QString& login, const QString& firstName, const QString& lastName);
+
 // Signs the user in: the number and names every window reads.
 void signIn(qint32 user, const QString& firstName, const QString& lastName);
 
@@ -39,6 +43,19 @@ void signIn(qint32 user, const QString& firstName, const QString& lastName);
 // Every row of every table, in a stable order, as one digest: of an open database, or of a file.
 QByteArray databaseDigest(const QSqlDatabase& db = Database::connection());
 QByteArray contentDigest(const QString& path);
+
+// The first row a query returns, each value as text and a null as "NULL"; empty for no row.
+QStringList firstRow(const QString& sql, const QVariantList& values = {});
+
+// The named child of a window; the test program stops when there is none.
+template <class T> T* child(const QObject* window, const QString& name)
+{
+    T* found = window->findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+}
 
 // Every user-number column with its table, as the fixture "user_columns.txt" lists them.
 QList<QPair<QString, QString>> fixtureUserColumns();

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/Helpers.h"
 #include "core/SystemFormats.h"
 #include "core/TextCut.h"
 
@@ -38,13 +39,7 @@ const QList<Box>& boxes()
 
 std::optional<double> number(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    double value = QLocale().toDouble(trimmed, &ok);
-    if (!ok) {
-        value = QLocale::c().toDouble(trimmed, &ok);
-    }
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return modVtrUtility::readNumber(text);
 }
 
 QString text(const QVariant& stored)
