@@ -7,6 +7,7 @@
 #include "fitness/logic/Measurements.h"
 #include "shell/frmMain.h"
 
+#include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
@@ -153,6 +154,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
+        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
         Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
         g().gdtmCurrentDate = kCalendarDay;
         Clock::setFixed(QDateTime(QDate(2004, 1, 9), QTime(19, 5, 42)));
@@ -280,6 +282,30 @@ private slots:
         MeasurementStore(Database::connection())
             .addMeasurement({5, QStringLiteral("Dana"), QStringLiteral("Lee")}, measurement, std::nullopt);
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT Notes FROM Measurements")).toString(), kept);
+    }
+
+    void measurementsOfARemovedUserAreRefused()
+    {
+        // Another instance removed the user while this one was signed in.
+        Sql::exec(QStringLiteral("DELETE FROM TrainerInformation WHERE Trainer_Num = 5"));
+        const GirthMeasurement measurement{
+            QDate(2004, 1, 5), QTime(19, 5), QStringList(GirthBoxes::MeasurementCount, QStringLiteral("12")), {}};
+        MeasurementStore store(Database::connection());
+        const GirthOwner dana{5, QStringLiteral("Dana"), QStringLiteral("Lee")};
+        for (const auto& save : std::initializer_list<std::function<void()>>{
+                 [&] { store.addMeasurement(dana, measurement, std::nullopt); },
+                 [&] {
+                     store.replaceTargets(dana, {measurement.date, QStringList(GirthBoxes::TargetCount, "9"), {}});
+                 }}) {
+            try {
+                save();
+                QFAIL("stored for a removed user");
+            } catch (const AppError& error) {
+                QCOMPARE(error.number(), ErrorNumber::UserGone);
+            }
+        }
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Measurements")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM TargetValues")), 0);
     }
 
     void emptyBoxStoresNothing_data()

@@ -1,5 +1,7 @@
 #include "Measurements.h"
 
+#include "users/logic/UserPresence.h"
+
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/Helpers.h"
@@ -117,6 +119,7 @@ void MeasurementStore::replaceTargets(const GirthOwner& owner, const GirthTarget
     }
     values << cutText(targets.notes, NotesLength);
     Transaction transaction(m_db);
+    UserPresence::require(m_db, owner.user);
     Sql::exec(QStringLiteral("DELETE FROM TargetValues WHERE Target_TraineeId = ?"), {owner.user}, m_db);
     Sql::exec(QStringLiteral("INSERT INTO TargetValues (Target_TraineeId, Target_LastName, Target_FirstName, "
                              "Target_Date, %1, Target_Notes) VALUES (?, ?, ?, ?, %2, ?)")
@@ -139,6 +142,7 @@ void MeasurementStore::addMeasurement(const GirthOwner& owner, const GirthMeasur
     }
     values << cutText(measurement.notes, NotesLength);
     Transaction transaction(m_db);
+    UserPresence::require(m_db, owner.user);
     if (replacing) {
         Sql::exec(QStringLiteral("DELETE FROM Measurements WHERE Measurements_Id = ? AND TraineeId = ?"),
                   {*replacing, owner.user}, m_db);
