@@ -291,7 +291,7 @@ private slots:
         const GirthMeasurement measurement{
             QDate(2004, 1, 5), QTime(19, 5), QStringList(GirthBoxes::MeasurementCount, QStringLiteral("12")), {}};
         MeasurementStore store(Database::connection());
-        const GirthOwner dana{5, QStringLiteral("Dana"), QStringLiteral("Lee")};
+        const TestOwner dana{5, QStringLiteral("Dana"), QStringLiteral("Lee")};
         for (const auto& save : std::initializer_list<std::function<void()>>{
                  [&] { store.addMeasurement(dana, measurement, std::nullopt); },
                  [&] {

@@ -239,7 +239,7 @@ MeasurementStore frmRurMeasurments::store() const
     return MeasurementStore(Database::connection());
 }
 
-GirthOwner frmRurMeasurments::owner() const
+TestOwner frmRurMeasurments::owner() const
 {
     return {g().glngTrainerId, g().gstrFirstName, g().gstrLastName};
 }

@@ -79,7 +79,7 @@ private:
     QStringList boxTexts(int first, int count) const;
     bool anyEmpty(int first, int count) const;
     void selectOption(int index);
-    GirthOwner owner() const;
+    TestOwner owner() const;
     MeasurementStore store() const;
 
     const QScopedPointer<Ui::frmRurMeasurments> m_ui;

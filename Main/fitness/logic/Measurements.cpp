@@ -111,7 +111,7 @@ std::optional<GirthTargets> MeasurementStore::targets(qint32 user) const
     return targets;
 }
 
-void MeasurementStore::replaceTargets(const GirthOwner& owner, const GirthTargets& targets)
+void MeasurementStore::replaceTargets(const TestOwner& owner, const GirthTargets& targets)
 {
     QVariantList values{owner.user, owner.lastName, owner.firstName, SystemFormats::isoDate(targets.date)};
     for (const QString& girth : targets.girths) {
@@ -129,7 +129,7 @@ void MeasurementStore::replaceTargets(const GirthOwner& owner, const GirthTarget
     transaction.commit();
 }
 
-void MeasurementStore::addMeasurement(const GirthOwner& owner, const GirthMeasurement& measurement,
+void MeasurementStore::addMeasurement(const TestOwner& owner, const GirthMeasurement& measurement,
                                       std::optional<qint64> replacing)
 {
     // The time is kept in whole minutes.

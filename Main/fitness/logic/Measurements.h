@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fitness/logic/TestRecord.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -53,14 +55,6 @@ QString text(const QVariant& stored);
 
 } // namespace GirthBoxes
 
-// Who a saved row belongs to: the signed-in user's number and names.
-struct GirthOwner
-{
-    qint32 user = 0;
-    QString firstName;
-    QString lastName;
-};
-
 // A day's measurements as the boxes hold them: fourteen texts that read as numbers.
 struct GirthMeasurement
 {
@@ -91,11 +85,11 @@ public:
     // when the user has none.
     std::optional<GirthTargets> targets(qint32 user) const;
     // Replaces the user's targets, all in one transaction: a failure leaves the old ones.
-    void replaceTargets(const GirthOwner& owner, const GirthTargets& targets);
+    void replaceTargets(const TestOwner& owner, const GirthTargets& targets);
 
     // Adds a day's measurements; a girth that reads as zero is stored as null. With `replacing`, that
     // stored row of the user goes in the same transaction: the edited row takes its place.
-    void addMeasurement(const GirthOwner& owner, const GirthMeasurement& measurement,
+    void addMeasurement(const TestOwner& owner, const GirthMeasurement& measurement,
                         std::optional<qint64> replacing = std::nullopt);
     // A stored row of the user by its key, as the boxes show it (null girths and notes as empty
     // texts; the time is not read); nothing when it is no longer stored.
