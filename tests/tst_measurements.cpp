@@ -25,7 +25,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 using namespace Korvane;
@@ -49,18 +48,6 @@ void addTargets(const QString& lastName)
                              "30, NULL, 44.5, 38, NULL), (6, 'Park', 'Kim', '2003-12-01', 1, 1, 1, 1, 1, 1, 1, 1, 1, "
                              "'')"),
               {lastName});
-}
-
-QStringList rowOf(const QString& sql)
-{
-    QSqlQuery query = Sql::exec(sql);
-    QStringList values;
-    if (query.next()) {
-        for (int i = 0; i < query.record().count(); ++i) {
-            values << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-        }
-    }
-    return values;
 }
 
 int count(const QString& sql)
@@ -256,11 +243,11 @@ private slots:
         menu("mnuSave")->trigger();
 
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Measurements")), 1);
-        QCOMPARE(
-            rowOf(QStringLiteral("SELECT TraineeId, LastName, FirstName, Date, Time, LeftUpperArm, RightUpperArm, "
-                                 "RightForeArm, RightQuad, LeftSoleus, Chest, Notes, TrainerNum FROM Measurements")),
-            (QStringList{"5", "Lee", "Dana", "2004-01-05", "19:05:00", "12", "12.5", "NULL", "NULL", "13", "38", "",
-                         "NULL"}));
+        QCOMPARE(Testing::firstRow(
+                     QStringLiteral("SELECT TraineeId, LastName, FirstName, Date, Time, LeftUpperArm, RightUpperArm, "
+                                    "RightForeArm, RightQuad, LeftSoleus, Chest, Notes, TrainerNum FROM Measurements")),
+                 (QStringList{"5", "Lee", "Dana", "2004-01-05", "19:05:00", "12", "12.5", "NULL", "NULL", "13", "38",
+                              "", "NULL"}));
         QCOMPARE(boxes(0, 2), (QStringList{"12-", "12.5-"}));
         QVERIFY(!notes()->isEnabled());
         QCOMPARE(m_window->statusText(), kSaved);
@@ -381,7 +368,7 @@ private slots:
             QCOMPARE(Prompts::log().constLast().title, QStringLiteral("Korvane"));
             QCOMPARE(m_window->statusText(), kSaved);
             QCOMPARE(count(QStringLiteral("SELECT count(*) FROM TargetValues WHERE Target_TraineeId = 5")), 1);
-            QCOMPARE(rowOf(query),
+            QCOMPARE(Testing::firstRow(query),
                      (QStringList{signedInAs, "2004-01-05", "0", "36", chest, QStringLiteral("Summer ") + chest}));
         }
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM TargetValues WHERE Target_TraineeId = 6")),
@@ -485,8 +472,9 @@ private slots:
         QCOMPARE(stored, kept);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Measurements WHERE Measurements_Id > 103")), added);
         if (then == QLatin1String("save")) {
-            QCOMPARE(rowOf(QStringLiteral("SELECT Date, Time, LeftUpperArm, RightSoleus, Chest FROM Measurements "
-                                          "WHERE Measurements_Id > 103")),
+            QCOMPARE(Testing::firstRow(
+                         QStringLiteral("SELECT Date, Time, LeftUpperArm, RightSoleus, Chest FROM Measurements "
+                                        "WHERE Measurements_Id > 103")),
                      (QStringList{"2003-12-20", "19:05:00", "15", "13", "39"}));
         }
     }

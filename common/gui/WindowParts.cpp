@@ -115,6 +115,8 @@ void paintClassic(QWidget* surface)
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(QPalette::Active, role, QColor(0, 0, 192));
         palette.setColor(QPalette::Inactive, role, QColor(0, 0, 192));
+        // Greyed, yet readable on the grey.
+        palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     }
     surface->setPalette(palette);
     surface->setAutoFillBackground(true);

@@ -1,0 +1,669 @@
+#include "frmRurBodyFat.h"
+#include "ui_frmRurBodyFat.h"
+
+#include "fitness/frmFindTestsEntered.h"
+
+#include "PictureButtons.h"
+#include "SingleWindow.h"
+#include "WholeCharacters.h"
+#include "WindowParts.h"
+#include "frmMessageBox.h"
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace Korvane {
+
+using BodyFat::Sex;
+using BodyFat::Test;
+
+namespace {
+
+const QString kModule = QStringLiteral("frmRurBodyFat");
+const QString kDialogue = QStringLiteral("Korvane Dialogue");
+
+const char* const kSelectTestText = "Select one of the 4 bodyfat tests";
+const QString kSelectTest = QLatin1String(kSelectTestText);
+const QString kEnterSum = QStringLiteral("Enter the sum of the skin folds for the test selected.");
+const QString kEnterBio = QStringLiteral("Enter the results of your bio impedance test and then press save.");
+const QString kFillIn = QStringLiteral("Fill in required fields. Then press calc");
+
+const QColor kOpen(255, 255, 255);
+const QColor kLocked(224, 224, 224);
+
+constexpr std::array<Sex, 2> kSexes{Sex::Women, Sex::Men};
+
+// What each sex's frame shows and how its controls are named.
+struct SideText
+{
+    const char* sexName; // in the boxes' accessible names
+    const char* option;  // object name patterns, with the control's index
+    const char* box;
+    const char* result;
+    const char* calculate;
+    const char* captions[BodyFat::SkinfoldTests];
+    const char* firstResultCaption;
+};
+
+const SideText kSideTexts[2]{
+    {"Women",
+     "optWmBodyFat_%1",
+     "txtWmBodyFat_%1",
+     "lblWmBodyFat_%1",
+     "cmdCalculate_0",
+     {"X 1 = Sum of triceps, suprailiac and thigh skinfolds",
+      "X 2 = Sum of triceps, suprailiac and abdominals skin folds",
+      "X 3 = Sum of triceps, abdominal, suprailiac, thigh, chest, subscapular and midaxillary skinfolds"},
+     "% "},
+    {"Men",
+     "optMnBodyFat_%1",
+     "txtMnBodyfat_%1",
+     "lblMnBodyfat_%1",
+     "cmdCalculate_1",
+     {"X 1 = Sum of chest, abdominal and thigh skinfolds", "X 2 = Sum of chest, tricep and subscapular skin folds",
+      "X 3 = Sum of triceps,abdominal, suprailiac, thigh, chest, subscapular and midaxillary skinfolds"},
+     "%"},
+};
+
+const SideText& textsOf(Sex sex)
+{
+    return kSideTexts[static_cast<int>(sex)];
+}
+
+Sex otherSex(Sex sex)
+{
+    return sex == Sex::Women ? Sex::Men : Sex::Women;
+}
+
+// The sum's name beside its box: X1, X2, X3.
+QString sumName(int row)
+{
+    return QStringLiteral("X%1").arg(row + 1);
+}
+
+void paintBase(QLineEdit* box, const QColor& colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
+void paintBackground(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+}
+
+// Unselects an option without choosing another of its group.
+void unselect(QRadioButton* option)
+{
+    if (!option->isChecked()) {
+        return;
+    }
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+} // namespace
+
+// An item of the Body Fat menu: New selects a test; Edit and Delete open the tests-entered lookup
+// in the item's mode. Before that it may untick the bio-impedance box, park the focus and clear the
+// entries; after the lookup it may leave a status text.
+struct frmRurBodyFat::MenuItem
+{
+    enum Command
+    {
+        New,
+        Edit,
+        Delete,
+    };
+
+    const char* control;
+    Command command;
+    Sex sex;
+    Test test;
+    const char* lookupMode; // Edit and Delete
+    bool bioOff;
+    bool park;
+    bool clear;
+    const char* status; // nullptr: the status text stays
+};
+
+namespace {
+
+using Item = frmRurBodyFat::MenuItem;
+constexpr Sex W = Sex::Women;
+constexpr Sex M = Sex::Men;
+constexpr Test A = Test::ThreePointA;
+constexpr Test B = Test::ThreePointB;
+constexpr Test C = Test::SevenPointC;
+constexpr Test Bio = Test::BioImpedance;
+
+const char* const kReady = "Ready";
+const char* const kSelect = kSelectTestText;
+
+// clang-format off
+const Item kMenuItems[]{
+    // control,             command,      sex, test, lookup mode,      bio off, park,  clear, status
+    {"mnuWmNew3PointA",    Item::New,    W, A,   nullptr,           true,  false, true,  nullptr},
+    {"mnuWmNew3PointB",    Item::New,    W, B,   nullptr,           true,  true,  true,  nullptr},
+    {"mnuWmNew7PointC",    Item::New,    W, C,   nullptr,           true,  true,  true,  nullptr},
+    {"mnuNewBioW",         Item::New,    W, Bio, nullptr,           false, false, false, nullptr},
+    {"mnuMnNew3PointA",    Item::New,    M, A,   nullptr,           true,  false, false, nullptr},
+    {"mnuMnNew3PointB",    Item::New,    M, B,   nullptr,           true,  false, false, nullptr},
+    {"mnuMnNew7PointC",    Item::New,    M, C,   nullptr,           true,  false, false, nullptr},
+    {"mnuNewBioM",         Item::New,    M, Bio, nullptr,           false, false, false, nullptr},
+    {"mnuWmEdit3PointA",   Item::Edit,   W, A,   "WmEdit3PointA",   true,  true,  true,  nullptr},
+    {"mnuWmEdit3PointB",   Item::Edit,   W, B,   "WmEdit3PointB",   true,  true,  true,  nullptr},
+    {"mnuWmEdit7PointC",   Item::Edit,   W, C,   "WmEdit7PointC",   true,  true,  true,  nullptr},
+    {"mnuEditBioW",        Item::Edit,   W, Bio, "WmEditBioTest",   false, true,  true,  kReady},
+    {"mnuMnEdit3PointA",   Item::Edit,   M, A,   "MnEdit3PointA",   true,  true,  true,  nullptr},
+    {"mnuMnEdit3PointB",   Item::Edit,   M, B,   "MnEdit3PointB",   true,  true,  true,  nullptr},
+    {"mnuMnEdit7PointC",   Item::Edit,   M, C,   "MnEdit7PointC",   true,  true,  true,  nullptr},
+    {"mnuEditBioM",        Item::Edit,   M, Bio, "MnEditBioTest",   false, true,  true,  kReady},
+    {"mnuWmDelete3PointA", Item::Delete, W, A,   "WmDelete3PointA", false, true,  true,  nullptr},
+    {"mnuWmDelete3PointB", Item::Delete, W, B,   "WmDelete3PointB", false, true,  true,  nullptr},
+    {"mnuWmDelete7PointC", Item::Delete, W, C,   "WmDelete7PointC", false, true,  true,  nullptr},
+    {"mnuDeleteBioW",      Item::Delete, W, Bio, "WmDeleteBioTest", false, true,  true,  kReady},
+    {"mnuMnDelete3PointA", Item::Delete, M, A,   "MnDelete3PointA", false, true,  true,  nullptr},
+    {"mnuMnDelete3PointB", Item::Delete, M, B,   "MnDelete3PointB", false, true,  true,  nullptr},
+    {"mnuMnDelete7PointC", Item::Delete, M, C,   "MnDelete7PointC", false, true,  true,  nullptr},
+    {"mnuDeleteBioM",      Item::Delete, M, Bio, "MnDeleteBioTest", false, true,  true,  kSelect},
+};
+// clang-format on
+
+// The menus of the Body Fat menu: New, Edit and Delete, each with a Womens and a Mens submenu.
+struct CommandMenu
+{
+    Item::Command command;
+    const char* control;
+    const char* caption;
+    const char* sexMenus[2];
+};
+const CommandMenu kCommandMenus[]{
+    {Item::New, "mnuWmNew", "New", {"mnuWomensNew", "mnuMensNew"}},
+    {Item::Edit, "mnuWmEdit", "Edit", {"mnuWomens", "mnuMensEdit"}},
+    {Item::Delete, "mnuWmDelete", "Delete", {"mnuWomensDelete", "mnuMens"}},
+};
+
+} // namespace
+
+frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmRurBodyFat)
+{
+    m_ui->setupUi(this);
+    keepWholeCharacters(this);
+    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
+    paintBackground(m_ui->lblTraineeId, kOpen);
+    for (QLineEdit* box : {m_ui->txtBioAge, m_ui->txtBioTest}) {
+        box->setFixedWidth(fontMetrics().horizontalAdvance(QString(box->maxLength() + 1, QLatin1Char('0'))) + 12);
+    }
+
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    m_status = furniture.statusPanel;
+    side(Sex::Women).sexOption = m_ui->optBodyFat_0;
+    side(Sex::Women).frame = m_ui->Frame2;
+    side(Sex::Men).sexOption = m_ui->optBodyFat_1;
+    side(Sex::Men).frame = m_ui->Frame3;
+    PictureButtons* pictures = furniture.pictures;
+    for (Sex sex : kSexes) {
+        buildSide(sex, pictures);
+        connect(side(sex).sexOption, &QRadioButton::toggled, this, [this, sex](bool selected) {
+            if (selected) {
+                optBodyFat_Click(sex);
+            }
+        });
+    }
+    buildMenus(furniture.fileMenu, furniture.helpMenu);
+    pictures->add(m_ui->imgExit, [this] { close(); });
+    pictures->add(m_ui->imgSaveTest, [this] { imgSaveTest_Click(); });
+    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->Frame4,
+                                                            m_ui->Frame5, m_ui->sbStatusBar}) {
+        pictures->addHelpSurface(surface);
+    }
+    connect(m_ui->chkBioTest, &QCheckBox::toggled, this, &frmRurBodyFat::chkBioTest_Click);
+    Form_Load();
+}
+
+frmRurBodyFat::~frmRurBodyFat() = default;
+
+void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
+{
+    const SideText& texts = textsOf(sex);
+    Side& controls = side(sex);
+    QWidget* frame = controls.frame;
+    auto* layout = static_cast<QVBoxLayout*>(frame->layout());
+    for (const char* caption : texts.captions) {
+        layout->addWidget(new QLabel(QLatin1String(caption), frame));
+    }
+    auto* rows = new QHBoxLayout;
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    // The result columns of both frames line up, whatever their captions.
+    grid->setColumnMinimumWidth(5, fontMetrics().horizontalAdvance(QStringLiteral("% ")));
+    rows->addLayout(grid);
+    rows->addStretch();
+    layout->addLayout(rows);
+
+    const QString sexName = QLatin1String(texts.sexName);
+    const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
+    for (int row = 0; row < BodyFat::SkinfoldTests; ++row) {
+        const QString test = BodyFat::testName(BodyFat::skinfoldTest(row));
+        const QString named = sexName + QLatin1Char(' ') + test + QLatin1Char(' ');
+        auto* option = new QRadioButton(test, frame);
+        option->setObjectName(QString::fromLatin1(texts.option).arg(row));
+        option->setWhatsThis(QStringLiteral("The %1 test: the sum of the skinfolds that %2 names, with your age.")
+                                 .arg(test, sumName(row)));
+        connect(option, &QRadioButton::toggled, this, [this, sex, row](bool selected) {
+            if (selected) {
+                optTest_Click(sex, row);
+            }
+        });
+        grid->addWidget(option, row, 0);
+
+        // A box with its caption before it, in the grid's columns from `column` on.
+        const auto addBox = [&](int index, int column, const QString& caption, const QString& mask,
+                                const QString& whatsThis) {
+            auto* label = new QLabel(caption, frame);
+            auto* box = new QLineEdit(frame);
+            box->setObjectName(QString::fromLatin1(texts.box).arg(index));
+            box->setInputMask(mask);
+            box->setFixedWidth(width);
+            box->setAccessibleName(named + caption);
+            box->setWhatsThis(whatsThis);
+            label->setBuddy(box);
+            // A changed sum or age no longer gives the result shown: it is worked out again.
+            connect(box, &QLineEdit::textEdited, this, [this, sex, row] { side(sex).results.at(row)->clear(); });
+            grid->addWidget(label, row, column, Qt::AlignRight);
+            grid->addWidget(box, row, column + 1);
+            return box;
+        };
+        controls.tests << option;
+        controls.sums << addBox(4 * row, 1, sumName(row), QStringLiteral("000; "),
+                                QStringLiteral("The sum of the skinfolds that %1 names, in millimetres: up to three "
+                                               "digits. Changing it empties the result.")
+                                    .arg(sumName(row)));
+        controls.ages << addBox(4 * row + 2, 3, QStringLiteral("Age"), QStringLiteral("00; "),
+                                QStringLiteral("Your age in years: up to two digits. Choosing the test fills it in; "
+                                               "changing it empties the result."));
+
+        auto* caption = new QLabel(row == 0 ? QLatin1String(texts.firstResultCaption) : QStringLiteral("%"), frame);
+        auto* result = new QLabel(frame);
+        result->setObjectName(QString::fromLatin1(texts.result).arg(row));
+        result->setAccessibleName(named + QStringLiteral("%"));
+        result->setWhatsThis(QStringLiteral("The body fat percentage that Calculate worked out for the test. It is "
+                                            "saved with the test."));
+        result->setAutoFillBackground(true);
+        result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        result->setFixedWidth(width);
+        paintBackground(result, kOpen);
+        grid->addWidget(caption, row, 5, Qt::AlignRight);
+        grid->addWidget(result, row, 6);
+        controls.results << result;
+    }
+
+    auto* calculate = new QToolButton(frame);
+    calculate->setObjectName(QLatin1String(texts.calculate));
+    calculate->setText(QStringLiteral("Calculate"));
+    calculate->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    calculate->setMinimumSize(98, 20);
+    calculate->setWhatsThis(
+        QStringLiteral("Works out the body fat percentage of the selected test from its sum and age."));
+    rows->addWidget(calculate, 0, Qt::AlignVCenter);
+    pictures->add(calculate, [this, sex] { cmdCalculate_Click(static_cast<int>(sex)); });
+}
+
+void frmRurBodyFat::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
+{
+    QAction* close = fileMenu->actions().constFirst();
+    QAction* save = new QAction(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("mnuSave"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    fileMenu->insertAction(close, save);
+    fileMenu->insertSeparator(close);
+    connect(save, &QAction::triggered, this, &frmRurBodyFat::imgSaveTest_Click);
+
+    auto* bodyFat = new QMenu(QStringLiteral("&Body Fat"), this);
+    bodyFat->setObjectName(QStringLiteral("mnuBodyFat"));
+    m_ui->menubar->insertMenu(helpMenu->menuAction(), bodyFat);
+    for (const CommandMenu& definition : kCommandMenus) {
+        QMenu* menu = bodyFat->addMenu(QLatin1String(definition.caption));
+        menu->setObjectName(QLatin1String(definition.control));
+        for (Sex sex : kSexes) {
+            QMenu* sexMenu = menu->addMenu(sex == Sex::Women ? QStringLiteral("Womens") : QStringLiteral("Mens"));
+            sexMenu->setObjectName(QLatin1String(definition.sexMenus[static_cast<int>(sex)]));
+            m_sexMenus.at(static_cast<size_t>(sex)) << sexMenu;
+            for (const MenuItem& item : kMenuItems) {
+                if (item.command != definition.command || item.sex != sex) {
+                    continue;
+                }
+                QAction* action = sexMenu->addAction(BodyFat::testName(item.test));
+                action->setObjectName(QLatin1String(item.control));
+                connect(action, &QAction::triggered, this, [this, &item] { runMenuItem(item); });
+            }
+        }
+    }
+}
+
+frmRurBodyFat* frmRurBodyFat::PassValues(const QString& strFname, const QString& strLname, qint32 lngIdnum,
+                                         const QDate& strDate)
+{
+    Q_UNUSED(strFname)
+    Q_UNUSED(strLname)
+    SingleWindow<frmRurBodyFat>::forgetClosed();
+    frmRurBodyFat* window = SingleWindow<frmRurBodyFat>::obtain([] { return new frmRurBodyFat; });
+    window->m_ui->dtmBodyFatDate->setDate(strDate.isValid() ? strDate : Clock::today());
+    window->m_ui->lblTraineeId->setText(QString::number(lngIdnum));
+    bringToFront(window);
+    return window;
+}
+
+frmRurBodyFat* frmRurBodyFat::openInstance()
+{
+    return SingleWindow<frmRurBodyFat>::pointer();
+}
+
+QString frmRurBodyFat::statusText() const
+{
+    return m_status->text();
+}
+
+void frmRurBodyFat::Form_Load()
+{
+    m_ui->dtTime->setTime(Clock::now().time());
+    for (Sex sex : kSexes) {
+        const Side& controls = side(sex);
+        for (QRadioButton* option : controls.tests) {
+            option->setEnabled(false);
+            unselect(option);
+        }
+        for (QLineEdit* box : controls.boxes()) {
+            box->setEnabled(false);
+        }
+        emptyTests(controls);
+    }
+    // Only the tests of the user's sex are offered; a sex the record does not give leaves both.
+    const std::optional<Sex> sex = BodyFat::sexOf(g().gstrTraineeSex);
+    if (!sex) {
+        return;
+    }
+    side(*sex).sexOption->setChecked(true);
+    side(otherSex(*sex)).sexOption->setEnabled(false);
+    for (QMenu* menu : m_sexMenus.at(static_cast<size_t>(otherSex(*sex)))) {
+        menu->setEnabled(false);
+    }
+}
+
+void frmRurBodyFat::emptyTests(const Side& side)
+{
+    for (QLineEdit* box : side.boxes()) {
+        box->clear();
+    }
+    for (QLabel* result : side.results) {
+        result->clear();
+    }
+}
+
+void frmRurBodyFat::optBodyFat_Click(Sex sex)
+{
+    const Side& chosen = side(sex);
+    const Side& other = side(otherSex(sex));
+    for (QRadioButton* option : chosen.tests) {
+        option->setEnabled(true);
+        unselect(option);
+    }
+    emptyTests(chosen);
+    emptyTests(other);
+    for (QRadioButton* option : other.tests) {
+        option->setEnabled(false);
+    }
+    for (QLineEdit* box : other.boxes()) {
+        box->setEnabled(false);
+        paintBase(box, kLocked);
+    }
+    for (QLabel* result : other.results) {
+        paintBackground(result, kLocked);
+    }
+    for (QLineEdit* box : chosen.boxes()) {
+        box->setEnabled(false);
+    }
+    m_status->setText(kSelectTest);
+}
+
+void frmRurBodyFat::optTest_Click(Sex sex, int row)
+{
+    const Side& chosen = side(sex);
+    for (QRadioButton* option : side(otherSex(sex)).tests) {
+        unselect(option);
+    }
+    chosen.ages.at(row)->setText(QString::number(g().gintTraineeAge));
+    for (int each = 0; each < BodyFat::SkinfoldTests; ++each) {
+        const bool open = each == row;
+        chosen.sums.at(each)->setEnabled(open);
+        chosen.ages.at(each)->setEnabled(open);
+        chosen.results.at(each)->setEnabled(open);
+        chosen.sums.at(each)->clear();
+        if (!open) {
+            chosen.ages.at(each)->clear();
+        }
+        chosen.results.at(each)->clear();
+    }
+    m_ui->txtNotes->clear();
+    m_ui->txtNotes->setEnabled(true);
+    m_status->setText(kEnterSum);
+}
+
+void frmRurBodyFat::chkBioTest_Click()
+{
+    const bool ticked = m_ui->chkBioTest->isChecked();
+    for (QLineEdit* box : {m_ui->txtBioTest, m_ui->txtBioAge}) {
+        box->clear();
+        box->setEnabled(ticked);
+        paintBase(box, ticked ? kOpen : kLocked);
+    }
+    if (ticked) {
+        m_ui->txtBioAge->setText(QString::number(g().gintTraineeAge));
+    }
+    m_status->setText(ticked ? kEnterBio : kSelectTest);
+    // The skinfold tests give way on the side of the user's sex.
+    const std::optional<Sex> sex = BodyFat::sexOf(g().gstrTraineeSex);
+    if (!sex) {
+        return;
+    }
+    const Side& controls = side(*sex);
+    emptyTests(controls);
+    for (QLineEdit* box : controls.boxes()) {
+        box->setEnabled(false);
+        paintBase(box, ticked ? kLocked : kOpen);
+    }
+    for (QLabel* result : controls.results) {
+        paintBackground(result, ticked ? kLocked : kOpen);
+    }
+    for (QRadioButton* option : controls.tests) {
+        unselect(option);
+        option->setEnabled(!ticked);
+    }
+}
+
+void frmRurBodyFat::ClearForm()
+{
+    m_ui->Frame2->setEnabled(true);
+    m_ui->Frame3->setEnabled(true);
+    for (Sex sex : {Sex::Men, Sex::Women}) {
+        for (QRadioButton* option : side(sex).tests) {
+            unselect(option);
+        }
+    }
+    emptyTests(side(Sex::Men));
+    emptyTests(side(Sex::Women));
+    m_ui->txtBioTest->clear();
+}
+
+void frmRurBodyFat::runMenuItem(const MenuItem& item)
+{
+    if (item.command == MenuItem::New && item.test == Test::BioImpedance) {
+        m_ui->chkBioTest->setChecked(true);
+        return;
+    }
+    if (item.bioOff) {
+        m_ui->chkBioTest->setChecked(false);
+    }
+    if (item.park) {
+        m_ui->picCurserPark->setFocus();
+    }
+    if (item.clear) {
+        ClearForm();
+    }
+    if (item.command == MenuItem::New) {
+        const Side& controls = side(item.sex);
+        // Selecting an option that was not selected runs its click handler.
+        controls.sexOption->setChecked(true);
+        const int row = BodyFat::skinfoldRow(item.test);
+        // The test starts afresh also when it was selected before.
+        if (controls.tests.at(row)->isChecked()) {
+            optTest_Click(item.sex, row);
+        } else {
+            controls.tests.at(row)->setChecked(true);
+        }
+        return;
+    }
+    frmFindTestsEntered::LoadRecords(QLatin1String(item.lookupMode));
+    if (item.status != nullptr) {
+        m_status->setText(QLatin1String(item.status));
+    }
+}
+
+void frmRurBodyFat::cmdCalculate_Click(int index)
+{
+    if (index != 0 && index != 1) {
+        return;
+    }
+    const Sex sex = kSexes.at(static_cast<size_t>(index));
+    const Side& controls = side(sex);
+    int row = 0;
+    while (row < BodyFat::SkinfoldTests && !controls.tests.at(row)->isChecked()) {
+        ++row;
+    }
+    if (row == BodyFat::SkinfoldTests) {
+        return;
+    }
+    ErrorFrame frame(kModule, QStringLiteral("cmdCalculate_Click"));
+    frame.run([&] {
+        const BodyFat::Calculation calculation = frame.step([&] {
+            return BodyFat::calculate(sex, BodyFat::skinfoldTest(row), controls.sums.at(row)->text(),
+                                      controls.ages.at(row)->text());
+        });
+        if (!calculation.blankMessage.isEmpty()) {
+            frmMessageBox::DisplayMessage(calculation.blankMessage, kDialogue);
+            return;
+        }
+        controls.results.at(row)->setText(calculation.percent);
+        m_status->setText(QStringLiteral("Click the save button to save your test results."));
+    });
+}
+
+QList<BodyFat::Entry> frmRurBodyFat::selectedSkinfoldTests(Sex sex) const
+{
+    const Side& controls = side(sex);
+    QList<BodyFat::Entry> selected;
+    for (int row = 0; row < BodyFat::SkinfoldTests; ++row) {
+        if (controls.tests.at(row)->isChecked()) {
+            selected.append({sex, BodyFat::skinfoldTest(row), controls.sums.at(row)->text(),
+                             controls.ages.at(row)->text(), controls.results.at(row)->text()});
+        }
+    }
+    return selected;
+}
+
+BodyFat::Entry frmRurBodyFat::bioTest(Sex sex) const
+{
+    return {sex, Test::BioImpedance, {}, m_ui->txtBioAge->text(), m_ui->txtBioTest->text()};
+}
+
+std::optional<Sex> frmRurBodyFat::selectedSex() const
+{
+    if (m_ui->optBodyFat_1->isChecked()) {
+        return Sex::Men;
+    }
+    if (m_ui->optBodyFat_0->isChecked()) {
+        return Sex::Women;
+    }
+    return std::nullopt;
+}
+
+void frmRurBodyFat::imgSaveTest_Click()
+{
+    ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
+    frame.run([&] {
+        m_status->setText(QStringLiteral("Saving records"));
+        m_ui->picCurserPark->setFocus();
+        // The last selected test decides whether there is anything to save: the bio-impedance test
+        // when it is ticked, else the last skinfold test selected.
+        const bool bio = m_ui->chkBioTest->isChecked();
+        const QList<BodyFat::Entry> skinfolds = selectedSkinfoldTests(Sex::Women) + selectedSkinfoldTests(Sex::Men);
+        const bool ready = bio ? BodyFat::complete(bioTest(Sex::Women))
+                               : !skinfolds.isEmpty() && BodyFat::complete(skinfolds.constLast());
+        const std::optional<Sex> sex = selectedSex();
+        if (!ready || !sex) {
+            m_status->setText(ready || !bio ? kFillIn : QStringLiteral("The ( % ) field cannot be blank."));
+            return;
+        }
+        // Only the tests of the sex selected are stored, into that sex's table.
+        QList<BodyFat::Entry> tests = selectedSkinfoldTests(*sex);
+        if (bio) {
+            tests << bioTest(*sex);
+        }
+        bool stored = false;
+        for (const BodyFat::Entry& entry : std::as_const(tests)) {
+            stored = storeTest(frame, entry) || stored;
+        }
+        // A refused test keeps its entries for the user to put right.
+        if (stored) {
+            ClearForm();
+        }
+    });
+}
+
+bool frmRurBodyFat::storeTest(ErrorFrame& frame, const BodyFat::Entry& entry)
+{
+    const QString refusal = BodyFat::refusal(entry);
+    if (!refusal.isEmpty()) {
+        frmMessageBox::DisplayMessage(refusal, kDialogue);
+        return false;
+    }
+    const BodyFat::Record record{entry, m_ui->dtmBodyFatDate->date(), m_ui->dtTime->time(),
+                                 m_ui->txtNotes->toPlainText()};
+    const TestOwner owner{g().glngTrainerId, g().gstrFirstName, g().gstrLastName};
+    frame.step([&] { BodyFat::Store(Database::connection()).add(owner, record, m_rowUnderEdit); });
+    m_rowUnderEdit.reset();
+    m_ui->dtmBodyFatDate->setDate(Clock::today());
+    if (entry.test == Test::BioImpedance) {
+        m_ui->txtBioTest->clear();
+    } else {
+        const Side& controls = side(entry.sex);
+        const int row = BodyFat::skinfoldRow(entry.test);
+        controls.sums.at(row)->clear();
+        controls.ages.at(row)->clear();
+        controls.results.at(row)->clear();
+    }
+    m_ui->txtNotes->clear();
+    m_status->setText(QStringLiteral("Record saved successfully. "));
+    return true;
+}
+
+} // namespace Korvane

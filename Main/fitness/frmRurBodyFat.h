@@ -1,0 +1,100 @@
+#pragma once
+
+#include "fitness/logic/BodyFat.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QScopedPointer>
+
+#include <array>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QToolButton;
+
+namespace Ui {
+class frmRurBodyFat;
+}
+
+namespace Korvane {
+
+class ErrorFrame;
+class PictureButtons;
+
+// "Body Fat Testing": the signed-in user records a body-fat test of the user's sex, one of three
+// skinfold tests worked out from a skinfold sum and the age, or a bio-impedance result typed in.
+// Stored tests are found again through the tests-entered lookup.
+class frmRurBodyFat : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextId = 1024;
+
+    explicit frmRurBodyFat(QWidget* parent = nullptr);
+    ~frmRurBodyFat() override;
+
+    // Opens the window's single instance for the user and date, or brings the open one to the
+    // front with them (its entries stay as they are). The names are not used.
+    static frmRurBodyFat* PassValues(const QString& strFname, const QString& strLname, qint32 lngIdnum,
+                                     const QDate& strDate);
+    static frmRurBodyFat* openInstance();
+
+    // Calculate in the women's (0) or the men's (1) frame: the selected test's percent.
+    void cmdCalculate_Click(int index);
+    // Save: stores the selected test.
+    void imgSaveTest_Click();
+    // Unselects the skinfold tests and empties their boxes and results and the bio-impedance value.
+    void ClearForm();
+
+    QString statusText() const;
+
+    // An item of the Body Fat menu.
+    struct MenuItem;
+
+private:
+    // The controls of one sex: its option in the header and its frame of skinfold tests.
+    struct Side
+    {
+        QRadioButton* sexOption = nullptr;
+        QGroupBox* frame = nullptr;
+        QList<QRadioButton*> tests;
+        QList<QLineEdit*> sums;
+        QList<QLineEdit*> ages;
+        QList<QLabel*> results;
+
+        QList<QLineEdit*> boxes() const { return sums + ages; }
+    };
+
+    void buildSide(BodyFat::Sex sex, PictureButtons* pictures);
+    void buildMenus(QMenu* fileMenu, QMenu* helpMenu);
+    void Form_Load();
+    void runMenuItem(const MenuItem& item);
+
+    // The click handlers of the sex options, the skinfold tests' options and the bio check box.
+    void optBodyFat_Click(BodyFat::Sex sex);
+    void optTest_Click(BodyFat::Sex sex, int row);
+    void chkBioTest_Click();
+
+    bool storeTest(ErrorFrame& frame, const BodyFat::Entry& entry);
+    QList<BodyFat::Entry> selectedSkinfoldTests(BodyFat::Sex sex) const;
+    BodyFat::Entry bioTest(BodyFat::Sex sex) const;
+    std::optional<BodyFat::Sex> selectedSex() const;
+    void emptyTests(const Side& side);
+    Side& side(BodyFat::Sex sex) { return m_sides.at(static_cast<size_t>(sex)); }
+    const Side& side(BodyFat::Sex sex) const { return m_sides.at(static_cast<size_t>(sex)); }
+
+    const QScopedPointer<Ui::frmRurBodyFat> m_ui;
+    std::array<Side, 2> m_sides;
+    QLabel* m_status = nullptr;
+    // The submenus of New, Edit and Delete, by sex.
+    std::array<QList<QMenu*>, 2> m_sexMenus;
+    // The stored row that the next save replaces, once a stored test is loaded for editing.
+    std::optional<qint64> m_rowUnderEdit;
+};
+
+} // namespace Korvane
