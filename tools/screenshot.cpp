@@ -8,6 +8,7 @@
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
@@ -38,6 +39,8 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTimer>
@@ -150,6 +153,15 @@ int main(int argc, char* argv[])
         } else if (which == QLatin1String("activitylookup")) {
             window = frmFindActivity::LoadRecords(QStringLiteral("Edit"));
         }
+    } else if (which == QLatin1String("bodyfat")) {
+        // A woman's 3 Point B test, worked out.
+        g().gstrTraineeSex = QStringLiteral("F");
+        g().gintTraineeAge = 34;
+        frmRurBodyFat* bodyFat = frmRurBodyFat::PassValues(g().gstrFirstName, g().gstrLastName, 7, today);
+        bodyFat->findChild<QRadioButton*>(QStringLiteral("optWmBodyFat_1"))->setChecked(true);
+        bodyFat->findChild<QLineEdit*>(QStringLiteral("txtWmBodyFat_4"))->setText(QStringLiteral("40"));
+        bodyFat->cmdCalculate_Click(0);
+        window = bodyFat;
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (which == QLatin1String("weights")) {
