@@ -160,6 +160,19 @@ bool anyRowWhere(const QSqlDatabase& db, const WorkoutTable& table, const Condit
         .isValid();
 }
 
+// True when the table holds a workout of the user at the key's date and minute, other than the one
+// numbered `exceptId` (0: none excepted); the names do not count.
+bool anotherAtMinute(const QSqlDatabase& db, const WorkoutTable& table, const WorkoutKey& key, qint32 exceptId)
+{
+    Condition condition;
+    condition.add(table.user, key.user);
+    condition.add(table.date, storedDate(key.date));
+    condition.addMinute(table.time, key.time);
+    condition.terms << quoted(table.id) + QStringLiteral(" IS NOT ?");
+    condition.values << (exceptId != 0 ? QVariant(exceptId) : QVariant());
+    return anyRowWhere(db, table, condition);
+}
+
 } // namespace
 
 WorkoutStore::WorkoutStore(QSqlDatabase db, const GridKind& kind) : m_db(std::move(db)), m_kind(kind) {}
@@ -221,16 +234,7 @@ LoadedWorkout WorkoutStore::load(const WorkoutKey& key) const
 
 bool WorkoutStore::isDuplicate(const WorkoutKey& key, qint32 editedId) const
 {
-    const WorkoutTable& log = m_kind.log;
-    Condition condition;
-    condition.add(log.user, key.user);
-    condition.add(log.date, storedDate(key.date));
-    condition.addMinute(log.time, key.time);
-    condition.terms << quoted(log.id) + QStringLiteral(" IS NOT ?");
-    condition.values << (editedId != 0 ? QVariant(editedId) : QVariant());
-    return Sql::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(log.table), condition.sql()),
-                       condition.values, m_db)
-        .isValid();
+    return anotherAtMinute(m_db, m_kind.log, key, editedId);
 }
 
 bool WorkoutStore::holdsExercise(const GridRows& rows)
@@ -340,21 +344,35 @@ void WorkoutStore::writeNotes(const WorkoutToSave& workout) const
             }
         }
     }
+    putNotes(log, row, workout);
+}
+
+void WorkoutStore::putNotes(const WorkoutTable& table, std::optional<qint64> row, const WorkoutToSave& workout) const
+{
     const bool empty = workout.notes.trimmed().isEmpty();
     if (row && empty) {
-        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {*row}, m_db);
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table.notes)), {*row}, m_db);
     } else if (row) {
-        Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Text = ? WHERE rowid = ?").arg(table), {workout.notes, *row},
-                  m_db);
+        Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Text = ? WHERE rowid = ?").arg(quoted(table.notes)),
+                  {workout.notes, *row}, m_db);
     } else if (!empty) {
-        const WorkoutKey& key = workout.key;
-        Sql::exec(QStringLiteral("INSERT INTO %1 (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
-                                 "Notes_Time, Notes_Workout_Type, Notes_Text) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(table),
-                  {key.user, key.names.workout, key.names.type, key.names.program, storedDate(key.date),
-                   storedTime(key.time), m_kind.notesCode, workout.notes},
-                  m_db);
+        insertNotes(table, workout.key, workout.notes);
     }
+}
+
+void WorkoutStore::insertNotes(const WorkoutTable& table, const WorkoutKey& key, const QString& text) const
+{
+    QStringList columns{"Notes_Trainer", "Notes_Workout",      "Notes_Type",
+                        "Notes_Program", "Notes_Workout_Type", "Notes_Text"};
+    QVariantList values{key.user, key.names.workout, key.names.type, key.names.program, m_kind.notesCode, text};
+    if (table.notesDated) {
+        columns << QStringLiteral("Notes_Date") << QStringLiteral("Notes_Time");
+        values << storedDate(key.date) << storedTime(key.time);
+    }
+    Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoted(table.notes), columns.join(QStringLiteral(", ")),
+                       QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+              values, m_db);
 }
 
 void WorkoutStore::removeFromSchedule(const WorkoutKey& key) const
@@ -398,14 +416,7 @@ LoadedWorkout WorkoutStore::loadOccurrence(const WorkoutKey& key) const
 
 bool WorkoutStore::clashesInSchedule(const WorkoutKey& key, qint32 heldId) const
 {
-    const WorkoutTable& schedule = m_kind.schedule;
-    Condition condition;
-    condition.add(schedule.user, key.user);
-    condition.add(schedule.date, storedDate(key.date));
-    condition.addMinute(schedule.time, key.time);
-    condition.terms << quoted(schedule.id) + QStringLiteral(" IS NOT ?");
-    condition.values << (heldId != 0 ? QVariant(heldId) : QVariant());
-    return anyRowWhere(m_db, schedule, condition);
+    return anotherAtMinute(m_db, m_kind.schedule, key, heldId);
 }
 
 SaveOutcome WorkoutStore::saveOccurrence(const WorkoutToSave& workout, const IdSource& drawId) const
@@ -443,13 +454,8 @@ SaveOutcome WorkoutStore::saveOccurrence(const WorkoutToSave& workout, const IdS
                 {schedule.program, key.names.program},
                 {schedule.name, key.names.workout}},
                workout.rows);
-    const QString notes = workout.notes.trimmed().isEmpty() ? QStringLiteral("") : workout.notes;
-    Sql::exec(QStringLiteral("INSERT INTO %1 (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
-                             "Notes_Time, Notes_Workout_Type, Notes_Text) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(quoted(schedule.notes)),
-              {key.user, key.names.workout, key.names.type, key.names.program, storedDate(key.date),
-               storedTime(key.time), m_kind.notesCode, notes},
-              m_db);
+    // The occurrence has its notes row whatever the notes hold.
+    insertNotes(schedule, key, workout.notes.trimmed().isEmpty() ? QStringLiteral("") : workout.notes);
     transaction.commit();
     return SaveOutcome::Saved;
 }
@@ -497,25 +503,11 @@ SaveOutcome WorkoutStore::saveDesign(const WorkoutToSave& workout) const
 void WorkoutStore::writeDesignNote(const WorkoutToSave& workout) const
 {
     const WorkoutTable& design = m_kind.design;
-    const QString table = quoted(design.notes);
-    const WorkoutKey& key = workout.key;
-    const std::optional<qint64> row = notesRow(design, key);
+    const std::optional<qint64> row = notesRow(design, workout.key);
     if (row) {
         keepNoteForOtherKinds(*row, workout);
     }
-    const bool empty = workout.notes.trimmed().isEmpty();
-    if (row && empty) {
-        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {*row}, m_db);
-    } else if (row) {
-        Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Text = ? WHERE rowid = ?").arg(table), {workout.notes, *row},
-                  m_db);
-    } else if (!empty) {
-        Sql::exec(QStringLiteral("INSERT INTO %1 (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, "
-                                 "Notes_Workout_Type, Notes_Text) VALUES (?, ?, ?, ?, ?, ?)")
-                      .arg(table),
-                  {key.user, key.names.workout, key.names.type, key.names.program, m_kind.notesCode, workout.notes},
-                  m_db);
-    }
+    putNotes(design, row, workout);
 }
 
 // A note stored without a kind served the designs of every kind: before this kind's design changes

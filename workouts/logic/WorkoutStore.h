@@ -139,6 +139,10 @@ private:
     void insertRows(const WorkoutTable& table, const QList<QPair<const char*, QVariant>>& head,
                     const GridRows& rows) const;
     void writeNotes(const WorkoutToSave& workout) const;
+    // The workout's notes row in the table's notes table: updated, removed when the notes are blank, or
+    // added when there is none and the notes are not blank.
+    void putNotes(const WorkoutTable& table, std::optional<qint64> row, const WorkoutToSave& workout) const;
+    void insertNotes(const WorkoutTable& table, const WorkoutKey& key, const QString& text) const;
     void writeDesignNote(const WorkoutToSave& workout) const;
     void keepNoteForOtherKinds(qint64 row, const WorkoutToSave& workout) const;
     bool anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names) const;
