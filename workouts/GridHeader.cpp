@@ -61,8 +61,8 @@ GridHeader::GridHeader(const Boxes& boxes, GridPurpose purpose)
     const PurposeHeader& header = headerOf(purpose);
     const std::array<QLineEdit*, 3> names{boxes.type, boxes.program, boxes.name};
     for (std::size_t index = 0; index < names.size(); ++index) {
-        const HeaderLabel& spec = header.names.at(index);
-        QLabel* label = labelInPlaceOf(names.at(index), spec.objectName, spec.caption, spec.whatsThis);
+        const HeaderLabel& wanted = header.names.at(index);
+        QLabel* label = labelInPlaceOf(names.at(index), wanted.objectName, wanted.caption, wanted.whatsThis);
         QObject::connect(names.at(index), &QLineEdit::textChanged, label, &QLabel::setText);
     }
     if (header.number.objectName == nullptr) {
