@@ -1,5 +1,6 @@
 // Logging a workout of each kind: a 20-row save beside a bare commit of the same rows, and loading a
-// workout when the log holds ten years of daily workouts.
+// workout when the log holds ten years of daily workouts. Editing: a scheduled workout loaded and
+// stored again when the schedule holds ten years of daily workouts, and a 20-row design stored again.
 #include "BenchMain.h"
 
 #include "logic/GridTables.h"
@@ -46,10 +47,9 @@ QString exerciseName(int row)
     return QStringLiteral("Exercise %1").arg(row);
 }
 
-// The statement that writes one row of the kind's log as a save does.
-QString insertRow(const GridKind& kind)
+// The statement that writes one row of a kind's log or schedule table as a save does.
+QString insertRow(const WorkoutTable& log)
 {
-    const WorkoutTable& log = kind.log;
     QStringList columns;
     for (const char* column : {log.id, log.user, log.userAgain, log.firstName, log.lastName, log.date, log.time,
                                log.type, log.program, log.name}) {
@@ -83,11 +83,13 @@ void run(QSqlQuery& query, const QVariantList& values)
     }
 }
 
-// A database whose log of the kind holds one workout a day for ten years, each with its notes.
+// A database whose log (or schedule) of the kind holds one workout a day for ten years, each with its
+// notes.
 class TenYearLog
 {
 public:
-    explicit TenYearLog(WorkoutKind kind) : m_kind(*GridKind::of(kind))
+    explicit TenYearLog(WorkoutKind kind, WorkoutTable GridKind::*table = &GridKind::log)
+        : m_kind(*GridKind::of(kind)), m_table(m_kind.*table)
     {
         m_path = QDir(m_dir.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
         Schema::create(m_path);
@@ -95,11 +97,12 @@ public:
         Database::useWriteAheadLog(m_db);
         Transaction transaction(m_db);
         QSqlQuery row(m_db);
-        row.prepare(insertRow(m_kind));
+        row.prepare(insertRow(m_table));
         QSqlQuery notes(m_db);
-        notes.prepare(QStringLiteral("INSERT INTO Entered_Notes (Notes_Trainer, Notes_Workout, Notes_Type, "
+        notes.prepare(QStringLiteral("INSERT INTO %1 (Notes_Trainer, Notes_Workout, Notes_Type, "
                                      "Notes_Program, Notes_Date, Notes_Time, Notes_Workout_Type, Notes_Text) "
-                                     "VALUES (?, ?, ?, ?, ?, '18:30:00', ?, 'Felt good')"));
+                                     "VALUES (?, ?, ?, ?, ?, '18:30:00', ?, 'Felt good')")
+                          .arg(StoredNames::quoted(m_table.notes)));
         for (int day = 0; day < kTenYears; ++day) {
             const QString date = kFirstDay.addDays(day).toString(Qt::ISODate);
             for (int exercise = 0; exercise < kRowsPerWorkout; ++exercise) {
@@ -117,11 +120,13 @@ public:
 
     const QSqlDatabase& db() const { return m_db; }
     const GridKind& kind() const { return m_kind; }
+    const WorkoutTable& table() const { return m_table; }
     // A day after the ten years, a new one at each call.
     QDate nextFreeDay() { return kFirstDay.addDays(kTenYears + m_used++); }
 
 private:
     const GridKind& m_kind;
+    const WorkoutTable& m_table;
     QTemporaryDir m_dir;
     QString m_path;
     QSqlDatabase m_db;
@@ -141,7 +146,7 @@ GridRows twentyRows(WorkoutKind kind)
 void bareCommitOfTwentyRows(benchmark::State& state, WorkoutKind kind)
 {
     TenYearLog log(kind);
-    const QString sql = insertRow(log.kind());
+    const QString sql = insertRow(log.table());
     qint32 id = 900000;
     for (auto _ : state) {
         const QString date = log.nextFreeDay().toString(Qt::ISODate);
@@ -187,12 +192,54 @@ void loadFromTenYearLog(benchmark::State& state, WorkoutKind kind)
     }
 }
 
-// Each kind's save runs right after its bare commit, so that the two are compared within one run.
+// A scheduled workout of ten years of them loaded and stored again, a day later, under a new number.
+void resaveScheduledWorkout(benchmark::State& state, WorkoutKind kind)
+{
+    TenYearLog schedule(kind, &GridKind::schedule);
+    const WorkoutStore store(schedule.db(), schedule.kind());
+    int day = kTenYears / 2;
+    for (auto _ : state) {
+        const WorkoutKey held{kUser, kNames, kFirstDay.addDays(day), QTime(18, 30)};
+        const LoadedWorkout loaded = store.loadOccurrence(held);
+        WorkoutToSave workout;
+        workout.key = {kUser, kNames, schedule.nextFreeDay(), QTime(18, 30)};
+        workout.rows = loaded.rows;
+        workout.editedId = loaded.workOutId;
+        workout.editedKey = held;
+        if (loaded.rows.size() != kRowsPerWorkout ||
+            store.saveOccurrence(workout, [&] { return drawWorkOutId(schedule.db(), kind); }) != SaveOutcome::Saved) {
+            state.SkipWithError("the scheduled workout was not stored again");
+        }
+        ++day;
+    }
+}
+
+// A 20-row design stored again in place of its rows, beside the ten years of the kind's log.
+void resaveTwentyRowDesign(benchmark::State& state, WorkoutKind kind)
+{
+    TenYearLog log(kind);
+    const WorkoutStore store(log.db(), log.kind());
+    WorkoutToSave design;
+    design.key = {kUser, kNames, {}, {}};
+    design.rows = twentyRows(kind);
+    design.notes = QStringLiteral("Felt good");
+    design.designId = 7;
+    for (auto _ : state) {
+        if (store.saveDesign(design) != SaveOutcome::Saved) {
+            state.SkipWithError("the design was not stored");
+        }
+    }
+}
+
+// Each kind's saves run right after its bare commit, so that they are compared within one run; a
+// fixed count of iterations keeps the scheduled workouts stored again within the ten years.
 const bool registered = [] {
     for (WorkoutKind kind : allKinds()) {
         const std::string word = kindWord(kind).toStdString();
         for (const auto& [name, measure] : {std::pair{"bareCommitOfTwentyRows/", &bareCommitOfTwentyRows},
-                                            std::pair{"saveTwentyRowWorkout/", &saveTwentyRowWorkout}}) {
+                                            std::pair{"saveTwentyRowWorkout/", &saveTwentyRowWorkout},
+                                            std::pair{"resaveScheduledWorkout/", &resaveScheduledWorkout},
+                                            std::pair{"resaveTwentyRowDesign/", &resaveTwentyRowDesign}}) {
             benchmark::RegisterBenchmark((name + word).c_str(), measure, kind)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(50)

@@ -739,6 +739,7 @@ private slots:
     void olderDatabaseGainsTheKindColumn()
     {
         exec({"ALTER TABLE SaveGroupsLoaded DROP COLUMN LoadGroups_Category",
+              "ALTER TABLE Workout_Notes DROP COLUMN Notes_Workout_Type",
               "INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, LoadGroups_Type, "
               "LoadGroups_WorkOut, LoadGroups_Groups) VALUES (7, 'Spring', 'Base Program', 'Day A', 'Legs')",
               "PRAGMA user_version = 1"});

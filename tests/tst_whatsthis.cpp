@@ -33,6 +33,7 @@
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
 
+#include "core/Deliverable.h"
 #include "core/Prompts.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
@@ -55,6 +56,7 @@
 #include <QWhatsThis>
 
 #include <functional>
+#include <tuple>
 
 using namespace Korvane;
 
@@ -113,6 +115,7 @@ private slots:
     {
         Testing::closeLeftoverWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Deliverable::setKind(DeliverableKind::MainProgram);
         m_sandbox.reset();
     }
 
@@ -141,9 +144,23 @@ private slots:
         row("exercise group", {status}, [] { return new frmExcersiseGroup; });
         row("exercise groups", {status}, [] { return new frmExerciseGroups; });
         row("group exercises", {status}, [] { return new frmGroupExercises; });
-        row("weights grid", {status}, [] { return new frmExersiseGrid; });
-        row("cardio grid", {status}, [] { return new frmCardioGrid; });
-        row("stretching grid", {status}, [] { return new frmStretchingGrid; });
+        // Each grid in the purpose of each deliverable: logging, editing a scheduled workout, a design.
+        const QStringList scheduled{status, "lblType", "lblProgram", "lblWorkoutName"};
+        const QStringList design{status, "lblWorkOutId", "lblWorkOutType", "lblProgramName", "lblWorkOutName"};
+        for (const auto& [deliverable, name, shownHere] :
+             {std::tuple{DeliverableKind::ExerciseEntry, "entry", QStringList{status}},
+              std::tuple{DeliverableKind::MainProgram, "scheduled", scheduled},
+              std::tuple{DeliverableKind::ProgramDesign, "design", design}}) {
+            const auto in = [kind = deliverable](auto make) {
+                return [kind, make] {
+                    Deliverable::setKind(kind);
+                    return make();
+                };
+            };
+            QTest::addRow("weights grid, %s", name) << Opener(in([] { return new frmExersiseGrid; })) << shownHere;
+            QTest::addRow("cardio grid, %s", name) << Opener(in([] { return new frmCardioGrid; })) << shownHere;
+            QTest::addRow("stretching grid, %s", name) << Opener(in([] { return new frmStretchingGrid; })) << shownHere;
+        }
         row("body measurements", {"lblTraineeId", status}, [] {
             Prompts::queueAnswers({PromptAnswer::Ok}); // no targets yet
             return frmRurMeasurments::showMeasurements();

@@ -208,19 +208,27 @@ const GridRows kStretchingRows{
     {"Cat Stretch", "0", "15", "10", ""},
 };
 
-// What the tests of the grids that log beside the weights grid take of a kind.
+// What the tests of a kind take beside the weights fixture every test has.
 void fillFixtureOf(WorkoutKind kind)
 {
     if (kind == WorkoutKind::Cardio) {
         fillCardioFixture();
-    } else {
+    } else if (kind == WorkoutKind::Stretching) {
         fillStretchingFixture();
     }
 }
 
 const GridRows& scheduledRowsOf(WorkoutKind kind)
 {
-    return kind == WorkoutKind::Cardio ? kCardioRows : kStretchingRows;
+    switch (kind) {
+    case WorkoutKind::Cardio:
+        return kCardioRows;
+    case WorkoutKind::Stretching:
+        return kStretchingRows;
+    case WorkoutKind::Weights:
+        break;
+    }
+    return kScheduledRows;
 }
 
 // A workout of the kind and the names at the scheduled date and time.
@@ -255,9 +263,33 @@ QStringList promptTexts()
     return texts;
 }
 
+// The number of the user's design of the scheduled names.
+constexpr qint32 kDesignId = 42;
+
+const QString kEditAndSave =
+    QStringLiteral("Please edit the record and save. The new record will be saved with the changes........");
+
 } // namespace
 
 Q_DECLARE_METATYPE(Korvane::WorkoutKind)
+Q_DECLARE_METATYPE(Korvane::GridPurpose)
+
+namespace {
+
+// The variants that edit a stored workout, each kind in the main program and in the design library.
+void addEditingVariants()
+{
+    QTest::addColumn<WorkoutKind>("kind");
+    QTest::addColumn<GridPurpose>("purpose");
+    for (WorkoutKind kind : allKinds()) {
+        for (const auto& [purpose, word] :
+             {std::pair{GridPurpose::ScheduleEdit, "scheduled"}, std::pair{GridPurpose::Design, "design"}}) {
+            QTest::addRow("%s %s", qPrintable(kindWord(kind)), word) << kind << purpose;
+        }
+    }
+}
+
+} // namespace
 
 class TestWorkoutGrid : public QObject
 {
@@ -307,7 +339,73 @@ private:
     // The grid of a kind that logs beside the weights grid, empty or with the scheduled workout loaded.
     GridDialog* openGridOf(WorkoutKind kind)
     {
-        return kind == WorkoutKind::Cardio ? static_cast<GridDialog*>(openCardioGrid()) : open<frmStretchingGrid>();
+        switch (kind) {
+        case WorkoutKind::Cardio:
+            return openCardioGrid();
+        case WorkoutKind::Stretching:
+            return open<frmStretchingGrid>();
+        case WorkoutKind::Weights:
+            break;
+        }
+        return openGrid();
+    }
+
+    // The kind's scheduled rows stored as the user's design of the scheduled names, with a note.
+    void storeDesignOf(WorkoutKind kind, const QString& note)
+    {
+        WorkoutToSave design = workoutOf(kind, kScheduled, note);
+        design.designId = kDesignId;
+        QCOMPARE(storeOf(kind).saveDesign(design), SaveOutcome::Saved);
+    }
+
+    // The test goes on as the deliverable, over its own connection to the sandbox's database.
+    void actAs(DeliverableKind deliverable)
+    {
+        Database::close();
+        Deliverable::setKind(deliverable);
+        Database::open(m_sandbox->databasePath());
+    }
+
+    // The main program's grid of the kind holding the scheduled occurrence of the fixture.
+    GridDialog* openScheduledForEditing(WorkoutKind kind)
+    {
+        actAs(DeliverableKind::MainProgram);
+        GridDialog* window = openGridOf(kind);
+        window->LoadExercisesToEdit(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime,
+                                    QStringLiteral("Lee"), QStringLiteral("Ann"), kUser);
+        return window;
+    }
+
+    // The design library's grid of the kind, opened on the design the library's values name.
+    GridDialog* openDesign(WorkoutKind kind, const WorkoutNames& names = kScheduled, qint32 id = kDesignId)
+    {
+        gw().setNamesOf(kind, names);
+        gw().designIdOf(kind) = id;
+        actAs(DeliverableKind::ProgramDesign);
+        return openGridOf(kind);
+    }
+
+    // The kind's stored workout of the purpose, loaded into its grid and open for change: the
+    // scheduled occurrence (the only one of the kind at its minute), or the stored design after Edit.
+    GridDialog* openStoredForChange(WorkoutKind kind, GridPurpose purpose)
+    {
+        if (purpose == GridPurpose::ScheduleEdit) {
+            return openScheduledForEditing(kind);
+        }
+        GridDialog* window = openDesign(kind);
+        window->mnuEdit_Click();
+        return window;
+    }
+
+    // The fixture of a kind for the purpose: its scheduled occurrence alone at its minute, and for a
+    // design the same rows stored as the user's design with a note.
+    void fillStoredOf(WorkoutKind kind, GridPurpose purpose)
+    {
+        fillFixtureOf(kind);
+        Sql::exec(QStringLiteral("DELETE FROM StretchingSchedule WHERE StretchingSchedule_Log = 5151"));
+        if (purpose == GridPurpose::Design) {
+            storeDesignOf(kind, QStringLiteral("Design note"));
+        }
     }
 
     GridDialog* openScheduledOf(WorkoutKind kind)
@@ -1377,6 +1475,286 @@ private slots:
                  QStringList{"7|07:45:00|Reach|1"});
         QCOMPARE(column(QStringLiteral("SELECT Notes_Time, Notes_Text FROM Entered_Notes")),
                  QStringList{"07:45:00|Stiff"});
+    }
+
+    // Editing a stored workout: a scheduled occurrence in the main program, a design in the design library
+
+    void storedWorkoutClosedWithoutSaveStaysAsItWas_data() { addEditingVariants(); }
+
+    void storedWorkoutClosedWithoutSaveStaysAsItWas()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(GridPurpose, purpose);
+        fillStoredOf(kind, purpose);
+        const QByteArray before = Testing::databaseDigest();
+        GridDialog* window = openStoredForChange(kind, purpose);
+        QCOMPARE(window->windowTitle(), QLatin1String(GridVariant::find(kind, purpose)->caption));
+        QCOMPARE(gridOf(window)->rowCount(), scheduledRowsOf(kind).size());
+        QVERIFY(action(window, "mnuSave")->isEnabled());
+        // Loading removed nothing; changes that are not saved are dropped with the window.
+        QCOMPARE(Testing::databaseDigest(), before);
+        gridOf(window)->selectRow(0);
+        gridOf(window)->deleteSelectedRows();
+        child<QPlainTextEdit>(window, "txtNotes")->setPlainText(QStringLiteral("Changed"));
+        window->close();
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void saveThatFailsMidwayLeavesTheStoredWorkoutAsItWas_data() { addEditingVariants(); }
+
+    void saveThatFailsMidwayLeavesTheStoredWorkoutAsItWas()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(GridPurpose, purpose);
+        fillStoredOf(kind, purpose);
+        GridDialog* window = openStoredForChange(kind, purpose);
+        const QString status = window->statusText();
+        // The second row cannot be written: the stored rows are out of the table by then.
+        const GridKind& tables = *GridKind::of(kind);
+        const WorkoutTable& table = purpose == GridPurpose::Design ? tables.design : tables.schedule;
+        Sql::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 WHEN NEW.%2 = '%3' BEGIN "
+                                 "SELECT RAISE(ABORT, 'refused'); END")
+                      .arg(QLatin1String(table.table), QLatin1String(table.exerciseColumns.front()),
+                           scheduledRowsOf(kind).at(1).first()));
+        const QByteArray before = Testing::databaseDigest();
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        window->mnuSave_Click();
+        QCOMPARE(Prompts::log().last().kind, PromptKind::Warning);
+        QCOMPARE(Testing::databaseDigest(), before);
+        QCOMPARE(window->statusText(), status);
+        QVERIFY(action(window, "mnuSave")->isEnabled());
+
+        // The window still holds the workout: once the fault is gone it is saved, and says so.
+        Sql::exec(QStringLiteral("DROP TRIGGER refuse"));
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(), QLatin1String(GridVariant::find(kind, purpose)->savedStatus));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table.table))),
+                 scheduledRowsOf(kind).size());
+        QVERIFY(!action(window, "mnuSave")->isEnabled());
+        QVERIFY(!gridOf(window)->isEnabled());
+    }
+
+    void scheduledWorkoutIsStoredAgainUnderANewNumber()
+    {
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM WorkOutSchedule WHERE Schedule_Log = 4711")), 3);
+        GridDialog* window = openScheduledForEditing(WorkoutKind::Weights);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Weight Workout Edit"));
+        QCOMPARE(child<QLabel>(window, "lblType")->text(), kScheduled.type);
+        QCOMPARE(child<QLabel>(window, "lblProgram")->text(), kScheduled.program);
+        QCOMPARE(child<QLabel>(window, "lblWorkoutName")->text(), kScheduled.workout);
+        QCOMPARE(gridOf(window)->rows(), kScheduledRows);
+        QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), QStringLiteral("Go heavy"));
+        QCOMPARE(window->statusText(), kEditAndSave);
+        QVERIFY(!action(window, "mnuClear")->isEnabled());
+        QCOMPARE(gw().namesOf(WorkoutKind::Weights), kScheduled);
+
+        // Moved to the next day and a later time, one row fewer, the notes blanked.
+        child<QDateEdit>(window, "dtWorkOutDate")->setDate(kDate.addDays(1));
+        child<QTimeEdit>(window, "dtWorkOutTime")->setTime(QTime(19, 15));
+        gridOf(window)->selectRow(1);
+        gridOf(window)->deleteSelectedRows();
+        child<QPlainTextEdit>(window, "txtNotes")->setPlainText(QStringLiteral("  "));
+        action(window, "mnuSave")->trigger();
+
+        QCOMPARE(window->statusText(), QStringLiteral("Records saved......"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM WorkOutSchedule WHERE Schedule_Log = 4711")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT Schedule_Log) FROM WorkOutSchedule")), 1);
+        const QString head = QStringLiteral("12|7|7|Ann|Lee|2024-03-06|19:15:00|Wednesday|Strength|Spring Base|Day A|");
+        QCOMPARE(column(QStringLiteral("SELECT Schedule_ID, Schedule_TraineeID, Schedule_TrainerNum, Schedule_FName, "
+                                       "Schedule_LName, Schedule_Date, Schedule_Time, Schedule_Day, Schedule_Type, "
+                                       "Schedule_Program, Schedule_Name, Schedule_Exersise, Schedule_Sets, "
+                                       "Schedule_Reps, Schedule_Weight, Schedule_Tempo, Schedule_Rest, Schedule_Max "
+                                       "FROM WorkOutSchedule ORDER BY Schedule_Counter")),
+                 (QStringList{head + "Squat|3|8|185|2-0-2|90|75", head + "Row|4|10|95||60|0"}));
+        // The occurrence keeps one notes row, at its new date and time, with an empty text.
+        QCOMPARE(column(QStringLiteral("SELECT Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
+                                       "Notes_Time, quote(Notes_Text), Notes_Workout_Type FROM Schedule_Notes")),
+                 QStringList{"7|Day A|Strength|Spring Base|2024-03-06|19:15:00|''|1"});
+        // The saved rows stay shown, read-only; nothing is held for a second save.
+        QCOMPARE(gridOf(window)->rowCount(), 2);
+        QVERIFY(!gridOf(window)->isEnabled());
+        QVERIFY(!child<QPlainTextEdit>(window, "txtNotes")->isEnabled());
+        QVERIFY(!action(window, "mnuSave")->isEnabled());
+        QVERIFY(action(window, "mnuExit")->isEnabled());
+    }
+
+    void clashWithAnotherOccurrenceOfTheKindIsRefused_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        for (WorkoutKind kind : allKinds()) {
+            QTest::newRow(qPrintable(kindWord(kind))) << kind;
+        }
+    }
+
+    void clashWithAnotherOccurrenceOfTheKindIsRefused()
+    {
+        QFETCH(WorkoutKind, kind);
+        fillStoredOf(kind, GridPurpose::ScheduleEdit);
+        const WorkoutNames other{QStringLiteral("Other"), QStringLiteral("Power"), QStringLiteral("B")};
+        WorkoutToSave clash = workoutOf(kind, other, QString());
+        clash.key.time = QTime(19, 0);
+        QCOMPARE(storeOf(kind).saveOccurrence(clash, [] { return 999; }), SaveOutcome::Saved);
+        GridDialog* window = openScheduledForEditing(kind);
+
+        // The other occurrence's minute, other seconds: refused in the status line alone.
+        child<QTimeEdit>(window, "dtWorkOutTime")->setTime(QTime(19, 0, 30));
+        const QByteArray before = Testing::databaseDigest();
+        action(window, "mnuSave")->trigger();
+        QCOMPARE(window->statusText(), QStringLiteral("There is already a workout saved at this date and time."));
+        QCOMPARE(Testing::databaseDigest(), before);
+        QVERIFY(action(window, "mnuSave")->isEnabled());
+        QVERIFY(gridOf(window)->isEnabled());
+
+        // Its own minute is its own, whatever other kinds hold there.
+        child<QTimeEdit>(window, "dtWorkOutTime")->setTime(kTime);
+        action(window, "mnuSave")->trigger();
+        QCOMPARE(window->statusText(), QLatin1String(GridVariant::find(kind, GridPurpose::ScheduleEdit)->savedStatus));
+        const WorkoutTable& schedule = GridKind::of(kind)->schedule;
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 999")
+                           .arg(QLatin1String(schedule.table), QLatin1String(schedule.id))),
+                 scheduledRowsOf(kind).size());
+    }
+
+    void movingIntoTheDurationColumnKeepsTheExercisePicked()
+    {
+        fillCardioFixture();
+        GridDialog* window = openScheduledForEditing(WorkoutKind::Cardio);
+        WorkoutGrid* grid = gridOf(window);
+        grid->selectRow(1);
+        grid->deleteSelectedRows();
+        grid->setList(0, {QStringLiteral("Bike"), QStringLiteral("Rower")});
+        grid->pick(0, 0, QStringLiteral("Rower"));
+        const QStringList exercises = grid->list(0);
+        const QModelIndex duration = grid->model()->index(0, 1);
+        grid->setCurrentIndex(duration);
+        grid->edit(duration);
+        QCOMPARE(grid->list(0), exercises);
+        QCOMPARE(grid->lastPick(0), QStringLiteral("Rower"));
+        QCOMPARE(grid->cell(0, 0), QStringLiteral("Rower"));
+        action(window, "mnuSave")->trigger();
+        QCOMPARE(window->statusText(), QStringLiteral("Records saved......"));
+        QCOMPARE(column(QStringLiteral("SELECT CardioSchedule_Exersise FROM CardioSchedule")), QStringList{"Rower"});
+    }
+
+    void storedDesignOpensReadOnlyAndKeepsItsNumberAndOrderWhenSaved()
+    {
+        execAll({"INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
+                 "WorkOut_Exersise, WorkOut_Sets, WorkOut_Reps, WorkOut_Weight, WorkOut_Tempo, WorkOut_Rest, "
+                 "WorkOut_Max, WorkOut_TrainerNum) VALUES "
+                 "(42, 'Strength', 'Spring Base', 'Day A', 'Squat', 3, 8, 185, '2-0-2', 90, 75, 7), "
+                 "(43, 'Strength', 'Spring Base', 'Day A', 'Other Design', 1, 1, 1, '', 1, 1, 7), "
+                 "(42, 'Strength', 'Spring Base', 'Day A', 'Bench Press', 3, 10, 135, '', 60, 0, 7), "
+                 "(42, 'Strength', 'Spring Base', 'Day A', 'Row', 4, 10, 95, '', 60, 0, 7)",
+                 "INSERT INTO Workout_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Text, "
+                 "Notes_Workout_Type) VALUES (7, 'Day A', 'Strength', 'Spring Base', 'Rest well', 1)"});
+        GridDialog* window = openDesign(WorkoutKind::Weights);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Weight Workout Designer"));
+        QCOMPARE(child<QLabel>(window, "lblWorkOutId")->text(), QStringLiteral("42"));
+        QCOMPARE(child<QLabel>(window, "lblWorkOutType")->text(), kScheduled.type);
+        QCOMPARE(child<QLabel>(window, "lblProgramName")->text(), kScheduled.program);
+        QCOMPARE(child<QLabel>(window, "lblWorkOutName")->text(), kScheduled.workout);
+        QVERIFY(!child<QDateEdit>(window, "dtWorkOutDate")->isVisible());
+        const GridRows stored{
+            {"Squat", "3", "8", "185", "2-0-2", "90", "75"},
+            {"Bench Press", "3", "10", "135", "", "60", "0"},
+            {"Row", "4", "10", "95", "", "60", "0"},
+        };
+        QCOMPARE(gridOf(window)->rows(), stored);
+        QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), QStringLiteral("Rest well"));
+        QCOMPARE(window->statusText(),
+                 QStringLiteral("Please select 'edit' from the workout menu to change the routine...."));
+        QVERIFY(!gridOf(window)->isEnabled());
+        QVERIFY(!action(window, "mnuSave")->isEnabled());
+        QVERIFY(action(window, "mnuEdit")->isEnabled());
+
+        action(window, "mnuEdit")->trigger();
+        QVERIFY(gridOf(window)->isEnabled());
+        QVERIFY(action(window, "mnuSave")->isEnabled());
+        QVERIFY(!action(window, "mnuExit")->isEnabled());
+        QCOMPARE(window->statusText(), QStringLiteral("Please save your changes when you are done...."));
+        gridOf(window)->setCell(1, 2, QStringLiteral("12"));
+        gridOf(window)->addRow(QStringLiteral("Lunge\t2\t12\t40\t\t45\t\t"));
+        child<QPlainTextEdit>(window, "txtNotes")->setPlainText(QStringLiteral("Rest more"));
+        action(window, "mnuSave")->trigger();
+
+        QCOMPARE(column(QStringLiteral("SELECT WorkOut_ID, WorkOut_Exersise, WorkOut_Reps FROM WeightDesign "
+                                       "ORDER BY WorkOut_Log")),
+                 (QStringList{"43|Other Design|1", "42|Squat|8", "42|Bench Press|12", "42|Row|10", "42|Lunge|12"}));
+        QCOMPARE(
+            column(QStringLiteral("SELECT Notes_Text, Notes_Workout_Type FROM Workout_Notes WHERE Notes_Trainer = 7")),
+            QStringList{"Rest more|1"});
+        QVERIFY(!gridOf(window)->isEnabled());
+        QVERIFY(!action(window, "mnuSave")->isEnabled());
+        QVERIFY(!action(window, "mnuEdit")->isEnabled());
+        QVERIFY(action(window, "mnuExit")->isEnabled());
+    }
+
+    void editOfADesignWithoutRowsSaysSo()
+    {
+        GridDialog* window = openDesign(WorkoutKind::Stretching);
+        QCOMPARE(window->statusText(), QStringLiteral("Please save your changes when you are done...."));
+        QVERIFY(gridOf(window)->isEnabled());
+        QVERIFY(!action(window, "mnuEdit")->isEnabled());
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->mnuEdit_Click();
+        QCOMPARE(promptTexts(), QStringList{"There are no records to edit"});
+        QCOMPARE(Prompts::log().last().title, QStringLiteral("Korvane"));
+        QVERIFY(!gridOf(window)->isEnabled());
+        QVERIFY(action(window, "mnuSave")->isEnabled());
+    }
+
+    void newDesignClosedUnsavedLosesOnlyItsOwnGroups()
+    {
+        execAll({"INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, LoadGroups_Type, "
+                 "LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) VALUES "
+                 "(7, 'Spring Base', 'Strength', 'Day A', 'Legs', 'Weights'), "
+                 "(7, 'Spring Base', 'Strength', 'Day A', 'Bikes', 'Cardio')",
+                 "INSERT INTO CardioDesign (Cardio_ID, Cardio_Type, Cardio_Program, Cardio_Name, Cardio_Exersise, "
+                 "Cardio_TrainerNum) VALUES (5, 'Strength', 'Spring Base', 'Day A', 'Bike', 7)"});
+        GridDialog* window = openDesign(WorkoutKind::Weights);
+        QVERIFY(action(window, "mnuSave")->isEnabled());
+        window->close();
+        QCOMPARE(column(QStringLiteral("SELECT LoadGroups_Groups, LoadGroups_Category FROM SaveGroupsLoaded")),
+                 QStringList{"Bikes|Cardio"});
+    }
+
+    void designNoteBelongsToItsKind_data()
+    {
+        QTest::addColumn<QString>("storedKind"); // the note's stored kind code, NULL for none
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QStringList>("notes"); // kind and text of every note afterwards
+        QTest::newRow("shared note, weights memo blanked") << "NULL"
+                                                           << "  " << QStringList{"2|Shared"};
+        QTest::newRow("shared note, weights memo changed") << "NULL"
+                                                           << "Mine" << QStringList{"1|Mine", "2|Shared"};
+        QTest::newRow("cardio's note, weights memo blanked") << "2"
+                                                             << "" << QStringList{"2|Shared"};
+        QTest::newRow("cardio's note, weights memo given") << "2"
+                                                           << "Mine" << QStringList{"1|Mine", "2|Shared"};
+    }
+
+    void designNoteBelongsToItsKind()
+    {
+        QFETCH(QString, storedKind);
+        QFETCH(QString, memo);
+        QFETCH(QStringList, notes);
+        fillCardioFixture();
+        storeDesignOf(WorkoutKind::Cardio, QString());
+        Sql::exec(QStringLiteral("INSERT INTO Workout_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, "
+                                 "Notes_Text, Notes_Workout_Type) VALUES (7, 'Day A', 'Strength', 'Spring Base', "
+                                 "'Shared', %1)")
+                      .arg(storedKind));
+        // A note stored without a kind is every kind's until one changes it.
+        const DesignKey key{kUser, kScheduled, kDesignId};
+        QCOMPARE(storeOf(WorkoutKind::Weights).loadDesign(key).notes.has_value(), storedKind == "NULL");
+        WorkoutToSave weights = workoutOf(WorkoutKind::Weights, kScheduled, memo);
+        weights.designId = kDesignId;
+        QCOMPARE(storeOf(WorkoutKind::Weights).saveDesign(weights), SaveOutcome::Saved);
+        QCOMPARE(
+            column(QStringLiteral("SELECT Notes_Workout_Type, Notes_Text FROM Workout_Notes WHERE Notes_Trainer = 7 "
+                                  "ORDER BY 1")),
+            notes);
+        QCOMPARE(storeOf(WorkoutKind::Cardio).loadDesign(key).notes, std::optional<QString>(QStringLiteral("Shared")));
     }
 
     // The heart-rate calculator

@@ -30,6 +30,8 @@
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "core/SignIn.h"
+#include "logic/WorkoutStore.h"
+#include "logic/WorkoutValues.h"
 #include "users/logic/Provisioning.h"
 
 #include <QApplication>
@@ -45,7 +47,146 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <optional>
+#include <utility>
+
 using namespace Korvane;
+
+namespace {
+
+// A grid's picture: its kind, and the deliverable whose purpose it serves.
+struct GridPicture
+{
+    WorkoutKind kind;
+    DeliverableKind deliverable;
+};
+
+std::optional<GridPicture> gridPicture(const QString& which)
+{
+    const QStringList parts = which.split(QLatin1Char('-'));
+    const std::optional<WorkoutKind> kind =
+        kindFromWord(parts.first().left(1).toUpper() + parts.first().mid(1).toLower());
+    if (!kind || parts.size() > 2) {
+        return std::nullopt;
+    }
+    const QString purpose = parts.value(1);
+    if (purpose.isEmpty()) {
+        return GridPicture{*kind, DeliverableKind::ExerciseEntry};
+    }
+    if (purpose == QLatin1String("edit")) {
+        return GridPicture{*kind, DeliverableKind::MainProgram};
+    }
+    if (purpose == QLatin1String("design")) {
+        return GridPicture{*kind, DeliverableKind::ProgramDesign};
+    }
+    return std::nullopt;
+}
+
+// A workout of the kind scheduled for today: its names and time.
+std::pair<WorkoutNames, QTime> scheduleSample(WorkoutKind kind, const QDate& today)
+{
+    const QString date = today.toString(Qt::ISODate);
+    switch (kind) {
+    case WorkoutKind::Cardio:
+        Sql::exec(QStringLiteral(
+                      "INSERT INTO CardioSchedule (CardioSchedule_Log, CardioSchedule_ID, CardioSchedule_Type, "
+                      "CardioSchedule_Program, CardioSchedule_Name, CardioSchedule_TraineeID, "
+                      "CardioSchedule_TrainerNum, CardioSchedule_Date, CardioSchedule_Time, CardioSchedule_Exersise, "
+                      "CardioSchedule_Duration, CardioSchedule_Intensity, CardioSchedule_HRH, CardioSchedule_Options, "
+                      "CardioSchedule_Rest) VALUES (1, 12, 'Endurance', 'Spring Base', 'Intervals', 7, 7, ?, "
+                      "'07:00:00', 'Stationary Bike', 20, 60, NULL, 'Level 6 hills', 2), (1, 12, 'Endurance', "
+                      "'Spring Base', 'Intervals', 7, 7, ?, '07:00:00', 'Rowing Machine', 10, 70, NULL, '', 1)"),
+                  {date, date});
+        Sql::exec(QStringLiteral("INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Heart_age, "
+                                 "Heart_Resting) VALUES (7, ?, '08:00:00', 40, 70)"),
+                  {today.addDays(-30).toString(Qt::ISODate)});
+        return {{QStringLiteral("Spring Base"), QStringLiteral("Endurance"), QStringLiteral("Intervals")}, QTime(7, 0)};
+    case WorkoutKind::Stretching:
+        Sql::exec(QStringLiteral("INSERT INTO StretchingSchedule (StretchingSchedule_Log, StretchingSchedule_ID, "
+                                 "StretchingSchedule_Type, StretchingSchedule_Program, StretchingSchedule_Name, "
+                                 "StretchingSchedule_TraineeID, StretchingSchedule_TrainerNum, "
+                                 "StretchingSchedule_Date, StretchingSchedule_Time, StretchingSchedule_Exersise, "
+                                 "StretchingSchedule_WarmUp, StretchingSchedule_Hold, StretchingSchedule_Rest, "
+                                 "StretchingSchedule_Part) VALUES (1, 12, 'Static Training', 'Limber', 'Evening', 7, "
+                                 "7, ?, '19:00:00', 'Seated Hamstring Stretch', 5, 30, 15, 'Hamstrings'), (1, 12, "
+                                 "'Static Training', 'Limber', 'Evening', 7, 7, ?, '19:00:00', "
+                                 "'Standing Calf Stretch', 5, 45, 15, 'Calves')"),
+                  {date, date});
+        return {{QStringLiteral("Limber"), QStringLiteral("Static Training"), QStringLiteral("Evening")}, QTime(19, 0)};
+    case WorkoutKind::Weights:
+        break;
+    }
+    Sql::exec(QStringLiteral("INSERT INTO WorkOutSchedule (Schedule_Log, Schedule_ID, Schedule_Type, Schedule_Program, "
+                             "Schedule_Name, Schedule_TraineeID, Schedule_TrainerNum, Schedule_Date, Schedule_Time, "
+                             "Schedule_Exersise, Schedule_Sets, Schedule_Reps, Schedule_Weight, Schedule_Tempo, "
+                             "Schedule_Rest, Schedule_Max) VALUES (1, 12, 'Strength', 'Spring Base', 'Day A', 7, 7, ?, "
+                             "'18:30:00', 'Barbell Back Squat', 3, 8, 185, '2-0-2', 90, 75), (1, 12, 'Strength', "
+                             "'Spring Base', 'Day A', 7, 7, ?, '18:30:00', 'Bench Press', 3, 10, 135, '', 60, 70)"),
+              {date, date});
+    return {{QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")}, QTime(18, 30)};
+}
+
+GridDialog* showGrid(WorkoutKind kind)
+{
+    switch (kind) {
+    case WorkoutKind::Cardio:
+        return frmCardioGrid::showWindow();
+    case WorkoutKind::Stretching:
+        return frmStretchingGrid::showWindow();
+    case WorkoutKind::Weights:
+        break;
+    }
+    return frmExersiseGrid::showWindow();
+}
+
+// The grid of the picture, as its deliverable opens it on the kind's sample workout: logging it,
+// editing it on the schedule, or editing the design it was scheduled from.
+QWidget* showGridPicture(const GridPicture& picture, const QString& path, const QDate& today)
+{
+    const auto [names, time] = scheduleSample(picture.kind, today);
+    const WorkoutKey key{7, names, today, time};
+    if (picture.deliverable == DeliverableKind::ProgramDesign) {
+        const WorkoutStore store(Database::connection(), *GridKind::of(picture.kind));
+        WorkoutToSave design;
+        design.key = key;
+        design.rows = store.loadOccurrence(key).rows;
+        design.notes = QStringLiteral("Keep the rests short and every movement under control.");
+        design.designId = 12;
+        store.saveDesign(design);
+        gw().setNamesOf(picture.kind, names);
+        gw().designIdOf(picture.kind) = 12;
+    }
+    // The grid serves the purpose of the deliverable it is shown in, over that deliverable's connection.
+    Deliverable::setKind(picture.deliverable);
+    Database::open(path);
+    GridDialog* grid = showGrid(picture.kind);
+    if (picture.deliverable == DeliverableKind::MainProgram) {
+        grid->LoadExercisesToEdit(names.type, names.program, names.workout, today, time, QStringLiteral("Lee"),
+                                  QStringLiteral("Ann"), 7);
+    } else if (picture.deliverable == DeliverableKind::ExerciseEntry) {
+        switch (picture.kind) {
+        case WorkoutKind::Weights:
+            static_cast<frmExersiseGrid*>(grid)->LoadSelectedWeightWorkout(names.type, names.program, names.workout,
+                                                                           today, time, true);
+            break;
+        case WorkoutKind::Cardio:
+            static_cast<frmCardioGrid*>(grid)->LoadSelectedCardioWorkout(names.type, names.program, names.workout,
+                                                                         today, time, true);
+            break;
+        case WorkoutKind::Stretching:
+            static_cast<frmStretchingGrid*>(grid)->LoadSelectedStretchingWorkout(names.type, names.program,
+                                                                                 names.workout, today, time, true);
+            break;
+        }
+    }
+    if (picture.kind == WorkoutKind::Cardio && picture.deliverable != DeliverableKind::ProgramDesign) {
+        grid->findChild<QCheckBox*>(QStringLiteral("chkAuto"))->setChecked(true);
+        grid->findChild<WorkoutGrid*>(QStringLiteral("SSDBCardioGrid"))->pick(1, 2, QStringLiteral("70"));
+    }
+    return grid;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -164,52 +305,8 @@ int main(int argc, char* argv[])
         window = bodyFat;
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
-    } else if (which == QLatin1String("weights")) {
-        Sql::exec(QStringLiteral(
-                      "INSERT INTO WorkOutSchedule (Schedule_Log, Schedule_Type, Schedule_Program, Schedule_Name, "
-                      "Schedule_TraineeID, Schedule_TrainerNum, Schedule_Date, Schedule_Time, Schedule_Exersise, "
-                      "Schedule_Sets, Schedule_Reps, Schedule_Weight, Schedule_Tempo, Schedule_Rest, Schedule_Max) "
-                      "VALUES (1, 'Strength', 'Spring Base', 'Day A', 7, 7, ?, '18:30:00', 'Barbell Back Squat', 3, "
-                      "8, 185, '2-0-2', 90, 75), (1, 'Strength', 'Spring Base', 'Day A', 7, 7, ?, '18:30:00', "
-                      "'Bench Press', 3, 10, 135, '', 60, 70)"),
-                  {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
-        frmExersiseGrid* grid = frmExersiseGrid::showWindow();
-        grid->LoadSelectedWeightWorkout(QStringLiteral("Strength"), QStringLiteral("Spring Base"),
-                                        QStringLiteral("Day A"), today, QTime(18, 30), true);
-        window = grid;
-    } else if (which == QLatin1String("cardio")) {
-        Sql::exec(QStringLiteral(
-                      "INSERT INTO CardioSchedule (CardioSchedule_Log, CardioSchedule_Type, CardioSchedule_Program, "
-                      "CardioSchedule_Name, CardioSchedule_TraineeID, CardioSchedule_TrainerNum, CardioSchedule_Date, "
-                      "CardioSchedule_Time, CardioSchedule_Exersise, CardioSchedule_Duration, "
-                      "CardioSchedule_Intensity, CardioSchedule_HRH, CardioSchedule_Options, CardioSchedule_Rest) "
-                      "VALUES (1, 'Endurance', 'Spring Base', 'Intervals', 7, 7, ?, '07:00:00', 'Stationary Bike', "
-                      "20, 60, NULL, 'Level 6 hills', 2), (1, 'Endurance', 'Spring Base', 'Intervals', 7, 7, ?, "
-                      "'07:00:00', 'Rowing Machine', 10, 70, NULL, '', 1)"),
-                  {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
-        Sql::exec(QStringLiteral("INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Heart_age, "
-                                 "Heart_Resting) VALUES (7, ?, '08:00:00', 40, 70)"),
-                  {today.addDays(-30).toString(Qt::ISODate)});
-        frmCardioGrid* grid = frmCardioGrid::showWindow();
-        grid->LoadSelectedCardioWorkout(QStringLiteral("Endurance"), QStringLiteral("Spring Base"),
-                                        QStringLiteral("Intervals"), today, QTime(7, 0), true);
-        grid->findChild<QCheckBox*>(QStringLiteral("chkAuto"))->setChecked(true);
-        grid->findChild<WorkoutGrid*>(QStringLiteral("SSDBCardioGrid"))->pick(1, 2, QStringLiteral("70"));
-        window = grid;
-    } else if (which == QLatin1String("stretching")) {
-        Sql::exec(QStringLiteral("INSERT INTO StretchingSchedule (StretchingSchedule_Log, StretchingSchedule_Type, "
-                                 "StretchingSchedule_Program, StretchingSchedule_Name, StretchingSchedule_TraineeID, "
-                                 "StretchingSchedule_TrainerNum, StretchingSchedule_Date, StretchingSchedule_Time, "
-                                 "StretchingSchedule_Exersise, StretchingSchedule_WarmUp, StretchingSchedule_Hold, "
-                                 "StretchingSchedule_Rest, StretchingSchedule_Part) VALUES (1, 'Static Training', "
-                                 "'Limber', 'Evening', 7, 7, ?, '19:00:00', 'Seated Hamstring Stretch', 5, 30, 15, "
-                                 "'Hamstrings'), (1, 'Static Training', 'Limber', 'Evening', 7, 7, ?, '19:00:00', "
-                                 "'Standing Calf Stretch', 5, 45, 15, 'Calves')"),
-                  {today.toString(Qt::ISODate), today.toString(Qt::ISODate)});
-        frmStretchingGrid* grid = frmStretchingGrid::showWindow();
-        grid->LoadSelectedStretchingWorkout(QStringLiteral("Static Training"), QStringLiteral("Limber"),
-                                            QStringLiteral("Evening"), today, QTime(19, 0), true);
-        window = grid;
+    } else if (const std::optional<GridPicture> picture = gridPicture(which)) {
+        window = showGridPicture(*picture, path, today);
     }
     QTimer::singleShot(1500, &app, [&] {
         window->grab().save(output);

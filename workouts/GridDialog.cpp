@@ -3,16 +3,6 @@
 #include <QCloseEvent>
 
 namespace Korvane {
-namespace {
-
-const GridVariant& variantHere(WorkoutKind kind)
-{
-    // The entry purpose serves until the other purposes have rows of their own.
-    const GridVariant* variant = GridVariant::find(kind, purposeHere());
-    return variant != nullptr ? *variant : *GridVariant::find(kind, GridPurpose::Entry);
-}
-
-} // namespace
 
 GridDialog::GridDialog(QWidget* parent) : QDialog(parent)
 {
@@ -23,7 +13,7 @@ GridDialog::~GridDialog() = default;
 
 void GridDialog::wire(const GridWindow::Controls& controls, WorkoutKind kind)
 {
-    const GridVariant& variant = variantHere(kind);
+    const GridVariant& variant = *GridVariant::find(kind, purposeHere());
     setWindowTitle(QLatin1String(variant.caption));
     m_grid = std::make_unique<GridWindow>(controls, *GridKind::of(kind), variant);
     GridRefresher::install(kind, this);
@@ -67,6 +57,18 @@ void GridDialog::mnuFreeForm_Click()
 void GridDialog::mnuClear_Click()
 {
     m_grid->mnuClear_Click();
+}
+
+void GridDialog::mnuEdit_Click()
+{
+    m_grid->mnuEdit_Click();
+}
+
+void GridDialog::LoadExercisesToEdit(const QString& strType, const QString& strProgram, const QString& strWorkout,
+                                     const QDate& strDate, const QTime& strTime, const QString& strLastName,
+                                     const QString& strFirstName, qint32 /*lngTraineeId*/)
+{
+    m_grid->LoadExercisesToEdit({strProgram, strType, strWorkout}, strDate, strTime, strLastName, strFirstName);
 }
 
 QString GridDialog::statusText() const

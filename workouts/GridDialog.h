@@ -45,6 +45,15 @@ public:
     void mnuSave_Click();
     void mnuFreeForm_Click();
     void mnuClear_Click();
+    // A design: opens the stored design for change.
+    void mnuEdit_Click();
+
+    // Editing a scheduled workout: puts the occurrence of the names, date and time into the window and
+    // holds it for the next Save, which writes the last and first name into its rows. The user number
+    // is the signed-in user's.
+    void LoadExercisesToEdit(const QString& strType, const QString& strProgram, const QString& strWorkout,
+                             const QDate& strDate, const QTime& strTime, const QString& strLastName,
+                             const QString& strFirstName, qint32 lngTraineeId);
 
     QString statusText() const;
     qint32 editedWorkOutId() const;

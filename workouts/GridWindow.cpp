@@ -1,5 +1,8 @@
 #include "GridWindow.h"
 
+#include "DesignEditing.h"
+#include "GridHeader.h"
+#include "ScheduleEditing.h"
 #include "WorkoutGrid.h"
 #include "frmEditRecords.h"
 #include "frmExcersiseGroup.h"
@@ -21,6 +24,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -63,9 +67,16 @@ void apply(Switch state, const std::function<void(bool)>& setEnabled)
 GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const GridVariant& variant)
     : m_c(controls), m_kind(kind), m_variant(variant)
 {
+    if (m_variant.purpose == GridPurpose::ScheduleEdit) {
+        m_flow = std::make_unique<ScheduleEditing>(*this);
+    } else if (m_variant.purpose == GridPurpose::Design) {
+        m_flow = std::make_unique<DesignEditing>(*this);
+    }
     m_furniture = std::make_unique<LibraryWindow>(m_c.window, m_c.statusBar, m_variant.contextHelpId,
                                                   [this] { m_c.window->close(); });
     buildMenus();
+    m_header = std::make_unique<GridHeader>(GridHeader::Boxes{m_c.type, m_c.program, m_c.name, m_c.date, m_c.time},
+                                            m_variant.purpose);
     keepWholeCharacters(m_c.window);
     m_c.date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
 
@@ -85,6 +96,9 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
                      [this](int column) { editEntryPicked(column); });
 
     for (QWidget* surface : std::initializer_list<QWidget*>{m_c.date, m_c.time, m_c.grid}) {
+        m_furniture->addHelpSurface(surface);
+    }
+    for (QLabel* surface : m_header->labels()) {
         m_furniture->addHelpSurface(surface);
     }
 }
@@ -111,13 +125,22 @@ void GridWindow::buildMenus()
     file->insertSeparator(m_close);
     QObject::connect(m_save, &QAction::triggered, m_c.window, [this] { mnuSave_Click(); });
 
-    QMenu* workouts = addMenu(QStringLiteral("&Workouts"), "mnuWorkout");
-    QObject::connect(addAction(workouts, m_variant.groupsItem, QStringLiteral("Manage Groups"), Qt::CTRL | Qt::Key_G),
-                     &QAction::triggered, m_c.window, [this] { mnuGroups_Click(); });
+    QMenu* workouts = addMenu(QLatin1String(m_variant.workoutMenu.title), "mnuWorkout");
     QObject::connect(
-        addAction(workouts, m_variant.exercisesItem, QStringLiteral("Manage Exersises"), Qt::CTRL | Qt::Key_A),
-        &QAction::triggered, m_c.window, [this] { mnuExersises_Click(); });
+        addAction(workouts, m_variant.groupsItem, QLatin1String(m_variant.workoutMenu.groups), Qt::CTRL | Qt::Key_G),
+        &QAction::triggered, m_c.window, [this] { mnuGroups_Click(); });
+    QObject::connect(addAction(workouts, m_variant.exercisesItem, QLatin1String(m_variant.workoutMenu.exercises),
+                               Qt::CTRL | Qt::Key_A),
+                     &QAction::triggered, m_c.window, [this] { mnuExersises_Click(); });
     workouts->addSeparator();
+    if (m_variant.purpose == GridPurpose::Design) {
+        m_edit = addAction(workouts, "mnuEdit", QStringLiteral("Edit"), Qt::CTRL | Qt::Key_O);
+        QObject::connect(m_edit, &QAction::triggered, m_c.window, [this] { mnuEdit_Click(); });
+    }
+    if (m_flow) {
+        addClear(workouts);
+        return;
+    }
     m_freeForm = addAction(workouts, "mnuFreeForm", QStringLiteral("Add New Workout"), Qt::CTRL | Qt::Key_N);
     QObject::connect(m_freeForm, &QAction::triggered, m_c.window, [this] { mnuFreeForm_Click(); });
     workouts->addSeparator();
@@ -132,6 +155,11 @@ void GridWindow::buildMenus()
         finder->setEnabled(false);
     }
     workouts->addSeparator();
+    addClear(workouts);
+}
+
+void GridWindow::addClear(QMenu* workouts)
+{
     m_clear = addAction(workouts, "mnuClear", QStringLiteral("Clear"), QKeySequence(m_variant.clearShortcut));
     QObject::connect(m_clear, &QAction::triggered, m_c.window, [this] { mnuClear_Click(); });
 }
@@ -163,7 +191,13 @@ void GridWindow::enter(GridStep step)
     apply(states.clear, [this](bool on) { m_clear->setEnabled(on); });
     apply(states.close, [this](bool on) { m_close->setEnabled(on); });
     apply(states.grid, [this](bool on) { m_c.grid->setEnabled(on); });
-    apply(states.find, [this](bool on) { m_freeForm->setEnabled(on); });
+    if (m_freeForm != nullptr) {
+        apply(states.find, [this](bool on) { m_freeForm->setEnabled(on); });
+    }
+    if (m_edit != nullptr) {
+        apply(states.edit, [this](bool on) { m_edit->setEnabled(on); });
+    }
+    apply(states.notes, [this](bool on) { m_c.notes->setEnabled(on); });
     const QList<QLineEdit*> header{m_c.type, m_c.program, m_c.name};
     for (QLineEdit* box : header) {
         switch (states.header) {
@@ -192,12 +226,16 @@ void GridWindow::Form_Load()
     frame.run([&] {
         setStatus(QLatin1String(m_variant.startStatus));
         enter(GridStep::StartUp);
-        m_c.notes->setEnabled(true);
-        takeHeaderNames({});
-        const QDate date = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : Clock::today();
-        m_c.date->setDate(date);
-        m_c.time->setTime(Clock::now().time());
         m_c.grid->emptyList(0);
+        if (m_flow) {
+            m_flow->startUp();
+        } else {
+            m_c.notes->setEnabled(true);
+            takeHeaderNames({});
+            const QDate date = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : Clock::today();
+            m_c.date->setDate(date);
+            m_c.time->setTime(Clock::now().time());
+        }
         InitialLoading();
     });
 }
@@ -307,9 +345,7 @@ void GridWindow::loadWorkout(const WorkoutNames& names, const QDate& date, const
                 box->setEnabled(false);
             }
         }
-        m_c.type->setText(names.type);
-        m_c.program->setText(names.program);
-        m_c.name->setText(names.workout);
+        setHeaderNames(names);
         m_c.date->setDate(date);
         m_c.time->setTime(time);
         m_c.grid->clearRows();
@@ -321,6 +357,35 @@ void GridWindow::loadWorkout(const WorkoutNames& names, const QDate& date, const
     });
 }
 
+void GridWindow::setHeaderNames(const WorkoutNames& names)
+{
+    m_c.type->setText(names.type);
+    m_c.program->setText(names.program);
+    m_c.name->setText(names.workout);
+}
+
+void GridWindow::addRows(const GridRows& rows)
+{
+    for (const QStringList& row : rows) {
+        m_c.grid->addRow(row.join(QLatin1Char('\t')));
+    }
+}
+
+void GridWindow::LoadExercisesToEdit(const WorkoutNames& names, const QDate& date, const QTime& time,
+                                     const QString& lastName, const QString& firstName)
+{
+    if (auto* editing = flow<ScheduleEditing>()) {
+        editing->LoadExercisesToEdit(names, date, time, lastName, firstName);
+    }
+}
+
+void GridWindow::mnuEdit_Click()
+{
+    if (auto* editing = flow<DesignEditing>()) {
+        editing->mnuEdit_Click();
+    }
+}
+
 void GridWindow::showLoaded(const LoadedWorkout& loaded)
 {
     m_editedId = 0;
@@ -329,9 +394,7 @@ void GridWindow::showLoaded(const LoadedWorkout& loaded)
         setStatus(QLatin1String(logged ? m_variant.savedFromLog : m_variant.loadedFromSchedule));
         m_c.date->setDate(loaded.date);
         m_c.time->setTime(loaded.time);
-        for (const QStringList& row : loaded.rows) {
-            m_c.grid->addRow(row.join(QLatin1Char('\t')));
-        }
+        addRows(loaded.rows);
         if (loaded.notes) {
             m_c.notes->setPlainText(*loaded.notes);
         }
@@ -348,7 +411,7 @@ void GridWindow::showLoaded(const LoadedWorkout& loaded)
     takeHeaderNames(headerNames());
 }
 
-void GridWindow::mnuSave_Click()
+WorkoutToSave GridWindow::windowWorkout()
 {
     m_c.grid->commitPendingEdit();
     WorkoutToSave workout;
@@ -357,17 +420,37 @@ void GridWindow::mnuSave_Click()
     workout.lastName = g().gstrLastName;
     workout.rows = m_c.grid->rows();
     workout.notes = m_c.notes->toPlainText();
+    return workout;
+}
+
+void GridWindow::mnuSave_Click()
+{
+    if (m_flow) {
+        m_flow->save();
+        return;
+    }
+    WorkoutToSave workout = windowWorkout();
     workout.editedId = m_editedId;
     workout.editedKey = m_editedKey;
-    ErrorFrame frame(module(), QStringLiteral("mnuSave_Click"));
-    SaveOutcome outcome = SaveOutcome::NoExercise;
-    const bool ran = frame.run([&] {
-        outcome = frame.step([&] {
+    runSave(
+        [&] {
             const QSqlDatabase db = Database::connection();
             return store().save(workout, [&] { return drawWorkOutId(db, m_kind.kind); });
+        },
+        [this] {
+            // The window is ready for the next workout.
+            m_editedId = 0;
+            m_c.notes->clear();
+            m_c.grid->clearRows();
+            afterSave();
         });
-    });
-    if (!ran) {
+}
+
+void GridWindow::runSave(const std::function<SaveOutcome()>& save, const std::function<void()>& saved)
+{
+    ErrorFrame frame(module(), QStringLiteral("mnuSave_Click"));
+    SaveOutcome outcome = SaveOutcome::NoExercise;
+    if (!frame.run([&] { outcome = frame.step(save); })) {
         return;
     }
     switch (outcome) {
@@ -375,22 +458,22 @@ void GridWindow::mnuSave_Click()
         setStatus(kNoExercise);
         break;
     case SaveOutcome::Duplicate:
-        frmMessageBox::DisplayMessage(kDuplicate, QLatin1String(m_variant.duplicateCaption));
+        // A purpose without a caption for it refuses in the status line alone.
+        if (*m_variant.duplicateCaption != '\0') {
+            frmMessageBox::DisplayMessage(kDuplicate, QLatin1String(m_variant.duplicateCaption));
+        }
         setStatus(kDuplicateStatus);
         break;
     case SaveOutcome::Saved:
-        resetAfterSave();
-        setStatus(QStringLiteral("Workout saved successfully. "));
+        saved();
+        setStatus(QLatin1String(m_variant.savedStatus));
         break;
     }
 }
 
-void GridWindow::resetAfterSave()
+void GridWindow::afterSave()
 {
     ClearDropDowns();
-    m_editedId = 0;
-    m_c.notes->clear();
-    m_c.grid->clearRows();
     enter(GridStep::Saved);
     if (m_afterSave) {
         m_afterSave();
@@ -434,7 +517,16 @@ void GridWindow::mnuExersises_Click()
 
 void GridWindow::closing()
 {
+    if (m_flow) {
+        m_flow->closing();
+        return;
+    }
     m_c.grid->clearRows();
+    CheckWorkout();
+}
+
+void GridWindow::CheckWorkout()
+{
     ErrorFrame frame(module(), QStringLiteral("CheckWorkout"));
     frame.run([&] { frame.step([&] { store().removeUnusedGroups(g().glngTrainerId, headerNames()); }); });
 }

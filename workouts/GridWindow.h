@@ -23,7 +23,19 @@ class QWidget;
 namespace Korvane {
 
 class ErrorFrame;
+class GridHeader;
 class WorkoutGrid;
+
+// What one purpose of the grids does beyond the machinery they share: at the window's start-up, on
+// Save and when the window closes. The entry purpose's steps are the window's own.
+class GridFlow
+{
+public:
+    virtual ~GridFlow() = default;
+    virtual void startUp() = 0;
+    virtual void save() = 0;
+    virtual void closing() = 0;
+};
 
 // What every workout grid window does, for the kind and purpose its tables name: the header, the
 // grid and its lists, the notes, the File and Workouts menus and the enabled states of the controls;
@@ -71,10 +83,14 @@ public:
     // Puts the workout of the names, date and time into the header and the grid, from the log or the
     // schedule, and shows the window.
     void loadWorkout(const WorkoutNames& names, const QDate& date, const QTime& time, bool editMode);
+    // Editing a scheduled workout: puts the occurrence of the names, date and time into the window.
+    void LoadExercisesToEdit(const WorkoutNames& names, const QDate& date, const QTime& time, const QString& lastName,
+                             const QString& firstName);
 
     void mnuSave_Click();
     void mnuFreeForm_Click();
     void mnuClear_Click();
+    void mnuEdit_Click();
     void mnuGroups_Click();
     void mnuExersises_Click();
 
@@ -90,25 +106,45 @@ public:
     void setAfterSave(std::function<void()> afterSave) { m_afterSave = std::move(afterSave); }
 
 private:
+    friend class ScheduleEditing;
+    friend class DesignEditing;
+
+    // The purpose's flow, when it is of the type.
+    template <class Flow> Flow* flow() const { return dynamic_cast<Flow*>(m_flow.get()); }
+
     void buildMenus();
+    void addClear(QMenu* workouts);
     void listWanted(int column);
     void editEntryPicked(int column);
     WorkoutNames headerNames() const;
     WorkoutKey headerKey() const;
     void takeHeaderNames(const WorkoutNames& names);
+    void setHeaderNames(const WorkoutNames& names);
+    void addRows(const GridRows& rows);
     void showLoaded(const LoadedWorkout& loaded);
-    void resetAfterSave();
+    // The window's workout as a save takes it, once the grid has committed a pending edit.
+    WorkoutToSave windowWorkout();
+    // Runs a save in the window's error frame and shows its outcome; `saved` tidies the window after
+    // the commit.
+    void runSave(const std::function<SaveOutcome()>& save, const std::function<void()>& saved);
+    // The window after a save: the lists detached, the saved step's states, the kind's own tidying.
+    void afterSave();
+    // The close-time check: the groups of a workout neither logged nor designed go.
+    void CheckWorkout();
     WorkoutStore store() const;
 
     Controls m_c;
     const GridKind& m_kind;
     const GridVariant& m_variant;
+    std::unique_ptr<GridFlow> m_flow;
     std::unique_ptr<LibraryWindow> m_furniture;
+    std::unique_ptr<GridHeader> m_header;
     ConnectionUser m_connectionUser;
     QAction* m_save = nullptr;
     QAction* m_close = nullptr;
     QAction* m_freeForm = nullptr;
     QAction* m_clear = nullptr;
+    QAction* m_edit = nullptr;
     QList<QAction*> m_finder;
     qint32 m_editedId = 0;
     WorkoutKey m_editedKey;

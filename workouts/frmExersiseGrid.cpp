@@ -23,15 +23,19 @@ frmExersiseGrid::frmExersiseGrid(QWidget* parent) : GridDialog(parent), m_ui(new
          WorkoutKind::Weights);
     grid().setAfterSave([this] { emptyCalculator(); });
 
-    QMenu* calculate = grid().addMenu(QStringLiteral("&Intensity %"), "mnuCalculate");
+    // The design's calculator menu and its first item carry each other's names.
+    const GridPurpose purpose = grid().variant().purpose;
+    const bool design = purpose == GridPurpose::Design;
+    QMenu* calculate = grid().addMenu(QStringLiteral("&Intensity %"), design ? "mnuMaxWeight" : "mnuCalculate");
     m_maxWeight = calculate->addAction(QStringLiteral("Max Weight   "));
-    m_maxWeight->setObjectName(QStringLiteral("mnuMaxWeight"));
+    m_maxWeight->setObjectName(design ? QStringLiteral("mnuCalculate") : QStringLiteral("mnuMaxWeight"));
     m_maxWeight->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     calculate->addSeparator();
     m_addWeight = calculate->addAction(QStringLiteral("Add To Grid"));
     m_addWeight->setObjectName(QStringLiteral("mnuAddWeight"));
     m_addWeight->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    m_round = calculate->addAction(QStringLiteral("Round Value"));
+    m_round = calculate->addAction(purpose == GridPurpose::ScheduleEdit ? QStringLiteral("Round Values")
+                                                                        : QStringLiteral("Round Value"));
     m_round->setObjectName(QStringLiteral("mnuRound"));
     m_round->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     for (QAction* mark : {m_addWeight, m_round}) {

@@ -52,7 +52,9 @@ const GridKind& weights()
          {"Schedule_Exersise", "Schedule_Sets", "Schedule_Reps", "Schedule_Weight", "Schedule_Tempo", "Schedule_Rest",
           "Schedule_Max"},
          "Schedule_Notes",
-         true},
+         true,
+         "Schedule_ID",
+         "Schedule_Day"},
         {"WeightDesign",
          "WorkOut_ID",
          "WorkOut_TrainerNum",
@@ -117,7 +119,9 @@ const GridKind& cardio()
          {"CardioSchedule_Exersise", "CardioSchedule_Duration", "CardioSchedule_Intensity", "CardioSchedule_HRH",
           "CardioSchedule_Options", "CardioSchedule_Rest"},
          "Schedule_Notes",
-         true},
+         true,
+         "CardioSchedule_ID",
+         "CardioSchedule_Day"},
         {"CardioDesign",
          "Cardio_ID",
          "Cardio_TrainerNum",
@@ -184,7 +188,9 @@ const GridKind& stretching()
          {"StretchingSchedule_Exersise", "StretchingSchedule_WarmUp", "StretchingSchedule_Hold",
           "StretchingSchedule_Rest", "StretchingSchedule_Part"},
          "Schedule_Notes",
-         true},
+         true,
+         "StretchingSchedule_ID",
+         "StretchingSchedule_Day"},
         {"StretchingDesign",
          "Stretching_ID",
          "Stretching_TrainerNum",
@@ -279,6 +285,59 @@ ControlStates stretchingEntryStates(GridStep step)
     }
 }
 
+// Editing a scheduled workout: Save is offered once an occurrence is held, Clear never; a save
+// leaves the saved rows shown and the window read-only.
+ControlStates scheduleStates(GridStep step)
+{
+    using H = HeaderSwitch;
+    switch (step) {
+    case GridStep::StartUp:
+        return {Off, Off, On, On, H::Keep, K, On};
+    case GridStep::ScheduledLoaded:
+        return {On, Off, On, On, H::Keep, K, On};
+    case GridStep::Saved:
+        return {Off, Off, On, Off, H::Keep, K, Off};
+    default:
+        return {K, K, K, K, H::Keep, K};
+    }
+}
+
+// Editing a design: a stored design shows read-only until Edit, a new one is editable at once; Edit
+// keeps the window open until Save; a save leaves the window read-only.
+ControlStates designStates(GridStep step)
+{
+    using H = HeaderSwitch;
+    switch (step) {
+    case GridStep::DesignLoaded:
+        return {Off, On, On, Off, H::Keep, K, Off, On};
+    case GridStep::NewWorkout:
+        return {On, Off, On, On, H::Keep, K, On, Off};
+    case GridStep::EditStarted:
+        return {On, On, Off, On, H::Keep, K, On, Off};
+    case GridStep::EditFoundNothing:
+        return {On, On, Off, Off, H::Keep, K, On, Off};
+    case GridStep::Cleared:
+        return {K, Off, K, On, H::Keep, K, K, Off};
+    case GridStep::Saved:
+        return {Off, Off, On, Off, H::Keep, K, Off, Off};
+    default:
+        return {K, K, K, K, H::Keep, K};
+    }
+}
+
+// The cardio and stretching designs: a stored design offers Clear only after Edit.
+ControlStates designStatesClearAfterEdit(GridStep step)
+{
+    ControlStates states = designStates(step);
+    if (step == GridStep::DesignLoaded) {
+        states.clear = Off;
+    }
+    return states;
+}
+
+const char* const kDesignStored = "Please select 'edit' from the workout menu to change the routine....";
+constexpr WorkoutMenuTexts kDesignMenu{"&Workout", "Manage Groups", "Manage Exersises"};
+
 } // namespace
 
 const GridKind* GridKind::of(WorkoutKind kind)
@@ -311,7 +370,7 @@ GridPurpose purposeHere()
 
 const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
 {
-    static const std::array<GridVariant, 3> variants{{
+    static const std::array<GridVariant, 9> variants{{
         {WorkoutKind::Weights, GridPurpose::Entry, "Weight Workout Entry", "frmExersiseGrid(Ent.dll)", 1018, 1000,
          "Enter your completed workout and then save.",
          "This workout has already been saved to the Weights log database.You can edit this workout and re-save ",
@@ -329,6 +388,74 @@ const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
          "This workout has not been saved to the Stretching log database. Please edit and save", stretchingEntryStates,
          "mnuAddNewGroups", "mnuAddExersises", "mnuTodaysWorkout", "Export Completed   ", 0, "acewell",
          "LoadSelectedStretchingWorkout"},
+        // Editing a scheduled workout in the main program.
+        {WorkoutKind::Weights,
+         GridPurpose::ScheduleEdit,
+         "Weight Workout Edit",
+         "frmExersiseGrid",
+         2,
+         0,
+         "Ready",
+         "",
+         "",
+         scheduleStates,
+         "mnuGroups",
+         "mnuAddExercises",
+         "",
+         "",
+         0,
+         "",
+         "LoadExercisesToEdit",
+         {"&Workout", "Add Groups", "Add Exercises"},
+         "Records saved......"},
+        {WorkoutKind::Cardio,
+         GridPurpose::ScheduleEdit,
+         "Cardio Workout Edit",
+         "frmCardioGrid",
+         2,
+         0,
+         "Ready",
+         "",
+         "",
+         scheduleStates,
+         "mnuAddNewGroup",
+         "mnuAddExersise",
+         "",
+         "",
+         0,
+         "",
+         "LoadExercisesToEdit",
+         {"&Workout", "Add Group", "Add Exercise"},
+         "Records saved......"},
+        {WorkoutKind::Stretching,
+         GridPurpose::ScheduleEdit,
+         "Stretching Workout Edit",
+         "frmStretchingGrid",
+         1000,
+         1000,
+         "Ready",
+         "",
+         "",
+         scheduleStates,
+         "mnuAddGroups",
+         "mnuAddExersises",
+         "",
+         "",
+         0,
+         "",
+         "LoadExercisesToEdit",
+         {"&Workout", "Add Groups", "Add Exercises"},
+         "Records Saved......"},
+        // Editing a design in the design library.
+        {WorkoutKind::Weights, GridPurpose::Design, "Weight Workout Designer", "frmExersiseGrid(Des.dll)", 1015, 1000,
+         "", "", "", designStates, "mnuGroups", "mnuExersises", "", "", 0, "", "LoadRecords", kDesignMenu,
+         kDesignStored},
+        {WorkoutKind::Cardio, GridPurpose::Design, "Cardio Workout Designer", "frmCardioGrid(Des.dll)", 1014, 1000, "",
+         "", "", designStatesClearAfterEdit, "mnuAddGroup", "mnuAddExersise", "", "", 0, "", "LoadRecords", kDesignMenu,
+         "Please select 'edit' from the workout menu to change the routine."},
+        {WorkoutKind::Stretching, GridPurpose::Design, "Stretching Workout Designer", "frmStretchingGrid(Des.dll)",
+         1016, 1000, "", "", "", designStatesClearAfterEdit, "mnuNewGroups", "mnuAddExersises", "", "", 0, "",
+         "LoadRecords", kDesignMenu, kDesignStored},
     }};
     for (const GridVariant& variant : variants) {
         if (variant.kind == kind && variant.purpose == purpose) {

@@ -47,6 +47,9 @@ struct WorkoutTable
     // and the kind's code as well as by the user and the names.
     const char* notes;
     bool notesDated;
+    // A scheduled workout's columns for the design it was made from and its date's weekday.
+    const char* designId = nullptr;
+    const char* weekday = nullptr;
 };
 
 struct GridKind
@@ -118,6 +121,8 @@ struct ControlStates
     Switch grid;
     HeaderSwitch header;
     Switch find; // the finder commands and Add New Workout
+    Switch notes = Switch::Keep;
+    Switch edit = Switch::Keep; // a design's Edit
 };
 
 enum class GridStep
@@ -134,6 +139,17 @@ enum class GridStep
     NothingFound,
     Cleared,
     Saved,
+    DesignLoaded,     // a stored design shown read-only
+    EditStarted,      // Edit found the design's stored rows
+    EditFoundNothing, // Edit found none
+};
+
+// The Workouts menu's caption and those of its library items.
+struct WorkoutMenuTexts
+{
+    const char* title = "&Workouts";
+    const char* groups = "Manage Groups";
+    const char* exercises = "Manage Exersises";
 };
 
 // One kind's grid in one purpose.
@@ -161,6 +177,9 @@ struct GridVariant
     const char* duplicateCaption = "acewell";
     // The procedure name of loading a workout picked in the finder, for the error frame.
     const char* loadProcedure = "LoadSelectedWeightWorkout";
+    WorkoutMenuTexts workoutMenu = {};
+    // The status once a save has committed (and, for a design, while a stored design is shown).
+    const char* savedStatus = "Workout saved successfully. ";
 
     // The row of a kind and purpose; nullptr while that grid is not built.
     static const GridVariant* find(WorkoutKind kind, GridPurpose purpose);

@@ -72,6 +72,19 @@ Condition keyOf(const WorkoutTable& table, const WorkoutKey& key)
     return condition;
 }
 
+Condition designOf(const WorkoutTable& table, const DesignKey& key)
+{
+    Condition condition = namesOf(table, key.user, key.names);
+    condition.add(table.id, key.id);
+    return condition;
+}
+
+// The weekday of a date as the schedule stores it, in English.
+QString weekdayOf(const QDate& date)
+{
+    return QLocale::c().dayName(date.dayOfWeek());
+}
+
 QString cellText(const QVariant& value)
 {
     return modInterfaceGlobals::ConvertNull(value, 0).toString();
@@ -101,42 +114,68 @@ QVariant storedCell(const GridColumn& column, const QString& cell)
     return cell;
 }
 
-} // namespace
-
-WorkoutStore::WorkoutStore(QSqlDatabase db, const GridKind& kind) : m_db(std::move(db)), m_kind(kind) {}
-
-GridRows WorkoutStore::rowsOf(const WorkoutTable& table, const WorkoutKey& key, LoadedWorkout& found) const
+// The rows of one workout that the condition finds, in their stored order; the number, date, time
+// and design of the first one found go into `found`. Should two workouts share the condition, the
+// first one stored is the one given.
+GridRows rowsWhere(const QSqlDatabase& db, const WorkoutTable& table, const Condition& condition, LoadedWorkout& found)
 {
-    QStringList columns{quoted(table.id), quoted(table.date), quoted(table.time)};
+    QStringList columns{quoted(table.id)};
+    for (const char* column : {table.date, table.time, table.designId}) {
+        columns << (column != nullptr ? quoted(column) : QStringLiteral("NULL"));
+    }
     for (const char* column : table.exerciseColumns) {
         columns << quoted(column);
     }
-    const Condition condition = keyOf(table, key);
     QSqlQuery query = Sql::exec(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
             .arg(columns.join(QStringLiteral(", ")), quoted(table.table), condition.sql(), quoted(table.order)),
-        condition.values, m_db);
+        condition.values, db);
+    constexpr int kFirstCell = 4;
     GridRows rows;
     std::optional<qint32> id;
     while (query.next()) {
-        // One workout only: should two share the key, the first one stored is the one shown.
         const qint32 rowId = query.value(0).toInt();
         if (!id) {
             id = rowId;
             found.workOutId = rowId;
             found.date = QDate::fromString(query.value(1).toString(), Qt::ISODate);
             found.time = QTime::fromString(query.value(2).toString().left(5), QStringLiteral("HH:mm"));
+            found.designId = query.value(3).toInt();
         } else if (*id != rowId) {
             continue;
         }
         QStringList cells;
         for (int column = 0; column < static_cast<int>(table.exerciseColumns.size()); ++column) {
-            cells << cellText(query.value(column + 3));
+            cells << cellText(query.value(column + kFirstCell));
         }
         rows << cells;
     }
     return rows;
 }
+
+bool anyRowWhere(const QSqlDatabase& db, const WorkoutTable& table, const Condition& condition)
+{
+    return Sql::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(table.table), condition.sql()),
+                       condition.values, db)
+        .isValid();
+}
+
+// True when the table holds a workout of the user at the key's date and minute, other than the one
+// numbered `exceptId` (0: none excepted); the names do not count.
+bool anotherAtMinute(const QSqlDatabase& db, const WorkoutTable& table, const WorkoutKey& key, qint32 exceptId)
+{
+    Condition condition;
+    condition.add(table.user, key.user);
+    condition.add(table.date, storedDate(key.date));
+    condition.addMinute(table.time, key.time);
+    condition.terms << quoted(table.id) + QStringLiteral(" IS NOT ?");
+    condition.values << (exceptId != 0 ? QVariant(exceptId) : QVariant());
+    return anyRowWhere(db, table, condition);
+}
+
+} // namespace
+
+WorkoutStore::WorkoutStore(QSqlDatabase db, const GridKind& kind) : m_db(std::move(db)), m_kind(kind) {}
 
 std::optional<qint64> WorkoutStore::notesRow(const WorkoutTable& table, const WorkoutKey& key) const
 {
@@ -149,10 +188,15 @@ std::optional<qint64> WorkoutStore::notesRow(const WorkoutTable& table, const Wo
         condition.add("Notes_Date", storedDate(key.date));
         condition.addMinute("Notes_Time", key.time);
         condition.add("Notes_Workout_Type", m_kind.notesCode);
+    } else {
+        // A design's note is its kind's; a note stored without a kind serves every kind.
+        condition.terms << QStringLiteral("(Notes_Workout_Type = ? OR Notes_Workout_Type IS NULL)");
+        condition.values << m_kind.notesCode;
     }
-    const QVariant rowid = Sql::scalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1")
-                                           .arg(quoted(table.notes), condition.sql()),
-                                       condition.values, m_db);
+    const QVariant rowid =
+        Sql::scalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY Notes_Workout_Type IS NULL, rowid LIMIT 1")
+                        .arg(quoted(table.notes), condition.sql()),
+                    condition.values, m_db);
     if (!rowid.isValid()) {
         return std::nullopt;
     }
@@ -174,12 +218,13 @@ LoadedWorkout WorkoutStore::load(const WorkoutKey& key) const
     LoadedWorkout found;
     for (const auto& [table, from] : {std::pair{&m_kind.log, LoadedWorkout::From::Log},
                                       std::pair{&m_kind.schedule, LoadedWorkout::From::Schedule}}) {
-        found.rows = rowsOf(*table, key, found);
+        found.rows = rowsWhere(m_db, *table, keyOf(*table, key), found);
         if (!found.rows.isEmpty()) {
             found.from = from;
             found.notes = notesOf(*table, {key.user, key.names, found.date, found.time});
             if (from == LoadedWorkout::From::Schedule) {
                 found.workOutId = 0;
+                found.designId = 0;
             }
             return found;
         }
@@ -189,16 +234,7 @@ LoadedWorkout WorkoutStore::load(const WorkoutKey& key) const
 
 bool WorkoutStore::isDuplicate(const WorkoutKey& key, qint32 editedId) const
 {
-    const WorkoutTable& log = m_kind.log;
-    Condition condition;
-    condition.add(log.user, key.user);
-    condition.add(log.date, storedDate(key.date));
-    condition.addMinute(log.time, key.time);
-    condition.terms << quoted(log.id) + QStringLiteral(" IS NOT ?");
-    condition.values << (editedId != 0 ? QVariant(editedId) : QVariant());
-    return Sql::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(log.table), condition.sql()),
-                       condition.values, m_db)
-        .isValid();
+    return anotherAtMinute(m_db, m_kind.log, key, editedId);
 }
 
 bool WorkoutStore::holdsExercise(const GridRows& rows)
@@ -250,31 +286,40 @@ SaveOutcome WorkoutStore::save(const WorkoutToSave& workout, const IdSource& dra
 void WorkoutStore::writeRows(const WorkoutToSave& workout, qint32 id) const
 {
     const WorkoutTable& log = m_kind.log;
+    const WorkoutKey& key = workout.key;
+    insertRows(log,
+               {{log.id, id},
+                {log.user, key.user},
+                {log.userAgain, key.user},
+                {log.firstName, m_kind.trimmedFirstName ? workout.firstName.trimmed() : workout.firstName},
+                {log.lastName, workout.lastName},
+                {log.date, storedDate(key.date)},
+                {log.time, storedTime(key.time)},
+                {log.type, key.names.type},
+                {log.program, key.names.program},
+                {log.name, key.names.workout}},
+               workout.rows);
+}
+
+// Adds one row of the table per grid row: the columns of the head, then the row's cells as stored.
+void WorkoutStore::insertRows(const WorkoutTable& table, const QList<QPair<const char*, QVariant>>& head,
+                              const GridRows& rows) const
+{
     QStringList columns;
-    for (const char* column : {log.id, log.user, log.userAgain, log.firstName, log.lastName, log.date, log.time,
-                               log.type, log.program, log.name}) {
+    QVariantList headValues;
+    for (const auto& [column, value] : head) {
         columns << quoted(column);
+        headValues << value;
     }
-    for (const char* column : log.exerciseColumns) {
+    for (const char* column : table.exerciseColumns) {
         columns << quoted(column);
     }
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(log.table), columns.join(QStringLiteral(", ")),
+                            .arg(quoted(table.table), columns.join(QStringLiteral(", ")),
                                  QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    const WorkoutKey& key = workout.key;
-    const QVariantList head{id,
-                            key.user,
-                            key.user,
-                            m_kind.trimmedFirstName ? workout.firstName.trimmed() : workout.firstName,
-                            workout.lastName,
-                            storedDate(key.date),
-                            storedTime(key.time),
-                            key.names.type,
-                            key.names.program,
-                            key.names.workout};
-    for (const QStringList& row : workout.rows) {
-        QVariantList values = head;
-        for (int column = 0; column < static_cast<int>(log.exerciseColumns.size()); ++column) {
+    for (const QStringList& row : rows) {
+        QVariantList values = headValues;
+        for (int column = 0; column < static_cast<int>(table.exerciseColumns.size()); ++column) {
             values << storedCell(m_kind.columns.at(column), row.value(column));
         }
         Sql::exec(sql, values, m_db);
@@ -299,21 +344,35 @@ void WorkoutStore::writeNotes(const WorkoutToSave& workout) const
             }
         }
     }
+    putNotes(log, row, workout);
+}
+
+void WorkoutStore::putNotes(const WorkoutTable& table, std::optional<qint64> row, const WorkoutToSave& workout) const
+{
     const bool empty = workout.notes.trimmed().isEmpty();
     if (row && empty) {
-        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {*row}, m_db);
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table.notes)), {*row}, m_db);
     } else if (row) {
-        Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Text = ? WHERE rowid = ?").arg(table), {workout.notes, *row},
-                  m_db);
+        Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Text = ? WHERE rowid = ?").arg(quoted(table.notes)),
+                  {workout.notes, *row}, m_db);
     } else if (!empty) {
-        const WorkoutKey& key = workout.key;
-        Sql::exec(QStringLiteral("INSERT INTO %1 (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
-                                 "Notes_Time, Notes_Workout_Type, Notes_Text) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(table),
-                  {key.user, key.names.workout, key.names.type, key.names.program, storedDate(key.date),
-                   storedTime(key.time), m_kind.notesCode, workout.notes},
-                  m_db);
+        insertNotes(table, workout.key, workout.notes);
     }
+}
+
+void WorkoutStore::insertNotes(const WorkoutTable& table, const WorkoutKey& key, const QString& text) const
+{
+    QStringList columns{"Notes_Trainer", "Notes_Workout",      "Notes_Type",
+                        "Notes_Program", "Notes_Workout_Type", "Notes_Text"};
+    QVariantList values{key.user, key.names.workout, key.names.type, key.names.program, m_kind.notesCode, text};
+    if (table.notesDated) {
+        columns << QStringLiteral("Notes_Date") << QStringLiteral("Notes_Time");
+        values << storedDate(key.date) << storedTime(key.time);
+    }
+    Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoted(table.notes), columns.join(QStringLiteral(", ")),
+                       QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+              values, m_db);
 }
 
 void WorkoutStore::removeFromSchedule(const WorkoutKey& key) const
@@ -331,10 +390,7 @@ void WorkoutStore::removeFromSchedule(const WorkoutKey& key) const
 
 bool WorkoutStore::anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names) const
 {
-    const Condition condition = namesOf(table, user, names);
-    return Sql::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(table.table), condition.sql()),
-                       condition.values, m_db)
-        .isValid();
+    return anyRowWhere(m_db, table, namesOf(table, user, names));
 }
 
 void WorkoutStore::removeUnusedGroups(qint32 user, const WorkoutNames& names) const
@@ -343,6 +399,141 @@ void WorkoutStore::removeUnusedGroups(qint32 user, const WorkoutNames& names) co
         return;
     }
     LoadedGroups::removeSet(m_db, m_kind.kind, user, names);
+}
+
+LoadedWorkout WorkoutStore::loadOccurrence(const WorkoutKey& key) const
+{
+    const WorkoutTable& schedule = m_kind.schedule;
+    LoadedWorkout found;
+    found.rows = rowsWhere(m_db, schedule, keyOf(schedule, key), found);
+    if (found.rows.isEmpty()) {
+        return LoadedWorkout{};
+    }
+    found.from = LoadedWorkout::From::Schedule;
+    found.notes = notesOf(schedule, {key.user, key.names, found.date, found.time});
+    return found;
+}
+
+bool WorkoutStore::clashesInSchedule(const WorkoutKey& key, qint32 heldId) const
+{
+    return anotherAtMinute(m_db, m_kind.schedule, key, heldId);
+}
+
+SaveOutcome WorkoutStore::saveOccurrence(const WorkoutToSave& workout, const IdSource& drawId) const
+{
+    if (isEmptyRoutine(workout.rows)) {
+        return SaveOutcome::NoExercise;
+    }
+    const WorkoutTable& schedule = m_kind.schedule;
+    Transaction transaction(m_db);
+    if (clashesInSchedule(workout.key, workout.editedId)) {
+        return SaveOutcome::Duplicate;
+    }
+    // Drawn while the replaced occurrence still holds its number, so that the new one differs.
+    const qint32 id = drawId();
+    if (workout.editedId != 0) {
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
+                      .arg(quoted(schedule.table), quoted(schedule.user), quoted(schedule.id)),
+                  {workout.editedKey.user, workout.editedId}, m_db);
+        if (const std::optional<qint64> notes = notesRow(schedule, workout.editedKey)) {
+            Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(schedule.notes)), {*notes}, m_db);
+        }
+    }
+    const WorkoutKey& key = workout.key;
+    insertRows(schedule,
+               {{schedule.id, id},
+                {schedule.designId, workout.designId},
+                {schedule.user, key.user},
+                {schedule.userAgain, key.user},
+                {schedule.firstName, workout.firstName.trimmed()},
+                {schedule.lastName, workout.lastName.trimmed()},
+                {schedule.date, storedDate(key.date)},
+                {schedule.time, storedTime(key.time)},
+                {schedule.weekday, weekdayOf(key.date)},
+                {schedule.type, key.names.type},
+                {schedule.program, key.names.program},
+                {schedule.name, key.names.workout}},
+               workout.rows);
+    // The occurrence has its notes row whatever the notes hold.
+    insertNotes(schedule, key, workout.notes.trimmed().isEmpty() ? QStringLiteral("") : workout.notes);
+    transaction.commit();
+    return SaveOutcome::Saved;
+}
+
+LoadedWorkout WorkoutStore::loadDesign(const DesignKey& key) const
+{
+    const WorkoutTable& design = m_kind.design;
+    LoadedWorkout found;
+    found.rows = rowsWhere(m_db, design, designOf(design, key), found);
+    found.from = found.rows.isEmpty() ? LoadedWorkout::From::Nowhere : LoadedWorkout::From::Design;
+    found.workOutId = key.id;
+    found.notes = notesOf(design, {key.user, key.names, {}, {}});
+    return found;
+}
+
+bool WorkoutStore::designStored(const DesignKey& key) const
+{
+    return anyRowWhere(m_db, m_kind.design, designOf(m_kind.design, key));
+}
+
+SaveOutcome WorkoutStore::saveDesign(const WorkoutToSave& workout) const
+{
+    if (isEmptyRoutine(workout.rows)) {
+        return SaveOutcome::NoExercise;
+    }
+    const WorkoutTable& design = m_kind.design;
+    const WorkoutKey& key = workout.key;
+    Transaction transaction(m_db);
+    const Condition stored = designOf(design, {key.user, key.names, workout.designId});
+    Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(design.table), stored.sql()), stored.values, m_db);
+    insertRows(design,
+               {{design.id, workout.designId},
+                {design.type, key.names.type},
+                {design.program, key.names.program},
+                {design.name, key.names.workout},
+                {design.user, key.user}},
+               workout.rows);
+    writeDesignNote(workout);
+    transaction.commit();
+    return SaveOutcome::Saved;
+}
+
+// The design's own note is updated, removed when blank, or added; the other kinds' designs of the same
+// names keep the note they had.
+void WorkoutStore::writeDesignNote(const WorkoutToSave& workout) const
+{
+    const WorkoutTable& design = m_kind.design;
+    const std::optional<qint64> row = notesRow(design, workout.key);
+    if (row) {
+        keepNoteForOtherKinds(*row, workout);
+    }
+    putNotes(design, row, workout);
+}
+
+// A note stored without a kind served the designs of every kind: before this kind's design changes
+// it, each other kind's design of the names gets a copy of its own, and the note becomes this kind's.
+void WorkoutStore::keepNoteForOtherKinds(qint64 row, const WorkoutToSave& workout) const
+{
+    const QString table = quoted(m_kind.design.notes);
+    if (!Sql::scalar(QStringLiteral("SELECT Notes_Workout_Type IS NULL FROM %1 WHERE rowid = ?").arg(table), {row},
+                     m_db)
+             .toBool()) {
+        return;
+    }
+    for (WorkoutKind other : allKinds()) {
+        const GridKind& otherKind = *GridKind::of(other);
+        const WorkoutStore otherStore(m_db, otherKind);
+        if (other != m_kind.kind && anyRows(otherKind.design, workout.key.user, workout.key.names) &&
+            otherStore.notesRow(otherKind.design, workout.key) == row) {
+            Sql::exec(QStringLiteral("INSERT INTO %1 (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, "
+                                     "Notes_Text, Notes_Workout_Type) SELECT Notes_Trainer, Notes_Workout, "
+                                     "Notes_Type, Notes_Program, Notes_Text, ? FROM %1 WHERE rowid = ?")
+                          .arg(table),
+                      {otherKind.notesCode, row}, m_db);
+        }
+    }
+    Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Workout_Type = ? WHERE rowid = ?").arg(table),
+              {m_kind.notesCode, row}, m_db);
 }
 
 qint32 drawWorkOutId(const QSqlDatabase& db, WorkoutKind kind)

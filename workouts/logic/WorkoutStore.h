@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QTime>
@@ -24,6 +25,14 @@ struct WorkoutKey
     QTime time;
 };
 
+// What identifies a design: the user, its names and its number.
+struct DesignKey
+{
+    qint32 user = 0;
+    WorkoutNames names;
+    qint32 id = 0;
+};
+
 // A grid's rows: the cells of each row, by column.
 using GridRows = QList<QStringList>;
 
@@ -34,16 +43,18 @@ struct LoadedWorkout
         Nowhere,
         Log,
         Schedule,
+        Design,
     };
     From from = From::Nowhere;
-    qint32 workOutId = 0; // the logged workout's number (from the log)
+    qint32 workOutId = 0; // the logged workout's number (from the log), or the scheduled occurrence's
+    qint32 designId = 0;  // the design a scheduled occurrence was made from
     QDate date;
     QTime time;
     GridRows rows;
     std::optional<QString> notes; // empty when the workout has no notes row
 };
 
-// A workout to be logged, and the logged workout it replaces (workOutId 0 when none).
+// A workout to be logged or scheduled, and the stored one it replaces (editedId 0 when none).
 struct WorkoutToSave
 {
     WorkoutKey key;
@@ -52,18 +63,21 @@ struct WorkoutToSave
     GridRows rows;
     QString notes;
     qint32 editedId = 0;
-    WorkoutKey editedKey; // where the replaced workout was logged
+    WorkoutKey editedKey; // where the replaced workout was stored
+    qint32 designId = 0;  // a scheduled workout's design, kept as it was
 };
 
 enum class SaveOutcome
 {
     Saved,
     NoExercise, // the routine holds no exercise, as the kind counts one
-    Duplicate,  // the user has logged another workout of the kind at that date and minute
+    Duplicate,  // the user has another workout of the kind at that date and minute
 };
 
-// The completed workouts of one kind, without windows: loading a workout into a grid from the log or
-// the schedule, and logging what a grid holds. Every change runs in one transaction.
+// The workouts of one kind, without windows, for each purpose of the grids: a completed workout
+// loaded from the log or the schedule and logged; a scheduled occurrence loaded and stored again; a
+// design loaded and stored again. Every change runs in one transaction: a refusal or a failure leaves
+// the database as it was.
 class WorkoutStore
 {
 public:
@@ -93,14 +107,44 @@ public:
     // True when some row holds something to store.
     static bool holdsExercise(const GridRows& rows);
 
+    // The scheduled occurrence of the key, with its number, its design's number and its notes. Loading
+    // changes nothing: the occurrence stays stored until a save replaces it.
+    LoadedWorkout loadOccurrence(const WorkoutKey& key) const;
+
+    // True when the user has an occurrence of the kind scheduled at the key's date and minute, other
+    // than the one numbered `heldId`.
+    bool clashesInSchedule(const WorkoutKey& key, qint32 heldId) const;
+
+    // Stores the workout as a scheduled occurrence under a new number, in place of the occurrence
+    // numbered `editedId`: its rows carry the weekday of their date and the design number, and it has
+    // its notes row (an empty text when the notes are blank).
+    SaveOutcome saveOccurrence(const WorkoutToSave& workout, const IdSource& drawId) const;
+
+    // The design's rows in their stored order and its note.
+    LoadedWorkout loadDesign(const DesignKey& key) const;
+
+    // True when the design has rows stored.
+    bool designStored(const DesignKey& key) const;
+
+    // Stores the rows in place of the design's stored rows (the key's user and names, the workout's
+    // designId), and its note: a blank note removes the design's own.
+    SaveOutcome saveDesign(const WorkoutToSave& workout) const;
+
 private:
     // A routine the kind's save refuses for want of an exercise.
     bool isEmptyRoutine(const GridRows& rows) const;
-    GridRows rowsOf(const WorkoutTable& table, const WorkoutKey& key, LoadedWorkout& found) const;
     std::optional<qint64> notesRow(const WorkoutTable& table, const WorkoutKey& key) const;
     std::optional<QString> notesOf(const WorkoutTable& table, const WorkoutKey& key) const;
     void writeRows(const WorkoutToSave& workout, qint32 id) const;
+    void insertRows(const WorkoutTable& table, const QList<QPair<const char*, QVariant>>& head,
+                    const GridRows& rows) const;
     void writeNotes(const WorkoutToSave& workout) const;
+    // The workout's notes row in the table's notes table: updated, removed when the notes are blank, or
+    // added when there is none and the notes are not blank.
+    void putNotes(const WorkoutTable& table, std::optional<qint64> row, const WorkoutToSave& workout) const;
+    void insertNotes(const WorkoutTable& table, const WorkoutKey& key, const QString& text) const;
+    void writeDesignNote(const WorkoutToSave& workout) const;
+    void keepNoteForOtherKinds(qint64 row, const WorkoutToSave& workout) const;
     bool anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names) const;
 
     QSqlDatabase m_db;

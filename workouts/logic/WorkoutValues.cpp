@@ -37,6 +37,19 @@ void WorkoutValues::setNamesOf(WorkoutKind kind, const WorkoutNames& names)
     *workout = names.workout;
 }
 
+qint32& WorkoutValues::designIdOf(WorkoutKind kind)
+{
+    switch (kind) {
+    case WorkoutKind::Cardio:
+        return glngCardioWorkoutId;
+    case WorkoutKind::Stretching:
+        return glngStretchingWorkoutId;
+    case WorkoutKind::Weights:
+        break;
+    }
+    return glngWeightsWorkoutId;
+}
+
 WorkoutValues& gw()
 {
     static WorkoutValues values;

@@ -31,8 +31,14 @@ struct WorkoutValues
     QString gstrStretchingType;
     QString gstrStretchingWorkout;
 
+    // The design library: the number of the design open in the grid of each kind.
+    qint32 glngWeightsWorkoutId = 0;
+    qint32 glngCardioWorkoutId = 0;
+    qint32 glngStretchingWorkoutId = 0;
+
     WorkoutNames namesOf(WorkoutKind kind) const;
     void setNamesOf(WorkoutKind kind, const WorkoutNames& names);
+    qint32& designIdOf(WorkoutKind kind);
 
     // The exercise-entry library: the user number its class was given as the member number.
     qint32 gintPersonId = 0;

@@ -1,0 +1,79 @@
+#include "ScheduleEditing.h"
+
+#include "SingleWindow.h"
+#include "WorkoutGrid.h"
+
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+
+#include <QDateEdit>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QTimeEdit>
+
+namespace Korvane {
+
+ScheduleEditing::ScheduleEditing(GridWindow& window) : m_window(window) {}
+
+void ScheduleEditing::startUp() {}
+
+void ScheduleEditing::LoadExercisesToEdit(const WorkoutNames& names, const QDate& date, const QTime& time,
+                                          const QString& lastName, const QString& firstName)
+{
+    GridWindow& w = m_window;
+    ErrorFrame frame(w.module(), QStringLiteral("LoadExercisesToEdit"));
+    frame.run([&] {
+        w.setHeaderNames(names);
+        w.m_c.date->setDate(date);
+        w.m_c.time->setTime(time);
+        w.takeHeaderNames(names);
+        m_lastName = lastName;
+        m_firstName = firstName;
+        const LoadedWorkout loaded = frame.step([&] { return w.store().loadOccurrence(w.headerKey()); });
+        // The occurrence held already stays as the window shows it.
+        if (loaded.from != LoadedWorkout::From::Nowhere && loaded.workOutId != m_heldId) {
+            w.m_c.grid->clearRows();
+            w.addRows(loaded.rows);
+            if (loaded.notes) {
+                w.m_c.notes->setPlainText(*loaded.notes);
+            }
+            m_heldId = loaded.workOutId;
+            m_heldKey = {g().glngTrainerId, names, loaded.date, loaded.time};
+            m_designId = loaded.designId;
+            w.enter(GridStep::ScheduledLoaded);
+        }
+        w.m_c.grid->setCurrentIndex(w.m_c.grid->model()->index(0, 0));
+        bringToFront(w.m_c.window);
+        w.LoadRecordSets();
+        w.setStatus(
+            QStringLiteral("Please edit the record and save. The new record will be saved with the changes........"));
+    });
+}
+
+void ScheduleEditing::save()
+{
+    GridWindow& w = m_window;
+    WorkoutToSave workout = w.windowWorkout();
+    workout.firstName = m_firstName;
+    workout.lastName = m_lastName;
+    workout.editedId = m_heldId;
+    workout.editedKey = m_heldKey;
+    workout.designId = m_designId;
+    const WorkoutKind kind = w.kind().kind;
+    w.runSave(
+        [&] {
+            const QSqlDatabase db = Database::connection();
+            return w.store().saveOccurrence(workout, [&] { return drawWorkOutId(db, kind); });
+        },
+        [&] {
+            // The saved rows stay shown; the occurrence is stored anew and no longer held.
+            m_heldId = 0;
+            w.afterSave();
+        });
+}
+
+// Nothing is removed when the window closes: the occurrence is stored as it was or as Save left it.
+void ScheduleEditing::closing() {}
+
+} // namespace Korvane
