@@ -1,5 +1,8 @@
 #include "SystemFormats.h"
 
+#include "Helpers.h"
+
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -22,6 +25,38 @@ QString time(const QTime& time)
 QString isoDate(const QDate& date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QTime storedTime(const QString& text)
+{
+    for (const QString& format : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
+        const QTime time = QTime::fromString(text, format);
+        if (time.isValid()) {
+            return time;
+        }
+    }
+    return {};
+}
+
+QString listedDate(const QVariant& stored)
+{
+    const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (date.isValid()) {
+        return shortDate(date);
+    }
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    if (moment.isValid()) {
+        return shortDate(moment.date()) + QLatin1Char(' ') + time(moment.time());
+    }
+    return text;
+}
+
+QString listedTime(const QVariant& stored)
+{
+    const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
+    const QTime time = storedTime(text);
+    return time.isValid() ? QLocale().toString(time, QStringLiteral("hh:mm AP")) : text;
 }
 
 } // namespace Korvane::SystemFormats

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 namespace Korvane::SystemFormats {
 
@@ -12,5 +13,14 @@ QString time(const QTime& time);
 
 // The stored forms: ISO text.
 QString isoDate(const QDate& date);
+// A stored time of day ("HH:mm:ss", or "HH:mm"); invalid when the text is neither.
+QTime storedTime(const QString& text);
+
+// A stored date or time of day as a list line shows it: a null as an empty text, a stored date as the
+// short date (followed by the time when it carries one), a stored time as "hh:mm AMPM" (the hour on
+// the 12-hour clock and the locale's AM or PM), and anything else as its text without the blanks
+// around it.
+QString listedDate(const QVariant& stored);
+QString listedTime(const QVariant& stored);
 
 } // namespace Korvane::SystemFormats
