@@ -3,7 +3,7 @@
 #   scripts/screenshot-main.sh [OUTPUT.png] [WINDOW]       one window (the main window by default)
 #   scripts/screenshot-main.sh FOLDER WINDOW WINDOW...     several, in turn, as FOLDER/WINDOW.png
 # The windows are those of tools/screenshot.cpp: main, tasks, addtask, password, about, backup,
-# newuser, edituser, exercises, weights, cardio, stretching, measurements, lookup.
+# newuser, edituser, exercises, weights, cardio, stretching, measurements, lookup, finder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-build/main-window.png}")

@@ -10,6 +10,7 @@
 #include "frmExcersiseGroup.h"
 #include "frmExerciseGroups.h"
 #include "frmExersiseGrid.h"
+#include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
 #include "frmMessageBox.h"
 #include "frmStatus.h"
@@ -138,6 +139,7 @@ private slots:
         row("weights grid", {status}, [] { return new frmExersiseGrid; });
         row("cardio grid", {status}, [] { return new frmCardioGrid; });
         row("stretching grid", {status}, [] { return new frmStretchingGrid; });
+        row("workout finder", {status}, [] { return new frmFindWorkout; });
         row("body measurements", {"lblTraineeId", status}, [] {
             Prompts::queueAnswers({PromptAnswer::Ok}); // no targets yet
             return frmRurMeasurments::showMeasurements();

@@ -1,12 +1,13 @@
 // korvane-screenshot OUTPUT.png [WINDOW [LOOKUP MODE]]: signs a sample user in over a fresh database and
 // saves a picture of a window (main, tasks, addtask, password, about, backup, newuser, edituser,
-// exercises, weights, cardio, stretching, measurements, lookup), to check its layout on a real X server
+// exercises, weights, cardio, stretching, measurements, lookup, finder), to check its layout on a real X server
 // (see scripts/screenshot-main.sh).
 #include "WorkoutGrid.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
+#include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
 #include "frmStretchingGrid.h"
 #include "shell/frmAbout.h"
@@ -157,6 +158,22 @@ int main(int argc, char* argv[])
         grid->LoadSelectedStretchingWorkout(QStringLiteral("Static Training"), QStringLiteral("Limber"),
                                             QStringLiteral("Evening"), today, QTime(19, 0), true);
         window = grid;
+    } else if (which == QLatin1String("finder")) {
+        // Eight logged weights workouts of four rows each, under long names, in the mode asked for.
+        const QStringList workouts{"Lower Body Power Day", "Upper Body Hypertrophy", "Full Body Circuit"};
+        for (int day = 0; day < 8; ++day) {
+            for (int row = 0; row < 4; ++row) {
+                Sql::exec(QStringLiteral("INSERT INTO ExersiseLog (Exersise_WorkOutId, Exersise_TraineeID, "
+                                         "Exersise_TrainerNum, Exersise_Date, Exersise_Time, Exersise_WorkOutType, "
+                                         "Exersise_ProgramName, Exersise_WorkOutName, Exersise_Name) VALUES (?, 7, "
+                                         "7, ?, ?, 'Hypertrophy Strength', 'Spring Base Building 2024', ?, 'Squat')"),
+                          {day + 1, today.addDays(-2 * day).toString(Qt::ISODate),
+                           day % 2 == 0 ? QStringLiteral("06:30:00") : QStringLiteral("18:45:00"),
+                           workouts.at(day % workouts.size())});
+            }
+        }
+        window = frmFindWorkout::LoadTodaysSchedule(app.arguments().value(3, QStringLiteral("Completed Weights")), 7,
+                                                    today, QString());
     }
     QTimer::singleShot(1500, &app, [&] {
         window->grab().save(output);
