@@ -10,6 +10,7 @@
 #include "core/SignIn.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -30,6 +31,20 @@ constexpr int kVisibleLines = 14;
 int dialogUnits(const QFontMetrics& metrics, int units)
 {
     return units * qMax(1, metrics.averageCharWidth()) / 4;
+}
+
+// The room a text takes on a line. A text of Latin letters and common signs is measured as the sum of
+// its characters' widths, which kerning can only narrow; any other text is laid out as a whole.
+int textWidth(const QFontMetrics& metrics, const QString& text)
+{
+    int width = 0;
+    for (const QChar character : text) {
+        if (character.unicode() >= 0x0300) {
+            return metrics.horizontalAdvance(text);
+        }
+        width += metrics.horizontalAdvance(character);
+    }
+    return width;
 }
 
 bool anyEmpty(const QStringList& fields, int count)
@@ -68,7 +83,7 @@ frmFindWorkout::frmFindWorkout(QWidget* parent) : QDialog(parent), m_ui(new Ui::
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list),
                        inset + list->header()->sizeHint().height() + kVisibleLines * (metrics.height() + 4) +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
-    layOutColumns();
+    layOutColumns({});
 }
 
 frmFindWorkout::~frmFindWorkout() = default;
@@ -122,25 +137,39 @@ bool frmFindWorkout::fill(const QString& workoutType, qint32 user, const QDate& 
             items.append(item);
         }
         list->addTopLevelItems(items);
-        layOutColumns();
+        layOutColumns(lines);
     });
 }
 
-void frmFindWorkout::layOutColumns()
+void frmFindWorkout::layOutColumns(const QList<WorkoutFinder::Line>& lines)
 {
     // Each column starts at its tab stop, or further on where the columns before it hold more; the last
     // one gives up what it does not need to them, so that the lines stay within the list (which keeps
     // room for its scroll bar).
     QTreeWidget* list = m_ui->lstWorkouts;
     const QFontMetrics metrics(list->font());
-    const int last = static_cast<int>(kTabStops.size()) - 1;
+    const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int columns = static_cast<int>(kTabStops.size());
+    QList<int> needed;
+    for (int column = 0; column < columns; ++column) {
+        needed << list->header()->sectionSizeHint(column);
+    }
+    QHash<QString, int> measured; // the lines share most of their texts
+    for (const WorkoutFinder::Line& line : lines) {
+        for (int column = 0; column < columns; ++column) {
+            const QString& text = line.fields.at(column);
+            auto known = measured.constFind(text);
+            if (known == measured.constEnd()) {
+                known = measured.insert(text, textWidth(metrics, text) + margin);
+            }
+            needed[column] = qMax(needed.at(column), *known);
+        }
+    }
     int start = 0;
     int used = 0;
-    for (int column = 0; column <= last; ++column) {
+    for (int column = 0; column < columns; ++column) {
         const int stop = dialogUnits(metrics, kTabStops.at(column));
-        list->resizeColumnToContents(column);
-        const int needed = list->columnWidth(column);
-        const int width = qMax(needed, (column < last ? stop - start : stop - used));
+        const int width = qMax(needed.at(column), column + 1 < columns ? stop - start : stop - used);
         list->setColumnWidth(column, width);
         used += width;
         start = stop;

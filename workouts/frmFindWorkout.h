@@ -65,7 +65,8 @@ private:
     bool handOver(const WorkoutFinder::Mode& mode, const Chosen& chosen);
     bool fill(const QString& workoutType, qint32 user, const QDate& day, const QString& message);
     Chosen chosen() const;
-    void layOutColumns();
+    // Widens the columns to the lines' fields.
+    void layOutColumns(const QList<WorkoutFinder::Line>& lines);
 
     const QScopedPointer<Ui::frmFindWorkout> m_ui;
     std::unique_ptr<LibraryWindow> m_furniture;

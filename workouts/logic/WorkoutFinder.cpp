@@ -60,18 +60,15 @@ const WorkoutTable& tableOf(const Mode& mode)
 class KeyWalk
 {
 public:
-    explicit KeyWalk(LineKey key) : m_key(key), m_previous(key == LineKey::Time ? QString() : QStringLiteral("0")) {}
+    explicit KeyWalk(LineKey key) : m_key(key) {}
 
     bool startsLine(const QVariant& value)
     {
-        QString key;
-        if (m_key == LineKey::NumberOrZero) {
-            key = ConvertNull(value, 1).toString();
-        } else if (value.isNull()) {
+        if (value.isNull() && m_key != LineKey::NumberOrZero) {
             return false;
-        } else {
-            key = value.toString();
         }
+        // Times compare as their texts, numbers as numbers (a missing one as 0).
+        const QVariant key = m_key == LineKey::Time ? QVariant(value.toString()) : QVariant(value.toLongLong());
         if (key == m_previous) {
             return false;
         }
@@ -81,7 +78,7 @@ public:
 
 private:
     LineKey m_key;
-    QString m_previous;
+    QVariant m_previous = m_key == LineKey::Time ? QVariant(QString()) : QVariant(qint64(0));
 };
 
 } // namespace
@@ -147,6 +144,7 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
 
     QSqlQuery rows = Sql::exec(sql, values, db);
     KeyWalk walk(rule.key);
+    const SystemFormats::ListedForms forms;
     QList<Line> listed;
     while (rows.next()) {
         const QVariant key = rows.value(rule.key == LineKey::Time ? 5 : 0);
@@ -159,7 +157,7 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
         Line line;
         line.fields = QStringList{ConvertNull(type, 0).toString(), ConvertNull(program, 0).toString(),
                                   mode.nameAsStored ? name.toString() : ConvertNull(name, 0).toString(),
-                                  SystemFormats::listedDate(rows.value(4)), SystemFormats::listedTime(rows.value(5))};
+                                  forms.date(rows.value(4)), forms.time(rows.value(5))};
         line.workout.key = {user,
                             {program.toString(), type.toString(), name.toString()},
                             QDate::fromString(rows.value(4).toString(), Qt::ISODate),

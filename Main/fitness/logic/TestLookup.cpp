@@ -241,10 +241,10 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user)
     QSqlQuery rows = Sql::exec(sql, values, db);
     const QString tab(QLatin1Char('\t'));
     const QString testName = QLatin1String(mode.testName);
+    const SystemFormats::ListedForms forms;
     QList<Line> listed;
     while (rows.next()) {
-        QString text =
-            SystemFormats::listedDate(rows.value(1)) + tab + SystemFormats::listedTime(rows.value(2)) + tab + testName;
+        QString text = forms.date(rows.value(1)) + tab + forms.time(rows.value(2)) + tab + testName;
         if (showsValue) {
             text +=
                 tab +
