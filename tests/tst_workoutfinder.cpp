@@ -449,6 +449,26 @@ private slots:
         QCOMPARE(window->statusText(), QStringLiteral("The following workouts have been scheduled. "));
     }
 
+    void listingThatFailsListsNothingOfItsMode()
+    {
+        QPointer<frmFindWorkout> window = openFinder(QStringLiteral("Completed Weights"));
+        Sql::exec(QStringLiteral("ALTER TABLE CardioLog RENAME TO CardioLog_Away"));
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        QCOMPARE(openFinder(QStringLiteral("Completed Cardio")), window);
+        QVERIFY(Prompts::log().last().text.contains(QStringLiteral("LoadTodaysSchedule")));
+        QVERIFY(window->isVisible());
+        QVERIFY(linesOf(window).isEmpty());
+        QCOMPARE(window->workoutType(), QStringLiteral("Completed Cardio"));
+
+        // Without an open window, none opens.
+        window->close();
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        QVERIFY(openFinder(QStringLiteral("Completed Cardio")) == nullptr);
+        QVERIFY(frmFindWorkout::openInstance() == nullptr);
+        Sql::exec(QStringLiteral("ALTER TABLE CardioLog_Away RENAME TO CardioLog"));
+        QCOMPARE(linesOf(openFinder(QStringLiteral("Completed Cardio"))).size(), 1);
+    }
+
     void editAndDeleteListTheSameLines()
     {
         frmFindWorkout* window = openFinder(QStringLiteral("Completed Weights"));

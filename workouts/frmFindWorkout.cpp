@@ -95,6 +95,10 @@ frmFindWorkout* frmFindWorkout::LoadTodaysSchedule(const QString& strWorkoutType
     frmFindWorkout* window = SingleWindow<frmFindWorkout>::obtain([] { return new frmFindWorkout; });
     if (window->fill(strWorkoutType, lngTrainee, dtmCurrentDate, strMessage)) {
         bringToFront(window);
+    } else if (window->isHidden()) {
+        // A window that the failed listing would have opened goes with it.
+        window->deleteLater();
+        return nullptr;
     }
     return window;
 }

@@ -36,7 +36,8 @@ public:
     // Lists the user's workouts of the mode word in the window's one instance (made by the first call)
     // and shows it without blocking. `dtmCurrentDate` is the day of today's modes; the message word
     // "Delete" makes a double click point to the Delete button. Any other mode word lists nothing and
-    // leaves the list, caption and status as they were.
+    // leaves the list, caption and status as they were. A listing that fails lists nothing of the
+    // mode, and opens no window: nullptr when none was open.
     static frmFindWorkout* LoadTodaysSchedule(const QString& strWorkoutType, qint32 lngTrainee,
                                               const QDate& dtmCurrentDate, const QString& strMessage);
     static frmFindWorkout* openInstance();
