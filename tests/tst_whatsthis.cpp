@@ -16,6 +16,7 @@
 #include "frmExcersiseGroup.h"
 #include "frmExerciseGroups.h"
 #include "frmExersiseGrid.h"
+#include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
 #include "frmMessageBox.h"
 #include "frmStatus.h"
@@ -161,6 +162,10 @@ private slots:
             QTest::addRow("cardio grid, %s", name) << Opener(in([] { return new frmCardioGrid; })) << shownHere;
             QTest::addRow("stretching grid, %s", name) << Opener(in([] { return new frmStretchingGrid; })) << shownHere;
         }
+        row("workout finder", {status}, [] {
+            Deliverable::setKind(DeliverableKind::ExerciseEntry);
+            return new frmFindWorkout;
+        });
         row("body measurements", {"lblTraineeId", status}, [] {
             Prompts::queueAnswers({PromptAnswer::Ok}); // no targets yet
             return frmRurMeasurments::showMeasurements();

@@ -514,14 +514,16 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Weight Workout Entry"));
         QCOMPARE(window->statusText(), QStringLiteral("Enter your completed workout and then save."));
         QVERIFY(!gridOf(window)->isEnabled());
-        // The finder and the max-weight list are not part of the library yet.
-        for (const char* off : {"mnuSave", "mnuClear", "mnuToday", "mnuExportCompleted", "mnuMaxWeight"}) {
+        // The export window and the max-weight list are not part of the library yet.
+        for (const char* off : {"mnuSave", "mnuClear", "mnuExportCompleted", "mnuMaxWeight"}) {
             QVERIFY2(!action(window, off)->isEnabled(), off);
         }
         for (const char* mark : {"mnuAddWeight", "mnuRound"}) {
             QVERIFY2(!action(window, mark)->isChecked(), mark);
         }
-        QVERIFY(action(window, "mnuFreeForm")->isEnabled());
+        for (const char* on : {"mnuFreeForm", "mnuToday"}) {
+            QVERIFY2(action(window, on)->isEnabled(), on);
+        }
         QCOMPARE(child<QDateEdit>(window, "dtWorkOutDate")->date(), kDate);
         // The value lists come from the user's rows; a value stored as null is left out.
         WorkoutGrid* grid = gridOf(window);
@@ -885,10 +887,10 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Cardio Workout Entry"));
         QCOMPARE(window->statusText(), QStringLiteral("Enter your completed workouts and then save."));
         QVERIFY(!gridOf(window)->isEnabled());
-        for (const char* item : {"mnuAddGroup", "mnuAddExersise", "mnuFreeForm"}) {
+        for (const char* item : {"mnuAddGroup", "mnuAddExersise", "mnuFreeForm", "mnuTodaysWorkout"}) {
             QVERIFY2(action(window, item)->isEnabled(), item);
         }
-        for (const char* item : {"mnuSave", "mnuClear", "mnuTodaysWorkout"}) {
+        for (const char* item : {"mnuSave", "mnuClear", "mnuExportCompleted"}) {
             QVERIFY2(!action(window, item)->isEnabled(), item);
         }
         QCOMPARE(action(window, "mnuExportCompleted")->text(), QStringLiteral("Export Completed"));
@@ -1309,10 +1311,10 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Stretching Workout Entry"));
         QCOMPARE(window->statusText(), QStringLiteral("Enter your completed workouts and then save."));
         QVERIFY(!gridOf(window)->isEnabled());
-        for (const char* item : {"mnuAddNewGroups", "mnuAddExersises", "mnuFreeForm", "mnuExit"}) {
+        for (const char* item : {"mnuAddNewGroups", "mnuAddExersises", "mnuFreeForm", "mnuExit", "mnuTodaysWorkout"}) {
             QVERIFY2(action(window, item)->isEnabled(), item);
         }
-        for (const char* item : {"mnuSave", "mnuClear", "mnuTodaysWorkout"}) {
+        for (const char* item : {"mnuSave", "mnuClear", "mnuExportCompleted"}) {
             QVERIFY2(!action(window, item)->isEnabled(), item);
         }
         WorkoutGrid* grid = gridOf(window);

@@ -12,6 +12,7 @@
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
+#include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
 #include "frmStretchingGrid.h"
 #include "shell/frmAbout.h"
@@ -307,6 +308,22 @@ int main(int argc, char* argv[])
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (const std::optional<GridPicture> picture = gridPicture(which)) {
         window = showGridPicture(*picture, path, today);
+    } else if (which == QLatin1String("finder")) {
+        // Eight logged weights workouts of four rows each, under long names, in the mode asked for.
+        const QStringList workouts{"Lower Body Power Day", "Upper Body Hypertrophy", "Full Body Circuit"};
+        for (int day = 0; day < 8; ++day) {
+            for (int row = 0; row < 4; ++row) {
+                Sql::exec(QStringLiteral("INSERT INTO ExersiseLog (Exersise_WorkOutId, Exersise_TraineeID, "
+                                         "Exersise_TrainerNum, Exersise_Date, Exersise_Time, Exersise_WorkOutType, "
+                                         "Exersise_ProgramName, Exersise_WorkOutName, Exersise_Name) VALUES (?, 7, "
+                                         "7, ?, ?, 'Hypertrophy Strength', 'Spring Base Building 2024', ?, 'Squat')"),
+                          {day + 1, today.addDays(-2 * day).toString(Qt::ISODate),
+                           day % 2 == 0 ? QStringLiteral("06:30:00") : QStringLiteral("18:45:00"),
+                           workouts.at(day % workouts.size())});
+            }
+        }
+        window = frmFindWorkout::LoadTodaysSchedule(app.arguments().value(3, QStringLiteral("Completed Weights")), 7,
+                                                    today, QString());
     }
     QTimer::singleShot(1500, &app, [&] {
         window->grab().save(output);

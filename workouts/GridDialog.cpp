@@ -81,6 +81,12 @@ qint32 GridDialog::editedWorkOutId() const
     return m_grid->editedWorkOutId();
 }
 
+void GridDialog::loadSelectedWorkout(const QString& type, const QString& program, const QString& workout,
+                                     const QDate& date, const QTime& time, bool editMode)
+{
+    m_grid->loadWorkout({program, type, workout}, date, time, editMode);
+}
+
 void GridDialog::closeEvent(QCloseEvent* event)
 {
     m_grid->closing();

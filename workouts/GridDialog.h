@@ -3,6 +3,7 @@
 #include "GridWindow.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
+#include "logic/FinderTargets.h"
 #include "logic/GridRefresher.h"
 
 #include <QDialog>
@@ -14,7 +15,7 @@ namespace Korvane {
 // A workout grid's window: a dialog whose header, grid, notes and menus GridWindow wires for one
 // kind in this deliverable's purpose. It carries the members the finder and the exercise-library
 // windows call; the window of a kind adds its form and what only that kind has.
-class GridDialog : public QDialog, public GridRefresher
+class GridDialog : public QDialog, public GridRefresher, public WorkoutTarget
 {
     Q_OBJECT
 
@@ -22,7 +23,7 @@ public:
     ~GridDialog() override;
 
     // Shows the library's one window of the class without blocking: a new one loads first, an open
-    // one comes to the front as it is.
+    // one comes to the front as it is. The finder reaches the window of the kind the same way.
     template <class Window> static Window* showSingle()
     {
         SingleWindow<Window>::forgetClosed();
@@ -31,6 +32,7 @@ public:
             window = new Window;
             window->Form_Load();
             WindowParts::centreWhenFirstShown(window);
+            FinderTargets::setGridOpener(window->grid().kind().kind, [] { return showSingle<Window>(); });
         }
         bringToFront(window);
         return window;
@@ -57,6 +59,9 @@ public:
 
     QString statusText() const;
     qint32 editedWorkOutId() const;
+
+    void loadSelectedWorkout(const QString& type, const QString& program, const QString& workout, const QDate& date,
+                             const QTime& time, bool editMode) override;
 
 protected:
     explicit GridDialog(QWidget* parent);

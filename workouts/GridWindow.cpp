@@ -7,7 +7,9 @@
 #include "frmEditRecords.h"
 #include "frmExcersiseGroup.h"
 #include "frmExerciseGroups.h"
+#include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
+#include "logic/FinderTargets.h"
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
@@ -144,16 +146,19 @@ void GridWindow::buildMenus()
     m_freeForm = addAction(workouts, "mnuFreeForm", QStringLiteral("Add New Workout"), Qt::CTRL | Qt::Key_N);
     QObject::connect(m_freeForm, &QAction::triggered, m_c.window, [this] { mnuFreeForm_Click(); });
     workouts->addSeparator();
-    // The logged workout finder opens from these; until it is part of the library they stay disabled.
-    m_finder << addAction(workouts, m_variant.todayItem, QStringLiteral("Find Todays"), Qt::CTRL | Qt::Key_T)
-             << addAction(workouts, "mnuAllWorkouts", QStringLiteral("Find Scheduled"), Qt::CTRL | Qt::Key_U)
-             << addAction(workouts, "mnuCompletedWorkouts", QStringLiteral("Edit Completed"), Qt::CTRL | Qt::Key_W);
+    using WorkoutFinder::Listing;
+    m_finder << addFinderItem(workouts, m_variant.todayItem, QStringLiteral("Find Todays"), Qt::CTRL | Qt::Key_T,
+                              GridStep::FindToday, Listing::Today)
+             << addFinderItem(workouts, "mnuAllWorkouts", QStringLiteral("Find Scheduled"), Qt::CTRL | Qt::Key_U,
+                              GridStep::FindScheduled, Listing::Scheduled)
+             << addFinderItem(workouts, "mnuCompletedWorkouts", QStringLiteral("Edit Completed"), Qt::CTRL | Qt::Key_W,
+                              GridStep::EditCompleted, Listing::Completed);
     workouts->addSeparator();
-    m_finder << addAction(workouts, "mnuDeleteCompleted", QStringLiteral("Delete Completed"), Qt::CTRL | Qt::Key_D)
-             << addAction(workouts, "mnuExportCompleted", QLatin1String(m_variant.exportText), Qt::CTRL | Qt::Key_X);
-    for (QAction* finder : m_finder) {
-        finder->setEnabled(false);
-    }
+    m_finder << addFinderItem(workouts, "mnuDeleteCompleted", QStringLiteral("Delete Completed"), Qt::CTRL | Qt::Key_D,
+                              GridStep::DeleteCompleted, Listing::Completed, QStringLiteral("Delete"));
+    m_export = addFinderItem(workouts, "mnuExportCompleted", QLatin1String(m_variant.exportText), Qt::CTRL | Qt::Key_X,
+                             GridStep::ExportCompleted, Listing::Export);
+    m_finder << m_export;
     workouts->addSeparator();
     addClear(workouts);
 }
@@ -162,6 +167,31 @@ void GridWindow::addClear(QMenu* workouts)
 {
     m_clear = addAction(workouts, "mnuClear", QStringLiteral("Clear"), QKeySequence(m_variant.clearShortcut));
     QObject::connect(m_clear, &QAction::triggered, m_c.window, [this] { mnuClear_Click(); });
+}
+
+QAction* GridWindow::addFinderItem(QMenu* menu, const char* objectName, const QString& text,
+                                   const QKeySequence& shortcut, GridStep step, WorkoutFinder::Listing listing,
+                                   const QString& message)
+{
+    QAction* item = addAction(menu, objectName, text, shortcut);
+    QObject::connect(item, &QAction::triggered, m_c.window, [this, step, listing, message] {
+        enter(step);
+        // The day is the one the library was given, whatever the date picker shows.
+        frmFindWorkout::LoadTodaysSchedule(QLatin1String(WorkoutFinder::modeOf(m_kind.kind, listing).word),
+                                           g().glngTrainerId, g().gdtmCurrentDate, message);
+    });
+    return item;
+}
+
+void GridWindow::enableFinder(bool on)
+{
+    if (m_freeForm != nullptr) {
+        m_freeForm->setEnabled(on);
+    }
+    // Export waits for an export window to hand the workout to.
+    for (QAction* finder : m_finder) {
+        finder->setEnabled(on && (finder != m_export || FinderTargets::exportAvailable()));
+    }
 }
 
 void GridWindow::setStatus(const QString& text)
@@ -191,9 +221,7 @@ void GridWindow::enter(GridStep step)
     apply(states.clear, [this](bool on) { m_clear->setEnabled(on); });
     apply(states.close, [this](bool on) { m_close->setEnabled(on); });
     apply(states.grid, [this](bool on) { m_c.grid->setEnabled(on); });
-    if (m_freeForm != nullptr) {
-        apply(states.find, [this](bool on) { m_freeForm->setEnabled(on); });
-    }
+    apply(states.find, [this](bool on) { enableFinder(on); });
     if (m_edit != nullptr) {
         apply(states.edit, [this](bool on) { m_edit->setEnabled(on); });
     }

@@ -3,6 +3,7 @@
 #include "LibraryWindow.h"
 #include "logic/GridTables.h"
 #include "logic/LibraryConnection.h"
+#include "logic/WorkoutFinder.h"
 #include "logic/WorkoutStore.h"
 
 #include <QList>
@@ -114,6 +115,10 @@ private:
 
     void buildMenus();
     void addClear(QMenu* workouts);
+    // A Workouts menu item that opens the finder on the kind's listing, after the step's states.
+    QAction* addFinderItem(QMenu* menu, const char* objectName, const QString& text, const QKeySequence& shortcut,
+                           GridStep step, WorkoutFinder::Listing listing, const QString& message = {});
+    void enableFinder(bool on);
     void listWanted(int column);
     void editEntryPicked(int column);
     WorkoutNames headerNames() const;
@@ -146,6 +151,7 @@ private:
     QAction* m_clear = nullptr;
     QAction* m_edit = nullptr;
     QList<QAction*> m_finder;
+    QAction* m_export = nullptr;
     qint32 m_editedId = 0;
     WorkoutKey m_editedKey;
     std::function<void()> m_afterSave;

@@ -9,6 +9,7 @@ namespace Korvane {
 // mapped onto these, so that messages and the error log read the same whatever went wrong below.
 namespace ErrorNumber {
 constexpr qint32 Overflow = 6;
+constexpr qint32 TypeMismatch = 13;
 constexpr qint32 FileNotFound = 53;
 constexpr qint32 InvalidPropertyValue = 380;
 constexpr qint32 CannotCreateObject = 429;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 namespace Korvane::SystemFormats {
 
@@ -12,5 +14,27 @@ QString time(const QTime& time);
 
 // The stored forms: ISO text.
 QString isoDate(const QDate& date);
+// A stored time of day ("HH:mm:ss", or "HH:mm"); invalid when the text is no time.
+QTime storedTime(const QString& text);
+
+// Stored dates and times of day as list lines show them: a null as an empty text, a stored date as the
+// short date (followed by the time when it carries one), a stored time as "hh:mm AMPM" (the hour on
+// the 12-hour clock and the locale's AM or PM), and anything else as its text without the blanks
+// around it. The locale's forms are looked up once, for all the lines of a list.
+class ListedForms
+{
+public:
+    ListedForms();
+
+    QString date(const QVariant& stored) const;
+    QString time(const QVariant& stored) const;
+
+private:
+    QLocale m_locale;
+    QString m_shortDate;
+    QString m_longTime;
+    QString m_am;
+    QString m_pm;
+};
 
 } // namespace Korvane::SystemFormats

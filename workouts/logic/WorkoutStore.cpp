@@ -54,10 +54,10 @@ struct Condition
     QString sql() const { return terms.join(QStringLiteral(" AND ")); }
 };
 
-Condition namesOf(const WorkoutTable& table, qint32 user, const WorkoutNames& names)
+Condition namesOf(const WorkoutTable& table, qint32 user, const WorkoutNames& names, const char* userColumn = nullptr)
 {
     Condition condition;
-    condition.add(table.user, user);
+    condition.add(userColumn != nullptr ? userColumn : table.user, user);
     condition.add(table.type, names.type);
     condition.add(table.program, names.program);
     condition.add(table.name, names.workout);
@@ -388,9 +388,10 @@ void WorkoutStore::removeFromSchedule(const WorkoutKey& key) const
     transaction.commit();
 }
 
-bool WorkoutStore::anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names) const
+bool WorkoutStore::anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names,
+                           const char* userColumn) const
 {
-    return anyRowWhere(m_db, table, namesOf(table, user, names));
+    return anyRowWhere(m_db, table, namesOf(table, user, names, userColumn));
 }
 
 void WorkoutStore::removeUnusedGroups(qint32 user, const WorkoutNames& names) const
@@ -534,6 +535,32 @@ void WorkoutStore::keepNoteForOtherKinds(qint64 row, const WorkoutToSave& workou
     }
     Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Workout_Type = ? WHERE rowid = ?").arg(table),
               {m_kind.notesCode, row}, m_db);
+}
+
+bool WorkoutStore::removeLogged(const WorkoutKey& key, qint32 workOutId) const
+{
+    const WorkoutTable& log = m_kind.log;
+    Transaction transaction(m_db);
+    Condition condition = keyOf(log, key);
+    condition.terms << QStringLiteral("COALESCE(%1, 0) = ?").arg(quoted(log.id));
+    condition.values << workOutId;
+    const QSqlQuery deleted = Sql::exec(
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(log.table), condition.sql()), condition.values, m_db);
+    if (deleted.numRowsAffected() <= 0) {
+        return false;
+    }
+    if (const std::optional<qint64> notes = notesRow(log, key)) {
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(log.notes)), {*notes}, m_db);
+    }
+    // Other occurrences are looked for under the log's second user column.
+    const bool namesInUse = anyRows(log, key.user, key.names, log.userAgain) ||
+                            anyRows(m_kind.design, key.user, key.names) ||
+                            anyRows(m_kind.schedule, key.user, key.names);
+    if (!namesInUse) {
+        LoadedGroups::removeSet(m_db, m_kind.kind, key.user, key.names);
+    }
+    transaction.commit();
+    return true;
 }
 
 qint32 drawWorkOutId(const QSqlDatabase& db, WorkoutKind kind)

@@ -104,6 +104,12 @@ public:
     // When the grid closes: the groups loaded for a workout that was neither logged nor designed go.
     void removeUnusedGroups(qint32 user, const WorkoutNames& names) const;
 
+    // Deletes the logged workout of the key and number (0: logged without a number) with its notes,
+    // in one transaction; the groups loaded for its names go too when the user has no other logged,
+    // no designed and no scheduled workout of the kind by those names. False, with nothing deleted,
+    // when no such workout is logged.
+    bool removeLogged(const WorkoutKey& key, qint32 workOutId) const;
+
     // True when some row holds something to store.
     static bool holdsExercise(const GridRows& rows);
 
@@ -145,7 +151,10 @@ private:
     void insertNotes(const WorkoutTable& table, const WorkoutKey& key, const QString& text) const;
     void writeDesignNote(const WorkoutToSave& workout) const;
     void keepNoteForOtherKinds(qint64 row, const WorkoutToSave& workout) const;
-    bool anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names) const;
+    // Whether the table holds a row of the user's by the names; the user is looked for in the table's
+    // user column, or in the column given.
+    bool anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names,
+                 const char* userColumn = nullptr) const;
 
     QSqlDatabase m_db;
     const GridKind& m_kind;

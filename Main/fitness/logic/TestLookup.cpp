@@ -4,8 +4,6 @@
 #include "core/Helpers.h"
 #include "core/SystemFormats.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <QSqlQuery>
 
 namespace Korvane::TestLookup {
@@ -208,34 +206,6 @@ const QList<Mode>& table()
     return rows;
 }
 
-// A stored date as the system's short date, followed by the time of day when it carries one.
-QString dateText(const QVariant& stored)
-{
-    const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (date.isValid()) {
-        return SystemFormats::shortDate(date);
-    }
-    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
-    if (moment.isValid()) {
-        return SystemFormats::shortDate(moment.date()) + QLatin1Char(' ') + SystemFormats::time(moment.time());
-    }
-    return text;
-}
-
-// A stored time of day as "hh:mm AMPM": the hour on the 12-hour clock and the locale's AM or PM.
-QString timeText(const QVariant& stored)
-{
-    const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
-    for (const QString& format : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
-        const QTime time = QTime::fromString(text, format);
-        if (time.isValid()) {
-            return QLocale().toString(time, QStringLiteral("hh:mm AP"));
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 const QList<Mode>& modes()
@@ -271,9 +241,10 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user)
     QSqlQuery rows = Sql::exec(sql, values, db);
     const QString tab(QLatin1Char('\t'));
     const QString testName = QLatin1String(mode.testName);
+    const SystemFormats::ListedForms forms;
     QList<Line> listed;
     while (rows.next()) {
-        QString text = dateText(rows.value(1)) + tab + timeText(rows.value(2)) + tab + testName;
+        QString text = forms.date(rows.value(1)) + tab + forms.time(rows.value(2)) + tab + testName;
         if (showsValue) {
             text +=
                 tab +

@@ -1,0 +1,285 @@
+#include "frmFindWorkout.h"
+#include "ui_frmFindWorkout.h"
+
+#include "logic/FinderTargets.h"
+
+#include "SingleWindow.h"
+#include "WindowParts.h"
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmFindWorkout(Ent.dll)");
+const QString kDelete = QStringLiteral("Delete");
+
+// Where the columns of a line start, in dialog units (a quarter of the average character width); the
+// last stop ends the last column.
+const QList<int> kTabStops{100, 225, 355, 400, 500};
+// The lines the list shows at once.
+constexpr int kVisibleLines = 14;
+
+int dialogUnits(const QFontMetrics& metrics, int units)
+{
+    return units * qMax(1, metrics.averageCharWidth()) / 4;
+}
+
+// The room a text takes on a line. A text of Latin letters and common signs is measured as the sum of
+// its characters' widths, which kerning can only narrow; any other text is laid out as a whole.
+int textWidth(const QFontMetrics& metrics, const QString& text)
+{
+    int width = 0;
+    for (const QChar character : text) {
+        if (character.unicode() >= 0x0300) {
+            return metrics.horizontalAdvance(text);
+        }
+        width += metrics.horizontalAdvance(character);
+    }
+    return width;
+}
+
+bool anyEmpty(const QStringList& fields, int count)
+{
+    for (int field = 0; field < count; ++field) {
+        if (fields.at(field).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+frmFindWorkout::frmFindWorkout(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmFindWorkout)
+{
+    m_ui->setupUi(this);
+    WindowParts::furnishClassicWindow(this, this);
+    m_furniture = std::make_unique<LibraryWindow>(this, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    setWindowFlag(Qt::WindowContextHelpButtonHint);
+    m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_ui->imgDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    m_furniture->addPicture(m_ui->imgExit, LibraryWindow::Acts::OnClick, [this] { close(); });
+    m_furniture->addPicture(m_ui->imgDelete, LibraryWindow::Acts::OnClick, [this] { imgDelete_Click(); });
+    QTreeWidget* list = m_ui->lstWorkouts;
+    for (QWidget* surface :
+         std::initializer_list<QWidget*>{m_ui->Frame1, list, list->header(), m_ui->picNavBar, m_ui->sbStatusBar}) {
+        m_furniture->addHelpSurface(surface);
+    }
+    list->header()->setSectionsMovable(false);
+    list->viewport()->installEventFilter(this);
+
+    const QFontMetrics metrics(list->font());
+    const int inset = 2 * list->frameWidth();
+    list->setFixedSize(inset + dialogUnits(metrics, kTabStops.constLast()) +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list),
+                       inset + list->header()->sizeHint().height() + kVisibleLines * (metrics.height() + 4) +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
+    layOutColumns({});
+}
+
+frmFindWorkout::~frmFindWorkout() = default;
+
+frmFindWorkout* frmFindWorkout::LoadTodaysSchedule(const QString& strWorkoutType, qint32 lngTrainee,
+                                                   const QDate& dtmCurrentDate, const QString& strMessage)
+{
+    SingleWindow<frmFindWorkout>::forgetClosed();
+    frmFindWorkout* window = SingleWindow<frmFindWorkout>::obtain([] { return new frmFindWorkout; });
+    if (window->fill(strWorkoutType, lngTrainee, dtmCurrentDate, strMessage)) {
+        bringToFront(window);
+    } else if (window->isHidden()) {
+        // A window that the failed listing would have opened goes with it.
+        window->deleteLater();
+        return nullptr;
+    }
+    return window;
+}
+
+frmFindWorkout* frmFindWorkout::openInstance()
+{
+    SingleWindow<frmFindWorkout>::forgetClosed();
+    return SingleWindow<frmFindWorkout>::pointer();
+}
+
+QString frmFindWorkout::statusText() const
+{
+    return m_furniture->status();
+}
+
+bool frmFindWorkout::fill(const QString& workoutType, qint32 user, const QDate& day, const QString& message)
+{
+    ErrorFrame frame(kModule, QStringLiteral("LoadTodaysSchedule"));
+    return frame.run([&] {
+        m_workoutType = workoutType;
+        m_message = message;
+        const WorkoutFinder::Mode* mode = WorkoutFinder::find(workoutType);
+        if (mode == nullptr) {
+            return;
+        }
+        m_furniture->setStatus(QLatin1String(mode->rule->status));
+        if (mode->rule->caption != nullptr) {
+            setWindowTitle(QLatin1String(mode->rule->caption));
+        }
+        // No line of an earlier listing stays under this mode.
+        QTreeWidget* list = m_ui->lstWorkouts;
+        list->clear();
+        const QList<WorkoutFinder::Line> lines =
+            frame.step([&] { return WorkoutFinder::lines(Database::connection(), *mode, user, day); });
+        QList<QTreeWidgetItem*> items;
+        items.reserve(lines.size());
+        for (const WorkoutFinder::Line& line : lines) {
+            auto* item = new QTreeWidgetItem(line.fields);
+            item->setData(0, WorkoutRole, QVariant::fromValue(line.workout));
+            items.append(item);
+        }
+        list->addTopLevelItems(items);
+        layOutColumns(lines);
+    });
+}
+
+void frmFindWorkout::layOutColumns(const QList<WorkoutFinder::Line>& lines)
+{
+    // Each column starts at its tab stop, or further on where the columns before it hold more; the last
+    // one gives up what it does not need to them, so that the lines stay within the list (which keeps
+    // room for its scroll bar).
+    QTreeWidget* list = m_ui->lstWorkouts;
+    const QFontMetrics metrics(list->font());
+    const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int columns = static_cast<int>(kTabStops.size());
+    QList<int> needed;
+    for (int column = 0; column < columns; ++column) {
+        needed << list->header()->sectionSizeHint(column);
+    }
+    QHash<QString, int> measured; // the lines share most of their texts
+    for (const WorkoutFinder::Line& line : lines) {
+        for (int column = 0; column < columns; ++column) {
+            const QString& text = line.fields.at(column);
+            auto known = measured.constFind(text);
+            if (known == measured.constEnd()) {
+                known = measured.insert(text, textWidth(metrics, text) + margin);
+            }
+            needed[column] = qMax(needed.at(column), *known);
+        }
+    }
+    int start = 0;
+    int used = 0;
+    for (int column = 0; column < columns; ++column) {
+        const int stop = dialogUnits(metrics, kTabStops.at(column));
+        const int width = qMax(needed.at(column), column + 1 < columns ? stop - start : stop - used);
+        list->setColumnWidth(column, width);
+        used += width;
+        start = stop;
+    }
+}
+
+frmFindWorkout::Chosen frmFindWorkout::chosen() const
+{
+    Chosen chosen{QStringList(kTabStops.size(), QString()), std::nullopt};
+    const QList<QTreeWidgetItem*> selected = m_ui->lstWorkouts->selectedItems();
+    if (selected.isEmpty()) {
+        return chosen;
+    }
+    const QTreeWidgetItem* item = selected.constFirst();
+    for (int field = 0; field < chosen.fields.size(); ++field) {
+        chosen.fields[field] = item->text(field);
+    }
+    chosen.workout = item->data(0, WorkoutRole).value<WorkoutFinder::ListedWorkout>();
+    return chosen;
+}
+
+bool frmFindWorkout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->lstWorkouts->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The press before it has chosen the line under the pointer.
+        lstWorkouts_DblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmFindWorkout::closeEvent(QCloseEvent* event)
+{
+    event->accept(); // nothing to keep: the window closes
+}
+
+void frmFindWorkout::reject()
+{
+    close(); // Escape closes the window, as Exit does
+}
+
+void frmFindWorkout::lstWorkouts_DblClick()
+{
+    ErrorFrame frame(kModule, QStringLiteral("lstWorkouts_DblClick"));
+    frame.run([&] {
+        if (!m_message.isEmpty()) {
+            m_furniture->setStatus(QStringLiteral("Select a workout and click the delete button on the toolbar. "));
+            return;
+        }
+        const WorkoutFinder::Mode* mode = WorkoutFinder::find(m_workoutType);
+        if (mode != nullptr && !handOver(*mode, chosen())) {
+            return;
+        }
+        close();
+    });
+}
+
+bool frmFindWorkout::handOver(const WorkoutFinder::Mode& mode, const Chosen& chosen)
+{
+    if (mode.rule->handOver == WorkoutFinder::HandOver::Grid) {
+        // Without a chosen line there is no workout to open.
+        WorkoutTarget* grid = chosen.workout ? FinderTargets::openGrid(mode.kind) : nullptr;
+        if (grid != nullptr) {
+            const WorkoutKey& key = chosen.workout->key;
+            grid->loadSelectedWorkout(key.names.type, key.names.program, key.names.workout, key.date, key.time, true);
+        }
+        return true;
+    }
+    if (anyEmpty(chosen.fields, 3)) {
+        m_furniture->setStatus(QStringLiteral("Please select a workout to export from the current workouts list. "));
+        return false;
+    }
+    const WorkoutKey& key = chosen.workout->key;
+    if (!key.date.isValid() || !key.time.isValid()) {
+        throw AppError(ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
+    }
+    ExportTarget* target = FinderTargets::openExport();
+    if (target == nullptr) {
+        return false;
+    }
+    target->PassValues(key.names.type, key.names.program, key.names.workout, kindWord(mode.kind), key.date, key.time);
+    return true;
+}
+
+void frmFindWorkout::imgDelete_Click()
+{
+    ErrorFrame frame(kModule, QStringLiteral("imgDelete_Click"));
+    frame.run([&] {
+        const Chosen chosen = this->chosen();
+        if (anyEmpty(chosen.fields, 2)) {
+            m_furniture->setStatus(QStringLiteral("There are no workouts to delete. "));
+            return;
+        }
+        const WorkoutFinder::Mode* mode = WorkoutFinder::find(m_workoutType);
+        if (mode == nullptr || !mode->rule->deletes) {
+            return;
+        }
+        const bool deleted =
+            frame.step([&] { return WorkoutFinder::remove(Database::connection(), *mode, *chosen.workout); });
+        // The list is built again in delete mode, whichever menu opened it.
+        fill(QLatin1String(mode->word), g().glngTrainerId, g().gdtmCurrentDate, kDelete);
+        if (deleted) {
+            m_furniture->setStatus(QStringLiteral("Workout deleted successfully. "));
+        }
+    });
+}
+
+} // namespace Korvane

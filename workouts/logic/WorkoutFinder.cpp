@@ -1,0 +1,179 @@
+#include "WorkoutFinder.h"
+
+#include "GridTables.h"
+#include "StoredNames.h"
+
+#include "core/Database.h"
+#include "core/Helpers.h"
+#include "core/SystemFormats.h"
+
+#include <QSqlQuery>
+
+namespace Korvane::WorkoutFinder {
+namespace {
+
+using modInterfaceGlobals::ConvertNull;
+using StoredNames::quoted;
+
+// listing, source, line key, on the day, hand-over, deletes, status, caption
+const ListingRule kToday{Listing::Today,
+                         Source::Schedule,
+                         LineKey::Time,
+                         true,
+                         HandOver::Grid,
+                         false,
+                         "The following workout has been scheduled for today. ",
+                         nullptr};
+const ListingRule kScheduled{Listing::Scheduled,
+                             Source::Schedule,
+                             LineKey::Number,
+                             false,
+                             HandOver::Grid,
+                             false,
+                             "The following workouts have been scheduled. ",
+                             "Scheduled Workouts Lookup"};
+const ListingRule kCompleted{Listing::Completed,
+                             Source::Log,
+                             LineKey::NumberOrZero,
+                             false,
+                             HandOver::Grid,
+                             true,
+                             "The following workouts have been completed. ",
+                             "Completed Workouts Lookup"};
+const ListingRule kExport{Listing::Export,
+                          Source::Log,
+                          LineKey::NumberOrZero,
+                          false,
+                          HandOver::Export,
+                          false,
+                          "Double click a workout you want to export. ",
+                          "Export Completed Workouts"};
+
+const WorkoutTable& tableOf(const Mode& mode)
+{
+    const GridKind& kind = *GridKind::of(mode.kind);
+    return mode.rule->source == Source::Schedule ? kind.schedule : kind.log;
+}
+
+// Whether a row starts the next workout's line: its key differs from the one before. A row the key
+// does not count stays out of the list and leaves the key before as it was.
+class KeyWalk
+{
+public:
+    explicit KeyWalk(LineKey key) : m_key(key) {}
+
+    bool startsLine(const QVariant& value)
+    {
+        if (value.isNull() && m_key != LineKey::NumberOrZero) {
+            return false;
+        }
+        // Times compare as their texts, numbers as numbers (a missing one as 0).
+        const QVariant key = m_key == LineKey::Time ? QVariant(value.toString()) : QVariant(value.toLongLong());
+        if (key == m_previous) {
+            return false;
+        }
+        m_previous = key;
+        return true;
+    }
+
+private:
+    LineKey m_key;
+    QVariant m_previous = m_key == LineKey::Time ? QVariant(QString()) : QVariant(qint64(0));
+};
+
+} // namespace
+
+const std::array<Mode, 12>& modes()
+{
+    using K = WorkoutKind;
+    static const std::array<Mode, 12> table{{
+        // word, kind, listing, name as stored
+        {"Weights", K::Weights, &kToday, false},
+        {"All Weights", K::Weights, &kScheduled, false},
+        {"Completed Weights", K::Weights, &kCompleted, false},
+        {"Export Weights", K::Weights, &kExport, false},
+        {"Cardio", K::Cardio, &kToday, false},
+        {"All Cardio", K::Cardio, &kScheduled, false},
+        {"Completed Cardio", K::Cardio, &kCompleted, false},
+        {"Export Cardio", K::Cardio, &kExport, false},
+        {"Stretching", K::Stretching, &kToday, true},
+        {"All Stretching", K::Stretching, &kScheduled, true},
+        {"Completed Stretching", K::Stretching, &kCompleted, false},
+        {"Export Stretching", K::Stretching, &kExport, false},
+    }};
+    return table;
+}
+
+const Mode* find(const QString& word)
+{
+    for (const Mode& mode : modes()) {
+        if (word == QLatin1String(mode.word)) {
+            return &mode;
+        }
+    }
+    return nullptr;
+}
+
+const Mode& modeOf(WorkoutKind kind, Listing listing)
+{
+    for (const Mode& mode : modes()) {
+        if (mode.kind == kind && mode.rule->listing == listing) {
+            return mode;
+        }
+    }
+    Q_UNREACHABLE();
+}
+
+QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const QDate& day)
+{
+    const ListingRule& rule = *mode.rule;
+    const WorkoutTable& table = tableOf(mode);
+    QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 = ?")
+                      .arg(quoted(table.id), quoted(table.type), quoted(table.program), quoted(table.name),
+                           quoted(table.date), quoted(table.time), quoted(table.table), quoted(table.user));
+    QVariantList values{user};
+    if (rule.onTheDay) {
+        sql += QStringLiteral(" AND %1 = ?").arg(quoted(table.date));
+        values << SystemFormats::isoDate(day);
+    }
+    // The rows of one workout follow each other; among equals, the order they were stored in.
+    const QStringList order =
+        rule.onTheDay ? QStringList{quoted(table.time), quoted(table.order)}
+                      : QStringList{quoted(table.date), quoted(table.time), quoted(table.id), quoted(table.order)};
+    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+
+    QSqlQuery rows = Sql::exec(sql, values, db);
+    KeyWalk walk(rule.key);
+    const SystemFormats::ListedForms forms;
+    QList<Line> listed;
+    while (rows.next()) {
+        const QVariant key = rows.value(rule.key == LineKey::Time ? 5 : 0);
+        if (!walk.startsLine(key)) {
+            continue;
+        }
+        const QVariant type = rows.value(1);
+        const QVariant program = rows.value(2);
+        const QVariant name = rows.value(3);
+        Line line;
+        line.fields = QStringList{ConvertNull(type, 0).toString(), ConvertNull(program, 0).toString(),
+                                  mode.nameAsStored ? name.toString() : ConvertNull(name, 0).toString(),
+                                  forms.date(rows.value(4)), forms.time(rows.value(5))};
+        line.workout.key = {user,
+                            {program.toString(), type.toString(), name.toString()},
+                            QDate::fromString(rows.value(4).toString(), Qt::ISODate),
+                            SystemFormats::storedTime(rows.value(5).toString())};
+        line.workout.number = rows.value(0).toInt();
+        listed.append(line);
+    }
+    return listed;
+}
+
+bool remove(const QSqlDatabase& db, const Mode& mode, const ListedWorkout& workout)
+{
+    if (!mode.rule->deletes) {
+        return false;
+    }
+    return WorkoutStore(db, *GridKind::of(mode.kind)).removeLogged(workout.key, workout.number);
+}
+
+} // namespace Korvane::WorkoutFinder
