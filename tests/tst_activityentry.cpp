@@ -481,12 +481,7 @@ private slots:
         if (auto* picker = qobject_cast<QAbstractSpinBox*>(target)) {
             target = picker->findChild<QLineEdit*>();
         }
-        QTest::mousePress(target, Qt::RightButton);
-        QWidget* popUp = QApplication::activePopupWidget();
-        QCOMPARE(popUp != nullptr && popUp->objectName() == QLatin1String("mnuHelp"), helps);
-        if (popUp != nullptr) {
-            popUp->close();
-        }
+        QCOMPARE(Testing::menuPoppedUpBy(target) == QLatin1String("mnuHelp"), helps);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Activity_Log")), 0);
     }
 

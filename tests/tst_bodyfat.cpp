@@ -550,13 +550,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, helps);
         open(QStringLiteral("M"));
-        QTest::mousePress(child(control), button);
-        QWidget* popUp = QApplication::activePopupWidget();
-        QCOMPARE(popUp != nullptr, helps);
-        if (popUp != nullptr) {
-            QCOMPARE(popUp->objectName(), QStringLiteral("mnuHelp"));
-            popUp->close();
-        }
+        QCOMPARE(Testing::menuPoppedUpBy(child(control), button), helps ? QStringLiteral("mnuHelp") : QString());
         QCOMPARE(m_window->statusText(), kSelectTest); // the save picture did not save
     }
 };

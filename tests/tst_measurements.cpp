@@ -565,13 +565,7 @@ private slots:
         QFETCH(bool, helps);
         addTargets(QStringLiteral("Lee"));
         open();
-        QTest::mousePress(child<QWidget>(control), Qt::RightButton);
-        QWidget* popUp = QApplication::activePopupWidget();
-        QCOMPARE(popUp != nullptr, helps);
-        if (popUp != nullptr) {
-            QCOMPARE(popUp->objectName(), QStringLiteral("mnuHelp"));
-            popUp->close();
-        }
+        QCOMPARE(Testing::menuPoppedUpBy(child<QWidget>(control)), helps ? QStringLiteral("mnuHelp") : QString());
     }
 
 private:

@@ -833,11 +833,8 @@ private slots:
         frmFindWorkout* window = openFinder(QStringLiteral("Completed Weights"));
         // Beside the toolbar's buttons, at the right end.
         QWidget* surface = window->findChild<QWidget*>(control);
-        QTest::mousePress(surface, Qt::RightButton, {}, QPoint(surface->width() - 3, surface->height() / 2));
-        QWidget* popUp = QApplication::activePopupWidget();
-        QVERIFY(popUp != nullptr);
-        QCOMPARE(popUp->objectName(), QStringLiteral("mnuHelp"));
-        popUp->close();
+        QCOMPARE(Testing::menuPoppedUpBy(surface, Qt::RightButton, QPoint(surface->width() - 3, surface->height() / 2)),
+                 QStringLiteral("mnuHelp"));
     }
 
     void listsRightButtonOffersHelpAndChoosesNothing()

@@ -5,12 +5,15 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPoint>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+
+class QWidget;
 
 namespace Korvane::Testing {
 
@@ -68,5 +71,9 @@ void refuseUnexpectedPrompts();
 
 // Closes every top-level widget left open by a test (window tests only: it needs the widgets).
 void closeLeftoverWindows();
+
+// Presses the mouse button on the widget (at the point, or its middle) and closes the menu that
+// popped up: that menu's object name, empty when none popped up (window tests only).
+QString menuPoppedUpBy(QWidget* target, Qt::MouseButton button = Qt::RightButton, QPoint at = {});
 
 } // namespace Korvane::Testing

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 namespace Korvane::Testing {
@@ -12,6 +13,18 @@ void closeLeftoverWindows()
             widget->close();
         }
     }
+}
+
+QString menuPoppedUpBy(QWidget* target, Qt::MouseButton button, QPoint at)
+{
+    QTest::mousePress(target, button, {}, at);
+    QWidget* popUp = QApplication::activePopupWidget();
+    if (popUp == nullptr) {
+        return {};
+    }
+    const QString name = popUp->objectName();
+    popUp->close();
+    return name;
 }
 
 } // namespace Korvane::Testing
