@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -75,7 +74,7 @@ frmFindWorkout::frmFindWorkout(QWidget* parent) : QDialog(parent), m_ui(new Ui::
         m_furniture->addHelpSurface(surface);
     }
     list->header()->setSectionsMovable(false);
-    list->viewport()->installEventFilter(this);
+    WindowParts::onDoubleClick(list, [this] { lstWorkouts_DblClick(); });
 
     const QFontMetrics metrics(list->font());
     const int inset = 2 * list->frameWidth();
@@ -193,17 +192,6 @@ frmFindWorkout::Chosen frmFindWorkout::chosen() const
     }
     chosen.workout = item->data(0, WorkoutRole).value<WorkoutFinder::ListedWorkout>();
     return chosen;
-}
-
-bool frmFindWorkout::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_ui->lstWorkouts->viewport() && event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        // The press before it has chosen the line under the pointer.
-        lstWorkouts_DblClick();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmFindWorkout::closeEvent(QCloseEvent* event)

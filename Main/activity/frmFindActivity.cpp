@@ -14,7 +14,6 @@
 #include "core/SignIn.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace Korvane {
 namespace {
@@ -51,7 +50,7 @@ frmFindActivity::frmFindActivity(QWidget* parent) : QMainWindow(parent), m_ui(ne
     WindowParts::addHelpMenu(m_ui->menubar, this, HelpContextId);
     m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
-    m_ui->lstWorkouts->viewport()->installEventFilter(this);
+    WindowParts::onDoubleClick(m_ui->lstWorkouts, [this] { lstWorkouts_DblClick(); });
     layOutColumns();
     m_status->setText(QStringLiteral("Ready"));
 }
@@ -111,17 +110,6 @@ void frmFindActivity::layOutColumns()
     modInterfaceGlobals::layOutColumns(m_ui->lstWorkouts, m_ui->fraHeadings,
                                        {m_ui->Label1_2, m_ui->Label1_0, m_ui->Label1_1, m_ui->lblDate}, kTabStops,
                                        kColumnStarts, kListUnits, 12);
-}
-
-bool frmFindActivity::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_ui->lstWorkouts->viewport() && event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        // The press before it has chosen the line under the pointer.
-        lstWorkouts_DblClick();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmFindActivity::lstWorkouts_DblClick()

@@ -35,9 +35,6 @@ public:
     QString lookupMode() const { return m_lookupMode; }
     QString statusText() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     bool fill(const QString& lookupMode);
     void layOutColumns();

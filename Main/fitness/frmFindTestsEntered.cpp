@@ -14,7 +14,6 @@
 #include "core/SignIn.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace Korvane {
 namespace {
@@ -45,7 +44,7 @@ frmFindTestsEntered::frmFindTestsEntered(QWidget* parent) : QMainWindow(parent),
     m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
 
-    m_ui->lstWorkouts->viewport()->installEventFilter(this);
+    WindowParts::onDoubleClick(m_ui->lstWorkouts, [this] { lstWorkouts_DblClick(); });
     layOutColumns();
     m_status->setText(QStringLiteral("Ready"));
 }
@@ -114,17 +113,6 @@ void frmFindTestsEntered::layOutColumns()
     modInterfaceGlobals::layOutColumns(m_ui->lstWorkouts, m_ui->fraHeadings,
                                        {m_ui->Label1_2, m_ui->Label1_1, m_ui->Label1_0, m_ui->lblValue}, kTabStops,
                                        kColumnStops, kListUnits, 12);
-}
-
-bool frmFindTestsEntered::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_ui->lstWorkouts->viewport() && event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        // The press before it has chosen the line under the pointer.
-        lstWorkouts_DblClick();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmFindTestsEntered::lstWorkouts_DblClick()

@@ -3,6 +3,7 @@
 #include "HelpWindow.h"
 #include "PictureButtons.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextCharFormat>
@@ -74,7 +76,37 @@ protected:
     }
 };
 
+// Runs its action on a left double click in its list's viewport, in place of the list's own.
+class DoubleClickAction : public QObject
+{
+public:
+    DoubleClickAction(QAbstractItemView* list, std::function<void()> action)
+        : QObject(list), m_action(std::move(action))
+    {
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_action();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 } // namespace
+
+void onDoubleClick(QAbstractItemView* list, std::function<void()> action)
+{
+    new DoubleClickAction(list, std::move(action));
+}
 
 void centreWhenFirstShown(QWidget* window)
 {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QAction;
 class QCalendarWidget;
 class QDate;
@@ -44,6 +45,10 @@ struct Furniture
     PictureButtons* pictures;
 };
 Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int contextId, std::function<void()> close);
+
+// Runs the action on a left double click anywhere in the list, on a line or below the lines; the
+// press before it has chosen the line under the pointer.
+void onDoubleClick(QAbstractItemView* list, std::function<void()> action);
 
 // Shows the given days of the month in bold on the calendar, and no other day.
 void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days);
