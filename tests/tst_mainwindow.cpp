@@ -291,8 +291,7 @@ private slots:
 
     void commandsWithoutTheirWindowsAreDisabled()
     {
-        QVERIFY(!m_window->command(QStringLiteral("mnuHealthStatus"))->isEnabled());
-        QVERIFY(!m_window->command(QStringLiteral("mnuParq"))->isEnabled());
+        QVERIFY(!m_window->command(QStringLiteral("mnuBodyFat"))->isEnabled());
         QVERIFY(m_window->command(QStringLiteral("mnuTips"))->isEnabled());
         QVERIFY(m_window->command(QStringLiteral("mnuWeightsEntry"))->isEnabled());
     }

@@ -8,6 +8,7 @@
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmHeartRate.h"
 #include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurMeasurments.h"
@@ -172,6 +173,11 @@ private slots:
             return frmRurMeasurments::showMeasurements();
         });
         row("tests entered lookup", {status}, [] { return new frmFindTestsEntered; });
+        row("target heart rate",
+            {"lblTraineeId", "lblResTarget", "lblSixtyPercent", "lblEightyPercent", "lblMaxTarget", status}, [] {
+                return frmHeartRate::PassValues(QString(), QString(), 5, QDate(2004, 1, 5),
+                                                QStringLiteral("Heart Rate Reserve"));
+            });
         row("earlier values", {"Label2_2", "lblLookup_0", status}, [] { return frmRestingLookup::PassValues(4); });
         row("activity log entry", {"lblCalorie", status}, [] { return frmCardioLog::PassValues(QDate(2004, 1, 5)); });
         row("activity group lookup", {status}, [] { return frmActivityLookup::PassValues(); });

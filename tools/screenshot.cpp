@@ -8,6 +8,7 @@
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmHeartRate.h"
 #include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurMeasurments.h"
@@ -261,6 +262,15 @@ int main(int argc, char* argv[])
         window = frmRurMeasurments::showMeasurements();
     } else if (which == QLatin1String("lookup")) {
         window = frmFindTestsEntered::LoadRecords(app.arguments().value(3, QStringLiteral("WmDelete3PointA")));
+    } else if (which == QLatin1String("heartrate")) {
+        // A reserve test worked out for a 34-year-old.
+        g().gintTraineeAge = 34;
+        frmHeartRate* heartRate = frmHeartRate::PassValues(g().gstrFirstName, g().gstrLastName, 7, today,
+                                                           QStringLiteral("Heart Rate Reserve"));
+        heartRate->findChild<QLineEdit*>(QStringLiteral("txtResRestingHr"))->setText(QStringLiteral("62"));
+        heartRate->findChild<QLineEdit*>(QStringLiteral("txtResIntensity"))->setText(QStringLiteral("70"));
+        heartRate->cmdCalculate_Click(0);
+        window = heartRate;
     } else if (which == QLatin1String("earliervalues")) {
         // Two weeks of morning weighings.
         for (int day = 0; day < 14; ++day) {

@@ -3,6 +3,7 @@
 
 #include "SingleWindow.h"
 #include "activity/frmCardioLog.h"
+#include "fitness/frmHeartRate.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
@@ -295,6 +296,15 @@ void frmMain::buildMenus()
     handle("mnuDeleteTrainee", [this] { mnuDeleteTrainee_Click(); });
     handle("mnuAppointments", [this] { openTasks(); });
     handle("mnuMeasurements", [] { frmRurMeasurments::showMeasurements(); });
+    const auto heartRate = [](const char* test) {
+        return [test] {
+            const SignInValues& user = g();
+            frmHeartRate::PassValues(user.gstrFirstName, user.gstrLastName, user.glngTrainerId, user.gdtmCurrentDate,
+                                     QLatin1String(test));
+        };
+    };
+    handle("mnuHeartRateReserve", heartRate("Heart Rate Reserve"));
+    handle("mnuPercentMaxHeart", heartRate("Percent Max Heart Rate"));
     handle("mnuActivityLog", [] { frmCardioLog::showActivityLog(); });
     handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
     handle("mnuSetPassword", [this] { frmSetPassword::showWindow(this); });

@@ -1,0 +1,492 @@
+#include "frmHeartRate.h"
+#include "ui_frmHeartRate.h"
+
+#include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRestingLookup.h"
+#include "fitness/logic/HeartRateTests.h"
+
+#include "MaskedBox.h"
+#include "OptionGroup.h"
+#include "PictureButtons.h"
+#include "SingleWindow.h"
+#include "WindowParts.h"
+#include "frmMessageBox.h"
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmHeartRate");
+const QString kSaved = QStringLiteral("Record saved Successfully. Press 'New' to add a new record.......");
+const QString kCalculated = QStringLiteral("Press the save button to save this record");
+
+const QColor kOpen(255, 255, 255);
+const QColor kLocked(224, 224, 224);
+
+constexpr int Reserve = 0;
+constexpr int PercentMax = 1;
+
+void paint(QWidget* control, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, colour);
+    control->setPalette(palette);
+}
+
+TestOwner signedInOwner()
+{
+    return {g().glngTrainerId, g().gstrFirstName, g().gstrLastName};
+}
+
+} // namespace
+
+frmHeartRate::frmHeartRate(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmHeartRate)
+{
+    m_ui->setupUi(this);
+    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    m_status = furniture.statusPanel;
+    buildMenus(furniture.fileMenu, furniture.helpMenu);
+
+    PictureButtons* pictures = furniture.pictures;
+    pictures->add(m_ui->imgExit, [this] { close(); });
+    pictures->add(m_ui->imgSaveTest, [this] { imgSaveTest_Click(); });
+    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->Frame4,
+                                                            m_ui->sbStatusBar, m_status}) {
+        pictures->addHelpSurface(surface);
+    }
+
+    for (MaskedBox* box : {m_ui->txtResAge, m_ui->txtResIntensity, m_ui->txtMaxAge, m_ui->txtMaxPercent}) {
+        box->setDigits(2);
+    }
+    m_ui->txtResRestingHr->setDigits(3);
+    for (QLabel* result :
+         {m_ui->lblTraineeId, m_ui->lblResTarget, m_ui->lblSixtyPercent, m_ui->lblEightyPercent, m_ui->lblMaxTarget}) {
+        paint(result, QPalette::Window, kOpen);
+    }
+
+    // A changed entry no longer gives the results shown: they are worked out again before a save.
+    for (MaskedBox* box : {m_ui->txtResAge, m_ui->txtResRestingHr, m_ui->txtResIntensity}) {
+        connect(box, &QLineEdit::textEdited, this, [this] { emptyResults(Reserve); });
+    }
+    for (MaskedBox* box : {m_ui->txtMaxAge, m_ui->txtMaxPercent}) {
+        connect(box, &QLineEdit::textEdited, this, [this] { emptyResults(PercentMax); });
+    }
+
+    m_tests = new OptionGroup(this);
+    m_tests->setOptions({m_ui->optHeartTest_0, m_ui->optHeartTest_1});
+    connect(m_tests, &OptionGroup::clicked, this, &frmHeartRate::optHeartTest_Click);
+    connect(m_ui->cmdCalculate_0, &QPushButton::clicked, this, [this] { cmdCalculate_Click(Reserve); });
+    connect(m_ui->cmdCalculate_1, &QPushButton::clicked, this, [this] { cmdCalculate_Click(PercentMax); });
+    connect(m_ui->cmdCalculateNew_0, &QPushButton::clicked, this, [this] { cmdCalculateNew_Click(Reserve); });
+    connect(m_ui->cmdCalculateNew_1, &QPushButton::clicked, this, [this] { cmdCalculateNew_Click(PercentMax); });
+    connect(m_ui->cmdLookup_0, &QToolButton::clicked, this, [this] { cmdLookup_Click(0); });
+    connect(m_ui->cmdLookup_1, &QToolButton::clicked, this, [this] { cmdLookup_Click(1); });
+    m_ui->txtNotes->setMaximumBlockCount(0);
+    connect(m_ui->txtNotes, &QPlainTextEdit::textChanged, this, [this] {
+        const QString notes = m_ui->txtNotes->toPlainText();
+        if (notes.size() > HeartRateStore::NotesLength) {
+            m_ui->txtNotes->setPlainText(notes.left(HeartRateStore::NotesLength));
+            m_ui->txtNotes->moveCursor(QTextCursor::End);
+        }
+    });
+
+    // The lookup hands stored tests back here, opening the window when it is closed.
+    TestEditTargets::setOpener(QLatin1String(WindowName), [] {
+        return PassValues(g().gstrFirstName, g().gstrLastName, g().glngTrainerId, g().gdtmCurrentDate, QString());
+    });
+    EarlierValueTargets::add(QLatin1String(WindowName), this);
+}
+
+frmHeartRate::~frmHeartRate()
+{
+    EarlierValueTargets::remove(QLatin1String(WindowName), this);
+}
+
+void frmHeartRate::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
+{
+    QAction* close = fileMenu->actions().value(0);
+    QAction* save = new QAction(QStringLiteral("Save"), fileMenu);
+    save->setObjectName(QStringLiteral("mnuSave"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    fileMenu->insertAction(close, save);
+    fileMenu->insertSeparator(close);
+    connect(save, &QAction::triggered, this, &frmHeartRate::imgSaveTest_Click);
+
+    auto* tests = new QMenu(QStringLiteral("&Tests"), m_ui->menubar);
+    tests->setObjectName(QStringLiteral("mnuTests"));
+    m_ui->menubar->insertMenu(helpMenu->menuAction(), tests);
+    struct Item
+    {
+        const char* control;
+        const char* caption;
+        std::function<void()> action;
+    };
+    const auto addSubmenu = [&](const char* caption, const char* control, const QList<Item>& items) {
+        QMenu* submenu = tests->addMenu(QLatin1String(caption));
+        submenu->setObjectName(QLatin1String(control));
+        for (const Item& item : items) {
+            QAction* action = submenu->addAction(QLatin1String(item.caption));
+            action->setObjectName(QLatin1String(item.control));
+            connect(action, &QAction::triggered, this, item.action);
+        }
+    };
+    const auto lookup = [](const char* mode) {
+        return [mode] { frmFindTestsEntered::LoadRecords(QLatin1String(mode)); };
+    };
+    addSubmenu("Heart Rate Reserve", "mnuHeartRateReserve",
+               {{"mnuHRR", "New", [this] { m_tests->select(Reserve); }},
+                {"mnuEditHHR", "Edit", lookup("EditHeartRR")},
+                {"mnuDeleteHRR", "Delete", lookup("DeleteHeartRR")}});
+    addSubmenu("% Max Heart Rate", "mnuPercentMaxHeartRate",
+               {{"mnuPercentMax", "New", [this] { m_tests->select(PercentMax); }},
+                {"mnuEditMax", "Edit", lookup("EditMaxHR")},
+                {"mnuDeleteMax", "Delete", lookup("DeleteMaxHR")}});
+}
+
+frmHeartRate* frmHeartRate::PassValues(const QString& strFname, const QString& strLname, qint32 lngIdnum,
+                                       const QDate& strDate, const QString& strTest)
+{
+    Q_UNUSED(strFname)
+    Q_UNUSED(strLname)
+    Q_UNUSED(lngIdnum)
+    SingleWindow<frmHeartRate>::forgetClosed();
+    frmHeartRate* window = SingleWindow<frmHeartRate>::obtain([] { return new frmHeartRate; });
+    Ui::frmHeartRate& ui = *window->m_ui;
+    ErrorFrame frame(kModule, QStringLiteral("PassValues"));
+    frame.run([&] {
+        ui.dtmHeartDate->setDate(strDate);
+        ui.lblTraineeId->setText(QString::number(g().glngTrainerId));
+        ui.dtTime->setTime(Clock::now().time());
+        if (strTest == QLatin1String("Heart Rate Reserve")) {
+            window->m_status->setText(
+                QStringLiteral("Enter your age,resting heart rate and desired intensity. Then press calculate. "));
+            window->m_tests->select(Reserve);
+            ui.txtResAge->setEnabled(true);
+            ui.txtResAge->setText(window->ageText());
+            ui.lblEightyPercent->clear();
+            ui.lblSixtyPercent->clear();
+            window->setBoxes({ui.txtResAge, ui.txtResRestingHr, ui.txtResIntensity}, true);
+            window->paintResults({ui.lblResTarget}, true);
+            window->setBoxes({ui.txtMaxAge, ui.txtMaxPercent}, false);
+            window->paintResults({ui.lblMaxTarget}, false);
+        } else if (strTest == QLatin1String("Percent Max Heart Rate")) {
+            window->m_tests->select(PercentMax);
+            window->setBoxes({ui.txtResAge, ui.txtResRestingHr, ui.txtResIntensity}, false);
+            window->paintResults({ui.lblResTarget, ui.lblSixtyPercent, ui.lblEightyPercent}, false);
+            window->setBoxes({ui.txtMaxAge, ui.txtMaxPercent}, true);
+            ui.txtMaxAge->setText(window->ageText());
+            window->paintResults({ui.lblMaxTarget}, true);
+        }
+    });
+    bringToFront(window);
+    return window;
+}
+
+frmHeartRate* frmHeartRate::openInstance()
+{
+    return SingleWindow<frmHeartRate>::pointer();
+}
+
+QString frmHeartRate::statusText() const
+{
+    return m_status->text();
+}
+
+QString frmHeartRate::ageText() const
+{
+    return TargetHeartRate::ageText(g().gintTraineeAge);
+}
+
+void frmHeartRate::setBoxes(const QList<MaskedBox*>& boxes, bool open)
+{
+    for (MaskedBox* box : boxes) {
+        box->setEnabled(open);
+        paint(box, QPalette::Base, open ? kOpen : kLocked);
+    }
+}
+
+void frmHeartRate::paintResults(const QList<QLabel*>& results, bool open)
+{
+    for (QLabel* result : results) {
+        paint(result, QPalette::Window, open ? kOpen : kLocked);
+    }
+}
+
+void frmHeartRate::emptyResults(int index)
+{
+    if (index == Reserve) {
+        for (QLabel* result : {m_ui->lblResTarget, m_ui->lblSixtyPercent, m_ui->lblEightyPercent}) {
+            result->clear();
+        }
+    } else {
+        m_ui->lblMaxTarget->clear();
+    }
+}
+
+void frmHeartRate::optHeartTest_Click(int index)
+{
+    Ui::frmHeartRate& ui = *m_ui;
+    const QList<MaskedBox*> reserveBoxes{ui.txtResAge, ui.txtResRestingHr, ui.txtResIntensity};
+    const QList<QLabel*> reserveResults{ui.lblResTarget, ui.lblEightyPercent, ui.lblSixtyPercent};
+    if (index == Reserve) {
+        m_status->setText(QStringLiteral("Enter resting heart rate and intensity. Then press calculate. "));
+        setBoxes(reserveBoxes, true);
+        ui.txtResAge->setText(ageText());
+        paintResults(reserveResults, true);
+        setBoxes({ui.txtMaxAge, ui.txtMaxPercent}, false);
+        paintResults({ui.lblMaxTarget}, false);
+        for (QLabel* result : reserveResults) {
+            result->setEnabled(true);
+        }
+        ui.txtNotes->setEnabled(true);
+        ui.txtNotes->clear();
+        ui.txtMaxAge->clear();
+        ui.txtMaxPercent->clear();
+        ui.lblMaxTarget->clear();
+    } else if (index == PercentMax) {
+        m_status->setText(QStringLiteral("Enter intensity %. Then press calculate. "));
+        for (MaskedBox* box : reserveBoxes) {
+            box->clear();
+        }
+        emptyResults(Reserve);
+        setBoxes(reserveBoxes, false);
+        ui.txtMaxAge->setText(ageText());
+        paintResults(reserveResults, false);
+        setBoxes({ui.txtMaxAge, ui.txtMaxPercent}, true);
+        paintResults({ui.lblMaxTarget}, true);
+        ui.txtNotes->setEnabled(true);
+        ui.txtNotes->clear();
+    }
+}
+
+void frmHeartRate::cmdCalculate_Click(int index)
+{
+    Ui::frmHeartRate& ui = *m_ui;
+    ErrorFrame frame(kModule, QStringLiteral("cmdCalculate_Click"));
+    frame.run([&] {
+        if (index == Reserve) {
+            if (ui.txtResAge->isFilled() && ui.txtResIntensity->isFilled() && ui.txtResRestingHr->isFilled()) {
+                const int age = ui.txtResAge->value().toInt();
+                const int resting = ui.txtResRestingHr->value().toInt();
+                const std::optional<TargetHeartRate::Range> range =
+                    TargetHeartRate::reserve(age, resting, ui.txtResIntensity->value().toDouble());
+                if (range) {
+                    ui.lblResTarget->setText(QString::number(range->target));
+                    ui.lblSixtyPercent->setText(QString::number(range->lower));
+                    ui.lblEightyPercent->setText(QString::number(range->upper));
+                    m_status->setText(kCalculated);
+                } else {
+                    // A resting rate at or above the maximum leaves no reserve: no target makes sense.
+                    emptyResults(Reserve);
+                    m_status->setText(QStringLiteral("The resting heart rate must be below 220 minus your age. "
+                                                     "Please check your entries. "));
+                }
+            } else {
+                m_status->setText(QStringLiteral("Enter age,resting heart rate and intensity. Then press calculate. "));
+            }
+            for (QWidget* control : std::initializer_list<QWidget*>{ui.lblEightyPercent, ui.lblSixtyPercent,
+                                                                    ui.lblResTarget, ui.txtNotes}) {
+                control->setEnabled(true);
+            }
+        } else if (index == PercentMax) {
+            if (ui.txtMaxAge->isFilled() && ui.txtMaxPercent->isFilled()) {
+                ui.lblMaxTarget->setText(QString::number(TargetHeartRate::percentOfMaximum(
+                    ui.txtMaxAge->value().toInt(), ui.txtMaxPercent->value().toDouble())));
+                m_status->setText(kCalculated);
+            } else {
+                m_status->setText(QStringLiteral("Enter age and intensity. Then press calculate. "));
+            }
+            ui.lblMaxTarget->setEnabled(true);
+            ui.txtNotes->setEnabled(true);
+        }
+    });
+}
+
+void frmHeartRate::cmdCalculateNew_Click(int index)
+{
+    Ui::frmHeartRate& ui = *m_ui;
+    // A new test leaves a test loaded for editing stored as it was.
+    m_rowUnderEdit.reset();
+    ui.optHeartTest_0->setEnabled(true);
+    ui.optHeartTest_1->setEnabled(true);
+    ui.txtNotes->clear();
+    if (index == Reserve) {
+        for (MaskedBox* box : {ui.txtResAge, ui.txtResIntensity, ui.txtResRestingHr}) {
+            box->clear();
+        }
+    } else {
+        ui.txtMaxAge->clear();
+        ui.txtMaxPercent->clear();
+    }
+    emptyResults(index);
+    optHeartTest_Click(index);
+    m_tests->select(index);
+}
+
+void frmHeartRate::cmdLookup_Click(int index)
+{
+    if (!m_tests->isSelected(Reserve)) {
+        return;
+    }
+    frmRestingLookup::PassValues(index);
+    m_status->setText(index == 0 ? QStringLiteral("This lookup will access all intensity % values entered.  ")
+                                 : QStringLiteral("This lookup will access all RHR values entered.  "));
+}
+
+void frmHeartRate::PassBackBeats(double intBeats, int intLookup)
+{
+    MaskedBox* box = intLookup == 1 ? m_ui->txtResIntensity : intLookup == 2 ? m_ui->txtResRestingHr : nullptr;
+    if (box == nullptr) {
+        return;
+    }
+    box->setText(QString::number(intBeats));
+    emptyResults(Reserve);
+}
+
+void frmHeartRate::takeEarlierValue(const EarlierValues::Pick& pick)
+{
+    PassBackBeats(pick.value, pick.code);
+}
+
+std::optional<qint64> frmHeartRate::replacing(int test) const
+{
+    if (m_rowUnderEdit && m_rowUnderEdit->test == test) {
+        return m_rowUnderEdit->key;
+    }
+    return std::nullopt;
+}
+
+void frmHeartRate::imgSaveTest_Click()
+{
+    m_status->setText(QStringLiteral("Saving test"));
+    if (m_tests->isSelected(Reserve)) {
+        saveReserve();
+    } else {
+        savePercentMax();
+    }
+}
+
+void frmHeartRate::saveReserve()
+{
+    Ui::frmHeartRate& ui = *m_ui;
+    const bool complete = ui.txtResAge->isFilled() && ui.txtResIntensity->isFilled() &&
+                          ui.txtResRestingHr->isFilled() && !ui.lblResTarget->text().isEmpty() &&
+                          !ui.lblSixtyPercent->text().isEmpty() && !ui.lblEightyPercent->text().isEmpty();
+    if (!complete) {
+        m_status->setText(
+            QStringLiteral("Be sure that age,Resting Heart Rate and desired intensity are filled out......."));
+        return;
+    }
+    const ReserveTest test{ui.dtmHeartDate->date(),     ui.dtTime->time(),           ui.txtResAge->value(),
+                           ui.txtResRestingHr->value(), ui.txtResIntensity->value(), ui.lblResTarget->text(),
+                           ui.lblSixtyPercent->text(),  ui.lblEightyPercent->text(), ui.txtNotes->toPlainText()};
+    ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
+    const bool saved = frame.run([&] {
+        frame.step([&] { HeartRateStore(Database::connection()).add(signedInOwner(), test, replacing(Reserve)); });
+    });
+    if (!saved) {
+        return;
+    }
+    m_rowUnderEdit.reset();
+    for (MaskedBox* box : {ui.txtResIntensity, ui.txtResRestingHr}) {
+        box->clear();
+    }
+    ui.txtNotes->clear();
+    emptyResults(Reserve);
+    for (QLabel* result : {ui.lblResTarget, ui.lblSixtyPercent, ui.lblEightyPercent}) {
+        result->setEnabled(false);
+    }
+    ui.optHeartTest_1->setEnabled(true);
+    m_status->setText(kSaved);
+}
+
+void frmHeartRate::savePercentMax()
+{
+    Ui::frmHeartRate& ui = *m_ui;
+    if (!m_tests->isSelected(PercentMax) || !ui.txtMaxAge->isFilled() || !ui.txtMaxPercent->isFilled() ||
+        ui.lblMaxTarget->text().isEmpty()) {
+        m_status->setText(QStringLiteral("Be sure that age and desired intensity are filled out......."));
+        return;
+    }
+    const PercentMaxTest test{ui.dtmHeartDate->date(),   ui.dtTime->time(),       ui.txtMaxAge->value(),
+                              ui.txtMaxPercent->value(), ui.lblMaxTarget->text(), ui.txtNotes->toPlainText()};
+    ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
+    const bool saved = frame.run([&] {
+        frame.step([&] { HeartRateStore(Database::connection()).add(signedInOwner(), test, replacing(PercentMax)); });
+    });
+    if (!saved) {
+        return;
+    }
+    m_rowUnderEdit.reset();
+    ui.txtMaxAge->clear();
+    ui.txtMaxPercent->clear();
+    ui.txtNotes->clear();
+    ui.lblMaxTarget->clear();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui.txtMaxAge, ui.txtMaxPercent, ui.txtNotes, ui.lblMaxTarget}) {
+        control->setEnabled(false);
+    }
+    ui.optHeartTest_0->setEnabled(true);
+    m_status->setText(kSaved);
+}
+
+void frmHeartRate::EditValues(const TestRecordHandOver& record)
+{
+    const int test = record.testWord == QLatin1String("EditHeartRR") ? Reserve
+                     : record.testWord == QLatin1String("EditMaxHR") ? PercentMax
+                                                                     : -1;
+    if (test < 0) {
+        return;
+    }
+    Ui::frmHeartRate& ui = *m_ui;
+    ErrorFrame frame(kModule, QStringLiteral("EditValues"));
+    frame.run([&] {
+        m_tests->select(test);
+        (test == Reserve ? ui.optHeartTest_1 : ui.optHeartTest_0)->setEnabled(false);
+        const HeartRateStore store(Database::connection());
+        if (test == Reserve) {
+            const std::optional<ReserveTest> stored =
+                frame.step([&] { return store.reserveTest(g().glngTrainerId, record.key); });
+            if (stored) {
+                optHeartTest_Click(Reserve);
+                ui.dtmHeartDate->setDate(stored->date);
+                ui.txtResAge->setText(stored->age);
+                ui.txtResIntensity->setText(stored->intensity);
+                ui.txtResRestingHr->setText(stored->resting);
+                ui.lblResTarget->setText(stored->target);
+                ui.lblEightyPercent->setText(stored->upper);
+                ui.lblSixtyPercent->setText(stored->lower);
+                ui.txtNotes->setPlainText(stored->notes);
+                m_rowUnderEdit = RowUnderEdit{Reserve, record.key};
+            }
+        } else {
+            const std::optional<PercentMaxTest> stored =
+                frame.step([&] { return store.percentMaxTest(g().glngTrainerId, record.key); });
+            if (stored) {
+                optHeartTest_Click(PercentMax);
+                ui.dtmHeartDate->setDate(stored->date);
+                ui.txtMaxAge->setText(stored->age);
+                ui.txtMaxPercent->setText(stored->intensity);
+                ui.lblMaxTarget->setText(stored->target);
+                ui.txtNotes->setPlainText(stored->notes);
+                ui.lblMaxTarget->setEnabled(true);
+                m_rowUnderEdit = RowUnderEdit{PercentMax, record.key};
+            }
+        }
+        ui.txtNotes->setEnabled(true);
+        m_status->setText(QStringLiteral("Please edit your record and re-save"));
+    });
+}
+
+} // namespace Korvane

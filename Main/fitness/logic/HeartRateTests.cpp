@@ -1,0 +1,137 @@
+#include "HeartRateTests.h"
+
+#include "users/logic/UserPresence.h"
+
+#include "core/Database.h"
+#include "core/SystemFormats.h"
+#include "core/TextCut.h"
+
+#include "logic/HeartRateCalculator.h"
+
+#include <QSqlQuery>
+
+namespace Korvane {
+
+namespace TargetHeartRate {
+
+using HeartRateCalculator::Method;
+
+std::optional<Range> reserve(int age, int resting, double intensity)
+{
+    if (resting >= 220 - age) {
+        return std::nullopt;
+    }
+    const HeartRateCalculator::HeartRateTest test{age, resting};
+    return Range{HeartRateCalculator::target(Method::Reserve, test, intensity),
+                 HeartRateCalculator::target(Method::Reserve, test, 60),
+                 HeartRateCalculator::target(Method::Reserve, test, 80)};
+}
+
+int percentOfMaximum(int age, double percent)
+{
+    return HeartRateCalculator::target(Method::PercentOfMaximum, {age, 0}, percent);
+}
+
+QString ageText(int age)
+{
+    return QStringLiteral("%1").arg(age, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace TargetHeartRate
+
+namespace {
+
+// A whole-number text of the window as stored: a number, or null when it reads as none.
+QVariant whole(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? QVariant(value) : QVariant(QMetaType(QMetaType::Int));
+}
+
+QString shown(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : QString::number(qRound64(stored.toDouble()));
+}
+
+QString minuteOf(const QTime& time)
+{
+    return QTime(time.hour(), time.minute()).toString(QStringLiteral("HH:mm:ss"));
+}
+
+// Adds the row in place of the one it replaces, in one transaction.
+void addReplacing(const QSqlDatabase& db, const char* table, const QString& insert, const QVariantList& values,
+                  qint32 user, std::optional<qint64> replacing)
+{
+    Transaction transaction(db);
+    UserPresence::require(db, user);
+    if (replacing) {
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE Heart_Id = ? AND Heart_TraineeId = ?").arg(QLatin1String(table)),
+                  {*replacing, user}, db);
+    }
+    Sql::exec(insert, values, db);
+    transaction.commit();
+}
+
+} // namespace
+
+void HeartRateStore::add(const TestOwner& owner, const ReserveTest& test, std::optional<qint64> replacing)
+{
+    addReplacing(m_db, "HeartRateReserve",
+                 QStringLiteral("INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_LName, Heart_FName, Heart_Date, "
+                                "Heart_Time, Heart_age, Heart_Resting, Heart_Intensity, Target_HR, Lower_Range, "
+                                "Upper_Range, Heart_Notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {owner.user, owner.lastName, owner.firstName, SystemFormats::isoDate(test.date), minuteOf(test.time),
+                  whole(test.age), whole(test.resting), whole(test.intensity), whole(test.target), whole(test.lower),
+                  whole(test.upper), cutText(test.notes, NotesLength)},
+                 owner.user, replacing);
+}
+
+void HeartRateStore::add(const TestOwner& owner, const PercentMaxTest& test, std::optional<qint64> replacing)
+{
+    addReplacing(m_db, "PercentMaxHeartRate",
+                 QStringLiteral("INSERT INTO PercentMaxHeartRate (Heart_TraineeId, Heart_LName, Heart_FName, "
+                                "Heart_Date, Heart_Time, Heart_age, Heart_Intensity, Heart_Target, Heart_Notes) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {owner.user, owner.lastName, owner.firstName, SystemFormats::isoDate(test.date), minuteOf(test.time),
+                  whole(test.age), whole(test.intensity), whole(test.target), cutText(test.notes, NotesLength)},
+                 owner.user, replacing);
+}
+
+std::optional<ReserveTest> HeartRateStore::reserveTest(qint32 user, qint64 key) const
+{
+    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Heart_Date, Heart_age, Heart_Resting, Heart_Intensity, Target_HR, "
+                                             "Lower_Range, Upper_Range, Heart_Notes FROM HeartRateReserve "
+                                             "WHERE Heart_Id = ? AND Heart_TraineeId = ?"),
+                              {key, user}, m_db);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    return ReserveTest{QDate::fromString(row.value(0).toString(), Qt::ISODate),
+                       {},
+                       shown(row.value(1)),
+                       shown(row.value(2)),
+                       shown(row.value(3)),
+                       shown(row.value(4)),
+                       shown(row.value(5)),
+                       shown(row.value(6)),
+                       row.value(7).toString()};
+}
+
+std::optional<PercentMaxTest> HeartRateStore::percentMaxTest(qint32 user, qint64 key) const
+{
+    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Heart_Date, Heart_age, Heart_Intensity, Heart_Target, Heart_Notes "
+                                             "FROM PercentMaxHeartRate WHERE Heart_Id = ? AND Heart_TraineeId = ?"),
+                              {key, user}, m_db);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    return PercentMaxTest{QDate::fromString(row.value(0).toString(), Qt::ISODate),
+                          {},
+                          shown(row.value(1)),
+                          shown(row.value(2)),
+                          shown(row.value(3)),
+                          row.value(4).toString()};
+}
+
+} // namespace Korvane
