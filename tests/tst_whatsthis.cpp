@@ -9,6 +9,7 @@
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmHeartRate.h"
+#include "fitness/frmParq.h"
 #include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurMeasurments.h"
@@ -173,6 +174,9 @@ private slots:
             return frmRurMeasurments::showMeasurements();
         });
         row("tests entered lookup", {status}, [] { return new frmFindTestsEntered; });
+        row("health status questionnaire",
+            {"lblPersonId", "lblFirstName", "lblLastName", "lblTime", "lblDetermination", status},
+            [] { return frmParq::showParq(); });
         row("target heart rate",
             {"lblTraineeId", "lblResTarget", "lblSixtyPercent", "lblEightyPercent", "lblMaxTarget", status}, [] {
                 return frmHeartRate::PassValues(QString(), QString(), 5, QDate(2004, 1, 5),

@@ -2,6 +2,7 @@
 // saves a picture of a window (the main window by default; the names are those compared below), to
 // check its layout on a real X server (see scripts/screenshot-main.sh).
 #include "WorkoutGrid.h"
+#include "YesNoPair.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
@@ -9,6 +10,7 @@
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmHeartRate.h"
+#include "fitness/frmParq.h"
 #include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurMeasurments.h"
@@ -262,6 +264,15 @@ int main(int argc, char* argv[])
         window = frmRurMeasurments::showMeasurements();
     } else if (which == QLatin1String("lookup")) {
         window = frmFindTestsEntered::LoadRecords(app.arguments().value(3, QStringLiteral("WmDelete3PointA")));
+    } else if (which == QLatin1String("parq")) {
+        // Every question answered, question 5 Yes, and the advice shown.
+        frmParq* parq = frmParq::showParq();
+        const QList<YesNoPair*> questions = parq->questions();
+        for (int n = 0; n < questions.size(); ++n) {
+            questions.at(n)->setAnswer(n == 4);
+        }
+        parq->imgCheckParq_Click();
+        window = parq;
     } else if (which == QLatin1String("heartrate")) {
         // A reserve test worked out for a 34-year-old.
         g().gintTraineeAge = 34;

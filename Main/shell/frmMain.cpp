@@ -4,9 +4,11 @@
 #include "SingleWindow.h"
 #include "activity/frmCardioLog.h"
 #include "fitness/frmHeartRate.h"
+#include "fitness/frmParq.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
+#include "report/clsVantorReports.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/logic/ComponentCommands.h"
@@ -303,6 +305,11 @@ void frmMain::buildMenus()
                                      QLatin1String(test));
         };
     };
+    handle("mnuHealthStatus", [] {
+        BusyPointer busy;
+        frmParq::showParq();
+    });
+    handle("mnuParq", [this] { mnuParq_Click(); });
     handle("mnuHeartRateReserve", heartRate("Heart Rate Reserve"));
     handle("mnuPercentMaxHeart", heartRate("Percent Max Heart Rate"));
     handle("mnuActivityLog", [] { frmCardioLog::showActivityLog(); });
@@ -469,6 +476,37 @@ void frmMain::LoadTasks()
         m_ui->fpHistory->setPlainText(tasks);
         SetStatusText(QStringLiteral("Ready"));
     });
+}
+
+bool frmMain::CheckForRecords()
+{
+    ErrorFrame frame(kModule, QStringLiteral("CheckForRecords"));
+    bool found = false;
+    frame.run([&] {
+        found = frame.step([] { return MainWindowData::hasQuestionnaire(Database::connection(), g().glngTrainerId); });
+        if (!found) {
+            setStatusDirectly(QStringLiteral("There are no records "));
+        }
+    });
+    return found;
+}
+
+void frmMain::mnuParq_Click()
+{
+    setStatusDirectly(QStringLiteral("Loading report"));
+    if (!CheckForRecords()) {
+        frmMessageBox::DisplayMessage(QStringLiteral("There has not been a Health Status Questionaire completed yet. "
+                                                     "Please press F9 to go to the PAR-Q interface and enter a new "
+                                                     "test."),
+                                      QString());
+        setStatusDirectly(QStringLiteral("There are no health status records. "));
+        return;
+    }
+    clsVantorReports reports;
+    reports.setTraineeId(g().glngTrainerId);
+    if (reports.ShowReport(QStringLiteral("Parq"))) {
+        setStatusDirectly(QStringLiteral("Ready. "));
+    }
 }
 
 void frmMain::CheckParq()

@@ -47,6 +47,10 @@ public:
     void LoadTasks();
     // The questionnaire reminder, or the welcome, in the status line.
     void CheckParq();
+    // True when the signed-in user has stored a health-screening questionnaire.
+    bool CheckForRecords();
+    // Reports > Health Status: the user's questionnaires, or a message when there are none.
+    void mnuParq_Click();
 
     // Log Off: starts the program again at the login window and ends this run. False when the new
     // instance could not be started and the user stays signed in.

@@ -1,0 +1,319 @@
+#include "frmParq.h"
+#include "ui_frmParq.h"
+
+#include "fitness/frmFindTestsEntered.h"
+#include "fitness/logic/Parq.h"
+#include "report/clsVantorReports.h"
+#include "shell/frmMain.h"
+#include "shell/logic/MainWindowData.h"
+
+#include "PictureButtons.h"
+#include "SingleWindow.h"
+#include "WindowParts.h"
+#include "YesNoPair.h"
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+#include "core/SystemFormats.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmParq");
+const QString kUnanswered = QStringLiteral("Please be sure and answer all of the questions......");
+const QColor kDoctor(255, 0, 0);
+const QColor kGoAhead(0, 0, 192);
+
+} // namespace
+
+frmParq::frmParq(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmParq)
+{
+    m_ui->setupUi(this);
+    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    m_status = furniture.statusPanel;
+    buildMenus(furniture.fileMenu, furniture.helpMenu);
+
+    PictureButtons* pictures = furniture.pictures;
+    pictures->add(m_ui->imgExit, [this] { close(); });
+    pictures->add(m_ui->imgSave, [this] { imgSave_Click(); });
+    pictures->add(m_ui->imgCheckParq, [this] { imgCheckParq_Click(); });
+    pictures->add(m_ui->imgReport, [this] { imgReport_Click(); });
+    for (QWidget* surface : std::initializer_list<QWidget*>{
+             m_ui->fraActions_2, m_ui->Label1_0, m_ui->Label1_2, m_ui->Label1_4, m_ui->Label1_3, m_ui->lblDetermination,
+             m_ui->lblFirstName, m_ui->lblLastName, m_ui->lblPersonId, m_ui->lblTime, m_ui->dtWorkOutDate,
+             m_ui->sbStatusBar, m_status}) {
+        pictures->addHelpSurface(surface);
+    }
+    for (QLabel* white :
+         {m_ui->lblPersonId, m_ui->lblFirstName, m_ui->lblLastName, m_ui->lblTime, m_ui->lblDetermination}) {
+        QPalette palette = white->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        white->setPalette(palette);
+    }
+    m_ui->lblDetermination->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QStringList paragraphs = ParqTexts::paragraphs();
+    m_ui->Label1_0->setText(paragraphs.at(0));
+    m_ui->Label1_2->setText(paragraphs.at(1));
+    m_ui->Label1_4->setText(paragraphs.at(2));
+    const QList<QCheckBox*> yes{m_ui->chkQuestion1_1, m_ui->chkQuestion2_1, m_ui->chkQuestion3_1, m_ui->chkQuestion4_1,
+                                m_ui->chkQuestion5_1, m_ui->chkQuestion6_1, m_ui->chkQuestion7_1};
+    const QList<QCheckBox*> no{m_ui->chkQuestion1_0, m_ui->chkQuestion2_0, m_ui->chkQuestion3_0, m_ui->chkQuestion4_0,
+                               m_ui->chkQuestion5_0, m_ui->chkQuestion6_0, m_ui->chkQuestion7_0};
+    for (int n = 0; n < ParqTexts::QuestionCount; ++n) {
+        no.at(n)->setText(ParqTexts::questions().at(n));
+        no.at(n)->setAccessibleName(ParqTexts::questions().at(n));
+        m_questions << new YesNoPair(yes.at(n), no.at(n), this);
+    }
+
+    m_clock = new QTimer(this);
+    m_clock->setInterval(1000);
+    connect(m_clock, &QTimer::timeout, this,
+            [this] { m_ui->lblTime->setText(SystemFormats::time(Clock::now().time())); });
+    m_clock->start();
+
+    // The lookup hands stored questionnaires back here, opening the window when it is closed.
+    TestEditTargets::setOpener(QLatin1String(WindowName), [] { return showParq(); });
+    Form_Load();
+}
+
+frmParq::~frmParq() = default;
+
+frmParq* frmParq::showParq()
+{
+    SingleWindow<frmParq>::forgetClosed();
+    return SingleWindow<frmParq>::present([] { return new frmParq; });
+}
+
+frmParq* frmParq::openInstance()
+{
+    return SingleWindow<frmParq>::pointer();
+}
+
+QString frmParq::statusText() const
+{
+    return m_status->text();
+}
+
+void frmParq::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
+{
+    QAction* close = fileMenu->actions().value(0);
+    auto* save = new QAction(QStringLiteral("Save"), fileMenu);
+    save->setObjectName(QStringLiteral("mnuSave"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    fileMenu->insertAction(close, save);
+    fileMenu->insertSeparator(close);
+    connect(save, &QAction::triggered, this, &frmParq::imgSave_Click);
+
+    auto* parq = new QMenu(QStringLiteral("&Parq"), m_ui->menubar);
+    parq->setObjectName(QStringLiteral("mnuParq"));
+    m_ui->menubar->insertMenu(helpMenu->menuAction(), parq);
+    const auto add = [&](const char* control, const char* caption, const QKeySequence& key,
+                         std::function<void()> action) {
+        QAction* item = parq->addAction(QLatin1String(caption));
+        item->setObjectName(QLatin1String(control));
+        item->setShortcut(key);
+        connect(item, &QAction::triggered, this, std::move(action));
+    };
+    add("mnuNewParq", "New   ", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { mnuNewParq_Click(); });
+    add("mnuEdit", "Edit", QKeySequence(Qt::CTRL | Qt::Key_O),
+        [] { frmFindTestsEntered::LoadRecords(QStringLiteral("EditParq")); });
+    add("mnuDelete", "Delete   ", QKeySequence(Qt::CTRL | Qt::Key_P),
+        [] { frmFindTestsEntered::LoadRecords(QStringLiteral("DeleteParq")); });
+    parq->addSeparator();
+    add("mnuShowReport", "Report", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { mnuShowReport_Click(); });
+}
+
+void frmParq::Form_Load()
+{
+    m_status->setText(QStringLiteral("Please answer each question and then press the save button.  "));
+    m_ui->lblFirstName->setText(g().gstrFirstName);
+    m_ui->lblLastName->setText(g().gstrLastName);
+    m_ui->lblPersonId->setText(QString::number(g().glngTrainerId));
+    m_ui->dtWorkOutDate->setDate(g().gdtmCurrentDate);
+    ClearControls();
+}
+
+void frmParq::ClearControls()
+{
+    for (YesNoPair* question : std::as_const(m_questions)) {
+        question->setAnswer(std::nullopt);
+    }
+    m_ui->lblDetermination->clear();
+}
+
+void frmParq::DisableControls()
+{
+    for (YesNoPair* question : std::as_const(m_questions)) {
+        question->setEnabled(false);
+    }
+}
+
+void frmParq::EnableControls()
+{
+    for (YesNoPair* question : std::as_const(m_questions)) {
+        question->setEnabled(true);
+    }
+}
+
+void frmParq::setPictures(bool enabled)
+{
+    m_ui->imgSave->setEnabled(enabled);
+    m_ui->imgCheckParq->setEnabled(enabled);
+}
+
+void frmParq::mnuNewParq_Click()
+{
+    ClearControls();
+    EnableControls();
+    setPictures(true);
+    // A questionnaire loaded for editing and not saved stays stored as it was.
+    m_rowUnderEdit.reset();
+    m_stored = false;
+}
+
+std::optional<std::array<bool, 7>> frmParq::answers() const
+{
+    std::array<bool, ParqTexts::QuestionCount> yes{};
+    for (int n = 0; n < ParqTexts::QuestionCount; ++n) {
+        const std::optional<bool> answer = m_questions.at(n)->answer();
+        if (!answer) {
+            return std::nullopt;
+        }
+        yes.at(static_cast<size_t>(n)) = *answer;
+    }
+    return yes;
+}
+
+void frmParq::showDetermination(const QString& text, bool doctor)
+{
+    QPalette palette = m_ui->lblDetermination->palette();
+    palette.setColor(QPalette::WindowText, doctor ? kDoctor : kGoAhead);
+    m_ui->lblDetermination->setPalette(palette);
+    m_ui->lblDetermination->setText(text);
+}
+
+void frmParq::imgCheckParq_Click()
+{
+    const std::optional<std::array<bool, 7>> yes = answers();
+    if (!yes) {
+        m_status->setText(kUnanswered);
+        return;
+    }
+    showDetermination(ParqTexts::determination(*yes, ParqTexts::Copy::Check), ParqTexts::anyYes(*yes));
+    m_status->setText(QStringLiteral("Please be sure and save your record for later use  "));
+}
+
+void frmParq::imgSave_Click()
+{
+    if (m_stored) {
+        return;
+    }
+    const std::optional<std::array<bool, 7>> yes = answers();
+    if (!yes) {
+        m_status->setText(kUnanswered);
+        return;
+    }
+    const Questionnaire questionnaire{m_ui->dtWorkOutDate->date(), Clock::now().time(), *yes};
+    ErrorFrame frame(kModule, QStringLiteral("imgSave_Click"));
+    const bool saved = frame.run([&] {
+        frame.step([&] {
+            ParqStore(Database::connection())
+                .add({g().glngTrainerId, g().gstrFirstName, g().gstrLastName}, questionnaire, m_rowUnderEdit);
+        });
+    });
+    if (!saved) {
+        return;
+    }
+    m_rowUnderEdit.reset();
+    m_stored = true;
+    showDetermination(ParqTexts::determination(*yes, ParqTexts::Copy::Save), ParqTexts::anyYes(*yes));
+    m_status->setText(QStringLiteral("Thank you for completing the PAR-Q questionaire. "));
+    DisableControls();
+    setPictures(false);
+    if (frmMain* main = frmMain::existing()) {
+        main->CheckParq();
+    }
+}
+
+void frmParq::EditValues(const TestRecordHandOver& record)
+{
+    ErrorFrame frame(kModule, QStringLiteral("EditValues"));
+    frame.run([&] {
+        ClearControls();
+        const std::optional<Questionnaire> stored =
+            frame.step([&] { return ParqStore(Database::connection()).questionnaire(g().glngTrainerId, record.key); });
+        if (!stored) {
+            m_status->setText(QStringLiteral("There are no records "));
+            return;
+        }
+        EnableControls();
+        setPictures(true);
+        m_status->setText(QStringLiteral("Please edit this record and re-save "));
+        m_ui->lblPersonId->setText(QString::number(g().glngTrainerId));
+        m_ui->lblFirstName->setText(g().gstrFirstName);
+        m_ui->lblLastName->setText(g().gstrLastName);
+        m_ui->dtWorkOutDate->setDate(stored->date);
+        m_ui->lblTime->setText(SystemFormats::time(stored->time));
+        for (int n = 0; n < ParqTexts::QuestionCount; ++n) {
+            m_questions.at(n)->setAnswer(stored->yes.at(static_cast<size_t>(n)));
+        }
+        showDetermination(ParqTexts::determination(stored->yes, ParqTexts::Copy::Save), ParqTexts::anyYes(stored->yes));
+        m_rowUnderEdit = record.key;
+        m_stored = false;
+    });
+}
+
+bool frmParq::CheckForRecords()
+{
+    ErrorFrame frame(kModule, QStringLiteral("CheckForRecords"));
+    bool found = false;
+    frame.run([&] {
+        found = frame.step([] { return MainWindowData::hasQuestionnaire(Database::connection(), g().glngTrainerId); });
+        if (!found) {
+            m_status->setText(QStringLiteral("There are no records "));
+        }
+    });
+    return found;
+}
+
+bool frmParq::showReport()
+{
+    m_status->setText(QStringLiteral("Loading report"));
+    if (!CheckForRecords()) {
+        return false;
+    }
+    if (!m_reports) {
+        m_reports = std::make_unique<clsVantorReports>();
+    }
+    m_reports->setTraineeId(g().glngTrainerId);
+    return m_reports->ShowReport(QStringLiteral("Parq"));
+}
+
+void frmParq::imgReport_Click()
+{
+    const bool shown = showReport();
+    if (shown) {
+        m_status->setText(QStringLiteral("Ready. "));
+    } else if (m_status->text() == QLatin1String("There are no records ")) {
+        m_status->setText(QStringLiteral("There are no health status records. "));
+    }
+}
+
+void frmParq::mnuShowReport_Click()
+{
+    showReport();
+}
+
+} // namespace Korvane
