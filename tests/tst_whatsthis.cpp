@@ -7,6 +7,7 @@
 #include "activity/frmActivityLookup.h"
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
+#include "fitness/frmEstimates.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmHeartRate.h"
 #include "fitness/frmParq.h"
@@ -21,6 +22,7 @@
 #include "frmExersiseGrid.h"
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
+#include "frmLoadGroup.h"
 #include "frmMessageBox.h"
 #include "frmStatus.h"
 #include "frmStretchingGrid.h"
@@ -177,6 +179,9 @@ private slots:
         row("health status questionnaire",
             {"lblPersonId", "lblFirstName", "lblLastName", "lblTime", "lblDetermination", status},
             [] { return frmParq::showParq(); });
+        row("estimate max weights", {"lblMaxCalc", status}, [] { return frmEstimates::showEstimates(); });
+        row("max weight list", {"Label2_2", "lblLookup_0", "lblLookup_1", "lblLookup_2", status},
+            [] { return frmLoadGroup::ViewRecords(); });
         row("target heart rate",
             {"lblTraineeId", "lblResTarget", "lblSixtyPercent", "lblEightyPercent", "lblMaxTarget", status}, [] {
                 return frmHeartRate::PassValues(QString(), QString(), 5, QDate(2004, 1, 5),

@@ -514,14 +514,14 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Weight Workout Entry"));
         QCOMPARE(window->statusText(), QStringLiteral("Enter your completed workout and then save."));
         QVERIFY(!gridOf(window)->isEnabled());
-        // The export window and the max-weight list are not part of the library yet.
-        for (const char* off : {"mnuSave", "mnuClear", "mnuExportCompleted", "mnuMaxWeight"}) {
+        // The export window is not part of the library yet.
+        for (const char* off : {"mnuSave", "mnuClear", "mnuExportCompleted"}) {
             QVERIFY2(!action(window, off)->isEnabled(), off);
         }
         for (const char* mark : {"mnuAddWeight", "mnuRound"}) {
             QVERIFY2(!action(window, mark)->isChecked(), mark);
         }
-        for (const char* on : {"mnuFreeForm", "mnuToday"}) {
+        for (const char* on : {"mnuFreeForm", "mnuToday", "mnuMaxWeight"}) {
             QVERIFY2(action(window, on)->isEnabled(), on);
         }
         QCOMPARE(child<QDateEdit>(window, "dtWorkOutDate")->date(), kDate);

@@ -8,6 +8,7 @@
 #include "activity/frmActivityLookup.h"
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
+#include "fitness/frmEstimates.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmHeartRate.h"
 #include "fitness/frmParq.h"
@@ -18,6 +19,7 @@
 #include "frmExersiseGrid.h"
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
+#include "frmLoadGroup.h"
 #include "frmStretchingGrid.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
@@ -273,6 +275,26 @@ int main(int argc, char* argv[])
         }
         parq->imgCheckParq_Click();
         window = parq;
+    } else if (which == QLatin1String("estimates") || which == QLatin1String("maxweights")) {
+        // Stored maximums of three exercises, and the chest group's exercises in the estimator.
+        for (const auto& [exercise, weight] : {std::pair{"Barbell Bench Press", 225}, std::pair{"Back Squat", 315},
+                                               std::pair{"Standing Overhead Press", 135}}) {
+            Sql::exec(
+                QStringLiteral("INSERT INTO Max_Weight (WorkOut_TraineeNum, Workout_Method, WorkOut_Date, "
+                               "WorkOut_Time, WorkOut_Exercise, WorkOut_Weight) VALUES (7, 5, ?, '18:30:00', ?, ?)"),
+                {today.toString(Qt::ISODate), QLatin1String(exercise), weight});
+        }
+        if (which == QLatin1String("maxweights")) {
+            window = frmLoadGroup::ViewRecords();
+        } else {
+            frmEstimates* estimates = frmEstimates::showEstimates();
+            estimates->findChild<QComboBox*>(QStringLiteral("cboExercises"))
+                ->addItem(QStringLiteral("Barbell Bench Press"));
+            estimates->findChild<QComboBox*>(QStringLiteral("cboReps"))->setEditText(QStringLiteral("5"));
+            estimates->findChild<QLineEdit*>(QStringLiteral("fpEstimates"))->setText(QStringLiteral("200"));
+            estimates->imgCalculate_Click();
+            window = estimates;
+        }
     } else if (which == QLatin1String("heartrate")) {
         // A reserve test worked out for a 34-year-old.
         g().gintTraineeAge = 34;

@@ -1,6 +1,7 @@
 #include "frmExersiseGrid.h"
 #include "ui_frmExersiseGrid.h"
 
+#include "frmLoadGroup.h"
 #include "logic/PercentCalculator.h"
 
 #include <QMenu>
@@ -41,9 +42,8 @@ frmExersiseGrid::frmExersiseGrid(QWidget* parent) : GridDialog(parent), m_ui(new
     for (QAction* mark : {m_addWeight, m_round}) {
         mark->setCheckable(true);
     }
-    // The max-weight list comes with the screening windows; until then there is nothing to look up.
-    m_maxWeight->setEnabled(false);
-    m_ui->cmdLookup_0->setEnabled(false);
+    connect(m_maxWeight, &QAction::triggered, this, &frmExersiseGrid::mnuMaxWeight_Click);
+    connect(m_ui->cmdLookup_0, &QToolButton::clicked, this, &frmExersiseGrid::mnuMaxWeight_Click);
 
     for (QLineEdit* box : {m_ui->fpWeight, m_ui->fpPercent}) {
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
@@ -102,6 +102,12 @@ void frmExersiseGrid::PassMaxWeight(qint16 intMaxWeight)
 {
     m_ui->fpWeight->setText(QString::number(intMaxWeight));
     calculate();
+}
+
+void frmExersiseGrid::mnuMaxWeight_Click()
+{
+    frmLoadGroup::showForPick([this](qint16 weight) { PassMaxWeight(weight); });
+    grid().setStatus(QStringLiteral("This lookup will access all your max weight values"));
 }
 
 void frmExersiseGrid::percentPicked(int row, const QString& value)

@@ -33,6 +33,9 @@ public:
                                    const QDate& date, const QTime& time, bool strEditMode);
     // A maximum taken from the max-weight list.
     void PassMaxWeight(qint16 intMaxWeight);
+    // Intensity % > Max Weight and the lookup button: the max-weight list, whose pick comes back
+    // through PassMaxWeight.
+    void mnuMaxWeight_Click();
 
     // The calculator's boxes were left: the working weight is worked out again.
     void calculate();

@@ -3,6 +3,7 @@
 
 #include "SingleWindow.h"
 #include "activity/frmCardioLog.h"
+#include "fitness/frmEstimates.h"
 #include "fitness/frmHeartRate.h"
 #include "fitness/frmParq.h"
 #include "fitness/frmRurMeasurments.h"
@@ -310,6 +311,7 @@ void frmMain::buildMenus()
         frmParq::showParq();
     });
     handle("mnuParq", [this] { mnuParq_Click(); });
+    handle("mnuWeightCalc", [] { frmEstimates::showEstimates(); });
     handle("mnuHeartRateReserve", heartRate("Heart Rate Reserve"));
     handle("mnuPercentMaxHeart", heartRate("Percent Max Heart Rate"));
     handle("mnuActivityLog", [] { frmCardioLog::showActivityLog(); });

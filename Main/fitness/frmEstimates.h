@@ -1,0 +1,52 @@
+#pragma once
+
+#include "fitness/logic/EarlierValueTarget.h"
+
+#include <QMainWindow>
+#include <QScopedPointer>
+
+class QLabel;
+
+namespace Ui {
+class frmEstimates;
+}
+
+namespace Korvane {
+
+// "Estimate Max Weights": the signed-in user's one-repetition maximum for a weights exercise, from a
+// weight lifted 1 to 12 times, stored for the weights grids to work from.
+class frmEstimates : public QMainWindow, public EarlierValueTarget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextId = 1021;
+    static constexpr const char* WindowName = "frmEstimates";
+
+    explicit frmEstimates(QWidget* parent = nullptr);
+    ~frmEstimates() override;
+
+    static frmEstimates* showEstimates();
+    static frmEstimates* openInstance();
+
+    // The exercises of the group picked in the earlier-value list.
+    void PassBackValue(const QString& strValue);
+    void takeEarlierValue(const EarlierValues::Pick& pick) override;
+
+    void cmdLookup_Click();
+    void cboReps_Click();
+    void imgCalculate_Click();
+    void Image1_Click();
+    void mnuNew_Click();
+
+    QString statusText() const;
+
+private:
+    void Form_Load();
+    void buildMenus(QMenu* fileMenu, QMenu* helpMenu);
+
+    const QScopedPointer<Ui::frmEstimates> m_ui;
+    QLabel* m_status = nullptr;
+};
+
+} // namespace Korvane
