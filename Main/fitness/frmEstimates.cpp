@@ -9,7 +9,7 @@
 #include "MaskedBox.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "WindowParts.h"
+#include "TestWindowParts.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -32,14 +32,12 @@ const QString kModule = QStringLiteral("frmEstimates");
 frmEstimates::frmEstimates(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmEstimates)
 {
     m_ui->setupUi(this);
-    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
-    const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    const WindowParts::Furniture furniture = TestWindowParts::furnish(this, m_ui->centralwidget, m_ui->menubar,
+                                                                      m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     buildMenus(furniture.fileMenu, furniture.helpMenu);
 
     PictureButtons* pictures = furniture.pictures;
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgCalculate, [this] { imgCalculate_Click(); });
     pictures->add(m_ui->Image1, [this] { Image1_Click(); });
     for (QWidget* surface :
@@ -87,28 +85,13 @@ QString frmEstimates::statusText() const
 
 void frmEstimates::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
 {
-    QAction* close = fileMenu->actions().value(0);
-    auto* save = new QAction(QStringLiteral("Save"), fileMenu);
-    save->setObjectName(QStringLiteral("mnuSave"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    fileMenu->insertAction(close, save);
-    fileMenu->insertSeparator(close);
-    connect(save, &QAction::triggered, this, &frmEstimates::Image1_Click);
-
-    auto* weights = new QMenu(QStringLiteral("&Weights"), m_ui->menubar);
-    weights->setObjectName(QStringLiteral("mnuWeights"));
-    m_ui->menubar->insertMenu(helpMenu->menuAction(), weights);
-    const auto add = [&](const char* control, const char* caption, const QKeySequence& key,
-                         std::function<void()> action) {
-        QAction* item = weights->addAction(QLatin1String(caption));
-        item->setObjectName(QLatin1String(control));
-        item->setShortcut(key);
-        connect(item, &QAction::triggered, this, std::move(action));
-    };
-    add("mnuView", "View", QKeySequence(Qt::CTRL | Qt::Key_M), [] { frmLoadGroup::ViewRecords(); });
-    weights->addSeparator();
-    add("mnuNew", "New", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { mnuNew_Click(); });
-    add("mnuDelete", "Delete   ", QKeySequence(Qt::CTRL | Qt::Key_P), [] { frmLoadGroup::DeleteRecord(); });
+    TestWindowParts::addSave(fileMenu, [this] { Image1_Click(); });
+    TestWindowParts::insertMenu(
+        m_ui->menubar, helpMenu, "&Weights", "mnuWeights",
+        {{"mnuView", "View", QKeySequence(Qt::CTRL | Qt::Key_M), [] { frmLoadGroup::ViewRecords(); }},
+         {nullptr, nullptr, {}, {}},
+         {"mnuNew", "New", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { mnuNew_Click(); }},
+         {"mnuDelete", "Delete   ", QKeySequence(Qt::CTRL | Qt::Key_P), [] { frmLoadGroup::DeleteRecord(); }}});
 }
 
 void frmEstimates::Form_Load()

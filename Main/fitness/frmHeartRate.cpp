@@ -9,7 +9,7 @@
 #include "OptionGroup.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "WindowParts.h"
+#include "TestWindowParts.h"
 #include "frmMessageBox.h"
 
 #include "core/Clock.h"
@@ -52,14 +52,12 @@ TestOwner signedInOwner()
 frmHeartRate::frmHeartRate(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmHeartRate)
 {
     m_ui->setupUi(this);
-    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
-    const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    const WindowParts::Furniture furniture = TestWindowParts::furnish(this, m_ui->centralwidget, m_ui->menubar,
+                                                                      m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     buildMenus(furniture.fileMenu, furniture.helpMenu);
 
     PictureButtons* pictures = furniture.pictures;
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgSaveTest, [this] { imgSaveTest_Click(); });
     for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->Frame4,
                                                             m_ui->sbStatusBar, m_status}) {
@@ -115,43 +113,25 @@ frmHeartRate::~frmHeartRate()
 
 void frmHeartRate::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
 {
-    QAction* close = fileMenu->actions().value(0);
-    QAction* save = new QAction(QStringLiteral("Save"), fileMenu);
-    save->setObjectName(QStringLiteral("mnuSave"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    fileMenu->insertAction(close, save);
-    fileMenu->insertSeparator(close);
-    connect(save, &QAction::triggered, this, &frmHeartRate::imgSaveTest_Click);
-
-    auto* tests = new QMenu(QStringLiteral("&Tests"), m_ui->menubar);
-    tests->setObjectName(QStringLiteral("mnuTests"));
-    m_ui->menubar->insertMenu(helpMenu->menuAction(), tests);
-    struct Item
-    {
-        const char* control;
-        const char* caption;
-        std::function<void()> action;
-    };
-    const auto addSubmenu = [&](const char* caption, const char* control, const QList<Item>& items) {
-        QMenu* submenu = tests->addMenu(QLatin1String(caption));
-        submenu->setObjectName(QLatin1String(control));
-        for (const Item& item : items) {
-            QAction* action = submenu->addAction(QLatin1String(item.caption));
-            action->setObjectName(QLatin1String(item.control));
-            connect(action, &QAction::triggered, this, item.action);
-        }
-    };
+    TestWindowParts::addSave(fileMenu, [this] { imgSaveTest_Click(); });
+    QMenu* tests = TestWindowParts::insertMenu(m_ui->menubar, helpMenu, "&Tests", "mnuTests", {});
     const auto lookup = [](const char* mode) {
         return [mode] { frmFindTestsEntered::LoadRecords(QLatin1String(mode)); };
     };
+    const auto addSubmenu = [tests](const char* caption, const char* control,
+                                    const QList<TestWindowParts::Item>& items) {
+        QMenu* submenu = tests->addMenu(QLatin1String(caption));
+        submenu->setObjectName(QLatin1String(control));
+        TestWindowParts::addItems(submenu, items);
+    };
     addSubmenu("Heart Rate Reserve", "mnuHeartRateReserve",
-               {{"mnuHRR", "New", [this] { m_tests->select(Reserve); }},
-                {"mnuEditHHR", "Edit", lookup("EditHeartRR")},
-                {"mnuDeleteHRR", "Delete", lookup("DeleteHeartRR")}});
+               {{"mnuHRR", "New", {}, [this] { m_tests->select(Reserve); }},
+                {"mnuEditHHR", "Edit", {}, lookup("EditHeartRR")},
+                {"mnuDeleteHRR", "Delete", {}, lookup("DeleteHeartRR")}});
     addSubmenu("% Max Heart Rate", "mnuPercentMaxHeartRate",
-               {{"mnuPercentMax", "New", [this] { m_tests->select(PercentMax); }},
-                {"mnuEditMax", "Edit", lookup("EditMaxHR")},
-                {"mnuDeleteMax", "Delete", lookup("DeleteMaxHR")}});
+               {{"mnuPercentMax", "New", {}, [this] { m_tests->select(PercentMax); }},
+                {"mnuEditMax", "Edit", {}, lookup("EditMaxHR")},
+                {"mnuDeleteMax", "Delete", {}, lookup("DeleteMaxHR")}});
 }
 
 frmHeartRate* frmHeartRate::PassValues(const QString& strFname, const QString& strLname, qint32 lngIdnum,

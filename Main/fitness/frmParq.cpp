@@ -9,7 +9,7 @@
 
 #include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "WindowParts.h"
+#include "TestWindowParts.h"
 #include "YesNoPair.h"
 
 #include "core/Clock.h"
@@ -38,14 +38,12 @@ const QColor kGoAhead(0, 0, 192);
 frmParq::frmParq(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmParq)
 {
     m_ui->setupUi(this);
-    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
-    const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    const WindowParts::Furniture furniture = TestWindowParts::furnish(this, m_ui->centralwidget, m_ui->menubar,
+                                                                      m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     buildMenus(furniture.fileMenu, furniture.helpMenu);
 
     PictureButtons* pictures = furniture.pictures;
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgSave, [this] { imgSave_Click(); });
     pictures->add(m_ui->imgCheckParq, [this] { imgCheckParq_Click(); });
     pictures->add(m_ui->imgReport, [this] { imgReport_Click(); });
@@ -108,31 +106,16 @@ QString frmParq::statusText() const
 
 void frmParq::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
 {
-    QAction* close = fileMenu->actions().value(0);
-    auto* save = new QAction(QStringLiteral("Save"), fileMenu);
-    save->setObjectName(QStringLiteral("mnuSave"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    fileMenu->insertAction(close, save);
-    fileMenu->insertSeparator(close);
-    connect(save, &QAction::triggered, this, &frmParq::imgSave_Click);
-
-    auto* parq = new QMenu(QStringLiteral("&Parq"), m_ui->menubar);
-    parq->setObjectName(QStringLiteral("mnuParq"));
-    m_ui->menubar->insertMenu(helpMenu->menuAction(), parq);
-    const auto add = [&](const char* control, const char* caption, const QKeySequence& key,
-                         std::function<void()> action) {
-        QAction* item = parq->addAction(QLatin1String(caption));
-        item->setObjectName(QLatin1String(control));
-        item->setShortcut(key);
-        connect(item, &QAction::triggered, this, std::move(action));
-    };
-    add("mnuNewParq", "New   ", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { mnuNewParq_Click(); });
-    add("mnuEdit", "Edit", QKeySequence(Qt::CTRL | Qt::Key_O),
-        [] { frmFindTestsEntered::LoadRecords(QStringLiteral("EditParq")); });
-    add("mnuDelete", "Delete   ", QKeySequence(Qt::CTRL | Qt::Key_P),
-        [] { frmFindTestsEntered::LoadRecords(QStringLiteral("DeleteParq")); });
-    parq->addSeparator();
-    add("mnuShowReport", "Report", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { mnuShowReport_Click(); });
+    TestWindowParts::addSave(fileMenu, [this] { imgSave_Click(); });
+    TestWindowParts::insertMenu(
+        m_ui->menubar, helpMenu, "&Parq", "mnuParq",
+        {{"mnuNewParq", "New   ", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { mnuNewParq_Click(); }},
+         {"mnuEdit", "Edit", QKeySequence(Qt::CTRL | Qt::Key_O),
+          [] { frmFindTestsEntered::LoadRecords(QStringLiteral("EditParq")); }},
+         {"mnuDelete", "Delete   ", QKeySequence(Qt::CTRL | Qt::Key_P),
+          [] { frmFindTestsEntered::LoadRecords(QStringLiteral("DeleteParq")); }},
+         {nullptr, nullptr, {}, {}},
+         {"mnuShowReport", "Report", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { mnuShowReport_Click(); }}});
 }
 
 void frmParq::Form_Load()

@@ -1,6 +1,6 @@
 #include "HeartRateTests.h"
 
-#include "users/logic/UserPresence.h"
+#include "fitness/logic/StoredTests.h"
 
 #include "core/Database.h"
 #include "core/SystemFormats.h"
@@ -54,48 +54,34 @@ QString shown(const QVariant& stored)
     return stored.isNull() ? QString() : QString::number(qRound64(stored.toDouble()));
 }
 
-QString minuteOf(const QTime& time)
-{
-    return QTime(time.hour(), time.minute()).toString(QStringLiteral("HH:mm:ss"));
-}
-
-// Adds the row in place of the one it replaces, in one transaction.
-void addReplacing(const QSqlDatabase& db, const char* table, const QString& insert, const QVariantList& values,
-                  qint32 user, std::optional<qint64> replacing)
-{
-    Transaction transaction(db);
-    UserPresence::require(db, user);
-    if (replacing) {
-        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE Heart_Id = ? AND Heart_TraineeId = ?").arg(QLatin1String(table)),
-                  {*replacing, user}, db);
-    }
-    Sql::exec(insert, values, db);
-    transaction.commit();
-}
+const StoredTests::Table kReserveTable{"HeartRateReserve", "Heart_Id", "Heart_TraineeId"};
+const StoredTests::Table kPercentMaxTable{"PercentMaxHeartRate", "Heart_Id", "Heart_TraineeId"};
 
 } // namespace
 
 void HeartRateStore::add(const TestOwner& owner, const ReserveTest& test, std::optional<qint64> replacing)
 {
-    addReplacing(m_db, "HeartRateReserve",
-                 QStringLiteral("INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_LName, Heart_FName, Heart_Date, "
-                                "Heart_Time, Heart_age, Heart_Resting, Heart_Intensity, Target_HR, Lower_Range, "
-                                "Upper_Range, Heart_Notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {owner.user, owner.lastName, owner.firstName, SystemFormats::isoDate(test.date), minuteOf(test.time),
-                  whole(test.age), whole(test.resting), whole(test.intensity), whole(test.target), whole(test.lower),
-                  whole(test.upper), cutText(test.notes, NotesLength)},
-                 owner.user, replacing);
+    StoredTests::add(
+        m_db, kReserveTable, owner.user,
+        QStringLiteral("INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_LName, Heart_FName, Heart_Date, "
+                       "Heart_Time, Heart_age, Heart_Resting, Heart_Intensity, Target_HR, Lower_Range, "
+                       "Upper_Range, Heart_Notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {owner.user, owner.lastName, owner.firstName, SystemFormats::isoDate(test.date),
+         StoredTests::minuteOf(test.time), whole(test.age), whole(test.resting), whole(test.intensity),
+         whole(test.target), whole(test.lower), whole(test.upper), cutText(test.notes, NotesLength)},
+        replacing);
 }
 
 void HeartRateStore::add(const TestOwner& owner, const PercentMaxTest& test, std::optional<qint64> replacing)
 {
-    addReplacing(m_db, "PercentMaxHeartRate",
-                 QStringLiteral("INSERT INTO PercentMaxHeartRate (Heart_TraineeId, Heart_LName, Heart_FName, "
-                                "Heart_Date, Heart_Time, Heart_age, Heart_Intensity, Heart_Target, Heart_Notes) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {owner.user, owner.lastName, owner.firstName, SystemFormats::isoDate(test.date), minuteOf(test.time),
-                  whole(test.age), whole(test.intensity), whole(test.target), cutText(test.notes, NotesLength)},
-                 owner.user, replacing);
+    StoredTests::add(m_db, kPercentMaxTable, owner.user,
+                     QStringLiteral("INSERT INTO PercentMaxHeartRate (Heart_TraineeId, Heart_LName, Heart_FName, "
+                                    "Heart_Date, Heart_Time, Heart_age, Heart_Intensity, Heart_Target, Heart_Notes) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {owner.user, owner.lastName, owner.firstName, SystemFormats::isoDate(test.date),
+                      StoredTests::minuteOf(test.time), whole(test.age), whole(test.intensity), whole(test.target),
+                      cutText(test.notes, NotesLength)},
+                     replacing);
 }
 
 std::optional<ReserveTest> HeartRateStore::reserveTest(qint32 user, qint64 key) const

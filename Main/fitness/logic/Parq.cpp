@@ -1,6 +1,6 @@
 #include "Parq.h"
 
-#include "users/logic/UserPresence.h"
+#include "fitness/logic/StoredTests.h"
 
 #include "core/Database.h"
 #include "core/SystemFormats.h"
@@ -82,25 +82,18 @@ QString determination(const std::array<bool, QuestionCount>& yes, Copy copy)
 
 void ParqStore::add(const TestOwner& owner, const Questionnaire& questionnaire, std::optional<qint64> replacing)
 {
-    QVariantList values{
-        owner.user, owner.firstName, owner.lastName, SystemFormats::isoDate(questionnaire.date),
-        QTime(questionnaire.time.hour(), questionnaire.time.minute()).toString(QStringLiteral("HH:mm:ss"))};
+    QVariantList values{owner.user, owner.firstName, owner.lastName, SystemFormats::isoDate(questionnaire.date),
+                        StoredTests::minuteOf(questionnaire.time)};
     for (bool yes : questionnaire.yes) {
         values << (yes ? 1 : 0);
     }
     values << ParqTexts::determination(questionnaire.yes, ParqTexts::Copy::Save);
-    Transaction transaction(m_db);
-    UserPresence::require(m_db, owner.user);
-    if (replacing) {
-        Sql::exec(QStringLiteral("DELETE FROM Parq WHERE Parq_Id = ? AND Parq_TraineeId = ?"), {*replacing, owner.user},
-                  m_db);
-    }
-    Sql::exec(QStringLiteral("INSERT INTO Parq (Parq_TraineeId, Parq_FName, Parq_LName, Parq_Date, Parq_Time, "
-                             "Parq_Question1, Parq_Question2, Parq_Question3, Parq_Question4, Parq_Question5, "
-                             "Parq_Question6, Parq_Question7, Parq_Determination) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              values, m_db);
-    transaction.commit();
+    StoredTests::add(m_db, {"Parq", "Parq_Id", "Parq_TraineeId"}, owner.user,
+                     QStringLiteral("INSERT INTO Parq (Parq_TraineeId, Parq_FName, Parq_LName, Parq_Date, Parq_Time, "
+                                    "Parq_Question1, Parq_Question2, Parq_Question3, Parq_Question4, Parq_Question5, "
+                                    "Parq_Question6, Parq_Question7, Parq_Determination) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     values, replacing);
 }
 
 std::optional<Questionnaire> ParqStore::questionnaire(qint32 user, qint64 key) const

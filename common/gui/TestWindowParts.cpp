@@ -1,0 +1,56 @@
+#include "TestWindowParts.h"
+
+#include "PictureButtons.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace Korvane::TestWindowParts {
+
+WindowParts::Furniture furnish(QWidget* window, QWidget* surface, QMenuBar* bar, QStatusBar* statusBar, int contextId,
+                               QAbstractButton* closePicture)
+{
+    WindowParts::furnishClassicWindow(window, surface);
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(window, bar, statusBar, contextId, [window] { window->close(); });
+    furniture.pictures->add(closePicture, [window] { window->close(); });
+    return furniture;
+}
+
+void addSave(QMenu* fileMenu, std::function<void()> save)
+{
+    QAction* close = fileMenu->actions().value(0);
+    auto* item = new QAction(QStringLiteral("Save"), fileMenu);
+    item->setObjectName(QStringLiteral("mnuSave"));
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    fileMenu->insertAction(close, item);
+    fileMenu->insertSeparator(close);
+    QObject::connect(item, &QAction::triggered, fileMenu, std::move(save));
+}
+
+void addItems(QMenu* menu, const QList<Item>& items)
+{
+    for (const Item& item : items) {
+        if (item.control == nullptr) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QLatin1String(item.caption));
+        action->setObjectName(QLatin1String(item.control));
+        action->setShortcut(item.key);
+        QObject::connect(action, &QAction::triggered, menu, item.action);
+    }
+}
+
+QMenu* insertMenu(QMenuBar* bar, QMenu* helpMenu, const char* title, const char* control, const QList<Item>& items)
+{
+    auto* menu = new QMenu(QLatin1String(title), bar);
+    menu->setObjectName(QLatin1String(control));
+    bar->insertMenu(helpMenu->menuAction(), menu);
+    addItems(menu, items);
+    return menu;
+}
+
+} // namespace Korvane::TestWindowParts

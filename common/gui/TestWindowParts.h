@@ -1,0 +1,40 @@
+#pragma once
+
+#include "WindowParts.h"
+
+#include <QKeySequence>
+#include <QList>
+
+#include <functional>
+
+class QAbstractButton;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QWidget;
+
+// The parts the test windows share beyond WindowParts: their classic furniture with a Close
+// picture, the File menu's Save, and menus of items.
+namespace Korvane::TestWindowParts {
+
+// The classic window's File and Help menus (Help with the window's topic), its status line, and
+// its picture buttons, the Close picture among them.
+WindowParts::Furniture furnish(QWidget* window, QWidget* surface, QMenuBar* bar, QStatusBar* statusBar, int contextId,
+                               QAbstractButton* closePicture);
+
+// "Save" (Ctrl+S, mnuSave) above Close in the File menu, with a separator between.
+void addSave(QMenu* fileMenu, std::function<void()> save);
+
+// A menu item: its control name, caption, shortcut and action; a null control is a separator.
+struct Item
+{
+    const char* control;
+    const char* caption;
+    QKeySequence key;
+    std::function<void()> action;
+};
+void addItems(QMenu* menu, const QList<Item>& items);
+// A menu of the items, standing before the Help menu.
+QMenu* insertMenu(QMenuBar* bar, QMenu* helpMenu, const char* title, const char* control, const QList<Item>& items);
+
+} // namespace Korvane::TestWindowParts
