@@ -377,15 +377,32 @@ void WorkoutStore::insertNotes(const WorkoutTable& table, const WorkoutKey& key,
 
 void WorkoutStore::removeFromSchedule(const WorkoutKey& key) const
 {
+    const Condition condition = keyOf(m_kind.schedule, key);
+    removeScheduled(key, condition.sql(), condition.values, false);
+}
+
+bool WorkoutStore::removeOccurrence(const WorkoutKey& key) const
+{
+    Condition condition = keyOf(m_kind.schedule, key);
+    condition.add(m_kind.schedule.userAgain, key.user);
+    return removeScheduled(key, condition.sql(), condition.values, true);
+}
+
+bool WorkoutStore::removeScheduled(const WorkoutKey& key, const QString& where, const QVariantList& values,
+                                   bool notesOnlyWithRows) const
+{
     const WorkoutTable& schedule = m_kind.schedule;
     Transaction transaction(m_db);
-    const Condition condition = keyOf(schedule, key);
-    Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(schedule.table), condition.sql()), condition.values,
-              m_db);
-    if (const std::optional<qint64> notes = notesRow(schedule, key)) {
-        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(schedule.notes)), {*notes}, m_db);
+    const QSqlQuery deleted =
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(schedule.table), where), values, m_db);
+    const bool removed = deleted.numRowsAffected() > 0;
+    if (removed || !notesOnlyWithRows) {
+        if (const std::optional<qint64> notes = notesRow(schedule, key)) {
+            Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(schedule.notes)), {*notes}, m_db);
+        }
     }
     transaction.commit();
+    return removed;
 }
 
 bool WorkoutStore::anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names,
@@ -565,8 +582,7 @@ bool WorkoutStore::removeLogged(const WorkoutKey& key, qint32 workOutId) const
 
 qint32 drawWorkOutId(const QSqlDatabase& db, WorkoutKind kind)
 {
-    static WorkOutIdGenerator generator;
-    return generator.next(kindWord(kind), db);
+    return WorkOutIdGenerator::shared().next(kindWord(kind), db);
 }
 
 QStringList exerciseList(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& names)
