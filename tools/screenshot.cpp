@@ -15,6 +15,9 @@
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
 #include "frmStretchingGrid.h"
+#include "schedule/frmFindScheduledWorkout.h"
+#include "schedule/frmProgramSchedule.h"
+#include "schedule/frmScheduleLookup.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
@@ -308,6 +311,28 @@ int main(int argc, char* argv[])
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (const std::optional<GridPicture> picture = gridPicture(which)) {
         window = showGridPicture(*picture, path, today);
+    } else if (which.startsWith(QLatin1String("schedul"))) {
+        // Two weights designs and a cardio design to combine, and a weights workout scheduled today.
+        scheduleSample(WorkoutKind::Weights, today);
+        Sql::exec(QStringLiteral("INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
+                                 "WorkOut_Exersise, WorkOut_Sets, WorkOut_Reps, WorkOut_TrainerNum) VALUES (12, "
+                                 "'Strength', 'Spring Base', 'Day A', 'Barbell Back Squat', 3, 8, 7), (13, 'Strength', "
+                                 "'Spring Base', 'Day B', 'Deadlift', 3, 5, 7)"));
+        Sql::exec(QStringLiteral("INSERT INTO CardioDesign (Cardio_ID, Cardio_Type, Cardio_Program, Cardio_Name, "
+                                 "Cardio_Exersise, Cardio_Duration, Cardio_TrainerNum) VALUES (14, 'Endurance', "
+                                 "'Spring Base', 'Intervals', 'Stationary Bike', 20, 7)"));
+        frmProgramSchedule* schedule = frmProgramSchedule::WizardShowForm(false);
+        schedule->LoadFindWorkout(WorkoutKind::Cardio, {QStringLiteral("Spring Base"), QStringLiteral("Endurance"),
+                                                        QStringLiteral("Intervals")});
+        schedule->LoadFindWorkout(WorkoutKind::Weights,
+                                  {QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")});
+        main->hide();
+        window = schedule;
+        if (which == QLatin1String("schedulelookup")) {
+            window = frmScheduleLookup::LoadWorkOutDesigns(QStringLiteral("All Weights"), {});
+        } else if (which == QLatin1String("scheduledlist")) {
+            window = frmFindScheduledWorkout::EditScheduledWorkouts(QStringLiteral("All Weights"), 7);
+        }
     } else if (which == QLatin1String("finder")) {
         // Eight logged weights workouts of four rows each, under long names, in the mode asked for.
         const QStringList workouts{"Lower Body Power Day", "Upper Body Hypertrophy", "Full Body Circuit"};
