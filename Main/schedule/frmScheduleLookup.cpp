@@ -1,7 +1,7 @@
 #include "frmScheduleLookup.h"
 #include "ui_frmScheduleLookup.h"
 
-#include "schedule/logic/ScheduleDesigns.h"
+#include "logic/DesignStore.h"
 
 #include "SingleWindow.h"
 #include "core/Database.h"
@@ -70,8 +70,11 @@ bool frmScheduleLookup::fill(const QString& workoutType, PickHandler pick)
         m_kind = kind;
         m_pick = std::move(pick);
         const QList<WorkoutNames> designs =
-            frame.step([&] { return ScheduleDesigns::listed(Database::connection(), *kind, g().glngTrainerId); });
+            frame.step([&] { return DesignStore(Database::connection(), *kind).designs(g().glngTrainerId); });
         for (const WorkoutNames& names : designs) {
+            if (names == WorkoutNames{}) {
+                continue; // a design without any name cannot be told apart
+            }
             auto* item = new QTreeWidgetItem(list(), {names.type, names.program, names.workout});
             item->setData(0, NamesRole, QVariant::fromValue(names));
         }

@@ -25,15 +25,13 @@ QString storedTime(const QTime& time)
     return time.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
 }
 
-// A design's value as the schedule stores it: a number column's missing value as 0, a text column's
-// as an empty text, any text without the blanks around it.
-QVariant scheduledValue(const GridColumn& column, const QVariant& value)
+// A design's cell as the schedule stores it: a number column's missing value as 0, a text column's as
+// an empty text, anything else without the blanks around it.
+QVariant scheduledValue(const GridColumn& column, const QString& cell)
 {
-    if (value.isNull()) {
+    const QString value = cell.trimmed();
+    if (value.isEmpty()) {
         return column.number || column.blankAsZero ? QVariant(0) : QVariant(QStringLiteral(""));
-    }
-    if (value.typeId() == QMetaType::QString) {
-        return value.toString().trimmed();
     }
     return value;
 }
@@ -60,7 +58,7 @@ public:
         }
     }
 
-    void write(const QVariantList& head, const QVariantList& designRow)
+    void write(const QVariantList& head, const QStringList& designRow)
     {
         int position = 0;
         for (const QVariant& value : head) {
@@ -193,7 +191,7 @@ int ScheduleStore::writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, 
                                 QLocale::c().dayName(day.dayOfWeek()),
                                 plan.firstName.trimmed(),
                                 plan.lastName.trimmed()};
-        for (const QVariantList& row : design.rows) {
+        for (const QStringList& row : design.rows) {
             rows.write(head, row);
             ++written;
         }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QTime>
 #include <QVariant>
 
@@ -32,13 +33,13 @@ struct SchedulePlan
     QList<QDate> days() const;
 };
 
-// A design as the schedule copies it: its number and names (from its first row), its rows' exercise
-// values as stored (by the kind's design columns, nulls included) and its note.
+// A design as the schedule copies it: its number and names, its rows' exercise cells (a missing value
+// empty) and its note.
 struct DesignToSchedule
 {
     qint32 id = 0;
     WorkoutNames names;
-    QList<QVariantList> rows;
+    QList<QStringList> rows;
     QString note;
 };
 
