@@ -2,6 +2,7 @@
 // median), and the days of one month marked when the schedule holds ten years of daily workouts of
 // each kind (target: under 10 ms, median).
 #include "BenchMain.h"
+#include "ProgramFolder.h"
 
 #include "schedule/logic/ScheduleDesigns.h"
 #include "schedule/logic/ScheduleStore.h"
@@ -11,9 +12,7 @@
 #include "logic/WorkoutStore.h"
 
 #include "core/Database.h"
-#include "core/Schema.h"
 
-#include <QDir>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -21,39 +20,16 @@ using namespace Korvane;
 
 namespace {
 
-constexpr qint32 kUser = 1;
+constexpr qint32 kUser = 5;
 constexpr int kTenYears = 3653;
 const QDate kFirstDay(2016, 3, 10);
 const WorkoutNames kNames{QStringLiteral("Base Program"), QStringLiteral("Strength"), QStringLiteral("Day A")};
 
-// A fresh database of its own.
-class BenchDatabase
-{
-public:
-    BenchDatabase()
-    {
-        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
-        Schema::create(path);
-        m_db = Database::open(path);
-        Database::useWriteAheadLog(m_db);
-    }
-    ~BenchDatabase()
-    {
-        m_db = QSqlDatabase();
-        Database::close();
-    }
-    const QSqlDatabase& db() const { return m_db; }
-
-private:
-    QTemporaryDir m_dir;
-    QSqlDatabase m_db;
-};
-
 // A year of Mondays, one design of ten rows; the schedule emptied between runs.
 void scheduleTenRowsOnAYearOfMondays(benchmark::State& state)
 {
-    BenchDatabase database;
-    const QSqlDatabase& db = database.db();
+    const QTemporaryDir dir;
+    const QSqlDatabase db = Bench::openFreshDatabase(dir);
     for (int row = 0; row < 10; ++row) {
         Sql::exec(QStringLiteral("INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
                                  "WorkOut_Exersise, WorkOut_Sets, WorkOut_Reps, WorkOut_Weight, WorkOut_Tempo, "
@@ -93,8 +69,8 @@ BENCHMARK(scheduleTenRowsOnAYearOfMondays)->Unit(benchmark::kMillisecond)->Repet
 // Ten years of a daily workout of each kind, four rows each; the days of one month marked.
 void markAMonthOfTenYears(benchmark::State& state)
 {
-    BenchDatabase database;
-    const QSqlDatabase& db = database.db();
+    const QTemporaryDir dir;
+    const QSqlDatabase db = Bench::openFreshDatabase(dir);
     Transaction transaction(db);
     for (WorkoutKind kind : allKinds()) {
         const WorkoutTable& t = GridKind::of(kind)->schedule;

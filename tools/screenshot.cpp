@@ -1,6 +1,7 @@
 // korvane-screenshot OUTPUT.png [WINDOW [LOOKUP MODE]]: signs a sample user in over a fresh database and
 // saves a picture of a window (the main window by default; the names are those compared below), to
 // check its layout on a real X server (see scripts/screenshot-main.sh).
+#include "GridOfKind.h"
 #include "WorkoutGrid.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
@@ -130,19 +131,6 @@ std::pair<WorkoutNames, QTime> scheduleSample(WorkoutKind kind, const QDate& tod
     return {{QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")}, QTime(18, 30)};
 }
 
-GridDialog* showGrid(WorkoutKind kind)
-{
-    switch (kind) {
-    case WorkoutKind::Cardio:
-        return frmCardioGrid::showWindow();
-    case WorkoutKind::Stretching:
-        return frmStretchingGrid::showWindow();
-    case WorkoutKind::Weights:
-        break;
-    }
-    return frmExersiseGrid::showWindow();
-}
-
 // The grid of the picture, as its deliverable opens it on the kind's sample workout: logging it,
 // editing it on the schedule, or editing the design it was scheduled from.
 QWidget* showGridPicture(const GridPicture& picture, const QString& path, const QDate& today)
@@ -163,7 +151,7 @@ QWidget* showGridPicture(const GridPicture& picture, const QString& path, const 
     // The grid serves the purpose of the deliverable it is shown in, over that deliverable's connection.
     Deliverable::setKind(picture.deliverable);
     Database::open(path);
-    GridDialog* grid = showGrid(picture.kind);
+    GridDialog* grid = showGridOfKind(picture.kind);
     if (picture.deliverable == DeliverableKind::MainProgram) {
         grid->LoadExercisesToEdit(names.type, names.program, names.workout, today, time, QStringLiteral("Lee"),
                                   QStringLiteral("Ann"), 7);

@@ -2,12 +2,10 @@
 #include "ui_frmFindScheduledWorkout.h"
 
 #include "GridDialog.h"
+#include "GridOfKind.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "frmCardioGrid.h"
-#include "frmExersiseGrid.h"
 #include "frmMessageBox.h"
-#include "frmStretchingGrid.h"
 #include "logic/GridTables.h"
 #include "logic/WorkoutStore.h"
 
@@ -29,20 +27,6 @@ const WorkoutFinder::Mode* scheduledMode(const QString& word)
 {
     const WorkoutFinder::Mode* mode = WorkoutFinder::find(word);
     return mode != nullptr && mode->rule->listing == WorkoutFinder::Listing::Scheduled ? mode : nullptr;
-}
-
-// The kind's grid in its schedule-editing purpose, opened when it is closed.
-GridDialog* openGrid(WorkoutKind kind)
-{
-    switch (kind) {
-    case WorkoutKind::Weights:
-        return frmExersiseGrid::showWindow();
-    case WorkoutKind::Cardio:
-        return frmCardioGrid::showWindow();
-    case WorkoutKind::Stretching:
-        break;
-    }
-    return frmStretchingGrid::showWindow();
 }
 
 // What the deletion says when the workout is no longer stored.
@@ -85,23 +69,17 @@ frmFindScheduledWorkout* frmFindScheduledWorkout::DeleteScheduledWorkouts(const 
 
 frmFindScheduledWorkout* frmFindScheduledWorkout::present(const QString& workout, bool deleteMode, qint32 user)
 {
-    SingleWindow<frmFindScheduledWorkout>::forgetClosed();
-    const bool wasOpen = SingleWindow<frmFindScheduledWorkout>::pointer() != nullptr;
-    frmFindScheduledWorkout* window =
-        SingleWindow<frmFindScheduledWorkout>::obtain([] { return new frmFindScheduledWorkout; });
-    window->m_workoutType = workout;
-    window->m_deleteMode = deleteMode;
-    window->setStatus(deleteMode ? QStringLiteral("Double click the workout you want to delete.........")
-                                 : QStringLiteral("Double click a workout to edit the workout ......"));
-    window->m_ui->fraFind->setTitle(deleteMode ? QStringLiteral("Delete Scheduled Workouts")
-                                               : QStringLiteral("Edit Scheduled Workouts"));
-    if (window->fill(user)) {
-        bringToFront(window);
-    } else if (!wasOpen) {
-        window->close();
-        return nullptr;
-    }
-    return window;
+    return SingleWindow<frmFindScheduledWorkout>::presentFilled(
+        [] { return new frmFindScheduledWorkout; },
+        [&](frmFindScheduledWorkout* window) {
+            window->m_workoutType = workout;
+            window->m_deleteMode = deleteMode;
+            window->setStatus(deleteMode ? QStringLiteral("Double click the workout you want to delete.........")
+                                         : QStringLiteral("Double click a workout to edit the workout ......"));
+            window->m_ui->fraFind->setTitle(deleteMode ? QStringLiteral("Delete Scheduled Workouts")
+                                                       : QStringLiteral("Edit Scheduled Workouts"));
+            return window->fill(user);
+        });
 }
 
 frmFindScheduledWorkout* frmFindScheduledWorkout::openInstance()
@@ -160,7 +138,7 @@ void frmFindScheduledWorkout::doubleClicked()
         }
         if (const WorkoutFinder::Mode* mode = scheduledMode(m_workoutType)) {
             const WorkoutKey& key = workout->key;
-            openGrid(mode->kind)
+            showGridOfKind(mode->kind)
                 ->LoadExercisesToEdit(key.names.type, key.names.program, key.names.workout, key.date, key.time,
                                       g().gstrLastName, g().gstrFirstName, g().glngTrainerId);
         }

@@ -38,16 +38,9 @@ frmScheduleLookup::~frmScheduleLookup() = default;
 
 frmScheduleLookup* frmScheduleLookup::LoadWorkOutDesigns(const QString& strWorkoutType, PickHandler pick)
 {
-    SingleWindow<frmScheduleLookup>::forgetClosed();
-    const bool wasOpen = SingleWindow<frmScheduleLookup>::pointer() != nullptr;
-    frmScheduleLookup* window = SingleWindow<frmScheduleLookup>::obtain([] { return new frmScheduleLookup; });
-    if (window->fill(strWorkoutType, std::move(pick))) {
-        bringToFront(window);
-    } else if (!wasOpen) {
-        window->close();
-        return nullptr;
-    }
-    return window;
+    return SingleWindow<frmScheduleLookup>::presentFilled(
+        [] { return new frmScheduleLookup; },
+        [&](frmScheduleLookup* window) { return window->fill(strWorkoutType, std::move(pick)); });
 }
 
 frmScheduleLookup* frmScheduleLookup::openInstance()

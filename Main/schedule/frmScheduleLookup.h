@@ -32,7 +32,7 @@ public:
 
     // Lists the user's designs of the mode word ("All Weights", "All Cardio" or "All Stretching") in
     // the window's one instance and shows it; a picked design goes to `pick`. Any other word lists
-    // nothing. A listing that fails shows no window: nullptr when none was open.
+    // nothing. A listing that fails shows no window that was not open.
     static frmScheduleLookup* LoadWorkOutDesigns(const QString& strWorkoutType, PickHandler pick);
     static frmScheduleLookup* openInstance();
 
