@@ -30,6 +30,8 @@ void ScheduleLookupWindow::furnish(QTreeWidget* list, QWidget* frame, QWidget* n
     }
     list->header()->setSectionsMovable(false);
     list->setMinimumHeight(14 * list->fontMetrics().height());
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitColumns();
     WindowParts::onDoubleClick(list, [this] { lstWorkouts_DblClick(); });
     m_status->setText(QStringLiteral("Ready"));
 }
@@ -51,11 +53,15 @@ QTreeWidgetItem* ScheduleLookupWindow::chosenLine() const
 
 void ScheduleLookupWindow::fitColumns()
 {
+    // Each column as wide as its widest text, and at least fourteen characters; the list shows them all.
+    int width = 2 * m_list->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
     for (int column = 0; column < m_list->columnCount(); ++column) {
         m_list->resizeColumnToContents(column);
         m_list->setColumnWidth(column,
                                qMax(m_list->columnWidth(column), 14 * m_list->fontMetrics().averageCharWidth()));
+        width += m_list->columnWidth(column);
     }
+    m_list->setMinimumWidth(width);
 }
 
 void ScheduleLookupWindow::lstWorkouts_DblClick()

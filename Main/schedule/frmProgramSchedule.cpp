@@ -6,6 +6,7 @@
 #include "schedule/logic/ScheduleDesigns.h"
 
 #include "Accessibility.h"
+#include "ListTabStops.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
@@ -75,6 +76,11 @@ std::function<void()>& closedHandler()
     return handler;
 }
 
+// Where the combined list's columns stand, in dialog units, and how wide it is.
+const QList<int> kTabStops{100, 200};
+const QList<int> kColumnStarts{0, 100, 200};
+constexpr int kListUnits = 300;
+
 // The weekdays of the list, Sunday first, as Qt numbers them.
 constexpr std::array<int, 7> kWeekdays{Qt::Sunday,   Qt::Monday, Qt::Tuesday, Qt::Wednesday,
                                        Qt::Thursday, Qt::Friday, Qt::Saturday};
@@ -117,7 +123,6 @@ frmProgramSchedule::frmProgramSchedule(QWidget* parent) : QMainWindow(parent), m
         m_calendarDate = QDate(year, month, 1);
         PopulateCalendar();
     });
-    m_ui->lstWorkouts->setMinimumHeight(4 * m_ui->lstWorkouts->fontMetrics().height());
     Form_Load();
 }
 
@@ -222,6 +227,7 @@ void frmProgramSchedule::Form_Load()
         m_ui->fpProgramTo->setDate(today);
         m_ui->dtWorkOutTime->setTime(QTime(0, 0));
         chkDateRange_Click();
+        layOutColumns();
         PopulateCalendar();
         for (int weekday : kWeekdays) {
             m_ui->cboWorkOutFreq->addItem(QLocale::c().dayName(weekday), weekday);
@@ -279,6 +285,7 @@ void frmProgramSchedule::imgClearAll_Click()
         m_ui->lstWorkouts->clear();
         frame.step([] { ScheduleCombination::empty(Database::connection()); });
     });
+    layOutColumns();
 }
 
 void frmProgramSchedule::findDesigns(WorkoutKind kind)
@@ -324,6 +331,15 @@ void frmProgramSchedule::RefreshList()
             }
         }
     });
+    layOutColumns();
+}
+
+void frmProgramSchedule::layOutColumns()
+{
+    modInterfaceGlobals::SetListTabStops(m_ui->lstWorkouts, kTabStops);
+    modInterfaceGlobals::layOutColumns(m_ui->lstWorkouts, m_ui->fraHeadings,
+                                       {m_ui->Label1_1, m_ui->Label1_6, m_ui->Label1_7}, kTabStops, kColumnStarts,
+                                       kListUnits, 4);
 }
 
 Combination frmProgramSchedule::combination() const

@@ -63,6 +63,8 @@ private:
     void findDesigns(WorkoutKind kind);
     void listScheduled(WorkoutKind kind, bool deleting);
     void setStatus(const QString& text);
+    // Stands the column headings over the combined list's columns.
+    void layOutColumns();
     Combination combination() const;
     SchedulePlan plan(const Combination& designs) const;
     void report(const SchedulePlan& plan, const ScheduleResult& result);
