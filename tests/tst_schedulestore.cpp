@@ -268,6 +268,26 @@ private slots:
         }
     }
 
+    void theSameStretchingDesignOutsideTheRangeDoesNotRefuseIt()
+    {
+        const WorkoutNames reach{QStringLiteral("Spring"), QStringLiteral("Static"), QStringLiteral("Reach")};
+        Sql::exec(QStringLiteral("INSERT INTO StretchingDesign (Stretching_ID, Stretching_Type, Stretching_Program, "
+                                 "Stretching_Name, Stretching_Exersise, Stretching_TrainerNum) VALUES "
+                                 "(5, 'Static', 'Spring', 'Reach', 'Hamstring', 7)"));
+        // The design on a Monday of March at the same time.
+        Sql::exec(
+            QStringLiteral("INSERT INTO StretchingSchedule (StretchingSchedule_Log, StretchingSchedule_TraineeID, "
+                           "StretchingSchedule_TrainerNum, StretchingSchedule_Type, StretchingSchedule_Program, "
+                           "StretchingSchedule_Name, StretchingSchedule_Date, StretchingSchedule_Time, "
+                           "StretchingSchedule_Day) VALUES (1, 7, 7, 'Static', 'Spring', 'Reach', '2024-03-25', "
+                           "'07:30:00', 'Monday')"));
+        SchedulePlan range = mondaysOfApril(false, false);
+        range.designs.of(WorkoutKind::Stretching) = reach;
+        const ScheduleResult result = save(range);
+        QCOMPARE(result.outcome, ScheduleResult::Outcome::Saved);
+        QCOMPARE(result.turns.value(0).rowsWritten, 5);
+    }
+
     void deletingAnOccurrenceTakesItsRowsAndNotesAlone_data()
     {
         QTest::addColumn<WorkoutNames>("names");

@@ -23,6 +23,7 @@
 
 #include <QCloseEvent>
 #include <QLocale>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QStyle>
 
@@ -290,9 +291,14 @@ void frmProgramSchedule::imgClearAll_Click()
 
 void frmProgramSchedule::findDesigns(WorkoutKind kind)
 {
+    // A design picked once this window has gone has nowhere to go.
     frmScheduleLookup::LoadWorkOutDesigns(
         QStringLiteral("All ") + kindWord(kind),
-        [this](WorkoutKind picked, const WorkoutNames& names) { LoadFindWorkout(picked, names); });
+        [window = QPointer<frmProgramSchedule>(this)](WorkoutKind picked, const WorkoutNames& names) {
+            if (window) {
+                window->LoadFindWorkout(picked, names);
+            }
+        });
 }
 
 void frmProgramSchedule::listScheduled(WorkoutKind kind, bool deleting)
