@@ -161,8 +161,10 @@ private slots:
     void aSaveSchedulesTheCombinationAndBothCalendarsMarkIt()
     {
         frmMain* main = frmMain::instance();
-        frmProgramSchedule* window = frmProgramSchedule::WizardShowForm(false);
-        main->hide();
+        main->show();
+        main->command(QStringLiteral("mnuSchedule"))->trigger();
+        frmProgramSchedule* window = frmProgramSchedule::openInstance();
+        QVERIFY(window != nullptr && window->isVisible() && !main->isVisible());
         // The weights design picked in its lookup, the cardio design handed over as the lookup does.
         frmScheduleLookup* lookup = frmScheduleLookup::LoadWorkOutDesigns(
             QStringLiteral("All Weights"),
