@@ -468,13 +468,37 @@ LoadedWorkout WorkoutStore::loadDesign(const DesignKey& key) const
     found.rows = rowsWhere(m_db, design, designOf(design, key), found);
     found.from = found.rows.isEmpty() ? LoadedWorkout::From::Nowhere : LoadedWorkout::From::Design;
     found.workOutId = key.id;
-    found.notes = notesOf(design, {key.user, key.names, {}, {}});
+    found.notes = designNote(key.user, key.names);
     return found;
 }
 
 bool WorkoutStore::designStored(const DesignKey& key) const
 {
     return anyRowWhere(m_db, m_kind.design, designOf(m_kind.design, key));
+}
+
+std::optional<QString> WorkoutStore::designNote(qint32 user, const WorkoutNames& names) const
+{
+    return notesOf(m_kind.design, {user, names, {}, {}});
+}
+
+void WorkoutStore::removeDesignNote(qint32 user, const WorkoutNames& names) const
+{
+    WorkoutToSave design;
+    design.key = {user, names, {}, {}};
+    const std::optional<qint64> row = notesRow(m_kind.design, design.key);
+    if (!row) {
+        return;
+    }
+    Transaction transaction(m_db);
+    keepNoteForOtherKinds(*row, design);
+    Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_kind.design.notes)), {*row}, m_db);
+    transaction.commit();
+}
+
+bool WorkoutStore::anyWorkoutNamed(qint32 user, const WorkoutNames& names) const
+{
+    return anyRows(m_kind.log, user, names) || anyRows(m_kind.schedule, user, names);
 }
 
 SaveOutcome WorkoutStore::saveDesign(const WorkoutToSave& workout) const

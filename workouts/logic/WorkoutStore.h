@@ -132,6 +132,16 @@ public:
     // True when the design has rows stored.
     bool designStored(const DesignKey& key) const;
 
+    // The note of the kind's design of the names; nothing when it has none.
+    std::optional<QString> designNote(qint32 user, const WorkoutNames& names) const;
+
+    // Removes the note of the kind's design of the names. A note stored without a kind stays with the
+    // other kinds' designs of the names, as copies of their own.
+    void removeDesignNote(qint32 user, const WorkoutNames& names) const;
+
+    // True when the user has logged or scheduled a workout of the kind by the names.
+    bool anyWorkoutNamed(qint32 user, const WorkoutNames& names) const;
+
     // Stores the rows in place of the design's stored rows (the key's user and names, the workout's
     // designId), and its note: a blank note removes the design's own.
     SaveOutcome saveDesign(const WorkoutToSave& workout) const;
