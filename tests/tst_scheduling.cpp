@@ -10,6 +10,7 @@
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
 #include "shell/frmMain.h"
+#include "viewer/frmVantorReports.h"
 
 #include "WindowPause.h"
 #include "core/Clock.h"
@@ -24,6 +25,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
@@ -89,6 +92,7 @@ private slots:
     {
         Testing::refuseUnexpectedPrompts();
         Shutdown::setHandler([] {}); // closing the main window does not end the test
+        frmVantorReports::installAsReportViewer();
         WindowPause::setScale(0);
     }
 
@@ -226,6 +230,47 @@ private slots:
         QVERIFY(Prompts::log().constLast().text.startsWith(
             QStringLiteral("There is already a strength training record created")));
         QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void thePreviewShowsTheCombinedDesignsAsOneReport_data()
+    {
+        QTest::addColumn<QList<WorkoutKind>>("combined");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing combined") << QList<WorkoutKind>{} << 0
+                                          << QStringLiteral("There are no workouts to preview. Please select a "
+                                                            "workout from the find workout menu item or press a find "
+                                                            "workout button and select a workout, then press the view "
+                                                            "button.  ");
+        QTest::newRow("cardio alone") << QList<WorkoutKind>{WorkoutKind::Cardio} << 2 << QString();
+        QTest::newRow("weights and cardio")
+            << QList<WorkoutKind>{WorkoutKind::Weights, WorkoutKind::Cardio} << 5 << QString();
+    }
+    void thePreviewShowsTheCombinedDesignsAsOneReport()
+    {
+        QFETCH(QList<WorkoutKind>, combined);
+        QFETCH(int, rows);
+        QFETCH(QString, message);
+        QDir().mkpath(m_sandbox->path(QStringLiteral("Reports")));
+        QVERIFY(QFile::copy(QStringLiteral(KORVANE_SOURCE_DIR "/reports/crPreviewWorkOut.rpt"),
+                            m_sandbox->path(QStringLiteral("Reports/crPreviewWorkOut.rpt"))));
+        g().gstrReportsLoc = m_sandbox->path(QStringLiteral("Reports"));
+        frmProgramSchedule* window = frmProgramSchedule::WizardShowForm(true);
+        for (WorkoutKind kind : combined) {
+            window->LoadFindWorkout(kind, kind == WorkoutKind::Weights ? kLegs : kRide);
+        }
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("lstWorkouts"));
+        if (list->count() > 0) {
+            list->setCurrentRow(list->count() - 1);
+        }
+        if (!message.isEmpty()) {
+            Prompts::queueAnswers({PromptAnswer::Ok});
+        }
+        window->command(QStringLiteral("mnuPreview"))->trigger();
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PreviewWorkoutWorkfile")), rows);
+        QCOMPARE(Prompts::log().isEmpty() ? QString() : Prompts::log().constLast().text, message);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(window->statusText(), QStringLiteral("Ready.  "));
     }
 
     void theCalendarMarksTheShownMonthsScheduledDaysAlone()

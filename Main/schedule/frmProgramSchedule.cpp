@@ -3,6 +3,7 @@
 
 #include "frmFindScheduledWorkout.h"
 #include "frmScheduleLookup.h"
+#include "report/clsVantorReports.h"
 #include "schedule/logic/ScheduleDesigns.h"
 
 #include "Accessibility.h"
@@ -21,6 +22,7 @@
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLocale>
 #include <QPointer>
@@ -111,8 +113,11 @@ frmProgramSchedule::frmProgramSchedule(QWidget* parent) : QMainWindow(parent), m
     pictures->add(m_ui->imgCardio, [this] { findDesigns(WorkoutKind::Cardio); });
     pictures->add(m_ui->imgWeights, [this] { findDesigns(WorkoutKind::Weights); });
     pictures->add(m_ui->imgClearAll, [this] { imgClearAll_Click(); });
-    // The preview waits for the report of the combined designs.
-    m_ui->imgPreview->setEnabled(false);
+    pictures->add(m_ui->imgPreview, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        mnuPreview_Click();
+    });
     for (QWidget* surface : {static_cast<QWidget*>(m_ui->centralwidget), static_cast<QWidget*>(m_ui->Frame1),
                              static_cast<QWidget*>(m_ui->Frame4), static_cast<QWidget*>(m_ui->Frame5),
                              m_ui->lstWorkouts->viewport(), static_cast<QWidget*>(m_ui->picNavBar)}) {
@@ -171,9 +176,10 @@ void frmProgramSchedule::buildMenus(QMenu* fileMenu)
         action->setShortcut(key);
         return action;
     };
-    // The schedule print, the preview and the workout sheet wait for their windows.
+    // The schedule print and the workout sheet wait for their windows.
     add(workout, "mnuSchedule", "Schedule", QKeySequence(Qt::CTRL | Qt::Key_N))->setEnabled(false);
-    add(workout, "mnuPreview", "Preview", QKeySequence(Qt::CTRL | Qt::Key_V))->setEnabled(false);
+    connect(add(workout, "mnuPreview", "Preview", QKeySequence(Qt::CTRL | Qt::Key_V)), &QAction::triggered, this,
+            &frmProgramSchedule::mnuPreview_Click);
     workout->addSeparator();
     struct Submenu
     {
@@ -358,6 +364,33 @@ Combination frmProgramSchedule::combination() const
         }
     }
     return designs;
+}
+
+void frmProgramSchedule::mnuPreview_Click()
+{
+    ErrorFrame frame(kModule, QStringLiteral("mnuPreview_Click"));
+    frame.run([&] {
+        const Combination designs = combination();
+        m_ui->lstWorkouts->clearSelection();
+        const auto names = [&](WorkoutKind kind) { return designs.of(kind).value_or(WorkoutNames{}); };
+        const WorkoutNames weights = names(WorkoutKind::Weights);
+        const WorkoutNames cardio = names(WorkoutKind::Cardio);
+        const WorkoutNames stretching = names(WorkoutKind::Stretching);
+        if (weights.type.isEmpty() && cardio.type.isEmpty() && stretching.type.isEmpty()) {
+            frmMessageBox::DisplayMessage(
+                QStringLiteral("There are no workouts to preview. Please select a workout from the find workout menu "
+                               "item or press a find workout button and select a workout, then press the view "
+                               "button.  "),
+                kScheduleNotice);
+        } else {
+            setStatus(QStringLiteral("Loading report"));
+            clsVantorReports reports;
+            reports.BuildPreview(QStringLiteral("Preview"), weights.program, weights.type, weights.workout,
+                                 cardio.program, cardio.type, cardio.workout, stretching.program, stretching.type,
+                                 stretching.workout);
+        }
+        setStatus(QStringLiteral("Ready.  "));
+    });
 }
 
 void frmProgramSchedule::PopulateCalendar()

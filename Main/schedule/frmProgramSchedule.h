@@ -47,6 +47,8 @@ public:
     // Marks the days of the shown month that hold the user's scheduled workouts.
     void PopulateCalendar();
     void mnuProgramSave_Click();
+    // Shows the combined designs as one report.
+    void mnuPreview_Click();
     void imgClearAll_Click();
     void chkDateRange_Click();
 
