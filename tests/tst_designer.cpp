@@ -5,6 +5,7 @@
 
 #include "DesignerWindow.h"
 #include "SingleWindow.h"
+#include "WorkoutGrid.h"
 #include "clsProgramDesign.h"
 #include "frmExcersiseGroup.h"
 #include "frmExersiseGrid.h"
@@ -378,6 +379,73 @@ private slots:
         QVERIFY(Prompts::log().constFirst().text.startsWith(QStringLiteral("All 999 design numbers")));
         QVERIFY(box(designer, "txtCardioId")->text().isEmpty());
         QVERIFY(!SingleWindow<frmExcersiseGroup>::pointer());
+        // The message leaves what was typed as it was.
+        QCOMPARE(box(designer, "txtProgramName")->text(), QStringLiteral("Spring"));
+    }
+
+    // A double click picks the line and runs Edit: the groups, then the grid on the chosen design.
+    void doubleClickEditsTheChosenDesign()
+    {
+        addDesign(WorkoutKind::Weights, 8, {"Spring", "Base Program", "Day A"}, {"Squat", "Press"});
+        addDesign(WorkoutKind::Weights, 31, {"Spring", "Base Program", "Day B"}, {"Row", "Curl", "Lunge"});
+        DesignerWindow* designer = open(WorkoutKind::Weights);
+        bool chooserShown = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* chooser = qobject_cast<frmExcersiseGroup*>(QApplication::activeModalWidget());
+            chooserShown = chooser != nullptr;
+            if (chooser != nullptr) {
+                chooser->exitStep();
+            }
+        });
+        auto* list = Testing::child<QListWidget>(designer, QStringLiteral("lstWorkouts"));
+        const QPoint line = list->visualItemRect(list->item(1)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, line);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, line);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
+        QVERIFY(chooserShown);
+        QCOMPARE(gw().designIdOf(WorkoutKind::Weights), 31);
+        QPointer<frmExersiseGrid> grid = SingleWindow<frmExersiseGrid>::pointer();
+        QVERIFY(grid && grid->isVisible());
+        QCOMPARE(Testing::child<QLabel>(grid, QStringLiteral("lblWorkOutId"))->text(), QStringLiteral("31"));
+        const QList<QStringList> rows = Testing::child<WorkoutGrid>(grid, QStringLiteral("SSDBWeightsGrid"))->rows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.constFirst().value(0), QStringLiteral("Row"));
+    }
+
+    // Only the cardio designer picks a line chosen with the arrow keys; Clear empties the number box
+    // except in the stretching designer.
+    void arrowKeysAndClearFollowTheDesigner_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<bool>("arrowPicks");
+        QTest::addColumn<bool>("clearEmptiesNumber");
+        QTest::newRow("weights") << WorkoutKind::Weights << false << true;
+        QTest::newRow("cardio") << WorkoutKind::Cardio << true << true;
+        QTest::newRow("stretching") << WorkoutKind::Stretching << false << false;
+    }
+
+    void arrowKeysAndClearFollowTheDesigner()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(bool, arrowPicks);
+        QFETCH(bool, clearEmptiesNumber);
+        const DesignerVariant& variant = DesignerVariant::of(kind);
+        addDesign(kind, 5, {"Spring", "Day", "A"}, {"a"});
+        addDesign(kind, 6, {"Spring", "Day", "B"}, {"a"});
+        DesignerWindow* designer = open(kind);
+        press(designer, 0);
+        QCOMPARE(box(designer, variant.idBox)->text(), QStringLiteral("5"));
+        auto* list = Testing::child<QListWidget>(designer, QStringLiteral("lstWorkouts"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(box(designer, variant.idBox)->text(), arrowPicks ? QStringLiteral("6") : QStringLiteral("5"));
+        designer->findChild<QAction*>(QStringLiteral("mnuClear"))->trigger();
+        QCOMPARE(box(designer, variant.idBox)->text().isEmpty(), clearEmptiesNumber);
+        QVERIFY(box(designer, "txtProgramName")->text().isEmpty());
+        for (const QRadioButton* option : designer->options()) {
+            QVERIFY(!option->isChecked());
+        }
     }
 
     // Delete asks first; OK removes the chosen design with its note and groups, Cancel nothing.
