@@ -122,9 +122,7 @@ DesignerWindow::DesignerWindow(WorkoutKind kind, QWidget* parent)
     modInterfaceGlobals::SetListTabStops(list, kTabStops);
     buildOptions();
     buildMenus();
-    modInterfaceGlobals::layOutColumns(list, m_ui->fraHeadings,
-                                       {m_ui->lblHeading_0, m_ui->lblHeading_1, m_ui->lblHeading_2}, kTabStops,
-                                       kColumnStarts, kListUnits, kVisibleLines);
+    layOutList();
 }
 
 DesignerWindow::~DesignerWindow() = default;
@@ -256,21 +254,25 @@ void DesignerWindow::Form_Activate()
                 box->clear();
             }
         }
-        fillList();
+        fillList(frame);
     });
 }
 
-void DesignerWindow::fillList()
+void DesignerWindow::fillList(ErrorFrame& frame)
 {
-    ErrorFrame frame(QLatin1String(m_variant.module), QStringLiteral("Form_Activate"));
-    frame.run([&] {
-        const QList<WorkoutNames> designs = frame.step([&] { return store().designs(g().glngTrainerId); });
+    const QList<WorkoutNames> designs = frame.step([&] { return store().designs(g().glngTrainerId); });
+    {
         const QSignalBlocker quiet(m_ui->lstWorkouts);
         for (const WorkoutNames& names : designs) {
             auto* line = new QListWidgetItem(designLine(names), m_ui->lstWorkouts);
             line->setData(kNamesRole, QStringList{names.type, names.program, names.workout});
         }
-    });
+    }
+    layOutList();
+}
+
+void DesignerWindow::layOutList()
+{
     modInterfaceGlobals::layOutColumns(m_ui->lstWorkouts, m_ui->fraHeadings,
                                        {m_ui->lblHeading_0, m_ui->lblHeading_1, m_ui->lblHeading_2}, kTabStops,
                                        kColumnStarts, kListUnits, kVisibleLines);

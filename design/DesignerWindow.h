@@ -23,6 +23,7 @@ class DesignerWindow;
 namespace Korvane {
 
 class DesignStore;
+class ErrorFrame;
 
 // A workout designer: the user's designs of one kind in a list, the training types of the kind (one
 // named by the user), the program and workout names, and the commands that make a new design, open
@@ -76,7 +77,8 @@ private:
     void setStatus(const QString& text);
     // The commands after a choice of training type (stored design false) or a pick that found one.
     void setCommands(bool storedDesign);
-    void fillList();
+    void fillList(ErrorFrame& frame);
+    void layOutList();
     // Refills the list once the window it opened has closed.
     void watch(QObject* opened);
     void openedWindowClosed();
