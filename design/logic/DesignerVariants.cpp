@@ -132,10 +132,4 @@ QString designLine(const WorkoutNames& names)
     return QStringList{names.type, names.program, names.workout}.join(QLatin1Char('\t'));
 }
 
-WorkoutNames namesOfLine(const QString& line)
-{
-    const QStringList pieces = line.split(QLatin1Char('\t'));
-    return {pieces.value(1), pieces.value(0), pieces.value(2)};
-}
-
 } // namespace Korvane

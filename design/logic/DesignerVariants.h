@@ -64,7 +64,5 @@ struct DesignerVariant
 
 // A line of a designer's list of designs: training type, program name and workout name, joined by tabs.
 QString designLine(const WorkoutNames& names);
-// The names a line holds: split at the tabs, further pieces left out, a missing one empty.
-WorkoutNames namesOfLine(const QString& line);
 
 } // namespace Korvane
