@@ -1,5 +1,6 @@
 // The designs without windows: the user's list of designs per kind, a design found by its names, the
 // rows and note the scheduling window copies, and the order of the rows a save adds again.
+#include "DesignFixture.h"
 #include "TestSupport.h"
 
 #include "logic/DesignNumbers.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace Korvane;
+using Testing::addDesign;
 
 Q_DECLARE_METATYPE(Korvane::WorkoutKind)
 
@@ -21,19 +23,6 @@ namespace {
 
 constexpr qint32 kUser = 7;
 constexpr qint32 kOtherUser = 8;
-
-// Adds a design's rows to the kind's table: one row per exercise, under the number.
-void addDesign(WorkoutKind kind, qint32 user, qint32 id, const WorkoutNames& names, const QStringList& exercises)
-{
-    const WorkoutTable& table = GridKind::of(kind)->design;
-    for (const QString& exercise : exercises) {
-        Sql::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (?, ?, ?, ?, ?, ?)")
-                      .arg(QLatin1String(table.table), QLatin1String(table.id), QLatin1String(table.user),
-                           QLatin1String(table.type), QLatin1String(table.program), QLatin1String(table.name),
-                           QLatin1String(table.exerciseColumns.front())),
-                  {id, user, names.type, names.program, names.workout, exercise});
-    }
-}
 
 void addNote(qint32 user, const WorkoutNames& names, const QVariant& kindCode, const QString& text)
 {

@@ -2,6 +2,7 @@
 // followed by a click on a control shows its explanation.
 #include "TestSupport.h"
 
+#include "DesignerWindow.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
@@ -164,6 +165,15 @@ private slots:
             QTest::addRow("weights grid, %s", name) << Opener(in([] { return new frmExersiseGrid; })) << shownHere;
             QTest::addRow("cardio grid, %s", name) << Opener(in([] { return new frmCardioGrid; })) << shownHere;
             QTest::addRow("stretching grid, %s", name) << Opener(in([] { return new frmStretchingGrid; })) << shownHere;
+        }
+        for (const auto& [name, make] :
+             {std::pair<const char*, Opener>{"weights designer", [] { return new frmWeightsDesign; }},
+              std::pair<const char*, Opener>{"cardio designer", [] { return new frmCardioDesign; }},
+              std::pair<const char*, Opener>{"stretching designer", [] { return new frmStretchingDesign; }}}) {
+            row(name, {status}, [make = make] {
+                Deliverable::setKind(DeliverableKind::ProgramDesign);
+                return make();
+            });
         }
         row("workout finder", {status}, [] {
             Deliverable::setKind(DeliverableKind::ExerciseEntry);

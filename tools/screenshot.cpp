@@ -1,6 +1,7 @@
 // korvane-screenshot OUTPUT.png [WINDOW [LOOKUP MODE]]: signs a sample user in over a fresh database and
 // saves a picture of a window (the main window by default; the names are those compared below), to
 // check its layout on a real X server (see scripts/screenshot-main.sh).
+#include "DesignerWindow.h"
 #include "GridOfKind.h"
 #include "WorkoutGrid.h"
 #include "activity/frmActivityGroups.h"
@@ -16,6 +17,7 @@
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
 #include "frmStretchingGrid.h"
+#include "logic/DesignerVariants.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
@@ -47,6 +49,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -178,6 +181,29 @@ QWidget* showGridPicture(const GridPicture& picture, const QString& path, const 
     return grid;
 }
 
+// A designer of the kind in the design library, listing a few designs, the first of them chosen.
+QWidget* showDesigner(WorkoutKind kind, const QString& path)
+{
+    const DesignerVariant& variant = DesignerVariant::of(kind);
+    const WorkoutTable& table = GridKind::of(kind)->design;
+    const QStringList programs{"Spring Base Building 2024", "Summer Maintenance", "Spring Base Building 2024"};
+    const QStringList workouts{"Lower Body Power Day", "Upper Body Circuit", "Recovery"};
+    for (int design = 0; design < programs.size(); ++design) {
+        const TrainingTypeOption& option = variant.options.at(static_cast<std::size_t>(design));
+        Sql::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (?, 7, ?, ?, ?, 'Squat')")
+                      .arg(QLatin1String(table.table), QLatin1String(table.id), QLatin1String(table.user),
+                           QLatin1String(table.type), QLatin1String(table.program), QLatin1String(table.name),
+                           QLatin1String(table.exerciseColumns.front())),
+                  {design + 20, QLatin1String(option.type), programs.at(design), workouts.at(design)});
+    }
+    Deliverable::setKind(DeliverableKind::ProgramDesign);
+    Database::open(path);
+    DesignerWindow* designer = showDesigner(kind);
+    designer->findChild<QListWidget*>(QStringLiteral("lstWorkouts"))->setCurrentRow(0);
+    designer->pick(QStringLiteral("lstWorkouts_MouseDown"));
+    return designer;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -297,6 +323,9 @@ int main(int argc, char* argv[])
         window = bodyFat;
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
+    } else if (which.startsWith(QLatin1String("designer-"))) {
+        const QString word = which.mid(9);
+        window = showDesigner(kindFromWord(word.left(1).toUpper() + word.mid(1)).value_or(WorkoutKind::Weights), path);
     } else if (const std::optional<GridPicture> picture = gridPicture(which)) {
         window = showGridPicture(*picture, path, today);
     } else if (which.startsWith(QLatin1String("schedul"))) {
