@@ -15,6 +15,7 @@
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
 #include "frmStretchingGrid.h"
+#include "reportoptions/frmTestingEntry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
@@ -304,6 +305,13 @@ int main(int argc, char* argv[])
         bodyFat->findChild<QLineEdit*>(QStringLiteral("txtWmBodyFat_4"))->setText(QStringLiteral("40"));
         bodyFat->cmdCalculate_Click(0);
         window = bodyFat;
+    } else if (which == QLatin1String("worksheets")) {
+        // A saved choice of three worksheets.
+        Sql::exec(
+            QStringLiteral("INSERT INTO Report_Preferences (Report_TraineeId, Report_Name, Report_Measurement, "
+                           "Report_BodyWeight, Report_Weights_Log) VALUES (7, 'Data Entry WorkSheets', 1, 1, 1)"));
+        window = frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"),
+                                                      QStringLiteral("crTestEntry"), 7, true);
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (const std::optional<GridPicture> picture = gridPicture(which)) {
