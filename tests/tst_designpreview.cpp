@@ -55,19 +55,6 @@ QStringList workTable()
     return rows;
 }
 
-QStringList printedTexts(const Reporting::RenderedReport& report)
-{
-    QStringList texts;
-    for (const Reporting::RenderedPage& page : report.pages) {
-        for (const Reporting::PageItem& item : page.items) {
-            if (item.kind == Reporting::PageItem::Text) {
-                texts << item.text;
-            }
-        }
-    }
-    return texts;
-}
-
 // The rows an earlier preview left, by another user.
 void leaveEarlierPreview()
 {
@@ -183,7 +170,10 @@ private slots:
         frmVantorReports* viewer = frmVantorReports::loaded();
         QVERIFY(viewer && viewer->isVisible());
         QCOMPARE(gstrReportTitle(), QStringLiteral("Preview WorkOut"));
-        const QStringList texts = printedTexts(*viewer->report());
+        QStringList texts;
+        for (const QStringList& page : Testing::printedPages(*viewer->report())) {
+            texts << page;
+        }
         QStringList exercises;
         for (const QString& row : rows) {
             exercises << row.section(QLatin1Char('|'), 4, 4);

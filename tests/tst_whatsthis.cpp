@@ -22,6 +22,7 @@
 #include "frmMessageBox.h"
 #include "frmStatus.h"
 #include "frmStretchingGrid.h"
+#include "reportoptions/frmTestingEntry.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
@@ -196,6 +197,9 @@ private slots:
             {"lblTraineeId", "lblWmBodyFat_0", "lblWmBodyFat_1", "lblWmBodyFat_2", "lblMnBodyfat_0", "lblMnBodyfat_1",
              "lblMnBodyfat_2", status},
             [] { return frmRurBodyFat::PassValues(QString(), QString(), 5, QDate(2004, 1, 5)); });
+        row("worksheet reports", {"lblReportName", status}, [] {
+            return frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QString(), 5, true);
+        });
         row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
             [] { return new frmErrorForm; });
         row("message box", {}, [] { return new frmMessageBox; });

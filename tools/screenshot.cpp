@@ -18,6 +18,7 @@
 #include "frmGroupExercises.h"
 #include "frmStretchingGrid.h"
 #include "logic/DesignerVariants.h"
+#include "reportoptions/frmTestingEntry.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
@@ -321,6 +322,13 @@ int main(int argc, char* argv[])
         bodyFat->findChild<QLineEdit*>(QStringLiteral("txtWmBodyFat_4"))->setText(QStringLiteral("40"));
         bodyFat->cmdCalculate_Click(0);
         window = bodyFat;
+    } else if (which == QLatin1String("worksheets")) {
+        // A saved choice of three worksheets.
+        Sql::exec(
+            QStringLiteral("INSERT INTO Report_Preferences (Report_TraineeId, Report_Name, Report_Measurement, "
+                           "Report_BodyWeight, Report_Weights_Log) VALUES (7, 'Data Entry WorkSheets', 1, 1, 1)"));
+        window = frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"),
+                                                      QStringLiteral("crTestEntry"), 7, true);
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (which.startsWith(QLatin1String("designer-"))) {

@@ -6,6 +6,8 @@
 #include "fitness/frmRurMeasurments.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
+#include "report/clsVantorReports.h"
+#include "reportoptions/frmTestingEntry.h"
 #include "schedule/frmProgramSchedule.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
@@ -304,6 +306,11 @@ void frmMain::buildMenus()
     handle("mnuSchedule", [this] { openSchedule(); });
     handle("mnuMeasurements", [] { frmRurMeasurments::showMeasurements(); });
     handle("mnuActivityLog", [] { frmCardioLog::showActivityLog(); });
+    handle("mnuWizardReport", [this] { mnuWizardReport_Click(); });
+    handle("mnuTestingEntry", [] {
+        frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QStringLiteral("crTestEntry"),
+                                             g().glngTrainerId, true);
+    });
     handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
     handle("mnuSetPassword", [this] { frmSetPassword::showWindow(this); });
     handle("mnuBackup", [this] {
@@ -625,6 +632,24 @@ void frmMain::closeEvent(QCloseEvent* event)
     if (released) {
         Shutdown::quitProgram();
     }
+}
+
+clsVantorReports& frmMain::vantorReports()
+{
+    if (!m_vantorReports) {
+        m_vantorReports = std::make_unique<clsVantorReports>();
+    }
+    return *m_vantorReports;
+}
+
+void frmMain::mnuWizardReport_Click()
+{
+    ErrorFrame frame(QStringLiteral("frmMain"), QStringLiteral("mnuWizardReport_Click"));
+    frame.run([&] {
+        clsVantorReports& reports = vantorReports();
+        reports.setTraineeId(g().glngTrainerId);
+        reports.ShowReport(QStringLiteral("WizardWorkSheets"));
+    });
 }
 
 } // namespace Korvane
