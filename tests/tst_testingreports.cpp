@@ -143,10 +143,17 @@ private slots:
         Testing::refuseUnexpectedPrompts();
     }
 
+    // The graph types need no database; the refusals run without one, so that any row read fails.
     void init()
     {
-        m_sandbox = std::make_unique<Testing::Sandbox>();
-        loadFixture();
+        const QByteArray test = QTest::currentTestFunction();
+        if (test == "chartStylesGiveGraphTypes") {
+            return;
+        }
+        m_sandbox = std::make_unique<Testing::Sandbox>(test != "refusalsComeBeforeAnyRow");
+        if (test != "refusalsComeBeforeAnyRow") {
+            loadFixture();
+        }
     }
 
     void cleanup()
@@ -202,7 +209,7 @@ private slots:
         QCOMPARE(type ? int(*type) : -1, graphType);
     }
 
-    // Each refusal ends the run with its status before any row is read: the run has no database.
+    // Each refusal ends the run with its status before any row is read.
     void refusalsComeBeforeAnyRow_data()
     {
         QTest::addColumn<Choices>("made");
@@ -234,8 +241,6 @@ private slots:
     {
         QFETCH(Choices, made);
         QFETCH(QStringList, statuses);
-        m_sandbox.reset();
-        m_sandbox = std::make_unique<Testing::Sandbox>(false);
         QStringList shown;
         RecordingReport* object = nullptr;
         QCOMPARE(runFor(made, shown, object), RunResult::Refused);

@@ -2,8 +2,10 @@
 // one another in step, the chart styles offered, its commands and the main window's Reports menu.
 #include "TestSupport.h"
 
+#include "report/RenderedReport.h"
 #include "shell/frmMain.h"
 #include "testing/frmTestingReports.h"
+#include "viewer/frmVantorReports.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -84,6 +87,22 @@ QMap<QString, QString> stateOf(const frmTestingReports* window)
     return state;
 }
 
+// The texts and the number of charts of a printed report.
+QStringList printedTexts(const Reporting::RenderedReport& report, int& charts)
+{
+    QStringList texts;
+    charts = 0;
+    for (const Reporting::RenderedPage& page : report.pages) {
+        for (const Reporting::PageItem& item : page.items) {
+            if (item.kind == Reporting::PageItem::Text) {
+                texts << item.text;
+            }
+            charts += item.kind == Reporting::PageItem::Chart ? 1 : 0;
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestTestingWindow : public QObject
@@ -98,6 +117,7 @@ private slots:
     {
         Testing::refuseUnexpectedPrompts();
         Shutdown::setHandler([] {});
+        frmVantorReports::installAsReportViewer();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
@@ -312,6 +332,83 @@ private slots:
         QCOMPARE(destroyed, 1);
         // The next call opens a new window.
         QVERIFY(frmTestingReports::SelectReportOptions("BodyWeight Report")->isVisible());
+    }
+
+    // The program's templates print the fixture's histories as the run filled them.
+    void templatesPrintTheHistories_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<bool>("chart");
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("body weight") << "BodyWeight Report"
+                                     << "F" << true << true
+                                     << QStringList{"Average weight: 150.5 lb", "Before breakfast"} << QStringList();
+        QTest::newRow("body weight, chart alone")
+            << "BodyWeight Report"
+            << "F" << true << false << QStringList{"Body Weight Log"} << QStringList{"Before breakfast"};
+        QTest::newRow("men's body fat") << "BodyFat Report"
+                                        << "M" << false << true
+                                        << QStringList{"Body Fat Percent (Men)", "7 Point C", "Evening"}
+                                        << QStringList{"Bio Impedance"};
+        QTest::newRow("women's body fat")
+            << "BodyFat Report"
+            << "F" << true << true << QStringList{"Body Fat Percent (Women)", "Bio Impedance"}
+            << QStringList{"7 Point C"};
+        QTest::newRow("measurements") << "Measurements Report"
+                                      << "F" << true << true << QStringList{"Target", "Notes: Two weeks in", "22.50"}
+                                      << QStringList();
+        QTest::newRow("ideal weight") << "Ideal BodyWeight"
+                                      << "F" << true << true << QStringList{"Female", "124 - 138", "Afternoon"}
+                                      << QStringList{"Mid-range weight: 131.0 lb"};
+        QTest::newRow("heart rate reserve")
+            << "Heart Rate Reserve"
+            << "F" << true << false << QStringList{"Heart Rate Reserve"} << QStringList{"After a run"};
+        QTest::newRow("cardio target") << "Cardio Target H/R"
+                                       << "F" << true << true
+                                       << QStringList{"Notes: Easy pace", "120 - 150", "130 - 160", "Bike"}
+                                       << QStringList{"Notes: Stretch well"};
+    }
+
+    void templatesPrintTheHistories()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, sex);
+        QFETCH(bool, chart);
+        QFETCH(bool, details);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, absent);
+        QFile fixture(QStringLiteral(KORVANE_TEST_FIXTURES "/reports/testing.sql"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        Sql::execScript(QString::fromUtf8(fixture.readAll()), Database::connection());
+        Testing::signIn(7, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        g().gstrTraineeSex = sex;
+        g().gstrReportsLoc = QStringLiteral(KORVANE_SOURCE_DIR "/reports");
+
+        frmTestingReports* window = frmTestingReports::SelectReportOptions(report);
+        Testing::child<QCheckBox>(window, "chkDateRange")->setChecked(true);
+        Testing::child<QDateEdit>(window, "dtFrom")->setDate(QDate(2026, 1, 1));
+        Testing::child<QDateEdit>(window, "dtTo")->setDate(QDate(2026, 6, 30));
+        Testing::child<QCheckBox>(window, "chkShowChart")->setChecked(chart);
+        Testing::child<QCheckBox>(window, "chkShowDetails")->setChecked(details);
+        Testing::child<QCheckBox>(window, "chkTarget")->setChecked(true);
+        Testing::child<QRadioButton>(window, "optHeartRate_0")->setChecked(true);
+        window->imgNew_Click();
+
+        QCOMPARE(window->statusText(), QStringLiteral("Ready....."));
+        frmVantorReports* viewer = frmVantorReports::loaded();
+        QVERIFY(viewer && viewer->isVisible());
+        int charts = 0;
+        const QStringList texts = printedTexts(*viewer->report(), charts);
+        for (const QString& text : printed) {
+            QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in ") + texts.join(QLatin1Char('|'))));
+        }
+        for (const QString& text : absent) {
+            QVERIFY2(!texts.contains(text), qPrintable(text));
+        }
+        QCOMPARE(charts > 0, chart);
     }
 
     void reportsMenuOpensTheWindowOnItsReport_data()
