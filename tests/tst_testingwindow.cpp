@@ -7,6 +7,7 @@
 #include "testing/frmTestingReports.h"
 #include "viewer/frmVantorReports.h"
 
+#include "MaskedBox.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
@@ -67,8 +68,8 @@ QMap<QString, QString> stateOf(const frmTestingReports* window)
     auto* style = Testing::child<QComboBox>(window, "cboChartStyle");
     state["cboChartStyle"] = style->currentText() + enabled(style);
     for (const char* name : {"fpMinValue", "fpMaxValue"}) {
-        auto* bound = Testing::child<QLineEdit>(window, QLatin1String(name));
-        state[name] = bound->text() + enabled(bound);
+        auto* bound = Testing::child<MaskedBox>(window, QLatin1String(name));
+        state[name] = bound->value() + enabled(bound);
     }
     for (const char* name : {"dtFrom", "dtTo"}) {
         auto* picker = Testing::child<QDateEdit>(window, QLatin1String(name));
@@ -266,15 +267,15 @@ private slots:
         frmTestingReports* window = frmTestingReports::SelectReportOptions("BodyWeight Report");
         auto* chart = Testing::child<QCheckBox>(window, "chkShowChart");
         auto* axis = Testing::child<QCheckBox>(window, "chkAutoAxis");
-        auto* minimum = Testing::child<QLineEdit>(window, "fpMinValue");
+        auto* minimum = Testing::child<MaskedBox>(window, "fpMinValue");
         chart->click();
         QCOMPARE(stateOf(window).value("chkAutoAxis"), QStringLiteral("1"));
         QCOMPARE(stateOf(window).value("fpMinValue"), QStringLiteral("-"));
         axis->click();
         QVERIFY(minimum->isEnabled());
         QTest::keyClicks(minimum, "1a2.34");
-        QCOMPARE(minimum->text(), QStringLiteral("123")); // digits only, three at most
-        axis->setChecked(true);                           // by code: the handler runs all the same
+        QCOMPARE(minimum->value(), QStringLiteral("123")); // digits only, three at most
+        axis->setChecked(true);                            // by code: the handler runs all the same
         QCOMPARE(stateOf(window).value("fpMinValue"), QStringLiteral("-"));
         Testing::child<QCheckBox>(window, "chkDateRange")->setChecked(true);
         QCOMPARE(stateOf(window).value("Label2_1"), QStringLiteral("From"));

@@ -5,6 +5,8 @@
 #include "testing/logic/SavedReportOptions.h"
 #include "testing/logic/TestingReportRun.h"
 
+#include "MaskedBox.h"
+#include "OptionGroup.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
@@ -14,12 +16,10 @@
 #include "core/SignIn.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpressionValidator>
 
 namespace Korvane {
 namespace {
@@ -89,14 +89,11 @@ frmTestingReports::frmTestingReports(QWidget* parent) : QMainWindow(parent), m_u
     }
     m_ui->picCurserPark->setAccessibleName(QStringLiteral("Report printing"));
 
-    m_optHeartRate = new QButtonGroup(this);
-    m_optHeartRate->addButton(m_ui->optHeartRate_0, 0);
-    m_optHeartRate->addButton(m_ui->optHeartRate_1, 1);
+    m_optHeartRate = new OptionGroup(this);
+    m_optHeartRate->setOptions({m_ui->optHeartRate_0, m_ui->optHeartRate_1});
     // Up to three digits each: the axis's ends are whole numbers.
-    const QRegularExpression digits(QStringLiteral("\\d{0,3}"));
-    for (QLineEdit* bound : {m_ui->fpMinValue, m_ui->fpMaxValue}) {
-        bound->setValidator(new QRegularExpressionValidator(digits, bound));
-    }
+    m_ui->fpMinValue->setDigits(3);
+    m_ui->fpMaxValue->setDigits(3);
     m_ui->fpMinValue->setAccessibleName(QStringLiteral("Min"));
     m_ui->fpMaxValue->setAccessibleName(QStringLiteral("Max"));
     connectControls();
@@ -281,7 +278,7 @@ void frmTestingReports::chkAutoAxis_Click()
 {
     switch (valueOf(m_ui->chkAutoAxis)) {
     case 1:
-        for (QLineEdit* bound : {m_ui->fpMaxValue, m_ui->fpMinValue}) {
+        for (MaskedBox* bound : {m_ui->fpMaxValue, m_ui->fpMinValue}) {
             bound->setEnabled(false);
             bound->clear();
         }
@@ -331,11 +328,10 @@ Choices frmTestingReports::choices() const
     made.from = m_ui->dtFrom->date();
     made.to = m_ui->dtTo->date();
     made.chartStyle = m_ui->cboChartStyle->currentText();
-    made.minText = m_ui->fpMinValue->text();
-    made.maxText = m_ui->fpMaxValue->text();
-    made.heartMethod = m_ui->optHeartRate_0->isChecked()   ? HeartMethod::Reserve
-                       : m_ui->optHeartRate_1->isChecked() ? HeartMethod::PercentMax
-                                                           : HeartMethod::None;
+    made.minText = m_ui->fpMinValue->value();
+    made.maxText = m_ui->fpMaxValue->value();
+    const int method = m_optHeartRate->selected();
+    made.heartMethod = method == 0 ? HeartMethod::Reserve : method == 1 ? HeartMethod::PercentMax : HeartMethod::None;
     return made;
 }
 
@@ -379,14 +375,10 @@ void frmTestingReports::emptyChartStyle()
 void frmTestingReports::selectHeartMethod(int method)
 {
     if (method == 0 || method == 1) {
-        m_optHeartRate->button(method)->setChecked(true);
-        return;
+        m_optHeartRate->select(method);
+    } else {
+        m_optHeartRate->clear();
     }
-    // The group holds no choice: both buttons clear.
-    m_optHeartRate->setExclusive(false);
-    m_ui->optHeartRate_0->setChecked(false);
-    m_ui->optHeartRate_1->setChecked(false);
-    m_optHeartRate->setExclusive(true);
 }
 
 void frmTestingReports::setHeartOptionsShown(bool shown)

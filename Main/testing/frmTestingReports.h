@@ -6,7 +6,6 @@
 #include <QScopedPointer>
 
 class QAction;
-class QButtonGroup;
 class QCheckBox;
 class QLabel;
 
@@ -15,6 +14,8 @@ class frmTestingReports;
 }
 
 namespace Korvane {
+
+class OptionGroup;
 
 // "Testing Reports": the signed-in user chooses one of the six test-history reports, a day or a
 // range of days, chart and details, and prints it. Choosing a report loads the options the user
@@ -71,7 +72,7 @@ private:
 
     const QScopedPointer<Ui::frmTestingReports> m_ui;
     QLabel* m_status = nullptr;
-    QButtonGroup* m_optHeartRate = nullptr;
+    OptionGroup* m_optHeartRate = nullptr;
     QAction* m_mnuSaveSettings = nullptr;
 };
 
