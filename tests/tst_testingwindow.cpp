@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "report/RenderedReport.h"
+#include "report/ReportPainter.h"
 #include "shell/frmMain.h"
 #include "testing/frmTestingReports.h"
 #include "viewer/frmVantorReports.h"
@@ -15,6 +16,7 @@
 #include "core/SignIn.h"
 
 #include <QAction>
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,6 +30,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QValueAxis>
 
 using namespace Korvane;
 
@@ -88,20 +91,44 @@ QMap<QString, QString> stateOf(const frmTestingReports* window)
     return state;
 }
 
-// The texts and the number of charts of a printed report.
-QStringList printedTexts(const Reporting::RenderedReport& report, int& charts)
+// The texts and the charts of a printed report.
+QStringList printedTexts(const Reporting::RenderedReport& report,
+                         QVector<std::shared_ptr<const Reporting::ChartData>>& charts)
 {
     QStringList texts;
-    charts = 0;
     for (const Reporting::RenderedPage& page : report.pages) {
         for (const Reporting::PageItem& item : page.items) {
             if (item.kind == Reporting::PageItem::Text) {
                 texts << item.text;
+            } else if (item.kind == Reporting::PageItem::Chart) {
+                charts << item.chart;
             }
-            charts += item.kind == Reporting::PageItem::Chart ? 1 : 0;
         }
     }
     return texts;
+}
+
+// True when a line chart's value axis reaches every value of every series.
+bool axisHoldsEveryValue(const Reporting::ChartData& data)
+{
+    namespace Style = Reporting::ChartStyle;
+    if (data.settings.style != Style::Line && data.settings.style != Style::LineWithMarkers) {
+        return true;
+    }
+    const std::unique_ptr<QChart> chart = Reporting::ReportPainter::buildChart(data);
+    const QList<QAbstractAxis*> axes = chart->axes(Qt::Vertical);
+    const auto* axis = axes.isEmpty() ? nullptr : qobject_cast<const QValueAxis*>(axes.constFirst());
+    if (axis == nullptr) {
+        return true;
+    }
+    for (const QVector<double>& series : data.values) {
+        for (double value : series) {
+            if (value < axis->min() || value > axis->max()) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -393,6 +420,7 @@ private slots:
         Testing::child<QDateEdit>(window, "dtFrom")->setDate(QDate(2026, 1, 1));
         Testing::child<QDateEdit>(window, "dtTo")->setDate(QDate(2026, 6, 30));
         Testing::child<QCheckBox>(window, "chkShowChart")->setChecked(chart);
+        Testing::child<QComboBox>(window, "cboChartStyle")->setCurrentText("Line Chart w/Markers");
         Testing::child<QCheckBox>(window, "chkShowDetails")->setChecked(details);
         Testing::child<QCheckBox>(window, "chkTarget")->setChecked(true);
         Testing::child<QRadioButton>(window, "optHeartRate_0")->setChecked(true);
@@ -401,7 +429,7 @@ private slots:
         QCOMPARE(window->statusText(), QStringLiteral("Ready....."));
         frmVantorReports* viewer = frmVantorReports::loaded();
         QVERIFY(viewer && viewer->isVisible());
-        int charts = 0;
+        QVector<std::shared_ptr<const Reporting::ChartData>> charts;
         const QStringList texts = printedTexts(*viewer->report(), charts);
         for (const QString& text : printed) {
             QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in ") + texts.join(QLatin1Char('|'))));
@@ -409,7 +437,10 @@ private slots:
         for (const QString& text : absent) {
             QVERIFY2(!texts.contains(text), qPrintable(text));
         }
-        QCOMPARE(charts > 0, chart);
+        QCOMPARE(!charts.isEmpty(), chart);
+        for (const auto& printedChart : charts) {
+            QVERIFY2(axisHoldsEveryValue(*printedChart), qPrintable(printedChart->settings.title));
+        }
     }
 
     void reportsMenuOpensTheWindowOnItsReport_data()

@@ -16,7 +16,6 @@
 #include "core/SignIn.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -87,7 +86,6 @@ frmTestingReports::frmTestingReports(QWidget* parent) : QMainWindow(parent), m_u
             }
         }
     }
-    m_ui->picCurserPark->setAccessibleName(QStringLiteral("Report printing"));
 
     m_optHeartRate = new OptionGroup(this);
     m_optHeartRate->setOptions({m_ui->optHeartRate_0, m_ui->optHeartRate_1});
@@ -338,11 +336,6 @@ Choices frmTestingReports::choices() const
 QString frmTestingReports::statusText() const
 {
     return m_status->text();
-}
-
-void frmTestingReports::closeEvent(QCloseEvent* event)
-{
-    event->accept();
 }
 
 void frmTestingReports::mnuExit_Click()

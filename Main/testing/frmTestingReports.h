@@ -49,9 +49,6 @@ public:
     // Settings > Save (disabled until saved options can be written from here).
     QAction* saveSettingsCommand() const { return m_mnuSaveSettings; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void Form_Load();
     void cboReportName_Click();

@@ -10,8 +10,8 @@ namespace {
 const QString kModule = QStringLiteral("frmTestingReports");
 const QString kNoRecords = QStringLiteral("There are no records to display.....");
 
-} // namespace
-
+// The refusals of a blank report name and of neither chart nor details; "Loading......." shows
+// once they pass.
 QString blankRefusal(const Choices& choices)
 {
     if (choices.reportName.trimmed().isEmpty()) {
@@ -38,6 +38,8 @@ QString methodRefusal(const Choices& choices)
     }
     return {};
 }
+
+} // namespace
 
 bool BuildCardioWorkFile(qint32 user, HeartMethod method, const Period& period)
 {

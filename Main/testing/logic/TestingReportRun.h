@@ -19,20 +19,14 @@ enum class RunResult
     Cancelled,  // an error was cancelled in the error frame
 };
 
-// The run's refusal of the choices, checked before any row is read: the status text, or nothing.
-// The refusals of a report name that is blank, of neither chart nor details and of a date range
-// whose From is not before its To come first; "Loading......." shows after the first two pass.
-QString blankRefusal(const Choices& choices);
-QString rangeRefusal(const Choices& choices);
-QString methodRefusal(const Choices& choices);
-
 // Fills Cardio_Target_WorkFile for the user's workouts of the period under its own error frame:
 // true once the table holds exactly them; false when there are none or the fill failed or was
 // cancelled, the table then as it was.
 bool BuildCardioWorkFile(qint32 user, HeartMethod method, const Period& period);
 
-// The View command of "Testing Reports": checks the choices, fills the report's work table for the
-// signed-in user, sets the report's options and prints it. The report object is made on the first
+// The View command of "Testing Reports": checks the choices before any row is read (each refusal
+// a status text), fills the report's work table for the signed-in user, sets the report's options
+// and prints it. The report object is made on the first
 // run that reaches the options and kept for every later run, so that an option a run leaves alone
 // keeps what an earlier run set.
 class ReportRun
