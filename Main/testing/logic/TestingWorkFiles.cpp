@@ -81,8 +81,8 @@ bool anyRow(const Copy& copy, const QVariantList& values)
                .toInt() == 1;
 }
 
-// Empties the work table and copies the rows, in one transaction. The values bind, in order, the
-// columns' "?", then the period, then the further conditions.
+// Empties the work table and copies the rows, in one transaction. The values bind the "?" in the
+// order they stand in the statement: the columns', the source's, the period's, the conditions'.
 void refill(const Copy& copy, const QVariantList& values)
 {
     QStringList targets;
