@@ -34,6 +34,7 @@
 #include "signin/vadOdaZevizaradu.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/frmRurTasking.h"
+#include "testing/frmTestingReports.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
@@ -200,6 +201,8 @@ private slots:
         row("worksheet reports", {"lblReportName", status}, [] {
             return frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QString(), 5, true);
         });
+        row("testing reports", {status},
+            [] { return frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R")); });
         row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
             [] { return new frmErrorForm; });
         row("message box", {}, [] { return new frmMessageBox; });

@@ -27,6 +27,7 @@
 #include "shell/frmMain.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/frmRurTasking.h"
+#include "testing/frmTestingReports.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
@@ -329,6 +330,15 @@ int main(int argc, char* argv[])
                            "Report_BodyWeight, Report_Weights_Log) VALUES (7, 'Data Entry WorkSheets', 1, 1, 1)"));
         window = frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"),
                                                       QStringLiteral("crTestEntry"), 7, true);
+    } else if (which == QLatin1String("testingreports")) {
+        // The cardio target report as last saved: a range, chart and details, a fixed axis, HRR.
+        Sql::exec(QStringLiteral("INSERT INTO Report_Preferences (Report_TraineeId, Report_Name, Report_DateRange, "
+                                 "Report_Beg_Date, Report_End_Date, Report_Chart_Included, Report_Details, "
+                                 "Report_Chart_Name, Report_Min_Value, Report_Max_Value, Report_AutoAxis, "
+                                 "Report_Check_Target, Report_Heart_Method) VALUES (7, 'Cardio Target H/R', 1, ?, ?, "
+                                 "1, 1, 'Line Chart w/Markers', 90, 180, 0, 0, 0)"),
+                  {today.addDays(-30).toString(Qt::ISODate), today.toString(Qt::ISODate)});
+        window = frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R"));
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (which.startsWith(QLatin1String("designer-"))) {
