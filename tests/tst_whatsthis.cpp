@@ -9,6 +9,7 @@
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRurBodyFat.h"
+#include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmEditRecords.h"
@@ -180,6 +181,9 @@ private slots:
             {"lblTraineeId", "lblWmBodyFat_0", "lblWmBodyFat_1", "lblWmBodyFat_2", "lblMnBodyfat_0", "lblMnBodyfat_1",
              "lblMnBodyfat_2", status},
             [] { return frmRurBodyFat::PassValues(QString(), QString(), 5, QDate(2004, 1, 5)); });
+        row("body weight testing",
+            {"lblTraineeId", "lblTargetBw", "lblRelativeWeight_0", "lblRelativeWeight_1", status},
+            [] { return frmRurBodyWeight::PassValues(QString(), QString(), 5, QDate(2004, 1, 5), QString()); });
         row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
             [] { return new frmErrorForm; });
         row("message box", {}, [] { return new frmMessageBox; });

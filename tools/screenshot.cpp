@@ -9,6 +9,7 @@
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRurBodyFat.h"
+#include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
@@ -304,6 +305,19 @@ int main(int argc, char* argv[])
         bodyFat->findChild<QLineEdit*>(QStringLiteral("txtWmBodyFat_4"))->setText(QStringLiteral("40"));
         bodyFat->cmdCalculate_Click(0);
         window = bodyFat;
+    } else if (which == QLatin1String("bodyweight")) {
+        // A target worked out, with a standing target in the log.
+        g().gstrTraineeSex = QStringLiteral("F");
+        g().glngTraineeHeight = 66;
+        Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Date, "
+                                 "Weight_Time, Weight_Target) VALUES (7, 7, ?, '08:00:00', 140)"),
+                  {today.toString(Qt::ISODate)});
+        frmRurBodyWeight* bodyWeight = frmRurBodyWeight::showFor(QStringLiteral("Target BodyWeight"));
+        bodyWeight->findChild<QLineEdit*>(QStringLiteral("fpTargetBW_0"))->setText(QStringLiteral("30"));
+        bodyWeight->findChild<QLineEdit*>(QStringLiteral("fpTargetBW_1"))->setText(QStringLiteral("20"));
+        bodyWeight->findChild<QLineEdit*>(QStringLiteral("fpTargetWeight"))->setText(QStringLiteral("150"));
+        bodyWeight->cmdCalculate_Click(1);
+        window = bodyWeight;
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (const std::optional<GridPicture> picture = gridPicture(which)) {
