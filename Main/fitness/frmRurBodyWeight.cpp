@@ -3,6 +3,7 @@
 
 #include "fitness/frmFindTestsEntered.h"
 
+#include "OptionGroup.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WholeCharacters.h"
@@ -16,6 +17,7 @@
 #include "core/SignIn.h"
 #include "core/SystemFormats.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 
 namespace Korvane {
 
@@ -82,16 +83,6 @@ void setBox(QWidget* box, std::optional<bool> enabled, std::optional<Shade> shad
     }
     if (shade) {
         paint(box, *shade);
-    }
-}
-
-// Unselects an option without choosing another of its group, and without its click handler.
-void unselect(QRadioButton* option)
-{
-    if (option->isChecked()) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
     }
 }
 
@@ -162,24 +153,16 @@ frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
     m_hint = std::make_unique<HintLine>(furniture.statusPanel);
-    m_optTests = {m_ui->optTests_0, m_ui->optTests_1, m_ui->optTests_2};
-    m_optWeight = {m_ui->optWeight_0, m_ui->optWeight_1};
-    m_optGender = {m_ui->optGender_0, m_ui->optGender_1};
-    m_fpTargetBW = {m_ui->fpTargetBW_0, m_ui->fpTargetBW_1};
-    for (int index = 0; index < m_optTests.size(); ++index) {
-        connect(m_optTests.at(index), &QRadioButton::toggled, this, [this, index](bool on) {
-            if (on) {
-                optTests_Click(index);
-            }
-        });
-    }
-    for (int index = 0; index < m_optWeight.size(); ++index) {
-        connect(m_optWeight.at(index), &QRadioButton::toggled, this, [this, index](bool on) {
-            if (on) {
-                optWeight_Click(index);
-            }
-        });
-    }
+    const auto group = [this](const QList<QAbstractButton*>& buttons, void (frmRurBodyWeight::*click)(int)) {
+        auto* options = new OptionGroup(this);
+        options->setOptions(buttons);
+        connect(options, &OptionGroup::clicked, this, click);
+        return options;
+    };
+    m_optTests = group({m_ui->optTests_0, m_ui->optTests_1, m_ui->optTests_2}, &frmRurBodyWeight::optTests_Click);
+    m_optWeight = group({m_ui->optWeight_0, m_ui->optWeight_1}, &frmRurBodyWeight::optWeight_Click);
+    m_optGender = new OptionGroup(this);
+    m_optGender->setOptions({m_ui->optGender_0, m_ui->optGender_1});
     buildMenus(furniture.fileMenu, furniture.helpMenu);
     buildChecks();
 
@@ -336,15 +319,11 @@ void frmRurBodyWeight::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-bool frmRurBodyWeight::selected(const QList<QRadioButton*>& group, int index) const
+void frmRurBodyWeight::enable(const OptionGroup* group, bool enabled)
 {
-    return group.at(index)->isChecked();
-}
-
-void frmRurBodyWeight::select(const QList<QRadioButton*>& group, int index)
-{
-    // Selecting the option already selected runs nothing.
-    group.at(index)->setChecked(true);
+    for (QAbstractButton* option : group->options()) {
+        option->setEnabled(enabled);
+    }
 }
 
 BodyWeight::Store frmRurBodyWeight::store() const
@@ -401,14 +380,10 @@ void frmRurBodyWeight::optTests_Click(int index)
         case IdealPanel:
             m_hint->set(kFillInIdeal);
             m_ui->txtNotes->clear();
-            for (QRadioButton* option : m_optGender) {
-                option->setEnabled(true);
-                unselect(option);
-            }
-            for (QRadioButton* option : m_optWeight) {
-                option->setEnabled(false);
-                unselect(option);
-            }
+            enable(m_optGender, true);
+            m_optGender->clear();
+            enable(m_optWeight, false);
+            m_optWeight->clear();
             setBox(m_ui->txtBodyWtLog, false, Shade::Closed, true);
             setBox(m_ui->txtTargetWtLog, false, Shade::Closed);
             for (QWidget* box : std::initializer_list<QWidget*>{m_ui->txtRelativeBw_0, m_ui->txtRelativeWeight}) {
@@ -419,17 +394,15 @@ void frmRurBodyWeight::optTests_Click(int index)
             setBox(m_ui->lblRelativeWeight_1, std::nullopt, Shade::Open, true);
             closeTargetBoxes();
             setBox(m_ui->lblTargetBw, std::nullopt, Shade::Closed, true);
-            select(m_optGender, g().gstrTraineeSex == QLatin1String("M") ? 0 : 1);
+            m_optGender->select(g().gstrTraineeSex == QLatin1String("M") ? 0 : 1);
             m_ui->txtRelativeBw_0->setText(QString::number(g().glngTraineeHeight));
             return;
         case TargetPanel:
             m_hint->set(kFillInTarget);
             m_ui->txtNotes->clear();
-            for (const QList<QRadioButton*>* group : {&m_optGender, &m_optWeight}) {
-                for (QRadioButton* option : *group) {
-                    option->setEnabled(false);
-                    unselect(option);
-                }
+            for (OptionGroup* group : {m_optGender, m_optWeight}) {
+                enable(group, false);
+                group->clear();
             }
             setBox(m_ui->txtBodyWtLog, false, Shade::Closed, true);
             setBox(m_ui->txtTargetWtLog, false, Shade::Closed);
@@ -457,13 +430,9 @@ void frmRurBodyWeight::setUpLogEntry()
 {
     m_hint->set(kFillInWeight);
     m_ui->txtNotes->clear();
-    for (QRadioButton* option : m_optGender) {
-        option->setEnabled(false);
-    }
-    for (QRadioButton* option : m_optWeight) {
-        option->setEnabled(true);
-    }
-    select(m_optWeight, WeightEntry);
+    enable(m_optGender, false);
+    enable(m_optWeight, true);
+    m_optWeight->select(WeightEntry);
     setBox(m_ui->txtBodyWtLog, true, Shade::Open, true);
     setBox(m_ui->txtTargetWtLog, false, Shade::Closed);
     closeIdealBoxes();
@@ -474,7 +443,7 @@ void frmRurBodyWeight::setUpLogEntry()
 void frmRurBodyWeight::setUpNoTarget()
 {
     m_hint->set(QStringLiteral("Enter a value for your target weight and press save. "));
-    select(m_optWeight, TargetEntry);
+    m_optWeight->select(TargetEntry);
     m_ui->txtNotes->setEnabled(true);
     setBox(m_ui->txtBodyWtLog, false, Shade::Closed, true);
     setBox(m_ui->txtTargetWtLog, true, Shade::Open);
@@ -511,7 +480,7 @@ void frmRurBodyWeight::applyMode(const QString& mode)
                 m_hint->set(kFillInWeight);
                 m_ui->txtNotes->setEnabled(true);
                 setBox(m_ui->txtBodyWtLog, true, std::nullopt, true);
-                select(m_optWeight, WeightEntry);
+                m_optWeight->select(WeightEntry);
             } else {
                 m_hint->set(QStringLiteral("Enter a value for your target body weight and press save. "));
                 frmMessageBox::DisplayMessage(
@@ -521,10 +490,10 @@ void frmRurBodyWeight::applyMode(const QString& mode)
                                        "would desire to weigh."),
                     kDialogue);
                 m_ui->txtNotes->setEnabled(false);
-                select(m_optWeight, TargetEntry);
-                m_optWeight.at(WeightEntry)->setEnabled(false);
+                m_optWeight->select(TargetEntry);
+                m_optWeight->option(WeightEntry)->setEnabled(false);
             }
-            select(m_optTests, LogPanel);
+            m_optTests->select(LogPanel);
             closeIdealBoxes();
             closeTargetBoxes();
             if (!target) {
@@ -544,10 +513,8 @@ void frmRurBodyWeight::applyMode(const QString& mode)
 void frmRurBodyWeight::setUpIdeal()
 {
     m_hint->set(kFillInIdeal);
-    select(m_optTests, IdealPanel);
-    for (QRadioButton* option : m_optWeight) {
-        option->setEnabled(false);
-    }
+    m_optTests->select(IdealPanel);
+    enable(m_optWeight, false);
     setBox(m_ui->txtBodyWtLog, false, std::nullopt, true);
     setBox(m_ui->txtRelativeBw_0, true, std::nullopt);
     m_ui->txtRelativeBw_0->setText(QString::number(g().glngTraineeHeight));
@@ -558,16 +525,14 @@ void frmRurBodyWeight::setUpIdeal()
     m_ui->lblTargetBw->clear();
     m_ui->txtNotes->setEnabled(true);
     m_ui->txtNotes->clear();
-    select(m_optGender, g().gstrTraineeSex == QLatin1String("M") ? 0 : 1);
+    m_optGender->select(g().gstrTraineeSex == QLatin1String("M") ? 0 : 1);
 }
 
 void frmRurBodyWeight::setUpTarget()
 {
     m_hint->set(kFillInTarget);
-    select(m_optTests, TargetPanel);
-    for (QRadioButton* option : m_optWeight) {
-        option->setEnabled(false);
-    }
+    m_optTests->select(TargetPanel);
+    enable(m_optWeight, false);
     setBox(m_ui->txtBodyWtLog, false, std::nullopt, true);
     closeIdealBoxes();
     // The present body fat percent stays for the next calculation.
@@ -584,7 +549,7 @@ void frmRurBodyWeight::setUpNewTarget()
     m_hint->set(QStringLiteral("Fill in a Target Weight value and press save. "));
     m_ui->txtNotes->setEnabled(true);
     setBox(m_ui->txtBodyWtLog, true, std::nullopt, true);
-    select(m_optTests, LogPanel);
+    m_optTests->select(LogPanel);
     closeIdealBoxes();
     closeTargetBoxes();
     m_ui->txtNotes->setEnabled(true);
@@ -603,14 +568,14 @@ void frmRurBodyWeight::imgSave_Click()
     HintLine::Scope scope(*m_hint);
     m_leaveChecks->park(m_ui->picCurserPark);
     frame.run([&] {
-        if (selected(m_optTests, IdealPanel)) {
+        if (m_optTests->isSelected(IdealPanel)) {
             saveIdeal(frame);
-        } else if (selected(m_optTests, TargetPanel)) {
+        } else if (m_optTests->isSelected(TargetPanel)) {
             saveTargetCalculation(frame);
-        } else if (selected(m_optTests, LogPanel)) {
-            if (selected(m_optWeight, WeightEntry)) {
+        } else if (m_optTests->isSelected(LogPanel)) {
+            if (m_optWeight->isSelected(WeightEntry)) {
                 saveWeight(frame);
-            } else if (selected(m_optWeight, TargetEntry)) {
+            } else if (m_optWeight->isSelected(TargetEntry)) {
                 saveTarget(frame);
             } else {
                 frmMessageBox::DisplayMessage(
@@ -638,8 +603,8 @@ void frmRurBodyWeight::saveIdeal(ErrorFrame& frame)
     result.lower = m_ui->lblRelativeWeight_0->text();
     result.upper = m_ui->lblRelativeWeight_1->text();
     result.frame = m_ui->cboFrameSize->currentText();
-    if (selected(m_optGender, 0) || selected(m_optGender, 1)) {
-        result.sex = selected(m_optGender, 0) ? 0 : 1;
+    if (m_optGender->isSelected(0) || m_optGender->isSelected(1)) {
+        result.sex = m_optGender->isSelected(0) ? 0 : 1;
     }
     result.notes = m_ui->txtNotes->toPlainText();
     frame.step([&] { store().addIdealResult(owner(), result, replacing(IdealPanel)); });
@@ -707,9 +672,7 @@ void frmRurBodyWeight::saveTarget(ErrorFrame& frame)
     const BodyWeight::TargetSaved saved = frame.step([&] { return store().setTarget(owner(), entry, target); });
     m_ui->txtTargetWtLog->setEnabled(false);
     if (saved.first) {
-        for (QRadioButton* option : m_optWeight) {
-            option->setEnabled(true);
-        }
+        enable(m_optWeight, true);
         m_ui->txtNotes->clear();
         frmMessageBox::DisplayMessage(QStringLiteral("Your new bodyweight log value has been saved.  By adding ") +
                                           QStringLiteral(" these values regularly you will be able to generate "
@@ -733,9 +696,9 @@ void frmRurBodyWeight::cmdCalculate_Click(int index)
     HintLine::Scope scope(*m_hint);
     frame.run([&] {
         m_hint->set(QStringLiteral("Calculating values"));
-        const QString sex = selected(m_optGender, 0)   ? QStringLiteral("Male")
-                            : selected(m_optGender, 1) ? QStringLiteral("Female")
-                                                       : QString();
+        const QString sex = m_optGender->isSelected(0)   ? QStringLiteral("Male")
+                            : m_optGender->isSelected(1) ? QStringLiteral("Female")
+                                                         : QString();
         const auto number = [](const QLineEdit* box) { return modVtrUtility::readNumber(box->text()); };
         const auto filled = [](const QLineEdit* box) {
             return !box->text().trimmed().isEmpty() && modVtrUtility::CheckNumeric(box->text());
@@ -828,16 +791,16 @@ void frmRurBodyWeight::cmdSetTarget_Click()
     m_ui->txtBodyWtLog->clear();
     m_ui->txtNotes->clear();
     m_ui->txtBodyWtLog->setEnabled(false);
-    select(m_optWeight, TargetEntry);
+    m_optWeight->select(TargetEntry);
     m_ui->txtTargetWtLog->clear();
     m_ui->txtTargetWtLog->setEnabled(true);
     PassValues(g().gstrFirstName, g().gstrLastName, g().glngTrainerId, m_ui->dtmTestingDate->date(), kBodyWeightTarget);
-    select(m_optWeight, TargetEntry);
+    m_optWeight->select(TargetEntry);
 }
 
 void frmRurBodyWeight::cmdTargLookup_Click(int index)
 {
-    if (index < 0 || index >= static_cast<int>(std::size(kTargetLookups)) || !selected(m_optTests, TargetPanel)) {
+    if (index < 0 || index >= static_cast<int>(std::size(kTargetLookups)) || !m_optTests->isSelected(TargetPanel)) {
         return;
     }
     Q_UNUSED(kTargetLookups[index].kind)
@@ -846,7 +809,7 @@ void frmRurBodyWeight::cmdTargLookup_Click(int index)
 
 void frmRurBodyWeight::cmdLookup_Click(int index)
 {
-    if (index < 0 || index >= static_cast<int>(std::size(kIdealLookups)) || !selected(m_optTests, IdealPanel)) {
+    if (index < 0 || index >= static_cast<int>(std::size(kIdealLookups)) || !m_optTests->isSelected(IdealPanel)) {
         return;
     }
     Q_UNUSED(kIdealLookups[index].kind)
@@ -879,9 +842,9 @@ void frmRurBodyWeight::EditValues(const TestRecordHandOver& record)
                 noRecords();
                 return;
             }
-            select(m_optWeight, WeightEntry);
-            m_optWeight.at(TargetEntry)->setEnabled(false);
-            select(m_optTests, LogPanel);
+            m_optWeight->select(WeightEntry);
+            m_optWeight->option(TargetEntry)->setEnabled(false);
+            m_optTests->select(LogPanel);
             m_ui->dtmTestingDate->setDate(stored->date);
             m_ui->txtBodyWtLog->setText(stored->pounds);
             m_ui->txtNotes->setPlainText(stored->notes);
@@ -895,7 +858,7 @@ void frmRurBodyWeight::EditValues(const TestRecordHandOver& record)
                 noRecords();
                 return;
             }
-            select(m_optTests, TargetPanel);
+            m_optTests->select(TargetPanel);
             m_ui->dtmTestingDate->setDate(stored->date);
             m_ui->fpTargetBW_0->setText(stored->percent);
             m_ui->fpTargetBW_1->setText(stored->desired);
@@ -915,7 +878,7 @@ void frmRurBodyWeight::EditValues(const TestRecordHandOver& record)
                 noRecords();
                 return;
             }
-            select(m_optTests, IdealPanel);
+            m_optTests->select(IdealPanel);
             m_ui->dtmTestingDate->setDate(stored->date);
             m_ui->txtRelativeBw_0->setText(stored->height);
             m_ui->txtRelativeWeight->setText(stored->pounds);
@@ -925,7 +888,7 @@ void frmRurBodyWeight::EditValues(const TestRecordHandOver& record)
             const int item = m_ui->cboFrameSize->findText(stored->frame);
             m_ui->cboFrameSize->setCurrentIndex(item >= 0 && !stored->frame.isEmpty() ? item : 3);
             if (stored->sex == 0 || stored->sex == 1) {
-                select(m_optGender, *stored->sex);
+                m_optGender->select(*stored->sex);
             }
             m_ui->txtNotes->setPlainText(stored->notes);
             for (QWidget* box :

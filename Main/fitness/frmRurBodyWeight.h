@@ -13,7 +13,6 @@
 #include <optional>
 
 class QLineEdit;
-class QRadioButton;
 
 namespace Ui {
 class frmRurBodyWeight;
@@ -22,6 +21,7 @@ class frmRurBodyWeight;
 namespace Korvane {
 
 class ErrorFrame;
+class OptionGroup;
 
 // "Body Weight Testing": the signed-in user's body-weight log with a standing target weight, the
 // target weight at a desired body fat percentage, and the ideal weight range of the height-weight
@@ -112,8 +112,7 @@ private:
     void saveTarget(ErrorFrame& frame);
     void newEntry(const QString& mode, const QDate& date);
     void runCheck(QLineEdit* box, BodyWeight::Field field, BodyWeight::Event event);
-    bool selected(const QList<QRadioButton*>& group, int index) const;
-    void select(const QList<QRadioButton*>& group, int index);
+    static void enable(const OptionGroup* group, bool enabled);
     std::optional<qint64> replacing(Panel panel) const;
     BodyWeight::Store store() const;
     TestOwner owner() const;
@@ -121,10 +120,9 @@ private:
     const QScopedPointer<Ui::frmRurBodyWeight> m_ui;
     std::unique_ptr<HintLine> m_hint;
     LeaveChecks* m_leaveChecks = nullptr;
-    QList<QRadioButton*> m_optTests;
-    QList<QRadioButton*> m_optWeight;
-    QList<QRadioButton*> m_optGender;
-    QList<QLineEdit*> m_fpTargetBW;
+    OptionGroup* m_optTests = nullptr;
+    OptionGroup* m_optWeight = nullptr;
+    OptionGroup* m_optGender = nullptr;
     std::optional<EditedRow> m_rowUnderEdit;
 };
 
