@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -149,6 +150,7 @@ frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(
     m_ui->cboFrameSize->addItems(
         {QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large"), kBlankFrame});
     m_ui->cboFrameSize->setCurrentIndex(3);
+    layOut();
 
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
@@ -198,6 +200,32 @@ frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(
 }
 
 frmRurBodyWeight::~frmRurBodyWeight() = default;
+
+void frmRurBodyWeight::layOut()
+{
+    // Boxes as wide as what they take, results as high as the boxes; the panels' spare room goes to
+    // their right and bottom edges.
+    const int width = fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12;
+    const int height = m_ui->txtBodyWtLog->sizeHint().height();
+    for (QLineEdit* box : m_ui->centralwidget->findChildren<QLineEdit*>()) {
+        if (box->maxLength() <= 5) {
+            box->setFixedWidth(width);
+        }
+    }
+    for (QLabel* result :
+         {m_ui->lblTraineeId, m_ui->lblTargetBw, m_ui->lblRelativeWeight_0, m_ui->lblRelativeWeight_1}) {
+        result->setFixedSize(width, height);
+    }
+    m_ui->cboFrameSize->setFixedWidth(2 * width);
+    for (QWidget* picker : std::initializer_list<QWidget*>{m_ui->dtmTestingDate, m_ui->dtTime}) {
+        picker->setFixedWidth(picker->sizeHint().width() + 12);
+    }
+    m_ui->layoutHeader->setColumnStretch(4, 1);
+    for (QGridLayout* panel : {m_ui->layoutLog, m_ui->layoutTarget, m_ui->layoutIdeal}) {
+        panel->setColumnStretch(4, 1);
+        panel->setRowStretch(panel->rowCount(), 1);
+    }
+}
 
 void frmRurBodyWeight::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
 {

@@ -95,6 +95,7 @@ private:
         qint64 key;
     };
 
+    void layOut();
     void buildMenus(QMenu* fileMenu, QMenu* helpMenu);
     void buildChecks();
     void Form_Load();
