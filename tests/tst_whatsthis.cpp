@@ -8,6 +8,7 @@
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
@@ -172,6 +173,7 @@ private slots:
             return frmRurMeasurments::showMeasurements();
         });
         row("tests entered lookup", {status}, [] { return new frmFindTestsEntered; });
+        row("earlier values", {"Label2_2", "lblLookup_0", status}, [] { return frmRestingLookup::PassValues(4); });
         row("activity log entry", {"lblCalorie", status}, [] { return frmCardioLog::PassValues(QDate(2004, 1, 5)); });
         row("activity group lookup", {status}, [] { return frmActivityLookup::PassValues(); });
         row("activity groups", {status}, [] { return new frmActivityGroups; });

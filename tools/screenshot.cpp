@@ -8,6 +8,7 @@
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
@@ -261,6 +262,14 @@ int main(int argc, char* argv[])
         window = frmRurMeasurments::showMeasurements();
     } else if (which == QLatin1String("lookup")) {
         window = frmFindTestsEntered::LoadRecords(app.arguments().value(3, QStringLiteral("WmDelete3PointA")));
+    } else if (which == QLatin1String("earliervalues")) {
+        // Two weeks of morning weighings.
+        for (int day = 0; day < 14; ++day) {
+            Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, "
+                                     "Weight_Pounds) VALUES (7, ?, '07:30:00', ?)"),
+                      {today.addDays(-day).toString(Qt::ISODate), 182.5 - day / 4.0});
+        }
+        window = frmRestingLookup::PassValues(4);
     } else if (which.startsWith(QLatin1String("activity"))) {
         // A week of walks and swims for the lookup, and today's walk in the entry window.
         for (int day = 0; day < 7; ++day) {
