@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyWeight.h"
 
 #include "core/Clock.h"
@@ -491,6 +492,31 @@ private slots:
         for (const QString& name : kBoxes) {
             QCOMPARE(edit(name)->text(), name == box ? shown : before.value(name));
         }
+    }
+
+    void pickListHandsTheValueBackAndClosesWithTheWindow()
+    {
+        Sql::exec(QStringLiteral("INSERT INTO BodyFat_Women (BodyFatW_TraineeId, BodyFatW_Date, BodyFatW_Time, "
+                                 "BodyFatW_Percent) VALUES (5, '2003-12-02', '07:30:00', 18.3)"));
+        open(QStringLiteral("Target BodyWeight"));
+        press(QStringLiteral("cmdTargLookup_0"));
+        QPointer<frmRestingLookup> list = frmRestingLookup::openInstance();
+        QVERIFY(list && list->isVisible());
+        auto* lines = list->findChild<QListWidget*>(QStringLiteral("lstWorkouts"));
+        QCOMPARE(lines->count(), 1);
+        lines->setCurrentRow(0);
+        list->lstWorkouts_Click();
+        QCOMPARE(edit(QStringLiteral("fpTargetBW_0"))->text(), QStringLiteral("18.3"));
+        QCOMPARE(m_window->statusText(), QStringLiteral("Fill in the %BF,  %BFD,  and Weight. Then press calc. "));
+
+        // A list left open for the window closes with it.
+        press(QStringLiteral("cmdLookup_1"));
+        QVERIFY(!frmRestingLookup::openInstance() || !frmRestingLookup::openInstance()->isVisible());
+        press(QStringLiteral("cmdTargLookup_2"));
+        list = frmRestingLookup::openInstance();
+        QVERIFY(list && list->isVisible());
+        m_window->close();
+        QVERIFY(!list || !list->isVisible());
     }
 
     void lookupsActOnlyOnTheirPanel_data()

@@ -2,6 +2,7 @@
 #include "ui_frmRurBodyWeight.h"
 
 #include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRestingLookup.h"
 
 #include "OptionGroup.h"
 #include "PictureButtons.h"
@@ -117,13 +118,7 @@ const TestsItem kTestsItems[]{
     {"Ideal Weight", "mnuRelativeWeight", "mnuDeleteRelative", "Delete", "DeleteRelative", false},
 };
 
-// The look-up buttons: the panel they act in, the kind of list they ask for and their hint.
-struct LookupButton
-{
-    frmRurBodyWeight::Panel panel;
-    int kind;
-    const char* hint;
-};
+using LookupButton = frmRurBodyWeight::LookupButton;
 
 const char* const kLogLookup = "This lookup will access all values in your body weight log.  ";
 const LookupButton kTargetLookups[]{
@@ -196,10 +191,14 @@ frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(
 
     // The lookup hands stored records back here, opening the window when it is closed.
     TestEditTargets::setOpener(QLatin1String(WindowName), [] { return showFor(QString()); });
+    EarlierValueTargets::add(QLatin1String(WindowName), this);
     Form_Load();
 }
 
-frmRurBodyWeight::~frmRurBodyWeight() = default;
+frmRurBodyWeight::~frmRurBodyWeight()
+{
+    EarlierValueTargets::remove(QLatin1String(WindowName), this);
+}
 
 void frmRurBodyWeight::layOut()
 {
@@ -344,6 +343,16 @@ void frmRurBodyWeight::closeEvent(QCloseEvent* event)
 {
     // A record under edit stays stored: only its save replaces it.
     m_rowUnderEdit.reset();
+    // An earlier-value list open for this window closes with it.
+    if (frmRestingLookup* list = frmRestingLookup::openInstance(); list != nullptr && list->isVisible()) {
+        const auto* values = list->findChild<QLabel*>(QStringLiteral("lblLookup_0"));
+        const auto* first = list->findChild<QLabel*>(QStringLiteral("Label2_2"));
+        const std::optional<EarlierValues::Route> route =
+            values != nullptr && first != nullptr ? EarlierValues::route(values->text(), first->text()) : std::nullopt;
+        if (route && route->receiver == QLatin1String(WindowName)) {
+            list->close();
+        }
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -828,20 +837,34 @@ void frmRurBodyWeight::cmdSetTarget_Click()
 
 void frmRurBodyWeight::cmdTargLookup_Click(int index)
 {
-    if (index < 0 || index >= static_cast<int>(std::size(kTargetLookups)) || !m_optTests->isSelected(TargetPanel)) {
-        return;
+    if (index >= 0 && index < static_cast<int>(std::size(kTargetLookups))) {
+        openLookup(kTargetLookups[index], QStringLiteral("cmdTargLookup_Click"));
     }
-    Q_UNUSED(kTargetLookups[index].kind)
-    m_hint->set(QLatin1String(kTargetLookups[index].hint));
 }
 
 void frmRurBodyWeight::cmdLookup_Click(int index)
 {
-    if (index < 0 || index >= static_cast<int>(std::size(kIdealLookups)) || !m_optTests->isSelected(IdealPanel)) {
+    if (index >= 0 && index < static_cast<int>(std::size(kIdealLookups))) {
+        openLookup(kIdealLookups[index], QStringLiteral("cmdLookup_Click"));
+    }
+}
+
+void frmRurBodyWeight::openLookup(const LookupButton& button, const QString& procedure)
+{
+    // A button acts only in its own panel.
+    if (!m_optTests->isSelected(button.panel)) {
         return;
     }
-    Q_UNUSED(kIdealLookups[index].kind)
-    m_hint->set(QLatin1String(kIdealLookups[index].hint));
+    ErrorFrame frame(kModule, procedure);
+    frame.run([&] {
+        frmRestingLookup::PassValues(button.kind);
+        m_hint->set(QLatin1String(button.hint));
+    });
+}
+
+void frmRurBodyWeight::takeEarlierValue(const EarlierValues::Pick& pick)
+{
+    PassBackValue(pick.value, pick.code);
 }
 
 void frmRurBodyWeight::PassBackValue(double dblValue, int intLookup)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fitness/logic/BodyWeight.h"
+#include "fitness/logic/EarlierValueTarget.h"
 #include "fitness/logic/TestEditTarget.h"
 
 #include "EntryChecks.h"
@@ -25,8 +26,9 @@ class OptionGroup;
 
 // "Body Weight Testing": the signed-in user's body-weight log with a standing target weight, the
 // target weight at a desired body fat percentage, and the ideal weight range of the height-weight
-// table, one panel open at a time. Stored records come back through the tests-entered lookup.
-class frmRurBodyWeight : public QMainWindow, public TestEditTarget
+// table, one panel open at a time. Stored records come back through the tests-entered lookup, and
+// earlier values through the earlier-value list, which closes with the window.
+class frmRurBodyWeight : public QMainWindow, public TestEditTarget, public EarlierValueTarget
 {
     Q_OBJECT
 
@@ -72,6 +74,7 @@ public:
     // A value picked from the pick-list: kinds 3 to 7 fill % BF, % BFD, the target weight, the height
     // and the ideal panel's weight.
     void PassBackValue(double dblValue, int intLookup);
+    void takeEarlierValue(const EarlierValues::Pick& pick) override;
     // Puts the range of the height-weight table for the frame list's size, the sex and the height
     // into the Lower and Upper labels, or says the sex's heights. The weight is not used.
     void GetMidRangeWeight(double dblWeight, double dblHeight, const QString& strGender);
@@ -81,6 +84,15 @@ public:
     void EditValues(const TestRecordHandOver& record) override;
 
     QString statusText() const;
+
+    // A look-up button: the panel it acts in, the kind of earlier values it lists, its hint.
+    struct LookupButton
+    {
+        Panel panel;
+        int kind;
+        const char* hint;
+    };
+
     // The key of the record under edit, if any.
     std::optional<qint64> rowUnderEdit() const;
 
@@ -112,6 +124,7 @@ private:
     void saveWeight(ErrorFrame& frame);
     void saveTarget(ErrorFrame& frame);
     void newEntry(const QString& mode, const QDate& date);
+    void openLookup(const LookupButton& button, const QString& procedure);
     void runCheck(QLineEdit* box, BodyWeight::Field field, BodyWeight::Event event);
     static void enable(const OptionGroup* group, bool enabled);
     std::optional<qint64> replacing(Panel panel) const;
