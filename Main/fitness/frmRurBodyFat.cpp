@@ -339,13 +339,7 @@ void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
 
 void frmRurBodyFat::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
 {
-    QAction* close = fileMenu->actions().constFirst();
-    QAction* save = new QAction(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("mnuSave"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    fileMenu->insertAction(close, save);
-    fileMenu->insertSeparator(close);
-    connect(save, &QAction::triggered, this, &frmRurBodyFat::imgSaveTest_Click);
+    WindowParts::addSaveItem(fileMenu, this, [this] { imgSaveTest_Click(); });
 
     auto* bodyFat = new QMenu(QStringLiteral("&Body Fat"), this);
     bodyFat->setObjectName(QStringLiteral("mnuBodyFat"));

@@ -228,13 +228,7 @@ void frmRurBodyWeight::layOut()
 
 void frmRurBodyWeight::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
 {
-    QAction* close = fileMenu->actions().constFirst();
-    auto* save = new QAction(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("mnuSave"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    fileMenu->insertAction(close, save);
-    fileMenu->insertSeparator(close);
-    connect(save, &QAction::triggered, this, &frmRurBodyWeight::imgSave_Click);
+    WindowParts::addSaveItem(fileMenu, this, [this] { imgSave_Click(); });
 
     auto* tests = new QMenu(QStringLiteral("&Tests"), this);
     tests->setObjectName(QStringLiteral("mnuHistory"));
