@@ -531,6 +531,60 @@ private slots:
             (QStringList{"50", "45", "21.7"}));
     }
 
+    void choicesOpenTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("choice");    // a test option of the women's frame, or the bio box ticked or unticked
+        QTest::addColumn<QList<int>>("opened"); // the women's boxes open for entry
+        QTest::addColumn<bool>("optionsAvailable");
+        QTest::addColumn<bool>("grey"); // the women's boxes light grey
+        QTest::addColumn<QString>("status");
+        QTest::newRow("3 Point A") << option(true, 0) << QList<int>{0, 2} << true << false << kEnterSum;
+        QTest::newRow("3 Point B") << option(true, 1) << QList<int>{4, 6} << true << false << kEnterSum;
+        QTest::newRow("7 Point C") << option(true, 2) << QList<int>{8, 10} << true << false << kEnterSum;
+        QTest::newRow("bio ticked") << "ticked" << QList<int>{} << false << true << kEnterBio;
+        QTest::newRow("bio unticked") << "unticked" << QList<int>{} << true << false << kSelectTest;
+    }
+
+    void choicesOpenTheirBoxes()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QList<int>, opened);
+        QFETCH(bool, optionsAvailable);
+        QFETCH(bool, grey);
+        QFETCH(QString, status);
+        this->open(QStringLiteral("F"));
+        child<QPlainTextEdit>(QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("kept by the bio box"));
+        if (choice.startsWith(QLatin1String("opt"))) {
+            child<QRadioButton>(choice)->click();
+        } else {
+            bio()->click();
+            if (choice == QLatin1String("unticked")) {
+                bio()->click();
+            }
+        }
+        const bool ticked = bio()->isChecked();
+        for (int index = 0; index <= 10; index += 2) {
+            QLineEdit* each = edit(box(true, index));
+            QCOMPARE(each->isEnabled(), opened.contains(index));
+            // The age goes into the chosen test's age box.
+            QCOMPARE(each->text(), opened.contains(index) && index % 4 == 2 ? QStringLiteral("34") : QString());
+            if (!choice.startsWith(QLatin1String("opt"))) {
+                QCOMPARE(each->palette().color(QPalette::Base), grey ? QColor(224, 224, 224) : QColor(255, 255, 255));
+            }
+        }
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(child<QRadioButton>(option(true, row))->isEnabled(), optionsAvailable);
+        }
+        if (!choice.startsWith(QLatin1String("opt"))) {
+            QCOMPARE(edit(QStringLiteral("txtBioTest"))->isEnabled(), ticked);
+        }
+        QCOMPARE(edit(QStringLiteral("txtBioAge"))->text(), ticked ? QStringLiteral("34") : QString());
+        // A test choice empties the notes; the bio box leaves them.
+        QCOMPARE(child<QPlainTextEdit>(QStringLiteral("txtNotes"))->toPlainText().isEmpty(),
+                 choice.startsWith(QLatin1String("opt")));
+        QCOMPARE(m_window->statusText(), status);
+    }
+
     void editedTestIsReplacedBySave_data()
     {
         QTest::addColumn<QString>("sex");

@@ -444,6 +444,26 @@ private slots:
         QVERIFY(!m_window->rowUnderEdit());
     }
 
+    void recordHandedToAClosedWindowOpensIt()
+    {
+        Sql::exec(QStringLiteral("INSERT INTO Target_Weight (Target_Id, Target_TrainerId, Target_TraineeId, "
+                                 "Target_Date, Target_Time, Target_Pounds, Target_Percent_Desired, Target_Percent, "
+                                 "Target_Weight) VALUES (70, 5, 5, '2003-12-02', '07:30:00', 180, 15, 25, 158.8)"));
+        open(QStringLiteral("Relative Weight"));
+        frmFindTestsEntered* lookup = frmFindTestsEntered::LoadRecords(QStringLiteral("EditTarget"));
+        m_window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_window);
+        auto* list = lookup->findChild<QListWidget*>(QStringLiteral("lstWorkouts"));
+        list->setCurrentRow(0);
+        lookup->lstWorkouts_DblClick();
+        m_window = frmRurBodyWeight::openInstance();
+        QVERIFY(m_window && m_window->isVisible());
+        QCOMPARE(m_window->rowUnderEdit(), 70);
+        QCOMPARE(child<QLabel>(QStringLiteral("lblTargetBw"))->text(), QStringLiteral("158.8"));
+        QCOMPARE(m_window->statusText(), kPressCalculate);
+    }
+
     void goneRecordLoadsNothing()
     {
         open(QStringLiteral("Target BodyWeight"));
