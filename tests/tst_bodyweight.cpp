@@ -464,6 +464,39 @@ private slots:
         QCOMPARE(m_window->statusText(), kPressCalculate);
     }
 
+    void setTargetAnsweredCancelChangesNothing()
+    {
+        setTarget("150");
+        open(QStringLiteral("Body Weight Entry"));
+        edit(QStringLiteral("txtBodyWtLog"))->setText(QStringLiteral("180"));
+        const QString status = m_window->statusText();
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        press(QStringLiteral("cmdSetTarget"));
+        QCOMPARE(Prompts::log().constLast().text,
+                 QStringLiteral("Changing this field will overwrite your existing target weight.  Click OK to add "
+                                "your new target weight."));
+        QCOMPARE(edit(QStringLiteral("txtBodyWtLog"))->text(), QStringLiteral("180"));
+        QCOMPARE(edit(QStringLiteral("txtTargetWtLog"))->text(), QStringLiteral("150"));
+        QVERIFY(!edit(QStringLiteral("txtTargetWtLog"))->isEnabled());
+        QCOMPARE(selectedOptions(), (QStringList{"optTests_2", "optWeight_0"}));
+        QCOMPARE(m_window->statusText(), status);
+    }
+
+    void storedFrameTheListLacksShowsTheBlankItem()
+    {
+        Sql::exec(QStringLiteral("INSERT INTO Relative_Weight (Weight_Id, Weight_TrainerId, Weight_TraineeId, "
+                                 "Weight_Date, Weight_Height, Weight_Pounds, Lower_Weight, Upper_Weight, "
+                                 "Weight_Frame, Weight_Gender) VALUES (71, 5, 5, '2003-12-02', 69, 140, 126, 135, "
+                                 "'Huge', 7)"));
+        open(QStringLiteral("Target BodyWeight"));
+        child<QComboBox>(QStringLiteral("cboFrameSize"))->setCurrentText(QStringLiteral("Large"));
+        m_window->EditValues({71, QString(), QString(), QStringLiteral("EditRelative"), QString()});
+        QCOMPARE(child<QComboBox>(QStringLiteral("cboFrameSize"))->currentText(), QStringLiteral("   "));
+        // A sex code other than 0 and 1 leaves the choice the panel made.
+        QCOMPARE(selectedOptions(), (QStringList{"optGender_1", "optTests_0"}));
+        QCOMPARE(edit(QStringLiteral("txtRelativeBw_0"))->text(), QStringLiteral("69"));
+    }
+
     void goneRecordLoadsNothing()
     {
         open(QStringLiteral("Target BodyWeight"));
