@@ -572,6 +572,29 @@ private slots:
         QVERIFY(!list || !list->isVisible());
     }
 
+    void rightButtonOffersHelp_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("helps");
+        QTest::newRow("the top frame") << "Frame1" << Qt::RightButton << true;
+        QTest::newRow("the ideal panel") << "fraIdeal" << Qt::RightButton << true;
+        QTest::newRow("the user number") << "lblTraineeId" << Qt::RightButton << true;
+        QTest::newRow("the save picture") << "imgSave" << Qt::RightButton << true;
+        QTest::newRow("the status line") << "pnlStatus" << Qt::RightButton << true;
+        QTest::newRow("the left button on a frame") << "Frame2" << Qt::LeftButton << false;
+    }
+
+    void rightButtonOffersHelp()
+    {
+        QFETCH(QString, control);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, helps);
+        open(QStringLiteral("Target BodyWeight"));
+        QCOMPARE(Testing::menuPoppedUpBy(child(control), button), helps ? QStringLiteral("mnuHelp") : QString());
+        QCOMPARE(count(QStringLiteral("Target_Weight")), 0); // the save picture did not save
+    }
+
     void lookupsActOnlyOnTheirPanel_data()
     {
         QTest::addColumn<QString>("mode");
