@@ -9,7 +9,9 @@
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyFat.h"
+#include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmEditRecords.h"
@@ -189,6 +191,7 @@ private slots:
             return frmRurMeasurments::showMeasurements();
         });
         row("tests entered lookup", {status}, [] { return new frmFindTestsEntered; });
+        row("earlier values", {"Label2_2", "lblLookup_0", status}, [] { return frmRestingLookup::PassValues(4); });
         row("activity log entry", {"lblCalorie", status}, [] { return frmCardioLog::PassValues(QDate(2004, 1, 5)); });
         row("activity group lookup", {status}, [] { return frmActivityLookup::PassValues(); });
         row("activity groups", {status}, [] { return new frmActivityGroups; });
@@ -203,6 +206,9 @@ private slots:
         });
         row("testing reports", {status},
             [] { return frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R")); });
+        row("body weight testing",
+            {"lblTraineeId", "lblTargetBw", "lblRelativeWeight_0", "lblRelativeWeight_1", status},
+            [] { return frmRurBodyWeight::PassValues(QString(), QString(), 5, QDate(2004, 1, 5), QString()); });
         row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
             [] { return new frmErrorForm; });
         row("message box", {}, [] { return new frmMessageBox; });

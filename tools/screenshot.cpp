@@ -10,7 +10,9 @@
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyFat.h"
+#include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
@@ -279,6 +281,14 @@ int main(int argc, char* argv[])
         window = frmRurMeasurments::showMeasurements();
     } else if (which == QLatin1String("lookup")) {
         window = frmFindTestsEntered::LoadRecords(app.arguments().value(3, QStringLiteral("WmDelete3PointA")));
+    } else if (which == QLatin1String("earliervalues")) {
+        // Two weeks of morning weighings.
+        for (int day = 0; day < 14; ++day) {
+            Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, "
+                                     "Weight_Pounds) VALUES (7, ?, '07:30:00', ?)"),
+                      {today.addDays(-day).toString(Qt::ISODate), 182.5 - day / 4.0});
+        }
+        window = frmRestingLookup::PassValues(4);
     } else if (which.startsWith(QLatin1String("activity"))) {
         // A week of walks and swims for the lookup, and today's walk in the entry window.
         for (int day = 0; day < 7; ++day) {
@@ -339,6 +349,19 @@ int main(int argc, char* argv[])
                                  "1, 1, 'Line Chart w/Markers', 90, 180, 0, 0, 0)"),
                   {today.addDays(-30).toString(Qt::ISODate), today.toString(Qt::ISODate)});
         window = frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R"));
+    } else if (which == QLatin1String("bodyweight")) {
+        // A target worked out, with a standing target in the log.
+        g().gstrTraineeSex = QStringLiteral("F");
+        g().glngTraineeHeight = 66;
+        Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Date, "
+                                 "Weight_Time, Weight_Target) VALUES (7, 7, ?, '08:00:00', 140)"),
+                  {today.toString(Qt::ISODate)});
+        frmRurBodyWeight* bodyWeight = frmRurBodyWeight::showFor(QStringLiteral("Target BodyWeight"));
+        bodyWeight->findChild<QLineEdit*>(QStringLiteral("fpTargetBW_0"))->setText(QStringLiteral("30"));
+        bodyWeight->findChild<QLineEdit*>(QStringLiteral("fpTargetBW_1"))->setText(QStringLiteral("20"));
+        bodyWeight->findChild<QLineEdit*>(QStringLiteral("fpTargetWeight"))->setText(QStringLiteral("150"));
+        bodyWeight->cmdCalculate_Click(1);
+        window = bodyWeight;
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (which.startsWith(QLatin1String("designer-"))) {

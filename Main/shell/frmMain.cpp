@@ -3,6 +3,8 @@
 
 #include "SingleWindow.h"
 #include "activity/frmCardioLog.h"
+#include "fitness/frmRurBodyFat.h"
+#include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
@@ -306,6 +308,10 @@ void frmMain::buildMenus()
     handle("mnuAppointments", [this] { openTasks(); });
     handle("mnuSchedule", [this] { openSchedule(); });
     handle("mnuMeasurements", [] { frmRurMeasurments::showMeasurements(); });
+    handle("mnuBodyWeightLog", [] { frmRurBodyWeight::showFor(QStringLiteral("Body Weight Entry")); });
+    handle("mnuTargetBodyWeight", [] { frmRurBodyWeight::showFor(QStringLiteral("Target BodyWeight")); });
+    handle("mnuRelativeBodyWeight", [] { frmRurBodyWeight::showFor(QStringLiteral("Relative Weight")); });
+    handle("mnuBodyFat", [] { frmRurBodyFat::showBodyFat(); });
     handle("mnuActivityLog", [] { frmCardioLog::showActivityLog(); });
     handle("mnuWizardReport", [this] { mnuWizardReport_Click(); });
     handle("mnuTestingEntry", [] {
@@ -367,8 +373,8 @@ void frmMain::connectPictureButtons()
         }
         SetStatusText(QStringLiteral("Ready"));
     });
-    for (QToolButton* button :
-         {m_ui->imgBodyWeightEntry, m_ui->imgWorkoutSheet, m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
+    m_pictures->add(m_ui->imgBodyWeightEntry, [] { frmRurBodyWeight::showFor(QStringLiteral("Body Weight Entry")); });
+    for (QToolButton* button : {m_ui->imgWorkoutSheet, m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
         button->setEnabled(false); // until the window it opens exists
     }
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

@@ -110,8 +110,25 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
         starts << pixels(start);
     }
     int widest = pixels(listUnits);
-    QHash<QString, int> measured; // the lines of a list share most of their texts
-    const auto width = [&](const QString& text) {
+    // The lines of a list share most of their texts, and their dates and numbers differ mostly in
+    // the digits: a text is measured with every digit as wide as the widest one, which sizes the list
+    // for the line at least (the first line, which places the headings, is measured as it stands).
+    QChar widestDigit = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit)) {
+            widestDigit = QLatin1Char(digit);
+        }
+    }
+    QHash<QString, int> measured;
+    const auto width = [&](QString text, bool exact) {
+        if (exact) {
+            return metrics.horizontalAdvance(text);
+        }
+        for (QChar& character : text) {
+            if (character.isDigit()) {
+                character = widestDigit;
+            }
+        }
         auto known = measured.constFind(text);
         if (known == measured.constEnd()) {
             known = measured.insert(text, metrics.horizontalAdvance(text));
@@ -121,7 +138,7 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
     for (int row = 0; row < list->count(); ++row) {
         QList<int> widths;
         for (const QString& column : list->item(row)->text().split(QLatin1Char('\t'))) {
-            widths << width(column);
+            widths << width(column, row == 0);
         }
         const QList<int> shown = tabColumnStarts(widths, tabStops, metrics.averageCharWidth());
         if (row == 0) {
