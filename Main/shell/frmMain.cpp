@@ -2,6 +2,7 @@
 #include "ui_frmMain.h"
 
 #include "SingleWindow.h"
+#include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmExerciseGroups.h"
@@ -296,6 +297,10 @@ void frmMain::buildMenus()
     handle("mnuAppointments", [this] { openTasks(); });
     handle("mnuMeasurements", [] { frmRurMeasurments::showMeasurements(); });
     handle("mnuActivityLog", [] { frmCardioLog::showActivityLog(); });
+    handle("mnuActivityLogs", [this] {
+        repaint();
+        frmActivityReports::SelectReportOptions();
+    });
     handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
     handle("mnuSetPassword", [this] { frmSetPassword::showWindow(this); });
     handle("mnuBackup", [this] {

@@ -1,0 +1,332 @@
+#include "frmActivityReports.h"
+#include "ui_frmActivityReports.h"
+
+#include "activity/logic/ActivityReportWorkFile.h"
+#include "report/clsVantorReports.h"
+
+#include "PictureButtons.h"
+#include "SingleWindow.h"
+#include "WindowParts.h"
+#include "frmMessageBox.h"
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpressionValidator>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmActivityReports");
+const QString kReady = QStringLiteral("Ready.....");
+const QString kReportKey = QStringLiteral("ActivityLog");
+
+// The program's report class as the activity report's report object.
+class VantorActivityReport final : public ActivityReportPrinter
+{
+public:
+    void setShowChart(bool value) override { m_reports.setShowChart(value); }
+    void setGraphType(qint16 value) override { m_reports.setGraphType(value); }
+    void setMinMaxValues(bool value) override { m_reports.setMinMaxValues(value); }
+    void setMaxValues(double value) override { m_reports.setMaxValues(value); }
+    void setMinValues(double value) override { m_reports.setMinValues(value); }
+    void setShowDetails(bool value) override { m_reports.setShowDetails(value); }
+    void setActivityReport(const QString& value) override { m_reports.setActivityReport(value); }
+    bool ShowReport(const QString& strReport) override { return m_reports.ShowReport(strReport); }
+
+private:
+    clsVantorReports m_reports;
+};
+
+frmActivityReports::ReportFactory& reportFactory()
+{
+    static frmActivityReports::ReportFactory factory = [] { return std::make_unique<VantorActivityReport>(); };
+    return factory;
+}
+
+std::unique_ptr<ActivityReportPrinter>& reportHolder()
+{
+    static std::unique_ptr<ActivityReportPrinter> report;
+    return report;
+}
+
+ActivityReportWorkFile workFile()
+{
+    return ActivityReportWorkFile(Database::connection());
+}
+
+} // namespace
+
+frmActivityReports::frmActivityReports(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmActivityReports)
+{
+    m_ui->setupUi(this);
+    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    m_status = furniture.statusPanel;
+    buildMenus();
+
+    PictureButtons* pictures = furniture.pictures;
+    pictures->add(m_ui->imgExit, [this] { close(); });
+    pictures->add(m_ui->imgNew, [this] { imgNew_Click(); });
+    // The frames and the status line offer the Help menu on the right button; the boxes in them do not.
+    for (QWidget* surface :
+         std::initializer_list<QWidget*>{m_ui->Frame1_2, m_ui->Frame2, m_ui->Frame3, m_ui->sbStatusBar, m_status}) {
+        surface->setContextMenuPolicy(Qt::PreventContextMenu);
+        pictures->addHelpSurface(surface);
+    }
+    for (QWidget* quiet : m_ui->Frame1_2->findChildren<QWidget*>()) {
+        if (quiet != m_ui->Frame2 && quiet != m_ui->Frame3) {
+            quiet->setAttribute(Qt::WA_NoMousePropagation);
+        }
+    }
+
+    // Up to three digits: the axis bounds are always whole numbers or empty.
+    for (QLineEdit* box : {m_ui->fpMinValue, m_ui->fpMaxValue}) {
+        box->setMaxLength(3);
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
+        box->installEventFilter(this);
+    }
+    for (QComboBox* list : {m_ui->cboReportName, m_ui->cboChartStyle}) {
+        list->setCompleter(nullptr); // a typed text stays as typed
+    }
+    const QDate earliest(1601, 1, 1);
+    m_ui->dtFrom->setMinimumDate(earliest);
+    m_ui->dtTo->setMinimumDate(earliest);
+
+    connect(m_ui->chkAutoAxis, &QCheckBox::toggled, this, &frmActivityReports::chkAutoAxis_Click);
+    connect(m_ui->chkShowChart, &QCheckBox::toggled, this, &frmActivityReports::chkShowChart_Click);
+    connect(m_ui->chkDateRange, &QCheckBox::toggled, this, &frmActivityReports::chkDateRange_Click);
+    connect(m_ui->cboChartStyle, qOverload<int>(&QComboBox::activated), this, &frmActivityReports::cboChartStyle_Click);
+    connect(m_ui->cboReportName, qOverload<int>(&QComboBox::activated), this, &frmActivityReports::cboReportName_Click);
+    Form_Load();
+}
+
+frmActivityReports::~frmActivityReports() = default;
+
+void frmActivityReports::buildMenus()
+{
+    QMenu* fileMenu = m_ui->menubar->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QMenu* helpMenu = m_ui->menubar->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    QAction* close = fileMenu->actions().constFirst();
+    auto* load = new QAction(QStringLiteral("Load"), this);
+    load->setObjectName(QStringLiteral("mnuLoad"));
+    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    fileMenu->insertAction(close, load);
+    fileMenu->insertSeparator(close);
+    connect(load, &QAction::triggered, this, &frmActivityReports::imgNew_Click);
+
+    auto* settings = new QMenu(QStringLiteral("&Settings"), this);
+    settings->setObjectName(QStringLiteral("mnuSettings"));
+    m_ui->menubar->insertMenu(helpMenu->menuAction(), settings);
+    QAction* save = settings->addAction(QStringLiteral("Save    "));
+    save->setObjectName(QStringLiteral("mnuSaveSettings"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &frmActivityReports::mnuSaveSettings_Click);
+}
+
+frmActivityReports* frmActivityReports::openInstance()
+{
+    return SingleWindow<frmActivityReports>::pointer();
+}
+
+void frmActivityReports::setReportFactory(ReportFactory factory)
+{
+    reportFactory() = std::move(factory);
+    reportHolder().reset();
+}
+
+ActivityReportPrinter* frmActivityReports::reportObject()
+{
+    return reportHolder().get();
+}
+
+QString frmActivityReports::statusText() const
+{
+    return m_status->text();
+}
+
+void frmActivityReports::setStatus(const QString& text)
+{
+    m_status->setText(text);
+}
+
+frmActivityReports* frmActivityReports::SelectReportOptions()
+{
+    SingleWindow<frmActivityReports>::forgetClosed();
+    const auto window = [] { return SingleWindow<frmActivityReports>::obtain([] { return new frmActivityReports; }); };
+    ErrorFrame frame(kModule, QStringLiteral("SelectReportOptions"));
+    frame.run([&] {
+        const QStringList names = frame.step([] { return workFile().activityNames(g().glngTrainerId); });
+        if (names.isEmpty()) {
+            frmMessageBox::DisplayMessage(QStringLiteral("There are no activities to report on."),
+                                          QStringLiteral("Korvane Dialogue"));
+        } else {
+            window()->fillActivityNames(names);
+        }
+    });
+    frmActivityReports* shown = window();
+    bringToFront(shown);
+    shown->setStatus(QStringLiteral("Click the activities included drop down and select an activity. "));
+    return shown;
+}
+
+void frmActivityReports::fillActivityNames(const QStringList& names)
+{
+    m_ui->cboReportName->clear();
+    m_ui->cboReportName->addItem(ActivityReportWorkFile::AllActivities);
+    m_ui->cboReportName->addItems(names);
+    m_ui->dtFrom->setDate(Clock::today());
+}
+
+void frmActivityReports::Form_Load()
+{
+    m_ui->cboChartStyle->clear();
+    m_ui->cboChartStyle->addItems(ActivityChartStyles::listed());
+    for (QWidget* box : {static_cast<QWidget*>(m_ui->cboChartStyle), static_cast<QWidget*>(m_ui->fpMaxValue),
+                         static_cast<QWidget*>(m_ui->fpMinValue), static_cast<QWidget*>(m_ui->chkAutoAxis)}) {
+        box->setEnabled(false);
+    }
+    m_ui->chkAutoAxis->setChecked(false);
+    m_ui->cboChartStyle->setCurrentIndex(-1);
+    m_ui->cboChartStyle->clearEditText();
+    m_ui->cboReportName->setCurrentIndex(-1);
+    m_ui->dtTo->hide();
+    m_ui->Label2_0->hide();
+}
+
+void frmActivityReports::chkAutoAxis_Click(bool ticked)
+{
+    for (QLineEdit* box : {m_ui->fpMaxValue, m_ui->fpMinValue}) {
+        box->setEnabled(!ticked);
+        if (ticked) {
+            box->clear();
+        }
+    }
+}
+
+void frmActivityReports::chkShowChart_Click(bool ticked)
+{
+    if (ticked) {
+        for (QWidget* control : {static_cast<QWidget*>(m_ui->cboChartStyle), static_cast<QWidget*>(m_ui->fpMaxValue),
+                                 static_cast<QWidget*>(m_ui->fpMinValue), static_cast<QWidget*>(m_ui->chkAutoAxis)}) {
+            control->setEnabled(true);
+        }
+        m_ui->chkAutoAxis->setChecked(true);
+    } else {
+        m_ui->chkAutoAxis->setChecked(false);
+        for (QWidget* control : {static_cast<QWidget*>(m_ui->cboChartStyle), static_cast<QWidget*>(m_ui->fpMaxValue),
+                                 static_cast<QWidget*>(m_ui->fpMinValue), static_cast<QWidget*>(m_ui->chkAutoAxis)}) {
+            control->setEnabled(false);
+        }
+    }
+    m_ui->cboChartStyle->setCurrentIndex(-1);
+    m_ui->cboChartStyle->clearEditText();
+}
+
+void frmActivityReports::chkDateRange_Click(bool ticked)
+{
+    m_ui->dtTo->setVisible(ticked);
+    m_ui->Label2_0->setVisible(ticked);
+    m_ui->Label2_1->setText(ticked ? QStringLiteral("From") : QStringLiteral("Date"));
+}
+
+void frmActivityReports::cboChartStyle_Click()
+{
+    if (ActivityChartStyles::isPie(m_ui->cboChartStyle->currentText())) {
+        m_ui->chkAutoAxis->setChecked(true);
+        m_ui->chkAutoAxis->setEnabled(false);
+    } else {
+        m_ui->chkAutoAxis->setEnabled(true);
+    }
+}
+
+void frmActivityReports::axisBoxLeft(QLineEdit* box)
+{
+    ErrorFrame frame(kModule, box == m_ui->fpMaxValue ? QStringLiteral("fpMaxValue_Validate")
+                                                      : QStringLiteral("fpMinValue_Validate"));
+    frame.run([&] { box->setText(ActivityReportOptions::leftAxisText(box->text())); });
+}
+
+bool frmActivityReports::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == m_ui->fpMinValue || watched == m_ui->fpMaxValue)) {
+        axisBoxLeft(static_cast<QLineEdit*>(watched));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+ActivityReportForm frmActivityReports::form() const
+{
+    ActivityReportForm chosen;
+    chosen.showChart = m_ui->chkShowChart->isChecked();
+    chosen.chartStyle = m_ui->cboChartStyle->currentText();
+    chosen.autoAxis = m_ui->chkAutoAxis->isChecked();
+    chosen.minText = m_ui->fpMinValue->text();
+    chosen.maxText = m_ui->fpMaxValue->text();
+    chosen.showDetails = m_ui->chkShowDetails->isChecked();
+    chosen.activity = m_ui->cboReportName->currentText();
+    return chosen;
+}
+
+bool frmActivityReports::BuildReportWorkFile()
+{
+    ActivityReportChoice choice;
+    choice.user = g().glngTrainerId;
+    choice.activity = m_ui->cboReportName->currentText();
+    choice.from = m_ui->dtFrom->date();
+    if (m_ui->chkDateRange->isChecked()) {
+        choice.to = m_ui->dtTo->date();
+    }
+    bool built = false;
+    ErrorFrame frame(kModule, QStringLiteral("BuildReportWorkFile"));
+    frame.run([&] {
+        built = frame.step([&] { return workFile().build(choice); });
+        if (!built) {
+            frmMessageBox::DisplayMessage(
+                QStringLiteral("There are no records to report on. Please select new parameters."),
+                QStringLiteral("Korvane Dialogue"));
+        }
+    });
+    return built;
+}
+
+void frmActivityReports::imgNew_Click()
+{
+    ErrorFrame frame(kModule, QStringLiteral("imgNew_Click"));
+    frame.run([&] {
+        setStatus(QStringLiteral("Loading report"));
+        m_ui->picCurserPark->setFocus();
+        if (m_ui->chkDateRange->isChecked() && m_ui->dtFrom->date() >= m_ui->dtTo->date()) {
+            frmMessageBox::DisplayMessage(QStringLiteral("The from date has to be less than the to date."),
+                                          QStringLiteral("Korvane"));
+            setStatus(QStringLiteral("Please check your dates and retry."));
+            return;
+        }
+        if (!BuildReportWorkFile()) {
+            setStatus(kReady);
+            return;
+        }
+        std::unique_ptr<ActivityReportPrinter>& report = reportHolder();
+        if (!report) {
+            report = reportFactory()();
+        }
+        ActivityReportOptions::apply(form(), *report);
+        if (frame.step([&] { return report->ShowReport(kReportKey); })) {
+            setStatus(kReady);
+        }
+    });
+}
+
+void frmActivityReports::mnuSaveSettings_Click() {}
+
+void frmActivityReports::cboReportName_Click() {}
+
+} // namespace Korvane
