@@ -425,6 +425,97 @@ private slots:
         }
     }
 
+    void choosingAnActivityRestoresItsSavedOptions_data()
+    {
+        QTest::addColumn<QString>("saved"); // the saved row's columns and values, "" for none
+        QTest::addColumn<QString>("dates"); // "range from to", or "date from"
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("details");
+        const QString fixedAxis = QStringLiteral("Report_DateRange = 1, Report_Beg_Date = '2026-03-01', "
+                                                 "Report_End_Date = '2026-03-05', Report_Chart_Included = 1, "
+                                                 "Report_Details = 0, Report_Chart_Name = '3D Bar Graph', "
+                                                 "Report_Min_Value = 10, Report_Max_Value = 200, Report_AutoAxis = 0");
+        QTest::newRow("a range and a fixed axis")
+            << fixedAxis << "range 2026-03-01 2026-03-05"
+            << "style on '3D Bar Graph'; auto on; min on '10'; max on '200'" << false;
+        QTest::newRow("saved without dates") << "Report_DateRange = 0, Report_Chart_Included = 0, Report_Details = 1"
+                                             << "date 2026-03-15"
+                                             << "style off ''; auto on; min off '0'; max off '0'" << true;
+        QTest::newRow("a pie keeps its axis automatic")
+            << QString(fixedAxis).replace(QLatin1String("3D Bar Graph"), QLatin1String("3D Regular Pie Chart"))
+            << "range 2026-03-01 2026-03-05"
+            << "style on '3D Regular Pie Chart'; auto off x; min off ''; max off ''" << false;
+        // The bounds read as "0" until Auto Axis, ticked from clear, empties them.
+        QTest::newRow("saved with Auto Axis, no bounds")
+            << "Report_DateRange = 0, Report_Chart_Included = 1, Report_Details = 1, "
+               "Report_Chart_Name = 'Regular Bar Graph', Report_AutoAxis = 1"
+            << "date 2026-03-15"
+            << "style on 'Regular Bar Graph'; auto on x; min off ''; max off ''" << true;
+        QTest::newRow("nothing saved: the default state") << ""
+                                                          << "date 2026-03-02"
+                                                          << "style off ''; auto on; min off ''; max off ''" << true;
+    }
+
+    void choosingAnActivityRestoresItsSavedOptions()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, dates);
+        QFETCH(QString, state);
+        QFETCH(bool, details);
+        if (!saved.isEmpty()) {
+            Sql::exec(QStringLiteral("INSERT INTO Report_Preferences (Report_TraineeId, Report_Name) VALUES "
+                                     "(5, 'Farmer''s walk')"));
+            Sql::exec(QStringLiteral("UPDATE Report_Preferences SET %1").arg(saved));
+        }
+        open();
+        run({"range+", "chart+", "auto-", "min:7", "max:9"});
+        control<QDateEdit>("dtFrom")->setDate(QDate(2026, 3, 2));
+        auto* list = control<QComboBox>("cboReportName");
+        const int walk = list->findText(QStringLiteral("Farmer's walk"));
+        list->setCurrentIndex(walk);
+        emit list->activated(walk);
+
+        const bool range = dates.startsWith(QLatin1String("range"));
+        QCOMPARE(control<QCheckBox>("chkDateRange")->isChecked(), range);
+        QCOMPARE(control<QDateEdit>("dtTo")->isHidden(), !range);
+        QCOMPARE(control<QLabel>("Label2_1")->text(), range ? QStringLiteral("From") : QStringLiteral("Date"));
+        QCOMPARE(control<QDateEdit>("dtFrom")->date(), QDate::fromString(dates.section(' ', 1, 1), Qt::ISODate));
+        if (range) {
+            QCOMPARE(control<QDateEdit>("dtTo")->date(), QDate::fromString(dates.section(' ', 2, 2), Qt::ISODate));
+        }
+        QCOMPARE(control<QCheckBox>("chkShowDetails")->isChecked(), details);
+        QCOMPARE(chartState(), state);
+        QCOMPARE(m_window->statusText(), QStringLiteral("Select your report parameters and press the load button. "));
+    }
+
+    void savedOptionsComeBack()
+    {
+        open();
+        QAction* save = child<QAction>(m_window, QStringLiteral("mnuSaveSettings"));
+        QCOMPARE(save->text(), QStringLiteral("Save    "));
+        QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        auto* list = control<QComboBox>("cboReportName");
+        list->setCurrentText(QStringLiteral("Farmer's walk"));
+        run({"range+", "details+", "chart+", "pick:Regular Bar Graph", "auto-", "min:20", "max:300"});
+        control<QDateEdit>("dtFrom")->setDate(QDate(2026, 3, 1));
+        control<QDateEdit>("dtTo")->setDate(QDate(2026, 3, 8));
+        Prompts::clearLog();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        save->trigger();
+        QCOMPARE(Prompts::log().constLast().text, QStringLiteral("The report preferences have been saved."));
+        const QString before = chartState();
+
+        list->setCurrentIndex(0); // All Activities: nothing saved
+        emit list->activated(0);
+        QCOMPARE(chartState(), QStringLiteral("style off ''; auto on; min off ''; max off ''"));
+        const int walk = list->findText(QStringLiteral("Farmer's walk"));
+        list->setCurrentIndex(walk);
+        emit list->activated(walk);
+        QCOMPARE(chartState(), before);
+        QCOMPARE(control<QDateEdit>("dtTo")->date(), QDate(2026, 3, 8));
+        QVERIFY(control<QCheckBox>("chkShowDetails")->isChecked());
+    }
+
     void rightButtonOffersHelp_data()
     {
         QTest::addColumn<QString>("control");

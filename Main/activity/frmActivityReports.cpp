@@ -3,7 +3,10 @@
 
 #include "activity/logic/ActivityReportWorkFile.h"
 #include "report/clsVantorReports.h"
+#include "reportoptions/logic/ReportPreferenceSave.h"
+#include "reportoptions/logic/ReportPreferences.h"
 
+#include "MaskedBox.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
@@ -12,6 +15,7 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
+#include "core/Helpers.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -19,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpressionValidator>
 
 namespace Korvane {
 namespace {
@@ -89,9 +92,8 @@ frmActivityReports::frmActivityReports(QWidget* parent) : QMainWindow(parent), m
     }
 
     // Up to three digits: the axis bounds are always whole numbers or empty.
-    for (QLineEdit* box : {m_ui->fpMinValue, m_ui->fpMaxValue}) {
-        box->setMaxLength(3);
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
+    for (MaskedBox* box : {m_ui->fpMinValue, m_ui->fpMaxValue}) {
+        box->setDigits(3);
         box->installEventFilter(this);
     }
     for (QComboBox* list : {m_ui->cboReportName, m_ui->cboChartStyle}) {
@@ -325,8 +327,98 @@ void frmActivityReports::imgNew_Click()
     });
 }
 
-void frmActivityReports::mnuSaveSettings_Click() {}
+PreferenceForm frmActivityReports::preferenceForm() const
+{
+    const ActivityReportForm chosen = form();
+    PreferenceForm saved;
+    saved.window = PreferenceWindow::Activity;
+    saved.user = g().glngTrainerId;
+    saved.reportName = chosen.activity;
+    saved.dateRange = m_ui->chkDateRange->isChecked();
+    saved.from = m_ui->dtFrom->date();
+    saved.to = m_ui->dtTo->date();
+    saved.showChart = chosen.showChart;
+    saved.showDetails = chosen.showDetails;
+    saved.chartStyle = chosen.chartStyle;
+    saved.autoAxis = chosen.autoAxis;
+    saved.minText = chosen.minText;
+    saved.maxText = chosen.maxText;
+    return saved;
+}
 
-void frmActivityReports::cboReportName_Click() {}
+void frmActivityReports::mnuSaveSettings_Click()
+{
+    ErrorFrame frame(kModule, QStringLiteral("mnuSaveSettings_Click"));
+    frame.run([&] {
+        if (ReportPreferenceSave::save(preferenceForm(), frame, Database::connection())) {
+            frmMessageBox::DisplayMessage(QStringLiteral("The report preferences have been saved."),
+                                          QStringLiteral("Korvane Dialogue"));
+        }
+    });
+}
+
+void frmActivityReports::cboReportName_Click()
+{
+    setStatus(QStringLiteral("Checking report options"));
+    ErrorFrame frame(kModule, QStringLiteral("cboReportName_CLick"));
+    frame.run([&] {
+        const QString name = m_ui->cboReportName->currentText();
+        const std::optional<ReportPreferences::Row> saved =
+            frame.step([&] { return ReportPreferences(Database::connection()).find(g().glngTrainerId, name); });
+        if (saved) {
+            showSaved(saved->columns);
+        } else {
+            showDefaults();
+        }
+        if (ActivityChartStyles::isPie(m_ui->cboChartStyle->currentText())) {
+            m_ui->chkAutoAxis->setChecked(true);
+            m_ui->chkAutoAxis->setEnabled(false);
+        } else {
+            m_ui->chkAutoAxis->setEnabled(true);
+        }
+        setStatus(QStringLiteral("Select your report parameters and press the load button. "));
+    });
+}
+
+void frmActivityReports::showSaved(const QVariantMap& columns)
+{
+    // Each value as the window reads it: a missing flag or bound as 0, a missing text empty.
+    const auto number = [&](const char* column) {
+        return modInterfaceGlobals::ConvertNull(columns.value(QLatin1String(column)), 1).toString();
+    };
+    const auto text = [&](const char* column) {
+        return modInterfaceGlobals::ConvertNull(columns.value(QLatin1String(column)), 0).toString();
+    };
+    m_ui->chkDateRange->setChecked(number("Report_DateRange").toInt() == 1);
+    const QDate begin = QDate::fromString(text("Report_Beg_Date"), Qt::ISODate);
+    const QDate end = QDate::fromString(text("Report_End_Date"), Qt::ISODate);
+    const bool bothDates = !text("Report_Beg_Date").isEmpty() && !text("Report_End_Date").isEmpty();
+    m_ui->dtFrom->setDate(bothDates ? begin : Clock::today());
+    m_ui->dtTo->setDate(bothDates ? end : Clock::today());
+    m_ui->chkShowChart->setChecked(number("Report_Chart_Included").toInt() == 1);
+    m_ui->chkShowDetails->setChecked(number("Report_Details").toInt() == 1);
+    m_ui->cboChartStyle->setEditText(text("Report_Chart_Name"));
+    m_ui->fpMinValue->setText(number("Report_Min_Value"));
+    m_ui->fpMaxValue->setText(number("Report_Max_Value"));
+    m_ui->chkAutoAxis->setChecked(number("Report_AutoAxis").toInt() == 1);
+}
+
+void frmActivityReports::showDefaults()
+{
+    m_ui->chkDateRange->setChecked(false);
+    m_ui->chkShowChart->setChecked(false);
+    m_ui->chkShowDetails->setChecked(true);
+    m_ui->cboChartStyle->setEnabled(false);
+    m_ui->cboChartStyle->setCurrentIndex(-1);
+    m_ui->cboChartStyle->clearEditText();
+    for (QLineEdit* box : {m_ui->fpMinValue, m_ui->fpMaxValue}) {
+        box->clear();
+        box->setEnabled(false);
+    }
+    m_ui->dtTo->hide();
+    m_ui->Label2_0->hide();
+    m_ui->Label2_1->setText(QStringLiteral("Date"));
+    m_ui->chkAutoAxis->setEnabled(false);
+}
 
 } // namespace Korvane

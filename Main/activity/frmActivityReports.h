@@ -1,9 +1,11 @@
 #pragma once
 
 #include "activity/logic/ActivityReportOptions.h"
+#include "reportoptions/logic/ReportPreferenceSave.h"
 
 #include <QMainWindow>
 #include <QScopedPointer>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -71,6 +73,9 @@ private:
     void fillActivityNames(const QStringList& names);
     void setStatus(const QString& text);
     ActivityReportForm form() const;
+    PreferenceForm preferenceForm() const;
+    void showSaved(const QVariantMap& columns);
+    void showDefaults();
 
     const QScopedPointer<Ui::frmActivityReports> m_ui;
     QLabel* m_status = nullptr;
