@@ -30,6 +30,7 @@
 #include "signin/vadOdaZevizaradu.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/frmRurTasking.h"
+#include "testing/frmTestingReports.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
@@ -185,6 +186,8 @@ private slots:
             {"lblTraineeId", "lblWmBodyFat_0", "lblWmBodyFat_1", "lblWmBodyFat_2", "lblMnBodyfat_0", "lblMnBodyfat_1",
              "lblMnBodyfat_2", status},
             [] { return frmRurBodyFat::PassValues(QString(), QString(), 5, QDate(2004, 1, 5)); });
+        row("testing reports", {status},
+            [] { return frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R")); });
         row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
             [] { return new frmErrorForm; });
         row("message box", {}, [] { return new frmMessageBox; });

@@ -21,6 +21,7 @@
 #include "shell/frmMain.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/frmRurTasking.h"
+#include "testing/frmTestingReports.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
@@ -319,6 +320,15 @@ int main(int argc, char* argv[])
         bodyFat->findChild<QLineEdit*>(QStringLiteral("txtWmBodyFat_4"))->setText(QStringLiteral("40"));
         bodyFat->cmdCalculate_Click(0);
         window = bodyFat;
+    } else if (which == QLatin1String("testingreports")) {
+        // The cardio target report as last saved: a range, chart and details, a fixed axis, HRR.
+        Sql::exec(QStringLiteral("INSERT INTO Report_Preferences (Report_TraineeId, Report_Name, Report_DateRange, "
+                                 "Report_Beg_Date, Report_End_Date, Report_Chart_Included, Report_Details, "
+                                 "Report_Chart_Name, Report_Min_Value, Report_Max_Value, Report_AutoAxis, "
+                                 "Report_Check_Target, Report_Heart_Method) VALUES (7, 'Cardio Target H/R', 1, ?, ?, "
+                                 "1, 1, 'Line Chart w/Markers', 90, 180, 0, 0, 0)"),
+                  {today.addDays(-30).toString(Qt::ISODate), today.toString(Qt::ISODate)});
+        window = frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R"));
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (const std::optional<GridPicture> picture = gridPicture(which)) {

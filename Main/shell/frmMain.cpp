@@ -15,6 +15,7 @@
 #include "shell/logic/SignOff.h"
 #include "signin/frmTip.h"
 #include "tasks/frmRurTasking.h"
+#include "testing/frmTestingReports.h"
 #include "users/RemoveTrainer.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
@@ -301,6 +302,21 @@ void frmMain::buildMenus()
         repaint();
         frmActivityReports::SelectReportOptions();
     });
+    // The six test-history reports open "Testing Reports" on their report; all but the cardio
+    // target report repaint the main window first.
+    const std::pair<const char*, const char*> testingReports[] = {
+        {"mnuBodyfatReport", "BodyFat Report"},    {"mnuBodyweightReport", "BodyWeight Report"},
+        {"mnuRelativeWeight", "Ideal BodyWeight"}, {"mnuMeasurementsReport", "Measurements Report"},
+        {"mnuTargetHeart", "Cardio Target H/R"},   {"mnuKarvonen", "Heart Rate Reserve"}};
+    for (const auto& [control, report] : testingReports) {
+        const QString name = QLatin1String(report);
+        handle(control, [this, name] {
+            if (name != QLatin1String("Cardio Target H/R")) {
+                repaint();
+            }
+            frmTestingReports::SelectReportOptions(name, QString(), g().glngTrainerId, true);
+        });
+    }
     handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
     handle("mnuSetPassword", [this] { frmSetPassword::showWindow(this); });
     handle("mnuBackup", [this] {

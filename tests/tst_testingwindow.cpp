@@ -1,0 +1,351 @@
+// "Testing Reports": opening on a report with the saved options or the defaults, the boxes that keep
+// one another in step, the chart styles offered, its commands and the main window's Reports menu.
+#include "TestSupport.h"
+
+#include "shell/frmMain.h"
+#include "testing/frmTestingReports.h"
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/Prompts.h"
+#include "core/Shutdown.h"
+#include "core/SignIn.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Korvane;
+
+namespace {
+
+const QDate kToday(2026, 3, 20);
+
+// A saved row's values, in the order of savedRow's columns.
+using Saved = QVariantList;
+
+void savedRow(const QString& report, const Saved& values)
+{
+    Sql::exec(
+        QStringLiteral("INSERT INTO Report_Preferences (Report_TraineeId, Report_Name, Report_DateRange, "
+                       "Report_Beg_Date, Report_End_Date, Report_Chart_Included, Report_Details, "
+                       "Report_Chart_Name, Report_Min_Value, Report_Max_Value, Report_AutoAxis, "
+                       "Report_Check_Target, Report_Heart_Method) VALUES (5, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QVariantList{report} + values);
+}
+
+QString boxState(const QCheckBox* box)
+{
+    return QString::number(box->checkState() == Qt::Checked     ? 1
+                           : box->checkState() == Qt::Unchecked ? 0
+                                                                : 2) +
+           (box->isEnabled() ? QString() : QStringLiteral("-"));
+}
+
+// What the window shows, control by control: a box's value, a text, a date as "today" or ISO; "-"
+// marks a disabled control, "hidden" one that is not shown.
+QMap<QString, QString> stateOf(const frmTestingReports* window)
+{
+    QMap<QString, QString> state;
+    for (const char* name : {"chkDateRange", "chkShowChart", "chkShowDetails", "chkAutoAxis", "chkTarget"}) {
+        state[name] = boxState(Testing::child<QCheckBox>(window, QLatin1String(name)));
+    }
+    const auto enabled = [](const QWidget* control) { return control->isEnabled() ? QString() : QStringLiteral("-"); };
+    auto* style = Testing::child<QComboBox>(window, "cboChartStyle");
+    state["cboChartStyle"] = style->currentText() + enabled(style);
+    for (const char* name : {"fpMinValue", "fpMaxValue"}) {
+        auto* bound = Testing::child<QLineEdit>(window, QLatin1String(name));
+        state[name] = bound->text() + enabled(bound);
+    }
+    for (const char* name : {"dtFrom", "dtTo"}) {
+        auto* picker = Testing::child<QDateEdit>(window, QLatin1String(name));
+        state[name] = picker->date() == kToday ? QStringLiteral("today") : picker->date().toString(Qt::ISODate);
+        if (picker->isHidden()) {
+            state[name] += QStringLiteral(" hidden");
+        }
+    }
+    state["Label2_1"] = Testing::child<QLabel>(window, "Label2_1")->text();
+    for (const char* name : {"optHeartRate_0", "optHeartRate_1"}) {
+        auto* option = Testing::child<QRadioButton>(window, QLatin1String(name));
+        state[name] = option->isHidden() ? QStringLiteral("hidden") : option->isChecked() ? "on" : "off";
+    }
+    state["cboReportName"] = Testing::child<QComboBox>(window, "cboReportName")->currentText();
+    state["status"] = window->statusText();
+    return state;
+}
+
+} // namespace
+
+class TestTestingWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+private slots:
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        Shutdown::setHandler([] {});
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void init()
+    {
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Clock::setFixed(QDateTime(kToday, QTime(19, 5, 42)));
+    }
+
+    void cleanup()
+    {
+        Testing::closeLeftoverWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Testing::refuseUnexpectedPrompts();
+        m_sandbox.reset();
+    }
+
+    void opensOnTheReportsOptions_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<Saved>("saved"); // empty: no saved row
+        QTest::addColumn<QMap<QString, QString>>("expected");
+        using State = QMap<QString, QString>;
+        QTest::newRow("first call, no saved row") << "BodyWeight Report" << Saved()
+                                                  << State{{"cboReportName", "BodyWeight Report"},
+                                                           {"chkDateRange", "0"},
+                                                           {"chkShowChart", "0"},
+                                                           {"chkShowDetails", "1"},
+                                                           {"cboChartStyle", "-"},
+                                                           {"fpMinValue", "-"},
+                                                           {"fpMaxValue", "-"},
+                                                           {"chkAutoAxis", "0-"},
+                                                           {"dtFrom", "today"},
+                                                           {"dtTo", "today hidden"},
+                                                           {"Label2_1", "Date"},
+                                                           {"optHeartRate_0", "hidden"},
+                                                           {"chkTarget", "0-"},
+                                                           {"status", "Ready"}};
+        QTest::newRow("cardio target, no saved row")
+            << "Cardio Target H/R" << Saved() << State{{"optHeartRate_0", "off"}, {"optHeartRate_1", "off"}};
+        QTest::newRow("cardio target, neither method saved")
+            << "Cardio Target H/R" << Saved{0, "2026-03-01", "", 0, 1, "", 0, 0, 0, 0, 2}
+            << State{{"optHeartRate_0", "off"}, {"optHeartRate_1", "off"}};
+        QTest::newRow("cardio target, % Max saved")
+            << "Cardio Target H/R" << Saved{0, "2026-03-01", "", 0, 1, "", 0, 0, 0, 0, 1}
+            << State{{"optHeartRate_0", "off"}, {"optHeartRate_1", "on"}};
+        QTest::newRow("a range without its end")
+            << "Heart Rate Reserve" << Saved{1, "2026-03-01", QVariant(), 0, 1, "", 0, 0, 0, 0, 0}
+            << State{{"dtFrom", "today"}, {"dtTo", "today"}, {"Label2_1", "From"}};
+        QTest::newRow("one saved day") << "Heart Rate Reserve"
+                                       << Saved{0, "2026-03-01", "2026-03-05", 0, 1, "", 0, 0, 0, 0, 0}
+                                       << State{
+                                              {"dtFrom", "2026-03-01"}, {"dtTo", "today hidden"}, {"Label2_1", "Date"}};
+        QTest::newRow("chart with a fixed axis")
+            << "BodyFat Report" << Saved{1, "2026-03-01", "2026-03-05", 1, 0, "3D Bar Graph", 10, 40, 0, 0, 0}
+            << State{{"chkShowChart", "1"},    {"chkShowDetails", "0"}, {"cboChartStyle", "3D Bar Graph"},
+                     {"fpMinValue", "10"},     {"fpMaxValue", "40"},    {"chkAutoAxis", "0"},
+                     {"dtFrom", "2026-03-01"}, {"dtTo", "2026-03-05"}};
+        QTest::newRow("chart with an automatic axis")
+            << "BodyFat Report" << Saved{0, "", "", 1, 1, "3D Bar Graph", QVariant(), 40, 1, 0, 0}
+            << State{{"fpMinValue", "0-"}, {"fpMaxValue", "40-"}, {"chkAutoAxis", "1"}};
+        QTest::newRow("target saved for body weight")
+            << "BodyWeight Report" << Saved{0, "", "", 0, 1, "", 0, 0, 0, 1, 0} << State{{"chkTarget", "0-"}};
+        QTest::newRow("target saved for measurements")
+            << "Measurements Report" << Saved{0, "", "", 0, 1, "", 0, 0, 0, 1, 0} << State{{"chkTarget", "1"}};
+    }
+
+    void opensOnTheReportsOptions()
+    {
+        QFETCH(QString, report);
+        QFETCH(Saved, saved);
+        using State = QMap<QString, QString>;
+        QFETCH(State, expected);
+        if (!saved.isEmpty()) {
+            savedRow(report, saved);
+        }
+        frmTestingReports* window = frmTestingReports::SelectReportOptions(report, "x.rpt", 5, true);
+        QVERIFY(window->isVisible());
+        const State state = stateOf(window);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            QCOMPARE(it.key() + '=' + state.value(it.key()), it.key() + '=' + it.value());
+        }
+    }
+
+    // Picking a report loads its options into the open window; typing a name loads nothing.
+    void pickingAReportLoadsItsOptions()
+    {
+        savedRow("Ideal BodyWeight", {1, "2026-02-01", "2026-02-20", 0, 1, "", 0, 0, 0, 0, 0});
+        frmTestingReports* window = frmTestingReports::SelectReportOptions("BodyWeight Report");
+        auto* reports = Testing::child<QComboBox>(window, "cboReportName");
+        const int ideal = reports->findText("Ideal BodyWeight");
+        reports->setCurrentIndex(ideal);
+        emit reports->activated(ideal);
+        QCOMPARE(stateOf(window).value("dtTo"), QStringLiteral("2026-02-20"));
+        QCOMPARE(stateOf(window).value("chkDateRange"), QStringLiteral("1"));
+        QCOMPARE(frmTestingReports::SelectReportOptions("Heart Rate Reserve"), window);
+        QCOMPARE(stateOf(window).value("chkDateRange"), QStringLiteral("0"));
+    }
+
+    void chartStylesSuitTheReport_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("styles");
+        QTest::newRow("measurements") << "Measurements Report"
+                                      << QStringList{"3D Bar Graph", "3D 3Axis Bar Graph w/Sides", "Regular Bar Graph"};
+        QTest::newRow("body fat") << "BodyFat Report"
+                                  << QStringList{"Regular Line Graph", "Line Chart w/Markers", "3D Bar Graph",
+                                                 "3D Regular Pie Chart"};
+        QTest::newRow("cardio target") << "Cardio Target H/R"
+                                       << QStringList{"Regular Line Graph", "Line Chart w/Markers", "3D Bar Graph",
+                                                      "3D 3Axis Bar Graph w/Sides"};
+        QTest::newRow("a typed name") << "Body Weight" << QStringList{"Line Chart w/Markers",
+                                                                      "Stacked Line Chart w/Markers",
+                                                                      "3D Stacked SideBySide Bar Graph",
+                                                                      "3D Proportional Donut Graph",
+                                                                      "3D Regular Pie Chart",
+                                                                      "Dual Axis Bubble Graph",
+                                                                      "Dual Axis Radar Graph",
+                                                                      "3D 3Axis Bar Graph w/Sides"};
+    }
+
+    void chartStylesSuitTheReport()
+    {
+        QFETCH(QString, report);
+        QFETCH(QStringList, styles);
+        frmTestingReports* window = frmTestingReports::SelectReportOptions("BodyWeight Report");
+        Testing::child<QCheckBox>(window, "chkShowChart")->click();
+        auto* style = Testing::child<QComboBox>(window, "cboChartStyle");
+        style->setCurrentText("Dual Axis Radar Graph");
+        Testing::child<QComboBox>(window, "cboReportName")->setCurrentText(report);
+        style->showPopup();
+        style->hidePopup();
+        QStringList listed;
+        for (int index = 0; index < style->count(); ++index) {
+            listed << style->itemText(index);
+        }
+        QCOMPARE(listed, styles);
+        QCOMPARE(style->currentText(), styles.size() == 8 ? QStringLiteral("Dual Axis Radar Graph") : QString());
+    }
+
+    // The boxes keep the controls that depend on them in step, whoever changes them.
+    void boxesKeepTheirControlsInStep()
+    {
+        frmTestingReports* window = frmTestingReports::SelectReportOptions("BodyWeight Report");
+        auto* chart = Testing::child<QCheckBox>(window, "chkShowChart");
+        auto* axis = Testing::child<QCheckBox>(window, "chkAutoAxis");
+        auto* minimum = Testing::child<QLineEdit>(window, "fpMinValue");
+        chart->click();
+        QCOMPARE(stateOf(window).value("chkAutoAxis"), QStringLiteral("1"));
+        QCOMPARE(stateOf(window).value("fpMinValue"), QStringLiteral("-"));
+        axis->click();
+        QVERIFY(minimum->isEnabled());
+        QTest::keyClicks(minimum, "1a2.34");
+        QCOMPARE(minimum->text(), QStringLiteral("123")); // digits only, three at most
+        axis->setChecked(true);                           // by code: the handler runs all the same
+        QCOMPARE(stateOf(window).value("fpMinValue"), QStringLiteral("-"));
+        Testing::child<QCheckBox>(window, "chkDateRange")->setChecked(true);
+        QCOMPARE(stateOf(window).value("Label2_1"), QStringLiteral("From"));
+        QVERIFY(!Testing::child<QDateEdit>(window, "dtTo")->isHidden());
+    }
+
+    void commands()
+    {
+        frmTestingReports* window = frmTestingReports::SelectReportOptions("BodyWeight Report");
+        QAction* save = Testing::child<QAction>(window, "mnuSaveSettings");
+        QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY(!save->isEnabled());
+        // View runs the run: here it is refused for want of a chart or details.
+        Testing::child<QCheckBox>(window, "chkShowDetails")->click();
+        QAction* view = Testing::child<QAction>(window, "mnuLoad");
+        QCOMPARE(view->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+        view->trigger();
+        QCOMPARE(window->statusText(), QStringLiteral("Please select either show chart or show details or both"));
+        Testing::child<QComboBox>(window, "cboReportName")->setCurrentText(QString());
+        QTest::mouseClick(Testing::child<QToolButton>(window, "imgNew"), Qt::LeftButton);
+        QCOMPARE(window->statusText(), QStringLiteral("Please select a report in the report drop down."));
+    }
+
+    void onlyARightPressShowsHelp_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("helps");
+        for (const char* control : {"imgNew", "sbStatusBar", "Frame2"}) {
+            QTest::addRow("%s, right", control) << control << int(Qt::RightButton) << true;
+            QTest::addRow("%s, middle", control) << control << int(Qt::MiddleButton) << false;
+        }
+        QTest::newRow("Show Chart, right") << "chkShowChart" << int(Qt::RightButton) << false;
+    }
+
+    void onlyARightPressShowsHelp()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, button);
+        QFETCH(bool, helps);
+        frmTestingReports* window = frmTestingReports::SelectReportOptions("BodyWeight Report");
+        QWidget* target = Testing::child<QWidget>(window, control);
+        QCOMPARE(Testing::menuPoppedUpBy(target, Qt::MouseButton(button), QPoint(4, 4)),
+                 helps ? QStringLiteral("mnuHelp") : QString());
+    }
+
+    void theCloseBoxClosesOnce()
+    {
+        QPointer<frmTestingReports> window = frmTestingReports::SelectReportOptions("BodyWeight Report");
+        int destroyed = 0;
+        connect(window, &QObject::destroyed, this, [&destroyed] { ++destroyed; });
+        QVERIFY(window->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QCOMPARE(destroyed, 1);
+        // The next call opens a new window.
+        QVERIFY(frmTestingReports::SelectReportOptions("BodyWeight Report")->isVisible());
+    }
+
+    void reportsMenuOpensTheWindowOnItsReport_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("body fat") << "mnuBodyfatReport" << QKeySequence(Qt::CTRL | Qt::Key_V) << "BodyFat Report";
+        QTest::newRow("body weight") << "mnuBodyweightReport" << QKeySequence(Qt::CTRL | Qt::Key_W)
+                                     << "BodyWeight Report";
+        QTest::newRow("ideal weight") << "mnuRelativeWeight" << QKeySequence(Qt::CTRL | Qt::Key_F1)
+                                      << "Ideal BodyWeight";
+        QTest::newRow("measurements") << "mnuMeasurementsReport" << QKeySequence(Qt::CTRL | Qt::Key_F2)
+                                      << "Measurements Report";
+        QTest::newRow("cardio target") << "mnuTargetHeart" << QKeySequence(Qt::CTRL | Qt::Key_F3)
+                                       << "Cardio Target H/R";
+        QTest::newRow("heart rate reserve")
+            << "mnuKarvonen" << QKeySequence(Qt::CTRL | Qt::Key_F4) << "Heart Rate Reserve";
+    }
+
+    void reportsMenuOpensTheWindowOnItsReport()
+    {
+        QFETCH(QString, command);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, report);
+        frmTestingReports* open = frmTestingReports::SelectReportOptions("BodyFat Report");
+        QAction* action = frmMain::instance()->command(command);
+        QVERIFY(action->isEnabled());
+        QCOMPARE(action->shortcut(), key);
+        action->trigger();
+        QCOMPARE(frmTestingReports::openInstance(), open);
+        QCOMPARE(stateOf(open).value("cboReportName"), report);
+    }
+};
+
+QTEST_MAIN(TestTestingWindow)
+#include "tst_testingwindow.moc"
