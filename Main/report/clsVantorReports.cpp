@@ -1,6 +1,6 @@
 #include "clsVantorReports.h"
 
-#include "ChartOptions.h"
+#include "ChartStyles.h"
 #include "Report.h"
 #include "ReportError.h"
 #include "ReportViewer.h"
@@ -64,7 +64,7 @@ bool clsVantorReports::flag(ReportOption option) const
     }
 }
 
-void clsVantorReports::apply(Reporting::Report& report, const CatalogueStep& step) const
+void clsVantorReports::apply(Reporting::Report& report, const QString& key, const CatalogueStep& step) const
 {
     switch (step.kind) {
     case CatalogueStep::OpenSubreport:
@@ -109,7 +109,7 @@ void clsVantorReports::apply(Reporting::Report& report, const CatalogueStep& ste
         break;
     }
     case CatalogueStep::Charts:
-        ChartOptions{m_graphType, m_minMaxValues, m_maxValues, m_minValues}.applyTo(report);
+        ChartStyles::applyTo(report, key, {m_graphType, m_minMaxValues, m_maxValues, m_minValues});
         break;
     }
 }
@@ -129,7 +129,7 @@ bool clsVantorReports::PrintReport(const QString& strReport)
         report = frame.step(
             [&] { return Reporting::Report::open(QDir(g().gstrReportsLoc).filePath(templateFile(*entry))); });
         for (const CatalogueStep& step : entry->steps) {
-            frame.step([&] { apply(*report, step); });
+            frame.step([&] { apply(*report, entry->key, step); });
         }
         printed = frame.step([&] { return report->render(); });
     });

@@ -64,7 +64,7 @@ public:
 
 private:
     QString templateFile(const CatalogueEntry& entry) const;
-    void apply(Reporting::Report& report, const CatalogueStep& step) const;
+    void apply(Reporting::Report& report, const QString& key, const CatalogueStep& step) const;
     bool flag(ReportOption option) const;
 
     double m_maxValues = 0;
