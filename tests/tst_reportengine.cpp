@@ -893,8 +893,8 @@ private slots:
               "3 data=Beats_Per_Minute D0 font8 " + time, "42", "31 data=Beats_Per_Minute group=Workout_Entries", "90",
               "70", "50 data=Beats_Per_Minute D0 font8 " + time, ""}},
             {"ActivityLog",
-             {"4 B1 data=Minutes", "0 B1 data=Minutes", "3 data=Minutes", "30", "31 A E F", "90", "70",
-              "50 second=Minutes", ""}},
+             {"4 B1 data=Calories", "0 B1 data=Calories", "3 data=Calories", "30", "31 A E F", "90", "70",
+              "50 second=Calories", ""}},
         };
         for (const auto& [key, rows] : reports) {
             for (int graphType = -1; graphType <= 8; ++graphType) {

@@ -334,13 +334,13 @@ PreferenceForm frmActivityReports::preferenceForm() const
     saved.window = PreferenceWindow::Activity;
     saved.user = g().glngTrainerId;
     saved.reportName = chosen.activity;
-    saved.dateRange = m_ui->chkDateRange->isChecked();
+    saved.dateRange = m_ui->chkDateRange->isChecked() ? 1 : 0;
     saved.from = m_ui->dtFrom->date();
     saved.to = m_ui->dtTo->date();
-    saved.showChart = chosen.showChart;
-    saved.showDetails = chosen.showDetails;
+    saved.showChart = chosen.showChart ? 1 : 0;
+    saved.showDetails = chosen.showDetails ? 1 : 0;
     saved.chartStyle = chosen.chartStyle;
-    saved.autoAxis = chosen.autoAxis;
+    saved.autoAxis = chosen.autoAxis ? 1 : 0;
     saved.minText = chosen.minText;
     saved.maxText = chosen.maxText;
     return saved;

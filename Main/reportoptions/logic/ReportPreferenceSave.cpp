@@ -48,11 +48,6 @@ constexpr std::array<SavePath, 4> kPaths{{
 const QString kCardioTarget = QStringLiteral("Cardio Target H/R");
 const QString kCaption = QStringLiteral("Korvane Database");
 
-int state(bool ticked)
-{
-    return ticked ? 1 : 0;
-}
-
 QVariant bound(const QString& text)
 {
     return text.trimmed().isEmpty() ? QVariant(0) : QVariant(text);
@@ -61,7 +56,7 @@ QVariant bound(const QString& text)
 unsigned written(const PreferenceForm& form, bool replacing)
 {
     for (const SavePath& path : kPaths) {
-        if (path.window == form.window && path.showChart == form.showChart) {
+        if (path.window == form.window && path.showChart == (form.showChart == 1)) {
             return replacing ? path.replacedRow : path.newRow;
         }
     }
@@ -77,10 +72,10 @@ std::optional<QString> refusal(const PreferenceForm& form)
     if (form.reportName.isEmpty()) {
         return QStringLiteral("Please select a report name to save the preferences for");
     }
-    if (!form.showChart) {
+    if (form.showChart != 1) {
         return std::nullopt;
     }
-    if (!form.autoAxis) {
+    if (form.autoAxis != 1) {
         const std::optional<double> minimum = modVtrUtility::readNumber(form.minText);
         const std::optional<double> maximum = modVtrUtility::readNumber(form.maxText);
         if (!minimum || !maximum || *maximum <= *minimum) {
@@ -98,32 +93,32 @@ ReportPreferences::Values row(const PreferenceForm& form, bool replacing)
     const unsigned columns = written(form, replacing);
     ReportPreferences::Values values;
     if (columns & DateRange) {
-        values.append({QStringLiteral("Report_DateRange"), state(form.dateRange)});
+        values.append({QStringLiteral("Report_DateRange"), form.dateRange});
     }
     if (columns & Dates) {
         values.append({QStringLiteral("Report_Beg_Date"), SystemFormats::isoDate(form.from)});
-        if (form.dateRange) {
+        if (form.dateRange == 1) {
             values.append({QStringLiteral("Report_End_Date"), SystemFormats::isoDate(form.to)});
         }
     }
     if (columns & ChartIncluded) {
-        values.append({QStringLiteral("Report_Chart_Included"), state(form.showChart)});
+        values.append({QStringLiteral("Report_Chart_Included"), form.showChart});
     }
     if (columns & Details) {
-        values.append({QStringLiteral("Report_Details"), state(form.showDetails)});
+        values.append({QStringLiteral("Report_Details"), form.showDetails});
     }
     if (columns & ChartName) {
         values.append({QStringLiteral("Report_Chart_Name"), form.chartStyle});
     }
-    if ((columns & AxisBounds) && !form.autoAxis) {
+    if ((columns & AxisBounds) && form.autoAxis != 1) {
         values.append({QStringLiteral("Report_Min_Value"), bound(form.minText)});
         values.append({QStringLiteral("Report_Max_Value"), bound(form.maxText)});
     }
     if (columns & AutoAxis) {
-        values.append({QStringLiteral("Report_AutoAxis"), state(form.autoAxis)});
+        values.append({QStringLiteral("Report_AutoAxis"), form.autoAxis});
     }
     if (columns & CheckTarget) {
-        values.append({QStringLiteral("Report_Check_Target"), state(form.showTarget)});
+        values.append({QStringLiteral("Report_Check_Target"), form.showTarget});
     }
     if ((columns & HeartMethod) && form.reportName == kCardioTarget) {
         values.append({QStringLiteral("Report_Heart_Method"), form.heartMethod});

@@ -28,17 +28,18 @@ struct PreferenceForm
     PreferenceWindow window = PreferenceWindow::Activity;
     qint32 user = 0;
     QString reportName;
-    bool dateRange = false;
+    // The check boxes' values: 0 clear, 1 ticked (2 for a box a saved row left greyed).
+    int dateRange = 0;
     QDate from;
     QDate to;
-    bool showChart = false;
-    bool showDetails = false;
+    int showChart = 0;
+    int showDetails = 0;
     QString chartStyle;
-    bool autoAxis = false;
+    int autoAxis = 0;
     QString minText;
     QString maxText;
-    bool showTarget = false; // the testing window's
-    int heartMethod = 2;     // the testing window's: 0 HRR, 1 % Max, 2 neither
+    int showTarget = 0;  // the testing window's
+    int heartMethod = 2; // the testing window's: 0 HRR, 1 % Max, 2 neither
 };
 
 // What both report windows' Save checks and writes.
