@@ -74,7 +74,7 @@ frmActivityReports::frmActivityReports(QWidget* parent) : QMainWindow(parent), m
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
     m_status = furniture.statusPanel;
-    buildMenus();
+    buildMenus(furniture.fileMenu, furniture.helpMenu);
 
     PictureButtons* pictures = furniture.pictures;
     pictures->add(m_ui->imgExit, [this] { close(); });
@@ -113,10 +113,8 @@ frmActivityReports::frmActivityReports(QWidget* parent) : QMainWindow(parent), m
 
 frmActivityReports::~frmActivityReports() = default;
 
-void frmActivityReports::buildMenus()
+void frmActivityReports::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
 {
-    QMenu* fileMenu = m_ui->menubar->findChild<QMenu*>(QStringLiteral("mnuFile"));
-    QMenu* helpMenu = m_ui->menubar->findChild<QMenu*>(QStringLiteral("mnuHelp"));
     QAction* close = fileMenu->actions().constFirst();
     auto* load = new QAction(QStringLiteral("Load"), this);
     load->setObjectName(QStringLiteral("mnuLoad"));
@@ -173,11 +171,11 @@ frmActivityReports* frmActivityReports::SelectReportOptions()
         } else {
             window()->fillActivityNames(names);
         }
+        frmActivityReports* shown = window();
+        bringToFront(shown);
+        shown->setStatus(QStringLiteral("Click the activities included drop down and select an activity. "));
     });
-    frmActivityReports* shown = window();
-    bringToFront(shown);
-    shown->setStatus(QStringLiteral("Click the activities included drop down and select an activity. "));
-    return shown;
+    return openInstance();
 }
 
 void frmActivityReports::fillActivityNames(const QStringList& names)
@@ -192,10 +190,7 @@ void frmActivityReports::Form_Load()
 {
     m_ui->cboChartStyle->clear();
     m_ui->cboChartStyle->addItems(ActivityChartStyles::listed());
-    for (QWidget* box : {static_cast<QWidget*>(m_ui->cboChartStyle), static_cast<QWidget*>(m_ui->fpMaxValue),
-                         static_cast<QWidget*>(m_ui->fpMinValue), static_cast<QWidget*>(m_ui->chkAutoAxis)}) {
-        box->setEnabled(false);
-    }
+    setChartControlsEnabled(false);
     m_ui->chkAutoAxis->setChecked(false);
     m_ui->cboChartStyle->setCurrentIndex(-1);
     m_ui->cboChartStyle->clearEditText();
@@ -214,20 +209,23 @@ void frmActivityReports::chkAutoAxis_Click(bool ticked)
     }
 }
 
+void frmActivityReports::setChartControlsEnabled(bool enabled)
+{
+    for (QWidget* control : {static_cast<QWidget*>(m_ui->cboChartStyle), static_cast<QWidget*>(m_ui->fpMaxValue),
+                             static_cast<QWidget*>(m_ui->fpMinValue), static_cast<QWidget*>(m_ui->chkAutoAxis)}) {
+        control->setEnabled(enabled);
+    }
+}
+
 void frmActivityReports::chkShowChart_Click(bool ticked)
 {
+    // Auto Axis follows Show Chart, and its own change behaviour empties or frees the bounds.
     if (ticked) {
-        for (QWidget* control : {static_cast<QWidget*>(m_ui->cboChartStyle), static_cast<QWidget*>(m_ui->fpMaxValue),
-                                 static_cast<QWidget*>(m_ui->fpMinValue), static_cast<QWidget*>(m_ui->chkAutoAxis)}) {
-            control->setEnabled(true);
-        }
+        setChartControlsEnabled(true);
         m_ui->chkAutoAxis->setChecked(true);
     } else {
         m_ui->chkAutoAxis->setChecked(false);
-        for (QWidget* control : {static_cast<QWidget*>(m_ui->cboChartStyle), static_cast<QWidget*>(m_ui->fpMaxValue),
-                                 static_cast<QWidget*>(m_ui->fpMinValue), static_cast<QWidget*>(m_ui->chkAutoAxis)}) {
-            control->setEnabled(false);
-        }
+        setChartControlsEnabled(false);
     }
     m_ui->cboChartStyle->setCurrentIndex(-1);
     m_ui->cboChartStyle->clearEditText();

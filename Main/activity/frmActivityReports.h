@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 namespace Ui {
 class frmActivityReports;
@@ -42,7 +43,8 @@ public:
 
     // Opens the window's single instance, or brings the open one to the front, with the user's
     // activity names in its list and From at today; without any logged activity it says so and
-    // leaves the list and From as they are.
+    // leaves the list and From as they are. The window, or nullptr when reading the names was
+    // cancelled before it was ever opened.
     static frmActivityReports* SelectReportOptions();
     static frmActivityReports* openInstance();
 
@@ -64,7 +66,8 @@ public:
 
 private:
     void Form_Load();
-    void buildMenus();
+    void buildMenus(QMenu* fileMenu, QMenu* helpMenu);
+    void setChartControlsEnabled(bool enabled);
     void chkAutoAxis_Click(bool ticked);
     void chkShowChart_Click(bool ticked);
     void chkDateRange_Click(bool ticked);
