@@ -867,44 +867,72 @@ private slots:
     void chartReportsStyleTheirCharts_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("graphType");
-        QTest::addColumn<bool>("fixedRange");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("rows");
         // Each report's settings for graph types 0 to 7, then for any other graph type.
         const QString time = QStringLiteral("group=Time_------->_/_min");
-        const QList<std::pair<const char*, QStringList>> reports{
-            {"BodyWeight",
-             {"10 A data=Pounds", "13 B1 data=Pounds", "3 data=Pounds", "42", "31", "90", "70", "50 series=Pounds",
-              ""}},
-            {"BodyFat Report",
-             {"10 A data=Percent", "13 B1 data=Percent", "3 data=Percent", "42", "31", "90", "70", "50 series=Percent",
-              ""}},
-            {"Measurements Report",
-             {"10 series=Inches_", "11 B1 series=Inches_ group=Locations", "3 series=Inches_", "0 series=Inches_",
-              "31 series=Inches_", "90 series=Inches_", "70 series=Inches_", "50 series=Inches_", "3 series=Inches_"}},
-            {"Ideal Weight",
-             {"10 A data=Weight_\\_lbs", "13 B1 data=Weight_\\_lbs", "3 data=Weight_\\_lbs", "42",
-              "31 data=Weight_\\_lbs", "90", "70", "50 series=Weight_\\_lbs", ""}},
-            {"Heart Rate Reserve",
-             {"10 A data=Beats_Per_Minute", "13 B1 data=Beats_Per_Minute", "3 data=Beats_Per_Minute", "42",
-              "31 data=Beats_Per_Minute", "90", "70", "50 data=Beats_Per_Minute", ""}},
-            {"Cardio Target H/R",
-             {"10 A data=Beats_Per_Minute font8 norange " + time, "13 B1 C4 A data=Beats_Per_Minute font8 " + time,
-              "3 data=Beats_Per_Minute D0 font8 " + time, "42", "31 data=Beats_Per_Minute group=Workout_Entries", "90",
-              "70", "50 data=Beats_Per_Minute D0 font8 " + time, ""}},
-            {"ActivityLog",
-             {"4 B1 data=Calories", "0 B1 data=Calories", "3 data=Calories", "30", "31 A E F", "90", "70",
-              "50 second=Calories", ""}},
-        };
-        for (const auto& [key, rows] : reports) {
-            for (int graphType = -1; graphType <= 8; ++graphType) {
-                for (bool fixedRange : {false, true}) {
-                    const QString& row = rows.at(graphType >= 0 && graphType < 8 ? graphType : 8);
-                    QTest::addRow("%s %d%s", key, graphType, fixedRange ? " fixed" : "")
-                        << key << graphType << fixedRange << styled(row, fixedRange);
-                }
-            }
-        }
+        QTest::newRow("BodyWeight") << "BodyWeight" << QStringList{"10 A data=Pounds",
+                                                                   "13 B1 data=Pounds",
+                                                                   "3 data=Pounds",
+                                                                   "42",
+                                                                   "31",
+                                                                   "90",
+                                                                   "70",
+                                                                   "50 series=Pounds",
+                                                                   ""};
+        QTest::newRow("BodyFat Report") << "BodyFat Report" << QStringList{"10 A data=Percent",
+                                                                           "13 B1 data=Percent",
+                                                                           "3 data=Percent",
+                                                                           "42",
+                                                                           "31",
+                                                                           "90",
+                                                                           "70",
+                                                                           "50 series=Percent",
+                                                                           ""};
+        QTest::newRow("Measurements Report")
+            << "Measurements Report" << QStringList{"10 series=Inches_", "11 B1 series=Inches_ group=Locations",
+                                                    "3 series=Inches_",  "0 series=Inches_",
+                                                    "31 series=Inches_", "90 series=Inches_",
+                                                    "70 series=Inches_", "50 series=Inches_",
+                                                    "3 series=Inches_"};
+        QTest::newRow("Ideal Weight") << "Ideal Weight"
+                                      << QStringList{"10 A data=Weight_\\_lbs",
+                                                     "13 B1 data=Weight_\\_lbs",
+                                                     "3 data=Weight_\\_lbs",
+                                                     "42",
+                                                     "31 data=Weight_\\_lbs",
+                                                     "90",
+                                                     "70",
+                                                     "50 series=Weight_\\_lbs",
+                                                     ""};
+        QTest::newRow("Heart Rate Reserve") << "Heart Rate Reserve"
+                                            << QStringList{"10 A data=Beats_Per_Minute",
+                                                           "13 B1 data=Beats_Per_Minute",
+                                                           "3 data=Beats_Per_Minute",
+                                                           "42",
+                                                           "31 data=Beats_Per_Minute",
+                                                           "90",
+                                                           "70",
+                                                           "50 data=Beats_Per_Minute",
+                                                           ""};
+        QTest::newRow("Cardio Target H/R") << "Cardio Target H/R"
+                                           << QStringList{"10 A data=Beats_Per_Minute font8 norange " + time,
+                                                          "13 B1 C4 A data=Beats_Per_Minute font8 " + time,
+                                                          "3 data=Beats_Per_Minute D0 font8 " + time,
+                                                          "42",
+                                                          "31 data=Beats_Per_Minute group=Workout_Entries",
+                                                          "90",
+                                                          "70",
+                                                          "50 data=Beats_Per_Minute D0 font8 " + time,
+                                                          ""};
+        QTest::newRow("ActivityLog") << "ActivityLog" << QStringList{"4 B1 data=Calories",
+                                                                     "0 B1 data=Calories",
+                                                                     "3 data=Calories",
+                                                                     "30",
+                                                                     "31 A E F",
+                                                                     "90",
+                                                                     "70",
+                                                                     "50 second=Calories",
+                                                                     ""};
     }
 
     void chartReportsStyleTheirCharts()
@@ -912,9 +940,7 @@ private slots:
         // Both charts of the main report alike, the subreport's chart untouched, whether the chart
         // is shown or not.
         QFETCH(QString, key);
-        QFETCH(int, graphType);
-        QFETCH(bool, fixedRange);
-        QFETCH(QString, expected);
+        QFETCH(QStringList, rows);
         struct Accepted
         {
             const char* file;
@@ -950,22 +976,31 @@ private slots:
             document.insert("subreports", subreports);
         }
         writeTemplate(QLatin1String(accepted.file), QJsonDocument(document).toJson());
-        clsVantorReports reports;
-        reports.setTraineeSex(QStringLiteral("M"));
-        reports.setShowChart(fixedRange);
-        reports.setGraphType(static_cast<qint16>(graphType));
-        reports.setMinMaxValues(fixedRange);
-        reports.setMaxValues(250);
-        reports.setMinValues(-10);
+        // Graph types 0 to 7, two outside them, each with the range fixed and scaled.
+        for (int graphType = -1; graphType <= 8; ++graphType) {
+            for (bool fixedRange : {false, true}) {
+                const QString expected = styled(rows.at(graphType >= 0 && graphType < 8 ? graphType : 8), fixedRange);
+                clsVantorReports reports;
+                reports.setTraineeSex(QStringLiteral("M"));
+                reports.setShowChart(fixedRange);
+                reports.setGraphType(static_cast<qint16>(graphType));
+                reports.setMinMaxValues(fixedRange);
+                reports.setMaxValues(250);
+                reports.setMinValues(-10);
 
-        QVERIFY(reports.PrintReport(key));
-        QStringList main;
-        QStringList sub;
-        for (const auto& chart : printedCharts(*frmVantorReports::loaded()->report())) {
-            (chart->settings.title == QLatin1String("sub") ? sub : main) << describe(chart->settings);
+                const QString which = QStringLiteral("graph type %1%2").arg(graphType).arg(fixedRange ? " fixed" : "");
+                QVERIFY2(reports.PrintReport(key), qPrintable(which));
+                QStringList main;
+                QStringList sub;
+                for (const auto& chart : printedCharts(*frmVantorReports::loaded()->report())) {
+                    (chart->settings.title == QLatin1String("sub") ? sub : main) << describe(chart->settings);
+                }
+                QVERIFY2(main == QStringList(2, expected), qPrintable(which + QStringLiteral(":\n") + main.join('\n') +
+                                                                      QStringLiteral("\nnot\n") + expected));
+                QVERIFY2(sub == (accepted.subreports.isEmpty() ? QStringList() : QStringList{styled(QString(), false)}),
+                         qPrintable(which + QStringLiteral(": ") + sub.join('\n')));
+            }
         }
-        QCOMPARE(main, QStringList(2, expected));
-        QCOMPARE(sub, accepted.subreports.isEmpty() ? QStringList() : QStringList{styled(QString(), false)});
     }
 
     void failedReportsShowNoViewerNorAnEarlierReport_data()

@@ -22,6 +22,9 @@
 #include "frmMessageBox.h"
 #include "frmStatus.h"
 #include "frmStretchingGrid.h"
+#include "schedule/frmFindScheduledWorkout.h"
+#include "schedule/frmProgramSchedule.h"
+#include "schedule/frmScheduleLookup.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
@@ -168,6 +171,9 @@ private slots:
             Deliverable::setKind(DeliverableKind::ExerciseEntry);
             return new frmFindWorkout;
         });
+        row("schedule workouts", {status}, [] { return frmProgramSchedule::WizardShowForm(true); });
+        row("design lookup", {status}, [] { return new frmScheduleLookup; });
+        row("scheduled workout lookup", {status}, [] { return new frmFindScheduledWorkout; });
         row("body measurements", {"lblTraineeId", status}, [] {
             Prompts::queueAnswers({PromptAnswer::Ok}); // no targets yet
             return frmRurMeasurments::showMeasurements();

@@ -1,6 +1,7 @@
 // korvane-screenshot OUTPUT.png [WINDOW [LOOKUP MODE]]: signs a sample user in over a fresh database and
 // saves a picture of a window (the main window by default; the names are those compared below), to
 // check its layout on a real X server (see scripts/screenshot-main.sh).
+#include "GridOfKind.h"
 #include "WorkoutGrid.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
@@ -16,6 +17,9 @@
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
 #include "frmStretchingGrid.h"
+#include "schedule/frmFindScheduledWorkout.h"
+#include "schedule/frmProgramSchedule.h"
+#include "schedule/frmScheduleLookup.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
@@ -129,19 +133,6 @@ std::pair<WorkoutNames, QTime> scheduleSample(WorkoutKind kind, const QDate& tod
     return {{QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")}, QTime(18, 30)};
 }
 
-GridDialog* showGrid(WorkoutKind kind)
-{
-    switch (kind) {
-    case WorkoutKind::Cardio:
-        return frmCardioGrid::showWindow();
-    case WorkoutKind::Stretching:
-        return frmStretchingGrid::showWindow();
-    case WorkoutKind::Weights:
-        break;
-    }
-    return frmExersiseGrid::showWindow();
-}
-
 // The grid of the picture, as its deliverable opens it on the kind's sample workout: logging it,
 // editing it on the schedule, or editing the design it was scheduled from.
 QWidget* showGridPicture(const GridPicture& picture, const QString& path, const QDate& today)
@@ -162,7 +153,7 @@ QWidget* showGridPicture(const GridPicture& picture, const QString& path, const 
     // The grid serves the purpose of the deliverable it is shown in, over that deliverable's connection.
     Deliverable::setKind(picture.deliverable);
     Database::open(path);
-    GridDialog* grid = showGrid(picture.kind);
+    GridDialog* grid = showGridOfKind(picture.kind);
     if (picture.deliverable == DeliverableKind::MainProgram) {
         grid->LoadExercisesToEdit(names.type, names.program, names.workout, today, time, QStringLiteral("Lee"),
                                   QStringLiteral("Ann"), 7);
@@ -333,6 +324,28 @@ int main(int argc, char* argv[])
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
     } else if (const std::optional<GridPicture> picture = gridPicture(which)) {
         window = showGridPicture(*picture, path, today);
+    } else if (which.startsWith(QLatin1String("schedul"))) {
+        // Two weights designs and a cardio design to combine, and a weights workout scheduled today.
+        scheduleSample(WorkoutKind::Weights, today);
+        Sql::exec(QStringLiteral("INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
+                                 "WorkOut_Exersise, WorkOut_Sets, WorkOut_Reps, WorkOut_TrainerNum) VALUES (12, "
+                                 "'Strength', 'Spring Base', 'Day A', 'Barbell Back Squat', 3, 8, 7), (13, 'Strength', "
+                                 "'Spring Base', 'Day B', 'Deadlift', 3, 5, 7)"));
+        Sql::exec(QStringLiteral("INSERT INTO CardioDesign (Cardio_ID, Cardio_Type, Cardio_Program, Cardio_Name, "
+                                 "Cardio_Exersise, Cardio_Duration, Cardio_TrainerNum) VALUES (14, 'Endurance', "
+                                 "'Spring Base', 'Intervals', 'Stationary Bike', 20, 7)"));
+        frmProgramSchedule* schedule = frmProgramSchedule::WizardShowForm(false);
+        schedule->LoadFindWorkout(WorkoutKind::Cardio, {QStringLiteral("Spring Base"), QStringLiteral("Endurance"),
+                                                        QStringLiteral("Intervals")});
+        schedule->LoadFindWorkout(WorkoutKind::Weights,
+                                  {QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")});
+        main->hide();
+        window = schedule;
+        if (which == QLatin1String("schedulelookup")) {
+            window = frmScheduleLookup::LoadWorkOutDesigns(QStringLiteral("All Weights"), {});
+        } else if (which == QLatin1String("scheduledlist")) {
+            window = frmFindScheduledWorkout::EditScheduledWorkouts(QStringLiteral("All Weights"), 7);
+        }
     } else if (which == QLatin1String("finder")) {
         // Eight logged weights workouts of four rows each, under long names, in the mode asked for.
         const QStringList workouts{"Lower Body Power Day", "Upper Body Hypertrophy", "Full Body Circuit"};

@@ -7,6 +7,7 @@
 #include "fitness/frmRurMeasurments.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
+#include "schedule/frmProgramSchedule.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/logic/ComponentCommands.h"
@@ -210,6 +211,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
             main->show();
         }
     });
+    frmProgramSchedule::setClosedHandler([main = QPointer<frmMain>(this)] {
+        if (main && !main->m_closing) {
+            main->PopulateCalendar();
+            main->show();
+        }
+    });
     m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
         styleValueLabel(label);
@@ -296,6 +303,7 @@ void frmMain::buildMenus()
     handle("mnuTraineeEdit", [this] { mnuTraineeEdit_Click(); });
     handle("mnuDeleteTrainee", [this] { mnuDeleteTrainee_Click(); });
     handle("mnuAppointments", [this] { openTasks(); });
+    handle("mnuSchedule", [this] { openSchedule(); });
     handle("mnuMeasurements", [] { frmRurMeasurments::showMeasurements(); });
     handle("mnuActivityLog", [] { frmCardioLog::showActivityLog(); });
     handle("mnuActivityLogs", [this] {
@@ -350,8 +358,15 @@ void frmMain::connectPictureButtons()
         }
         SetStatusText(QStringLiteral("Ready"));
     });
-    for (QToolButton* button : {m_ui->imgSchedule, m_ui->imgBodyWeightEntry, m_ui->imgWorkoutSheet,
-                                m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
+    m_pictures->add(m_ui->imgSchedule, [this] {
+        {
+            BusyPointer busy;
+            openSchedule();
+        }
+        SetStatusText(QStringLiteral("Ready"));
+    });
+    for (QToolButton* button :
+         {m_ui->imgBodyWeightEntry, m_ui->imgWorkoutSheet, m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
         button->setEnabled(false); // until the window it opens exists
     }
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -360,6 +375,13 @@ void frmMain::connectPictureButtons()
                                                             m_ui->fpHistory->viewport(), m_ui->picNavBar}) {
         m_pictures->addHelpSurface(surface);
     }
+}
+
+void frmMain::openSchedule()
+{
+    g().glngTraineeId = g().glngTrainerId;
+    hide();
+    frmProgramSchedule::WizardShowForm(false);
 }
 
 void frmMain::openTasks()

@@ -73,6 +73,8 @@ private:
     void SetStatusText(const QString& text);
     void setStatusDirectly(const QString& text);
     void openTasks();
+    // Schedule Workouts: the scheduling window in place of this one.
+    void openSchedule();
     void DeleteTrainee(const QString& traineeName);
     void pickDay();
     void changeMonth(int year, int month);
