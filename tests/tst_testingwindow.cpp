@@ -314,7 +314,7 @@ private slots:
         frmTestingReports* window = frmTestingReports::SelectReportOptions("BodyWeight Report");
         QAction* save = Testing::child<QAction>(window, "mnuSaveSettings");
         QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QVERIFY(!save->isEnabled());
+        QVERIFY(save->isEnabled());
         // View runs the run: here it is refused for want of a chart or details.
         Testing::child<QCheckBox>(window, "chkShowDetails")->click();
         QAction* view = Testing::child<QAction>(window, "mnuLoad");
@@ -324,6 +324,26 @@ private slots:
         Testing::child<QComboBox>(window, "cboReportName")->setCurrentText(QString());
         QTest::mouseClick(Testing::child<QToolButton>(window, "imgNew"), Qt::LeftButton);
         QCOMPARE(window->statusText(), QStringLiteral("Please select a report in the report drop down."));
+    }
+
+    void saveKeepsTheChoicesForTheReport()
+    {
+        frmTestingReports* window = frmTestingReports::SelectReportOptions("Cardio Target H/R");
+        Testing::child<QCheckBox>(window, "chkShowDetails")->setChecked(true);
+        Testing::child<QCheckBox>(window, "chkShowChart")->setChecked(true);
+        Testing::child<QComboBox>(window, "cboChartStyle")->setCurrentText(QStringLiteral("3D Bar Graph"));
+        Testing::child<QAction>(window, "mnuSaveSettings")->trigger();
+        QCOMPARE(window->statusText(), QStringLiteral("Preferences saved successfully. "));
+        QCOMPARE(Testing::firstRow(QStringLiteral("SELECT Report_Name, Report_Chart_Included, Report_Details, "
+                                                  "Report_Chart_Name, Report_AutoAxis, Report_Heart_Method FROM "
+                                                  "Report_Preferences WHERE Report_TraineeId = 5")),
+                 (QStringList{"Cardio Target H/R", "1", "1", "3D Bar Graph", "1", "2"}));
+
+        Prompts::queueAnswers({PromptAnswer::Cancel}); // asked before the saved row is replaced
+        Testing::child<QCheckBox>(window, "chkShowChart")->setChecked(false);
+        Testing::child<QAction>(window, "mnuSaveSettings")->trigger();
+        QCOMPARE(Testing::firstRow(QStringLiteral("SELECT count(*), Report_Chart_Included FROM Report_Preferences")),
+                 (QStringList{"1", "1"}));
     }
 
     void onlyARightPressShowsHelp_data()

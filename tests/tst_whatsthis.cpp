@@ -6,6 +6,7 @@
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
+#include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
@@ -197,6 +198,10 @@ private slots:
         row("activity groups", {status}, [] { return new frmActivityGroups; });
         row("activity manager", {status}, [] { return frmActivityItems::showWindow(); });
         row("activity log lookup", {status}, [] { return frmFindActivity::LoadRecords(QStringLiteral("Edit")); });
+        row("activity reporting", {status}, [] {
+            Prompts::queueAnswers({PromptAnswer::Ok}); // no activities logged yet
+            return frmActivityReports::SelectReportOptions();
+        });
         row("body fat testing",
             {"lblTraineeId", "lblWmBodyFat_0", "lblWmBodyFat_1", "lblWmBodyFat_2", "lblMnBodyfat_0", "lblMnBodyfat_1",
              "lblMnBodyfat_2", status},

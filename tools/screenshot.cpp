@@ -7,6 +7,7 @@
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
+#include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
@@ -323,6 +324,20 @@ int main(int argc, char* argv[])
             window = manager;
         } else if (which == QLatin1String("activitylookup")) {
             window = frmFindActivity::LoadRecords(QStringLiteral("Edit"));
+        } else if (which == QLatin1String("activityreport")) {
+            // The week's walks over a range, with details and a bar chart on a fixed axis.
+            frmActivityReports* report = frmActivityReports::SelectReportOptions();
+            report->findChild<QComboBox*>(QStringLiteral("cboReportName"))->setCurrentIndex(1);
+            for (const char* box : {"chkShowDetails", "chkShowChart", "chkDateRange"}) {
+                report->findChild<QCheckBox*>(QLatin1String(box))->setChecked(true);
+            }
+            report->findChild<QDateEdit*>(QStringLiteral("dtFrom"))->setDate(today.addDays(-6));
+            report->findChild<QDateEdit*>(QStringLiteral("dtTo"))->setDate(today);
+            report->findChild<QComboBox*>(QStringLiteral("cboChartStyle"))->setCurrentIndex(1);
+            report->findChild<QCheckBox*>(QStringLiteral("chkAutoAxis"))->setChecked(false);
+            report->findChild<QLineEdit*>(QStringLiteral("fpMinValue"))->setText(QStringLiteral("0"));
+            report->findChild<QLineEdit*>(QStringLiteral("fpMaxValue"))->setText(QStringLiteral("500"));
+            window = report;
         }
     } else if (which == QLatin1String("bodyfat")) {
         // A woman's 3 Point B test, worked out.

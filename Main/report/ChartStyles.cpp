@@ -134,15 +134,16 @@ Table cardioTargetTable()
 
 Table activityTable()
 {
-    const Setting minutes = dataTitle(QStringLiteral("Minutes"));
-    return {{{{ChartStyle::SideBySideBar, {kMarkers, minutes}},
-              {ChartStyle::Bar, {kMarkers, minutes}, Range::MaximumOffMinimum},
-              {ChartStyle::Bar3D, {minutes}},
+    // The activity log charts the calories of each activity.
+    const Setting calories = dataTitle(QStringLiteral("Calories"));
+    return {{{{ChartStyle::SideBySideBar, {kMarkers, calories}},
+              {ChartStyle::Bar, {kMarkers, calories}, Range::MaximumOffMinimum},
+              {ChartStyle::Bar3D, {calories}},
               {ChartStyle::Pie, {}},
               {ChartStyle::Pie3D, {kValueLabels, flag(Setting::Legend), flag(Setting::PercentLabels)}},
               {ChartStyle::Bubble, {}},
               {ChartStyle::Radar, {}},
-              {ChartStyle::Bar3DWithSides, {secondDataTitle(QStringLiteral("Minutes"))}}}},
+              {ChartStyle::Bar3DWithSides, {secondDataTitle(QStringLiteral("Calories"))}}}},
             std::nullopt};
 }
 

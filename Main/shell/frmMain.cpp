@@ -2,6 +2,7 @@
 #include "ui_frmMain.h"
 
 #include "SingleWindow.h"
+#include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
 #include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurBodyWeight.h"
@@ -317,6 +318,10 @@ void frmMain::buildMenus()
     handle("mnuTestingEntry", [] {
         frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QStringLiteral("crTestEntry"),
                                              g().glngTrainerId, true);
+    });
+    handle("mnuActivityLogs", [this] {
+        repaint();
+        frmActivityReports::SelectReportOptions();
     });
     // The six test-history reports open "Testing Reports" on their report; all but the cardio
     // target report repaint the main window first.

@@ -1,6 +1,7 @@
 #include "frmTestingReports.h"
 #include "ui_frmTestingReports.h"
 
+#include "reportoptions/logic/ReportPreferenceSave.h"
 #include "testing/VantorReportObject.h"
 #include "testing/logic/SavedReportOptions.h"
 #include "testing/logic/TestingReportRun.h"
@@ -12,6 +13,7 @@
 #include "WindowParts.h"
 
 #include "core/Clock.h"
+#include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 
@@ -116,7 +118,35 @@ void frmTestingReports::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
     m_mnuSaveSettings = settings->addAction(QStringLiteral("Save"));
     m_mnuSaveSettings->setObjectName(QStringLiteral("mnuSaveSettings"));
     m_mnuSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_mnuSaveSettings->setEnabled(false);
+    connect(m_mnuSaveSettings, &QAction::triggered, this, &frmTestingReports::mnuSaveSettings_Click);
+}
+
+void frmTestingReports::mnuSaveSettings_Click()
+{
+    const Choices made = choices();
+    PreferenceForm form;
+    form.window = PreferenceWindow::Testing;
+    form.user = g().glngTrainerId;
+    form.reportName = made.reportName;
+    form.dateRange = made.dateRange;
+    form.from = made.from;
+    form.to = made.to;
+    form.showChart = made.showChart;
+    form.showDetails = made.showDetails;
+    form.chartStyle = made.chartStyle;
+    form.autoAxis = made.autoAxis;
+    form.minText = made.minText;
+    form.maxText = made.maxText;
+    form.showTarget = made.target;
+    form.heartMethod = made.heartMethod == HeartMethod::Reserve      ? 0
+                       : made.heartMethod == HeartMethod::PercentMax ? 1
+                                                                     : 2;
+    ErrorFrame frame(kModule, QStringLiteral("mnuSaveSettings_Click"));
+    frame.run([&] {
+        if (ReportPreferenceSave::save(form, frame, Database::connection())) {
+            setStatus(QStringLiteral("Preferences saved successfully. "));
+        }
+    });
 }
 
 void frmTestingReports::connectControls()

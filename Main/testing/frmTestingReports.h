@@ -46,7 +46,8 @@ public:
     // The choices as the window holds them.
     TestingReports::Choices choices() const;
     QString statusText() const;
-    // Settings > Save (disabled until saved options can be written from here).
+    // Settings > Save: keeps the choices as the user's options for the report.
+    void mnuSaveSettings_Click();
     QAction* saveSettingsCommand() const { return m_mnuSaveSettings; }
 
 private:
