@@ -1,11 +1,14 @@
 #include "DesignClasses.h"
 
+#include "clsProgramDesign.h"
+
 namespace Korvane::DesignLibrary {
 
-// "JVQDES.clsProgramDesign" joins the table with the design windows.
 const std::vector<ComponentServer::ClassEntry>& classes()
 {
-    static const std::vector<ComponentServer::ClassEntry> table;
+    static const std::vector<ComponentServer::ClassEntry> table{
+        {"JVQDES.clsProgramDesign", &clsProgramDesign::create},
+    };
     return table;
 }
 

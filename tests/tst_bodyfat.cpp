@@ -531,6 +531,181 @@ private slots:
             (QStringList{"50", "45", "21.7"}));
     }
 
+    void choicesOpenTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("choice");    // a test option of the women's frame, or the bio box ticked or unticked
+        QTest::addColumn<QList<int>>("opened"); // the women's boxes open for entry
+        QTest::addColumn<bool>("optionsAvailable");
+        QTest::addColumn<bool>("grey"); // the women's boxes light grey
+        QTest::addColumn<QString>("status");
+        QTest::newRow("3 Point A") << option(true, 0) << QList<int>{0, 2} << true << false << kEnterSum;
+        QTest::newRow("3 Point B") << option(true, 1) << QList<int>{4, 6} << true << false << kEnterSum;
+        QTest::newRow("7 Point C") << option(true, 2) << QList<int>{8, 10} << true << false << kEnterSum;
+        QTest::newRow("bio ticked") << "ticked" << QList<int>{} << false << true << kEnterBio;
+        QTest::newRow("bio unticked") << "unticked" << QList<int>{} << true << false << kSelectTest;
+    }
+
+    void choicesOpenTheirBoxes()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QList<int>, opened);
+        QFETCH(bool, optionsAvailable);
+        QFETCH(bool, grey);
+        QFETCH(QString, status);
+        this->open(QStringLiteral("F"));
+        child<QPlainTextEdit>(QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("kept by the bio box"));
+        if (choice.startsWith(QLatin1String("opt"))) {
+            child<QRadioButton>(choice)->click();
+        } else {
+            bio()->click();
+            if (choice == QLatin1String("unticked")) {
+                bio()->click();
+            }
+        }
+        const bool ticked = bio()->isChecked();
+        for (int index = 0; index <= 10; index += 2) {
+            QLineEdit* each = edit(box(true, index));
+            QCOMPARE(each->isEnabled(), opened.contains(index));
+            // The age goes into the chosen test's age box.
+            QCOMPARE(each->text(), opened.contains(index) && index % 4 == 2 ? QStringLiteral("34") : QString());
+            if (!choice.startsWith(QLatin1String("opt"))) {
+                QCOMPARE(each->palette().color(QPalette::Base), grey ? QColor(224, 224, 224) : QColor(255, 255, 255));
+            }
+        }
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(child<QRadioButton>(option(true, row))->isEnabled(), optionsAvailable);
+        }
+        if (!choice.startsWith(QLatin1String("opt"))) {
+            QCOMPARE(edit(QStringLiteral("txtBioTest"))->isEnabled(), ticked);
+        }
+        QCOMPARE(edit(QStringLiteral("txtBioAge"))->text(), ticked ? QStringLiteral("34") : QString());
+        // A test choice empties the notes; the bio box leaves them.
+        QCOMPARE(child<QPlainTextEdit>(QStringLiteral("txtNotes"))->toPlainText().isEmpty(),
+                 choice.startsWith(QLatin1String("opt")));
+        QCOMPARE(m_window->statusText(), status);
+    }
+
+    void editedTestIsReplacedBySave_data()
+    {
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sumBox"); // empty for bio impedance
+        QTest::addColumn<QString>("ageBox");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("women, 3 Point B") << "F"
+                                          << "WmEdit3PointB" << box(true, 4) << box(true, 6) << result(true, 1);
+        QTest::newRow("men, 7 Point C") << "M"
+                                        << "MnEdit7PointC" << box(false, 8) << box(false, 10) << result(false, 2);
+        QTest::newRow("women, bio impedance") << "F"
+                                              << "WmEditBioTest"
+                                              << ""
+                                              << "txtBioAge"
+                                              << "txtBioTest";
+    }
+
+    void editedTestIsReplacedBySave()
+    {
+        QFETCH(QString, sex);
+        QFETCH(QString, word);
+        QFETCH(QString, sumBox);
+        QFETCH(QString, ageBox);
+        QFETCH(QString, result);
+        const bool women = sex == QLatin1String("F");
+        const QString table = women ? QStringLiteral("BodyFat_Women") : QStringLiteral("BodyFat_Men");
+        const QString p = women ? QStringLiteral("BodyFatW_") : QStringLiteral("BodyFatM_");
+        const int test = word.endsWith(QLatin1String("BioTest")) ? 4 : word.endsWith(QLatin1String("PointB")) ? 2 : 3;
+        // The sums of every test are stored; only the test's own is shown.
+        Sql::exec(QStringLiteral("INSERT INTO %1 (%2Id, %2TrainerNum, %2TraineeId, %2Date, %2Time, %2X1, %2X2, %2X3, "
+                                 "%2X4, %2Percent, %2ChkTest, %2Test, %2Notes) VALUES (70, 5, 5, '2003-12-02', "
+                                 "'07:30:00', 11, 28, 44, 88, 19.5, ?, 'x', 'old')")
+                      .arg(table, p),
+                  {test});
+        const QByteArray before = Testing::databaseDigest();
+        open(sex);
+        const TestRecordHandOver record{70, QStringLiteral("12/2/03"), QStringLiteral("07:30 AM"), word,
+                                        QStringLiteral("19.5")};
+        m_window->EditValues(record);
+        const auto shown = [&](const QString& name) {
+            auto* label = m_window->findChild<QLabel*>(name);
+            return label != nullptr ? label->text() : edit(name)->text();
+        };
+        if (!sumBox.isEmpty()) {
+            QCOMPARE(edit(sumBox)->text(),
+                     word.endsWith(QLatin1String("PointB")) ? QStringLiteral("44") : QStringLiteral("88"));
+        }
+        // The age at the test, not today's.
+        QCOMPARE(edit(ageBox)->text(), QStringLiteral("28"));
+        QCOMPARE(shown(result), QStringLiteral("19.5"));
+        QCOMPARE(child<QDateEdit>(QStringLiteral("dtmBodyFatDate"))->date(), QDate(2003, 12, 2));
+        QCOMPARE(child<QTimeEdit>(QStringLiteral("dtTime"))->time(), QTime(7, 30));
+        QCOMPARE(child<QPlainTextEdit>(QStringLiteral("txtNotes"))->toPlainText(), QStringLiteral("old"));
+        QCOMPARE(m_window->statusText(), QStringLiteral("Please edit your record and re-save"));
+        // Closing unsaved keeps the row.
+        m_window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Testing::databaseDigest(), before);
+
+        // Saved, one row is left: the edited one.
+        open(sex);
+        m_window->EditValues(record);
+        child<QPlainTextEdit>(QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("edited"));
+        menu(QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(Testing::firstRow(QStringLiteral("SELECT count(*), %1Notes, %1Percent, %1X2 FROM %2").arg(p, table)),
+                 (QStringList{"1", "edited", "19.5", "28"}));
+    }
+
+    void editWordsOfNoKindChangeNothing()
+    {
+        open(QStringLiteral("F"));
+        const QStringList before = entries();
+        const QString status = m_window->statusText();
+        m_window->EditValues({70, {}, {}, QStringLiteral("WmDelete3PointA"), {}});
+        QCOMPARE(entries(), before);
+        QCOMPARE(m_window->statusText(), status);
+        // A listed test that has gone loads nothing and asks for no save.
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        m_window->EditValues({70, {}, {}, QStringLiteral("WmEdit3PointA"), {}});
+        QCOMPARE(Prompts::log().constLast().text, kNoRecords);
+        QVERIFY(!m_window->rowUnderEdit());
+        QVERIFY(m_window->statusText() != QStringLiteral("Please edit your record and re-save"));
+    }
+
+    void leavingASkinfoldBoxEmptiesWhatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("12") << "12"
+                            << "12";
+        QTest::newRow("nothing") << ""
+                                 << "";
+        QTest::newRow("1, a place passed over, 2") << "1>2"
+                                                   << "";
+    }
+
+    void leavingASkinfoldBoxEmptiesWhatIsNoNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        open(QStringLiteral("M"));
+        child<QRadioButton>(option(false, 0))->click();
+        QLineEdit* sum = edit(box(false, 0));
+        sum->setFocus();
+        sum->home(false);
+        // ">" steps over a place of the mask, leaving it blank.
+        for (const QString& part : typed.split(QLatin1Char('>'))) {
+            if (part != typed.section(QLatin1Char('>'), 0, 0)) {
+                QTest::keyClick(sum, Qt::Key_Right);
+            }
+            QTest::keyClicks(sum, part);
+        }
+        if (!typed.isEmpty()) {
+            QCOMPARE(m_window->statusText(), QStringLiteral("Click calculate when finished entering values"));
+        }
+        // The save parks the focus, which runs the check of the box it leaves.
+        menu(QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(sum->text().trimmed(), kept);
+    }
+
     void rightButtonOffersHelp_data()
     {
         QTest::addColumn<QString>("control");

@@ -2,6 +2,8 @@
 // questionnaire reminder, its menus, the component commands, Log Off and Exit.
 #include "TestSupport.h"
 
+#include "fitness/frmRurBodyFat.h"
+#include "fitness/frmRurBodyWeight.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -289,9 +292,47 @@ private slots:
         }
     }
 
+    void testingCommandsOpenTheTestWindows_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("panel"); // the body-weight window's panel; empty: the body-fat window
+        QTest::newRow("Body Weight Log") << "mnuBodyWeightLog"
+                                         << "optTests_2";
+        QTest::newRow("the Body Weight picture") << "imgBodyWeightEntry"
+                                                 << "optTests_2";
+        QTest::newRow("Target Weight") << "mnuTargetBodyWeight"
+                                       << "optTests_1";
+        QTest::newRow("Ideal Weight") << "mnuRelativeBodyWeight"
+                                      << "optTests_0";
+        QTest::newRow("Body Fat Percent") << "mnuBodyFat"
+                                          << "";
+    }
+
+    void testingCommandsOpenTheTestWindows()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, panel);
+        if (panel == QLatin1String("optTests_2")) {
+            Prompts::queueAnswers({PromptAnswer::Ok}); // no target yet
+        }
+        if (control.startsWith(QLatin1String("img"))) {
+            QTest::mousePress(m_window->findChild<QToolButton*>(control), Qt::LeftButton);
+        } else {
+            QVERIFY(m_window->command(control)->isEnabled());
+            m_window->command(control)->trigger();
+        }
+        if (panel.isEmpty()) {
+            QVERIFY(frmRurBodyFat::openInstance() && frmRurBodyFat::openInstance()->isVisible());
+            return;
+        }
+        QPointer<frmRurBodyWeight> window = frmRurBodyWeight::openInstance();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(window->findChild<QRadioButton*>(panel)->isChecked());
+    }
+
     void commandsWithoutTheirWindowsAreDisabled()
     {
-        QVERIFY(!m_window->command(QStringLiteral("mnuBodyFat"))->isEnabled());
+        QVERIFY(!m_window->command(QStringLiteral("mnuWizard"))->isEnabled());
         QVERIFY(m_window->command(QStringLiteral("mnuTips"))->isEnabled());
         QVERIFY(m_window->command(QStringLiteral("mnuWeightsEntry"))->isEnabled());
     }

@@ -247,6 +247,114 @@ QJsonObject probeChart(int index = 0)
                        {"maximum", 1000}};
 }
 
+// A chart whose every setting differs from what any chart report sets, so that a setting left
+// alone shows.
+QJsonObject styledChart(int index, const QString& title)
+{
+    QJsonObject chart = probeChart(index);
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, QJsonValue>>{{"style", ChartStyle::Donut3D},
+                                                                   {"title", title},
+                                                                   {"groupAxisTitle", "g"},
+                                                                   {"dataAxisTitle", "d"},
+                                                                   {"seriesAxisTitle", "s"},
+                                                                   {"secondDataAxisTitle", "s2"},
+                                                                   {"minimum", 1},
+                                                                   {"maximum", 2},
+                                                                   {"fontSize", 11},
+                                                                   {"legend", false},
+                                                                   {"markerShape", 2},
+                                                                   {"lineWidth", 5},
+                                                                   {"barGap", 33}}) {
+        chart.insert(name, value);
+    }
+    return chart;
+}
+
+// A chart's settings in one line.
+QString describe(const ChartSettings& chart)
+{
+    return QStringLiteral("style=%1 group=%2 data=%3 series=%4 second=%5 A=%6 E=%7 F=%8 B=%9 C=%10 D=%11 font=%12 "
+                          "auto=%13 range=%14..%15")
+        .arg(chart.style)
+        .arg(chart.groupAxisTitle, chart.dataAxisTitle, chart.seriesAxisTitle, chart.secondDataAxisTitle)
+        .arg(chart.valueLabels)
+        .arg(chart.percentLabels)
+        .arg(chart.legend)
+        .arg(chart.markerShape)
+        .arg(chart.lineWidth)
+        .arg(chart.barGap)
+        .arg(chart.fontSize)
+        .arg(chart.automaticScale)
+        .arg(chart.minimum)
+        .arg(chart.maximum);
+}
+
+// The chart styledChart() makes, after the settings of a style row: the style code, then words
+// "A", "E", "F" (flags on), "B1", "C4", "D0" (numbers), "font8", "group=...", "data=...",
+// "series=...", "second=..." ("_" for a blank), and "norange" when the range is left alone.
+QString styled(const QString& row, bool fixedRange)
+{
+    ChartSettings chart;
+    chart.style = ChartStyle::Donut3D;
+    chart.groupAxisTitle = QStringLiteral("g");
+    chart.dataAxisTitle = QStringLiteral("d");
+    chart.seriesAxisTitle = QStringLiteral("s");
+    chart.secondDataAxisTitle = QStringLiteral("s2");
+    chart.automaticScale = false;
+    chart.minimum = 1;
+    chart.maximum = 2;
+    chart.fontSize = 11;
+    chart.legend = false;
+    chart.markerShape = 2;
+    chart.lineWidth = 5;
+    chart.barGap = 33;
+    if (row.isEmpty()) {
+        return describe(chart);
+    }
+    const QStringList words = row.split(QLatin1Char(' '));
+    chart.style = words.first().toInt();
+    bool range = true;
+    for (const QString& word : words.mid(1)) {
+        const QString value = word.section(QLatin1Char('='), 1).replace(QLatin1Char('_'), QLatin1Char(' '));
+        if (word == QLatin1String("A")) {
+            chart.valueLabels = true;
+        } else if (word == QLatin1String("E")) {
+            chart.percentLabels = true;
+        } else if (word == QLatin1String("F")) {
+            chart.legend = true;
+        } else if (word.startsWith(QLatin1Char('B'))) {
+            chart.markerShape = word.mid(1).toInt();
+        } else if (word.startsWith(QLatin1Char('C'))) {
+            chart.lineWidth = word.mid(1).toInt();
+        } else if (word.startsWith(QLatin1Char('D'))) {
+            chart.barGap = word.mid(1).toInt();
+        } else if (word == QLatin1String("font8")) {
+            chart.fontSize = 8;
+        } else if (word == QLatin1String("norange")) {
+            range = false;
+        } else if (word.startsWith(QLatin1String("group="))) {
+            chart.groupAxisTitle = value;
+        } else if (word.startsWith(QLatin1String("data="))) {
+            chart.dataAxisTitle = value;
+        } else if (word.startsWith(QLatin1String("series="))) {
+            chart.seriesAxisTitle = value;
+        } else if (word.startsWith(QLatin1String("second="))) {
+            chart.secondDataAxisTitle = value;
+        } else {
+            qFatal("unknown word %s", qPrintable(word));
+        }
+    }
+    if (range) {
+        chart.automaticScale = !fixedRange;
+        if (fixedRange) {
+            chart.minimum = -10;
+            chart.maximum = 250;
+        }
+    }
+    return describe(chart);
+}
+
 // The options every catalogue row runs with.
 void setOptions(clsVantorReports& reports)
 {
@@ -753,6 +861,145 @@ private slots:
             const QList<QAbstractAxis*> axes = built->axes(Qt::Vertical);
             const auto* values = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.constFirst());
             QCOMPARE(values ? QStringLiteral("%1..%2").arg(values->min()).arg(values->max()) : QString(), range);
+        }
+    }
+
+    void chartReportsStyleTheirCharts_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("rows");
+        // Each report's settings for graph types 0 to 7, then for any other graph type.
+        const QString time = QStringLiteral("group=Time_------->_/_min");
+        QTest::newRow("BodyWeight") << "BodyWeight" << QStringList{"10 A data=Pounds",
+                                                                   "13 B1 data=Pounds",
+                                                                   "3 data=Pounds",
+                                                                   "42",
+                                                                   "31",
+                                                                   "90",
+                                                                   "70",
+                                                                   "50 series=Pounds",
+                                                                   ""};
+        QTest::newRow("BodyFat Report") << "BodyFat Report" << QStringList{"10 A data=Percent",
+                                                                           "13 B1 data=Percent",
+                                                                           "3 data=Percent",
+                                                                           "42",
+                                                                           "31",
+                                                                           "90",
+                                                                           "70",
+                                                                           "50 series=Percent",
+                                                                           ""};
+        QTest::newRow("Measurements Report")
+            << "Measurements Report" << QStringList{"10 series=Inches_", "11 B1 series=Inches_ group=Locations",
+                                                    "3 series=Inches_",  "0 series=Inches_",
+                                                    "31 series=Inches_", "90 series=Inches_",
+                                                    "70 series=Inches_", "50 series=Inches_",
+                                                    "3 series=Inches_"};
+        QTest::newRow("Ideal Weight") << "Ideal Weight"
+                                      << QStringList{"10 A data=Weight_\\_lbs",
+                                                     "13 B1 data=Weight_\\_lbs",
+                                                     "3 data=Weight_\\_lbs",
+                                                     "42",
+                                                     "31 data=Weight_\\_lbs",
+                                                     "90",
+                                                     "70",
+                                                     "50 series=Weight_\\_lbs",
+                                                     ""};
+        QTest::newRow("Heart Rate Reserve") << "Heart Rate Reserve"
+                                            << QStringList{"10 A data=Beats_Per_Minute",
+                                                           "13 B1 data=Beats_Per_Minute",
+                                                           "3 data=Beats_Per_Minute",
+                                                           "42",
+                                                           "31 data=Beats_Per_Minute",
+                                                           "90",
+                                                           "70",
+                                                           "50 data=Beats_Per_Minute",
+                                                           ""};
+        QTest::newRow("Cardio Target H/R") << "Cardio Target H/R"
+                                           << QStringList{"10 A data=Beats_Per_Minute font8 norange " + time,
+                                                          "13 B1 C4 A data=Beats_Per_Minute font8 " + time,
+                                                          "3 data=Beats_Per_Minute D0 font8 " + time,
+                                                          "42",
+                                                          "31 data=Beats_Per_Minute group=Workout_Entries",
+                                                          "90",
+                                                          "70",
+                                                          "50 data=Beats_Per_Minute D0 font8 " + time,
+                                                          ""};
+        QTest::newRow("ActivityLog") << "ActivityLog" << QStringList{"4 B1 data=Calories",
+                                                                     "0 B1 data=Calories",
+                                                                     "3 data=Calories",
+                                                                     "30",
+                                                                     "31 A E F",
+                                                                     "90",
+                                                                     "70",
+                                                                     "50 second=Calories",
+                                                                     ""};
+    }
+
+    void chartReportsStyleTheirCharts()
+    {
+        // Both charts of the main report alike, the subreport's chart untouched, whether the chart
+        // is shown or not.
+        QFETCH(QString, key);
+        QFETCH(QStringList, rows);
+        struct Accepted
+        {
+            const char* file;
+            QStringList types;
+            QStringList sections;
+            QStringList subreports;
+        };
+        const QStringList period{"date", "date", "integer", "text"};
+        const QHash<QString, Accepted> templates{
+            {"BodyWeight", {"crBodyWeight.rpt", period + QStringList{"text"}, {}, {}}},
+            {"BodyFat Report", {"crBodyFat.rpt", period, {"RHd"}, {}}},
+            {"Measurements Report", {"crMeasurements.rpt", period + QStringList{"text"}, {"GH3a"}, {}}},
+            {"Ideal Weight", {"crRelativeBodyWeight.rpt", period, {"GH1a", "GH1b"}, {}}},
+            {"Heart Rate Reserve", {"crHeartRateReserve.rpt", period, {"GH1b"}, {}}},
+            {"Cardio Target H/R", {"crTargetHeartRange.rpt", {"text", "integer"}, {"GH3c"}, {}}},
+            {"ActivityLog", {"crActivityLog.rpt", {"text", "text", "text"}, {}, {"subActivityName"}}},
+        };
+        const Accepted& accepted = templates.value(key);
+        QJsonObject document =
+            QJsonDocument::fromJson(acceptingTemplate(accepted.types, accepted.sections, accepted.subreports, 99,
+                                                      {styledChart(0, "main"), styledChart(1, "main")}))
+                .object();
+        if (!accepted.subreports.isEmpty()) {
+            QJsonObject subreports = document.value("subreports").toObject();
+            QJsonObject sub = subreports.value(accepted.subreports.first()).toObject();
+            QJsonArray areas = sub.value("areas").toArray();
+            areas.append(QJsonObject{
+                {"kind", "reportFooter"},
+                {"sections",
+                 QJsonArray{QJsonObject{{"height", 150}, {"objects", QJsonArray{styledChart(0, "sub")}}}}}});
+            sub.insert("areas", areas);
+            subreports.insert(accepted.subreports.first(), sub);
+            document.insert("subreports", subreports);
+        }
+        writeTemplate(QLatin1String(accepted.file), QJsonDocument(document).toJson());
+        // Graph types 0 to 7, two outside them, each with the range fixed and scaled.
+        for (int graphType = -1; graphType <= 8; ++graphType) {
+            for (bool fixedRange : {false, true}) {
+                const QString expected = styled(rows.at(graphType >= 0 && graphType < 8 ? graphType : 8), fixedRange);
+                clsVantorReports reports;
+                reports.setTraineeSex(QStringLiteral("M"));
+                reports.setShowChart(fixedRange);
+                reports.setGraphType(static_cast<qint16>(graphType));
+                reports.setMinMaxValues(fixedRange);
+                reports.setMaxValues(250);
+                reports.setMinValues(-10);
+
+                const QString which = QStringLiteral("graph type %1%2").arg(graphType).arg(fixedRange ? " fixed" : "");
+                QVERIFY2(reports.PrintReport(key), qPrintable(which));
+                QStringList main;
+                QStringList sub;
+                for (const auto& chart : printedCharts(*frmVantorReports::loaded()->report())) {
+                    (chart->settings.title == QLatin1String("sub") ? sub : main) << describe(chart->settings);
+                }
+                QVERIFY2(main == QStringList(2, expected), qPrintable(which + QStringLiteral(":\n") + main.join('\n') +
+                                                                      QStringLiteral("\nnot\n") + expected));
+                QVERIFY2(sub == (accepted.subreports.isEmpty() ? QStringList() : QStringList{styled(QString(), false)}),
+                         qPrintable(which + QStringLiteral(": ") + sub.join('\n')));
+            }
         }
     }
 

@@ -2,9 +2,11 @@
 // followed by a click on a control shows its explanation.
 #include "TestSupport.h"
 
+#include "DesignerWindow.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
+#include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmEstimates.h"
@@ -13,6 +15,7 @@
 #include "fitness/frmParq.h"
 #include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyFat.h"
+#include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmEditRecords.h"
@@ -26,6 +29,10 @@
 #include "frmMessageBox.h"
 #include "frmStatus.h"
 #include "frmStretchingGrid.h"
+#include "reportoptions/frmTestingEntry.h"
+#include "schedule/frmFindScheduledWorkout.h"
+#include "schedule/frmProgramSchedule.h"
+#include "schedule/frmScheduleLookup.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
@@ -34,6 +41,7 @@
 #include "signin/vadOdaZevizaradu.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/frmRurTasking.h"
+#include "testing/frmTestingReports.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
@@ -167,10 +175,22 @@ private slots:
             QTest::addRow("cardio grid, %s", name) << Opener(in([] { return new frmCardioGrid; })) << shownHere;
             QTest::addRow("stretching grid, %s", name) << Opener(in([] { return new frmStretchingGrid; })) << shownHere;
         }
+        for (const auto& [name, make] :
+             {std::pair<const char*, Opener>{"weights designer", [] { return new frmWeightsDesign; }},
+              std::pair<const char*, Opener>{"cardio designer", [] { return new frmCardioDesign; }},
+              std::pair<const char*, Opener>{"stretching designer", [] { return new frmStretchingDesign; }}}) {
+            row(name, {status}, [make = make] {
+                Deliverable::setKind(DeliverableKind::ProgramDesign);
+                return make();
+            });
+        }
         row("workout finder", {status}, [] {
             Deliverable::setKind(DeliverableKind::ExerciseEntry);
             return new frmFindWorkout;
         });
+        row("schedule workouts", {status}, [] { return frmProgramSchedule::WizardShowForm(true); });
+        row("design lookup", {status}, [] { return new frmScheduleLookup; });
+        row("scheduled workout lookup", {status}, [] { return new frmFindScheduledWorkout; });
         row("body measurements", {"lblTraineeId", status}, [] {
             Prompts::queueAnswers({PromptAnswer::Ok}); // no targets yet
             return frmRurMeasurments::showMeasurements();
@@ -193,10 +213,22 @@ private slots:
         row("activity groups", {status}, [] { return new frmActivityGroups; });
         row("activity manager", {status}, [] { return frmActivityItems::showWindow(); });
         row("activity log lookup", {status}, [] { return frmFindActivity::LoadRecords(QStringLiteral("Edit")); });
+        row("activity reporting", {status}, [] {
+            Prompts::queueAnswers({PromptAnswer::Ok}); // no activities logged yet
+            return frmActivityReports::SelectReportOptions();
+        });
         row("body fat testing",
             {"lblTraineeId", "lblWmBodyFat_0", "lblWmBodyFat_1", "lblWmBodyFat_2", "lblMnBodyfat_0", "lblMnBodyfat_1",
              "lblMnBodyfat_2", status},
             [] { return frmRurBodyFat::PassValues(QString(), QString(), 5, QDate(2004, 1, 5)); });
+        row("worksheet reports", {"lblReportName", status}, [] {
+            return frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QString(), 5, true);
+        });
+        row("testing reports", {status},
+            [] { return frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R")); });
+        row("body weight testing",
+            {"lblTraineeId", "lblTargetBw", "lblRelativeWeight_0", "lblRelativeWeight_1", status},
+            [] { return frmRurBodyWeight::PassValues(QString(), QString(), 5, QDate(2004, 1, 5), QString()); });
         row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
             [] { return new frmErrorForm; });
         row("message box", {}, [] { return new frmMessageBox; });

@@ -2,6 +2,7 @@
 // export window, deleting a completed workout, and the grids' Workouts menus that open it.
 #include "TestSupport.h"
 
+#include "GridOfKind.h"
 #include "WorkoutGrid.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
@@ -223,20 +224,6 @@ public:
 private:
     QStringList& m_calls;
 };
-
-// The library's grid of the kind, as its entry class opens it.
-GridDialog* openGrid(WorkoutKind kind)
-{
-    switch (kind) {
-    case WorkoutKind::Weights:
-        return frmExersiseGrid::showWindow();
-    case WorkoutKind::Cardio:
-        return frmCardioGrid::showWindow();
-    case WorkoutKind::Stretching:
-        break;
-    }
-    return frmStretchingGrid::showWindow();
-}
 
 template <class T> T* child(QWidget* window, const char* name)
 {
@@ -591,7 +578,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, name);
         QFETCH(int, rows);
-        GridDialog* grid = openGrid(kind);
+        GridDialog* grid = showGridOfKind(kind);
         grid->findChild<QAction*>(menuItem)->trigger();
         QPointer<frmFindWorkout> window = frmFindWorkout::openInstance();
         QVERIFY(window);
@@ -796,7 +783,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, message);
         QFETCH(int, lines);
-        GridDialog* grid = openGrid(kind);
+        GridDialog* grid = showGridOfKind(kind);
         // Today is the day the library was given, whatever the date picker shows.
         child<QDateEdit>(grid, "dtWorkOutDate")->setDate(kToday.addDays(1));
         QAction* action = grid->findChild<QAction*>(item);

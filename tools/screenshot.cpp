@@ -1,11 +1,14 @@
 // korvane-screenshot OUTPUT.png [WINDOW [LOOKUP MODE]]: signs a sample user in over a fresh database and
 // saves a picture of a window (the main window by default; the names are those compared below), to
 // check its layout on a real X server (see scripts/screenshot-main.sh).
+#include "DesignerWindow.h"
+#include "GridOfKind.h"
 #include "WorkoutGrid.h"
 #include "YesNoPair.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
+#include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmEstimates.h"
@@ -14,6 +17,7 @@
 #include "fitness/frmParq.h"
 #include "fitness/frmRestingLookup.h"
 #include "fitness/frmRurBodyFat.h"
+#include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
@@ -21,11 +25,17 @@
 #include "frmGroupExercises.h"
 #include "frmLoadGroup.h"
 #include "frmStretchingGrid.h"
+#include "logic/DesignerVariants.h"
+#include "reportoptions/frmTestingEntry.h"
+#include "schedule/frmFindScheduledWorkout.h"
+#include "schedule/frmProgramSchedule.h"
+#include "schedule/frmScheduleLookup.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/frmRurTasking.h"
+#include "testing/frmTestingReports.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
@@ -49,6 +59,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -133,19 +144,6 @@ std::pair<WorkoutNames, QTime> scheduleSample(WorkoutKind kind, const QDate& tod
     return {{QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")}, QTime(18, 30)};
 }
 
-GridDialog* showGrid(WorkoutKind kind)
-{
-    switch (kind) {
-    case WorkoutKind::Cardio:
-        return frmCardioGrid::showWindow();
-    case WorkoutKind::Stretching:
-        return frmStretchingGrid::showWindow();
-    case WorkoutKind::Weights:
-        break;
-    }
-    return frmExersiseGrid::showWindow();
-}
-
 // The grid of the picture, as its deliverable opens it on the kind's sample workout: logging it,
 // editing it on the schedule, or editing the design it was scheduled from.
 QWidget* showGridPicture(const GridPicture& picture, const QString& path, const QDate& today)
@@ -166,7 +164,7 @@ QWidget* showGridPicture(const GridPicture& picture, const QString& path, const 
     // The grid serves the purpose of the deliverable it is shown in, over that deliverable's connection.
     Deliverable::setKind(picture.deliverable);
     Database::open(path);
-    GridDialog* grid = showGrid(picture.kind);
+    GridDialog* grid = showGridOfKind(picture.kind);
     if (picture.deliverable == DeliverableKind::MainProgram) {
         grid->LoadExercisesToEdit(names.type, names.program, names.workout, today, time, QStringLiteral("Lee"),
                                   QStringLiteral("Ann"), 7);
@@ -191,6 +189,29 @@ QWidget* showGridPicture(const GridPicture& picture, const QString& path, const 
         grid->findChild<WorkoutGrid*>(QStringLiteral("SSDBCardioGrid"))->pick(1, 2, QStringLiteral("70"));
     }
     return grid;
+}
+
+// A designer of the kind in the design library, listing a few designs, the first of them chosen.
+QWidget* showDesigner(WorkoutKind kind, const QString& path)
+{
+    const DesignerVariant& variant = DesignerVariant::of(kind);
+    const WorkoutTable& table = GridKind::of(kind)->design;
+    const QStringList programs{"Spring Base Building 2024", "Summer Maintenance", "Spring Base Building 2024"};
+    const QStringList workouts{"Lower Body Power Day", "Upper Body Circuit", "Recovery"};
+    for (int design = 0; design < programs.size(); ++design) {
+        const TrainingTypeOption& option = variant.options.at(static_cast<std::size_t>(design));
+        Sql::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (?, 7, ?, ?, ?, 'Squat')")
+                      .arg(QLatin1String(table.table), QLatin1String(table.id), QLatin1String(table.user),
+                           QLatin1String(table.type), QLatin1String(table.program), QLatin1String(table.name),
+                           QLatin1String(table.exerciseColumns.front())),
+                  {design + 20, QLatin1String(option.type), programs.at(design), workouts.at(design)});
+    }
+    Deliverable::setKind(DeliverableKind::ProgramDesign);
+    Database::open(path);
+    DesignerWindow* designer = showDesigner(kind);
+    designer->findChild<QListWidget*>(QStringLiteral("lstWorkouts"))->setCurrentRow(0);
+    designer->pick(QStringLiteral("lstWorkouts_MouseDown"));
+    return designer;
 }
 
 } // namespace
@@ -346,6 +367,20 @@ int main(int argc, char* argv[])
             window = manager;
         } else if (which == QLatin1String("activitylookup")) {
             window = frmFindActivity::LoadRecords(QStringLiteral("Edit"));
+        } else if (which == QLatin1String("activityreport")) {
+            // The week's walks over a range, with details and a bar chart on a fixed axis.
+            frmActivityReports* report = frmActivityReports::SelectReportOptions();
+            report->findChild<QComboBox*>(QStringLiteral("cboReportName"))->setCurrentIndex(1);
+            for (const char* box : {"chkShowDetails", "chkShowChart", "chkDateRange"}) {
+                report->findChild<QCheckBox*>(QLatin1String(box))->setChecked(true);
+            }
+            report->findChild<QDateEdit*>(QStringLiteral("dtFrom"))->setDate(today.addDays(-6));
+            report->findChild<QDateEdit*>(QStringLiteral("dtTo"))->setDate(today);
+            report->findChild<QComboBox*>(QStringLiteral("cboChartStyle"))->setCurrentIndex(1);
+            report->findChild<QCheckBox*>(QStringLiteral("chkAutoAxis"))->setChecked(false);
+            report->findChild<QLineEdit*>(QStringLiteral("fpMinValue"))->setText(QStringLiteral("0"));
+            report->findChild<QLineEdit*>(QStringLiteral("fpMaxValue"))->setText(QStringLiteral("500"));
+            window = report;
         }
     } else if (which == QLatin1String("bodyfat")) {
         // A woman's 3 Point B test, worked out.
@@ -356,10 +391,64 @@ int main(int argc, char* argv[])
         bodyFat->findChild<QLineEdit*>(QStringLiteral("txtWmBodyFat_4"))->setText(QStringLiteral("40"));
         bodyFat->cmdCalculate_Click(0);
         window = bodyFat;
+    } else if (which == QLatin1String("worksheets")) {
+        // A saved choice of three worksheets.
+        Sql::exec(
+            QStringLiteral("INSERT INTO Report_Preferences (Report_TraineeId, Report_Name, Report_Measurement, "
+                           "Report_BodyWeight, Report_Weights_Log) VALUES (7, 'Data Entry WorkSheets', 1, 1, 1)"));
+        window = frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"),
+                                                      QStringLiteral("crTestEntry"), 7, true);
+    } else if (which == QLatin1String("testingreports")) {
+        // The cardio target report as last saved: a range, chart and details, a fixed axis, HRR.
+        Sql::exec(QStringLiteral("INSERT INTO Report_Preferences (Report_TraineeId, Report_Name, Report_DateRange, "
+                                 "Report_Beg_Date, Report_End_Date, Report_Chart_Included, Report_Details, "
+                                 "Report_Chart_Name, Report_Min_Value, Report_Max_Value, Report_AutoAxis, "
+                                 "Report_Check_Target, Report_Heart_Method) VALUES (7, 'Cardio Target H/R', 1, ?, ?, "
+                                 "1, 1, 'Line Chart w/Markers', 90, 180, 0, 0, 0)"),
+                  {today.addDays(-30).toString(Qt::ISODate), today.toString(Qt::ISODate)});
+        window = frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R"));
+    } else if (which == QLatin1String("bodyweight")) {
+        // A target worked out, with a standing target in the log.
+        g().gstrTraineeSex = QStringLiteral("F");
+        g().glngTraineeHeight = 66;
+        Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Date, "
+                                 "Weight_Time, Weight_Target) VALUES (7, 7, ?, '08:00:00', 140)"),
+                  {today.toString(Qt::ISODate)});
+        frmRurBodyWeight* bodyWeight = frmRurBodyWeight::showFor(QStringLiteral("Target BodyWeight"));
+        bodyWeight->findChild<QLineEdit*>(QStringLiteral("fpTargetBW_0"))->setText(QStringLiteral("30"));
+        bodyWeight->findChild<QLineEdit*>(QStringLiteral("fpTargetBW_1"))->setText(QStringLiteral("20"));
+        bodyWeight->findChild<QLineEdit*>(QStringLiteral("fpTargetWeight"))->setText(QStringLiteral("150"));
+        bodyWeight->cmdCalculate_Click(1);
+        window = bodyWeight;
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
+    } else if (which.startsWith(QLatin1String("designer-"))) {
+        const QString word = which.mid(9);
+        window = showDesigner(kindFromWord(word.left(1).toUpper() + word.mid(1)).value_or(WorkoutKind::Weights), path);
     } else if (const std::optional<GridPicture> picture = gridPicture(which)) {
         window = showGridPicture(*picture, path, today);
+    } else if (which.startsWith(QLatin1String("schedul"))) {
+        // Two weights designs and a cardio design to combine, and a weights workout scheduled today.
+        scheduleSample(WorkoutKind::Weights, today);
+        Sql::exec(QStringLiteral("INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
+                                 "WorkOut_Exersise, WorkOut_Sets, WorkOut_Reps, WorkOut_TrainerNum) VALUES (12, "
+                                 "'Strength', 'Spring Base', 'Day A', 'Barbell Back Squat', 3, 8, 7), (13, 'Strength', "
+                                 "'Spring Base', 'Day B', 'Deadlift', 3, 5, 7)"));
+        Sql::exec(QStringLiteral("INSERT INTO CardioDesign (Cardio_ID, Cardio_Type, Cardio_Program, Cardio_Name, "
+                                 "Cardio_Exersise, Cardio_Duration, Cardio_TrainerNum) VALUES (14, 'Endurance', "
+                                 "'Spring Base', 'Intervals', 'Stationary Bike', 20, 7)"));
+        frmProgramSchedule* schedule = frmProgramSchedule::WizardShowForm(false);
+        schedule->LoadFindWorkout(WorkoutKind::Cardio, {QStringLiteral("Spring Base"), QStringLiteral("Endurance"),
+                                                        QStringLiteral("Intervals")});
+        schedule->LoadFindWorkout(WorkoutKind::Weights,
+                                  {QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")});
+        main->hide();
+        window = schedule;
+        if (which == QLatin1String("schedulelookup")) {
+            window = frmScheduleLookup::LoadWorkOutDesigns(QStringLiteral("All Weights"), {});
+        } else if (which == QLatin1String("scheduledlist")) {
+            window = frmFindScheduledWorkout::EditScheduledWorkouts(QStringLiteral("All Weights"), 7);
+        }
     } else if (which == QLatin1String("finder")) {
         // Eight logged weights workouts of four rows each, under long names, in the mode asked for.
         const QStringList workouts{"Lower Body Power Day", "Upper Body Hypertrophy", "Full Body Circuit"};

@@ -3,6 +3,7 @@
 
 #include "fitness/frmFindTestsEntered.h"
 
+#include "EntryChecks.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WholeCharacters.h"
@@ -40,6 +41,7 @@ const QString kSelectTest = QLatin1String(kSelectTestText);
 const QString kEnterSum = QStringLiteral("Enter the sum of the skin folds for the test selected.");
 const QString kEnterBio = QStringLiteral("Enter the results of your bio impedance test and then press save.");
 const QString kFillIn = QStringLiteral("Fill in required fields. Then press calc");
+const QString kEditAndSave = QStringLiteral("Please edit your record and re-save");
 
 const QColor kOpen(255, 255, 255);
 const QColor kLocked(224, 224, 224);
@@ -216,6 +218,7 @@ frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
     m_status = furniture.statusPanel;
+    m_leaveChecks = new LeaveChecks(this);
     side(Sex::Women).sexOption = m_ui->optBodyFat_0;
     side(Sex::Women).frame = m_ui->Frame2;
     side(Sex::Men).sexOption = m_ui->optBodyFat_1;
@@ -237,6 +240,8 @@ frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
         pictures->addHelpSurface(surface);
     }
     connect(m_ui->chkBioTest, &QCheckBox::toggled, this, &frmRurBodyFat::chkBioTest_Click);
+    // The lookup hands stored tests back here, opening the window when it is closed.
+    TestEditTargets::setOpener(QLatin1String(WindowName), [] { return showBodyFat(); });
     Form_Load();
 }
 
@@ -288,7 +293,11 @@ void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
             box->setWhatsThis(whatsThis);
             label->setBuddy(box);
             // A changed sum or age no longer gives the result shown: it is worked out again.
-            connect(box, &QLineEdit::textEdited, this, [this, sex, row] { side(sex).results.at(row)->clear(); });
+            connect(box, &QLineEdit::textEdited, this, [this, sex, row] {
+                side(sex).results.at(row)->clear();
+                m_status->setText(QStringLiteral("Click calculate when finished entering values"));
+            });
+            m_leaveChecks->add(box, [this, box] { checkLeftBox(box); });
             grid->addWidget(label, row, column, Qt::AlignRight);
             grid->addWidget(box, row, column + 1);
             return box;
@@ -330,13 +339,7 @@ void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
 
 void frmRurBodyFat::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
 {
-    QAction* close = fileMenu->actions().constFirst();
-    QAction* save = new QAction(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("mnuSave"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    fileMenu->insertAction(close, save);
-    fileMenu->insertSeparator(close);
-    connect(save, &QAction::triggered, this, &frmRurBodyFat::imgSaveTest_Click);
+    WindowParts::addSaveItem(fileMenu, this, [this] { imgSaveTest_Click(); });
 
     auto* bodyFat = new QMenu(QStringLiteral("&Body Fat"), this);
     bodyFat->setObjectName(QStringLiteral("mnuBodyFat"));
@@ -371,6 +374,11 @@ frmRurBodyFat* frmRurBodyFat::PassValues(const QString& strFname, const QString&
     window->m_ui->lblTraineeId->setText(QString::number(lngIdnum));
     bringToFront(window);
     return window;
+}
+
+frmRurBodyFat* frmRurBodyFat::showBodyFat()
+{
+    return PassValues(g().gstrFirstName, g().gstrLastName, g().glngTrainerId, g().gdtmCurrentDate);
 }
 
 frmRurBodyFat* frmRurBodyFat::openInstance()
@@ -417,6 +425,20 @@ void frmRurBodyFat::emptyTests(const Side& side)
     for (QLabel* result : side.results) {
         result->clear();
     }
+}
+
+void frmRurBodyFat::checkLeftBox(QLineEdit* box)
+{
+    ErrorFrame frame(kModule, box->objectName().startsWith(QLatin1String("txtWm"))
+                                  ? QStringLiteral("txtWmBodyFat_Validate")
+                                  : QStringLiteral("txtMnBodyfat_Validate"));
+    frame.run([&] {
+        // The box as the user sees it: places passed over stay blank, so "1 2" is no number.
+        const QString shown = box->displayText();
+        if (BodyFat::afterLeaving(shown) != shown) {
+            box->clear();
+        }
+    });
 }
 
 void frmRurBodyFat::optBodyFat_Click(Sex sex)
@@ -516,6 +538,8 @@ void frmRurBodyFat::ClearForm()
 
 void frmRurBodyFat::runMenuItem(const MenuItem& item)
 {
+    // A test under edit stays stored when another is started or listed.
+    m_rowUnderEdit.reset();
     if (item.command == MenuItem::New && item.test == Test::BioImpedance) {
         m_ui->chkBioTest->setChecked(true);
         return;
@@ -524,7 +548,7 @@ void frmRurBodyFat::runMenuItem(const MenuItem& item)
         m_ui->chkBioTest->setChecked(false);
     }
     if (item.park) {
-        m_ui->picCurserPark->setFocus();
+        m_leaveChecks->park(m_ui->picCurserPark);
     }
     if (item.clear) {
         ClearForm();
@@ -611,7 +635,7 @@ void frmRurBodyFat::imgSaveTest_Click()
     ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
     frame.run([&] {
         m_status->setText(QStringLiteral("Saving records"));
-        m_ui->picCurserPark->setFocus();
+        m_leaveChecks->park(m_ui->picCurserPark);
         // The last selected test decides whether there is anything to save: the bio-impedance test
         // when it is ticked, else the last skinfold test selected.
         const bool bio = m_ui->chkBioTest->isChecked();
@@ -664,6 +688,56 @@ bool frmRurBodyFat::storeTest(ErrorFrame& frame, const BodyFat::Entry& entry)
     m_ui->txtNotes->clear();
     m_status->setText(QStringLiteral("Record saved successfully. "));
     return true;
+}
+
+void frmRurBodyFat::EditValues(const TestRecordHandOver& record)
+{
+    // The edit words: the sex, then the test.
+    const QString word = record.testWord;
+    const bool women = word.startsWith(QLatin1String("WmEdit"));
+    if (!women && !word.startsWith(QLatin1String("MnEdit"))) {
+        return;
+    }
+    const QStringList tests{QStringLiteral("3PointA"), QStringLiteral("3PointB"), QStringLiteral("7PointC"),
+                            QStringLiteral("BioTest")};
+    const int kind = tests.indexOf(word.mid(6));
+    if (kind < 0) {
+        return;
+    }
+    const Sex sex = women ? Sex::Women : Sex::Men;
+    const bool bio = kind == BodyFat::SkinfoldTests;
+    ErrorFrame frame(kModule, QStringLiteral("EditValues"));
+    frame.run([&] {
+        if (bio) {
+            m_ui->chkBioTest->setChecked(true);
+        } else {
+            side(sex).sexOption->setChecked(true);
+            side(sex).tests.at(kind)->setChecked(true);
+        }
+        const std::optional<BodyFat::Record> stored = frame.step(
+            [&] { return BodyFat::Store(Database::connection()).stored(sex, g().glngTrainerId, record.key); });
+        if (!stored) {
+            frmMessageBox::DisplayMessage(QStringLiteral("There are no records to display"), kDialogue);
+            return;
+        }
+        m_ui->dtmBodyFatDate->setDate(stored->date);
+        if (bio) {
+            m_ui->txtBioAge->setText(stored->entry.age);
+            m_ui->txtBioTest->setText(stored->entry.percent);
+        } else {
+            const Side& controls = side(sex);
+            controls.sums.at(kind)->setText(stored->entry.sum);
+            controls.ages.at(kind)->setText(stored->entry.age);
+            controls.results.at(kind)->setText(stored->entry.percent);
+        }
+        m_ui->txtNotes->setPlainText(stored->notes);
+        m_ui->txtNotes->setEnabled(true);
+        if (stored->time.isValid()) {
+            m_ui->dtTime->setTime(stored->time);
+        }
+        m_rowUnderEdit = record.key;
+        m_status->setText(kEditAndSave);
+    });
 }
 
 } // namespace Korvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fitness/logic/BodyFat.h"
+#include "fitness/logic/TestEditTarget.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -23,17 +24,19 @@ class frmRurBodyFat;
 namespace Korvane {
 
 class ErrorFrame;
+class LeaveChecks;
 class PictureButtons;
 
 // "Body Fat Testing": the signed-in user records a body-fat test of the user's sex, one of three
 // skinfold tests worked out from a skinfold sum and the age, or a bio-impedance result typed in.
 // Stored tests are found again through the tests-entered lookup.
-class frmRurBodyFat : public QMainWindow
+class frmRurBodyFat : public QMainWindow, public TestEditTarget
 {
     Q_OBJECT
 
 public:
     static constexpr int HelpContextId = 1024;
+    static constexpr const char* WindowName = "frmRurBodyFat";
 
     explicit frmRurBodyFat(QWidget* parent = nullptr);
     ~frmRurBodyFat() override;
@@ -42,6 +45,8 @@ public:
     // front with them (its entries stay as they are). The names are not used.
     static frmRurBodyFat* PassValues(const QString& strFname, const QString& strLname, qint32 lngIdnum,
                                      const QDate& strDate);
+    // Opens it as Testing > Body Fat Percent does: for the signed-in user on the calendar's day.
+    static frmRurBodyFat* showBodyFat();
     static frmRurBodyFat* openInstance();
 
     // Calculate in the women's (0) or the men's (1) frame: the selected test's percent.
@@ -50,6 +55,12 @@ public:
     void imgSaveTest_Click();
     // Unselects the skinfold tests and empties their boxes and results and the bio-impedance value.
     void ClearForm();
+
+    // A stored test from the lookup, by its key and the edit word of its kind ("WmEdit3PointB"): the
+    // kind is selected and the stored values fill it; it is the test under edit, which the next
+    // save replaces. Any other word changes nothing.
+    void EditValues(const TestRecordHandOver& record) override;
+    std::optional<qint64> rowUnderEdit() const { return m_rowUnderEdit; }
 
     QString statusText() const;
 
@@ -85,12 +96,14 @@ private:
     BodyFat::Entry bioTest(BodyFat::Sex sex) const;
     std::optional<BodyFat::Sex> selectedSex() const;
     void emptyTests(const Side& side);
+    void checkLeftBox(QLineEdit* box);
     Side& side(BodyFat::Sex sex) { return m_sides.at(static_cast<size_t>(sex)); }
     const Side& side(BodyFat::Sex sex) const { return m_sides.at(static_cast<size_t>(sex)); }
 
     const QScopedPointer<Ui::frmRurBodyFat> m_ui;
     std::array<Side, 2> m_sides;
     QLabel* m_status = nullptr;
+    LeaveChecks* m_leaveChecks = nullptr;
     // The submenus of New, Edit and Delete, by sex.
     std::array<QList<QMenu*>, 2> m_sexMenus;
     // The stored row that the next save replaces, once a stored test is loaded for editing.

@@ -178,13 +178,7 @@ void frmRurMeasurments::buildBoxes()
 
 void frmRurMeasurments::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
 {
-    QAction* close = fileMenu->actions().constFirst();
-    m_mnuSave = new QAction(QStringLiteral("Save"), this);
-    m_mnuSave->setObjectName(QStringLiteral("mnuSave"));
-    m_mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    fileMenu->insertAction(close, m_mnuSave);
-    fileMenu->insertSeparator(close);
-    connect(m_mnuSave, &QAction::triggered, this, &frmRurMeasurments::mnuSave_Click);
+    m_mnuSave = WindowParts::addSaveItem(fileMenu, this, [this] { mnuSave_Click(); });
 
     auto* measurements = new QMenu(QStringLiteral("&Measurements"), this);
     measurements->setObjectName(QStringLiteral("mnuMeasurments"));

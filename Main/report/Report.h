@@ -32,6 +32,7 @@ public:
     void setMarkerShape(int shape) { m_settings.markerShape = shape; }
     void setLineWidth(int points) { m_settings.lineWidth = points; }
     void setBarGap(int percent) { m_settings.barGap = percent; }
+    void setFontSize(double points) { m_settings.fontSize = points; }
 
     const ChartSettings& settings() const { return m_settings; }
 

@@ -205,6 +205,24 @@ QChart* axisChart(const ChartData& data)
             series->attachAxis(second);
         }
     }
+    // Lines and bubbles are one series each: a scale of their own reaches the values of all of them,
+    // not those of one.
+    if (settings.automaticScale && added.size() > 1) {
+        double lowest = 0;
+        double highest = 0;
+        bool first = true;
+        for (const QVector<double>& series : data.values) {
+            for (double value : series) {
+                lowest = first ? value : std::min(lowest, value);
+                highest = first ? value : std::max(highest, value);
+                first = false;
+            }
+        }
+        if (!first) {
+            values->setRange(lowest, highest > lowest ? highest : lowest + 1);
+            values->applyNiceNumbers();
+        }
+    }
     return chart;
 }
 

@@ -1,10 +1,12 @@
 #include "clsVantorReports.h"
 
-#include "ChartOptions.h"
+#include "ChartStyles.h"
+#include "DesignPreview.h"
 #include "Report.h"
 #include "ReportError.h"
 #include "ReportViewer.h"
 
+#include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 
@@ -64,7 +66,7 @@ bool clsVantorReports::flag(ReportOption option) const
     }
 }
 
-void clsVantorReports::apply(Reporting::Report& report, const CatalogueStep& step) const
+void clsVantorReports::apply(Reporting::Report& report, const QString& key, const CatalogueStep& step) const
 {
     switch (step.kind) {
     case CatalogueStep::OpenSubreport:
@@ -109,38 +111,41 @@ void clsVantorReports::apply(Reporting::Report& report, const CatalogueStep& ste
         break;
     }
     case CatalogueStep::Charts:
-        ChartOptions{m_graphType, m_minMaxValues, m_maxValues, m_minValues}.applyTo(report);
+        ChartStyles::applyTo(report, key, {m_graphType, m_minMaxValues, m_maxValues, m_minValues});
         break;
     }
 }
 
-bool clsVantorReports::PrintReport(const QString& strReport)
+std::shared_ptr<const Reporting::RenderedReport> clsVantorReports::print(const QString& strReport)
 {
-    // Each step runs again on Retry. The viewer is given the report only when every step did its
-    // part, so that a report that failed never shows, nor leaves an earlier report under its name.
-    // A key outside the catalogue fails before the title is set.
-    const CatalogueEntry* entry = nullptr;
+    // Each step runs again on Retry. A key outside the catalogue fails before the title is set.
     std::unique_ptr<Reporting::Report> report;
     std::shared_ptr<const Reporting::RenderedReport> printed;
     ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
     frame.run([&] {
-        entry = &frame.step([&]() -> const CatalogueEntry& { return ReportCatalogue::entry(strReport); });
-        gstrReportTitle() = entry->title;
-        report = frame.step(
-            [&] { return Reporting::Report::open(QDir(g().gstrReportsLoc).filePath(templateFile(*entry))); });
-        for (const CatalogueStep& step : entry->steps) {
-            frame.step([&] { apply(*report, step); });
+        const CatalogueEntry& entry =
+            frame.step([&]() -> const CatalogueEntry& { return ReportCatalogue::entry(strReport); });
+        gstrReportTitle() = entry.title;
+        report =
+            frame.step([&] { return Reporting::Report::open(QDir(g().gstrReportsLoc).filePath(templateFile(entry))); });
+        for (const CatalogueStep& step : entry.steps) {
+            frame.step([&] { apply(*report, entry.key, step); });
         }
         printed = frame.step([&] { return report->render(); });
     });
-    if (!printed) {
-        return false;
-    }
-    ReportViewer* viewer = ReportViewer::current();
+    return printed;
+}
+
+bool clsVantorReports::PrintReport(const QString& strReport)
+{
+    // The viewer is given the report only when every step did its part, so that a report that
+    // failed never shows, nor leaves an earlier report under its name.
+    const std::shared_ptr<const Reporting::RenderedReport> printed = print(strReport);
+    ReportViewer* viewer = printed ? ReportViewer::current() : nullptr;
     if (viewer == nullptr) {
         return false;
     }
-    viewer->loadReport(printed, entry->title);
+    viewer->loadReport(printed, gstrReportTitle());
     return true;
 }
 
@@ -160,6 +165,35 @@ void clsVantorReports::ShowResultsWorksheet()
     }
     ErrorFrame frame(kModule, QStringLiteral("ShowResultsWorksheet"));
     frame.run([&] { frame.step([] { ReportViewer::current()->showModal(); }); });
+}
+
+bool clsVantorReports::BuildPreview(const QString& Report, const QString& WeightsProgram, const QString& WeightsType,
+                                    const QString& WeightsWorkout, const QString& CardioProgram,
+                                    const QString& CardioType, const QString& CardioWorkout, const QString& FlexProgram,
+                                    const QString& FlexType, const QString& FlexWorkout)
+{
+    Q_UNUSED(Report)
+    std::shared_ptr<const Reporting::RenderedReport> printed;
+    ErrorFrame frame(kModule, QStringLiteral("BuildPreview"));
+    frame.run([&] {
+        frame.step([&] {
+            const QSqlDatabase db = Database::connection();
+            Transaction transaction(db);
+            DesignPreview::fill(db, g().glngTrainerId, {WeightsProgram, WeightsType, WeightsWorkout},
+                                {CardioProgram, CardioType, CardioWorkout}, {FlexProgram, FlexType, FlexWorkout});
+            printed = print(QStringLiteral("PreviewWorkOut"));
+            if (printed) {
+                transaction.commit();
+            }
+        });
+    });
+    ReportViewer* viewer = printed ? ReportViewer::current() : nullptr;
+    if (viewer == nullptr) {
+        return false;
+    }
+    viewer->loadReport(printed, gstrReportTitle());
+    viewer->showModeless();
+    return true;
 }
 
 } // namespace Korvane

@@ -6,12 +6,14 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 namespace Korvane {
 
 namespace Reporting {
 class Report;
-}
+struct RenderedReport;
+} // namespace Reporting
 
 // The title of the report about to be shown; every report of the catalogue sets it.
 QString& gstrReportTitle();
@@ -36,6 +38,17 @@ public:
     bool ShowReport(const QString& strReport);
     // The completed workout's sheet, in the viewer shown modal.
     void ShowResultsWorksheet();
+
+    // Previews the signed-in user's designs as one report ("PreviewWorkOut"), shown modeless: the
+    // weights, cardio and stretching design named by its program, type and workout name, a kind not
+    // chosen as three empty texts. The preview's work table is emptied, filled and printed in one
+    // transaction, so that a cancelled preview leaves the last one whole and another instance's
+    // preview never mixes in; the viewer shows only a report that printed. The first argument is
+    // not used. False when nothing was shown.
+    bool BuildPreview(const QString& Report, const QString& WeightsProgram, const QString& WeightsType,
+                      const QString& WeightsWorkout, const QString& CardioProgram, const QString& CardioType,
+                      const QString& CardioWorkout, const QString& FlexProgram, const QString& FlexType,
+                      const QString& FlexWorkout);
 
     // The twelve worksheet flags of "EntryWorkSheets", all replaced: 1 shows a sheet.
     void ShowWorkSheets(const std::array<qint16, 12>& flags) { m_worksheetFlags = flags; }
@@ -63,8 +76,10 @@ public:
     void setGraphType(qint16 value) { m_graphType = value; }
 
 private:
+    // The key's report printed under PrintReport's error frame; null when it failed.
+    std::shared_ptr<const Reporting::RenderedReport> print(const QString& strReport);
     QString templateFile(const CatalogueEntry& entry) const;
-    void apply(Reporting::Report& report, const CatalogueStep& step) const;
+    void apply(Reporting::Report& report, const QString& key, const CatalogueStep& step) const;
     bool flag(ReportOption option) const;
 
     double m_maxValues = 0;

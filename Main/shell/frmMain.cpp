@@ -2,14 +2,19 @@
 #include "ui_frmMain.h"
 
 #include "SingleWindow.h"
+#include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
 #include "fitness/frmEstimates.h"
 #include "fitness/frmHeartRate.h"
 #include "fitness/frmParq.h"
+#include "fitness/frmRurBodyFat.h"
+#include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
 #include "report/clsVantorReports.h"
+#include "reportoptions/frmTestingEntry.h"
+#include "schedule/frmProgramSchedule.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/logic/ComponentCommands.h"
@@ -18,6 +23,7 @@
 #include "shell/logic/SignOff.h"
 #include "signin/frmTip.h"
 #include "tasks/frmRurTasking.h"
+#include "testing/frmTestingReports.h"
 #include "users/RemoveTrainer.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
@@ -212,6 +218,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
             main->show();
         }
     });
+    frmProgramSchedule::setClosedHandler([main = QPointer<frmMain>(this)] {
+        if (main && !main->m_closing) {
+            main->PopulateCalendar();
+            main->show();
+        }
+    });
     m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
         styleValueLabel(label);
@@ -298,6 +310,7 @@ void frmMain::buildMenus()
     handle("mnuTraineeEdit", [this] { mnuTraineeEdit_Click(); });
     handle("mnuDeleteTrainee", [this] { mnuDeleteTrainee_Click(); });
     handle("mnuAppointments", [this] { openTasks(); });
+    handle("mnuSchedule", [this] { openSchedule(); });
     handle("mnuMeasurements", [] { frmRurMeasurments::showMeasurements(); });
     const auto heartRate = [](const char* test) {
         return [test] {
@@ -314,7 +327,35 @@ void frmMain::buildMenus()
     handle("mnuWeightCalc", [] { frmEstimates::showEstimates(); });
     handle("mnuHeartRateReserve", heartRate("Heart Rate Reserve"));
     handle("mnuPercentMaxHeart", heartRate("Percent Max Heart Rate"));
+    handle("mnuBodyWeightLog", [] { frmRurBodyWeight::showFor(QStringLiteral("Body Weight Entry")); });
+    handle("mnuTargetBodyWeight", [] { frmRurBodyWeight::showFor(QStringLiteral("Target BodyWeight")); });
+    handle("mnuRelativeBodyWeight", [] { frmRurBodyWeight::showFor(QStringLiteral("Relative Weight")); });
+    handle("mnuBodyFat", [] { frmRurBodyFat::showBodyFat(); });
     handle("mnuActivityLog", [] { frmCardioLog::showActivityLog(); });
+    handle("mnuWizardReport", [this] { mnuWizardReport_Click(); });
+    handle("mnuTestingEntry", [] {
+        frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QStringLiteral("crTestEntry"),
+                                             g().glngTrainerId, true);
+    });
+    handle("mnuActivityLogs", [this] {
+        repaint();
+        frmActivityReports::SelectReportOptions();
+    });
+    // The six test-history reports open "Testing Reports" on their report; all but the cardio
+    // target report repaint the main window first.
+    const std::pair<const char*, const char*> testingReports[] = {
+        {"mnuBodyfatReport", "BodyFat Report"},    {"mnuBodyweightReport", "BodyWeight Report"},
+        {"mnuRelativeWeight", "Ideal BodyWeight"}, {"mnuMeasurementsReport", "Measurements Report"},
+        {"mnuTargetHeart", "Cardio Target H/R"},   {"mnuKarvonen", "Heart Rate Reserve"}};
+    for (const auto& [control, report] : testingReports) {
+        const QString name = QLatin1String(report);
+        handle(control, [this, name] {
+            if (name != QLatin1String("Cardio Target H/R")) {
+                repaint();
+            }
+            frmTestingReports::SelectReportOptions(name, QString(), g().glngTrainerId, true);
+        });
+    }
     handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
     handle("mnuSetPassword", [this] { frmSetPassword::showWindow(this); });
     handle("mnuBackup", [this] {
@@ -348,8 +389,15 @@ void frmMain::connectPictureButtons()
         }
         SetStatusText(QStringLiteral("Ready"));
     });
-    for (QToolButton* button : {m_ui->imgSchedule, m_ui->imgBodyWeightEntry, m_ui->imgWorkoutSheet,
-                                m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
+    m_pictures->add(m_ui->imgSchedule, [this] {
+        {
+            BusyPointer busy;
+            openSchedule();
+        }
+        SetStatusText(QStringLiteral("Ready"));
+    });
+    m_pictures->add(m_ui->imgBodyWeightEntry, [] { frmRurBodyWeight::showFor(QStringLiteral("Body Weight Entry")); });
+    for (QToolButton* button : {m_ui->imgWorkoutSheet, m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
         button->setEnabled(false); // until the window it opens exists
     }
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -358,6 +406,13 @@ void frmMain::connectPictureButtons()
                                                             m_ui->fpHistory->viewport(), m_ui->picNavBar}) {
         m_pictures->addHelpSurface(surface);
     }
+}
+
+void frmMain::openSchedule()
+{
+    g().glngTraineeId = g().glngTrainerId;
+    hide();
+    frmProgramSchedule::WizardShowForm(false);
 }
 
 void frmMain::openTasks()
@@ -504,7 +559,7 @@ void frmMain::mnuParq_Click()
         setStatusDirectly(QStringLiteral("There are no health status records. "));
         return;
     }
-    clsVantorReports reports;
+    clsVantorReports& reports = vantorReports();
     reports.setTraineeId(g().glngTrainerId);
     if (reports.ShowReport(QStringLiteral("Parq"))) {
         setStatusDirectly(QStringLiteral("Ready. "));
@@ -653,6 +708,24 @@ void frmMain::closeEvent(QCloseEvent* event)
     if (released) {
         Shutdown::quitProgram();
     }
+}
+
+clsVantorReports& frmMain::vantorReports()
+{
+    if (!m_vantorReports) {
+        m_vantorReports = std::make_unique<clsVantorReports>();
+    }
+    return *m_vantorReports;
+}
+
+void frmMain::mnuWizardReport_Click()
+{
+    ErrorFrame frame(QStringLiteral("frmMain"), QStringLiteral("mnuWizardReport_Click"));
+    frame.run([&] {
+        clsVantorReports& reports = vantorReports();
+        reports.setTraineeId(g().glngTrainerId);
+        reports.ShowReport(QStringLiteral("WizardWorkSheets"));
+    });
 }
 
 } // namespace Korvane

@@ -21,6 +21,7 @@ namespace Korvane {
 
 struct ComponentCommand;
 class PictureButtons;
+class clsVantorReports;
 
 // The hub after sign-in: the signed-in user, the calendar of scheduled days, the day's tasks, the
 // menus and picture buttons that open every other window, the tray icon, Log Off and Exit.
@@ -61,6 +62,8 @@ public:
     // Delete User: after confirmation removes the signed-in user with all of the user's rows and
     // logs off.
     void mnuDeleteTrainee_Click();
+    // Reports > Program Worksheet: the signed-in user's program worksheet in the report viewer.
+    void mnuWizardReport_Click();
 
     QString statusText() const;
     // The menu command of a control name; nullptr when there is none.
@@ -77,11 +80,15 @@ private:
     void SetStatusText(const QString& text);
     void setStatusDirectly(const QString& text);
     void openTasks();
+    // Schedule Workouts: the scheduling window in place of this one.
+    void openSchedule();
     void DeleteTrainee(const QString& traineeName);
     void pickDay();
     void changeMonth(int year, int month);
     void openComponent(const ComponentCommand& command);
     void releaseTray();
+    // The window's report object, created on first use and kept for every later report.
+    clsVantorReports& vantorReports();
 
     const QScopedPointer<Ui::frmMain> m_ui;
     QLabel* m_statusPanel = nullptr;
@@ -90,6 +97,7 @@ private:
     PictureButtons* m_pictures = nullptr;
     clsStyle m_style;
     std::unique_ptr<QObject> m_tray;
+    std::unique_ptr<clsVantorReports> m_vantorReports;
     int m_rememberedMonth = 0;
     int m_rememberedYear = 0;
     bool m_closing = false;

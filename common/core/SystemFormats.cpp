@@ -30,6 +30,21 @@ QString time(const QTime& time)
     return time.toString(timeWithSeconds(QLocale()));
 }
 
+QString storedNumber(const QVariant& stored)
+{
+    if (stored.isNull()) {
+        return {};
+    }
+    bool isNumber = false;
+    const double value = stored.toDouble(&isNumber);
+    if (!isNumber) {
+        return stored.toString().trimmed();
+    }
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
 QString isoDate(const QDate& date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));

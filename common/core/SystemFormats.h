@@ -12,6 +12,11 @@ namespace Korvane::SystemFormats {
 QString shortDate(const QDate& date);
 QString time(const QTime& time);
 
+// A stored number as a box shows it: the user's locale, the shortest form, no group separators
+// (150, 18.5); a null as an empty text, and a text that is no number as itself without the blanks
+// around it.
+QString storedNumber(const QVariant& stored);
+
 // The stored forms: ISO text.
 QString isoDate(const QDate& date);
 // A stored time of day ("HH:mm:ss", or "HH:mm"); invalid when the text is no time.

@@ -85,6 +85,12 @@ WorkOutIdGenerator::WorkOutIdGenerator(RandomSource random) : m_random(std::move
     }
 }
 
+WorkOutIdGenerator& WorkOutIdGenerator::shared()
+{
+    static WorkOutIdGenerator generator;
+    return generator;
+}
+
 qint32 WorkOutIdGenerator::next(const QString& workoutKind, const QSqlDatabase& db)
 {
     return next(workoutKind, TableNumbers(db));
@@ -147,13 +153,14 @@ namespace Korvane::modInterfaceGlobals {
 
 QVariant WorkOutId(const QString& workoutKind)
 {
-    static WorkOutIdGenerator generator;
     ErrorFrame frame(Deliverable::pick(QStringLiteral("modInterfaceGlobals"),
                                        QStringLiteral("modInterfaceGlobals(Des.dll)"),
                                        QStringLiteral("modInterfaceGlobals(Ent.dll)")),
                      QStringLiteral("WorkOutId"));
     QVariant id;
-    frame.run([&] { id = frame.step([&] { return generator.next(workoutKind, Database::connection()); }); });
+    frame.run([&] {
+        id = frame.step([&] { return WorkOutIdGenerator::shared().next(workoutKind, Database::connection()); });
+    });
     return id;
 }
 

@@ -35,6 +35,10 @@ public:
 
     explicit WorkOutIdGenerator(RandomSource random = {});
 
+    // The deliverable's one generator: every number the deliverable gives a workout is drawn here,
+    // so that no two draws of a run can meet.
+    static WorkOutIdGenerator& shared();
+
     // Over the six schedule and log tables of the connection.
     qint32 next(const QString& workoutKind, const QSqlDatabase& db);
     qint32 next(const QString& workoutKind, const NumbersInUse& inUse);

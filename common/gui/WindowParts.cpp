@@ -171,6 +171,18 @@ void furnishClassicWindow(QWidget* window, QWidget* surface)
     paintClassic(surface);
 }
 
+QAction* addSaveItem(QMenu* fileMenu, QObject* owner, std::function<void()> save)
+{
+    QAction* close = fileMenu->actions().constFirst();
+    auto* item = new QAction(QObject::tr("Save"), owner);
+    item->setObjectName(QStringLiteral("mnuSave"));
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    fileMenu->insertAction(close, item);
+    fileMenu->insertSeparator(close);
+    QObject::connect(item, &QAction::triggered, owner, std::move(save));
+    return item;
+}
+
 QLabel* addStatusPanel(QStatusBar* bar)
 {
     auto* panel = new QLabel(QStringLiteral("Status"), bar);

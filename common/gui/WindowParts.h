@@ -11,6 +11,7 @@ class QDate;
 class QMenu;
 class QLabel;
 class QMenuBar;
+class QObject;
 class QStatusBar;
 class QWidget;
 
@@ -23,6 +24,9 @@ namespace Korvane::WindowParts {
 
 // "&File" with "Close" (Ctrl+E, mnuExit) running `close`.
 QMenu* addFileMenu(QMenuBar* bar, QWidget* window, std::function<void()> close);
+
+// "Save" (Ctrl+S, mnuSave) in a File menu, above its "Close" and a separator, running `save`.
+QAction* addSaveItem(QMenu* fileMenu, QObject* owner, std::function<void()> save);
 
 // "&Help" with "Help Contents" (Ctrl+H, the contents), "Context Help" (Ctrl+Y, the window's topic)
 // and "Whats This ?" (Ctrl+Z, What's This mode); F1 opens the window's topic too.

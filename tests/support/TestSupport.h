@@ -15,6 +15,10 @@
 
 class QWidget;
 
+namespace Korvane::Reporting {
+struct RenderedReport;
+}
+
 namespace Korvane::Testing {
 
 // A deliverable pointed at a fresh temporary folder, with a fresh database built from data/ in it
@@ -71,6 +75,10 @@ void refuseUnexpectedPrompts();
 
 // Closes every top-level widget left open by a test (window tests only: it needs the widgets).
 void closeLeftoverWindows();
+
+// The texts a printed report shows, page by page, in the order printed (window tests only: it
+// needs the report engine).
+QList<QStringList> printedPages(const Reporting::RenderedReport& report);
 
 // Presses the mouse button on the widget (at the point, or its middle) and closes the menu that
 // popped up: that menu's object name, empty when none popped up (window tests only).

@@ -1,10 +1,27 @@
 #include "TestSupport.h"
 
+#include "report/RenderedReport.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 
 namespace Korvane::Testing {
+
+QList<QStringList> printedPages(const Reporting::RenderedReport& report)
+{
+    QList<QStringList> pages;
+    for (const Reporting::RenderedPage& page : report.pages) {
+        QStringList texts;
+        for (const Reporting::PageItem& item : page.items) {
+            if (item.kind == Reporting::PageItem::Text) {
+                texts << item.text;
+            }
+        }
+        pages << texts;
+    }
+    return pages;
+}
 
 void closeLeftoverWindows()
 {

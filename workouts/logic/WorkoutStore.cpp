@@ -377,15 +377,32 @@ void WorkoutStore::insertNotes(const WorkoutTable& table, const WorkoutKey& key,
 
 void WorkoutStore::removeFromSchedule(const WorkoutKey& key) const
 {
+    const Condition condition = keyOf(m_kind.schedule, key);
+    removeScheduled(key, condition.sql(), condition.values, false);
+}
+
+bool WorkoutStore::removeOccurrence(const WorkoutKey& key) const
+{
+    Condition condition = keyOf(m_kind.schedule, key);
+    condition.add(m_kind.schedule.userAgain, key.user);
+    return removeScheduled(key, condition.sql(), condition.values, true);
+}
+
+bool WorkoutStore::removeScheduled(const WorkoutKey& key, const QString& where, const QVariantList& values,
+                                   bool notesOnlyWithRows) const
+{
     const WorkoutTable& schedule = m_kind.schedule;
     Transaction transaction(m_db);
-    const Condition condition = keyOf(schedule, key);
-    Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(schedule.table), condition.sql()), condition.values,
-              m_db);
-    if (const std::optional<qint64> notes = notesRow(schedule, key)) {
-        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(schedule.notes)), {*notes}, m_db);
+    const QSqlQuery deleted =
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(schedule.table), where), values, m_db);
+    const bool removed = deleted.numRowsAffected() > 0;
+    if (removed || !notesOnlyWithRows) {
+        if (const std::optional<qint64> notes = notesRow(schedule, key)) {
+            Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(schedule.notes)), {*notes}, m_db);
+        }
     }
     transaction.commit();
+    return removed;
 }
 
 bool WorkoutStore::anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names,
@@ -468,13 +485,37 @@ LoadedWorkout WorkoutStore::loadDesign(const DesignKey& key) const
     found.rows = rowsWhere(m_db, design, designOf(design, key), found);
     found.from = found.rows.isEmpty() ? LoadedWorkout::From::Nowhere : LoadedWorkout::From::Design;
     found.workOutId = key.id;
-    found.notes = notesOf(design, {key.user, key.names, {}, {}});
+    found.notes = designNote(key.user, key.names);
     return found;
 }
 
 bool WorkoutStore::designStored(const DesignKey& key) const
 {
     return anyRowWhere(m_db, m_kind.design, designOf(m_kind.design, key));
+}
+
+std::optional<QString> WorkoutStore::designNote(qint32 user, const WorkoutNames& names) const
+{
+    return notesOf(m_kind.design, {user, names, {}, {}});
+}
+
+void WorkoutStore::removeDesignNote(qint32 user, const WorkoutNames& names) const
+{
+    WorkoutToSave design;
+    design.key = {user, names, {}, {}};
+    const std::optional<qint64> row = notesRow(m_kind.design, design.key);
+    if (!row) {
+        return;
+    }
+    Transaction transaction(m_db);
+    keepNoteForOtherKinds(*row, design);
+    Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_kind.design.notes)), {*row}, m_db);
+    transaction.commit();
+}
+
+bool WorkoutStore::anyWorkoutNamed(qint32 user, const WorkoutNames& names) const
+{
+    return anyRows(m_kind.log, user, names) || anyRows(m_kind.schedule, user, names);
 }
 
 SaveOutcome WorkoutStore::saveDesign(const WorkoutToSave& workout) const
@@ -565,8 +606,7 @@ bool WorkoutStore::removeLogged(const WorkoutKey& key, qint32 workOutId) const
 
 qint32 drawWorkOutId(const QSqlDatabase& db, WorkoutKind kind)
 {
-    static WorkOutIdGenerator generator;
-    return generator.next(kindWord(kind), db);
+    return WorkOutIdGenerator::shared().next(kindWord(kind), db);
 }
 
 QStringList exerciseList(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& names)

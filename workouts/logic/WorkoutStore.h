@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QTime>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -101,6 +102,10 @@ public:
     // Removes the scheduled workout of the key and its notes; joins the caller's transaction.
     void removeFromSchedule(const WorkoutKey& key) const;
 
+    // Deletes the user's scheduled occurrence of the key (both of its user columns the key's user)
+    // with its notes row, in one transaction. False, with nothing deleted, when no row of it is stored.
+    bool removeOccurrence(const WorkoutKey& key) const;
+
     // When the grid closes: the groups loaded for a workout that was neither logged nor designed go.
     void removeUnusedGroups(qint32 user, const WorkoutNames& names) const;
 
@@ -132,6 +137,16 @@ public:
     // True when the design has rows stored.
     bool designStored(const DesignKey& key) const;
 
+    // The note of the kind's design of the names; nothing when it has none.
+    std::optional<QString> designNote(qint32 user, const WorkoutNames& names) const;
+
+    // Removes the note of the kind's design of the names. A note stored without a kind stays with the
+    // other kinds' designs of the names, as copies of their own.
+    void removeDesignNote(qint32 user, const WorkoutNames& names) const;
+
+    // True when the user has logged or scheduled a workout of the kind by the names.
+    bool anyWorkoutNamed(qint32 user, const WorkoutNames& names) const;
+
     // Stores the rows in place of the design's stored rows (the key's user and names, the workout's
     // designId), and its note: a blank note removes the design's own.
     SaveOutcome saveDesign(const WorkoutToSave& workout) const;
@@ -142,6 +157,10 @@ private:
     std::optional<qint64> notesRow(const WorkoutTable& table, const WorkoutKey& key) const;
     std::optional<QString> notesOf(const WorkoutTable& table, const WorkoutKey& key) const;
     void writeRows(const WorkoutToSave& workout, qint32 id) const;
+    // Deletes the schedule rows of the condition and the key's notes row (only when rows went, if
+    // asked); true when rows went.
+    bool removeScheduled(const WorkoutKey& key, const QString& where, const QVariantList& values,
+                         bool notesOnlyWithRows) const;
     void insertRows(const WorkoutTable& table, const QList<QPair<const char*, QVariant>>& head,
                     const GridRows& rows) const;
     void writeNotes(const WorkoutToSave& workout) const;
@@ -160,7 +179,8 @@ private:
     const GridKind& m_kind;
 };
 
-// The library's draw of a logged workout's number (a random number no schedule or log holds).
+// The draw of a logged workout's or a scheduled occurrence's number: a random number no schedule or
+// log holds, from the deliverable's one generator.
 qint32 drawWorkOutId(const QSqlDatabase& db, WorkoutKind kind);
 
 // A grid's exercise list: the exercises of the groups loaded for the workout, each once, by name,

@@ -50,6 +50,19 @@ qint32& WorkoutValues::designIdOf(WorkoutKind kind)
     return glngWeightsWorkoutId;
 }
 
+QString& WorkoutValues::typeOf(WorkoutKind kind)
+{
+    switch (kind) {
+    case WorkoutKind::Cardio:
+        return gstrCardioType;
+    case WorkoutKind::Stretching:
+        return gstrStretchingType;
+    case WorkoutKind::Weights:
+        break;
+    }
+    return gstrWeightsType;
+}
+
 WorkoutValues& gw()
 {
     static WorkoutValues values;

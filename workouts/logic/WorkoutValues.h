@@ -39,6 +39,7 @@ struct WorkoutValues
     WorkoutNames namesOf(WorkoutKind kind) const;
     void setNamesOf(WorkoutKind kind, const WorkoutNames& names);
     qint32& designIdOf(WorkoutKind kind);
+    QString& typeOf(WorkoutKind kind);
 
     // The exercise-entry library: the user number its class was given as the member number.
     qint32 gintPersonId = 0;

@@ -9,6 +9,7 @@
 #include "core/TextCut.h"
 
 #include <QLocale>
+#include <QSqlQuery>
 
 #include <cmath>
 
@@ -147,6 +148,11 @@ Calculation calculate(Sex sex, Test test, const QString& sum, const QString& age
     return {{}, shown(percent(sex, test, numberOf(sum), numberOf(age)))};
 }
 
+QString afterLeaving(const QString& text)
+{
+    return text.isEmpty() || modVtrUtility::CheckNumeric(text) ? text : QString();
+}
+
 bool complete(const Entry& entry)
 {
     if (!isSkinfold(entry.test)) {
@@ -214,6 +220,32 @@ void Store::add(const TestOwner& owner, const Record& record, std::optional<qint
                   .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
               values, m_db);
     transaction.commit();
+}
+
+std::optional<Record> Store::stored(Sex sex, qint32 user, qint64 key) const
+{
+    const QString prefix = sex == Sex::Women ? QStringLiteral("BodyFatW_") : QStringLiteral("BodyFatM_");
+    const QString table = sex == Sex::Women ? QStringLiteral("BodyFat_Women") : QStringLiteral("BodyFat_Men");
+    QSqlQuery row = Sql::exec(QStringLiteral("SELECT %1ChkTest, %1X1, %1X3, %1X4, %1X2, %1Percent, %1Date, %1Time, "
+                                             "%1Notes FROM %2 WHERE %1Id = ? AND %1TraineeId = ?")
+                                  .arg(prefix, table),
+                              {key, user}, m_db);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    Record record;
+    const int code = row.value(0).toInt();
+    record.entry.sex = sex;
+    record.entry.test = code >= 1 && code <= 3 ? skinfoldTest(code - 1) : Test::BioImpedance;
+    if (record.entry.test != Test::BioImpedance) {
+        record.entry.sum = SystemFormats::storedNumber(row.value(1 + skinfoldRow(record.entry.test)));
+    }
+    record.entry.age = SystemFormats::storedNumber(row.value(4));
+    record.entry.percent = SystemFormats::storedNumber(row.value(5));
+    record.date = QDate::fromString(row.value(6).toString(), Qt::ISODate);
+    record.time = SystemFormats::storedTime(row.value(7).toString());
+    record.notes = row.value(8).toString();
+    return record;
 }
 
 } // namespace Korvane::BodyFat

@@ -56,6 +56,10 @@ struct Calculation
 };
 Calculation calculate(Sex sex, Test test, const QString& sum, const QString& age);
 
+// A skinfold sum or age box's text once the focus leaves it: a number (blanks around it allowed)
+// or an empty box stays; anything else is emptied, never turned into another number.
+QString afterLeaving(const QString& text);
+
 // A selected test as the window shows it when it is saved.
 struct Entry
 {
@@ -94,6 +98,9 @@ public:
     // takes its place. A text of the entry that is no number, or a user who is no longer stored,
     // fails with an AppError, storing nothing.
     void add(const TestOwner& owner, const Record& record, std::optional<qint64> replacing = std::nullopt);
+    // The user's stored test of the sex by its key, its values as the boxes show them (the sum of
+    // its own test only); nothing when the row is gone.
+    std::optional<Record> stored(Sex sex, qint32 user, qint64 key) const;
 
 private:
     QSqlDatabase m_db;

@@ -8,7 +8,6 @@
 #include "core/SystemFormats.h"
 #include "core/TextCut.h"
 
-#include <QLocale>
 #include <QSqlQuery>
 
 namespace Korvane {
@@ -46,17 +45,7 @@ std::optional<double> number(const QString& text)
 
 QString text(const QVariant& stored)
 {
-    if (stored.isNull()) {
-        return {};
-    }
-    bool isNumber = false;
-    const double value = stored.toDouble(&isNumber);
-    if (!isNumber) {
-        return stored.toString().trimmed();
-    }
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    return SystemFormats::storedNumber(stored);
 }
 
 } // namespace GirthBoxes

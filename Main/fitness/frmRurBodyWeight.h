@@ -1,0 +1,143 @@
+#pragma once
+
+#include "fitness/logic/BodyWeight.h"
+#include "fitness/logic/EarlierValueTarget.h"
+#include "fitness/logic/TestEditTarget.h"
+
+#include "EntryChecks.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QScopedPointer>
+
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+
+namespace Ui {
+class frmRurBodyWeight;
+}
+
+namespace Korvane {
+
+class ErrorFrame;
+class OptionGroup;
+
+// "Body Weight Testing": the signed-in user's body-weight log with a standing target weight, the
+// target weight at a desired body fat percentage, and the ideal weight range of the height-weight
+// table, one panel open at a time. Stored records come back through the tests-entered lookup, and
+// earlier values through the earlier-value list, which closes with the window.
+class frmRurBodyWeight : public QMainWindow, public TestEditTarget, public EarlierValueTarget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextId = 1023;
+    static constexpr const char* WindowName = "frmRurBodyWeight";
+
+    // The panels (optTests) and the log's entries (optWeight), by index.
+    enum Panel
+    {
+        IdealPanel = 0,
+        TargetPanel = 1,
+        LogPanel = 2,
+    };
+    enum LogEntry
+    {
+        WeightEntry = 0,
+        TargetEntry = 1,
+    };
+
+    explicit frmRurBodyWeight(QWidget* parent = nullptr);
+    ~frmRurBodyWeight() override;
+
+    // Opens the window's single instance for the user and date in the mode ("Body Weight Entry",
+    // "Target BodyWeight", "Relative Weight", "BodyWeight Target"), or applies the mode to the open
+    // one. Any other word sets the date and user number only. The names are not used.
+    static frmRurBodyWeight* PassValues(const QString& strFname, const QString& strLname, qint32 lngIdnum,
+                                        const QDate& strDate, const QString& strTest);
+    // Opens it as the main window's Testing menu does: for the signed-in user on the calendar's day.
+    static frmRurBodyWeight* showFor(const QString& strTest);
+    static frmRurBodyWeight* openInstance();
+
+    // True when the user has a standing target, which it has then put into the closed target box.
+    bool CheckTarget();
+    void optTests_Click(int index);
+    void optWeight_Click(int index);
+    void imgSave_Click();
+    void cmdCalculate_Click(int index);
+    void cmdCalculateNew_Click(int index);
+    void cmdSetTarget_Click();
+    void cmdTargLookup_Click(int index);
+    void cmdLookup_Click(int index);
+    // A value picked from the pick-list: kinds 3 to 7 fill % BF, % BFD, the target weight, the height
+    // and the ideal panel's weight.
+    void PassBackValue(double dblValue, int intLookup);
+    void takeEarlierValue(const EarlierValues::Pick& pick) override;
+    // Puts the range of the height-weight table for the frame list's size, the sex and the height
+    // into the Lower and Upper labels, or says the sex's heights. The weight is not used.
+    void GetMidRangeWeight(double dblWeight, double dblHeight, const QString& strGender);
+
+    // A stored weight, target calculation or ideal-weight result from the lookup, by its key: it
+    // stands in the window as the record under edit, which the panel's next save replaces.
+    void EditValues(const TestRecordHandOver& record) override;
+
+    QString statusText() const;
+
+    // A look-up button: the panel it acts in, the kind of earlier values it lists, its hint.
+    struct LookupButton
+    {
+        Panel panel;
+        int kind;
+        const char* hint;
+    };
+
+    // The key of the record under edit, if any.
+    std::optional<qint64> rowUnderEdit() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Which table a record under edit is in: the panel whose save replaces it.
+    struct EditedRow
+    {
+        Panel panel;
+        qint64 key;
+    };
+
+    void layOut();
+    void buildMenus(QMenu* fileMenu, QMenu* helpMenu);
+    void buildChecks();
+    void Form_Load();
+    void applyMode(const QString& mode);
+    void setUpLogEntry();
+    void setUpNoTarget();
+    void setUpIdeal();
+    void setUpTarget();
+    void setUpNewTarget();
+    void closeIdealBoxes();
+    void closeTargetBoxes();
+    void saveIdeal(ErrorFrame& frame);
+    void saveTargetCalculation(ErrorFrame& frame);
+    void saveWeight(ErrorFrame& frame);
+    void saveTarget(ErrorFrame& frame);
+    void newEntry(const QString& mode, const QDate& date);
+    void openLookup(const LookupButton& button, const QString& procedure);
+    void runCheck(QLineEdit* box, BodyWeight::Field field, BodyWeight::Event event);
+    static void enable(const OptionGroup* group, bool enabled);
+    std::optional<qint64> replacing(Panel panel) const;
+    BodyWeight::Store store() const;
+    TestOwner owner() const;
+
+    const QScopedPointer<Ui::frmRurBodyWeight> m_ui;
+    std::unique_ptr<HintLine> m_hint;
+    LeaveChecks* m_leaveChecks = nullptr;
+    OptionGroup* m_optTests = nullptr;
+    OptionGroup* m_optWeight = nullptr;
+    OptionGroup* m_optGender = nullptr;
+    std::optional<EditedRow> m_rowUnderEdit;
+};
+
+} // namespace Korvane

@@ -1,0 +1,369 @@
+#include "BodyWeight.h"
+
+#include "fitness/logic/BodyFat.h"
+#include "users/logic/UserPresence.h"
+
+#include "core/AppError.h"
+#include "core/Database.h"
+#include "core/Helpers.h"
+#include "core/SystemFormats.h"
+#include "core/TextCut.h"
+
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace Korvane::BodyWeight {
+namespace {
+
+// The Metropolitan Life Insurance Company's 1959 desirable weights for men and women aged 25 and
+// over, heights in whole inches. Only the ranges taken from the published table are listed; a
+// height of the sex's rows whose range is not listed finds none.
+const QList<IdealEntry> kIdealEntries{
+    {"Female", "Small", 58, 92, 98},   {"Female", "Medium", 58, 96, 107}, {"Female", "Large", 58, 104, 119},
+    {"Female", "Small", 69, 126, 135}, {"Female", "Small", 72, 138, 148}, {"Female", "Medium", 72, 144, 159},
+    {"Female", "Large", 72, 153, 173}, {"Male", "Small", 62, 112, 120},   {"Male", "Medium", 62, 118, 129},
+    {"Male", "Large", 62, 126, 141},   {"Male", "Medium", 70, 146, 160},  {"Male", "Large", 72, 164, 184},
+    {"Male", "Small", 76, 164, 175},   {"Male", "Medium", 76, 172, 190},  {"Male", "Large", 76, 182, 204},
+};
+
+// The heights each sex's rows cover, and what a height outside them is told.
+struct SexRows
+{
+    const char* sex;
+    int lowest;
+    int highest;
+};
+const SexRows kSexRows[]{{"Male", 62, 76}, {"Female", 58, 72}};
+const char* const kFrames[]{"Small", "Medium", "Large"};
+
+QString outsideMessage(const SexRows& rows)
+{
+    return QStringLiteral("The range for this test is %1 inches to %2 inches in height only. Please re-enter your "
+                          "height values and re-save.  If you are outside this range, you cannot use this test.")
+        .arg(rows.lowest)
+        .arg(rows.highest);
+}
+
+const char* const kTargetHint = "Fill in the %BF,  %BFD,  and Weight. Then press calc. ";
+const char* const kIdealHint = "Fill in the Height, Weight, and Frame Type. Then press calc. ";
+const char* const kWeightNumeric = "Weight must be numeric.";
+const char* const kToContinue = "This field must be numeric to continue";
+
+using F = Field;
+using E = Event;
+using C = Condition;
+
+// clang-format off
+const QList<CheckRule> kRules{
+    // field,           event,     condition,          empties, status
+    {F::LogWeight,     E::Change, C::Empty,           false,   nullptr},
+    {F::LogWeight,     E::Change, C::Numeric,         false,   "Fill in a bodyweight value and press save. "},
+    {F::LogWeight,     E::Change, C::Otherwise,       true,    kWeightNumeric},
+    {F::LogWeight,     E::Leave,  C::Numeric,         false,   nullptr},
+    {F::LogWeight,     E::Leave,  C::Otherwise,       true,    kWeightNumeric},
+    {F::LogTarget,     E::Change, C::Numeric,         false,   "Enter a value for your target weight and press save. "},
+    {F::LogTarget,     E::Change, C::Otherwise,       true,    "Target weight must be numeric then press save."},
+    {F::LogTarget,     E::Leave,  C::Numeric,         false,   nullptr},
+    {F::LogTarget,     E::Leave,  C::Otherwise,       true,    "Target weight must be numeric."},
+    {F::Percent,       E::Change, C::NumericBelow100, false,   kTargetHint},
+    {F::Percent,       E::Change, C::Otherwise,       true,    "This field must be numeric and less than 100"},
+    {F::Percent,       E::Leave,  C::Numeric,         false,   kTargetHint},
+    {F::Percent,       E::Leave,  C::Otherwise,       true,    kToContinue},
+    {F::PresentWeight, E::Change, C::Numeric,         false,   kTargetHint},
+    {F::PresentWeight, E::Change, C::Otherwise,       true,    kWeightNumeric},
+    {F::PresentWeight, E::Leave,  C::Numeric,         false,   kTargetHint},
+    {F::PresentWeight, E::Leave,  C::Otherwise,       true,    kWeightNumeric},
+    {F::Height,        E::Leave,  C::Numeric,         false,   kIdealHint},
+    {F::Height,        E::Leave,  C::Otherwise,       true,    kToContinue},
+    {F::IdealWeight,   E::Change, C::Numeric,         false,   kIdealHint},
+    {F::IdealWeight,   E::Change, C::Otherwise,       true,    kWeightNumeric},
+    {F::IdealWeight,   E::Leave,  C::Numeric,         false,   kIdealHint},
+    {F::IdealWeight,   E::Leave,  C::Otherwise,       true,    kWeightNumeric},
+};
+// clang-format on
+
+bool meets(Condition condition, const QString& text)
+{
+    switch (condition) {
+    case Condition::Empty:
+        return text.isEmpty();
+    case Condition::Numeric:
+        return modVtrUtility::CheckNumeric(text);
+    case Condition::NumericBelow100: {
+        const std::optional<double> value = modVtrUtility::readNumber(text);
+        return modVtrUtility::CheckNumeric(text) && value && *value < 100;
+    }
+    case Condition::Otherwise:
+        break;
+    }
+    return true;
+}
+
+double numberOf(const QString& text)
+{
+    const std::optional<double> value = modVtrUtility::readNumber(text);
+    if (!value || text.trimmed().isEmpty()) {
+        throw AppError(ErrorNumber::UnexpectedFailure, QStringLiteral("'%1' is not a number.").arg(text));
+    }
+    return *value;
+}
+
+QString storedTime(const QTime& time)
+{
+    // Records are kept to the minute.
+    return QTime(time.hour(), time.minute()).toString(QStringLiteral("HH:mm:ss"));
+}
+
+QDate storedDate(const QVariant& value)
+{
+    return QDate::fromString(value.toString(), Qt::ISODate);
+}
+
+// Adds one row of the named columns and values.
+void insert(const QSqlDatabase& db, const QString& table, const QStringList& columns, const QVariantList& values)
+{
+    QStringList marks;
+    for (qsizetype n = 0; n < columns.size(); ++n) {
+        marks << QStringLiteral("?");
+    }
+    Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+              values, db);
+}
+
+// The row under edit of the user goes, in the caller's transaction.
+void removeReplaced(const QSqlDatabase& db, const QString& table, const QString& key, const QString& userColumn,
+                    std::optional<qint64> replacing, qint32 user)
+{
+    if (replacing) {
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table, key, userColumn),
+                  {*replacing, user}, db);
+    }
+}
+
+const QString kLog = QStringLiteral("BodyWeight_Log");
+const QString kTargets = QStringLiteral("Target_Weight");
+const QString kIdeal = QStringLiteral("Relative_Weight");
+
+} // namespace
+
+std::optional<float> targetWeight(double pounds, double percent, double desired)
+{
+    if (!(desired < 100)) {
+        return std::nullopt;
+    }
+    const double fat = percent / 100 * pounds;
+    const double lean = pounds - fat;
+    return modVtrUtility::RoundValue(lean / (1 - desired / 100), 1);
+}
+
+QString shown(float pounds)
+{
+    return BodyFat::shown(pounds);
+}
+
+IdealRange idealRange(const QString& frame, const QString& sex, double height)
+{
+    const auto frameWord = std::find_if(std::begin(kFrames), std::end(kFrames),
+                                        [&](const char* word) { return frame == QLatin1String(word); });
+    const auto rows = std::find_if(std::begin(kSexRows), std::end(kSexRows),
+                                   [&](const SexRows& each) { return sex == QLatin1String(each.sex); });
+    if (frameWord == std::end(kFrames) || rows == std::end(kSexRows)) {
+        return {};
+    }
+    if (height < rows->lowest || height > rows->highest || height != std::floor(height)) {
+        return {IdealOutcome::OutsideTable, 0, 0, outsideMessage(*rows)};
+    }
+    for (const IdealEntry& entry : kIdealEntries) {
+        if (sex == QLatin1String(entry.sex) && frame == QLatin1String(entry.frame) && height == entry.height) {
+            return {IdealOutcome::Found, entry.lower, entry.upper, {}};
+        }
+    }
+    return {IdealOutcome::NotListed, 0, 0, {}};
+}
+
+const QList<IdealEntry>& idealEntries()
+{
+    return kIdealEntries;
+}
+
+CheckOutcome check(Field field, Event event, const QString& text)
+{
+    for (const CheckRule& rule : kRules) {
+        if (rule.field == field && rule.event == event && meets(rule.condition, text)) {
+            CheckOutcome outcome;
+            outcome.empty = rule.empties;
+            if (rule.status != nullptr) {
+                outcome.status = QLatin1String(rule.status);
+            }
+            return outcome;
+        }
+    }
+    return {};
+}
+
+const QList<CheckRule>& checkRules()
+{
+    return kRules;
+}
+
+std::optional<QString> Store::standingTarget(qint32 user) const
+{
+    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Weight_Target FROM BodyWeight_Log WHERE Weight_TrainerId = ? "
+                                             "AND Weight_TraineeId = ? AND Weight_Target <> 0 ORDER BY Weight_Id "
+                                             "LIMIT 1"),
+                              {user, user}, m_db);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    return SystemFormats::storedNumber(modInterfaceGlobals::ConvertNull(row.value(0), 1));
+}
+
+void Store::addWeight(const TestOwner& owner, const LogEntry& entry, std::optional<qint64> replacing)
+{
+    const double pounds = numberOf(entry.pounds);
+    Transaction transaction(m_db);
+    UserPresence::require(m_db, owner.user);
+    const QVariant target = Sql::scalar(QStringLiteral("SELECT Weight_Target FROM BodyWeight_Log WHERE "
+                                                       "Weight_Target <> 0 AND Weight_TrainerId = ? ORDER BY "
+                                                       "Weight_Id LIMIT 1"),
+                                        {owner.user}, m_db);
+    removeReplaced(m_db, kLog, QStringLiteral("Weight_Id"), QStringLiteral("Weight_TraineeId"), replacing, owner.user);
+    insert(m_db, kLog,
+           {QStringLiteral("Weight_TrainerId"), QStringLiteral("Weight_TraineeId"), QStringLiteral("Weight_Fname"),
+            QStringLiteral("Weight_Lname"), QStringLiteral("Weight_Date"), QStringLiteral("Weight_Time"),
+            QStringLiteral("Weight_Pounds"), QStringLiteral("Weight_Target"), QStringLiteral("Weight_Notes")},
+           {owner.user, owner.user, owner.firstName, owner.lastName, SystemFormats::isoDate(entry.date),
+            storedTime(entry.time), pounds, target.isValid() ? target.toDouble() : 0.0,
+            cutText(entry.notes, NotesLength)});
+    transaction.commit();
+}
+
+TargetSaved Store::setTarget(const TestOwner& owner, const LogEntry& entry, const QString& target)
+{
+    const double pounds = numberOf(target);
+    Transaction transaction(m_db);
+    UserPresence::require(m_db, owner.user);
+    TargetSaved saved;
+    saved.first = !standingTarget(owner.user);
+    if (saved.first) {
+        insert(m_db, kLog,
+               {QStringLiteral("Weight_TrainerId"), QStringLiteral("Weight_TraineeId"), QStringLiteral("Weight_Fname"),
+                QStringLiteral("Weight_Lname"), QStringLiteral("Weight_Date"), QStringLiteral("Weight_Time"),
+                QStringLiteral("Weight_Target"), QStringLiteral("Weight_Notes")},
+               {owner.user, owner.user, owner.firstName, owner.lastName, SystemFormats::isoDate(entry.date),
+                storedTime(entry.time), pounds, cutText(entry.notes, NotesLength)});
+    } else {
+        const QSqlQuery changed = Sql::exec(QStringLiteral("UPDATE BodyWeight_Log SET Weight_Target = ? WHERE "
+                                                           "Weight_TrainerId = ? AND Weight_TraineeId = ?"),
+                                            {pounds, owner.user, owner.user}, m_db);
+        saved.rows = changed.numRowsAffected();
+    }
+    transaction.commit();
+    return saved;
+}
+
+void Store::addTargetCalculation(const TestOwner& owner, const TargetCalculation& calculation,
+                                 std::optional<qint64> replacing)
+{
+    const QVariantList numbers{numberOf(calculation.pounds), numberOf(calculation.desired),
+                               numberOf(calculation.percent), numberOf(calculation.target)};
+    Transaction transaction(m_db);
+    UserPresence::require(m_db, owner.user);
+    removeReplaced(m_db, kTargets, QStringLiteral("Target_Id"), QStringLiteral("Target_TraineeId"), replacing,
+                   owner.user);
+    insert(m_db, kTargets,
+           {QStringLiteral("Target_TrainerId"), QStringLiteral("Target_TraineeId"), QStringLiteral("Target_Fname"),
+            QStringLiteral("Target_Lname"), QStringLiteral("Target_Date"), QStringLiteral("Target_Time"),
+            QStringLiteral("Target_Pounds"), QStringLiteral("Target_Percent_Desired"), QStringLiteral("Target_Percent"),
+            QStringLiteral("Target_Weight"), QStringLiteral("Target_Notes")},
+           QVariantList{owner.user, owner.user, owner.firstName, owner.lastName,
+                        SystemFormats::isoDate(calculation.date), storedTime(calculation.time)} +
+               numbers + QVariantList{cutText(calculation.notes, NotesLength)});
+    transaction.commit();
+}
+
+void Store::addIdealResult(const TestOwner& owner, const IdealResult& result, std::optional<qint64> replacing)
+{
+    QStringList columns{
+        QStringLiteral("Weight_TrainerId"), QStringLiteral("Weight_TraineeId"), QStringLiteral("Weight_Fname"),
+        QStringLiteral("Weight_Lname"),     QStringLiteral("Weight_Date"),      QStringLiteral("Weight_Time"),
+        QStringLiteral("Weight_Pounds"),    QStringLiteral("Weight_Height"),    QStringLiteral("Lower_Weight"),
+        QStringLiteral("Upper_Weight"),     QStringLiteral("Weight_Frame"),     QStringLiteral("Weight_Notes")};
+    QVariantList values{owner.user,
+                        owner.user,
+                        owner.firstName,
+                        owner.lastName,
+                        SystemFormats::isoDate(result.date),
+                        storedTime(result.time),
+                        numberOf(result.pounds),
+                        numberOf(result.height),
+                        numberOf(result.lower),
+                        numberOf(result.upper),
+                        result.frame,
+                        cutText(result.notes, NotesLength)};
+    if (result.sex) {
+        columns << QStringLiteral("Weight_Gender");
+        values << *result.sex;
+    }
+    Transaction transaction(m_db);
+    UserPresence::require(m_db, owner.user);
+    removeReplaced(m_db, kIdeal, QStringLiteral("Weight_Id"), QStringLiteral("Weight_TraineeId"), replacing,
+                   owner.user);
+    insert(m_db, kIdeal, columns, values);
+    transaction.commit();
+}
+
+std::optional<LogEntry> Store::weight(qint32 user, qint64 key) const
+{
+    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Weight_Date, Weight_Pounds, Weight_Notes FROM BodyWeight_Log "
+                                             "WHERE Weight_Id = ? AND Weight_TraineeId = ?"),
+                              {key, user}, m_db);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    return LogEntry{storedDate(row.value(0)), {}, SystemFormats::storedNumber(row.value(1)), row.value(2).toString()};
+}
+
+std::optional<TargetCalculation> Store::targetCalculation(qint32 user, qint64 key) const
+{
+    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Target_Date, Target_Percent, Target_Percent_Desired, "
+                                             "Target_Pounds, Target_Weight, Target_Notes FROM Target_Weight "
+                                             "WHERE Target_Id = ? AND Target_TraineeId = ?"),
+                              {key, user}, m_db);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    TargetCalculation calculation;
+    calculation.date = storedDate(row.value(0));
+    calculation.percent = SystemFormats::storedNumber(row.value(1));
+    calculation.desired = SystemFormats::storedNumber(row.value(2));
+    calculation.pounds = SystemFormats::storedNumber(row.value(3));
+    calculation.target = SystemFormats::storedNumber(row.value(4));
+    calculation.notes = row.value(5).toString();
+    return calculation;
+}
+
+std::optional<IdealResult> Store::idealResult(qint32 user, qint64 key) const
+{
+    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Weight_Date, Weight_Height, Weight_Pounds, Lower_Weight, "
+                                             "Upper_Weight, Weight_Frame, Weight_Gender, Weight_Notes FROM "
+                                             "Relative_Weight WHERE Weight_Id = ? AND Weight_TraineeId = ?"),
+                              {key, user}, m_db);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    IdealResult result;
+    result.date = storedDate(row.value(0));
+    result.height = SystemFormats::storedNumber(row.value(1));
+    result.pounds = SystemFormats::storedNumber(row.value(2));
+    result.lower = SystemFormats::storedNumber(row.value(3));
+    result.upper = SystemFormats::storedNumber(row.value(4));
+    result.frame = modInterfaceGlobals::ConvertNull(row.value(5), 0).toString();
+    result.sex = modInterfaceGlobals::ConvertNull(row.value(6), 1).toInt();
+    result.notes = row.value(7).toString();
+    return result;
+}
+
+} // namespace Korvane::BodyWeight

@@ -1,0 +1,226 @@
+#include "ScheduleStore.h"
+
+#include "logic/GridTables.h"
+#include "logic/StoredNames.h"
+
+#include "core/AppError.h"
+#include "core/Database.h"
+#include "core/SystemFormats.h"
+#include "core/WorkOutId.h"
+
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace Korvane {
+namespace {
+
+using StoredNames::quoted;
+
+// The turns of a save, in order.
+constexpr std::array<WorkoutKind, 3> kTurns{WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching};
+
+QString storedTime(const QTime& time)
+{
+    return time.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+// A design's cell as the schedule stores it: a number column's missing value as 0, a text column's as
+// an empty text, anything else without the blanks around it.
+QVariant scheduledValue(const GridColumn& column, const QString& cell)
+{
+    const QString value = cell.trimmed();
+    if (value.isEmpty()) {
+        return column.number || column.blankAsZero ? QVariant(0) : QVariant(QStringLiteral(""));
+    }
+    return value;
+}
+
+// The insert of one schedule row of the kind, prepared once for all the rows of a save.
+class RowWriter
+{
+public:
+    RowWriter(const QSqlDatabase& db, const GridKind& kind) : m_kind(kind), m_query(db)
+    {
+        const WorkoutTable& t = kind.schedule;
+        QStringList columns;
+        for (const char* column : {t.id, t.designId, t.type, t.program, t.name, t.user, t.userAgain, t.date, t.time,
+                                   t.weekday, t.firstName, t.lastName}) {
+            columns << quoted(column);
+        }
+        for (const char* column : t.exerciseColumns) {
+            columns << quoted(column);
+        }
+        if (!m_query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(quoted(t.table), columns.join(QStringLiteral(", ")),
+                                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))))) {
+            throw Database::toAppError(m_query.lastError());
+        }
+    }
+
+    void write(const QVariantList& head, const QStringList& designRow)
+    {
+        int position = 0;
+        for (const QVariant& value : head) {
+            m_query.bindValue(position++, value);
+        }
+        const int exercises = static_cast<int>(m_kind.schedule.exerciseColumns.size());
+        for (int column = 0; column < exercises; ++column) {
+            m_query.bindValue(position++, scheduledValue(m_kind.columns.at(column), designRow.value(column)));
+        }
+        if (!m_query.exec()) {
+            throw Database::toAppError(m_query.lastError());
+        }
+    }
+
+private:
+    const GridKind& m_kind;
+    QSqlQuery m_query;
+};
+
+} // namespace
+
+QList<QDate> SchedulePlan::days() const
+{
+    if (!range) {
+        return {from};
+    }
+    QList<QDate> days;
+    if (from >= to || weekday < 1 || weekday > 7) {
+        return days;
+    }
+    QDate day = from.addDays((weekday - from.dayOfWeek() + 7) % 7);
+    for (; day <= to; day = day.addDays(7)) {
+        days << day;
+    }
+    return days;
+}
+
+ScheduleStore::ScheduleStore(QSqlDatabase db) : m_db(std::move(db)) {}
+
+QList<WorkoutKind> ScheduleStore::clashes(const SchedulePlan& plan) const
+{
+    QList<WorkoutKind> found;
+    for (WorkoutKind kind : kTurns) {
+        if (!plan.designs.of(kind)) {
+            continue;
+        }
+        const WorkoutTable& t = GridKind::of(kind)->schedule;
+        QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND substr(%3, 1, 5) = ?")
+                          .arg(quoted(t.table), quoted(t.user), quoted(t.time));
+        QVariantList values{plan.user, plan.time.toString(QStringLiteral("HH:mm"))};
+        if (plan.range) {
+            sql += QStringLiteral(" AND %1 BETWEEN ? AND ? AND %2 = ?").arg(quoted(t.date), quoted(t.weekday));
+            values << SystemFormats::isoDate(plan.from) << SystemFormats::isoDate(plan.to)
+                   << QLocale::c().dayName(plan.weekday);
+        } else {
+            sql += QStringLiteral(" AND %1 = ?").arg(quoted(t.date));
+            values << SystemFormats::isoDate(plan.from);
+        }
+        if (Sql::scalar(sql + QStringLiteral(" LIMIT 1"), values, m_db).isValid()) {
+            found << kind;
+        }
+    }
+    return found;
+}
+
+ScheduleResult ScheduleStore::save(const SchedulePlan& plan, const DesignSource& designs, const IdSource& drawId) const
+{
+    ScheduleResult result;
+    if (plan.designs.isEmpty()) {
+        return result;
+    }
+    Transaction transaction(m_db);
+    result.clashing = clashes(plan);
+    if (!result.clashing.isEmpty()) {
+        result.outcome = ScheduleResult::Outcome::Clash;
+        return result;
+    }
+    result.days = plan.days();
+    for (WorkoutKind kind : kTurns) {
+        const std::optional<WorkoutNames>& names = plan.designs.of(kind);
+        if (!names) {
+            continue;
+        }
+        const std::optional<DesignToSchedule> design = designs(kind, *names);
+        if (!design || design->rows.isEmpty()) {
+            result.outcome = ScheduleResult::Outcome::MissingDesign;
+            result.kind = kind;
+            result.turns.clear();
+            return result;
+        }
+        result.turns << ScheduleResult::Turn{kind, writeOccurrences(plan, kind, *design, result.days, drawId)};
+    }
+    transaction.commit();
+    result.outcome = ScheduleResult::Outcome::Saved;
+    return result;
+}
+
+int ScheduleStore::writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, const DesignToSchedule& design,
+                                    const QList<QDate>& days, const IdSource& drawId) const
+{
+    if (days.isEmpty()) {
+        return 0;
+    }
+    const GridKind& gridKind = *GridKind::of(kind);
+    RowWriter rows(m_db, gridKind);
+    const QString time = storedTime(plan.time);
+    int written = 0;
+    for (const QDate& day : days) {
+        const qint32 id = drawId(kind);
+        if (id < 1 || id > WorkOutIdGenerator::Largest) {
+            throw AppError(ErrorNumber::OutOfIdentifiers,
+                           QStringLiteral("No occurrence number could be drawn for the workout."));
+        }
+        const QString date = SystemFormats::isoDate(day);
+        Sql::exec(
+            QStringLiteral("INSERT INTO Schedule_Notes (Notes_Type, Notes_Program, Notes_Workout, Notes_Trainer, "
+                           "Notes_Date, Notes_Time, Notes_Text, Notes_Workout_Type) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {design.names.type, design.names.program, design.names.workout, plan.user, date, time,
+             design.note.isNull() ? QStringLiteral("") : design.note.trimmed(), gridKind.notesCode},
+            m_db);
+        const QVariantList head{id,
+                                design.id,
+                                design.names.type,
+                                design.names.program,
+                                design.names.workout,
+                                plan.user,
+                                plan.user,
+                                date,
+                                time,
+                                QLocale::c().dayName(day.dayOfWeek()),
+                                plan.firstName.trimmed(),
+                                plan.lastName.trimmed()};
+        for (const QStringList& row : design.rows) {
+            rows.write(head, row);
+            ++written;
+        }
+    }
+    return written;
+}
+
+QString scheduleSummary(const SchedulePlan& plan, const ScheduleResult& result)
+{
+    QStringList parts;
+    for (WorkoutKind kind : Combination::listOrder()) {
+        QString part;
+        for (const ScheduleResult::Turn& turn : result.turns) {
+            if (turn.kind == kind && turn.rowsWritten > 0) {
+                static const std::array<const char*, 3> words{" Strength Training Exercises  ", " Cardio Exercises ",
+                                                              " Stretching Exercises "};
+                part = QString::number(turn.rowsWritten) + QLatin1String(words.at(static_cast<size_t>(kind)));
+            }
+        }
+        parts << part;
+    }
+    QString summary = parts.join(QStringLiteral("   ")).trimmed() + QStringLiteral(" added on ");
+    if (!plan.range) {
+        return summary + SystemFormats::shortDate(plan.from);
+    }
+    for (const QDate& day : result.days) {
+        summary += QStringLiteral("  ") + SystemFormats::shortDate(day);
+    }
+    return summary;
+}
+
+} // namespace Korvane

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ScheduleCombination.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace Korvane {
+
+// What a save puts on the schedule: the user, the combined designs, and one date or every day of a
+// weekday within a date range, all at one time of day.
+struct SchedulePlan
+{
+    qint32 user = 0;
+    QString firstName;
+    QString lastName;
+    Combination designs;
+    QDate from;
+    QDate to;
+    bool range = false;
+    int weekday = 0; // a range's day of the week, 1 (Monday) to 7 (Sunday)
+    QTime time;
+
+    // The days the plan schedules: the From date, or each day of the weekday from From to To (none
+    // when From is not before To).
+    QList<QDate> days() const;
+};
+
+// A design as the schedule copies it: its number and names, its rows' exercise cells (a missing value
+// empty) and its note.
+struct DesignToSchedule
+{
+    qint32 id = 0;
+    WorkoutNames names;
+    QList<QStringList> rows;
+    QString note;
+};
+
+// What a save did, kind by kind in the order of its turns (weights, cardio, stretching).
+struct ScheduleResult
+{
+    enum class Outcome
+    {
+        NothingCombined,
+        Clash,         // the user has workouts of the `clashing` kinds at the plan's times: nothing written
+        MissingDesign, // the design of `kind` has no rows: nothing written
+        Saved,
+    };
+    struct Turn
+    {
+        WorkoutKind kind;
+        int rowsWritten = 0;
+    };
+
+    Outcome outcome = Outcome::NothingCombined;
+    WorkoutKind kind = WorkoutKind::Weights;
+    QList<WorkoutKind> clashing;
+    QList<Turn> turns;
+    QList<QDate> days;
+};
+
+// The scheduled occurrences of the three kinds, without windows: the clash check and the save.
+class ScheduleStore
+{
+public:
+    // The user's design of a kind and names; nullopt (or no rows) when there is none.
+    using DesignSource = std::function<std::optional<DesignToSchedule>(WorkoutKind, const WorkoutNames&)>;
+    // Draws a new occurrence number for a kind; throws AppError when it cannot.
+    using IdSource = std::function<qint32(WorkoutKind)>;
+
+    explicit ScheduleStore(QSqlDatabase db);
+
+    // The combined kinds the user already has a workout of at the plan's date and minute (in a range:
+    // at its minute on its weekday from From to To), in the order weights, cardio, stretching.
+    QList<WorkoutKind> clashes(const SchedulePlan& plan) const;
+
+    // Writes an occurrence of each combined design on each of the plan's days, each under a number of
+    // its own with its rows and its notes row, all in one transaction: a clash, a missing design or a
+    // failure writes nothing.
+    ScheduleResult save(const SchedulePlan& plan, const DesignSource& designs, const IdSource& drawId) const;
+
+private:
+    int writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, const DesignToSchedule& design,
+                         const QList<QDate>& days, const IdSource& drawId) const;
+
+    QSqlDatabase m_db;
+};
+
+// The summary of a save: each kind's rows written with its words (stretching, cardio, weights, three
+// blanks apart, a kind without rows leaving its place empty), " added on " and the date, or each day
+// written after two blanks.
+QString scheduleSummary(const SchedulePlan& plan, const ScheduleResult& result);
+
+} // namespace Korvane

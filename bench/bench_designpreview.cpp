@@ -1,0 +1,123 @@
+// The design preview of three 40-row designs (weights, cardio, stretching): copied into the work
+// table and printed in one transaction, beside printing the same rows from a table already filled.
+// The copy and its transaction should cost no more than 20 ms over the printing alone.
+#include "BenchMain.h"
+#include "RenderedReport.h"
+#include "Report.h"
+#include "ReportViewer.h"
+#include "clsVantorReports.h"
+#include "core/Database.h"
+#include "core/Schema.h"
+#include "core/SignIn.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace Korvane;
+
+namespace {
+
+// Takes the printed report and shows nothing.
+class Keeper : public ReportViewer
+{
+public:
+    void loadReport(std::shared_ptr<const Reporting::RenderedReport> report, const QString&) override
+    {
+        pages = static_cast<int>(report->pages.size());
+    }
+    void showModeless() override {}
+    void showModal() override {}
+
+    int pages = 0;
+};
+
+// A database with a 40-row design of each kind for user 7, each with its note.
+class Designs
+{
+public:
+    Designs()
+    {
+        m_path = QDir(m_dir.path()).filePath(QStringLiteral("bench.mdb"));
+        Schema::create(m_path);
+        const QSqlDatabase db = Database::open(m_path);
+        Transaction transaction(db);
+        for (int row = 1; row <= 40; ++row) {
+            Sql::exec(QStringLiteral("INSERT INTO WeightDesign (WorkOut_TrainerNum, WorkOut_Type, WorkOut_Program, "
+                                     "WorkOut_Name, WorkOut_Exersise, WorkOut_Sets, WorkOut_Reps, WorkOut_Weight, "
+                                     "WorkOut_Tempo, WorkOut_Rest, WorkOut_Max) VALUES (7, 'Strength', 'Spring', "
+                                     "'Upper Body', ?, 3, 10, 95, '2-1-2', 60, 70)"),
+                      {QStringLiteral("Press %1").arg(row)}, db);
+            Sql::exec(QStringLiteral("INSERT INTO CardioDesign (Cardio_TrainerNum, Cardio_Type, Cardio_Program, "
+                                     "Cardio_Name, Cardio_Exersise, Cardio_Duration, Cardio_Intensity, Cardio_Hr, "
+                                     "Cardio_Rest, Cardio_Options) VALUES (7, 'Endurance', 'Spring', 'Intervals', ?, "
+                                     "20, 65, 130, 2, 'Hills')"),
+                      {QStringLiteral("Bike %1").arg(row)}, db);
+            Sql::exec(QStringLiteral("INSERT INTO StretchingDesign (Stretching_TrainerNum, Stretching_Type, "
+                                     "Stretching_Program, Stretching_Name, Stretching_Exersise, Stretching_WarmUp, "
+                                     "Stretching_Hold, Stretching_Rest, Stretching_Part) VALUES (7, 'Flex', 'Spring', "
+                                     "'Cool Down', ?, 5, 30, 10, 'Legs')"),
+                      {QStringLiteral("Reach %1").arg(row)}, db);
+        }
+        Sql::exec(QStringLiteral("INSERT INTO Workout_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, "
+                                 "Notes_Text, Notes_Workout_Type) VALUES (7, 'Upper Body', 'Strength', 'Spring', "
+                                 "'Keep the back flat', 1), (7, 'Intervals', 'Endurance', 'Spring', 'Easy spin', 2), "
+                                 "(7, 'Cool Down', 'Flex', 'Spring', 'Breathe out', 3)"),
+                  {}, db);
+        transaction.commit();
+        g().glngTrainerId = 7;
+        g().gstrDatabaseLoc = m_path;
+        g().gstrReportsLoc = QStringLiteral(KORVANE_REPORTS_DIR);
+        ReportViewer::setProvider([this] { return &m_keeper; });
+    }
+    ~Designs()
+    {
+        ReportViewer::setProvider({});
+        Database::close();
+    }
+
+    const QString& path() const { return m_path; }
+    Keeper m_keeper;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+bool preview()
+{
+    clsVantorReports reports;
+    return reports.BuildPreview(QStringLiteral("Preview"), QStringLiteral("Spring"), QStringLiteral("Strength"),
+                                QStringLiteral("Upper Body"), QStringLiteral("Spring"), QStringLiteral("Endurance"),
+                                QStringLiteral("Intervals"), QStringLiteral("Spring"), QStringLiteral("Flex"),
+                                QStringLiteral("Cool Down"));
+}
+
+void previewThreeDesigns(benchmark::State& state)
+{
+    Designs designs;
+    for (auto _ : state) {
+        if (!preview()) {
+            state.SkipWithError("the preview failed");
+        }
+    }
+    state.counters["pages"] = designs.m_keeper.pages;
+}
+BENCHMARK(previewThreeDesigns)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void printFilledTable(benchmark::State& state)
+{
+    Designs designs;
+    preview(); // fills the work table
+    int pages = 0;
+    for (auto _ : state) {
+        auto report = Reporting::Report::open(QStringLiteral(KORVANE_REPORTS_DIR "/crPreviewWorkOut.rpt"));
+        report->locateTable(1, designs.path());
+        pages = static_cast<int>(report->render()->pages.size());
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(printFilledTable)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+KORVANE_BENCHMARK_MAIN()

@@ -1,0 +1,99 @@
+// The testing reports' work tables: the body-weight report over ten years of daily weighings
+// (3,650 rows) beside a bare INSERT ... SELECT of the same rows, which its fill should take at most
+// 10 ms longer than (median); the cardio target table over a year of daily cardio workouts (1,460
+// rows, 365 notes), which should fill in under 100 ms (median).
+#include "BenchMain.h"
+#include "ProgramFolder.h"
+
+#include "testing/logic/TestingWorkFiles.h"
+
+#include "core/Database.h"
+
+#include <QTemporaryDir>
+
+using namespace Korvane;
+using namespace Korvane::TestingReports;
+
+namespace {
+
+constexpr int TenYears = 3650;
+constexpr int OneYear = 365;
+const QDate kFirstDay(2016, 3, 10);
+
+void openTenYearsOfWeights(const QTemporaryDir& dir)
+{
+    const QSqlDatabase db = Bench::openFreshDatabase(dir);
+    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
+                             "INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Fname, "
+                             "Weight_Lname, Weight_Date, Weight_Time, Weight_Pounds, Weight_Target, Weight_Notes) "
+                             "SELECT 1, 1, 'Ann', 'Lee', date('2016-03-10', '+' || x || ' days'), '07:30:00', "
+                             "150 + (x % 21) / 2.0, 145, 'Morning' FROM n"),
+              {TenYears}, db);
+}
+
+const Period kTenYears{kFirstDay, kFirstDay.addDays(TenYears - 1)};
+
+void bodyWeightOverTenYears(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    openTenYearsOfWeights(dir);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WorkFiles::fillBodyWeight(1, kTenYears));
+    }
+    state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM BodyWeight_Workfile")).toInt();
+    Database::close();
+}
+BENCHMARK(bodyWeightOverTenYears)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void bareInsertSelectOfTheSameRows(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    openTenYearsOfWeights(dir);
+    for (auto _ : state) {
+        Transaction transaction;
+        Sql::exec(QStringLiteral("DELETE FROM BodyWeight_Workfile"));
+        Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Workfile (Weight_TrainerId, Weight_Date, Weight_Time, "
+                                 "Weight_Pounds, Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, "
+                                 "Weight_Average) SELECT Weight_TrainerId, Weight_Date, Weight_Time, Weight_Pounds, "
+                                 "Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, 150 FROM BodyWeight_Log "
+                                 "WHERE Weight_TraineeId = 1 ORDER BY Weight_Date, Weight_Time"));
+        transaction.commit();
+    }
+    Database::close();
+}
+BENCHMARK(bareInsertSelectOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void cardioTargetsOverAYear(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QSqlDatabase db = Bench::openFreshDatabase(dir);
+    // Four exercises a day, each day's workout with its notes, and a heart-rate test a month.
+    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? * 4 - 1) "
+                             "INSERT INTO CardioLog (Cardio_TraineeID, Cardio_TrainerNum, Cardio_FirstName, "
+                             "Cardio_LastName, Cardio_Date, Cardio_Time, Cardio_Type, Cardio_ProgramName, "
+                             "Cardio_WorkOutName, Cardio_Name, Cardio_Duration, Cardio_Intensity, Cardio_Hr) "
+                             "SELECT 1, 1, 'Ann', 'Lee', date('2025-01-01', '+' || (x / 4) || ' days'), '07:00:00', "
+                             "'Endurance', 'Base', 'Morning', 'Exercise ' || (x % 4), 10 + x % 4, 6, 140 FROM n"),
+              {OneYear}, db);
+    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
+                             "INSERT INTO Entered_Notes (Notes_Trainer, Notes_WorkOut, Notes_Type, Notes_Program, "
+                             "Notes_Date, Notes_Time, Notes_Workout_Type, Notes_Text) SELECT 1, 'Morning', "
+                             "'Endurance', 'Base', date('2025-01-01', '+' || x || ' days'), '07:00:00', 2, 'Steady' "
+                             "FROM n"),
+              {OneYear}, db);
+    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < 11) "
+                             "INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Lower_Range, "
+                             "Upper_Range) SELECT 1, date('2025-01-15', '+' || x || ' months'), '09:00:00', 120 + x, "
+                             "150 + x FROM n"));
+    const Period year{QDate(2025, 1, 1), QDate(2025, 12, 31)};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WorkFiles::fillCardioTargets(1, HeartMethod::Reserve, year));
+    }
+    state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM Cardio_Target_WorkFile")).toInt();
+    Database::close();
+}
+BENCHMARK(cardioTargetsOverAYear)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+KORVANE_BENCHMARK_MAIN()
