@@ -6,6 +6,7 @@
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmParq.h"
 #include "fitness/logic/Parq.h"
+#include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
 
 #include "core/Clock.h"
@@ -14,6 +15,7 @@
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -249,6 +251,25 @@ private slots:
             }
         }
         QCOMPARE(viewer != nullptr, shown);
+    }
+
+    void mainWindowFollowsTheQuestionnaires()
+    {
+        QPointer<frmMain> main = frmMain::instance();
+        main->CheckParq();
+        QCOMPARE(main->statusText(), QStringLiteral("Please press F9 to fill out a health status questionaire. "));
+        // Reports > Health Status without a questionnaire says so and opens no viewer.
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        main->command(QStringLiteral("mnuParq"))->trigger();
+        QVERIFY(Prompts::log().constLast().text.startsWith(QStringLiteral("There has not been a Health Status")));
+        QCOMPARE(main->statusText(), QStringLiteral("There are no health status records. "));
+
+        answer(QStringLiteral("0000000"));
+        m_window->imgSave_Click();
+        QCOMPARE(main->statusText(), QStringLiteral("Welcome to Korvane!"));
+        main->command(QStringLiteral("mnuParq"))->trigger();
+        QCOMPARE(main->statusText(), QStringLiteral("Ready. "));
+        delete main;
     }
 
     void failedReportShowsNoViewer()
