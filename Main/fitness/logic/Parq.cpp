@@ -16,15 +16,14 @@ namespace ParqTexts {
 const QStringList& questions()
 {
     static const QStringList texts{
-        QStringLiteral("1. Has a doctor ever told you that you have a heart condition\nand that you should only do "
-                       "the physical activity a doctor recommends?"),
-        QStringLiteral("2. Do you often have pains in your heart or chest?"),
-        QStringLiteral("3. In the past month, have you had chest pain when you were not being active?"),
-        QStringLiteral("4. Do you lose your balance because of dizziness, or do you ever lose consciousness?"),
-        QStringLiteral("5. Do you have a bone or joint problem that a change in your\nphysical activity could make "
-                       "worse?"),
-        QStringLiteral("6. Is a doctor currently prescribing you drugs for your blood\npressure or a heart condition?"),
-        QStringLiteral("7. Do you know of any other reason why you should not be physically active?"),
+        QStringLiteral("1. Has a doctor ever said you have a heart condition and told you\nto exercise only as the "
+                       "doctor advises?"),
+        QStringLiteral("2. Do you frequently feel pain in your heart or chest?"),
+        QStringLiteral("3. During the last month, have you had pain in your chest while you were at rest?"),
+        QStringLiteral("4. Does dizziness ever make you lose your balance, or have you ever fainted?"),
+        QStringLiteral("5. Do you have a bone or joint problem that more or different\nexercise could make worse?"),
+        QStringLiteral("6. Does a doctor currently prescribe drugs for your blood\npressure or a heart condition?"),
+        QStringLiteral("7. Is there any other reason you know of why you should not exercise more?"),
     };
     return texts;
 }
@@ -43,29 +42,30 @@ const QStringList& paragraphs()
 
 QString doctorText(Copy copy)
 {
+    // The stored copy opens the advice with a capital and ends in a full stop; the window's copy does not.
     const bool save = copy == Copy::Save;
     return QStringLiteral("If you answered YES to one or more questions: ") +
            (save ? QStringLiteral("T") : QStringLiteral("t")) +
-           QStringLiteral("alk with your doctor, by phone or in person, before you become much more physically "
-                          "active or before you have a fitness appraisal. ") +
-           QStringLiteral("Tell your doctor about this questionnaire and which questions you answered YES. ") +
-           QStringLiteral("You may be able to do any activity you want, as long as you start slowly and build up "
-                          "gradually, ") +
-           QStringLiteral("or you may need to keep to the activities that are safe for you. ") +
-           QStringLiteral("Talk with your doctor about the activities you wish to take part in, and follow the "
-                          "advice you are given. ") +
-           QStringLiteral("Find out which community programs are safe and helpful for you") +
+           QStringLiteral("alk to your doctor, in person or on the telephone, before you raise your activity a "
+                          "great deal or book a fitness appraisal. ") +
+           QStringLiteral("Show your doctor this questionnaire and say which questions you answered YES. ") +
+           QStringLiteral("Starting gently and building up step by step, you may still be able to do whatever "
+                          "activity you like, ") +
+           QStringLiteral("or you may be advised to stay with the activities that are safe in your case. ") +
+           QStringLiteral("Ask your doctor about the activities you would like to do, and follow that advice. ") +
+           QStringLiteral("Look for the community programs that are safe and useful for you") +
            (save ? QStringLiteral(".") : QString());
 }
 
 QString goAheadText(Copy copy)
 {
-    return QStringLiteral("If you answered NO honestly to all PAR-Q questions, you can be reasonably sure that you "
-                          "can start becoming much more physically active: ") +
-           QStringLiteral("begin slowly and build up gradually, the safest and easiest way to go. ") +
+    // The stored copy goes on to the appraisal with a small letter, the window's copy with a capital.
+    return QStringLiteral("If you answered NO honestly to all PAR-Q questions, you can be fairly confident that it "
+                          "is safe for you to become much more physically active: ") +
+           QStringLiteral("start gently and build up step by step, which is the safest and easiest way. ") +
            (copy == Copy::Save ? QStringLiteral("t") : QStringLiteral("T")) +
-           QStringLiteral("ake part in a fitness appraisal: an excellent way to find out your basic fitness and to "
-                          "plan how you can live actively.");
+           QStringLiteral("ake a fitness appraisal too: it is a very good way to learn your basic fitness and to "
+                          "plan an active life.");
 }
 
 bool anyYes(const std::array<bool, QuestionCount>& yes)
