@@ -105,12 +105,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { Testing::prepareWindowTests(); }
 
     void init()
     {
@@ -125,9 +120,7 @@ private slots:
 
     void cleanup()
     {
-        Testing::closeLeftoverWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Testing::refuseUnexpectedPrompts();
+        Testing::closeWindowsAfterTest();
         m_sandbox.reset();
     }
 

@@ -329,12 +329,7 @@ private slots:
                                                   1,
                                                   {}});
                  }}) {
-            try {
-                save();
-                QFAIL("stored");
-            } catch (const AppError& failure) {
-                QCOMPARE(failure.number(), error);
-            }
+            QCOMPARE(Testing::appErrorOf(save), error);
         }
         QCOMPARE(Testing::databaseDigest(), before);
     }
