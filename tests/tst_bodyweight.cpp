@@ -264,6 +264,13 @@ private slots:
                                                   "Weight_Frame, Weight_Gender FROM Relative_Weight")),
                  (QStringList{"69", "140", "126", "135", "Small", "1"}));
         QCOMPARE(child<QComboBox>(QStringLiteral("cboFrameSize"))->currentText(), QStringLiteral("   "));
+
+        // A height the table lists no range for says so.
+        edit(QStringLiteral("txtRelativeBw_0"))->setText(QStringLiteral("66"));
+        edit(QStringLiteral("txtRelativeWeight"))->setText(QStringLiteral("140"));
+        child<QComboBox>(QStringLiteral("cboFrameSize"))->setCurrentText(QStringLiteral("Medium"));
+        press(QStringLiteral("cmdCalculate_0"));
+        QCOMPARE(m_window->statusText(), QStringLiteral("No ideal weight is listed for this height and frame."));
     }
 
     void logSavesAWeightOrATarget()
