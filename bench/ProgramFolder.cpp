@@ -7,6 +7,8 @@
 #include "core/IniFile.h"
 #include "core/PasswordHash.h"
 #include "core/Schema.h"
+#include "core/SignIn.h"
+#include "core/SystemFormats.h"
 #include "signin/logic/StartUp.h"
 #include "users/logic/Provisioning.h"
 
@@ -93,6 +95,23 @@ QSqlDatabase openFreshDatabase(const QTemporaryDir& dir)
     Schema::create(path);
     const QSqlDatabase db = Database::open(path);
     Database::useWriteAheadLog(db);
+    return db;
+}
+
+void insertDaily(const QString& insertSelect, int days, const QDate& first, const QSqlDatabase& db)
+{
+    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) ") +
+                  insertSelect,
+              {days, SystemFormats::isoDate(first)}, db);
+}
+
+QSqlDatabase openDailyWeights(const QTemporaryDir& dir, const QDate& first, int days)
+{
+    const QSqlDatabase db = openFreshDatabase(dir);
+    insertDaily(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, Weight_Pounds) "
+                               "SELECT 1, date(?, '+' || x || ' days'), '07:30:00', 150 + (x % 21) / 2.0 FROM n"),
+                days, first, db);
+    g().glngTrainerId = 1;
     return db;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -35,5 +36,13 @@ private:
 // A fresh database with the starter data in the folder, opened as the shared connection with its
 // write-ahead log, as the program folder's database is.
 QSqlDatabase openFreshDatabase(const QTemporaryDir& dir);
+
+// Runs an INSERT … SELECT … FROM n once for `days` days: n(x) counts the days from 0, and the
+// statement's one bound value is the first day, so that date(?, '+' || x || ' days') is day x.
+void insertDaily(const QString& insertSelect, int days, const QDate& first, const QSqlDatabase& db);
+
+// A fresh database, the shared connection, with a body weight (150 to 160 pounds) at 07:30 on each
+// of `days` days from `first`, for user 1, who is signed in.
+QSqlDatabase openDailyWeights(const QTemporaryDir& dir, const QDate& first, int days);
 
 } // namespace Korvane::Bench

@@ -7,7 +7,6 @@
 #include "activity/logic/ActivityReportWorkFile.h"
 
 #include "core/Database.h"
-#include "core/SystemFormats.h"
 
 #include <QTemporaryDir>
 
@@ -23,15 +22,15 @@ const QDate kLastDay = kFirstDay.addDays(TenYears - 1);
 void openTenYearsOfActivities(const QTemporaryDir& dir)
 {
     const QSqlDatabase db = Bench::openFreshDatabase(dir);
-    Sql::exec(QStringLiteral(
-                  "WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
-                  "INSERT INTO Activity_Log (Activity_TraineeId, Activity_FName, Activity_LName, Activity_Name, "
-                  "Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Tot_Time, Activity_Notes, "
-                  "Activity_Calories, Activity_Met, Activity_Distance, Activity_Rpe, Activity_Options, Activity_AvgHr, "
-                  "Activity_Weight) SELECT 1, 'Ann', 'Lee', CASE x % 3 WHEN 0 THEN 'Walking' WHEN 1 THEN 'Swimming' "
-                  "ELSE 'Cycling' END, date(?, '+' || x || ' days'), '07:00:00', '07:45:00', 45, 'Felt good', "
-                  "180 + x % 40, 3.5, 2.5, 12, 'Outdoors', 115, 150 FROM n"),
-              {TenYears, SystemFormats::isoDate(kFirstDay)}, db);
+    Bench::insertDaily(
+        QStringLiteral(
+            "INSERT INTO Activity_Log (Activity_TraineeId, Activity_FName, Activity_LName, Activity_Name, "
+            "Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Tot_Time, Activity_Notes, "
+            "Activity_Calories, Activity_Met, Activity_Distance, Activity_Rpe, Activity_Options, Activity_AvgHr, "
+            "Activity_Weight) SELECT 1, 'Ann', 'Lee', CASE x % 3 WHEN 0 THEN 'Walking' WHEN 1 THEN 'Swimming' "
+            "ELSE 'Cycling' END, date(?, '+' || x || ' days'), '07:00:00', '07:45:00', 45, 'Felt good', "
+            "180 + x % 40, 3.5, 2.5, 12, 'Outdoors', 115, 150 FROM n"),
+        TenYears, kFirstDay, db);
 }
 
 void fillAllActivities(benchmark::State& state)

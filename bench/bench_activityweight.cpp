@@ -28,11 +28,10 @@ const QDate kActivityDay = kFirstWeighing.addYears(-20);
 void openTenYearsOfWeights(const QTemporaryDir& dir)
 {
     const QSqlDatabase db = Bench::openFreshDatabase(dir);
-    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
-                             "INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, Weight_Pounds) "
-                             "SELECT 1, date(?, '+' || x || ' days'), t.time, 150 + (x % 21) / 2.0 "
-                             "FROM n, (SELECT '07:30:00' AS time UNION ALL SELECT '21:00:00') t"),
-              {TenYears, SystemFormats::isoDate(kFirstWeighing)}, db);
+    Bench::insertDaily(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, "
+                                      "Weight_Pounds) SELECT 1, date(?, '+' || x || ' days'), t.time, 150 + (x % 21) / "
+                                      "2.0 FROM n, (SELECT '07:30:00' AS time UNION ALL SELECT '21:00:00') t"),
+                       TenYears, kFirstWeighing, db);
 }
 
 // The search a day at a time: the last weight on or before the day, else the next day, up to today.

@@ -7,7 +7,6 @@
 #include "fitness/logic/BodyWeight.h"
 
 #include "core/Database.h"
-#include "core/SystemFormats.h"
 
 #include <QTemporaryDir>
 
@@ -24,11 +23,10 @@ void openTenYearsOfWeights(const QTemporaryDir& dir)
 {
     const QSqlDatabase db = Bench::openFreshDatabase(dir);
     Sql::exec(QStringLiteral("INSERT OR IGNORE INTO TrainerInformation (Trainer_Num) VALUES (1)"), {}, db);
-    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
-                             "INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Date, "
-                             "Weight_Time, Weight_Pounds, Weight_Target) SELECT 1, 1, date(?, '+' || x || ' days'), "
-                             "'07:30:00', 150 + (x % 21) / 2.0, 140 FROM n"),
-              {TenYears, SystemFormats::isoDate(kFirstWeighing)}, db);
+    Bench::insertDaily(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Date, "
+                                      "Weight_Time, Weight_Pounds, Weight_Target) SELECT 1, 1, date(?, '+' || x || ' "
+                                      "days'), '07:30:00', 150 + (x % 21) / 2.0, 140 FROM n"),
+                       TenYears, kFirstWeighing, db);
 }
 
 void changeOfTarget(benchmark::State& state)

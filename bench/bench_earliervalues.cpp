@@ -7,7 +7,6 @@
 #include "fitness/frmRestingLookup.h"
 
 #include "core/Database.h"
-#include "core/SignIn.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -21,13 +20,7 @@ constexpr int FiveYears = 1826;
 // A fresh database with a body weight for every day of five years, for user 1, signed in.
 void openFiveYearsOfWeights(const QTemporaryDir& dir)
 {
-    const QSqlDatabase db = Bench::openFreshDatabase(dir);
-    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
-                             "INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, Weight_Pounds) "
-                             "SELECT 1, date('2019-03-10', '+' || x || ' days'), '07:30:00', 150 + (x % 21) / 2.0 "
-                             "FROM n"),
-              {FiveYears}, db);
-    g().glngTrainerId = 1;
+    Bench::openDailyWeights(dir, QDate(2019, 3, 10), FiveYears);
 }
 
 void listFillsWithFiveYearsOfWeights(benchmark::State& state)

@@ -23,12 +23,11 @@ const QDate kFirstDay(2016, 3, 10);
 void openTenYearsOfWeights(const QTemporaryDir& dir)
 {
     const QSqlDatabase db = Bench::openFreshDatabase(dir);
-    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
-                             "INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Fname, "
-                             "Weight_Lname, Weight_Date, Weight_Time, Weight_Pounds, Weight_Target, Weight_Notes) "
-                             "SELECT 1, 1, 'Ann', 'Lee', date('2016-03-10', '+' || x || ' days'), '07:30:00', "
-                             "150 + (x % 21) / 2.0, 145, 'Morning' FROM n"),
-              {TenYears}, db);
+    Bench::insertDaily(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Fname, "
+                                      "Weight_Lname, Weight_Date, Weight_Time, Weight_Pounds, Weight_Target, "
+                                      "Weight_Notes) SELECT 1, 1, 'Ann', 'Lee', date(?, '+' || x || ' days'), "
+                                      "'07:30:00', 150 + (x % 21) / 2.0, 145, 'Morning' FROM n"),
+                       TenYears, kFirstDay, db);
 }
 
 const Period kTenYears{kFirstDay, kFirstDay.addDays(TenYears - 1)};
@@ -75,12 +74,11 @@ void cardioTargetsOverAYear(benchmark::State& state)
                              "SELECT 1, 1, 'Ann', 'Lee', date('2025-01-01', '+' || (x / 4) || ' days'), '07:00:00', "
                              "'Endurance', 'Base', 'Morning', 'Exercise ' || (x % 4), 10 + x % 4, 6, 140 FROM n"),
               {OneYear}, db);
-    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
-                             "INSERT INTO Entered_Notes (Notes_Trainer, Notes_WorkOut, Notes_Type, Notes_Program, "
-                             "Notes_Date, Notes_Time, Notes_Workout_Type, Notes_Text) SELECT 1, 'Morning', "
-                             "'Endurance', 'Base', date('2025-01-01', '+' || x || ' days'), '07:00:00', 2, 'Steady' "
-                             "FROM n"),
-              {OneYear}, db);
+    Bench::insertDaily(QStringLiteral("INSERT INTO Entered_Notes (Notes_Trainer, Notes_WorkOut, Notes_Type, "
+                                      "Notes_Program, Notes_Date, Notes_Time, Notes_Workout_Type, Notes_Text) SELECT "
+                                      "1, 'Morning', 'Endurance', 'Base', date(?, '+' || x || ' days'), '07:00:00', 2, "
+                                      "'Steady' FROM n"),
+                       OneYear, QDate(2025, 1, 1), db);
     Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < 11) "
                              "INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Lower_Range, "
                              "Upper_Range) SELECT 1, date('2025-01-15', '+' || x || ' months'), '09:00:00', 120 + x, "

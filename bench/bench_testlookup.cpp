@@ -6,7 +6,6 @@
 #include "fitness/frmFindTestsEntered.h"
 
 #include "core/Database.h"
-#include "core/SignIn.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -20,13 +19,7 @@ constexpr int TenYears = 3650;
 // A fresh database with a body weight for every day of ten years, for user 1, signed in.
 void openTenYearsOfWeights(const QTemporaryDir& dir)
 {
-    const QSqlDatabase db = Bench::openFreshDatabase(dir);
-    Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
-                             "INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, Weight_Pounds) "
-                             "SELECT 1, date('2016-03-10', '+' || x || ' days'), '07:30:00', 150 + (x % 21) / 2.0 "
-                             "FROM n"),
-              {TenYears}, db);
-    g().glngTrainerId = 1;
+    Bench::openDailyWeights(dir, QDate(2016, 3, 10), TenYears);
 }
 
 void lookupListsTenYearsOfWeights(benchmark::State& state)

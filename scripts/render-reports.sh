@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Prints every report template in reports/ for a sample user with the starter data, over a fresh
-# database, to PDF files in one folder (build/report-pdfs by default):
+# Prints every report template in reports/ to PDF files in one folder (build/report-pdfs by default):
+# the testing reports from the tests' fixture of test histories, the others for a sample user with
+# the starter data over a fresh database.
 #   scripts/render-reports.sh [OUTPUT-FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."

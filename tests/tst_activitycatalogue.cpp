@@ -38,15 +38,6 @@ int count(const QString& sql)
     return Sql::scalar(sql).toInt();
 }
 
-QStringList lineTexts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row) {
-        texts << list->item(row)->text();
-    }
-    return texts;
-}
-
 } // namespace
 
 class TestActivityCatalogue : public QObject
@@ -82,12 +73,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { Testing::prepareWindowTests(); }
 
     // Dana, user 5, with the starter catalogue and a logged jog; Kim, user 6, with a group Sports.
     void init()
@@ -103,9 +89,7 @@ private slots:
 
     void cleanup()
     {
-        Testing::closeLeftoverWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Testing::refuseUnexpectedPrompts();
+        Testing::closeWindowsAfterTest();
         m_sandbox.reset();
     }
 
@@ -265,7 +249,7 @@ private slots:
         QCOMPARE(Testing::child<QComboBox>(window, QStringLiteral("cboActivityGroup"))->count(), 13);
         window = itemsOf(QStringLiteral("Resting"));
         QCOMPARE(window->statusText(), QStringLiteral("Add or delete activities"));
-        QCOMPARE(lineTexts(Testing::child<QListWidget>(window, QStringLiteral("lstActivities"))),
+        QCOMPARE(Testing::itemTexts(Testing::child<QListWidget>(window, QStringLiteral("lstActivities"))),
                  (QStringList{"Lying quietly, watching TV\t1", "Sitting quietly, watching TV\t1.3", "Sleeping\t0.95"}));
         // Opened again, it comes to the front as it is.
         QCOMPARE(frmActivityItems::showWindow(), window.data());
@@ -330,7 +314,7 @@ private slots:
         QFETCH(QString, line);
         QPointer<frmActivityItems> window = itemsOf(group);
         auto* list = Testing::child<QListWidget>(window, QStringLiteral("lstActivities"));
-        const QStringList before = lineTexts(list);
+        const QStringList before = Testing::itemTexts(list);
         Testing::child<QLineEdit>(window, QStringLiteral("txtActivities"))->setText(name);
         Testing::child<QLineEdit>(window, QStringLiteral("txtMets"))->setText(met);
         const QByteArray stored = Testing::databaseDigest();
@@ -342,11 +326,11 @@ private slots:
         if (!message.isEmpty()) {
             QCOMPARE(Prompts::log().constLast().text, message);
             QCOMPARE(Testing::databaseDigest(), stored);
-            QCOMPARE(lineTexts(list), before);
+            QCOMPARE(Testing::itemTexts(list), before);
             QCOMPARE(Testing::child<QLineEdit>(window, QStringLiteral("txtActivities"))->text(), name);
             return;
         }
-        QCOMPARE(lineTexts(list), before + QStringList{line});
+        QCOMPARE(Testing::itemTexts(list), before + QStringList{line});
         QCOMPARE(Testing::child<QLineEdit>(window, QStringLiteral("txtActivities"))->text(), QString());
         // Added again, the same name is refused; the entry window lists it as typed.
         Testing::child<QLineEdit>(window, QStringLiteral("txtActivities"))->setText(name);
@@ -367,7 +351,8 @@ private slots:
         list->setCurrentRow(2);
         window->cmdDelete_Click();
         QCOMPARE(window->statusText(), QStringLiteral("Ready"));
-        QCOMPARE(lineTexts(list), (QStringList{"Lying quietly, watching TV\t1", "Sitting quietly, watching TV\t1.3"}));
+        QCOMPARE(Testing::itemTexts(list),
+                 (QStringList{"Lying quietly, watching TV\t1", "Sitting quietly, watching TV\t1.3"}));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Activity_Values WHERE Activity_Exercise = 'Sleeping' AND "
                                       "Activity_TraineeNum = 5")),
                  1);

@@ -85,15 +85,6 @@ void addActivities()
         "(106, 6, 'Kim', 'Park', 'Curling', '2004-01-10', '05:00:00', '06:00:00', 60, '', 0, 0, 0, 0, '', 0, NULL)"));
 }
 
-QStringList lineTexts(QListWidget* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row) {
-        texts << list->item(row)->text();
-    }
-    return texts;
-}
-
 int rowOfText(QListWidget* list, const QString& start)
 {
     for (int row = 0; row < list->count(); ++row) {
@@ -159,12 +150,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { Testing::prepareWindowTests(); }
 
     void init()
     {
@@ -177,9 +163,7 @@ private slots:
 
     void cleanup()
     {
-        Testing::closeLeftoverWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Testing::refuseUnexpectedPrompts();
+        Testing::closeWindowsAfterTest();
         m_sandbox.reset();
     }
 
@@ -500,7 +484,7 @@ private slots:
         QCOMPARE(lookup->statusText(), QStringLiteral("Double click the item to be deleted....."));
         QCOMPARE(m_window->statusText(), QStringLiteral("Fill out activity information and press 'Save'"));
         auto* lines = lookup->findChild<QListWidget*>(QStringLiteral("lstWorkouts"));
-        QCOMPARE(lineTexts(lines),
+        QCOMPARE(Testing::itemTexts(lines),
                  (QStringList{"1/9/04\t09:00 PM\t09:30 PM\tWalk", "1/10/04\t06:00 AM\t06:30 AM\tSwim",
                               "1/10/04\t07:00 AM\t09:00 AM\tBike", "1/10/04\t07:00 AM\t07:45 AM\tFarmer's walk",
                               "1/10/04\t07:00 AM\t07:45 AM\tFarmer's walk"}));

@@ -176,9 +176,7 @@ private slots:
     void cleanup()
     {
         delete frmVantorReports::loaded();
-        Testing::closeLeftoverWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Testing::refuseUnexpectedPrompts();
+        Testing::closeWindowsAfterTest();
         frmActivityReports::setReportFactory({});
         m_sandbox.reset();
     }

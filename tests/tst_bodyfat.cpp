@@ -119,12 +119,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { Testing::prepareWindowTests(); }
 
     void init()
     {
@@ -137,9 +132,7 @@ private slots:
 
     void cleanup()
     {
-        Testing::closeLeftoverWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Testing::refuseUnexpectedPrompts();
+        Testing::closeWindowsAfterTest();
         m_sandbox.reset();
     }
 

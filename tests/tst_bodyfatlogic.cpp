@@ -290,13 +290,11 @@ private slots:
             Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
         }
         const QByteArray before = Testing::databaseDigest();
-        try {
-            BodyFat::Store(sandbox.db())
-                .add({5, QString(), QString()}, record(Test::ThreePointB, sum, QStringLiteral("19.5")));
-            QFAIL("stored");
-        } catch (const AppError& failure) {
-            QCOMPARE(failure.number(), error);
-        }
+        QCOMPARE(Testing::appErrorOf([&] {
+                     BodyFat::Store(sandbox.db())
+                         .add({5, QString(), QString()}, record(Test::ThreePointB, sum, QStringLiteral("19.5")));
+                 }),
+                 error);
         QCOMPARE(Testing::databaseDigest(), before);
     }
 };

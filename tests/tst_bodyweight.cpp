@@ -105,12 +105,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { Testing::prepareWindowTests(); }
 
     void init()
     {
@@ -125,9 +120,7 @@ private slots:
 
     void cleanup()
     {
-        Testing::closeLeftoverWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Testing::refuseUnexpectedPrompts();
+        Testing::closeWindowsAfterTest();
         m_sandbox.reset();
     }
 
@@ -271,6 +264,13 @@ private slots:
                                                   "Weight_Frame, Weight_Gender FROM Relative_Weight")),
                  (QStringList{"69", "140", "126", "135", "Small", "1"}));
         QCOMPARE(child<QComboBox>(QStringLiteral("cboFrameSize"))->currentText(), QStringLiteral("   "));
+
+        // A height the table lists no range for says so.
+        edit(QStringLiteral("txtRelativeBw_0"))->setText(QStringLiteral("66"));
+        edit(QStringLiteral("txtRelativeWeight"))->setText(QStringLiteral("140"));
+        child<QComboBox>(QStringLiteral("cboFrameSize"))->setCurrentText(QStringLiteral("Medium"));
+        press(QStringLiteral("cmdCalculate_0"));
+        QCOMPARE(m_window->statusText(), QStringLiteral("No ideal weight is listed for this height and frame."));
     }
 
     void logSavesAWeightOrATarget()

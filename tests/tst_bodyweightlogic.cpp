@@ -110,6 +110,8 @@ private slots:
         none("a man of 65.5", "Male", "Medium", 65.5, IdealOutcome::OutsideTable);
         none("a woman of 73", "Female", "Small", 73, IdealOutcome::OutsideTable);
         none("a man of 58", "Male", "Small", 58, IdealOutcome::OutsideTable);
+        none("a woman of 66, Medium, not listed", "Female", "Medium", 66, IdealOutcome::NotListed);
+        none("a man of 70, Small, not listed", "Male", "Small", 70, IdealOutcome::NotListed);
         none("small", "Female", "small", 69, IdealOutcome::Nothing);
         none("the blank frame", "Female", "   ", 69, IdealOutcome::Nothing);
         none("no sex", "", "Small", 69, IdealOutcome::Nothing);
@@ -133,9 +135,11 @@ private slots:
                                            "you cannot use this test.");
         const QString women =
             QString(men).replace(QStringLiteral("62 inches to 76"), QStringLiteral("58 inches to 72"));
-        QCOMPARE(range.message, outcome != IdealOutcome::OutsideTable ? QString()
-                                : sex == QLatin1String("Male")        ? men
-                                                                      : women);
+        const QString notListed = QStringLiteral("No ideal weight is listed for this height and frame.");
+        QCOMPARE(range.message, outcome == IdealOutcome::NotListed      ? notListed
+                                : outcome != IdealOutcome::OutsideTable ? QString()
+                                : sex == QLatin1String("Male")          ? men
+                                                                        : women);
     }
 
     void idealEntriesRiseWithHeightAndFrame()
@@ -329,12 +333,7 @@ private slots:
                                                   1,
                                                   {}});
                  }}) {
-            try {
-                save();
-                QFAIL("stored");
-            } catch (const AppError& failure) {
-                QCOMPARE(failure.number(), error);
-            }
+            QCOMPARE(Testing::appErrorOf(save), error);
         }
         QCOMPARE(Testing::databaseDigest(), before);
     }

@@ -85,12 +85,7 @@ int openDesigners()
 
 QStringList lines(const DesignerWindow* designer)
 {
-    const auto* list = Testing::child<QListWidget>(designer, QStringLiteral("lstWorkouts"));
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row) {
-        texts << list->item(row)->text();
-    }
-    return texts;
+    return Testing::itemTexts(Testing::child<QListWidget>(designer, QStringLiteral("lstWorkouts")));
 }
 
 // A left press on the list's line, as the user chooses a design.

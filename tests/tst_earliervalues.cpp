@@ -64,12 +64,7 @@ struct Receiver : EarlierValueTarget
 
 QStringList listed(frmRestingLookup* window)
 {
-    QStringList lines;
-    auto* list = Testing::child<QListWidget>(window, QStringLiteral("lstWorkouts"));
-    for (int row = 0; row < list->count(); ++row) {
-        lines << list->item(row)->text();
-    }
-    return lines;
+    return Testing::itemTexts(Testing::child<QListWidget>(window, QStringLiteral("lstWorkouts")));
 }
 
 } // namespace

@@ -131,12 +131,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { Testing::prepareWindowTests(); }
 
     void init()
     {
@@ -149,9 +144,7 @@ private slots:
 
     void cleanup()
     {
-        Testing::closeLeftoverWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Testing::refuseUnexpectedPrompts();
+        Testing::closeWindowsAfterTest();
         m_sandbox.reset();
     }
 
@@ -284,12 +277,7 @@ private slots:
                  [&] {
                      store.replaceTargets(dana, {measurement.date, QStringList(GirthBoxes::TargetCount, "9"), {}});
                  }}) {
-            try {
-                save();
-                QFAIL("stored for a removed user");
-            } catch (const AppError& error) {
-                QCOMPARE(error.number(), ErrorNumber::UserGone);
-            }
+            QCOMPARE(Testing::appErrorOf(save), ErrorNumber::UserGone);
         }
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Measurements")), 0);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM TargetValues")), 0);

@@ -174,9 +174,7 @@ private slots:
     void cleanup()
     {
         delete frmVantorReports::loaded();
-        Testing::closeLeftoverWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Testing::refuseUnexpectedPrompts();
+        Testing::closeWindowsAfterTest();
         m_sandbox.reset();
     }
 

@@ -106,14 +106,7 @@ private:
         return window->findChild<QListWidget*>(QStringLiteral("lstWorkouts"));
     }
 
-    static QStringList shown(frmFindTestsEntered* window)
-    {
-        QStringList texts;
-        for (int row = 0; row < list(window)->count(); ++row) {
-            texts << list(window)->item(row)->text();
-        }
-        return texts;
-    }
+    static QStringList shown(frmFindTestsEntered* window) { return Testing::itemTexts(list(window)); }
 
     static QString valueHeading(frmFindTestsEntered* window)
     {

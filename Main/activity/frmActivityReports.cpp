@@ -2,7 +2,7 @@
 #include "ui_frmActivityReports.h"
 
 #include "activity/logic/ActivityReportWorkFile.h"
-#include "report/clsVantorReports.h"
+#include "reportoptions/VantorReportObject.h"
 #include "reportoptions/logic/ReportPreferenceSave.h"
 #include "reportoptions/logic/ReportPreferences.h"
 
@@ -31,26 +31,9 @@ const QString kModule = QStringLiteral("frmActivityReports");
 const QString kReady = QStringLiteral("Ready.....");
 const QString kReportKey = QStringLiteral("ActivityLog");
 
-// The program's report class as the activity report's report object.
-class VantorActivityReport final : public ActivityReportPrinter
-{
-public:
-    void setShowChart(bool value) override { m_reports.setShowChart(value); }
-    void setGraphType(qint16 value) override { m_reports.setGraphType(value); }
-    void setMinMaxValues(bool value) override { m_reports.setMinMaxValues(value); }
-    void setMaxValues(double value) override { m_reports.setMaxValues(value); }
-    void setMinValues(double value) override { m_reports.setMinValues(value); }
-    void setShowDetails(bool value) override { m_reports.setShowDetails(value); }
-    void setActivityReport(const QString& value) override { m_reports.setActivityReport(value); }
-    bool ShowReport(const QString& strReport) override { return m_reports.ShowReport(strReport); }
-
-private:
-    clsVantorReports m_reports;
-};
-
 frmActivityReports::ReportFactory& reportFactory()
 {
-    static frmActivityReports::ReportFactory factory = [] { return std::make_unique<VantorActivityReport>(); };
+    static frmActivityReports::ReportFactory factory = [] { return std::make_unique<VantorReportObject>(); };
     return factory;
 }
 

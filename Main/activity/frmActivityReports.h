@@ -20,14 +20,6 @@ class frmActivityReports;
 
 namespace Korvane {
 
-// The report object of the activity report: it takes Load's options and prints the report into the
-// viewer window, showing it; false when the report could not be printed.
-class ActivityReportPrinter : public ActivityReportTarget
-{
-public:
-    virtual bool ShowReport(const QString& strReport) = 0;
-};
-
 // "Activity Reporting": the signed-in user chooses one logged activity or all of them, a day or a
 // range of days, details and a chart, and Load shows the activity log report. The report object
 // outlives the window, so options a Load does not set carry over to the next one.

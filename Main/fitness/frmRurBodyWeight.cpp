@@ -764,13 +764,14 @@ void frmRurBodyWeight::cmdCalculate_Click(int index)
                 m_hint->set(QStringLiteral("Please be sure that height, weight, and frame size are filled out"));
                 return;
             }
-            GetMidRangeWeight(*number(m_ui->txtRelativeWeight), *number(m_ui->txtRelativeBw_0), sex);
-            m_hint->set(kAddNotes);
+            if (GetMidRangeWeight(*number(m_ui->txtRelativeWeight), *number(m_ui->txtRelativeBw_0), sex)) {
+                m_hint->set(kAddNotes);
+            }
         }
     });
 }
 
-void frmRurBodyWeight::GetMidRangeWeight(double dblWeight, double dblHeight, const QString& strGender)
+bool frmRurBodyWeight::GetMidRangeWeight(double dblWeight, double dblHeight, const QString& strGender)
 {
     Q_UNUSED(dblWeight)
     const BodyWeight::IdealRange range =
@@ -780,7 +781,11 @@ void frmRurBodyWeight::GetMidRangeWeight(double dblWeight, double dblHeight, con
         m_ui->lblRelativeWeight_1->setText(QString::number(range.upper));
     } else if (range.outcome == BodyWeight::IdealOutcome::OutsideTable) {
         frmMessageBox::DisplayMessage(range.message, kDialogue);
+    } else if (range.outcome == BodyWeight::IdealOutcome::NotListed) {
+        m_hint->set(range.message);
+        return false;
     }
+    return true;
 }
 
 void frmRurBodyWeight::cmdCalculateNew_Click(int index)

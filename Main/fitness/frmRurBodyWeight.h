@@ -76,8 +76,9 @@ public:
     void PassBackValue(double dblValue, int intLookup);
     void takeEarlierValue(const EarlierValues::Pick& pick) override;
     // Puts the range of the height-weight table for the frame list's size, the sex and the height
-    // into the Lower and Upper labels, or says the sex's heights. The weight is not used.
-    void GetMidRangeWeight(double dblWeight, double dblHeight, const QString& strGender);
+    // into the Lower and Upper labels, or says the sex's heights. A height the table lists no range
+    // for is said on the status line, and gives false. The weight is not used.
+    bool GetMidRangeWeight(double dblWeight, double dblHeight, const QString& strGender);
 
     // A stored weight, target calculation or ideal-weight result from the lookup, by its key: it
     // stands in the window as the record under edit, which the panel's next save replaces.

@@ -1,8 +1,8 @@
 #include "frmTestingReports.h"
 #include "ui_frmTestingReports.h"
 
+#include "reportoptions/VantorReportObject.h"
 #include "reportoptions/logic/ReportPreferenceSave.h"
-#include "testing/VantorReportObject.h"
 #include "testing/logic/SavedReportOptions.h"
 #include "testing/logic/TestingReportRun.h"
 

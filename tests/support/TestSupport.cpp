@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/Components.h"
 #include "core/Database.h"
@@ -166,6 +167,16 @@ void makeDatabase(const QString& path, const QStringList& statements)
         }
     }
     Database::close(name);
+}
+
+qint32 appErrorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const AppError& error) {
+        return error.number();
+    }
+    return 0;
 }
 
 void refuseUnexpectedPrompts()

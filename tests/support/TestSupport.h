@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
+class QListWidget;
 class QWidget;
 
 namespace Korvane::Reporting {
@@ -72,6 +74,20 @@ void makeDatabase(const QString& path, const QStringList& statements);
 
 // Installs a prompt backend that answers nothing: an unexpected prompt fails the current test.
 void refuseUnexpectedPrompts();
+
+// The number of the AppError the action throws; 0 when it throws none.
+qint32 appErrorOf(const std::function<void()>& action);
+
+// What a window test's run sets first: unexpected prompts fail, a shutdown does not end the test
+// program, and numbers and dates are shown as in the United States.
+void prepareWindowTests();
+
+// What a window test's cleanup does first: closes the windows left open, deletes those that asked
+// for it, and lets unexpected prompts fail again (window tests only).
+void closeWindowsAfterTest();
+
+// The texts of a list's lines, in order (window tests only).
+QStringList itemTexts(const QListWidget* list);
 
 // Closes every top-level widget left open by a test (window tests only: it needs the widgets).
 void closeLeftoverWindows();

@@ -2,7 +2,11 @@
 
 #include "report/RenderedReport.h"
 
+#include "core/Shutdown.h"
+
 #include <QApplication>
+#include <QListWidget>
+#include <QLocale>
 #include <QTest>
 #include <QWidget>
 
@@ -21,6 +25,29 @@ QList<QStringList> printedPages(const Reporting::RenderedReport& report)
         pages << texts;
     }
     return pages;
+}
+
+void prepareWindowTests()
+{
+    refuseUnexpectedPrompts();
+    Shutdown::setHandler([] {});
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void closeWindowsAfterTest()
+{
+    closeLeftoverWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    refuseUnexpectedPrompts();
+}
+
+QStringList itemTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts << list->item(row)->text();
+    }
+    return texts;
 }
 
 void closeLeftoverWindows()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reportoptions/logic/ReportChartOptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,18 +33,19 @@ struct ActivityReportForm
     QString activity;
 };
 
-// The report object's options that Load sets, in the order it sets them.
-class ActivityReportTarget
+// The report object's options that Load sets: the chart's, the details and the activity.
+class ActivityReportTarget : public ReportChartOptions
 {
 public:
-    virtual ~ActivityReportTarget() = default;
-    virtual void setShowChart(bool value) = 0;
-    virtual void setGraphType(qint16 value) = 0;
-    virtual void setMinMaxValues(bool value) = 0;
-    virtual void setMaxValues(double value) = 0;
-    virtual void setMinValues(double value) = 0;
-    virtual void setShowDetails(bool value) = 0;
     virtual void setActivityReport(const QString& value) = 0;
+};
+
+// The report object of the activity report: it takes Load's options and prints the report into the
+// viewer window, showing it; false when the report could not be printed.
+class ActivityReportPrinter : public ActivityReportTarget
+{
+public:
+    virtual bool ShowReport(const QString& strReport) = 0;
 };
 
 namespace ActivityReportOptions {

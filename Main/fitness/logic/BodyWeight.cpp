@@ -180,7 +180,7 @@ IdealRange idealRange(const QString& frame, const QString& sex, double height)
             return {IdealOutcome::Found, entry.lower, entry.upper, {}};
         }
     }
-    return {IdealOutcome::NotListed, 0, 0, {}};
+    return {IdealOutcome::NotListed, 0, 0, QStringLiteral("No ideal weight is listed for this height and frame.")};
 }
 
 const QList<IdealEntry>& idealEntries()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reportoptions/logic/ReportChartOptions.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -74,23 +76,15 @@ std::optional<qint16> graphType(Report report, const QString& chartStyle);
 
 // The options of the report class that a testing report sets, and its printing. A run keeps one
 // object, so an option it does not set keeps the value an earlier run gave it.
-class ReportObject
+class ReportObject : public ReportChartOptions
 {
 public:
-    virtual ~ReportObject() = default;
-
     virtual void setBegDate(const QDate& value) = 0;
     virtual void setEndDate(const QDate& value) = 0;
     virtual void setDateRange(bool value) = 0;
     virtual void setLastName(const QString& value) = 0;
     virtual void setTraineeId(qint32 value) = 0;
-    virtual void setShowChart(bool value) = 0;
-    virtual void setGraphType(qint16 value) = 0;
     virtual void setTargetValues(bool value) = 0;
-    virtual void setMinMaxValues(bool value) = 0;
-    virtual void setMaxValues(double value) = 0;
-    virtual void setMinValues(double value) = 0;
-    virtual void setShowDetails(bool value) = 0;
     virtual void setTraineeSex(const QString& value) = 0;
     virtual void setCoverSheet(const QString& value) = 0;
     // True when the report was printed into the viewer window.

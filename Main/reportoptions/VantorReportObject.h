@@ -1,14 +1,15 @@
 #pragma once
 
+#include "activity/logic/ActivityReportOptions.h"
 #include "testing/logic/TestingReportOptions.h"
 
 #include "report/clsVantorReports.h"
 
 namespace Korvane {
 
-// The program's report class as the testing reports set it; the report comes up in the installed
-// viewer.
-class VantorReportObject : public TestingReports::ReportObject
+// The program's report class as the report windows set it: the activity report and the testing
+// reports. The report comes up in the installed viewer.
+class VantorReportObject final : public ActivityReportPrinter, public TestingReports::ReportObject
 {
 public:
     void setBegDate(const QDate& value) override { m_reports.setBegDate(value); }
@@ -25,7 +26,9 @@ public:
     void setShowDetails(bool value) override { m_reports.setShowDetails(value); }
     void setTraineeSex(const QString& value) override { m_reports.setTraineeSex(value); }
     void setCoverSheet(const QString& value) override { m_reports.setCoverSheet(value); }
+    void setActivityReport(const QString& value) override { m_reports.setActivityReport(value); }
     bool PrintReport(const QString& key) override { return m_reports.PrintReport(key); }
+    bool ShowReport(const QString& key) override { return m_reports.ShowReport(key); }
     void showViewer() override;
 
 private:
