@@ -782,6 +782,9 @@ bool frmRurBodyWeight::GetMidRangeWeight(double dblWeight, double dblHeight, con
     } else if (range.outcome == BodyWeight::IdealOutcome::OutsideTable) {
         frmMessageBox::DisplayMessage(range.message, kDialogue);
     } else if (range.outcome == BodyWeight::IdealOutcome::NotListed) {
+        // No range stays on show for a height it does not belong to, so none can be saved with it.
+        m_ui->lblRelativeWeight_0->clear();
+        m_ui->lblRelativeWeight_1->clear();
         m_hint->set(range.message);
         return false;
     }
