@@ -12,7 +12,13 @@
 #include "signin/logic/StartUp.h"
 #include "users/logic/Provisioning.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QListWidget>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
 
 namespace Korvane::Bench {
 namespace {
@@ -113,6 +119,38 @@ QSqlDatabase openDailyWeights(const QTemporaryDir& dir, const QDate& first, int 
                 days, first, db);
     g().glngTrainerId = 1;
     return db;
+}
+
+void timeWeightList(benchmark::State& state, const QDate& first, int days, const std::function<QWidget*()>& open)
+{
+    QTemporaryDir dir;
+    openDailyWeights(dir, first, days);
+    QWidget* window = nullptr;
+    for (auto _ : state) {
+        window = open();
+    }
+    state.counters["lines"] = window->findChild<QListWidget*>(QStringLiteral("lstWorkouts"))->count();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Database::close();
+}
+
+void timeBareWeightSelect(benchmark::State& state, const QDate& first, int days, const QString& select,
+                          const QVariantList& values)
+{
+    QTemporaryDir dir;
+    openDailyWeights(dir, first, days);
+    int rows = 0;
+    for (auto _ : state) {
+        QSqlQuery query = Sql::exec(select, values);
+        rows = 0;
+        while (query.next()) {
+            benchmark::DoNotOptimize(query.value(0));
+            ++rows;
+        }
+    }
+    state.counters["lines"] = rows;
+    Database::close();
 }
 
 } // namespace Korvane::Bench

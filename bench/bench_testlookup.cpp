@@ -5,56 +5,26 @@
 
 #include "fitness/frmFindTestsEntered.h"
 
-#include "core/Database.h"
-
-#include <QListWidget>
-#include <QTemporaryDir>
-
 using namespace Korvane;
 
 namespace {
 
 constexpr int TenYears = 3650;
 
-// A fresh database with a body weight for every day of ten years, for user 1, signed in.
-void openTenYearsOfWeights(const QTemporaryDir& dir)
-{
-    Bench::openDailyWeights(dir, QDate(2016, 3, 10), TenYears);
-}
-
 void lookupListsTenYearsOfWeights(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    openTenYearsOfWeights(dir);
-    frmFindTestsEntered* window = nullptr;
-    for (auto _ : state) {
-        window = frmFindTestsEntered::LoadRecords(QStringLiteral("EditBodyWeight"));
-    }
-    state.counters["lines"] = window->findChild<QListWidget*>(QStringLiteral("lstWorkouts"))->count();
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Database::close();
+    Bench::timeWeightList(state, QDate(2016, 3, 10), TenYears,
+                          [] { return frmFindTestsEntered::LoadRecords(QStringLiteral("EditBodyWeight")); });
 }
 BENCHMARK(lookupListsTenYearsOfWeights)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void bareSelectOfTheSameRows(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    openTenYearsOfWeights(dir);
-    int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery query = Sql::exec(QStringLiteral("SELECT Weight_Id, Weight_Date, Weight_Time, Weight_Pounds FROM "
-                                                   "BodyWeight_Log WHERE Weight_TraineeId = ? AND Weight_Pounds > ? "
-                                                   "ORDER BY Weight_Date, Weight_Time, Weight_Id"),
-                                    {1, 0});
-        rows = 0;
-        while (query.next()) {
-            benchmark::DoNotOptimize(query.value(3));
-            ++rows;
-        }
-    }
-    state.counters["lines"] = rows;
-    Database::close();
+    Bench::timeBareWeightSelect(state, QDate(2016, 3, 10), TenYears,
+                                QStringLiteral("SELECT Weight_Id, Weight_Date, Weight_Time, Weight_Pounds FROM "
+                                               "BodyWeight_Log WHERE Weight_TraineeId = ? AND Weight_Pounds > ? "
+                                               "ORDER BY Weight_Date, Weight_Time, Weight_Id"),
+                                {1, 0});
 }
 BENCHMARK(bareSelectOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
