@@ -40,13 +40,8 @@ frmEstimates::frmEstimates(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     PictureButtons* pictures = furniture.pictures;
     pictures->add(m_ui->imgCalculate, [this] { imgCalculate_Click(); });
     pictures->add(m_ui->Image1, [this] { Image1_Click(); });
-    for (QWidget* surface :
-         std::initializer_list<QWidget*>{m_ui->centralwidget, m_ui->Frame1, m_ui->sbStatusBar, m_status}) {
-        pictures->addHelpSurface(surface);
-    }
-    QPalette white = m_ui->lblMaxCalc->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_ui->lblMaxCalc->setPalette(white);
+    pictures->addHelpSurfaces({m_ui->centralwidget, m_ui->Frame1, m_ui->sbStatusBar, m_status});
+    TestWindowParts::paint(m_ui->lblMaxCalc, QPalette::Window, Qt::white);
     m_ui->fpEstimates->setDigits(3);
 
     connect(m_ui->cmdLookup, &QToolButton::clicked, this, &frmEstimates::cmdLookup_Click);
@@ -69,8 +64,7 @@ frmEstimates::~frmEstimates()
 
 frmEstimates* frmEstimates::showEstimates()
 {
-    SingleWindow<frmEstimates>::forgetClosed();
-    return SingleWindow<frmEstimates>::present([] { return new frmEstimates; });
+    return SingleWindow<frmEstimates>::presentAnew([] { return new frmEstimates; });
 }
 
 frmEstimates* frmEstimates::openInstance()

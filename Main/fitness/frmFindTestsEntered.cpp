@@ -53,8 +53,7 @@ frmFindTestsEntered::~frmFindTestsEntered() = default;
 
 frmFindTestsEntered* frmFindTestsEntered::LoadRecords(const QString& lookupMode)
 {
-    SingleWindow<frmFindTestsEntered>::forgetClosed();
-    frmFindTestsEntered* window = SingleWindow<frmFindTestsEntered>::obtain([] { return new frmFindTestsEntered; });
+    frmFindTestsEntered* window = SingleWindow<frmFindTestsEntered>::obtainAnew([] { return new frmFindTestsEntered; });
     if (window->fill(lookupMode)) {
         bringToFront(window);
     }

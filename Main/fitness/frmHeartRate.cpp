@@ -29,23 +29,8 @@ const QString kModule = QStringLiteral("frmHeartRate");
 const QString kSaved = QStringLiteral("Record saved Successfully. Press 'New' to add a new record.......");
 const QString kCalculated = QStringLiteral("Press the save button to save this record");
 
-const QColor kOpen(255, 255, 255);
-const QColor kLocked(224, 224, 224);
-
 constexpr int Reserve = 0;
 constexpr int PercentMax = 1;
-
-void paint(QWidget* control, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(role, colour);
-    control->setPalette(palette);
-}
-
-TestOwner signedInOwner()
-{
-    return {g().glngTrainerId, g().gstrFirstName, g().gstrLastName};
-}
 
 } // namespace
 
@@ -59,10 +44,7 @@ frmHeartRate::frmHeartRate(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
 
     PictureButtons* pictures = furniture.pictures;
     pictures->add(m_ui->imgSaveTest, [this] { imgSaveTest_Click(); });
-    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->Frame4,
-                                                            m_ui->sbStatusBar, m_status}) {
-        pictures->addHelpSurface(surface);
-    }
+    pictures->addHelpSurfaces({m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->Frame4, m_ui->sbStatusBar, m_status});
 
     for (MaskedBox* box : {m_ui->txtResAge, m_ui->txtResIntensity, m_ui->txtMaxAge, m_ui->txtMaxPercent}) {
         box->setDigits(2);
@@ -70,7 +52,7 @@ frmHeartRate::frmHeartRate(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     m_ui->txtResRestingHr->setDigits(3);
     for (QLabel* result :
          {m_ui->lblTraineeId, m_ui->lblResTarget, m_ui->lblSixtyPercent, m_ui->lblEightyPercent, m_ui->lblMaxTarget}) {
-        paint(result, QPalette::Window, kOpen);
+        TestWindowParts::paint(result, QPalette::Window, TestWindowParts::openShade());
     }
 
     // A changed entry no longer gives the results shown: they are worked out again before a save.
@@ -140,8 +122,7 @@ frmHeartRate* frmHeartRate::PassValues(const QString& strFname, const QString& s
     Q_UNUSED(strFname)
     Q_UNUSED(strLname)
     Q_UNUSED(lngIdnum)
-    SingleWindow<frmHeartRate>::forgetClosed();
-    frmHeartRate* window = SingleWindow<frmHeartRate>::obtain([] { return new frmHeartRate; });
+    frmHeartRate* window = SingleWindow<frmHeartRate>::obtainAnew([] { return new frmHeartRate; });
     Ui::frmHeartRate& ui = *window->m_ui;
     ErrorFrame frame(kModule, QStringLiteral("PassValues"));
     frame.run([&] {
@@ -192,14 +173,14 @@ void frmHeartRate::setBoxes(const QList<MaskedBox*>& boxes, bool open)
 {
     for (MaskedBox* box : boxes) {
         box->setEnabled(open);
-        paint(box, QPalette::Base, open ? kOpen : kLocked);
+        TestWindowParts::paint(box, QPalette::Base, TestWindowParts::shade(open));
     }
 }
 
 void frmHeartRate::paintResults(const QList<QLabel*>& results, bool open)
 {
     for (QLabel* result : results) {
-        paint(result, QPalette::Window, open ? kOpen : kLocked);
+        TestWindowParts::paint(result, QPalette::Window, TestWindowParts::shade(open));
     }
 }
 

@@ -47,17 +47,12 @@ frmParq::frmParq(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmParq)
     pictures->add(m_ui->imgSave, [this] { imgSave_Click(); });
     pictures->add(m_ui->imgCheckParq, [this] { imgCheckParq_Click(); });
     pictures->add(m_ui->imgReport, [this] { imgReport_Click(); });
-    for (QWidget* surface : std::initializer_list<QWidget*>{
-             m_ui->fraActions_2, m_ui->Label1_0, m_ui->Label1_2, m_ui->Label1_4, m_ui->Label1_3, m_ui->lblDetermination,
-             m_ui->lblFirstName, m_ui->lblLastName, m_ui->lblPersonId, m_ui->lblTime, m_ui->dtWorkOutDate,
-             m_ui->sbStatusBar, m_status}) {
-        pictures->addHelpSurface(surface);
-    }
+    pictures->addHelpSurfaces({m_ui->fraActions_2, m_ui->Label1_0, m_ui->Label1_2, m_ui->Label1_4, m_ui->Label1_3,
+                               m_ui->lblDetermination, m_ui->lblFirstName, m_ui->lblLastName, m_ui->lblPersonId,
+                               m_ui->lblTime, m_ui->dtWorkOutDate, m_ui->sbStatusBar, m_status});
     for (QLabel* white :
          {m_ui->lblPersonId, m_ui->lblFirstName, m_ui->lblLastName, m_ui->lblTime, m_ui->lblDetermination}) {
-        QPalette palette = white->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        white->setPalette(palette);
+        TestWindowParts::paint(white, QPalette::Window, Qt::white);
     }
     m_ui->lblDetermination->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -90,8 +85,7 @@ frmParq::~frmParq() = default;
 
 frmParq* frmParq::showParq()
 {
-    SingleWindow<frmParq>::forgetClosed();
-    return SingleWindow<frmParq>::present([] { return new frmParq; });
+    return SingleWindow<frmParq>::presentAnew([] { return new frmParq; });
 }
 
 frmParq* frmParq::openInstance()
@@ -181,9 +175,7 @@ std::optional<std::array<bool, 7>> frmParq::answers() const
 
 void frmParq::showDetermination(const QString& text, bool doctor)
 {
-    QPalette palette = m_ui->lblDetermination->palette();
-    palette.setColor(QPalette::WindowText, doctor ? kDoctor : kGoAhead);
-    m_ui->lblDetermination->setPalette(palette);
+    TestWindowParts::paint(m_ui->lblDetermination, QPalette::WindowText, doctor ? kDoctor : kGoAhead);
     m_ui->lblDetermination->setText(text);
 }
 
@@ -211,10 +203,7 @@ void frmParq::imgSave_Click()
     const Questionnaire questionnaire{m_ui->dtWorkOutDate->date(), Clock::now().time(), *yes};
     ErrorFrame frame(kModule, QStringLiteral("imgSave_Click"));
     const bool saved = frame.run([&] {
-        frame.step([&] {
-            ParqStore(Database::connection())
-                .add({g().glngTrainerId, g().gstrFirstName, g().gstrLastName}, questionnaire, m_rowUnderEdit);
-        });
+        frame.step([&] { ParqStore(Database::connection()).add(signedInOwner(), questionnaire, m_rowUnderEdit); });
     });
     if (!saved) {
         return;

@@ -6,6 +6,7 @@
 #include "EntryChecks.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
+#include "TestWindowParts.h"
 #include "WholeCharacters.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
@@ -42,9 +43,6 @@ const QString kEnterSum = QStringLiteral("Enter the sum of the skin folds for th
 const QString kEnterBio = QStringLiteral("Enter the results of your bio impedance test and then press save.");
 const QString kFillIn = QStringLiteral("Fill in required fields. Then press calc");
 const QString kEditAndSave = QStringLiteral("Please edit your record and re-save");
-
-const QColor kOpen(255, 255, 255);
-const QColor kLocked(224, 224, 224);
 
 constexpr std::array<Sex, 2> kSexes{Sex::Women, Sex::Men};
 
@@ -96,18 +94,14 @@ QString sumName(int row)
     return QStringLiteral("X%1").arg(row + 1);
 }
 
-void paintBase(QLineEdit* box, const QColor& colour)
+void paintBase(QLineEdit* box, bool open)
 {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colour);
-    box->setPalette(palette);
+    TestWindowParts::paint(box, QPalette::Base, TestWindowParts::shade(open));
 }
 
-void paintBackground(QLabel* label, const QColor& colour)
+void paintBackground(QLabel* label, bool open)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    label->setPalette(palette);
+    TestWindowParts::paint(label, QPalette::Window, TestWindowParts::shade(open));
 }
 
 // Unselects an option without choosing another of its group.
@@ -210,7 +204,7 @@ frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     m_ui->setupUi(this);
     keepWholeCharacters(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
-    paintBackground(m_ui->lblTraineeId, kOpen);
+    paintBackground(m_ui->lblTraineeId, true);
     for (QLineEdit* box : {m_ui->txtBioAge, m_ui->txtBioTest}) {
         box->setFixedWidth(fontMetrics().horizontalAdvance(QString(box->maxLength() + 1, QLatin1Char('0'))) + 12);
     }
@@ -235,10 +229,8 @@ frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     buildMenus(furniture.fileMenu, furniture.helpMenu);
     pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgSaveTest, [this] { imgSaveTest_Click(); });
-    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->Frame4,
-                                                            m_ui->Frame5, m_ui->sbStatusBar}) {
-        pictures->addHelpSurface(surface);
-    }
+    pictures->addHelpSurfaces(
+        {m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->Frame4, m_ui->Frame5, m_ui->sbStatusBar});
     connect(m_ui->chkBioTest, &QCheckBox::toggled, this, &frmRurBodyFat::chkBioTest_Click);
     // The lookup hands stored tests back here, opening the window when it is closed.
     TestEditTargets::setOpener(QLatin1String(WindowName), [] { return showBodyFat(); });
@@ -320,7 +312,7 @@ void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
         result->setAutoFillBackground(true);
         result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         result->setFixedWidth(width);
-        paintBackground(result, kOpen);
+        paintBackground(result, true);
         grid->addWidget(caption, row, 5, Qt::AlignRight);
         grid->addWidget(result, row, 6);
         controls.results << result;
@@ -368,8 +360,7 @@ frmRurBodyFat* frmRurBodyFat::PassValues(const QString& strFname, const QString&
 {
     Q_UNUSED(strFname)
     Q_UNUSED(strLname)
-    SingleWindow<frmRurBodyFat>::forgetClosed();
-    frmRurBodyFat* window = SingleWindow<frmRurBodyFat>::obtain([] { return new frmRurBodyFat; });
+    frmRurBodyFat* window = SingleWindow<frmRurBodyFat>::obtainAnew([] { return new frmRurBodyFat; });
     window->m_ui->dtmBodyFatDate->setDate(strDate.isValid() ? strDate : Clock::today());
     window->m_ui->lblTraineeId->setText(QString::number(lngIdnum));
     bringToFront(window);
@@ -456,10 +447,10 @@ void frmRurBodyFat::optBodyFat_Click(Sex sex)
     }
     for (QLineEdit* box : other.boxes()) {
         box->setEnabled(false);
-        paintBase(box, kLocked);
+        paintBase(box, false);
     }
     for (QLabel* result : other.results) {
-        paintBackground(result, kLocked);
+        paintBackground(result, false);
     }
     for (QLineEdit* box : chosen.boxes()) {
         box->setEnabled(false);
@@ -496,7 +487,7 @@ void frmRurBodyFat::chkBioTest_Click()
     for (QLineEdit* box : {m_ui->txtBioTest, m_ui->txtBioAge}) {
         box->clear();
         box->setEnabled(ticked);
-        paintBase(box, ticked ? kOpen : kLocked);
+        paintBase(box, ticked);
     }
     if (ticked) {
         m_ui->txtBioAge->setText(QString::number(g().gintTraineeAge));
@@ -511,10 +502,10 @@ void frmRurBodyFat::chkBioTest_Click()
     emptyTests(controls);
     for (QLineEdit* box : controls.boxes()) {
         box->setEnabled(false);
-        paintBase(box, ticked ? kLocked : kOpen);
+        paintBase(box, !ticked);
     }
     for (QLabel* result : controls.results) {
-        paintBackground(result, ticked ? kLocked : kOpen);
+        paintBackground(result, !ticked);
     }
     for (QRadioButton* option : controls.tests) {
         unselect(option);
@@ -672,7 +663,7 @@ bool frmRurBodyFat::storeTest(ErrorFrame& frame, const BodyFat::Entry& entry)
     }
     const BodyFat::Record record{entry, m_ui->dtmBodyFatDate->date(), m_ui->dtTime->time(),
                                  m_ui->txtNotes->toPlainText()};
-    const TestOwner owner{g().glngTrainerId, g().gstrFirstName, g().gstrLastName};
+    const TestOwner owner = signedInOwner();
     frame.step([&] { BodyFat::Store(Database::connection()).add(owner, record, m_rowUnderEdit); });
     m_rowUnderEdit.reset();
     m_ui->dtmBodyFatDate->setDate(Clock::today());

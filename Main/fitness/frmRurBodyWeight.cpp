@@ -7,6 +7,7 @@
 #include "OptionGroup.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
+#include "TestWindowParts.h"
 #include "WholeCharacters.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
@@ -62,12 +63,11 @@ enum class Shade
 
 void paint(QWidget* control, Shade shade)
 {
-    QPalette palette = control->palette();
-    const QColor colour = shade == Shade::Open     ? QColor(255, 255, 255)
-                          : shade == Shade::Closed ? QColor(224, 224, 224)
-                                                   : palette.color(QPalette::Button);
-    palette.setColor(qobject_cast<QLabel*>(control) != nullptr ? QPalette::Window : QPalette::Base, colour);
-    control->setPalette(palette);
+    const QColor colour = shade == Shade::Open     ? TestWindowParts::openShade()
+                          : shade == Shade::Closed ? TestWindowParts::lockedShade()
+                                                   : control->palette().color(QPalette::Button);
+    TestWindowParts::paint(control, qobject_cast<QLabel*>(control) != nullptr ? QPalette::Window : QPalette::Base,
+                           colour);
 }
 
 // Sets a box's state; what is not given stays as it is.
@@ -183,11 +183,8 @@ frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(
         idealLookups.at(index)->setFocusPolicy(Qt::StrongFocus);
         pictures->add(idealLookups.at(index), [this, index] { cmdLookup_Click(index); });
     }
-    for (QWidget* surface :
-         std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->Frame2, m_ui->fraLog, m_ui->fraTarget, m_ui->fraIdeal,
-                                         m_ui->lblTraineeId, m_ui->dtmTestingDate, m_ui->sbStatusBar}) {
-        pictures->addHelpSurface(surface);
-    }
+    pictures->addHelpSurfaces({m_ui->Frame1, m_ui->Frame2, m_ui->fraLog, m_ui->fraTarget, m_ui->fraIdeal,
+                               m_ui->lblTraineeId, m_ui->dtmTestingDate, m_ui->sbStatusBar});
 
     // The lookup hands stored records back here, opening the window when it is closed.
     TestEditTargets::setOpener(QLatin1String(WindowName), [] { return showFor(QString()); });
@@ -297,8 +294,7 @@ frmRurBodyWeight* frmRurBodyWeight::PassValues(const QString& strFname, const QS
 {
     Q_UNUSED(strFname)
     Q_UNUSED(strLname)
-    SingleWindow<frmRurBodyWeight>::forgetClosed();
-    frmRurBodyWeight* window = SingleWindow<frmRurBodyWeight>::obtain([] { return new frmRurBodyWeight; });
+    frmRurBodyWeight* window = SingleWindow<frmRurBodyWeight>::obtainAnew([] { return new frmRurBodyWeight; });
     HintLine::Scope scope(*window->m_hint);
     window->m_ui->dtmTestingDate->setDate(strDate.isValid() ? strDate : Clock::today());
     window->m_ui->lblTraineeId->setText(QString::number(lngIdnum));
@@ -364,7 +360,7 @@ BodyWeight::Store frmRurBodyWeight::store() const
 
 TestOwner frmRurBodyWeight::owner() const
 {
-    return {g().glngTrainerId, g().gstrFirstName, g().gstrLastName};
+    return signedInOwner();
 }
 
 std::optional<qint64> frmRurBodyWeight::replacing(Panel panel) const

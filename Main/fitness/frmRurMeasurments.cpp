@@ -5,6 +5,7 @@
 
 #include "PictureButtons.h"
 #include "SingleWindow.h"
+#include "TestWindowParts.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
@@ -32,9 +33,6 @@ const QString kSaveModule = QStringLiteral("frmMeasurements");
 
 const QString kNewMeasurements = QStringLiteral("Enter new measurements and save.......");
 const QString kSaved = QStringLiteral("Record saved successfully. ");
-
-const QColor kOpen(255, 255, 255);
-const QColor kLocked(224, 224, 224);
 
 using GirthBoxes::Heading;
 
@@ -84,9 +82,7 @@ frmRurMeasurments::frmRurMeasurments(QWidget* parent) : QMainWindow(parent), m_u
 {
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
-    QPalette white = m_ui->lblTraineeId->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_ui->lblTraineeId->setPalette(white);
+    TestWindowParts::paint(m_ui->lblTraineeId, QPalette::Window, Qt::white);
 
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
@@ -205,8 +201,7 @@ frmRurMeasurments* frmRurMeasurments::PassValue(const QString& strFname, const Q
 {
     Q_UNUSED(strFname)
     Q_UNUSED(strLname)
-    SingleWindow<frmRurMeasurments>::forgetClosed();
-    frmRurMeasurments* window = SingleWindow<frmRurMeasurments>::obtain([] { return new frmRurMeasurments; });
+    frmRurMeasurments* window = SingleWindow<frmRurMeasurments>::obtainAnew([] { return new frmRurMeasurments; });
     window->m_ui->dtmTestingDate->setDate(strDate.isValid() ? strDate : Clock::today());
     window->m_ui->lblTraineeId->setText(QString::number(lngIdnum));
     bringToFront(window);
@@ -235,7 +230,7 @@ MeasurementStore frmRurMeasurments::store() const
 
 TestOwner frmRurMeasurments::owner() const
 {
-    return {g().glngTrainerId, g().gstrFirstName, g().gstrLastName};
+    return signedInOwner();
 }
 
 void frmRurMeasurments::Form_Load()
@@ -289,9 +284,7 @@ void frmRurMeasurments::setBoxes(int first, int count, std::optional<bool> enabl
             box->clear();
         }
         if (white) {
-            QPalette palette = box->palette();
-            palette.setColor(QPalette::Base, *white ? kOpen : kLocked);
-            box->setPalette(palette);
+            TestWindowParts::paint(box, QPalette::Base, TestWindowParts::shade(*white));
         }
     }
 }

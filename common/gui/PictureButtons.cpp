@@ -23,6 +23,13 @@ void PictureButtons::addHelpSurface(QWidget* surface)
     surface->installEventFilter(this);
 }
 
+void PictureButtons::addHelpSurfaces(std::initializer_list<QWidget*> surfaces)
+{
+    for (QWidget* surface : surfaces) {
+        addHelpSurface(surface);
+    }
+}
+
 bool PictureButtons::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress) {

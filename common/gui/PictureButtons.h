@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QAction;
@@ -26,6 +27,7 @@ public:
 
     void add(QAbstractButton* button, std::function<void()> action);
     void addHelpSurface(QWidget* surface);
+    void addHelpSurfaces(std::initializer_list<QWidget*> surfaces);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,6 +44,20 @@ public:
         return window;
     }
 
+    // As obtain(), a new window when the last one was closed.
+    template <typename Create> static Window* obtainAnew(Create&& create)
+    {
+        forgetClosed();
+        return obtain(create);
+    }
+
+    // As present(), a new window when the last one was closed.
+    template <typename Create> static Window* presentAnew(Create&& create)
+    {
+        forgetClosed();
+        return present(create);
+    }
+
     // The window, created when there is none, filled by `fill` and brought to the front; when the
     // fill fails (returns false) the window is not shown, and a new one goes again.
     template <typename Create, typename Fill> static Window* presentFilled(Create&& create, Fill&& fill)

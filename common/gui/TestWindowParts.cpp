@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWidget>
 
 namespace Korvane::TestWindowParts {
 
@@ -51,6 +52,23 @@ QMenu* insertMenu(QMenuBar* bar, QMenu* helpMenu, const char* title, const char*
     bar->insertMenu(helpMenu->menuAction(), menu);
     addItems(menu, items);
     return menu;
+}
+
+QColor openShade()
+{
+    return {255, 255, 255};
+}
+
+QColor lockedShade()
+{
+    return {224, 224, 224};
+}
+
+void paint(QWidget* control, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, colour);
+    control->setPalette(palette);
 }
 
 } // namespace Korvane::TestWindowParts

@@ -2,8 +2,10 @@
 
 #include "WindowParts.h"
 
+#include <QColor>
 #include <QKeySequence>
 #include <QList>
+#include <QPalette>
 
 #include <functional>
 
@@ -14,7 +16,7 @@ class QStatusBar;
 class QWidget;
 
 // The parts the test windows share beyond WindowParts: their classic furniture with a Close
-// picture, the File menu's Save, and menus of items.
+// picture, the File menu's Save, menus of items, and the shades of their boxes.
 namespace Korvane::TestWindowParts {
 
 // The classic window's File and Help menus (Help with the window's topic), its status line, and
@@ -36,5 +38,16 @@ struct Item
 void addItems(QMenu* menu, const QList<Item>& items);
 // A menu of the items, standing before the Help menu.
 QMenu* insertMenu(QMenuBar* bar, QMenu* helpMenu, const char* title, const char* control, const QList<Item>& items);
+
+// A box or result open for entry or in use is white; a locked one is light grey.
+QColor openShade();
+QColor lockedShade();
+inline QColor shade(bool open)
+{
+    return open ? openShade() : lockedShade();
+}
+
+// Gives the control's palette `colour` in `role`.
+void paint(QWidget* control, QPalette::ColorRole role, const QColor& colour);
 
 } // namespace Korvane::TestWindowParts

@@ -12,4 +12,7 @@ struct TestOwner
     QString lastName;
 };
 
+// The signed-in user as the owner of the tests they store.
+TestOwner signedInOwner();
+
 } // namespace Korvane
