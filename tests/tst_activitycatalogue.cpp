@@ -10,7 +10,6 @@
 
 #include "core/Database.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -79,7 +78,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::addDana();
         Sql::exec(QStringLiteral("INSERT INTO Activity_Values (Activity_TraineeNum, Activity_Group, "
                                  "Activity_Exercise, Activity_Met) VALUES (6, 'Sports', 'Curling', 4)"));
         Sql::exec(QStringLiteral("INSERT INTO Activity_Log (Activity_TraineeId, Activity_Name, Activity_Date) "

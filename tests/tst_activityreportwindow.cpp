@@ -14,7 +14,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 #include "core/SystemFormats.h"
 
@@ -148,8 +147,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
+        Testing::refusePromptsAndShutdowns();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         frmVantorReports::installAsReportViewer();
     }

@@ -8,7 +8,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -124,8 +123,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
-        Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::signInDana();
         g().gintTraineeAge = 34;
         Clock::setFixed(QDateTime(kToday, QTime(19, 5, 42)));
     }
@@ -701,9 +699,7 @@ private slots:
 
     void rightButtonOffersHelp_data()
     {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<Qt::MouseButton>("button");
-        QTest::addColumn<bool>("helps");
+        Testing::helpPressColumns();
         QTest::newRow("the women's frame") << "Frame2" << Qt::RightButton << true;
         QTest::newRow("a caption of the header") << "Label1" << Qt::RightButton << true;
         QTest::newRow("the bio-impedance frame") << "Frame5" << Qt::RightButton << true;
@@ -714,11 +710,9 @@ private slots:
 
     void rightButtonOffersHelp()
     {
-        QFETCH(QString, control);
-        QFETCH(Qt::MouseButton, button);
-        QFETCH(bool, helps);
         open(QStringLiteral("M"));
-        QCOMPARE(Testing::menuPoppedUpBy(child(control), button), helps ? QStringLiteral("mnuHelp") : QString());
+        const auto [popped, expected] = Testing::pressForHelp(m_window);
+        QCOMPARE(popped, expected);
         QCOMPARE(m_window->statusText(), kSelectTest); // the save picture did not save
     }
 };

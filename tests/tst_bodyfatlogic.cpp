@@ -243,7 +243,7 @@ private slots:
         QFETCH(bool, fails);
         QFETCH(QStringList, stored);
         Testing::Sandbox sandbox;
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::addDana();
         Testing::addUser(6, QStringLiteral("kim"), QStringLiteral("Kim"), QStringLiteral("Park"));
         // Three equal tests of user 5; another user's row with the key the edit names is not touched.
         Sql::exec(
@@ -285,17 +285,13 @@ private slots:
         QFETCH(QString, sum);
         QFETCH(bool, userStored);
         QFETCH(qint32, error);
-        Testing::Sandbox sandbox;
-        if (userStored) {
-            Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
-        }
-        const QByteArray before = Testing::databaseDigest();
-        QCOMPARE(Testing::appErrorOf([&] {
-                     BodyFat::Store(sandbox.db())
-                         .add({5, QString(), QString()}, record(Test::ThreePointB, sum, QStringLiteral("19.5")));
-                 }),
-                 error);
-        QCOMPARE(Testing::databaseDigest(), before);
+        const Testing::Refusals refusals = Testing::refusalsOf(
+            userStored, {[&] {
+                BodyFat::Store(Database::connection())
+                    .add({5, QString(), QString()}, record(Test::ThreePointB, sum, QStringLiteral("19.5")));
+            }});
+        QCOMPARE(refusals.errors, QList<qint32>{error});
+        QVERIFY(refusals.unchanged);
     }
 };
 

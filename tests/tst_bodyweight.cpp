@@ -10,7 +10,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -110,8 +109,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
-        Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::signInDana();
         g().gstrTraineeSex = QStringLiteral("F");
         g().glngTraineeHeight = 66;
         g().gdtmCurrentDate = kCalendarDay;
@@ -579,9 +577,7 @@ private slots:
 
     void rightButtonOffersHelp_data()
     {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<Qt::MouseButton>("button");
-        QTest::addColumn<bool>("helps");
+        Testing::helpPressColumns();
         QTest::newRow("the top frame") << "Frame1" << Qt::RightButton << true;
         QTest::newRow("the ideal panel") << "fraIdeal" << Qt::RightButton << true;
         QTest::newRow("the user number") << "lblTraineeId" << Qt::RightButton << true;
@@ -592,11 +588,9 @@ private slots:
 
     void rightButtonOffersHelp()
     {
-        QFETCH(QString, control);
-        QFETCH(Qt::MouseButton, button);
-        QFETCH(bool, helps);
         open(QStringLiteral("Target BodyWeight"));
-        QCOMPARE(Testing::menuPoppedUpBy(child(control), button), helps ? QStringLiteral("mnuHelp") : QString());
+        const auto [popped, expected] = Testing::pressForHelp(m_window);
+        QCOMPARE(popped, expected);
         QCOMPARE(count(QStringLiteral("Target_Weight")), 0); // the save picture did not save
     }
 

@@ -238,7 +238,7 @@ private slots:
     void weightCarriesTheStandingTarget()
     {
         Testing::Sandbox sandbox;
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::addDana();
         Testing::addUser(6, QStringLiteral("kim"), QStringLiteral("Kim"), QStringLiteral("Park"));
         BodyWeight::Store store(sandbox.db());
         store.addWeight(kDana, entry(QStringLiteral("182.5"), QStringLiteral("O'Neil's scale")));
@@ -276,7 +276,7 @@ private slots:
     void failedChangeOfTargetKeepsEveryOldTarget()
     {
         Testing::Sandbox sandbox;
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::addDana();
         BodyWeight::Store store(sandbox.db());
         store.setTarget(kDana, entry({}), QStringLiteral("165"));
         for (const char* pounds : {"182", "181", "180"}) {
@@ -305,37 +305,28 @@ private slots:
         QFETCH(QString, pounds);
         QFETCH(bool, userStored);
         QFETCH(qint32, error);
-        Testing::Sandbox sandbox;
-        if (userStored) {
-            Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
-        }
-        const QByteArray before = Testing::databaseDigest();
-        BodyWeight::Store store(sandbox.db());
-        for (const std::function<void()>& save : std::initializer_list<std::function<void()>>{
-                 [&] { store.addWeight(kDana, entry(pounds)); }, [&] { store.setTarget(kDana, entry({}), pounds); },
-                 [&] {
-                     store.addTargetCalculation(kDana, {kDay,
-                                                        kTime,
-                                                        QStringLiteral("25"),
-                                                        QStringLiteral("15"),
-                                                        pounds,
-                                                        QStringLiteral("158.8"),
-                                                        {}});
-                 },
-                 [&] {
-                     store.addIdealResult(kDana, {kDay,
-                                                  kTime,
-                                                  QStringLiteral("69"),
-                                                  pounds,
-                                                  QStringLiteral("126"),
-                                                  QStringLiteral("135"),
-                                                  QStringLiteral("Small"),
-                                                  1,
-                                                  {}});
-                 }}) {
-            QCOMPARE(Testing::appErrorOf(save), error);
-        }
-        QCOMPARE(Testing::databaseDigest(), before);
+        const auto store = [] { return BodyWeight::Store(Database::connection()); };
+        const Testing::Refusals refusals = Testing::refusalsOf(
+            userStored,
+            {[&] { store().addWeight(kDana, entry(pounds)); }, [&] { store().setTarget(kDana, entry({}), pounds); },
+             [&] {
+                 store().addTargetCalculation(
+                     kDana,
+                     {kDay, kTime, QStringLiteral("25"), QStringLiteral("15"), pounds, QStringLiteral("158.8"), {}});
+             },
+             [&] {
+                 store().addIdealResult(kDana, {kDay,
+                                                kTime,
+                                                QStringLiteral("69"),
+                                                pounds,
+                                                QStringLiteral("126"),
+                                                QStringLiteral("135"),
+                                                QStringLiteral("Small"),
+                                                1,
+                                                {}});
+             }});
+        QCOMPARE(refusals.errors, QList<qint32>(4, error));
+        QVERIFY(refusals.unchanged);
     }
 
     void editedRecordTakesTheRowsPlace_data()
@@ -353,7 +344,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(bool, fails);
         Testing::Sandbox sandbox;
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::addDana();
         Testing::addUser(6, QStringLiteral("kim"), QStringLiteral("Kim"), QStringLiteral("Park"));
         BodyWeight::Store store(sandbox.db());
         const bool log = table == QLatin1String("BodyWeight_Log");
@@ -406,7 +397,7 @@ private slots:
     void storedRecordsReadBackAsShown()
     {
         Testing::Sandbox sandbox;
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::addDana();
         BodyWeight::Store store(sandbox.db());
         Sql::exec(QStringLiteral(
             "INSERT INTO Relative_Weight (Weight_Id, Weight_TrainerId, Weight_TraineeId, Weight_Date, Weight_Height, "

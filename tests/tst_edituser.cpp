@@ -11,7 +11,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -84,14 +83,7 @@ private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
     QPointer<frmTraineeEdit> m_window;
 
-    template <class T> T* child(const char* name) const
-    {
-        T* widget = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return widget;
-    }
+    template <class T> T* child(const char* name) const { return Testing::child<T>(m_window, QLatin1String(name)); }
 
     bool tinted(const char* name) const { return child<QWidget>(name)->palette().color(QPalette::Base) == kTint; }
 
@@ -139,11 +131,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-    }
+    void initTestCase() { Testing::refusePromptsAndShutdowns(); }
 
     void init()
     {

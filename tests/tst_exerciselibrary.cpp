@@ -20,7 +20,6 @@
 #include "core/Deliverable.h"
 #include "core/Prompts.h"
 #include "core/Schema.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -134,11 +133,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-    }
+    void initTestCase() { Testing::refusePromptsAndShutdowns(); }
 
     void init()
     {

@@ -9,7 +9,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QComboBox>
@@ -73,17 +72,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-    }
+    void initTestCase() { Testing::refusePromptsAndShutdowns(); }
 
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
-        Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::signInDana();
         g().gdtmCurrentDate = QDate(2004, 1, 9);
         Clock::setFixed(QDateTime(QDate(2004, 1, 9), QTime(19, 5, 40)));
         m_window = frmEstimates::showEstimates();

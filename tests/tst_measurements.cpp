@@ -11,7 +11,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -136,8 +135,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
-        Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::signInDana();
         g().gdtmCurrentDate = kCalendarDay;
         Clock::setFixed(QDateTime(QDate(2004, 1, 9), QTime(19, 5, 42)));
     }

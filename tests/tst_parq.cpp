@@ -12,7 +12,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -77,16 +76,14 @@ private:
 private slots:
     void initTestCase()
     {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
+        Testing::refusePromptsAndShutdowns();
         frmVantorReports::installAsReportViewer();
     }
 
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        Testing::addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
-        Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
+        Testing::signInDana();
         g().gdtmCurrentDate = QDate(2004, 1, 9);
         g().gstrReportsLoc = QStringLiteral(KORVANE_SOURCE_DIR "/reports");
         Clock::setFixed(QDateTime(QDate(2004, 1, 9), QTime(19, 5, 40)));

@@ -17,7 +17,6 @@
 #include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -90,8 +89,7 @@ class TestScheduling : public QObject
 private slots:
     void initTestCase()
     {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {}); // closing the main window does not end the test
+        Testing::refusePromptsAndShutdowns(); // closing the main window does not end the test
         frmVantorReports::installAsReportViewer();
         WindowPause::setScale(0);
     }

@@ -96,11 +96,7 @@ class TestSchema : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-    }
+    void initTestCase() { Testing::refusePromptsAndShutdowns(); }
 
     void freshDatabaseHoldsEveryTableAndPassesIntegrityCheck()
     {

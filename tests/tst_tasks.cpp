@@ -13,7 +13,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -73,8 +72,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
+        Testing::refusePromptsAndShutdowns();
         ProgramLauncher::setStarter([this](const QString& program) {
             m_started << program;
             return true;

@@ -11,7 +11,6 @@
 
 #include "core/Database.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -150,8 +149,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
+        Testing::refusePromptsAndShutdowns();
         frmVantorReports::installAsReportViewer();
     }
 

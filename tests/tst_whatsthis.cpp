@@ -49,7 +49,6 @@
 
 #include "core/Deliverable.h"
 #include "core/Prompts.h"
-#include "core/Shutdown.h"
 #include "core/SignIn.h"
 
 #include <QAbstractItemView>
@@ -116,11 +115,7 @@ private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
 
 private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([] {});
-    }
+    void initTestCase() { Testing::refusePromptsAndShutdowns(); }
 
     // Closing the main window closes the database: each window gets its own.
     void init() { m_sandbox = signedInSandbox(); }

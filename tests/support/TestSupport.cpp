@@ -9,6 +9,7 @@
 #include "core/IniFile.h"
 #include "core/Prompts.h"
 #include "core/Schema.h"
+#include "core/Shutdown.h"
 #include "core/SignIn.h"
 #include "users/logic/Provisioning.h"
 
@@ -86,6 +87,17 @@ void signIn(qint32 user, const QString& firstName, const QString& lastName)
     g().glngTrainerId = user;
     g().gstrFirstName = firstName;
     g().gstrLastName = lastName;
+}
+
+void addDana()
+{
+    addUser(5, QStringLiteral("dana"), QStringLiteral("Dana"), QStringLiteral("Lee"));
+}
+
+void signInDana()
+{
+    addDana();
+    signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
 }
 
 QByteArray databaseDigest(const QSqlDatabase& db)
@@ -179,12 +191,33 @@ qint32 appErrorOf(const std::function<void()>& action)
     return 0;
 }
 
+Refusals refusalsOf(bool userStored, const QList<std::function<void()>>& saves)
+{
+    Sandbox sandbox;
+    if (userStored) {
+        addDana();
+    }
+    const QByteArray before = databaseDigest();
+    Refusals refusals;
+    for (const std::function<void()>& save : saves) {
+        refusals.errors << appErrorOf(save);
+    }
+    refusals.unchanged = databaseDigest() == before;
+    return refusals;
+}
+
 void refuseUnexpectedPrompts()
 {
     Prompts::setBackend([](const PromptRequest& request) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected prompt: %1").arg(request.text)), __FILE__, __LINE__);
         return PromptAnswer::Cancel;
     });
+}
+
+void refusePromptsAndShutdowns()
+{
+    refuseUnexpectedPrompts();
+    Shutdown::setHandler([] {});
 }
 
 } // namespace Korvane::Testing

@@ -48,6 +48,11 @@ void addUser(qint32 user, const QString& login, const QString& firstName, const 
 // Signs the user in: the number and names every window reads.
 void signIn(qint32 user, const QString& firstName, const QString& lastName);
 
+// Dana Lee, user 5 with the login "dana", the user most tests work for: added, and added and
+// signed in.
+void addDana();
+void signInDana();
+
 // Every row of every table of a database file, as one digest: equal digests, equal data.
 // Every row of every table, in a stable order, as one digest: of an open database, or of a file.
 QByteArray databaseDigest(const QSqlDatabase& db = Database::connection());
@@ -75,8 +80,20 @@ void makeDatabase(const QString& path, const QStringList& statements);
 // Installs a prompt backend that answers nothing: an unexpected prompt fails the current test.
 void refuseUnexpectedPrompts();
 
+// Unexpected prompts fail the current test, and a shutdown does not end the test program.
+void refusePromptsAndShutdowns();
+
 // The number of the AppError the action throws; 0 when it throws none.
 qint32 appErrorOf(const std::function<void()>& action);
+
+// What saves refused in a fresh sandbox did: the number of the AppError each threw, and whether
+// the data was left as it was. Dana is stored first when `userStored`.
+struct Refusals
+{
+    QList<qint32> errors;
+    bool unchanged = false;
+};
+Refusals refusalsOf(bool userStored, const QList<std::function<void()>>& saves);
 
 // What a window test's run sets first: unexpected prompts fail, a shutdown does not end the test
 // program, and numbers and dates are shown as in the United States.
@@ -99,5 +116,12 @@ QList<QStringList> printedPages(const Reporting::RenderedReport& report);
 // Presses the mouse button on the widget (at the point, or its middle) and closes the menu that
 // popped up: that menu's object name, empty when none popped up (window tests only).
 QString menuPoppedUpBy(QWidget* target, Qt::MouseButton button = Qt::RightButton, QPoint at = {});
+
+// The columns of a table of mouse presses on a window's controls: "control" (its object name),
+// "button", and "helps" (whether the Help menu pops up) (window tests only).
+void helpPressColumns();
+// Presses the current row's button on its control of the window: the menu that popped up, and the
+// one the row expects (window tests only).
+QPair<QString, QString> pressForHelp(const QObject* window);
 
 } // namespace Korvane::Testing

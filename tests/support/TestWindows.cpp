@@ -2,8 +2,6 @@
 
 #include "report/RenderedReport.h"
 
-#include "core/Shutdown.h"
-
 #include <QApplication>
 #include <QListWidget>
 #include <QLocale>
@@ -29,8 +27,7 @@ QList<QStringList> printedPages(const Reporting::RenderedReport& report)
 
 void prepareWindowTests()
 {
-    refuseUnexpectedPrompts();
-    Shutdown::setHandler([] {});
+    refusePromptsAndShutdowns();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -69,6 +66,21 @@ QString menuPoppedUpBy(QWidget* target, Qt::MouseButton button, QPoint at)
     const QString name = popUp->objectName();
     popUp->close();
     return name;
+}
+
+void helpPressColumns()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("helps");
+}
+
+QPair<QString, QString> pressForHelp(const QObject* window)
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, helps);
+    return {menuPoppedUpBy(child<QWidget>(window, control), button), helps ? QStringLiteral("mnuHelp") : QString()};
 }
 
 } // namespace Korvane::Testing
