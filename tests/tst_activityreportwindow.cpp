@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -147,8 +146,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Testing::refusePromptsAndShutdowns();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Testing::prepareWindowTests();
         frmVantorReports::installAsReportViewer();
     }
 
