@@ -720,7 +720,7 @@ clsVantorReports& frmMain::vantorReports()
 
 void frmMain::mnuWizardReport_Click()
 {
-    ErrorFrame frame(QStringLiteral("frmMain"), QStringLiteral("mnuWizardReport_Click"));
+    ErrorFrame frame(kModule, QStringLiteral("mnuWizardReport_Click"));
     frame.run([&] {
         clsVantorReports& reports = vantorReports();
         reports.setTraineeId(g().glngTrainerId);
