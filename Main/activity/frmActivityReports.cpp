@@ -4,7 +4,6 @@
 #include "activity/logic/ActivityReportWorkFile.h"
 #include "reportoptions/VantorReportObject.h"
 #include "reportoptions/logic/ReportPreferenceSave.h"
-#include "reportoptions/logic/ReportPreferences.h"
 
 #include "MaskedBox.h"
 #include "PictureButtons.h"
@@ -15,7 +14,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
-#include "core/Helpers.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -344,10 +342,9 @@ void frmActivityReports::cboReportName_Click()
     ErrorFrame frame(kModule, QStringLiteral("cboReportName_CLick"));
     frame.run([&] {
         const QString name = m_ui->cboReportName->currentText();
-        const std::optional<ReportPreferences::Row> saved =
-            frame.step([&] { return ReportPreferences(Database::connection()).find(g().glngTrainerId, name); });
+        const std::optional<SavedOptions> saved = frame.step([&] { return readSavedOptions(g().glngTrainerId, name); });
         if (saved) {
-            showSaved(saved->columns);
+            showSaved(*saved);
         } else {
             showDefaults();
         }
@@ -361,27 +358,18 @@ void frmActivityReports::cboReportName_Click()
     });
 }
 
-void frmActivityReports::showSaved(const QVariantMap& columns)
+void frmActivityReports::showSaved(const SavedOptions& saved)
 {
-    // Each value as the window reads it: a missing flag or bound as 0, a missing text empty.
-    const auto number = [&](const char* column) {
-        return modInterfaceGlobals::ConvertNull(columns.value(QLatin1String(column)), 1).toString();
-    };
-    const auto text = [&](const char* column) {
-        return modInterfaceGlobals::ConvertNull(columns.value(QLatin1String(column)), 0).toString();
-    };
-    m_ui->chkDateRange->setChecked(number("Report_DateRange").toInt() == 1);
-    const QDate begin = QDate::fromString(text("Report_Beg_Date"), Qt::ISODate);
-    const QDate end = QDate::fromString(text("Report_End_Date"), Qt::ISODate);
-    const bool bothDates = !text("Report_Beg_Date").isEmpty() && !text("Report_End_Date").isEmpty();
-    m_ui->dtFrom->setDate(bothDates ? begin : Clock::today());
-    m_ui->dtTo->setDate(bothDates ? end : Clock::today());
-    m_ui->chkShowChart->setChecked(number("Report_Chart_Included").toInt() == 1);
-    m_ui->chkShowDetails->setChecked(number("Report_Details").toInt() == 1);
-    m_ui->cboChartStyle->setEditText(text("Report_Chart_Name"));
-    m_ui->fpMinValue->setText(number("Report_Min_Value"));
-    m_ui->fpMaxValue->setText(number("Report_Max_Value"));
-    m_ui->chkAutoAxis->setChecked(number("Report_AutoAxis").toInt() == 1);
+    m_ui->chkDateRange->setChecked(saved.dateRange == 1);
+    const bool bothDates = !saved.begDate.isEmpty() && !saved.endDate.isEmpty();
+    m_ui->dtFrom->setDate(bothDates ? QDate::fromString(saved.begDate, Qt::ISODate) : Clock::today());
+    m_ui->dtTo->setDate(bothDates ? QDate::fromString(saved.endDate, Qt::ISODate) : Clock::today());
+    m_ui->chkShowChart->setChecked(saved.chartIncluded == 1);
+    m_ui->chkShowDetails->setChecked(saved.details == 1);
+    m_ui->cboChartStyle->setEditText(saved.chartName);
+    m_ui->fpMinValue->setText(saved.minValue);
+    m_ui->fpMaxValue->setText(saved.maxValue);
+    m_ui->chkAutoAxis->setChecked(saved.autoAxis == 1);
 }
 
 void frmActivityReports::showDefaults()

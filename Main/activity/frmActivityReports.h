@@ -2,10 +2,10 @@
 
 #include "activity/logic/ActivityReportOptions.h"
 #include "reportoptions/logic/ReportPreferenceSave.h"
+#include "reportoptions/logic/SavedReportOptions.h"
 
 #include <QMainWindow>
 #include <QScopedPointer>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -69,7 +69,7 @@ private:
     void setStatus(const QString& text);
     ActivityReportForm form() const;
     PreferenceForm preferenceForm() const;
-    void showSaved(const QVariantMap& columns);
+    void showSaved(const SavedOptions& saved);
     void showDefaults();
 
     const QScopedPointer<Ui::frmActivityReports> m_ui;

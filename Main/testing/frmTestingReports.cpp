@@ -3,7 +3,7 @@
 
 #include "reportoptions/VantorReportObject.h"
 #include "reportoptions/logic/ReportPreferenceSave.h"
-#include "testing/logic/SavedReportOptions.h"
+#include "reportoptions/logic/SavedReportOptions.h"
 #include "testing/logic/TestingReportRun.h"
 
 #include "MaskedBox.h"

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-namespace Korvane::TestingReports {
+namespace Korvane {
 
-// A user's saved options for a report, each value as the window takes it: a null number as 0, a
-// null text as the empty text, any other value trimmed.
+// A user's saved options for a report, each value as the report windows take it: a null number as
+// 0, a null text as the empty text, any other value trimmed.
 struct SavedOptions
 {
     int dateRange = 0;
@@ -28,4 +28,4 @@ struct SavedOptions
 // with an AppError.
 std::optional<SavedOptions> readSavedOptions(qint32 user, const QString& reportName);
 
-} // namespace Korvane::TestingReports
+} // namespace Korvane

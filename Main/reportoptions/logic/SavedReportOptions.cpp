@@ -1,12 +1,12 @@
 #include "SavedReportOptions.h"
 
-#include "reportoptions/logic/ReportPreferences.h"
+#include "ReportPreferences.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/Helpers.h"
 
-namespace Korvane::TestingReports {
+namespace Korvane {
 namespace {
 
 int wholeNumber(const QVariant& stored)
@@ -49,4 +49,4 @@ std::optional<SavedOptions> readSavedOptions(qint32 user, const QString& reportN
     return saved;
 }
 
-} // namespace Korvane::TestingReports
+} // namespace Korvane
