@@ -106,6 +106,17 @@ QVariant scalar(const QString& sql, const QVariantList& values, const QSqlDataba
     return query.next() ? query.value(0) : QVariant();
 }
 
+qint64 refill(const QString& table, const QString& insertSelect, const QVariantList& values, const QSqlDatabase& db)
+{
+    Transaction transaction(db);
+    exec(QStringLiteral("DELETE FROM %1").arg(table), {}, db);
+    const qint64 copied = exec(insertSelect, values, db).numRowsAffected();
+    if (copied > 0) {
+        transaction.commit();
+    }
+    return copied > 0 ? copied : 0;
+}
+
 void execScript(const QString& script, const QSqlDatabase& db)
 {
     static const QRegularExpression endOfStatement(QStringLiteral(";[ \\t]*(--[^\\n]*)?\\r?\\n"));

@@ -38,6 +38,10 @@ QSqlQuery exec(const QString& sql, const QVariantList& values = {}, const QSqlDa
 QVariant scalar(const QString& sql, const QVariantList& values = {}, const QSqlDatabase& db = Database::connection());
 // Runs several statements of a script, separated by semicolons at the ends of lines.
 void execScript(const QString& script, const QSqlDatabase& db);
+// Empties the table and fills it by the INSERT ... SELECT statement, in one transaction; when the
+// statement copies no row the table keeps what it held. Returns the number of rows copied.
+qint64 refill(const QString& table, const QString& insertSelect, const QVariantList& values = {},
+              const QSqlDatabase& db = Database::connection());
 
 } // namespace Sql
 

@@ -80,13 +80,7 @@ bool ActivityReportWorkFile::build(const ActivityReportChoice& choice)
         sql += QStringLiteral(" AND Activity_Name = ?");
         values << choice.activity;
     }
-    Transaction transaction(m_db);
-    Sql::exec(QStringLiteral("DELETE FROM ActivityReport_WorkFile"), {}, m_db);
-    if (Sql::exec(sql, values, m_db).numRowsAffected() <= 0) {
-        return false; // nothing chosen: the emptying is undone
-    }
-    transaction.commit();
-    return true;
+    return Sql::refill(QStringLiteral("ActivityReport_WorkFile"), sql, values, m_db) > 0;
 }
 
 } // namespace Korvane

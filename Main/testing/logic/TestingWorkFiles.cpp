@@ -74,16 +74,10 @@ QVariantList periodValues(const Period& period)
     return {SystemFormats::isoDate(period.first), SystemFormats::isoDate(period.last)};
 }
 
-bool anyRow(const Copy& copy, const QVariantList& values)
-{
-    return Sql::scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(copy.from, condition(copy)),
-                       values)
-               .toInt() == 1;
-}
-
-// Empties the work table and copies the rows, in one transaction. The values bind the "?" in the
-// order they stand in the statement: the columns', the source's, the period's, the conditions'.
-void refill(const Copy& copy, const QVariantList& values)
+// Empties the work table and copies the rows, in one transaction; a copy that finds no row leaves
+// the table as it was. The values bind the "?" in the order they stand in the statement: the
+// columns', the source's, the period's, the conditions'.
+bool refill(const Copy& copy, const QVariantList& values)
 {
     QStringList targets;
     QStringList sources;
@@ -91,23 +85,16 @@ void refill(const Copy& copy, const QVariantList& values)
         targets << column.target;
         sources << expression(column);
     }
-    Transaction transaction;
-    Sql::exec(QStringLiteral("DELETE FROM %1").arg(copy.workTable));
-    Sql::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY %6")
-                  .arg(copy.workTable, targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")),
-                       copy.from, condition(copy), copy.order),
-              values);
-    transaction.commit();
+    return Sql::refill(copy.workTable,
+                       QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY %6")
+                           .arg(copy.workTable, targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")),
+                                copy.from, condition(copy), copy.order),
+                       values) > 0;
 }
 
 bool copyRows(const Copy& copy, qint32 user, const Period& period)
 {
-    const QVariantList values = periodValues(period) << user;
-    if (!anyRow(copy, values)) {
-        return false;
-    }
-    refill(copy, values);
-    return true;
+    return refill(copy, periodValues(period) << user);
 }
 
 // Rounds to the nearest whole number, a half to the even one.
