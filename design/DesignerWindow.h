@@ -87,7 +87,6 @@ private:
     void pickPending();
     void openGrid();
     DesignStore store() const;
-    WorkoutNames boxNames(const QString& type) const;
     QString& typeVariable() const;
     QLineEdit* idBox() const;
 

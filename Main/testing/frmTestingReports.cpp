@@ -115,10 +115,10 @@ void frmTestingReports::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
     auto* settings = new QMenu(QStringLiteral("&Settings"), this);
     settings->setObjectName(QStringLiteral("mnuSettings"));
     m_ui->menubar->insertMenu(helpMenu->menuAction(), settings);
-    m_mnuSaveSettings = settings->addAction(QStringLiteral("Save"));
-    m_mnuSaveSettings->setObjectName(QStringLiteral("mnuSaveSettings"));
-    m_mnuSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(m_mnuSaveSettings, &QAction::triggered, this, &frmTestingReports::mnuSaveSettings_Click);
+    QAction* save = settings->addAction(QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("mnuSaveSettings"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &frmTestingReports::mnuSaveSettings_Click);
 }
 
 void frmTestingReports::mnuSaveSettings_Click()

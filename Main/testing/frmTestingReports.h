@@ -48,7 +48,6 @@ public:
     QString statusText() const;
     // Settings > Save: keeps the choices as the user's options for the report.
     void mnuSaveSettings_Click();
-    QAction* saveSettingsCommand() const { return m_mnuSaveSettings; }
 
 private:
     void Form_Load();
@@ -71,7 +70,6 @@ private:
     const QScopedPointer<Ui::frmTestingReports> m_ui;
     QLabel* m_status = nullptr;
     OptionGroup* m_optHeartRate = nullptr;
-    QAction* m_mnuSaveSettings = nullptr;
 };
 
 } // namespace Korvane

@@ -42,11 +42,6 @@ constexpr int MaxLength = 4; // characters a box takes
 const QStringList& sites();
 const QList<Box>& boxes();
 
-inline bool isTarget(int index)
-{
-    return index >= MeasurementCount;
-}
-
 // A box's text as a number (the user's locale, or the C locale); nothing when it is not one.
 std::optional<double> number(const QString& text);
 // A stored girth as a box shows it: the number in the user's locale, without group separators;
