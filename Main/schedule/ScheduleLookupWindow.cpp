@@ -25,9 +25,7 @@ void ScheduleLookupWindow::furnish(QTreeWidget* list, QWidget* frame, QWidget* n
     exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     exit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_pictures->add(exit, [this] { close(); });
-    for (QWidget* surface : {frame, navBar, static_cast<QWidget*>(list->viewport())}) {
-        m_pictures->addHelpSurface(surface);
-    }
+    m_pictures->addHelpSurfaces({frame, navBar, list->viewport()});
     list->header()->setSectionsMovable(false);
     list->setMinimumHeight(14 * list->fontMetrics().height());
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

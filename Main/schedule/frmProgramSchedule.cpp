@@ -118,11 +118,8 @@ frmProgramSchedule::frmProgramSchedule(QWidget* parent) : QMainWindow(parent), m
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         mnuPreview_Click();
     });
-    for (QWidget* surface : {static_cast<QWidget*>(m_ui->centralwidget), static_cast<QWidget*>(m_ui->Frame1),
-                             static_cast<QWidget*>(m_ui->Frame4), static_cast<QWidget*>(m_ui->Frame5),
-                             m_ui->lstWorkouts->viewport(), static_cast<QWidget*>(m_ui->picNavBar)}) {
-        pictures->addHelpSurface(surface);
-    }
+    pictures->addHelpSurfaces({m_ui->centralwidget, m_ui->Frame1, m_ui->Frame4, m_ui->Frame5,
+                               m_ui->lstWorkouts->viewport(), m_ui->picNavBar});
     connect(m_ui->chkDateRange, &QCheckBox::toggled, this, &frmProgramSchedule::chkDateRange_Click);
     Accessibility::nameCalendarArrows(m_ui->BCGCalendar1);
     connect(m_ui->BCGCalendar1, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {

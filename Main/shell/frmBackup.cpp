@@ -83,9 +83,7 @@ frmBackup::frmBackup(QWidget* mainWindow, QWidget* parent)
     pictures->add(m_ui->cmdBackup, [this] { cmdBackup_Click(); });
     pictures->add(m_ui->cmdReplace, [this] { cmdReplace_Click(); });
     pictures->add(m_ui->imgExit, [this] { imgExit_Click(); });
-    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->centralwidget, m_ui->fraLocations, m_ui->fraAction}) {
-        pictures->addHelpSurface(surface);
-    }
+    pictures->addHelpSurfaces({m_ui->centralwidget, m_ui->fraLocations, m_ui->fraAction});
 
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_ui->cmdBackupFile->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));

@@ -402,10 +402,8 @@ void frmMain::connectPictureButtons()
     }
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     // The window's background, its frames and the tasks offer the Help menu on the right button.
-    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->centralwidget, m_ui->Frame1, m_ui->Frame2,
-                                                            m_ui->fpHistory->viewport(), m_ui->picNavBar}) {
-        m_pictures->addHelpSurface(surface);
-    }
+    m_pictures->addHelpSurfaces(
+        {m_ui->centralwidget, m_ui->Frame1, m_ui->Frame2, m_ui->fpHistory->viewport(), m_ui->picNavBar});
 }
 
 void frmMain::openSchedule()

@@ -76,10 +76,7 @@ frmTestingReports::frmTestingReports(QWidget* parent) : QMainWindow(parent), m_u
     PictureButtons* pictures = furniture.pictures;
     pictures->add(m_ui->imgExit, [this] { mnuExit_Click(); });
     pictures->add(m_ui->imgNew, [this] { imgNew_Click(); });
-    for (QWidget* surface :
-         std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->sbStatusBar, m_status}) {
-        pictures->addHelpSurface(surface);
-    }
+    pictures->addHelpSurfaces({m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->sbStatusBar, m_status});
     // The controls on the frames keep the right button to themselves.
     for (QWidget* frame : std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->Frame2, m_ui->Frame3}) {
         for (QWidget* control : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

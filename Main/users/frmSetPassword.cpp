@@ -59,12 +59,9 @@ frmSetPassword::frmSetPassword(QWidget* parent) : QMainWindow(parent), m_ui(new 
     PictureButtons* pictures = furniture.pictures;
     pictures->add(m_ui->imgExit, [this] { imgExit_Click(); });
     pictures->add(m_ui->imgSave, [this] { imgSave_Click(); });
-    for (QWidget* surface :
-         std::initializer_list<QWidget*>{m_ui->centralwidget, m_ui->fraUser, m_ui->fraMetrics, m_ui->lblIdNum,
-                                         m_ui->lblUserName, m_ui->lblLoginName, m_ui->lblPassword, m_ui->lblNewPassword,
-                                         m_ui->lblConfirmPassword, m_ui->sbStatusBar}) {
-        pictures->addHelpSurface(surface);
-    }
+    pictures->addHelpSurfaces({m_ui->centralwidget, m_ui->fraUser, m_ui->fraMetrics, m_ui->lblIdNum, m_ui->lblUserName,
+                               m_ui->lblLoginName, m_ui->lblPassword, m_ui->lblNewPassword, m_ui->lblConfirmPassword,
+                               m_ui->sbStatusBar});
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_ui->imgSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
 
