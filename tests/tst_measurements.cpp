@@ -64,14 +64,7 @@ private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
     QPointer<frmRurMeasurments> m_window;
 
-    template <class T> T* child(const QString& name) const
-    {
-        T* widget = m_window->findChild<T*>(name);
-        if (widget == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
-    }
+    template <class T> T* child(const QString& name) const { return Testing::child<T>(m_window, name); }
 
     QLineEdit* box(int index) const { return child<QLineEdit>(QStringLiteral("txtMeasurments_%1").arg(index)); }
     QAction* menu(const char* name) const { return child<QAction>(QLatin1String(name)); }

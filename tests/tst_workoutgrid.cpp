@@ -71,11 +71,7 @@ int count(const QString& sql)
 
 template <class T> T* child(QWidget* window, const char* name)
 {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (found == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return found;
+    return Testing::child<T>(window, QLatin1String(name));
 }
 
 QAction* action(QWidget* window, const char* name)
