@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <utility>
+
 using namespace Korvane;
 
 namespace {
@@ -40,23 +42,27 @@ public:
         m_path = QDir(m_dir.path()).filePath(QStringLiteral("bench.mdb"));
         Schema::create(m_path);
         const QSqlDatabase db = Database::open(m_path);
+        // The row each kind's design takes, its exercise bound, and the word the exercise's name starts with.
+        const std::pair<const char*, const char*> kinds[] = {
+            {"INSERT INTO WeightDesign (WorkOut_TrainerNum, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
+             "WorkOut_Exersise, WorkOut_Sets, WorkOut_Reps, WorkOut_Weight, WorkOut_Tempo, WorkOut_Rest, "
+             "WorkOut_Max) VALUES (7, 'Strength', 'Spring', 'Upper Body', ?, 3, 10, 95, '2-1-2', 60, 70)",
+             "Press"},
+            {"INSERT INTO CardioDesign (Cardio_TrainerNum, Cardio_Type, Cardio_Program, Cardio_Name, "
+             "Cardio_Exersise, Cardio_Duration, Cardio_Intensity, Cardio_Hr, Cardio_Rest, Cardio_Options) VALUES "
+             "(7, 'Endurance', 'Spring', 'Intervals', ?, 20, 65, 130, 2, 'Hills')",
+             "Bike"},
+            {"INSERT INTO StretchingDesign (Stretching_TrainerNum, Stretching_Type, Stretching_Program, "
+             "Stretching_Name, Stretching_Exersise, Stretching_WarmUp, Stretching_Hold, Stretching_Rest, "
+             "Stretching_Part) VALUES (7, 'Flex', 'Spring', 'Cool Down', ?, 5, 30, 10, 'Legs')",
+             "Reach"},
+        };
         Transaction transaction(db);
         for (int row = 1; row <= 40; ++row) {
-            Sql::exec(QStringLiteral("INSERT INTO WeightDesign (WorkOut_TrainerNum, WorkOut_Type, WorkOut_Program, "
-                                     "WorkOut_Name, WorkOut_Exersise, WorkOut_Sets, WorkOut_Reps, WorkOut_Weight, "
-                                     "WorkOut_Tempo, WorkOut_Rest, WorkOut_Max) VALUES (7, 'Strength', 'Spring', "
-                                     "'Upper Body', ?, 3, 10, 95, '2-1-2', 60, 70)"),
-                      {QStringLiteral("Press %1").arg(row)}, db);
-            Sql::exec(QStringLiteral("INSERT INTO CardioDesign (Cardio_TrainerNum, Cardio_Type, Cardio_Program, "
-                                     "Cardio_Name, Cardio_Exersise, Cardio_Duration, Cardio_Intensity, Cardio_Hr, "
-                                     "Cardio_Rest, Cardio_Options) VALUES (7, 'Endurance', 'Spring', 'Intervals', ?, "
-                                     "20, 65, 130, 2, 'Hills')"),
-                      {QStringLiteral("Bike %1").arg(row)}, db);
-            Sql::exec(QStringLiteral("INSERT INTO StretchingDesign (Stretching_TrainerNum, Stretching_Type, "
-                                     "Stretching_Program, Stretching_Name, Stretching_Exersise, Stretching_WarmUp, "
-                                     "Stretching_Hold, Stretching_Rest, Stretching_Part) VALUES (7, 'Flex', 'Spring', "
-                                     "'Cool Down', ?, 5, 30, 10, 'Legs')"),
-                      {QStringLiteral("Reach %1").arg(row)}, db);
+            for (const auto& [insert, exercise] : kinds) {
+                Sql::exec(QString::fromLatin1(insert), {QStringLiteral("%1 %2").arg(QLatin1String(exercise)).arg(row)},
+                          db);
+            }
         }
         Sql::exec(QStringLiteral("INSERT INTO Workout_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, "
                                  "Notes_Text, Notes_Workout_Type) VALUES (7, 'Upper Body', 'Strength', 'Spring', "

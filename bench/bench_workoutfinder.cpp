@@ -3,15 +3,14 @@
 // and 10 ms, median), and deleting one beside a bare commit of one row (no more than the commit and
 // 2 ms, median).
 #include "BenchMain.h"
+#include "ProgramFolder.h"
 
 #include "frmFindWorkout.h"
 #include "logic/GridTables.h"
 #include "logic/WorkoutStore.h"
 
 #include "core/Database.h"
-#include "core/Schema.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -32,10 +31,7 @@ class ThreeYearLog
 public:
     ThreeYearLog()
     {
-        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
-        Schema::create(path);
-        m_db = Database::open(path);
-        Database::useWriteAheadLog(m_db);
+        m_db = Bench::openFreshDatabase(m_dir);
         const QVariantList names{kNames.type, kNames.program, kNames.workout};
         Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
                                  "INSERT INTO ExersiseLog (Exersise_WorkOutId, Exersise_TraineeID, "

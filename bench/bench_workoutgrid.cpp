@@ -2,15 +2,14 @@
 // workout when the log holds ten years of daily workouts. Editing: a scheduled workout loaded and
 // stored again when the schedule holds ten years of daily workouts, and a 20-row design stored again.
 #include "BenchMain.h"
+#include "ProgramFolder.h"
 
 #include "logic/GridTables.h"
 #include "logic/StoredNames.h"
 #include "logic/WorkoutStore.h"
 
 #include "core/Database.h"
-#include "core/Schema.h"
 
-#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -91,10 +90,7 @@ public:
     explicit TenYearLog(WorkoutKind kind, WorkoutTable GridKind::*table = &GridKind::log)
         : m_kind(*GridKind::of(kind)), m_table(m_kind.*table)
     {
-        m_path = QDir(m_dir.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
-        Schema::create(m_path);
-        m_db = Database::open(m_path);
-        Database::useWriteAheadLog(m_db);
+        m_db = Bench::openFreshDatabase(m_dir);
         Transaction transaction(m_db);
         QSqlQuery row(m_db);
         row.prepare(insertRow(m_table));
@@ -128,7 +124,6 @@ private:
     const GridKind& m_kind;
     const WorkoutTable& m_table;
     QTemporaryDir m_dir;
-    QString m_path;
     QSqlDatabase m_db;
     int m_used = 0;
 };

@@ -8,7 +8,6 @@
 #include "core/AppError.h"
 #include "core/Database.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QTest>
@@ -59,9 +58,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        QFile fixture(QStringLiteral(KORVANE_TEST_FIXTURES "/activity_report.sql"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        Sql::execScript(QString::fromUtf8(fixture.readAll()), m_sandbox->db());
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("activity_report.sql"), m_sandbox->db()));
         Sql::exec(QStringLiteral("INSERT INTO ActivityReport_WorkFile (Activity_TraineeId, Activity_Name, "
                                  "Activity_Date) VALUES (6, 'Rowing', '2026-03-01')"));
     }

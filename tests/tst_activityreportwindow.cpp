@@ -21,7 +21,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -153,9 +152,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
-        QFile fixture(QStringLiteral(KORVANE_TEST_FIXTURES "/activity_report.sql"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        Sql::execScript(QString::fromUtf8(fixture.readAll()), m_sandbox->db());
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("activity_report.sql"), m_sandbox->db()));
         Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("O'Neil"));
         Clock::setFixed(QDateTime(kToday, QTime(9, 30)));
         m_report = nullptr;

@@ -114,6 +114,19 @@ void typeDesign(DesignerWindow* designer, int option, const QString& typeBox, co
     box(designer, "txtWorkOutName")->setText(workout);
 }
 
+// Leaves the group chooser as soon as the event loop turns, the way the user closes it; `shown` tells
+// whether one was open.
+void leaveChooserWhenShown(QObject* context, bool& shown)
+{
+    QTimer::singleShot(0, context, [&shown] {
+        auto* chooser = qobject_cast<frmExcersiseGroup*>(QApplication::activeModalWidget());
+        shown = chooser != nullptr;
+        if (chooser != nullptr) {
+            chooser->exitStep();
+        }
+    });
+}
+
 } // namespace
 
 class TestDesigner : public QObject
@@ -330,13 +343,7 @@ private slots:
         typeDesign(designer, 5, QStringLiteral("Twenty characters ok"), QStringLiteral("Spring"),
                    QStringLiteral("Day A"));
         bool chooserShown = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* chooser = qobject_cast<frmExcersiseGroup*>(QApplication::activeModalWidget());
-            chooserShown = chooser != nullptr;
-            if (chooser != nullptr) {
-                chooser->exitStep();
-            }
-        });
+        leaveChooserWhenShown(this, chooserShown);
         designer->mnuNew_Click();
         QVERIFY(chooserShown);
         const qint32 drawn = gw().designIdOf(WorkoutKind::Stretching);
@@ -385,13 +392,7 @@ private slots:
         addDesign(WorkoutKind::Weights, 31, {"Spring", "Base Program", "Day B"}, {"Row", "Curl", "Lunge"});
         DesignerWindow* designer = open(WorkoutKind::Weights);
         bool chooserShown = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* chooser = qobject_cast<frmExcersiseGroup*>(QApplication::activeModalWidget());
-            chooserShown = chooser != nullptr;
-            if (chooser != nullptr) {
-                chooser->exitStep();
-            }
-        });
+        leaveChooserWhenShown(this, chooserShown);
         auto* list = Testing::child<QListWidget>(designer, QStringLiteral("lstWorkouts"));
         const QPoint line = list->visualItemRect(list->item(1)).center();
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, line);

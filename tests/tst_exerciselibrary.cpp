@@ -78,15 +78,6 @@ void exec(std::initializer_list<const char*> statements)
     }
 }
 
-QStringList entries(const QListWidget* list)
-{
-    QStringList texts;
-    for (int index = 0; index < list->count(); ++index) {
-        texts << list->item(index)->text();
-    }
-    return texts;
-}
-
 void select(QListWidget* list, const QStringList& texts)
 {
     for (const QString& text : texts) {
@@ -98,11 +89,7 @@ void select(QListWidget* list, const QStringList& texts)
 
 template <class T> T* child(QWidget* window, const char* name)
 {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (found == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return found;
+    return Testing::child<T>(window, QLatin1String(name));
 }
 
 WorkoutKind kindNamed(const QString& word)
@@ -250,7 +237,7 @@ private slots:
         QPointer<frmExersiseGroups> window = frmExersiseGroups::showWindow(nullptr, false, QStringLiteral("Cardio"));
         QCOMPARE(window->objectName(), QStringLiteral("frmExersiseGroups"));
         auto* list = child<QListWidget>(window, "lstExersiseGroups");
-        QCOMPARE(entries(list), (QStringList{"Outdoor", "Machines"}));
+        QCOMPARE(Testing::itemTexts(list), (QStringList{"Outdoor", "Machines"}));
         QCOMPARE(window->statusText(), QStringLiteral("Add new groups"));
 
         // Another opener's kind word does not change what this window adds to or deletes from.
@@ -258,7 +245,7 @@ private slots:
         auto* name = child<QLineEdit>(window, "txtAddGroup");
         name->setText(QStringLiteral("Intervals on the Rowing Machine"));
         child<QToolButton>(window, "cmdAdd")->click();
-        QCOMPARE(entries(list), (QStringList{"Outdoor", "Machines", "Intervals on the Rowing M"}));
+        QCOMPARE(Testing::itemTexts(list), (QStringList{"Outdoor", "Machines", "Intervals on the Rowing M"}));
         name->setText(QStringLiteral("intervals on the rowing m"));
         Prompts::queueAnswers({PromptAnswer::Ok});
         child<QToolButton>(window, "cmdAdd")->click();
@@ -287,7 +274,7 @@ private slots:
         select(list, {QStringLiteral("Outdoor")});
         Prompts::queueAnswers({PromptAnswer::Ok});
         child<QToolButton>(window, "cmdDelete")->click();
-        QCOMPARE(entries(list), (QStringList{"Machines", "Intervals on the Rowing M"}));
+        QCOMPARE(Testing::itemTexts(list), (QStringList{"Machines", "Intervals on the Rowing M"}));
         QCOMPARE(column(QStringLiteral("SELECT Cardio_Exercise FROM DefaultCardio_Exercise")), QStringList{"Bike"});
         QCOMPARE(ExerciseGroups::names(db(), WorkoutKind::Weights, kUser), QStringList{"Outdoor"});
         QCOMPARE(window->statusText(), QStringLiteral("Ready"));
@@ -385,7 +372,7 @@ private slots:
         groups->setCurrentIndex(0);
         emit groups->activated(0);
         auto* list = child<QListWidget>(window, "lstWorkouts");
-        QCOMPARE(entries(list), (QStringList{"Calf Stretch", "Toe Touch", "Wall Lean"}));
+        QCOMPARE(Testing::itemTexts(list), (QStringList{"Calf Stretch", "Toe Touch", "Wall Lean"}));
 
         // Typing in the group box is refused; the chosen group stays.
         QTest::keyClicks(groups->lineEdit(), QStringLiteral("x"));
@@ -394,12 +381,12 @@ private slots:
 
         select(list, {QStringLiteral("Wall Lean")});
         child<QToolButton>(window, "cmdDelete")->click();
-        QCOMPARE(entries(list), afterDelete);
+        QCOMPARE(Testing::itemTexts(list), afterDelete);
         QCOMPARE(window->statusText(), QStringLiteral("Add or remove activities"));
 
         child<QLineEdit>(window, "txtExerciseAdd")->setText(QStringLiteral(" Wall Lean "));
         child<QToolButton>(window, "cmdAdd")->click();
-        QCOMPARE(entries(list), afterDelete + QStringList{"Wall Lean"});
+        QCOMPARE(Testing::itemTexts(list), afterDelete + QStringList{"Wall Lean"});
         QVERIFY(child<QLineEdit>(window, "txtExerciseAdd")->text().isEmpty());
 
         window->close();
@@ -494,28 +481,28 @@ private slots:
         gw().gintGridColumn = 1;
         QPointer<frmEditRecords> window = frmEditRecords::showWindow(nullptr);
         auto* list = child<QListWidget>(window, "lstEdit");
-        QCOMPARE(entries(list), (QStringList{"12", "3"}));
+        QCOMPARE(Testing::itemTexts(list), (QStringList{"12", "3"}));
         QCOMPARE(window->statusText(), QStringLiteral("Add a new value........"));
 
         // The grid's reps drop-down is used meanwhile: the delete still takes the sets value.
         gw().gintGridColumn = 2;
         select(list, {QStringLiteral("12")});
         QTest::mousePress(child<QToolButton>(window, "cmdDelete"), Qt::LeftButton);
-        QCOMPARE(entries(list), QStringList{"3"});
+        QCOMPARE(Testing::itemTexts(list), QStringList{"3"});
         QCOMPARE(column(QStringLiteral("SELECT Reps FROM DefaultReps WHERE Reps_TrainerNum = 7")), QStringList{"12"});
         QCOMPARE(m_calls, QStringList{"Weights LoadDropDowns 2"});
 
         // An add goes to the list chosen now, which the window then shows.
         child<QLineEdit>(window, "txtRecord")->setText(QStringLiteral("8"));
         QTest::mousePress(child<QToolButton>(window, "cmdAdd"), Qt::LeftButton);
-        QCOMPARE(entries(list), (QStringList{"12", "8"}));
+        QCOMPARE(Testing::itemTexts(list), (QStringList{"12", "8"}));
         QCOMPARE(m_calls.last(), QStringLiteral("Weights LoadDropDowns 3"));
         QVERIFY(child<QLineEdit>(window, "txtRecord")->text().isEmpty());
 
         // The right button only opens the Help menu.
         select(list, {QStringLiteral("8")});
         QTest::mousePress(child<QToolButton>(window, "cmdDelete"), Qt::RightButton);
-        QCOMPARE(entries(list), (QStringList{"12", "8"}));
+        QCOMPARE(Testing::itemTexts(list), (QStringList{"12", "8"}));
         QWidget* popUp = QApplication::activePopupWidget();
         QVERIFY(popUp != nullptr);
         popUp->close();
@@ -599,16 +586,16 @@ private slots:
         QPointer<frmExcersiseGroup> window = frmExcersiseGroup::showWindow(nullptr, false);
         auto* available = child<QListWidget>(window, "lstGroups");
         auto* loaded = child<QListWidget>(window, "lstLoad");
-        QCOMPARE(entries(available), (QStringList{"Arms", "Back", "Chest", "Legs"}));
-        QVERIFY(entries(loaded).isEmpty());
+        QCOMPARE(Testing::itemTexts(available), (QStringList{"Arms", "Back", "Chest", "Legs"}));
+        QVERIFY(Testing::itemTexts(loaded).isEmpty());
 
         select(available, {QStringLiteral("Arms"), QStringLiteral("Back"), QStringLiteral("Chest")});
         QTest::mousePress(child<QToolButton>(window, "cmdAdd"), Qt::LeftButton);
-        QCOMPARE(entries(loaded), (QStringList{"Chest", "Back", "Arms"}));
-        QCOMPARE(entries(available), QStringList{"Legs"});
+        QCOMPARE(Testing::itemTexts(loaded), (QStringList{"Chest", "Back", "Arms"}));
+        QCOMPARE(Testing::itemTexts(available), QStringList{"Legs"});
         select(loaded, {QStringLiteral("Back")});
         QTest::mousePress(child<QToolButton>(window, "cmdDelete"), Qt::LeftButton);
-        QCOMPARE(entries(available), (QStringList{"Legs", "Back"}));
+        QCOMPARE(Testing::itemTexts(available), (QStringList{"Legs", "Back"}));
 
         // The grid of another kind is opened meanwhile: the save still writes this workout's weights set.
         gw().gstrWorkoutCategory = QStringLiteral("Cardio");
@@ -660,7 +647,7 @@ private slots:
         // The main program offers "**** Default ****" first.
         QPointer<frmExcersiseGroup> window = frmExcersiseGroup::showWindow(nullptr, false);
         auto* available = child<QListWidget>(window, "lstGroups");
-        QCOMPARE(entries(available), (QStringList{"**** Default ****", "Fail"}));
+        QCOMPARE(Testing::itemTexts(available), (QStringList{"**** Default ****", "Fail"}));
         select(available, {QStringLiteral("**** Default ****"), QStringLiteral("Fail")});
         child<QToolButton>(window, "cmdAdd")->click();
         Prompts::queueAnswers({PromptAnswer::Cancel});

@@ -64,14 +64,7 @@ private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
     QPointer<frmRurMeasurments> m_window;
 
-    template <class T> T* child(const QString& name) const
-    {
-        T* widget = m_window->findChild<T*>(name);
-        if (widget == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
-    }
+    template <class T> T* child(const QString& name) const { return Testing::child<T>(m_window, name); }
 
     QLineEdit* box(int index) const { return child<QLineEdit>(QStringLiteral("txtMeasurments_%1").arg(index)); }
     QAction* menu(const char* name) const { return child<QAction>(QLatin1String(name)); }
@@ -535,23 +528,21 @@ private slots:
 
     void rightButtonOffersHelp_data()
     {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<bool>("helps");
-        QTest::newRow("an entry box") << "txtMeasurments_3" << true;
-        QTest::newRow("the user number") << "lblTraineeId" << true;
-        QTest::newRow("the status line") << "pnlStatus" << true;
-        QTest::newRow("a caption") << "Label1" << false;
-        QTest::newRow("an option button") << "optMeasurements_0" << false;
-        QTest::newRow("the time picker") << "dtTime" << false;
+        Testing::helpPressColumns();
+        QTest::newRow("an entry box") << "txtMeasurments_3" << Qt::RightButton << true;
+        QTest::newRow("the user number") << "lblTraineeId" << Qt::RightButton << true;
+        QTest::newRow("the status line") << "pnlStatus" << Qt::RightButton << true;
+        QTest::newRow("a caption") << "Label1" << Qt::RightButton << false;
+        QTest::newRow("an option button") << "optMeasurements_0" << Qt::RightButton << false;
+        QTest::newRow("the time picker") << "dtTime" << Qt::RightButton << false;
     }
 
     void rightButtonOffersHelp()
     {
-        QFETCH(QString, control);
-        QFETCH(bool, helps);
         addTargets(QStringLiteral("Lee"));
         open();
-        QCOMPARE(Testing::menuPoppedUpBy(child<QWidget>(control)), helps ? QStringLiteral("mnuHelp") : QString());
+        const auto [popped, expected] = Testing::pressForHelp(m_window);
+        QCOMPARE(popped, expected);
     }
 
 private:

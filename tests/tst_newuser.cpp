@@ -103,14 +103,7 @@ class TestNewUser : public QObject
 private:
     QPointer<frmTraineeEntry> m_window;
 
-    template <class T> T* child(const char* name) const
-    {
-        T* widget = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return widget;
-    }
+    template <class T> T* child(const char* name) const { return Testing::child<T>(m_window, QLatin1String(name)); }
 
     bool tinted(const char* name) const { return child<QWidget>(name)->palette().color(QPalette::Base) == kTint; }
 

@@ -427,9 +427,7 @@ private slots:
         g().glngTrainerId = 7;
         g().gstrLastName = QStringLiteral("O'Neil");
         Clock::setFixed(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
-        QFile fixture(kFixtures + QStringLiteral("/weights.sql"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        Sql::execScript(QString::fromUtf8(fixture.readAll()), m_sandbox->db());
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("reports/weights.sql"), m_sandbox->db()));
         Sql::exec(QStringLiteral("CREATE TABLE CatalogueProbe (Probe INTEGER)"));
         Sql::exec(QStringLiteral("INSERT INTO CatalogueProbe VALUES (1)"));
         gstrReportTitle().clear();

@@ -56,15 +56,6 @@ QSet<int> boldDays(QCalendarWidget* calendar, const QDate& month)
     return days;
 }
 
-QStringList lines(const QListWidget* list)
-{
-    QStringList texts;
-    for (int line = 0; line < list->count(); ++line) {
-        texts << list->item(line)->text();
-    }
-    return texts;
-}
-
 int count(const QString& sql)
 {
     return Sql::scalar(sql).toInt();
@@ -157,7 +148,7 @@ private slots:
                                           : kind == WorkoutKind::Cardio ? kRide
                                                                         : kReach);
         }
-        QCOMPARE(lines(window->findChild<QListWidget*>(QStringLiteral("lstWorkouts"))), shown);
+        QCOMPARE(Testing::itemTexts(window->findChild<QListWidget*>(QStringLiteral("lstWorkouts"))), shown);
     }
 
     void aSaveSchedulesTheCombinationAndBothCalendarsMarkIt()

@@ -362,23 +362,20 @@ private slots:
 
     void menusAndHelp_data()
     {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<bool>("helps");
-        QTest::newRow("options frame") << "Frame1" << true;
-        QTest::newRow("sheets frame") << "Frame2" << true;
-        QTest::newRow("status line") << "sbStatusBar" << true;
-        QTest::newRow("Load") << "imgNew" << true;
-        QTest::newRow("a box") << "chkReportOptions_4" << false;
-        QTest::newRow("the report name") << "lblReportName" << false;
+        Testing::helpPressColumns();
+        QTest::newRow("options frame") << "Frame1" << Qt::RightButton << true;
+        QTest::newRow("sheets frame") << "Frame2" << Qt::RightButton << true;
+        QTest::newRow("status line") << "sbStatusBar" << Qt::RightButton << true;
+        QTest::newRow("Load") << "imgNew" << Qt::RightButton << true;
+        QTest::newRow("a box") << "chkReportOptions_4" << Qt::RightButton << false;
+        QTest::newRow("the report name") << "lblReportName" << Qt::RightButton << false;
     }
 
     void menusAndHelp()
     {
-        QFETCH(QString, control);
-        QFETCH(bool, helps);
         frmTestingEntry* window = open();
-        QCOMPARE(Testing::menuPoppedUpBy(Testing::child<QWidget>(window, control)),
-                 helps ? QStringLiteral("mnuHelp") : QString());
+        const auto [popped, expected] = Testing::pressForHelp(window);
+        QCOMPARE(popped, expected);
         QCOMPARE(window->statusText(), QStringLiteral("Select the reports you want and click load."));
         const QList<std::pair<const char*, QKeySequence>> keys{{"mnuLoad", QKeySequence(Qt::CTRL | Qt::Key_V)},
                                                                {"mnuExit", QKeySequence(Qt::CTRL | Qt::Key_E)},

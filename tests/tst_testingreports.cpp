@@ -9,7 +9,6 @@
 #include "core/Database.h"
 #include "core/Prompts.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -114,9 +113,7 @@ private:
 
     void loadFixture()
     {
-        QFile fixture(QStringLiteral(KORVANE_TEST_FIXTURES "/reports/testing.sql"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        Sql::execScript(QString::fromUtf8(fixture.readAll()), Database::connection());
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("reports/testing.sql")));
         for (const QString& stale : kStaleRows) {
             Sql::exec(stale);
         }

@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -422,9 +421,7 @@ private slots:
         QFETCH(bool, details);
         QFETCH(QStringList, printed);
         QFETCH(QStringList, absent);
-        QFile fixture(QStringLiteral(KORVANE_TEST_FIXTURES "/reports/testing.sql"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        Sql::execScript(QString::fromUtf8(fixture.readAll()), Database::connection());
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("reports/testing.sql")));
         Testing::signIn(7, QStringLiteral("Ann"), QStringLiteral("Lee"));
         g().gstrTraineeSex = sex;
         g().gstrReportsLoc = QStringLiteral(KORVANE_SOURCE_DIR "/reports");

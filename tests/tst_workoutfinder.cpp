@@ -227,11 +227,7 @@ private:
 
 template <class T> T* child(QWidget* window, const char* name)
 {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (found == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return found;
+    return Testing::child<T>(window, QLatin1String(name));
 }
 
 } // namespace

@@ -71,11 +71,7 @@ int count(const QString& sql)
 
 template <class T> T* child(QWidget* window, const char* name)
 {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (found == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return found;
+    return Testing::child<T>(window, QLatin1String(name));
 }
 
 QAction* action(QWidget* window, const char* name)
@@ -265,6 +261,12 @@ QStringList promptTexts()
 
 // The number of the user's design of the scheduled names.
 constexpr qint32 kDesignId = 42;
+
+// What a save at the minute of a workout already stored says: in a message, and in the status line.
+const QString kSameMinuteMessage =
+    QStringLiteral("There is already a workout saved at this date and time. Please change the date or time and then "
+                   "save or you can edit the existing workout that has already been completed.");
+const QString kSameMinuteStatus = QStringLiteral("There is already a workout saved at this date and time.");
 
 const QString kEditAndSave =
     QStringLiteral("Please edit the record and save. The new record will be saved with the changes........");
@@ -642,11 +644,8 @@ private slots:
         gridOf(window)->addRow(QStringLiteral("Deadlift\t1\t5\t225\t\t120\t\t"));
         Prompts::queueAnswers({PromptAnswer::Ok});
         window->mnuSave_Click();
-        QCOMPARE(Prompts::log().last().text,
-                 QStringLiteral("There is already a workout saved at this date and time. Please change the date or "
-                                "time and then save or you can edit the existing workout that has already been "
-                                "completed."));
-        QCOMPARE(window->statusText(), QStringLiteral("There is already a workout saved at this date and time."));
+        QCOMPARE(Prompts::log().last().text, kSameMinuteMessage);
+        QCOMPARE(window->statusText(), kSameMinuteStatus);
         QCOMPARE(Testing::databaseDigest(), before);
         QCOMPARE(gridOf(window)->rowCount(), 1);
     }
@@ -1134,11 +1133,8 @@ private slots:
         Prompts::queueAnswers({PromptAnswer::Ok});
         action(window, "mnuSave")->trigger();
         QCOMPARE(Prompts::log().last().title, caption);
-        QCOMPARE(Prompts::log().last().text,
-                 QStringLiteral("There is already a workout saved at this date and time. Please change the date or "
-                                "time and then save or you can edit the existing workout that has already been "
-                                "completed."));
-        QCOMPARE(window->statusText(), QStringLiteral("There is already a workout saved at this date and time."));
+        QCOMPARE(Prompts::log().last().text, kSameMinuteMessage);
+        QCOMPARE(window->statusText(), kSameMinuteStatus);
         QCOMPARE(Testing::databaseDigest(), before);
     }
 
@@ -1602,7 +1598,7 @@ private slots:
         child<QTimeEdit>(window, "dtWorkOutTime")->setTime(QTime(19, 0, 30));
         const QByteArray before = Testing::databaseDigest();
         action(window, "mnuSave")->trigger();
-        QCOMPARE(window->statusText(), QStringLiteral("There is already a workout saved at this date and time."));
+        QCOMPARE(window->statusText(), kSameMinuteStatus);
         QCOMPARE(Testing::databaseDigest(), before);
         QVERIFY(action(window, "mnuSave")->isEnabled());
         QVERIFY(gridOf(window)->isEnabled());

@@ -167,6 +167,16 @@ QList<QPair<QString, QString>> fixtureUserColumns()
     return columns;
 }
 
+bool runFixtureScript(const QString& name, const QSqlDatabase& db)
+{
+    QFile file(QStringLiteral(KORVANE_TEST_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    Sql::execScript(QString::fromUtf8(file.readAll()), db);
+    return true;
+}
+
 void makeDatabase(const QString& path, const QStringList& statements)
 {
     const QString name = QStringLiteral("fixture");

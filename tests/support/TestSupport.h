@@ -74,6 +74,10 @@ template <class T> T* child(const QObject* window, const QString& name)
 // Every user-number column with its table, as the fixture "user_columns.txt" lists them.
 QList<QPair<QString, QString>> fixtureUserColumns();
 
+// Runs the script of statements in the fixture file (its path below the fixtures folder) on the
+// database; false when there is no such file.
+bool runFixtureScript(const QString& name, const QSqlDatabase& db = Database::connection());
+
 // A database file of SQLite made by the statements, under a connection of its own.
 void makeDatabase(const QString& path, const QStringList& statements);
 
