@@ -73,12 +73,11 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     m_ui->Frame1->setPalette(darkBlue);
 
     const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     buildMenus();
 
     PictureButtons* pictures = furniture.pictures;
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgSaveTest, [this] { imgSaveTest_Click(); });
     // The frames, the pickers, the heart-rate box and the status line offer the Help menu on the right
     // button; captions, the other boxes and the two small buttons do not.
