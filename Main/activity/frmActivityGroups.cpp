@@ -44,9 +44,8 @@ frmActivityGroups::frmActivityGroups(QWidget* parent) : QDialog(parent), m_ui(ne
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, bar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+        WindowParts::furnish(this, bar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
-    furniture.pictures->add(m_ui->imgExit, [this] { close(); });
     QListWidget* list = m_ui->lstExersiseGroups;
     for (QWidget* surface : {static_cast<QWidget*>(list), list->viewport()}) {
         surface->setContextMenuPolicy(Qt::PreventContextMenu);

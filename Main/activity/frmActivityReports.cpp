@@ -53,12 +53,11 @@ frmActivityReports::frmActivityReports(QWidget* parent) : QMainWindow(parent), m
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     buildMenus(furniture.fileMenu, furniture.helpMenu);
 
     PictureButtons* pictures = furniture.pictures;
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgNew, [this] { imgNew_Click(); });
     // The frames and the status line offer the Help menu on the right button; the boxes in them do not.
     for (QWidget* surface :

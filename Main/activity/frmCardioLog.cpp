@@ -9,6 +9,7 @@
 #include "activity/logic/ActivityEnergy.h"
 #include "activity/logic/BodyWeightLookup.h"
 
+#include "EntryChecks.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "TypedDateTime.h"
@@ -23,7 +24,6 @@
 #include "core/TextCut.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,12 +73,11 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     m_ui->Frame1->setPalette(darkBlue);
 
     const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     buildMenus();
 
     PictureButtons* pictures = furniture.pictures;
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgSaveTest, [this] { imgSaveTest_Click(); });
     // The frames, the pickers, the heart-rate box and the status line offer the Help menu on the right
     // button; captions, the other boxes and the two small buttons do not.
@@ -108,7 +107,9 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     m_ui->fpAvgHeartRate->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), m_ui->fpAvgHeartRate));
     m_ui->cmdLookup->setIcon(magnifyingGlass());
-    m_ui->fpDistance->installEventFilter(this);
+    // The Miles box is checked when the focus moves on to another control of the window.
+    m_leaveChecks = new LeaveChecks(this);
+    m_leaveChecks->add(m_ui->fpDistance, [this] { fpDistance_Validate(); });
 
     connect(m_ui->cboActivity, qOverload<int>(&QComboBox::activated), this, &frmCardioLog::cboActivity_Click);
     connect(m_ui->cmdLookup, &QToolButton::clicked, this, [] { frmActivityLookup::PassValues(); });
@@ -311,18 +312,6 @@ void frmCardioLog::fpDistance_Validate()
     m_status->setText(QStringLiteral("Miles is a numeric field. "));
 }
 
-bool frmCardioLog::eventFilter(QObject* watched, QEvent* event)
-{
-    // The Miles box is checked when the focus moves on to another control of the window.
-    if (watched == m_ui->fpDistance && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            fpDistance_Validate();
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 LoggedActivity frmCardioLog::entry() const
 {
     LoggedActivity activity;
@@ -346,7 +335,7 @@ void frmCardioLog::imgSaveTest_Click()
     const QString before = m_status->text();
     m_status->setText(QStringLiteral("Record saved....."));
     // Leaving the Miles box checks it; so does a distance that never had the focus.
-    m_ui->picCurserPark->setFocus();
+    m_leaveChecks->park(m_ui->picCurserPark);
     if (!m_ui->fpDistance->text().isEmpty() && !modVtrUtility::readNumber(m_ui->fpDistance->text())) {
         fpDistance_Validate();
     }

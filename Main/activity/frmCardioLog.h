@@ -17,6 +17,7 @@ class frmCardioLog;
 namespace Korvane {
 
 class ActivityCatalogue;
+class LeaveChecks;
 
 // "Activity Log Entry": the signed-in user logs one activity at a time, picked from a group of the
 // user's activity catalogue with its MET value, with its date, times and metrics; Calc works out the
@@ -64,9 +65,6 @@ public:
     // The key of the row under correction, if any.
     std::optional<qint64> rowUnderEdit() const { return m_rowUnderEdit; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Form_Load();
     void buildMenus();
@@ -78,6 +76,7 @@ private:
 
     const QScopedPointer<Ui::frmCardioLog> m_ui;
     QLabel* m_status = nullptr;
+    LeaveChecks* m_leaveChecks = nullptr;
     std::optional<qint64> m_rowUnderEdit;
     // The body weight of the latest calculation, or of the activity under correction.
     std::optional<double> m_weight;

@@ -210,7 +210,7 @@ frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     }
 
     const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     m_leaveChecks = new LeaveChecks(this);
     side(Sex::Women).sexOption = m_ui->optBodyFat_0;
@@ -227,7 +227,6 @@ frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
         });
     }
     buildMenus(furniture.fileMenu, furniture.helpMenu);
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgSaveTest, [this] { imgSaveTest_Click(); });
     pictures->addHelpSurfaces(
         {m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->Frame4, m_ui->Frame5, m_ui->sbStatusBar});

@@ -148,7 +148,7 @@ frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(
     layOut();
 
     const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_hint = std::make_unique<HintLine>(furniture.statusPanel);
     const auto group = [this](const QList<QAbstractButton*>& buttons, void (frmRurBodyWeight::*click)(int)) {
         auto* options = new OptionGroup(this);
@@ -164,7 +164,6 @@ frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(
     buildChecks();
 
     PictureButtons* pictures = furniture.pictures;
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgSave, [this] { imgSave_Click(); });
     pictures->add(m_ui->cmdCalculate_0, [this] { cmdCalculate_Click(0); });
     pictures->add(m_ui->cmdCalculate_1, [this] { cmdCalculate_Click(1); });

@@ -85,13 +85,12 @@ frmRurMeasurments::frmRurMeasurments(QWidget* parent) : QMainWindow(parent), m_u
     TestWindowParts::paint(m_ui->lblTraineeId, QPalette::Window, Qt::white);
 
     const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     buildBoxes();
     buildMenus(furniture.fileMenu, furniture.helpMenu);
 
     PictureButtons* pictures = furniture.pictures;
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgSave, [this] { imgSave_Click(); });
     QList<QWidget*> surfaces{m_ui->Frame1,   m_ui->Frame4,         m_ui->lblTraineeId,
                              m_ui->txtNotes, m_ui->dtmTestingDate, m_ui->sbStatusBar};

@@ -38,10 +38,9 @@ frmAddTask::frmAddTask(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmA
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     PictureButtons* pictures = furniture.pictures;
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->imgNew, [this] { imgNew_Click(); });
     pictures->add(m_ui->imgSave, [this] { imgSave_Click(); });
     for (QWidget* surface :

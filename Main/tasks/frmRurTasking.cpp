@@ -45,10 +45,9 @@ frmRurTasking::frmRurTasking(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     PictureButtons* pictures = furniture.pictures;
-    pictures->add(m_ui->imgExit, [this] { close(); });
     pictures->add(m_ui->cmdAddTask, [this] { frmAddTask::showAddTask(); });
     pictures->add(m_ui->cmdUpdateTask, [this] { cmdUpdateTask_Click(); });
     pictures->add(m_ui->cmdRefreshTask, [this] { cmdRefreshTask_Click(); });

@@ -1,8 +1,5 @@
 #include "TestWindowParts.h"
 
-#include "PictureButtons.h"
-
-#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,10 +11,7 @@ WindowParts::Furniture furnish(QWidget* window, QWidget* surface, QMenuBar* bar,
                                QAbstractButton* closePicture)
 {
     WindowParts::furnishClassicWindow(window, surface);
-    const WindowParts::Furniture furniture =
-        WindowParts::furnish(window, bar, statusBar, contextId, [window] { window->close(); });
-    furniture.pictures->add(closePicture, [window] { window->close(); });
-    return furniture;
+    return WindowParts::furnish(window, bar, statusBar, contextId, closePicture);
 }
 
 void addSave(QMenu* fileMenu, std::function<void()> save)

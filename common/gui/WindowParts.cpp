@@ -123,6 +123,13 @@ Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int con
     return furniture;
 }
 
+Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int contextId, QAbstractButton* closePicture)
+{
+    const Furniture furniture = furnish(window, bar, statusBar, contextId, [window] { window->close(); });
+    furniture.pictures->add(closePicture, [window] { window->close(); });
+    return furniture;
+}
+
 void centreOnScreen(QWidget* window)
 {
     if ((window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {

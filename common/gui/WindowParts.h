@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QAction;
 class QCalendarWidget;
@@ -49,6 +50,8 @@ struct Furniture
     PictureButtons* pictures;
 };
 Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int contextId, std::function<void()> close);
+// The same with "Close" closing the window, which its Close picture does too.
+Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int contextId, QAbstractButton* closePicture);
 
 // Runs the action on a left double click anywhere in the list, on a line or below the lines; the
 // press before it has chosen the line under the pointer.
