@@ -1,5 +1,7 @@
 #include "DesignPreview.h"
 
+#include "logic/GridTables.h"
+
 #include "core/Database.h"
 
 #include <QStringList>
@@ -7,90 +9,70 @@
 namespace Korvane::DesignPreview {
 namespace {
 
-// A column of the work table and the design column it copies; a missing number becomes 0, a
-// missing text an empty text.
+// A column of the work table that takes one of the design's exercise columns; a missing number
+// becomes 0, a missing text an empty text.
 struct Copied
 {
     const char* target;
-    const char* source;
     bool number = false;
 };
 
-// How one kind of design reaches the work table.
+// Where one kind of design lands in the work table; the design's own table and columns are its
+// kind's (GridKind::design).
 struct Kind
 {
-    const char* table;
-    const char* user;
-    const char* type;
-    const char* program;
-    const char* workout;
-    const char* order;
+    WorkoutKind kind;
+    const char* typeTarget;
+    const char* programTarget;
+    const char* workoutTarget;
+    // One per exercise column of the kind's design, in the same order.
+    QVector<Copied> exercises;
     const char* orderTarget;
     const char* notesTarget;
     int showOrder; // 3 weights, 2 cardio, 1 stretching
-    int notesKind; // the kind code of its notes: 1 weights, 2 cardio, 3 stretching
-    QVector<Copied> columns;
 };
 
-const Kind kWeights{"WeightDesign",
-                    "WorkOut_TrainerNum",
-                    "WorkOut_Type",
-                    "WorkOut_Program",
-                    "WorkOut_Name",
-                    "WorkOut_Log",
+const Kind kWeights{WorkoutKind::Weights,
+                    "Preview_Type",
+                    "Preview_Program",
+                    "Preview_Name",
+                    {{"Preview_Exersise"},
+                     {"Preview_Sets", true},
+                     {"Preview_Reps", true},
+                     {"Preview_Weight", true},
+                     {"Preview_Tempo"},
+                     {"Preview_Rest", true},
+                     {"Preview_Max", true}},
                     "Preview_Order",
                     "Weights_Notes",
-                    3,
-                    1,
-                    {{"Preview_Type", "WorkOut_Type"},
-                     {"Preview_Program", "WorkOut_Program"},
-                     {"Preview_Name", "WorkOut_Name"},
-                     {"Preview_Exersise", "WorkOut_Exersise"},
-                     {"Preview_Sets", "WorkOut_Sets", true},
-                     {"Preview_Reps", "WorkOut_Reps", true},
-                     {"Preview_Weight", "WorkOut_Weight", true},
-                     {"Preview_Tempo", "WorkOut_Tempo"},
-                     {"Preview_Rest", "WorkOut_Rest", true},
-                     {"Preview_Max", "WorkOut_Max", true}}};
+                    3};
 
-const Kind kCardio{"CardioDesign",
-                   "Cardio_TrainerNum",
-                   "Cardio_Type",
-                   "Cardio_Program",
-                   "Cardio_Name",
-                   "Cardio_Log",
+const Kind kCardio{WorkoutKind::Cardio,
+                   "CardioPreview_Type",
+                   "CardioPreview_Program",
+                   "CardioPreview_WorkOut",
+                   {{"CardioPreview_Exersise"},
+                    {"CardioPreview_Duration", true},
+                    {"CardioPreview_Intensity", true},
+                    {"CardioPreview_HRH", true},
+                    {"CardioPreview_Options"},
+                    {"CardioPreview_Rest", true}},
                    "CardioPreview_Order",
                    "Cardio_Notes",
-                   2,
-                   2,
-                   {{"CardioPreview_Type", "Cardio_Type"},
-                    {"CardioPreview_Program", "Cardio_Program"},
-                    {"CardioPreview_WorkOut", "Cardio_Name"},
-                    {"CardioPreview_Exersise", "Cardio_Exersise"},
-                    {"CardioPreview_Duration", "Cardio_Duration", true},
-                    {"CardioPreview_Intensity", "Cardio_Intensity", true},
-                    {"CardioPreview_HRH", "Cardio_Hr", true},
-                    {"CardioPreview_Rest", "Cardio_Rest", true},
-                    {"CardioPreview_Options", "Cardio_Options"}}};
+                   2};
 
-const Kind kStretching{"StretchingDesign",
-                       "Stretching_TrainerNum",
-                       "Stretching_Type",
-                       "Stretching_Program",
-                       "Stretching_Name",
-                       "Stretching_Log",
+const Kind kStretching{WorkoutKind::Stretching,
+                       "StretchingPreview_Type",
+                       "StretchingPreview_Program",
+                       "StretchingPreview_Workout",
+                       {{"StretchingPreview_Exersise"},
+                        {"StretchingPreview_WarmUp", true},
+                        {"StretchingPreview_Hold", true},
+                        {"StretchingPreview_Rest", true},
+                        {"StretchingPreview_Part"}},
                        "StretchingPreview_Order",
                        "Stretching_Notes",
-                       1,
-                       3,
-                       {{"StretchingPreview_Type", "Stretching_Type"},
-                        {"StretchingPreview_Program", "Stretching_Program"},
-                        {"StretchingPreview_Workout", "Stretching_Name"},
-                        {"StretchingPreview_Exersise", "Stretching_Exersise"},
-                        {"StretchingPreview_WarmUp", "Stretching_WarmUp", true},
-                        {"StretchingPreview_Hold", "Stretching_Hold", true},
-                        {"StretchingPreview_Rest", "Stretching_Rest", true},
-                        {"StretchingPreview_Part", "Stretching_Part"}}};
+                       1};
 
 QString trimmed(const char* column, bool number)
 {
@@ -99,39 +81,45 @@ QString trimmed(const char* column, bool number)
 
 // The design's note: matched on the user and the trimmed names; the kind's own note before one
 // stored without a kind.
-QString noteOf(const Kind& kind)
+QString noteOf(const GridKind& kind)
 {
-    return QStringLiteral("coalesce((SELECT trim(n.Notes_Text) FROM Workout_Notes n WHERE n.Notes_Trainer = d.%1 "
-                          "AND trim(n.Notes_Workout) = %2 COLLATE NOCASE AND trim(n.Notes_Type) = %3 COLLATE NOCASE "
-                          "AND trim(n.Notes_Program) = %4 COLLATE NOCASE "
-                          "AND (n.Notes_Workout_Type = %5 OR n.Notes_Workout_Type IS NULL) "
+    const WorkoutTable& design = kind.design;
+    return QStringLiteral("coalesce((SELECT trim(n.Notes_Text) FROM %1 n WHERE n.Notes_Trainer = d.%2 "
+                          "AND trim(n.Notes_Workout) = %3 COLLATE NOCASE AND trim(n.Notes_Type) = %4 COLLATE NOCASE "
+                          "AND trim(n.Notes_Program) = %5 COLLATE NOCASE "
+                          "AND (n.Notes_Workout_Type = %6 OR n.Notes_Workout_Type IS NULL) "
                           "ORDER BY n.Notes_Workout_Type IS NULL, n.rowid LIMIT 1), '')")
-        .arg(QLatin1String(kind.user), trimmed(kind.workout, false), trimmed(kind.type, false),
-             trimmed(kind.program, false))
-        .arg(kind.notesKind);
+        .arg(QLatin1String(design.notes), QLatin1String(design.user), trimmed(design.name, false),
+             trimmed(design.type, false), trimmed(design.program, false))
+        .arg(kind.notesCode);
 }
 
-void copy(const QSqlDatabase& db, qint32 user, const Kind& kind, const DesignName& design)
+void copy(const QSqlDatabase& db, qint32 user, const Kind& target, const DesignName& name)
 {
-    if (design.isEmpty()) {
+    if (name.isEmpty()) {
         return;
     }
-    QStringList targets;
-    QStringList sources;
-    for (const Copied& column : kind.columns) {
-        targets << QLatin1String(column.target);
-        sources << trimmed(column.source, column.number);
+    const GridKind& kind = *GridKind::of(target.kind);
+    const WorkoutTable& design = kind.design;
+    Q_ASSERT(static_cast<size_t>(target.exercises.size()) == design.exerciseColumns.size());
+    QStringList targets{QLatin1String(target.typeTarget), QLatin1String(target.programTarget),
+                        QLatin1String(target.workoutTarget)};
+    QStringList sources{trimmed(design.type, false), trimmed(design.program, false), trimmed(design.name, false)};
+    for (int column = 0; column < target.exercises.size(); ++column) {
+        const Copied& copied = target.exercises.at(column);
+        targets << QLatin1String(copied.target);
+        sources << trimmed(design.exerciseColumns.at(static_cast<size_t>(column)), copied.number);
     }
-    targets << QLatin1String(kind.notesTarget) << QLatin1String(kind.orderTarget)
+    targets << QLatin1String(target.notesTarget) << QLatin1String(target.orderTarget)
             << QStringLiteral("Preview_ShowOrder");
-    sources << noteOf(kind) << QStringLiteral("d.") + QLatin1String(kind.order) << QString::number(kind.showOrder);
+    sources << noteOf(kind) << QStringLiteral("d.") + QLatin1String(design.order) << QString::number(target.showOrder);
     Sql::exec(QStringLiteral("INSERT INTO PreviewWorkoutWorkfile (%1) SELECT %2 FROM %3 d WHERE d.%7 = ? "
                              "AND trim(d.%4) = trim(?) COLLATE NOCASE AND trim(d.%5) = trim(?) COLLATE NOCASE "
                              "AND trim(d.%6) = trim(?) COLLATE NOCASE ORDER BY d.%8")
                   .arg(targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")),
-                       QLatin1String(kind.table), QLatin1String(kind.type), QLatin1String(kind.program),
-                       QLatin1String(kind.workout), QLatin1String(kind.user), QLatin1String(kind.order)),
-              {user, design.type, design.program, design.workout}, db);
+                       QLatin1String(design.table), QLatin1String(design.type), QLatin1String(design.program),
+                       QLatin1String(design.name), QLatin1String(design.user), QLatin1String(design.order)),
+              {user, name.type, name.program, name.workout}, db);
 }
 
 } // namespace

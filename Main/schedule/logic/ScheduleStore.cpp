@@ -173,12 +173,12 @@ int ScheduleStore::writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, 
                            QStringLiteral("No occurrence number could be drawn for the workout."));
         }
         const QString date = SystemFormats::isoDate(day);
-        Sql::exec(
-            QStringLiteral("INSERT INTO Schedule_Notes (Notes_Type, Notes_Program, Notes_Workout, Notes_Trainer, "
-                           "Notes_Date, Notes_Time, Notes_Text, Notes_Workout_Type) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {design.names.type, design.names.program, design.names.workout, plan.user, date, time,
-             design.note.isNull() ? QStringLiteral("") : design.note.trimmed(), gridKind.notesCode},
-            m_db);
+        Sql::exec(QStringLiteral("INSERT INTO %1 (Notes_Type, Notes_Program, Notes_Workout, Notes_Trainer, Notes_Date, "
+                                 "Notes_Time, Notes_Text, Notes_Workout_Type) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(quoted(gridKind.schedule.notes)),
+                  {design.names.type, design.names.program, design.names.workout, plan.user, date, time,
+                   design.note.isNull() ? QStringLiteral("") : design.note.trimmed(), gridKind.notesCode},
+                  m_db);
         const QVariantList head{id,
                                 design.id,
                                 design.names.type,
