@@ -68,7 +68,6 @@ void LibraryWindow::present(QDialog* window, bool modal)
 
 void LibraryWindow::addHelpSurface(QWidget* surface)
 {
-    surface->setContextMenuPolicy(Qt::NoContextMenu);
     // A list's or box's mouse presses reach its viewport.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(surface)) {
         m_pictures->addHelpSurface(area->viewport());

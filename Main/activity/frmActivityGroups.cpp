@@ -47,10 +47,7 @@ frmActivityGroups::frmActivityGroups(QWidget* parent) : QDialog(parent), m_ui(ne
         WindowParts::furnish(this, bar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     QListWidget* list = m_ui->lstExersiseGroups;
-    for (QWidget* surface : {static_cast<QWidget*>(list), list->viewport()}) {
-        surface->setContextMenuPolicy(Qt::PreventContextMenu);
-        furniture.pictures->addHelpSurface(surface);
-    }
+    furniture.pictures->addHelpSurfaces({list, list->viewport()});
     // F1 on the name box and on the list opens their own topics.
     m_ui->txtAddGroup->installEventFilter(this);
     list->installEventFilter(this);

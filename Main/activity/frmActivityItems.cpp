@@ -55,11 +55,8 @@ frmActivityItems::frmActivityItems(QWidget* parent) : QMainWindow(parent), m_ui(
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
     m_status = furniture.statusPanel;
     // The frame, its captions, the name box and the list offer the Help menu on the right button.
-    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->fraHeadings, m_ui->txtActivities,
-                                                            m_ui->lstActivities, m_ui->lstActivities->viewport()}) {
-        surface->setContextMenuPolicy(Qt::PreventContextMenu);
-        furniture.pictures->addHelpSurface(surface);
-    }
+    furniture.pictures->addHelpSurfaces(
+        {m_ui->Frame1, m_ui->fraHeadings, m_ui->txtActivities, m_ui->lstActivities, m_ui->lstActivities->viewport()});
     for (QWidget* quiet : std::initializer_list<QWidget*>{m_ui->cmdAdd, m_ui->cmdDelete, m_ui->txtMets}) {
         quiet->setAttribute(Qt::WA_NoMousePropagation);
     }

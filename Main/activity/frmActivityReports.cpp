@@ -60,11 +60,7 @@ frmActivityReports::frmActivityReports(QWidget* parent) : QMainWindow(parent), m
     PictureButtons* pictures = furniture.pictures;
     pictures->add(m_ui->imgNew, [this] { imgNew_Click(); });
     // The frames and the status line offer the Help menu on the right button; the boxes in them do not.
-    for (QWidget* surface :
-         std::initializer_list<QWidget*>{m_ui->Frame1_2, m_ui->Frame2, m_ui->Frame3, m_ui->sbStatusBar, m_status}) {
-        surface->setContextMenuPolicy(Qt::PreventContextMenu);
-        pictures->addHelpSurface(surface);
-    }
+    pictures->addHelpSurfaces({m_ui->Frame1_2, m_ui->Frame2, m_ui->Frame3, m_ui->sbStatusBar, m_status});
     for (QWidget* quiet : m_ui->Frame1_2->findChildren<QWidget*>()) {
         if (quiet != m_ui->Frame2 && quiet != m_ui->Frame3) {
             quiet->setAttribute(Qt::WA_NoMousePropagation);

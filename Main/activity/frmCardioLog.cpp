@@ -92,7 +92,6 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
         }
     }
     for (QWidget* surface : std::as_const(surfaces)) {
-        surface->setContextMenuPolicy(Qt::PreventContextMenu);
         pictures->addHelpSurface(surface);
     }
     for (QWidget* quiet : m_ui->centralwidget->findChildren<QWidget*>()) {

@@ -69,13 +69,6 @@ QString boxWhatsThis(const GirthBoxes::Box& box)
         .arg(side, site);
 }
 
-// The right mouse button on the control pops up the Help menu and nothing else.
-void addHelpSurface(PictureButtons* pictures, QWidget* control)
-{
-    control->setContextMenuPolicy(Qt::PreventContextMenu);
-    pictures->addHelpSurface(control);
-}
-
 } // namespace
 
 frmRurMeasurments::frmRurMeasurments(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmRurMeasurments)
@@ -101,7 +94,7 @@ frmRurMeasurments::frmRurMeasurments(QWidget* parent) : QMainWindow(parent), m_u
         }
     }
     for (QWidget* surface : std::as_const(surfaces)) {
-        addHelpSurface(pictures, surface);
+        pictures->addHelpSurface(surface);
     }
 
     m_optMeasurements = {m_ui->optMeasurements_0, m_ui->optMeasurements_1};

@@ -87,10 +87,7 @@ frmTestingEntry::frmTestingEntry(QWidget* parent) : QMainWindow(parent), m_ui(ne
     pictures->add(m_ui->imgNew, [this] { imgNew_Click(); });
     // The frames and the status line offer the Help menu on the right button; the boxes and the
     // labels do not.
-    for (QWidget* surface : std::initializer_list<QWidget*>{m_ui->Frame1, m_ui->Frame2, m_ui->sbStatusBar, m_status}) {
-        surface->setContextMenuPolicy(Qt::PreventContextMenu);
-        pictures->addHelpSurface(surface);
-    }
+    pictures->addHelpSurfaces({m_ui->Frame1, m_ui->Frame2, m_ui->sbStatusBar, m_status});
     for (QWidget* quiet : std::initializer_list<QWidget*>{m_ui->lblReport, m_ui->lblReportName}) {
         quiet->setAttribute(Qt::WA_NoMousePropagation);
     }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWidget>
 
 namespace Korvane {
 
@@ -20,6 +21,8 @@ void PictureButtons::add(QAbstractButton* button, std::function<void()> action)
 
 void PictureButtons::addHelpSurface(QWidget* surface)
 {
+    // The right button there belongs to the Help menu alone: no menu of the control's own.
+    surface->setContextMenuPolicy(Qt::PreventContextMenu);
     surface->installEventFilter(this);
 }
 

@@ -17,7 +17,7 @@ namespace Korvane {
 // button other than the right one is pressed on it (and on Space or Enter like any button); the
 // right button on a picture button or on one of the window's help surfaces (its background, frames,
 // grids) pops up the window's Help menu with "Help Contents" as its default item, and does nothing
-// else.
+// else (the control shows no menu of its own there).
 class PictureButtons : public QObject
 {
     Q_OBJECT
