@@ -17,6 +17,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/logic/ComponentCommands.h"
+#include "shell/logic/MainCalendar.h"
 #include "shell/logic/MainMenus.h"
 #include "shell/logic/MainStatus.h"
 #include "shell/logic/SignOff.h"
@@ -403,8 +404,7 @@ void frmMain::pickDay()
 
 void frmMain::changeMonth(int year, int month)
 {
-    const QDate selected = m_ui->MonthView1->selectedDate();
-    g().gdtmCurrentDate = QDate(year, month, qMin(selected.day(), QDate(year, month, 1).daysInMonth()));
+    g().gdtmCurrentDate = MainCalendar::dayInMonth(m_ui->MonthView1->selectedDate(), year, month);
     m_ui->fpHistory->clear();
     PopulateCalendar();
 }
