@@ -1,4 +1,4 @@
-#include "signin/ProgramStart.h"
+#include "shell/ProgramStart.h"
 #include "signin/frmLogin.h"
 
 #include <QApplication>

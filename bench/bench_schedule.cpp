@@ -6,7 +6,7 @@
 
 #include "schedule/logic/ScheduleDesigns.h"
 #include "schedule/logic/ScheduleStore.h"
-#include "shell/logic/MainWindowData.h"
+#include "tasks/logic/MainWindowData.h"
 
 #include "logic/GridTables.h"
 #include "logic/WorkoutStore.h"

@@ -1,10 +1,12 @@
 // Start-up and sign-in times.
-//   startToWindow/minimal, startToWindow/korvane: a process started until its first window is shown,
-//     a plain Qt Widgets program against Korvane's login window (Korvane's target: at most 1.5 times).
+//   startToWindow/minimal, startToWindow/korvane: a process started until its first window takes
+//     input: a plain Qt Widgets program's window shown, against Korvane's login window once its
+//     deferred start-up has run (Korvane's target: at most 1.5 times).
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
 #include "BenchMain.h"
 #include "ProgramFolder.h"
+#include "shell/MainWindowOpener.h"
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
 
@@ -65,6 +67,7 @@ void signInToMainWindow(benchmark::State& state)
     WindowPause::setScale(0);
     CommonGui::install();
     frmLogin login;
+    QObject::connect(&login, &frmLogin::signedIn, &showMainWindow);
     login.Form_Load();
     login.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(ProgramFolder::UserName);
     for (auto _ : state) {

@@ -1,13 +1,14 @@
-// Started by bench_startup and bench_startup_history: shows the first window, and ends the moment a
-// window is shown, or signs in.
-//   bench_startup_child minimal          the smallest Qt Widgets program: a label in a window
-//   bench_startup_child korvane FOLDER   Korvane's start-up with FOLDER as the program folder
+// Started by bench_startup and bench_startup_history: shows the first window and ends once it takes
+// input, or signs in.
+//   bench_startup_child minimal          the smallest Qt Widgets program: ends when its window shows
+//   bench_startup_child korvane FOLDER   Korvane's start-up with FOLDER as the program folder: ends
+//       when the login window has run its deferred start-up and is back waiting for input
 //   bench_startup_child signin FOLDER NAME PASSWORD
 //       Korvane's start-up; prints "ready" when the login window takes a sign-in, then signs in
 //       with NAME and PASSWORD (without the splash's pause) and prints "signed-in MILLISECONDS",
 //       the time from Login pressed until the main window is shown with the user's month.
+#include "shell/ProgramStart.h"
 #include "shell/frmMain.h"
-#include "signin/ProgramStart.h"
 #include "signin/frmLogin.h"
 
 #include "WindowPause.h"
@@ -99,12 +100,15 @@ int main(int argc, char* argv[])
         Korvane::Deliverable::setFolder(args.value(2));
         Korvane::WindowPause::setScale(0);
         std::unique_ptr<Korvane::frmLogin> login;
-        OnEvent shown(windowShown, [] { std::_Exit(0); });
         OnEvent ready(loginReady, [&] {
+            if (mode == QLatin1String("korvane")) {
+                QTimer::singleShot(0, [] { std::_Exit(0); });
+                return;
+            }
             say("ready");
             QTimer::singleShot(0, [&] { signIn(login.get(), args.value(3), args.value(4)); });
         });
-        app.installEventFilter(mode == QLatin1String("korvane") ? &shown : &ready);
+        app.installEventFilter(&ready);
         login = Korvane::startProgram();
         return QApplication::exec();
     }

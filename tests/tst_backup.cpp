@@ -6,9 +6,9 @@
 
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
-#include "shell/logic/PCCBackup.h"
 #include "shell/logic/ProgramLauncher.h"
 #include "signin/logic/InstanceLock.h"
+#include "signin/logic/PCCBackup.h"
 
 #include "FileChooser.h"
 #include "core/Database.h"

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "HelpWindow.h"
+#include "shell/MainWindowOpener.h"
 #include "shell/frmMain.h"
 #include "users/frmTraineeEntry.h"
 #include "users/logic/NewUser.h"
@@ -112,6 +113,7 @@ private:
     {
         g().gstrTraineeMode = QStringLiteral("New");
         m_window = new frmTraineeEntry(QStringLiteral("Dana"), QStringLiteral("Secret 1"));
+        connect(m_window, &frmTraineeEntry::signedIn, &showMainWindow);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
@@ -456,6 +458,7 @@ private slots:
         QPointer<frmTraineeEntry> first = m_window;
         fillIn();
         m_window = new frmTraineeEntry(QStringLiteral("Kim"), QStringLiteral("Secret 2"));
+        connect(m_window, &frmTraineeEntry::signedIn, &showMainWindow);
         m_window->show();
         fillIn();
         child<QLineEdit>("txtFirstName")->setText(QStringLiteral("Kim"));

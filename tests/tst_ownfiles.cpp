@@ -10,9 +10,9 @@
 #include "core/Schema.h"
 #include "core/SignIn.h"
 #include "core/WorkingCopy.h"
-#include "shell/logic/PCCBackup.h"
 #include "signin/logic/Compaction.h"
 #include "signin/logic/DatabaseFiles.h"
+#include "signin/logic/PCCBackup.h"
 
 #include <QDir>
 #include <QFile>

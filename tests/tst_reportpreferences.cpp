@@ -2,7 +2,7 @@
 // the rows of other users and other report names never touched.
 #include "TestSupport.h"
 
-#include "reportoptions/logic/ReportPreferences.h"
+#include "viewer/logic/ReportPreferences.h"
 
 #include "core/Database.h"
 

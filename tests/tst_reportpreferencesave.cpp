@@ -3,7 +3,7 @@
 // saved row kept when the replace is declined or fails.
 #include "TestSupport.h"
 
-#include "reportoptions/logic/ReportPreferenceSave.h"
+#include "viewer/logic/ReportPreferenceSave.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "WorkerRuns.h"
 
+#include "shell/MainWindowOpener.h"
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
 #include "signin/vadOdaZevizaradu.h"
@@ -22,6 +23,7 @@
 #include "signin/logic/InstanceLock.h"
 #include "signin/logic/SignInLogic.h"
 #include "users/logic/Birthdays.h"
+#include "users/logic/PersonalMetrics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,6 +176,7 @@ private slots:
         ProgramFolder folder;
         folder.addUser(3, stored, QStringLiteral("s3cret'pw"), QStringLiteral("Dana"), QStringLiteral("Smith"));
         frmLogin login;
+        connect(&login, &frmLogin::signedIn, &showMainWindow);
         login.Form_Load();
         login.show();
         type(login, typed, QStringLiteral("s3cret'pw"));
@@ -305,7 +308,9 @@ private slots:
         folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
                        QStringLiteral("Smith"));
         frmLogin::setNewAccountOpener([](const QString& loginName, const QString& password) {
-            (new frmTraineeEntry(loginName, password))->show();
+            auto* entry = new frmTraineeEntry(loginName, password);
+            connect(entry, &frmTraineeEntry::signedIn, &showMainWindow);
+            entry->show();
         });
         frmLogin login;
         login.Form_Load();
@@ -355,6 +360,7 @@ private slots:
         frmMain::instance()->hide();
         g() = SignInValues();
         frmLogin again;
+        connect(&again, &frmLogin::signedIn, &showMainWindow);
         again.Form_Load();
         type(again, QStringLiteral("sam lee"), QStringLiteral("run 5k"));
         again.cmdOK_Click();
@@ -620,11 +626,11 @@ private slots:
         Sql::exec(
             QStringLiteral("INSERT INTO Customers (Cust_TraineeID, Cust_TraineeSex, Cust_Height) VALUES (2, ' M ', ?)"),
             {height});
-        const auto metrics = SignInLogic::userMetrics(sandbox.db(), 2);
+        const auto metrics = PersonalMetrics::read(sandbox.db(), 2);
         QVERIFY(metrics.has_value());
         QCOMPARE(metrics->height, expected);
         QCOMPARE(metrics->sex, QStringLiteral("M"));
-        QVERIFY(!SignInLogic::userMetrics(sandbox.db(), 99).has_value());
+        QVERIFY(!PersonalMetrics::read(sandbox.db(), 99).has_value());
     }
 };
 

@@ -77,7 +77,7 @@ private slots:
             m_started << program;
             return true;
         });
-        SignOff::endSessionWhenUserGone();
+        SignOff::endSessionWhenUserGone(g());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 

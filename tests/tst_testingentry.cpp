@@ -5,9 +5,9 @@
 
 #include "report/RenderedReport.h"
 #include "report/clsVantorReports.h"
-#include "reportoptions/frmTestingEntry.h"
 #include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
+#include "worksheets/frmTestingEntry.h"
 
 #include "core/Database.h"
 #include "core/Prompts.h"

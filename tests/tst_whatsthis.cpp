@@ -29,7 +29,6 @@
 #include "frmMessageBox.h"
 #include "frmStatus.h"
 #include "frmStretchingGrid.h"
-#include "reportoptions/frmTestingEntry.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
@@ -46,6 +45,7 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "worksheets/frmTestingEntry.h"
 
 #include "core/Deliverable.h"
 #include "core/Prompts.h"

@@ -1,4 +1,4 @@
-// docs/windows.md lists every window of the source tree, each with the file it names.
+// docs/windows.md lists every window of the source tree once, each with the file it names.
 
 #include <QDir>
 #include <QDirIterator>
@@ -96,6 +96,9 @@ private slots:
             const auto match = rows.next();
             QVERIFY2(!match.captured(3).trimmed().isEmpty() && !match.captured(4).trimmed().isEmpty(),
                      qPrintable(match.captured(1) + QStringLiteral(": deliverable and opener are given")));
+            QVERIFY2(
+                !listed.contains(match.captured(1)),
+                qPrintable(match.captured(1) + QStringLiteral(" has more than one row: one row names every opener")));
             listed.insert(match.captured(1), match.captured(2));
         }
 

@@ -3,7 +3,7 @@
 // reports' templates are printed as the View command of "Testing Reports" prints them, from the
 // tests' fixture of test histories for Ann Lee (7) over its months, with details and a chart; every
 // other template for a sample user with the starter data over a fresh database.
-#include "reportoptions/VantorReportObject.h"
+#include "report/VantorReportObject.h"
 #include "testing/logic/TestingReportRun.h"
 
 #include "report/RenderedReport.h"

@@ -26,7 +26,6 @@
 #include "frmLoadGroup.h"
 #include "frmStretchingGrid.h"
 #include "logic/DesignerVariants.h"
-#include "reportoptions/frmTestingEntry.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
@@ -39,6 +38,7 @@
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
+#include "worksheets/frmTestingEntry.h"
 
 #include "PromptDialogs.h"
 #include "core/Components.h"

@@ -2,8 +2,8 @@
 #include "ui_frmActivityReports.h"
 
 #include "activity/logic/ActivityReportWorkFile.h"
-#include "reportoptions/VantorReportObject.h"
-#include "reportoptions/logic/ReportPreferenceSave.h"
+#include "report/VantorReportObject.h"
+#include "viewer/logic/ReportPreferenceSave.h"
 
 #include "MaskedBox.h"
 #include "PictureButtons.h"

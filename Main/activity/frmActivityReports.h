@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activity/logic/ActivityReportOptions.h"
-#include "reportoptions/logic/ReportPreferenceSave.h"
-#include "reportoptions/logic/SavedReportOptions.h"
+#include "viewer/logic/ReportPreferenceSave.h"
+#include "viewer/logic/SavedReportOptions.h"
 
 #include <QMainWindow>
 #include <QScopedPointer>

@@ -4,8 +4,7 @@
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/logic/Parq.h"
 #include "report/clsVantorReports.h"
-#include "shell/frmMain.h"
-#include "shell/logic/MainWindowData.h"
+#include "tasks/logic/MainWindowData.h"
 
 #include "PictureButtons.h"
 #include "SingleWindow.h"
@@ -91,6 +90,12 @@ frmParq* frmParq::showParq()
 frmParq* frmParq::openInstance()
 {
     return SingleWindow<frmParq>::pointer();
+}
+
+Notice& frmParq::questionnaireStored()
+{
+    static Notice notice;
+    return notice;
 }
 
 QString frmParq::statusText() const
@@ -214,9 +219,7 @@ void frmParq::imgSave_Click()
     m_status->setText(QStringLiteral("Thank you for completing the PAR-Q questionaire. "));
     DisableControls();
     setPictures(false);
-    if (frmMain* main = frmMain::existing()) {
-        main->CheckParq();
-    }
+    questionnaireStored().raise();
 }
 
 void frmParq::EditValues(const TestRecordHandOver& record)

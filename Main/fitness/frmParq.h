@@ -2,6 +2,8 @@
 
 #include "fitness/logic/TestEditTarget.h"
 
+#include "Notice.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QScopedPointer>
@@ -37,6 +39,8 @@ public:
     // Shows the window's single instance, opening it blank when it is closed.
     static frmParq* showParq();
     static frmParq* openInstance();
+    // Raised whenever a questionnaire window stores a questionnaire.
+    static Notice& questionnaireStored();
 
     void ClearControls();
     void DisableControls();

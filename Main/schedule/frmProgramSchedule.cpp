@@ -15,7 +15,7 @@
 #include "frmMessageBox.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
-#include "shell/logic/MainWindowData.h"
+#include "tasks/logic/MainWindowData.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

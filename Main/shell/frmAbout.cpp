@@ -2,7 +2,7 @@
 #include "ui_frmAbout.h"
 
 #include "WindowParts.h"
-#include "shell/logic/ProgramInfo.h"
+#include "signin/logic/ProgramInfo.h"
 
 #include "HelpWindow.h"
 #include "ShellExecute.h"

@@ -200,7 +200,7 @@ void frmBackup::closeEvent(QCloseEvent* event)
         // it ends all the same, and the restored data waits for its next start.
         if (!m_signedOff) {
             m_signedOff = true;
-            SignOff::instance().endSession();
+            SignOff::instance().endSession(g());
         }
     } else if (m_main) {
         m_main->show();

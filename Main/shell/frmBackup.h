@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/logic/PCCBackup.h"
+#include "signin/logic/PCCBackup.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -13,20 +13,24 @@
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
 #include "report/clsVantorReports.h"
-#include "reportoptions/frmTestingEntry.h"
 #include "schedule/frmProgramSchedule.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/logic/ComponentCommands.h"
-#include "shell/logic/MainWindowData.h"
-#include "shell/logic/ProgramInfo.h"
+#include "shell/logic/MainCalendar.h"
+#include "shell/logic/MainMenus.h"
+#include "shell/logic/MainStatus.h"
 #include "shell/logic/SignOff.h"
+#include "shell/logic/UserDeletion.h"
 #include "signin/frmTip.h"
+#include "signin/logic/ProgramInfo.h"
 #include "tasks/frmRurTasking.h"
+#include "tasks/logic/MainWindowData.h"
 #include "testing/frmTestingReports.h"
 #include "users/RemoveTrainer.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
+#include "worksheets/frmTestingEntry.h"
 
 #include "Accessibility.h"
 #include "HelpWindow.h"
@@ -66,127 +70,6 @@ int& mainWindowLoads()
     return loads;
 }
 
-// One line of a menu: a command, a separator, or the start or end of a submenu.
-struct MenuLine
-{
-    enum Kind
-    {
-        Command,
-        Separator,
-        SubmenuBegin,
-        SubmenuEnd,
-    };
-    Kind kind;
-    const char* control = nullptr;
-    const char* caption = nullptr;
-    QKeySequence key = {};
-};
-
-struct MenuDefinition
-{
-    const char* control;
-    const char* title;
-    std::vector<MenuLine> lines;
-};
-
-MenuLine item(const char* control, const char* caption, QKeySequence key = {})
-{
-    return {MenuLine::Command, control, caption, key};
-}
-
-MenuLine separator()
-{
-    return {MenuLine::Separator};
-}
-
-MenuLine submenu(const char* control, const char* caption)
-{
-    return {MenuLine::SubmenuBegin, control, caption};
-}
-
-MenuLine endSubmenu()
-{
-    return {MenuLine::SubmenuEnd};
-}
-
-const std::vector<MenuDefinition>& menuDefinitions()
-{
-    using K = QKeySequence;
-    static const std::vector<MenuDefinition> menus{
-        {"mnuFile",
-         "&File",
-         {item("mnuChangeLogon", "Log Off", K(Qt::CTRL | Qt::Key_L)), separator(),
-          item("mnuFileExit", "Exit", K(Qt::CTRL | Qt::Key_E))}},
-        {"mnuMainUtility",
-         "&Utility",
-         {item("mnuTraineeEdit", "Edit User", K(Qt::SHIFT | Qt::Key_F1)),
-          item("mnuDeleteTrainee", "Delete User", K(Qt::SHIFT | Qt::Key_F2)), separator(),
-          item("mnuSetPassword", "Set Password", K(Qt::SHIFT | Qt::Key_F3)), separator(),
-          item("mnuBackup", "Backup / Restore   ", K(Qt::SHIFT | Qt::Key_F4))}},
-        {"mnuExersise",
-         "&Setup",
-         {item("mnuWizard", "Program Wizard"), item("mnuTips", "Program Tips"), separator(),
-          submenu("mnuExersiseGroups", "Manage Groups"), item("mnuStretchingGroup", "Stretching"),
-          item("mnuCardioGroup", "Cardio"), item("mnuWeightsGroup", "Weights"), endSubmenu(),
-          submenu("mnuDefaultExersises", "Manage Exercises"), item("mnuStretchingExercises", "Stretching"),
-          item("mnuCardioExerscises", "Cardio"), item("mnuWeightsExercises", "Weights"), endSubmenu()}},
-        {"mnuProgram",
-         "&Program",
-         {item("mnuSchedule", "Schedule Workouts", K(Qt::Key_F1)), separator(),
-          item("mnuAppointments", "Schedule Tasks", K(Qt::Key_F2)), separator(),
-          item("mnuFlexibilityDesign", "Stretching Design    ", K(Qt::Key_F3)),
-          item("mnuCardioTrainingDesign", "Cardio Design", K(Qt::Key_F4)),
-          item("mnuStrengthTrainingDesign", "Weights Design", K(Qt::Key_F5)), separator(),
-          item("mnuStretchingEntry", "Stretching Entry", K(Qt::Key_F6)),
-          item("mnuCardioEntry", "Cardio Entry", K(Qt::Key_F7)),
-          item("mnuWeightsEntry", "Weights Entry", K(Qt::Key_F8))}},
-        {"mnuUtility",
-         "&Testing",
-         {item("mnuHealthStatus", "Health Status", K(Qt::Key_F9)), separator(),
-          item("mnuWeightCalc", "1RM Calculator", K(Qt::CTRL | Qt::Key_B)), separator(),
-          item("mnuMeasurements", "Measurements", K(Qt::CTRL | Qt::Key_D)), separator(),
-          item("mnuBodyWeightLog", "Body Weight Log", K(Qt::CTRL | Qt::Key_F)),
-          item("mnuTargetBodyWeight", "Target Weight  ", K(Qt::CTRL | Qt::Key_G)),
-          item("mnuRelativeBodyWeight", "Ideal Weight", K(Qt::CTRL | Qt::Key_I)), separator(),
-          item("mnuBodyFat", "Body Fat Percent", K(Qt::CTRL | Qt::Key_J)), separator(),
-          item("mnuHeartRateReserve", "Heart Rate Reserve", K(Qt::CTRL | Qt::Key_K)),
-          item("mnuPercentMaxHeart", "% Max Heart Rate", K(Qt::CTRL | Qt::Key_M)), separator(),
-          item("mnuActivityLog", "Activity Log", K(Qt::CTRL | Qt::Key_N))}},
-        {"mnuReports",
-         "&Reports",
-         {item("mnuParq", "Health Status", K(Qt::CTRL | Qt::Key_O)),
-          separator(),
-          item("mnuScheduleDays", "Workout Schedule", K(Qt::CTRL | Qt::Key_P)),
-          item("mnuWorkOutSheets", "Workout Sheets", K(Qt::CTRL | Qt::Key_Q)),
-          separator(),
-          item("mnuWorkOutResults", "Completed Workouts  ", K(Qt::CTRL | Qt::Key_R)),
-          item("mnuWorkoutFilter", "Filter Completed", K(Qt::CTRL | Qt::Key_S)),
-          separator(),
-          item("mnuWizardReport", "Program Worksheet", K(Qt::CTRL | Qt::Key_T)),
-          item("mnuTestingEntry", "Data Entry Sheets", K(Qt::CTRL | Qt::Key_U)),
-          separator(),
-          item("mnuBodyfatReport", "Body Fat Percent", K(Qt::CTRL | Qt::Key_V)),
-          separator(),
-          item("mnuBodyweightReport", "Body Weight Log", K(Qt::CTRL | Qt::Key_W)),
-          item("mnuRelativeWeight", "Ideal Weight", K(Qt::CTRL | Qt::Key_F1)),
-          separator(),
-          item("mnuMeasurementsReport", "Measurements", K(Qt::CTRL | Qt::Key_F2)),
-          separator(),
-          item("mnuTargetHeart", "Cardio Target H/R", K(Qt::CTRL | Qt::Key_F3)),
-          item("mnuKarvonen", "Heart Rate Reserve", K(Qt::CTRL | Qt::Key_F4)),
-          separator(),
-          item("mnuActivityLogs", "Activity Log ", K(Qt::CTRL | Qt::Key_F5))}},
-        {"mnuHelp",
-         "&Help",
-         {item("mnuRurTour", "Korvane Tutorial"), item("mnuPacewellWeb", "Korvane Web Site"), separator(),
-          item("mnuHelpContents", "Help Contents", K(Qt::CTRL | Qt::Key_H)),
-          item("mnuContextHelp", "Context Help", K(Qt::CTRL | Qt::Key_Y)),
-          item("mnuWhatsThis", "Whats This ?", K(Qt::CTRL | Qt::Key_Z)), separator(),
-          item("mnuHelpAbout", "&About ", K(Qt::CTRL | Qt::Key_F7))}},
-    };
-    return menus;
-}
-
 // The mouse pointer shows the hourglass while a window opens, whatever happens meanwhile.
 class BusyPointer
 {
@@ -212,6 +95,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
     m_ui->setupUi(this);
     setWindowTitle(ProgramInfo::mainCaption());
     connect(&SignOff::instance(), &SignOff::sessionEnded, this, &QWidget::close);
+    connect(&frmParq::questionnaireStored(), &Notice::raised, this, [this] {
+        if (!m_closing) {
+            CheckParq();
+        }
+    });
+    connect(&frmTraineeEdit::loginNamesChanged(), &Notice::raised, this, &frmMain::RelogonUser);
     frmRurTasking::setClosedHandler([main = QPointer<frmMain>(this)] {
         if (main && !main->m_closing) {
             main->LoadTasks();
@@ -259,7 +148,8 @@ frmMain* frmMain::existing()
 
 void frmMain::buildMenus()
 {
-    for (const MenuDefinition& definition : menuDefinitions()) {
+    using MainMenus::MenuLine;
+    for (const MainMenus::MenuDefinition& definition : MainMenus::definitions()) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(definition.title));
         menu->setObjectName(QLatin1String(definition.control));
         QMenu* target = menu;
@@ -278,7 +168,7 @@ void frmMain::buildMenus()
             case MenuLine::Command: {
                 QAction* action = target->addAction(QString::fromLatin1(line.caption));
                 action->setObjectName(QLatin1String(line.control));
-                action->setShortcut(line.key);
+                action->setShortcut(QKeySequence(line.key));
                 action->setEnabled(false); // until the command has a window to open
                 m_commands.insert(QLatin1String(line.control), action);
                 break;
@@ -514,8 +404,7 @@ void frmMain::pickDay()
 
 void frmMain::changeMonth(int year, int month)
 {
-    const QDate selected = m_ui->MonthView1->selectedDate();
-    g().gdtmCurrentDate = QDate(year, month, qMin(selected.day(), QDate(year, month, 1).daysInMonth()));
+    g().gdtmCurrentDate = MainCalendar::dayInMonth(m_ui->MonthView1->selectedDate(), year, month);
     m_ui->fpHistory->clear();
     PopulateCalendar();
 }
@@ -569,10 +458,8 @@ void frmMain::CheckParq()
     ErrorFrame frame(kModule, QStringLiteral("CheckParq"));
     frame.run([&] {
         SetStatusText(QStringLiteral("Loading tasks"));
-        const bool answered =
-            frame.step([] { return MainWindowData::hasQuestionnaire(Database::connection(), g().glngTrainerId); });
-        setStatusDirectly(answered ? QStringLiteral("Welcome to Korvane!")
-                                   : QStringLiteral("Please press F9 to fill out a health status questionaire. "));
+        setStatusDirectly(
+            frame.step([] { return MainStatus::questionnaireReminder(Database::connection(), g().glngTrainerId); }));
     });
 }
 
@@ -615,7 +502,7 @@ void frmMain::openComponent(const ComponentCommand& component)
 
 bool frmMain::mnuChangeLogon_Click()
 {
-    return SignOff::instance().signOff();
+    return SignOff::instance().signOff(g());
 }
 
 void frmMain::mnuFileExit_Click()
@@ -647,29 +534,18 @@ void frmMain::mnuDeleteTrainee_Click()
 void frmMain::DeleteTrainee(const QString& traineeName)
 {
     SetStatusText(QStringLiteral("Deleting user"));
-    if (!frmMessageBox::DisplayMyMessage(
-            QStringLiteral("You are about to Delete a User account and all associated records from the program.  ") +
-                QStringLiteral("Please be sure that you no longer need this account before changing.  ") +
-                QStringLiteral("If you no longer need this account and all associated records press Ok. "),
-            QStringLiteral("Korvane"))) {
-        frmMessageBox::DisplayMessage(QStringLiteral("There were no changes to the system"), QStringLiteral("Korvane"));
-        SetStatusText(QStringLiteral("Ready"));
+    const UserDeletion::Outcome outcome = UserDeletion::run(traineeName, [this] {
+        setCursor(Qt::WaitCursor);
+        const bool removed = RemoveTrainer(this, g().glngTrainerId);
+        unsetCursor();
+        return removed;
+    });
+    if (outcome != UserDeletion::Outcome::Removed) {
+        SetStatusText(QStringLiteral("Ready")); // the user stays signed in
         return;
     }
-    setCursor(Qt::WaitCursor);
-    const bool removed = RemoveTrainer(this, g().glngTrainerId);
-    unsetCursor();
-    if (!removed) {
-        SetStatusText(QStringLiteral("Ready"));
-        return; // nothing was removed; the user stays signed in
-    }
-    frmMessageBox::DisplayMessage(QStringLiteral("You have successfully deleted  ") + traineeName +
-                                      QStringLiteral("  from the Korvane program ") +
-                                      QStringLiteral("  All files and records associated with this User have been "
-                                                     "removed"),
-                                  QStringLiteral("Korvane"));
     // The removed user never stays signed in: without a new instance the program ends.
-    SignOff::instance().endSession();
+    SignOff::instance().endSession(g());
 }
 
 void frmMain::changeEvent(QEvent* event)

@@ -1,7 +1,6 @@
 #include "frmLogin.h"
 #include "ui_frmLogin.h"
 
-#include "signin/MainWindowOpener.h"
 #include "signin/frmSplash.h"
 #include "signin/vadOdaZevizaradu.h"
 #include "users/UserMetrics.h"
@@ -11,9 +10,9 @@
 #include "WholeCharacters.h"
 #include "WindowPause.h"
 #include "frmMessageBox.h"
-#include "shell/logic/ProgramInfo.h"
 #include "signin/logic/DatabaseFiles.h"
 #include "signin/logic/Maintenance.h"
+#include "signin/logic/ProgramInfo.h"
 #include "signin/logic/SignInLogic.h"
 
 #include "core/Clock.h"
@@ -207,7 +206,7 @@ void frmLogin::signIn(qint32 number, const QString& firstName, const QString& la
     frame.run([&] {
         switches = frame.step([] { return StartUpSwitches::readOrCreate(Database::connection(), g().glngTrainerId); });
     });
-    showMainWindow(switches);
+    emit signedIn(switches);
 }
 
 void frmLogin::refusePassword()

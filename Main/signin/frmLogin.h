@@ -1,6 +1,7 @@
 #pragma once
 
 #include "signin/logic/StartUp.h"
+#include "users/logic/StartUpOptions.h"
 
 #include <QDialog>
 #include <QScopedPointer>
@@ -40,6 +41,10 @@ public:
     // the new-user window installs itself here.
     using NewAccountOpener = std::function<void(const QString& loginName, const QString& password)>;
     static void setNewAccountOpener(NewAccountOpener opener);
+
+signals:
+    // A user has signed in and the window has gone: the main window opens with the user's switches.
+    void signedIn(const StartUpSwitches& switches);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,10 +1,10 @@
 #include "frmTestingReports.h"
 #include "ui_frmTestingReports.h"
 
-#include "reportoptions/VantorReportObject.h"
-#include "reportoptions/logic/ReportPreferenceSave.h"
-#include "reportoptions/logic/SavedReportOptions.h"
+#include "report/VantorReportObject.h"
 #include "testing/logic/TestingReportRun.h"
+#include "viewer/logic/ReportPreferenceSave.h"
+#include "viewer/logic/SavedReportOptions.h"
 
 #include "MaskedBox.h"
 #include "OptionGroup.h"

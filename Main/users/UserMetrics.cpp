@@ -1,7 +1,7 @@
 #include "UserMetrics.h"
 
 #include "frmMessageBox.h"
-#include "signin/logic/SignInLogic.h"
+#include "users/logic/PersonalMetrics.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -14,7 +14,7 @@ void GetUserMetrics(const QString& module)
     ErrorFrame frame(module, QStringLiteral("GetUserMetrics"));
     frame.run([&] {
         const auto metrics =
-            frame.step([] { return SignInLogic::userMetrics(Database::connection(), g().glngTrainerId); });
+            frame.step([] { return PersonalMetrics::read(Database::connection(), g().glngTrainerId); });
         if (!metrics) {
             frmMessageBox::DisplayMessage(QStringLiteral("There was a problem getting your user metrics. Please update "
                                                          "your user information.   "),

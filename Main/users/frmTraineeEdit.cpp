@@ -3,7 +3,6 @@
 #include "users/UserMetrics.h"
 
 #include "frmMessageBox.h"
-#include "shell/frmMain.h"
 #include "users/logic/EditUser.h"
 
 #include "SingleWindow.h"
@@ -37,6 +36,12 @@ frmTraineeEdit* frmTraineeEdit::showEditor()
 {
     SingleWindow<frmTraineeEdit>::forgetClosed();
     return SingleWindow<frmTraineeEdit>::present([] { return new frmTraineeEdit; });
+}
+
+Notice& frmTraineeEdit::loginNamesChanged()
+{
+    static Notice notice;
+    return notice;
 }
 
 void frmTraineeEdit::Form_Load()
@@ -110,7 +115,7 @@ bool frmTraineeEdit::Process()
     if (outcome.loginFound) {
         g().gstrFirstName = user.firstName;
         g().gstrLastName = user.lastName;
-        frmMain::instance()->RelogonUser();
+        loginNamesChanged().raise();
         GetUserMetrics(kModule);
     }
     frmMessageBox::DisplayMessage(QStringLiteral(" You have successfully edited  ") + user.firstName +

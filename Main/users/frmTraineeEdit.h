@@ -2,6 +2,8 @@
 
 #include "users/UserRecordWindow.h"
 
+#include "Notice.h"
+
 namespace Korvane {
 
 // The window in which the signed-in user edits his or her personal record ("Edit User
@@ -19,11 +21,11 @@ public:
 
     // Shows the window for glngTraineeId, or brings the open one to the front unchanged.
     static frmTraineeEdit* showEditor();
+    // Raised when a save has changed the signed-in user's names, before the user's metrics are read.
+    static Notice& loginNamesChanged();
 
     void imgExit_Click() override;
     void mnuExit_Click() override;
-
-    // Reads the user's age, sex and height into the sign-in values.
 
 private:
     void Form_Load();

@@ -2,7 +2,6 @@
 #include "ui_UserRecordWindow.h"
 
 #include "frmMessageBox.h"
-#include "signin/MainWindowOpener.h"
 #include "users/NewTraineeSetup.h"
 
 #include "core/Clock.h"
@@ -129,7 +128,7 @@ void frmTraineeEntry::Process()
     g().glngTraineeHeight = user.heightFeet * 12 + user.heightInches;
     g().gstrTraineeMode.clear();
     m_passwordHash.clear();
-    showMainWindow(created->switches);
+    emit signedIn(created->switches);
     closeNow();
 }
 

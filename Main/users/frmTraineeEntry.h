@@ -2,13 +2,14 @@
 
 #include "users/UserRecordWindow.h"
 #include "users/logic/NewUser.h"
+#include "users/logic/StartUpOptions.h"
 
 namespace Korvane {
 
 // The window in which a person who has just asked for a new login enters their personal record.
 // It receives the login name and password typed at the sign-in and keeps only the password's hash.
 // Its save asks the new-user logic to create the user with the user's own copies of the starter
-// data, all or nothing, and opens the main window; File, Close ends the program with nothing
+// data, all or nothing, and signs the new user in; File, Close ends the program with nothing
 // stored. The window closes itself (and is deleted) after a completed save.
 class frmTraineeEntry : public UserRecordWindow
 {
@@ -25,6 +26,10 @@ public:
     void mnuExit_Click() override;
 
     qint32 userNumber() const { return m_userNumber; }
+
+signals:
+    // The new user is stored and signed in: the main window opens with the user's switches.
+    void signedIn(const StartUpSwitches& switches);
 
 private:
     void Form_Load(const QString& password);

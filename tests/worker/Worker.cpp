@@ -12,8 +12,8 @@
 //
 // It prints "ready" when the operation begins, "done" when it has ended, and for "write" the
 // number of tasks committed after each one.
-#include "shell/logic/PCCBackup.h"
 #include "signin/logic/Maintenance.h"
+#include "signin/logic/PCCBackup.h"
 #include "tasks/logic/Tasks.h"
 #include "users/logic/NewUser.h"
 #include "users/logic/UserRemoval.h"

@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 
-#include "shell/logic/PCCBackup.h"
+#include "signin/logic/PCCBackup.h"
 #include "users/logic/NewUser.h"
 #include "users/logic/UserColumns.h"
 #include "users/logic/UserRemoval.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reportoptions/logic/ReportChartOptions.h"
+#include "report/ReportObject.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,21 +31,6 @@ struct ActivityReportForm
     QString maxText;
     bool showDetails = false;
     QString activity;
-};
-
-// The report object's options that Load sets: the chart's, the details and the activity.
-class ActivityReportTarget : public ReportChartOptions
-{
-public:
-    virtual void setActivityReport(const QString& value) = 0;
-};
-
-// The report object of the activity report: it takes Load's options and prints the report into the
-// viewer window, showing it; false when the report could not be printed.
-class ActivityReportPrinter : public ActivityReportTarget
-{
-public:
-    virtual bool ShowReport(const QString& strReport) = 0;
 };
 
 namespace ActivityReportOptions {

@@ -18,38 +18,38 @@ SignOff& SignOff::instance()
     return signOff;
 }
 
-bool SignOff::signOff()
+bool SignOff::signOff(SignInValues& session)
 {
     ErrorFrame frame(QStringLiteral("frmMain"), QStringLiteral("mnuChangeLogon_Click"));
     // The new instance starts first: when it cannot, this one stays fully signed in.
     const bool started = frame.run([] { ProgramLauncher::startNewInstance(QCoreApplication::applicationFilePath()); });
     if (started) {
-        end();
+        end(session);
     }
     return started;
 }
 
-void SignOff::endSession()
+void SignOff::endSession(SignInValues& session)
 {
-    if (!signOff()) {
-        end();
+    if (!signOff(session)) {
+        end(session);
     }
 }
 
-void SignOff::endSessionWhenUserGone()
+void SignOff::endSessionWhenUserGone(SignInValues& session)
 {
-    ErrorFrame::setSessionEnd([] {
-        QTimer::singleShot(0, &instance(), [] {
-            if (g().glngTrainerId != 0) {
-                instance().endSession();
+    ErrorFrame::setSessionEnd([&session] {
+        QTimer::singleShot(0, &instance(), [&session] {
+            if (session.glngTrainerId != 0) {
+                instance().endSession(session);
             }
         });
     });
 }
 
-void SignOff::end()
+void SignOff::end(SignInValues& session)
 {
-    g().glngTrainerId = 0;
+    session.glngTrainerId = 0;
     if (isSignalConnected(QMetaMethod::fromSignal(&SignOff::sessionEnded))) {
         emit sessionEnded();
     } else {

@@ -1,7 +1,7 @@
 #include "DatabaseFiles.h"
 
-#include "shell/logic/PCCBackup.h"
 #include "signin/logic/Compaction.h"
+#include "signin/logic/PCCBackup.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"

@@ -9,8 +9,6 @@
 
 #include <QSqlQuery>
 
-#include <cmath>
-
 namespace Korvane::SignInLogic {
 namespace {
 
@@ -104,21 +102,6 @@ bool checkBirthdate(const QSqlDatabase& db, qint32 user, const QDate& today)
     Sql::exec(QStringLiteral("UPDATE Customers SET Cust_TraineeAge = ? WHERE rowid = ?"), {age, person.value(0)}, db);
     transaction.commit();
     return true;
-}
-
-std::optional<Metrics> userMetrics(const QSqlDatabase& db, qint32 user)
-{
-    QSqlQuery person = Sql::exec(QStringLiteral("SELECT Cust_TraineeAge, Cust_TraineeSex, Cust_Height FROM Customers "
-                                                "WHERE Cust_TraineeID = ? ORDER BY rowid LIMIT 1"),
-                                 {user}, db);
-    if (!person.next()) {
-        return std::nullopt;
-    }
-    Metrics metrics;
-    metrics.age = static_cast<qint16>(person.value(0).toInt());
-    metrics.sex = trimmedText(person.value(1));
-    metrics.height = static_cast<qint32>(std::nearbyint(person.value(2).toDouble()));
-    return metrics;
 }
 
 } // namespace Korvane::SignInLogic

@@ -4,8 +4,6 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include <optional>
-
 namespace Korvane::SignInLogic {
 
 struct Account
@@ -32,16 +30,5 @@ bool noUsers(const QSqlDatabase& db);
 // today and brings the stored age in line with the birth date. True when a birthday had come.
 // A user without exactly one row of birthdays is left alone.
 bool checkBirthdate(const QSqlDatabase& db, qint32 user, const QDate& today);
-
-struct Metrics
-{
-    qint16 age = 0;
-    QString sex;
-    qint32 height = 0;
-};
-
-// The user's age, sex and height (rounded to the nearest whole number, halves to even), or nothing
-// when the user has no personal record.
-std::optional<Metrics> userMetrics(const QSqlDatabase& db, qint32 user);
 
 } // namespace Korvane::SignInLogic

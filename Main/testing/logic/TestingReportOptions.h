@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reportoptions/logic/ReportChartOptions.h"
+#include "report/ReportObject.h"
 
 #include <QDate>
 #include <QString>
@@ -73,25 +73,6 @@ Period periodOf(const Choices& choices);
 // The graph type that a chart-style text gives a report's charts; nothing when the text leaves the
 // report object's graph type as an earlier run set it.
 std::optional<qint16> graphType(Report report, const QString& chartStyle);
-
-// The options of the report class that a testing report sets, and its printing. A run keeps one
-// object, so an option it does not set keeps the value an earlier run gave it.
-class ReportObject : public ReportChartOptions
-{
-public:
-    virtual void setBegDate(const QDate& value) = 0;
-    virtual void setEndDate(const QDate& value) = 0;
-    virtual void setDateRange(bool value) = 0;
-    virtual void setLastName(const QString& value) = 0;
-    virtual void setTraineeId(qint32 value) = 0;
-    virtual void setTargetValues(bool value) = 0;
-    virtual void setTraineeSex(const QString& value) = 0;
-    virtual void setCoverSheet(const QString& value) = 0;
-    // True when the report was printed into the viewer window.
-    virtual bool PrintReport(const QString& key) = 0;
-    // Shows the viewer window, modeless, with no owner.
-    virtual void showViewer() = 0;
-};
 
 // The signed-in user as the report options name them.
 struct Reader

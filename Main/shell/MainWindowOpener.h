@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signin/logic/StartUpOptions.h"
+#include "users/logic/StartUpOptions.h"
 
 namespace Korvane {
 

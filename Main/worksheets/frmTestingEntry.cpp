@@ -1,7 +1,7 @@
 #include "frmTestingEntry.h"
 #include "ui_frmTestingEntry.h"
 
-#include "reportoptions/logic/ReportPreferences.h"
+#include "viewer/logic/ReportPreferences.h"
 
 #include "PictureButtons.h"
 #include "SingleWindow.h"

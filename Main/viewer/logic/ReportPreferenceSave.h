@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reportoptions/logic/ReportPreferences.h"
+#include "viewer/logic/ReportPreferences.h"
 
 #include <QDate>
 #include <QPair>

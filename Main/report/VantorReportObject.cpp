@@ -1,6 +1,6 @@
 #include "VantorReportObject.h"
 
-#include "report/ReportViewer.h"
+#include "ReportViewer.h"
 
 namespace Korvane {
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "activity/logic/ActivityReportOptions.h"
-#include "testing/logic/TestingReportOptions.h"
-
-#include "report/clsVantorReports.h"
+#include "ReportObject.h"
+#include "clsVantorReports.h"
 
 namespace Korvane {
 

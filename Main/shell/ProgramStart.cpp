@@ -1,12 +1,14 @@
 #include "ProgramStart.h"
 
 #include "PromptDialogs.h"
+#include "shell/MainWindowOpener.h"
 #include "shell/logic/SignOff.h"
 #include "signin/frmLogin.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
 
 #include "core/Deliverable.h"
+#include "core/SignIn.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,11 +26,15 @@ std::unique_ptr<frmLogin> startProgram()
     Deliverable::setKind(DeliverableKind::MainProgram);
     CommonGui::install();
     frmVantorReports::installAsReportViewer();
-    SignOff::endSessionWhenUserGone();
+    SignOff::endSessionWhenUserGone(g());
 
-    frmLogin::setNewAccountOpener(
-        [](const QString& loginName, const QString& password) { (new frmTraineeEntry(loginName, password))->show(); });
+    frmLogin::setNewAccountOpener([](const QString& loginName, const QString& password) {
+        auto* entry = new frmTraineeEntry(loginName, password);
+        QObject::connect(entry, &frmTraineeEntry::signedIn, &showMainWindow);
+        entry->show();
+    });
     auto login = std::make_unique<frmLogin>();
+    QObject::connect(login.get(), &frmLogin::signedIn, &showMainWindow);
     login->show();
     return login;
 }

@@ -1,6 +1,6 @@
 #include "DataEntrySheets.h"
 
-#include "ReportPreferences.h"
+#include "viewer/logic/ReportPreferences.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reportoptions/logic/DataEntrySheets.h"
+#include "worksheets/logic/DataEntrySheets.h"
 
 #include <QMainWindow>
 #include <QScopedPointer>

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+// What the report windows set on the program's report object and ask it to print, as interfaces,
+// so that the windows' logic can be tested with a stand-in. VantorReportObject implements them all.
+namespace Korvane {
+
+// The chart and detail options of the report class that every report window with a chart sets.
+class ReportChartOptions
+{
+public:
+    virtual ~ReportChartOptions() = default;
+
+    virtual void setShowChart(bool value) = 0;
+    virtual void setGraphType(qint16 value) = 0;
+    virtual void setMinMaxValues(bool value) = 0;
+    virtual void setMaxValues(double value) = 0;
+    virtual void setMinValues(double value) = 0;
+    virtual void setShowDetails(bool value) = 0;
+};
+
+// The options that the activity report window's Load sets: the chart's, the details and the activity.
+class ActivityReportTarget : public ReportChartOptions
+{
+public:
+    virtual void setActivityReport(const QString& value) = 0;
+};
+
+// The report object of the activity report: it takes the window's options and prints the report into the
+// viewer window, showing it; false when the report could not be printed.
+class ActivityReportPrinter : public ActivityReportTarget
+{
+public:
+    virtual bool ShowReport(const QString& strReport) = 0;
+};
+
+namespace TestingReports {
+
+// The options of the report class that a testing report sets, and its printing. A run keeps one
+// object, so an option it does not set keeps the value an earlier run gave it.
+class ReportObject : public ReportChartOptions
+{
+public:
+    virtual void setBegDate(const QDate& value) = 0;
+    virtual void setEndDate(const QDate& value) = 0;
+    virtual void setDateRange(bool value) = 0;
+    virtual void setLastName(const QString& value) = 0;
+    virtual void setTraineeId(qint32 value) = 0;
+    virtual void setTargetValues(bool value) = 0;
+    virtual void setTraineeSex(const QString& value) = 0;
+    virtual void setCoverSheet(const QString& value) = 0;
+    // True when the report was printed into the viewer window.
+    virtual bool PrintReport(const QString& key) = 0;
+    // Shows the viewer window, modeless, with no owner.
+    virtual void showViewer() = 0;
+};
+
+} // namespace TestingReports
+
+} // namespace Korvane
