@@ -1,4 +1,4 @@
-#include "shell/ProgramStart.h"
+#include "ProgramStart.h"
 #include "signin/frmLogin.h"
 
 #include <QApplication>
