@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fitness/SignedInSubject.h"
 #include "fitness/logic/BodyWeight.h"
+#include "fitness/logic/BodyWeightSteps.h"
 #include "fitness/logic/EarlierValueTarget.h"
 #include "fitness/logic/TestEditTarget.h"
 
@@ -36,18 +38,7 @@ public:
     static constexpr int HelpContextId = 1023;
     static constexpr const char* WindowName = "frmRurBodyWeight";
 
-    // The panels (optTests) and the log's entries (optWeight), by index.
-    enum Panel
-    {
-        IdealPanel = 0,
-        TargetPanel = 1,
-        LogPanel = 2,
-    };
-    enum LogEntry
-    {
-        WeightEntry = 0,
-        TargetEntry = 1,
-    };
+    using Panel = BodyWeight::Panel;
 
     explicit frmRurBodyWeight(QWidget* parent = nullptr);
     ~frmRurBodyWeight() override;
@@ -75,10 +66,6 @@ public:
     // and the ideal panel's weight.
     void PassBackValue(double dblValue, int intLookup);
     void takeEarlierValue(const EarlierValues::Pick& pick) override;
-    // Puts the range of the height-weight table for the frame list's size, the sex and the height
-    // into the Lower and Upper labels, or says the sex's heights. A height the table lists no range
-    // for is said on the status line, and gives false. The weight is not used.
-    bool GetMidRangeWeight(double dblWeight, double dblHeight, const QString& strGender);
 
     // A stored weight, target calculation or ideal-weight result from the lookup, by its key: it
     // stands in the window as the record under edit, which the panel's next save replaces.
@@ -113,13 +100,12 @@ private:
     void buildChecks();
     void Form_Load();
     void applyMode(const QString& mode);
-    void setUpLogEntry();
-    void setUpNoTarget();
-    void setUpIdeal();
-    void setUpTarget();
-    void setUpNewTarget();
-    void closeIdealBoxes();
-    void closeTargetBoxes();
+    // Carries the steps out on the controls, in their order.
+    void apply(const BodyWeight::Steps& steps);
+    void applyToGroup(OptionGroup* group, const BodyWeight::Step& step);
+    void applyToBox(QWidget* box, const BodyWeight::Step& step);
+    QWidget* box(BodyWeight::Control control) const;
+    OptionGroup* group(BodyWeight::Control control) const;
     void saveIdeal(ErrorFrame& frame);
     void saveTargetCalculation(ErrorFrame& frame);
     void saveWeight(ErrorFrame& frame);
@@ -127,10 +113,9 @@ private:
     void newEntry(const QString& mode, const QDate& date);
     void openLookup(const LookupButton& button, const QString& procedure);
     void runCheck(QLineEdit* box, BodyWeight::Field field, BodyWeight::Event event);
-    static void enable(const OptionGroup* group, bool enabled);
     std::optional<qint64> replacing(Panel panel) const;
     BodyWeight::Store store() const;
-    TestOwner owner() const;
+    std::optional<int> selectedGender() const;
 
     const QScopedPointer<Ui::frmRurBodyWeight> m_ui;
     std::unique_ptr<HintLine> m_hint;
@@ -139,6 +124,8 @@ private:
     OptionGroup* m_optWeight = nullptr;
     OptionGroup* m_optGender = nullptr;
     std::optional<EditedRow> m_rowUnderEdit;
+    // The user the window works on, taken when it opened.
+    const TestSubject m_subject = signedInSubject();
 };
 
 } // namespace Korvane
