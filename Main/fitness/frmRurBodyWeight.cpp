@@ -304,34 +304,26 @@ void frmRurBodyWeight::closeEvent(QCloseEvent* event)
 QWidget* frmRurBodyWeight::box(BodyWeight::Control control) const
 {
     using C = BodyWeight::Control;
-    switch (control) {
-    case C::LogWeight:
-        return m_ui->txtBodyWtLog;
-    case C::LogTarget:
-        return m_ui->txtTargetWtLog;
-    case C::Percent:
-        return m_ui->fpTargetBW_0;
-    case C::Desired:
-        return m_ui->fpTargetBW_1;
-    case C::PresentWeight:
-        return m_ui->fpTargetWeight;
-    case C::Height:
-        return m_ui->txtRelativeBw_0;
-    case C::IdealWeight:
-        return m_ui->txtRelativeWeight;
-    case C::Frame:
-        return m_ui->cboFrameSize;
-    case C::Lower:
-        return m_ui->lblRelativeWeight_0;
-    case C::Upper:
-        return m_ui->lblRelativeWeight_1;
-    case C::Target:
-        return m_ui->lblTargetBw;
-    case C::Notes:
-        return m_ui->txtNotes;
-    default:
-        return nullptr;
+    const std::pair<C, QWidget*> boxes[]{
+        {C::LogWeight, m_ui->txtBodyWtLog},
+        {C::LogTarget, m_ui->txtTargetWtLog},
+        {C::Percent, m_ui->fpTargetBW_0},
+        {C::Desired, m_ui->fpTargetBW_1},
+        {C::PresentWeight, m_ui->fpTargetWeight},
+        {C::Height, m_ui->txtRelativeBw_0},
+        {C::IdealWeight, m_ui->txtRelativeWeight},
+        {C::Frame, m_ui->cboFrameSize},
+        {C::Lower, m_ui->lblRelativeWeight_0},
+        {C::Upper, m_ui->lblRelativeWeight_1},
+        {C::Target, m_ui->lblTargetBw},
+        {C::Notes, m_ui->txtNotes},
+    };
+    for (const auto& [each, widget] : boxes) {
+        if (each == control) {
+            return widget;
+        }
     }
+    return nullptr;
 }
 
 OptionGroup* frmRurBodyWeight::group(BodyWeight::Control control) const
@@ -403,6 +395,12 @@ void frmRurBodyWeight::applyToBox(QWidget* box, const BodyWeight::Step& step)
             label->setText(*step.text);
         }
     }
+}
+
+bool frmRurBodyWeight::refused(const BodyWeight::Steps& refusal)
+{
+    apply(refusal);
+    return !refusal.isEmpty();
 }
 
 BodyWeight::Store frmRurBodyWeight::store() const
@@ -521,8 +519,7 @@ void frmRurBodyWeight::saveIdeal(ErrorFrame& frame)
     result.frame = m_ui->cboFrameSize->currentText();
     result.sex = selectedGender();
     result.notes = m_ui->txtNotes->toPlainText();
-    if (const BodyWeight::Steps refusal = BodyWeight::idealRefusal(result); !refusal.isEmpty()) {
-        apply(refusal);
+    if (refused(BodyWeight::idealRefusal(result))) {
         return;
     }
     frame.step([&] { store().addIdealResult(m_subject.owner, result, replacing(BodyWeight::IdealPanel)); });
@@ -536,8 +533,7 @@ void frmRurBodyWeight::saveTargetCalculation(ErrorFrame& frame)
                                                     m_ui->fpTargetBW_0->text(),   m_ui->fpTargetBW_1->text(),
                                                     m_ui->fpTargetWeight->text(), m_ui->lblTargetBw->text(),
                                                     m_ui->txtNotes->toPlainText()};
-    if (const BodyWeight::Steps refusal = BodyWeight::calculationRefusal(calculation); !refusal.isEmpty()) {
-        apply(refusal);
+    if (refused(BodyWeight::calculationRefusal(calculation))) {
         return;
     }
     frame.step([&] { store().addTargetCalculation(m_subject.owner, calculation, replacing(BodyWeight::TargetPanel)); });
@@ -548,8 +544,7 @@ void frmRurBodyWeight::saveTargetCalculation(ErrorFrame& frame)
 void frmRurBodyWeight::saveWeight(ErrorFrame& frame)
 {
     const QString pounds = m_ui->txtBodyWtLog->text();
-    if (const BodyWeight::Steps refusal = BodyWeight::weightRefusal(pounds); !refusal.isEmpty()) {
-        apply(refusal);
+    if (refused(BodyWeight::weightRefusal(pounds))) {
         return;
     }
     const BodyWeight::LogEntry entry{m_ui->dtmTestingDate->date(), m_ui->dtTime->time(), pounds,
@@ -562,8 +557,7 @@ void frmRurBodyWeight::saveWeight(ErrorFrame& frame)
 void frmRurBodyWeight::saveTarget(ErrorFrame& frame)
 {
     const QString target = m_ui->txtTargetWtLog->text();
-    if (const BodyWeight::Steps refusal = BodyWeight::targetRefusal(target); !refusal.isEmpty()) {
-        apply(refusal);
+    if (refused(BodyWeight::targetRefusal(target))) {
         return;
     }
     const BodyWeight::LogEntry entry{

@@ -104,6 +104,8 @@ private:
     void apply(const BodyWeight::Steps& steps);
     void applyToGroup(OptionGroup* group, const BodyWeight::Step& step);
     void applyToBox(QWidget* box, const BodyWeight::Step& step);
+    // Shows why a save refuses; true when it does.
+    bool refused(const BodyWeight::Steps& refusal);
     QWidget* box(BodyWeight::Control control) const;
     OptionGroup* group(BodyWeight::Control control) const;
     void saveIdeal(ErrorFrame& frame);

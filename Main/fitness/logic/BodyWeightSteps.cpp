@@ -83,16 +83,39 @@ Steps boxes(std::initializer_list<Control> controls, Toggle enabled, Shade shade
     return steps;
 }
 
+// The ideal panel's boxes emptied, opened or closed, and shaded.
+Steps idealBoxes(Toggle enabled, Shade shade)
+{
+    return boxes({C::Height, C::IdealWeight}, enabled, shade, true) + Steps{box(C::Frame, enabled, shade),
+                                                                            box(C::Lower, T::Keep, shade, true),
+                                                                            box(C::Upper, T::Keep, shade, true)};
+}
+
+Steps targetBoxes(Toggle enabled, Shade shade)
+{
+    return boxes({C::Percent, C::Desired, C::PresentWeight}, enabled, shade, true);
+}
+
 Steps closeIdeal()
 {
-    return boxes({C::Height, C::IdealWeight}, T::Off, S::Closed, true) + Steps{box(C::Frame, T::Off, S::Closed),
-                                                                               box(C::Lower, T::Keep, S::Closed, true),
-                                                                               box(C::Upper, T::Keep, S::Closed, true)};
+    return idealBoxes(T::Off, S::Closed);
 }
 
 Steps closeTarget()
 {
-    return boxes({C::Percent, C::Desired, C::PresentWeight}, T::Off, S::Closed, true);
+    return targetBoxes(T::Off, S::Closed);
+}
+
+// A panel's option clicked away from the log: its status text, the notes and the log emptied, the
+// sex options opened or closed.
+Steps leaveLog(const char* hint, Toggle gender)
+{
+    return {status(hint),
+            emptied(C::Notes),
+            box(C::Gender, gender, S::Keep, true),
+            box(C::Weight, T::Off, S::Keep, true),
+            box(C::LogWeight, T::Off, S::Closed, true),
+            box(C::LogTarget, T::Off, S::Closed)};
 }
 
 // The ideal panel filled with the subject's height and sex.
@@ -167,25 +190,10 @@ Steps setUp(SetUp which, const TestSubject& subject)
 {
     switch (which) {
     case SetUp::IdealPanel:
-        return Steps{status(IdealHint),
-                     emptied(C::Notes),
-                     box(C::Gender, T::On, S::Keep, true),
-                     box(C::Weight, T::Off, S::Keep, true),
-                     box(C::LogWeight, T::Off, S::Closed, true),
-                     box(C::LogTarget, T::Off, S::Closed)} +
-               boxes({C::Height, C::IdealWeight}, T::On, S::Open, true) +
-               Steps{box(C::Frame, T::On, S::Open), box(C::Lower, T::Keep, S::Open, true),
-                     box(C::Upper, T::Keep, S::Open, true)} +
-               closeTarget() +
+        return leaveLog(IdealHint, T::On) + idealBoxes(T::On, S::Open) + closeTarget() +
                Steps{box(C::Target, T::Keep, S::Closed, true), subjectSex(subject), subjectHeight(subject)};
     case SetUp::TargetPanel:
-        return Steps{status(TargetHint),
-                     emptied(C::Notes),
-                     box(C::Gender, T::Off, S::Keep, true),
-                     box(C::Weight, T::Off, S::Keep, true),
-                     box(C::LogWeight, T::Off, S::Closed, true),
-                     box(C::LogTarget, T::Off, S::Closed)} +
-               closeIdeal() + boxes({C::Percent, C::Desired, C::PresentWeight}, T::On, S::Open, true) +
+        return leaveLog(TargetHint, T::Off) + closeIdeal() + targetBoxes(T::On, S::Open) +
                Steps{box(C::Target, T::Keep, S::Open, true)};
     case SetUp::LogWithTarget:
         return Steps{status(kFillInWeight),
