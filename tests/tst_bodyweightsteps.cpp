@@ -314,6 +314,37 @@ private slots:
         QCOMPARE(!refusal.isEmpty(), refused);
     }
 
+    void lookupsAndPicksByIndex_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("targetKind"); // -1: no such button
+        QTest::addColumn<int>("idealKind");
+        QTest::addColumn<int>("picked"); // the box of pick kind index + 3; -1: none
+        QTest::newRow("before the first") << -1 << -1 << -1 << -1;
+        QTest::newRow("first") << 0 << 2 << 5 << int(Control::Percent);
+        QTest::newRow("second") << 1 << 3 << 6 << int(Control::Desired);
+        QTest::newRow("third") << 2 << 4 << -1 << int(Control::PresentWeight);
+        QTest::newRow("last pick") << 4 << -1 << -1 << int(Control::IdealWeight);
+        QTest::newRow("after the last") << 5 << -1 << -1 << -1;
+    }
+
+    void lookupsAndPicksByIndex()
+    {
+        QFETCH(int, index);
+        QFETCH(int, targetKind);
+        QFETCH(int, idealKind);
+        QFETCH(int, picked);
+        const std::optional<Lookup> target = targetLookup(index);
+        const std::optional<Lookup> ideal = idealLookup(index);
+        QCOMPARE(target ? target->kind : -1, targetKind);
+        QCOMPARE(ideal ? ideal->kind : -1, idealKind);
+        // A look-up acts only in its own panel.
+        QVERIFY(!target || target->panel == TargetPanel);
+        QVERIFY(!ideal || ideal->panel == IdealPanel);
+        const std::optional<Control> box = pickedBox(index + 3);
+        QCOMPARE(box ? int(*box) : -1, picked);
+    }
+
     void wordsNameModesAndEdits()
     {
         for (Mode mode : {Mode::WeightEntry, Mode::TargetCalculation, Mode::Ideal, Mode::NewTarget}) {

@@ -75,19 +75,6 @@ const TestsItem kTestsItems[]{
     {"Ideal Weight", "mnuRelativeWeight", "mnuDeleteRelative", "Delete", "DeleteRelative", false},
 };
 
-using LookupButton = frmRurBodyWeight::LookupButton;
-
-const char* const kLogLookup = "This lookup will access all values in your body weight log.  ";
-const LookupButton kTargetLookups[]{
-    {BodyWeight::TargetPanel, 2, "This lookup will access bodyfat % values already entered.  "},
-    {BodyWeight::TargetPanel, 3, "This lookup will access all previously entered bodyfat % desired.  "},
-    {BodyWeight::TargetPanel, 4, kLogLookup},
-};
-const LookupButton kIdealLookups[]{
-    {BodyWeight::IdealPanel, 5, "This lookup will access all your previous height values entered.  "},
-    {BodyWeight::IdealPanel, 6, kLogLookup},
-};
-
 } // namespace
 
 frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmRurBodyWeight)
@@ -621,28 +608,24 @@ void frmRurBodyWeight::cmdSetTarget_Click()
 
 void frmRurBodyWeight::cmdTargLookup_Click(int index)
 {
-    if (index >= 0 && index < static_cast<int>(std::size(kTargetLookups))) {
-        openLookup(kTargetLookups[index], QStringLiteral("cmdTargLookup_Click"));
-    }
+    openLookup(BodyWeight::targetLookup(index), QStringLiteral("cmdTargLookup_Click"));
 }
 
 void frmRurBodyWeight::cmdLookup_Click(int index)
 {
-    if (index >= 0 && index < static_cast<int>(std::size(kIdealLookups))) {
-        openLookup(kIdealLookups[index], QStringLiteral("cmdLookup_Click"));
-    }
+    openLookup(BodyWeight::idealLookup(index), QStringLiteral("cmdLookup_Click"));
 }
 
-void frmRurBodyWeight::openLookup(const LookupButton& button, const QString& procedure)
+void frmRurBodyWeight::openLookup(const std::optional<BodyWeight::Lookup>& button, const QString& procedure)
 {
     // A button acts only in its own panel.
-    if (!m_optTests->isSelected(button.panel)) {
+    if (!button || !m_optTests->isSelected(button->panel)) {
         return;
     }
     ErrorFrame frame(kModule, procedure);
     frame.run([&] {
-        frmRestingLookup::PassValues(button.kind);
-        m_hint->set(QLatin1String(button.hint));
+        frmRestingLookup::PassValues(button->kind);
+        m_hint->set(QLatin1String(button->hint));
     });
 }
 
@@ -653,11 +636,8 @@ void frmRurBodyWeight::takeEarlierValue(const EarlierValues::Pick& pick)
 
 void frmRurBodyWeight::PassBackValue(double dblValue, int intLookup)
 {
-    const QList<QLineEdit*> boxes{m_ui->fpTargetBW_0, m_ui->fpTargetBW_1, m_ui->fpTargetWeight, m_ui->txtRelativeBw_0,
-                                  m_ui->txtRelativeWeight};
-    const int index = intLookup - 3;
-    if (index >= 0 && index < boxes.size()) {
-        boxes.at(index)->setText(SystemFormats::storedNumber(dblValue));
+    if (const std::optional<BodyWeight::Control> picked = BodyWeight::pickedBox(intLookup)) {
+        static_cast<QLineEdit*>(box(*picked))->setText(SystemFormats::storedNumber(dblValue));
     }
 }
 

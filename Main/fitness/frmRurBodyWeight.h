@@ -73,14 +73,6 @@ public:
 
     QString statusText() const;
 
-    // A look-up button: the panel it acts in, the kind of earlier values it lists, its hint.
-    struct LookupButton
-    {
-        Panel panel;
-        int kind;
-        const char* hint;
-    };
-
     // The key of the record under edit, if any.
     std::optional<qint64> rowUnderEdit() const;
 
@@ -113,7 +105,7 @@ private:
     void saveWeight(ErrorFrame& frame);
     void saveTarget(ErrorFrame& frame);
     void newEntry(const QString& mode, const QDate& date);
-    void openLookup(const LookupButton& button, const QString& procedure);
+    void openLookup(const std::optional<BodyWeight::Lookup>& button, const QString& procedure);
     void runCheck(QLineEdit* box, BodyWeight::Field field, BodyWeight::Event event);
     std::optional<qint64> replacing(Panel panel) const;
     BodyWeight::Store store() const;

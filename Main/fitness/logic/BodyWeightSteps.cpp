@@ -28,6 +28,24 @@ const ModeWord kModeWords[]{
     {Mode::NewTarget, "BodyWeight Target"},
 };
 
+const char* const kLogLookup = "This lookup will access all values in your body weight log.  ";
+const Lookup kTargetLookups[]{
+    {TargetPanel, 2, "This lookup will access bodyfat % values already entered.  "},
+    {TargetPanel, 3, "This lookup will access all previously entered bodyfat % desired.  "},
+    {TargetPanel, 4, kLogLookup},
+};
+const Lookup kIdealLookups[]{
+    {IdealPanel, 5, "This lookup will access all your previous height values entered.  "},
+    {IdealPanel, 6, kLogLookup},
+};
+const Control kPickedBoxes[]{C::Percent, C::Desired, C::PresentWeight, C::Height, C::IdealWeight};
+constexpr int kFirstPickedKind = 3;
+
+template <class Item, std::size_t Count> std::optional<Item> at(const Item (&items)[Count], int index)
+{
+    return index >= 0 && index < static_cast<int>(Count) ? std::optional<Item>(items[index]) : std::nullopt;
+}
+
 Step box(Control control, Toggle enabled, Shade shade = S::Keep, bool empty = false)
 {
     Step step;
@@ -395,6 +413,21 @@ SetUp afterTarget(const TargetSaved& saved)
         return SetUp::FirstTargetSaved;
     }
     return saved.rows > 0 ? SetUp::TargetChanged : SetUp::TargetUnchanged;
+}
+
+std::optional<Lookup> targetLookup(int button)
+{
+    return at(kTargetLookups, button);
+}
+
+std::optional<Lookup> idealLookup(int button)
+{
+    return at(kIdealLookups, button);
+}
+
+std::optional<Control> pickedBox(int kind)
+{
+    return at(kPickedBoxes, kind - kFirstPickedKind);
 }
 
 std::optional<Panel> editedPanel(const QString& word)

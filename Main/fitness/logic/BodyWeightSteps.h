@@ -143,6 +143,21 @@ Steps targetRefusal(const QString& target);
 // What a target save leaves behind.
 SetUp afterTarget(const TargetSaved& saved);
 
+// A look-up button: the panel it acts in, the kind of earlier values it lists, its hint.
+struct Lookup
+{
+    Panel panel;
+    int kind;
+    const char* hint;
+};
+// The target panel's look-ups (% BF, % BFD, weight) and the ideal panel's (height, weight), by
+// button; nothing for a button outside them.
+std::optional<Lookup> targetLookup(int button);
+std::optional<Lookup> idealLookup(int button);
+// The box a value picked from the earlier values of the kind goes into: kinds 3 to 7 fill % BF,
+// % BFD, the target panel's weight, the height and the ideal panel's weight.
+std::optional<Control> pickedBox(int kind);
+
 // The panel a stored record's edit word opens ("BodyWeight", "EditTarget", "EditRelative").
 std::optional<Panel> editedPanel(const QString& word);
 
