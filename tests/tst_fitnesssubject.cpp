@@ -21,13 +21,19 @@ namespace {
 
 const QDate kCalendarDay(2004, 1, 5);
 
+// The signed-in user's metrics that the test windows fill in.
+void setMetrics(const char* sex, qint16 age, qint32 height)
+{
+    g().gstrTraineeSex = QLatin1String(sex);
+    g().gintTraineeAge = age;
+    g().glngTraineeHeight = height;
+}
+
 // Another user signs in while the window stays open.
 void signInSam()
 {
     Testing::signIn(7, QStringLiteral("Sam"), QStringLiteral("Park"));
-    g().gstrTraineeSex = QStringLiteral("M");
-    g().gintTraineeAge = 51;
-    g().glngTraineeHeight = 74;
+    setMetrics("M", 51, 74);
 }
 
 template <class T> T* child(QWidget* window, const char* name)
@@ -56,9 +62,7 @@ private slots:
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
         Testing::signInDana();
-        g().gstrTraineeSex = QStringLiteral("F");
-        g().gintTraineeAge = 34;
-        g().glngTraineeHeight = 66;
+        setMetrics("F", 34, 66);
         Clock::setFixed(QDateTime(QDate(2004, 1, 9), QTime(9, 15, 0)));
     }
 
