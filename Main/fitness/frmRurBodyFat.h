@@ -29,9 +29,9 @@ class ErrorFrame;
 class LeaveChecks;
 class PictureButtons;
 
-// "Body Fat Testing": the signed-in user records a body-fat test of the user's sex, one of three
-// skinfold tests worked out from a skinfold sum and the age, or a bio-impedance result typed in.
-// Stored tests are found again through the tests-entered lookup.
+// "Body Fat Testing": the user signed in when the window opened records a body-fat test of their
+// sex, one of three skinfold tests worked out from a skinfold sum and the age, or a bio-impedance
+// result typed in. Stored tests are found again through the tests-entered lookup.
 class frmRurBodyFat : public QMainWindow, public TestEditTarget
 {
     Q_OBJECT

@@ -26,10 +26,11 @@ namespace Korvane {
 class ErrorFrame;
 class OptionGroup;
 
-// "Body Weight Testing": the signed-in user's body-weight log with a standing target weight, the
-// target weight at a desired body fat percentage, and the ideal weight range of the height-weight
-// table, one panel open at a time. Stored records come back through the tests-entered lookup, and
-// earlier values through the earlier-value list, which closes with the window.
+// "Body Weight Testing": the body-weight log, with a standing target weight, of the user signed in
+// when the window opened, the target weight at a desired body fat percentage, and the ideal weight
+// range of the height-weight table, one panel open at a time. Stored records come back through the
+// tests-entered lookup, and earlier values through the earlier-value list, which closes with the
+// window.
 class frmRurBodyWeight : public QMainWindow, public TestEditTarget, public EarlierValueTarget
 {
     Q_OBJECT
