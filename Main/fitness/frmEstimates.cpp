@@ -119,7 +119,7 @@ void frmEstimates::PassBackValue(const QString& strValue)
     frame.run([&] {
         m_ui->cboExercises->clear();
         QStringList names = frame.step([&] {
-            return GroupExercises::names(Database::connection(), WorkoutKind::Weights, g().glngTrainerId, strValue,
+            return GroupExercises::names(Database::connection(), WorkoutKind::Weights, m_user, strValue,
                                          GroupExercises::Order::ByName);
         });
         if (names.isEmpty()) {
@@ -168,7 +168,7 @@ void frmEstimates::Image1_Click()
                                         m_ui->cboExercises->currentText(), m_ui->lblMaxCalc->text().toInt()};
     ErrorFrame frame(kModule, QStringLiteral("Image1_Click"));
     const bool saved =
-        frame.run([&] { frame.step([&] { MaxWeights::add(Database::connection(), g().glngTrainerId, estimate); }); });
+        frame.run([&] { frame.step([&] { MaxWeights::add(Database::connection(), m_user, estimate); }); });
     if (!saved) {
         return;
     }

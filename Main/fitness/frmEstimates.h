@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fitness/SignedInSubject.h"
 #include "fitness/logic/EarlierValueTarget.h"
 
 #include <QMainWindow>
@@ -47,6 +48,8 @@ private:
 
     const QScopedPointer<Ui::frmEstimates> m_ui;
     QLabel* m_status = nullptr;
+    // The user whose estimates the window stores, taken when it opened.
+    const qint32 m_user = signedInSubject().owner.user;
 };
 
 } // namespace Korvane

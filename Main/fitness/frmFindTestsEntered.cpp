@@ -77,6 +77,7 @@ bool frmFindTestsEntered::fill(const QString& lookupMode)
         QListWidget* list = m_ui->lstWorkouts;
         list->clear();
         m_lookupMode = lookupMode;
+        m_user = g().glngTrainerId;
         modInterfaceGlobals::SetListTabStops(list, kTabStops);
         m_status->setText(kLoading);
         const TestLookup::Mode* mode = TestLookup::find(lookupMode);
@@ -88,7 +89,7 @@ bool frmFindTestsEntered::fill(const QString& lookupMode)
             m_ui->lblValue->clear();
         }
         const QList<TestLookup::Line> lines =
-            frame.step([&] { return TestLookup::lines(Database::connection(), *mode, g().glngTrainerId); });
+            frame.step([&] { return TestLookup::lines(Database::connection(), *mode, m_user); });
         if (lines.isEmpty()) {
             noRecords();
             return;
@@ -135,8 +136,7 @@ void frmFindTestsEntered::lstWorkouts_DblClick()
             handOver(*mode, key, fields);
             return;
         }
-        const bool deleted =
-            frame.step([&] { return TestLookup::remove(Database::connection(), *mode, g().glngTrainerId, key); });
+        const bool deleted = frame.step([&] { return TestLookup::remove(Database::connection(), *mode, m_user, key); });
         if (!deleted) {
             noRecords();
             return;

@@ -47,6 +47,8 @@ private:
     const QScopedPointer<Ui::frmFindTestsEntered> m_ui;
     QLabel* m_status = nullptr;
     QString m_lookupMode;
+    // The user whose tests the list shows, taken when it was filled.
+    qint32 m_user = 0;
 };
 
 } // namespace Korvane

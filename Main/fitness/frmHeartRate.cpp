@@ -127,7 +127,7 @@ frmHeartRate* frmHeartRate::PassValues(const QString& strFname, const QString& s
     ErrorFrame frame(kModule, QStringLiteral("PassValues"));
     frame.run([&] {
         ui.dtmHeartDate->setDate(strDate);
-        ui.lblTraineeId->setText(QString::number(g().glngTrainerId));
+        ui.lblTraineeId->setText(QString::number(window->m_subject.owner.user));
         ui.dtTime->setTime(Clock::now().time());
         if (strTest == QLatin1String("Heart Rate Reserve")) {
             window->m_status->setText(
@@ -166,7 +166,7 @@ QString frmHeartRate::statusText() const
 
 QString frmHeartRate::ageText() const
 {
-    return TargetHeartRate::ageText(g().gintTraineeAge);
+    return TargetHeartRate::ageText(m_subject.age);
 }
 
 void frmHeartRate::setBoxes(const QList<MaskedBox*>& boxes, bool open)
@@ -354,7 +354,7 @@ void frmHeartRate::saveReserve()
                            ui.lblSixtyPercent->text(),  ui.lblEightyPercent->text(), ui.txtNotes->toPlainText()};
     ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
     const bool saved = frame.run([&] {
-        frame.step([&] { HeartRateStore(Database::connection()).add(signedInOwner(), test, replacing(Reserve)); });
+        frame.step([&] { HeartRateStore(Database::connection()).add(m_subject.owner, test, replacing(Reserve)); });
     });
     if (!saved) {
         return;
@@ -384,7 +384,7 @@ void frmHeartRate::savePercentMax()
                               ui.txtMaxPercent->value(), ui.lblMaxTarget->text(), ui.txtNotes->toPlainText()};
     ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
     const bool saved = frame.run([&] {
-        frame.step([&] { HeartRateStore(Database::connection()).add(signedInOwner(), test, replacing(PercentMax)); });
+        frame.step([&] { HeartRateStore(Database::connection()).add(m_subject.owner, test, replacing(PercentMax)); });
     });
     if (!saved) {
         return;
@@ -418,7 +418,7 @@ void frmHeartRate::EditValues(const TestRecordHandOver& record)
         const HeartRateStore store(Database::connection());
         if (test == Reserve) {
             const std::optional<ReserveTest> stored =
-                frame.step([&] { return store.reserveTest(g().glngTrainerId, record.key); });
+                frame.step([&] { return store.reserveTest(m_subject.owner.user, record.key); });
             if (stored) {
                 optHeartTest_Click(Reserve);
                 ui.dtmHeartDate->setDate(stored->date);
@@ -433,7 +433,7 @@ void frmHeartRate::EditValues(const TestRecordHandOver& record)
             }
         } else {
             const std::optional<PercentMaxTest> stored =
-                frame.step([&] { return store.percentMaxTest(g().glngTrainerId, record.key); });
+                frame.step([&] { return store.percentMaxTest(m_subject.owner.user, record.key); });
             if (stored) {
                 optHeartTest_Click(PercentMax);
                 ui.dtmHeartDate->setDate(stored->date);

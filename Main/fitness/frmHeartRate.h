@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fitness/SignedInSubject.h"
 #include "fitness/logic/EarlierValueTarget.h"
 #include "fitness/logic/TestEditTarget.h"
 
@@ -74,6 +75,8 @@ private:
         qint64 key;
     };
     std::optional<RowUnderEdit> m_rowUnderEdit;
+    // The user the window works on, taken when it opened.
+    const TestSubject m_subject = signedInSubject();
 };
 
 } // namespace Korvane

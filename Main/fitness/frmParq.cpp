@@ -207,9 +207,8 @@ void frmParq::imgSave_Click()
     }
     const Questionnaire questionnaire{m_ui->dtWorkOutDate->date(), Clock::now().time(), *yes};
     ErrorFrame frame(kModule, QStringLiteral("imgSave_Click"));
-    const bool saved = frame.run([&] {
-        frame.step([&] { ParqStore(Database::connection()).add(signedInOwner(), questionnaire, m_rowUnderEdit); });
-    });
+    const bool saved = frame.run(
+        [&] { frame.step([&] { ParqStore(Database::connection()).add(m_owner, questionnaire, m_rowUnderEdit); }); });
     if (!saved) {
         return;
     }

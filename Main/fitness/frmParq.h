@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fitness/SignedInSubject.h"
 #include "fitness/logic/TestEditTarget.h"
 
 #include "Notice.h"
@@ -71,6 +72,8 @@ private:
     QLabel* m_status = nullptr;
     QTimer* m_clock = nullptr;
     std::unique_ptr<clsVantorReports> m_reports;
+    // The user the window stores for, taken when it opened.
+    const TestOwner m_owner = signedInSubject().owner;
     // The stored questionnaire the next save replaces, once one is loaded for editing.
     std::optional<qint64> m_rowUnderEdit;
     // A stored questionnaire stays in the window; the save stores nothing more until New or an edit.

@@ -37,11 +37,9 @@ namespace {
 const QString kModule = QStringLiteral("frmRurBodyFat");
 const QString kDialogue = QStringLiteral("Korvane Dialogue");
 
-const char* const kSelectTestText = "Select one of the 4 bodyfat tests";
-const QString kSelectTest = QLatin1String(kSelectTestText);
+const QString kSelectTest = QLatin1String(BodyFat::SelectTest);
 const QString kEnterSum = QStringLiteral("Enter the sum of the skin folds for the test selected.");
 const QString kEnterBio = QStringLiteral("Enter the results of your bio impedance test and then press save.");
-const QString kFillIn = QStringLiteral("Fill in required fields. Then press calc");
 const QString kEditAndSave = QStringLiteral("Please edit your record and re-save");
 
 constexpr std::array<Sex, 2> kSexes{Sex::Women, Sex::Men};
@@ -117,71 +115,9 @@ void unselect(QRadioButton* option)
 
 } // namespace
 
-// An item of the Body Fat menu: New selects a test; Edit and Delete open the tests-entered lookup
-// in the item's mode. Before that it may untick the bio-impedance box, park the focus and clear the
-// entries; after the lookup it may leave a status text.
-struct frmRurBodyFat::MenuItem
-{
-    enum Command
-    {
-        New,
-        Edit,
-        Delete,
-    };
-
-    const char* control;
-    Command command;
-    Sex sex;
-    Test test;
-    const char* lookupMode; // Edit and Delete
-    bool bioOff;
-    bool park;
-    bool clear;
-    const char* status; // nullptr: the status text stays
-};
-
 namespace {
 
-using Item = frmRurBodyFat::MenuItem;
-constexpr Sex W = Sex::Women;
-constexpr Sex M = Sex::Men;
-constexpr Test A = Test::ThreePointA;
-constexpr Test B = Test::ThreePointB;
-constexpr Test C = Test::SevenPointC;
-constexpr Test Bio = Test::BioImpedance;
-
-const char* const kReady = "Ready";
-const char* const kSelect = kSelectTestText;
-
-// clang-format off
-const Item kMenuItems[]{
-    // control,             command,      sex, test, lookup mode,      bio off, park,  clear, status
-    {"mnuWmNew3PointA",    Item::New,    W, A,   nullptr,           true,  false, true,  nullptr},
-    {"mnuWmNew3PointB",    Item::New,    W, B,   nullptr,           true,  true,  true,  nullptr},
-    {"mnuWmNew7PointC",    Item::New,    W, C,   nullptr,           true,  true,  true,  nullptr},
-    {"mnuNewBioW",         Item::New,    W, Bio, nullptr,           false, false, false, nullptr},
-    {"mnuMnNew3PointA",    Item::New,    M, A,   nullptr,           true,  false, false, nullptr},
-    {"mnuMnNew3PointB",    Item::New,    M, B,   nullptr,           true,  false, false, nullptr},
-    {"mnuMnNew7PointC",    Item::New,    M, C,   nullptr,           true,  false, false, nullptr},
-    {"mnuNewBioM",         Item::New,    M, Bio, nullptr,           false, false, false, nullptr},
-    {"mnuWmEdit3PointA",   Item::Edit,   W, A,   "WmEdit3PointA",   true,  true,  true,  nullptr},
-    {"mnuWmEdit3PointB",   Item::Edit,   W, B,   "WmEdit3PointB",   true,  true,  true,  nullptr},
-    {"mnuWmEdit7PointC",   Item::Edit,   W, C,   "WmEdit7PointC",   true,  true,  true,  nullptr},
-    {"mnuEditBioW",        Item::Edit,   W, Bio, "WmEditBioTest",   false, true,  true,  kReady},
-    {"mnuMnEdit3PointA",   Item::Edit,   M, A,   "MnEdit3PointA",   true,  true,  true,  nullptr},
-    {"mnuMnEdit3PointB",   Item::Edit,   M, B,   "MnEdit3PointB",   true,  true,  true,  nullptr},
-    {"mnuMnEdit7PointC",   Item::Edit,   M, C,   "MnEdit7PointC",   true,  true,  true,  nullptr},
-    {"mnuEditBioM",        Item::Edit,   M, Bio, "MnEditBioTest",   false, true,  true,  kReady},
-    {"mnuWmDelete3PointA", Item::Delete, W, A,   "WmDelete3PointA", false, true,  true,  nullptr},
-    {"mnuWmDelete3PointB", Item::Delete, W, B,   "WmDelete3PointB", false, true,  true,  nullptr},
-    {"mnuWmDelete7PointC", Item::Delete, W, C,   "WmDelete7PointC", false, true,  true,  nullptr},
-    {"mnuDeleteBioW",      Item::Delete, W, Bio, "WmDeleteBioTest", false, true,  true,  kReady},
-    {"mnuMnDelete3PointA", Item::Delete, M, A,   "MnDelete3PointA", false, true,  true,  nullptr},
-    {"mnuMnDelete3PointB", Item::Delete, M, B,   "MnDelete3PointB", false, true,  true,  nullptr},
-    {"mnuMnDelete7PointC", Item::Delete, M, C,   "MnDelete7PointC", false, true,  true,  nullptr},
-    {"mnuDeleteBioM",      Item::Delete, M, Bio, "MnDeleteBioTest", false, true,  true,  kSelect},
-};
-// clang-format on
+using Item = BodyFat::MenuItem;
 
 // The menus of the Body Fat menu: New, Edit and Delete, each with a Womens and a Mens submenu.
 struct CommandMenu
@@ -342,7 +278,7 @@ void frmRurBodyFat::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
             QMenu* sexMenu = menu->addMenu(sex == Sex::Women ? QStringLiteral("Womens") : QStringLiteral("Mens"));
             sexMenu->setObjectName(QLatin1String(definition.sexMenus[static_cast<int>(sex)]));
             m_sexMenus.at(static_cast<size_t>(sex)) << sexMenu;
-            for (const MenuItem& item : kMenuItems) {
+            for (const Item& item : BodyFat::menuItems()) {
                 if (item.command != definition.command || item.sex != sex) {
                     continue;
                 }
@@ -396,7 +332,7 @@ void frmRurBodyFat::Form_Load()
         emptyTests(controls);
     }
     // Only the tests of the user's sex are offered; a sex the record does not give leaves both.
-    const std::optional<Sex> sex = BodyFat::sexOf(g().gstrTraineeSex);
+    const std::optional<Sex> sex = BodyFat::sexOf(m_subject.sex);
     if (!sex) {
         return;
     }
@@ -463,7 +399,7 @@ void frmRurBodyFat::optTest_Click(Sex sex, int row)
     for (QRadioButton* option : side(otherSex(sex)).tests) {
         unselect(option);
     }
-    chosen.ages.at(row)->setText(QString::number(g().gintTraineeAge));
+    chosen.ages.at(row)->setText(QString::number(m_subject.age));
     for (int each = 0; each < BodyFat::SkinfoldTests; ++each) {
         const bool open = each == row;
         chosen.sums.at(each)->setEnabled(open);
@@ -489,11 +425,11 @@ void frmRurBodyFat::chkBioTest_Click()
         paintBase(box, ticked);
     }
     if (ticked) {
-        m_ui->txtBioAge->setText(QString::number(g().gintTraineeAge));
+        m_ui->txtBioAge->setText(QString::number(m_subject.age));
     }
     m_status->setText(ticked ? kEnterBio : kSelectTest);
     // The skinfold tests give way on the side of the user's sex.
-    const std::optional<Sex> sex = BodyFat::sexOf(g().gstrTraineeSex);
+    const std::optional<Sex> sex = BodyFat::sexOf(m_subject.sex);
     if (!sex) {
         return;
     }
@@ -526,11 +462,11 @@ void frmRurBodyFat::ClearForm()
     m_ui->txtBioTest->clear();
 }
 
-void frmRurBodyFat::runMenuItem(const MenuItem& item)
+void frmRurBodyFat::runMenuItem(const BodyFat::MenuItem& item)
 {
     // A test under edit stays stored when another is started or listed.
     m_rowUnderEdit.reset();
-    if (item.command == MenuItem::New && item.test == Test::BioImpedance) {
+    if (item.command == Item::New && item.test == Test::BioImpedance) {
         m_ui->chkBioTest->setChecked(true);
         return;
     }
@@ -543,7 +479,7 @@ void frmRurBodyFat::runMenuItem(const MenuItem& item)
     if (item.clear) {
         ClearForm();
     }
-    if (item.command == MenuItem::New) {
+    if (item.command == Item::New) {
         const Side& controls = side(item.sex);
         // Selecting an option that was not selected runs its click handler.
         controls.sexOption->setChecked(true);
@@ -604,9 +540,9 @@ QList<BodyFat::Entry> frmRurBodyFat::selectedSkinfoldTests(Sex sex) const
     return selected;
 }
 
-BodyFat::Entry frmRurBodyFat::bioTest(Sex sex) const
+BodyFat::Entry frmRurBodyFat::bioTest() const
 {
-    return {sex, Test::BioImpedance, {}, m_ui->txtBioAge->text(), m_ui->txtBioTest->text()};
+    return {Sex::Women, Test::BioImpedance, {}, m_ui->txtBioAge->text(), m_ui->txtBioTest->text()};
 }
 
 std::optional<Sex> frmRurBodyFat::selectedSex() const
@@ -626,24 +562,16 @@ void frmRurBodyFat::imgSaveTest_Click()
     frame.run([&] {
         m_status->setText(QStringLiteral("Saving records"));
         m_leaveChecks->park(m_ui->picCurserPark);
-        // The last selected test decides whether there is anything to save: the bio-impedance test
-        // when it is ticked, else the last skinfold test selected.
-        const bool bio = m_ui->chkBioTest->isChecked();
-        const QList<BodyFat::Entry> skinfolds = selectedSkinfoldTests(Sex::Women) + selectedSkinfoldTests(Sex::Men);
-        const bool ready = bio ? BodyFat::complete(bioTest(Sex::Women))
-                               : !skinfolds.isEmpty() && BodyFat::complete(skinfolds.constLast());
-        const std::optional<Sex> sex = selectedSex();
-        if (!ready || !sex) {
-            m_status->setText(ready || !bio ? kFillIn : QStringLiteral("The ( % ) field cannot be blank."));
+        const std::optional<BodyFat::Entry> bio =
+            m_ui->chkBioTest->isChecked() ? std::optional<BodyFat::Entry>(bioTest()) : std::nullopt;
+        const BodyFat::SaveChoice choice = BodyFat::chooseTests(
+            selectedSkinfoldTests(Sex::Women) + selectedSkinfoldTests(Sex::Men), bio, selectedSex());
+        if (!choice.status.isEmpty()) {
+            m_status->setText(choice.status);
             return;
         }
-        // Only the tests of the sex selected are stored, into that sex's table.
-        QList<BodyFat::Entry> tests = selectedSkinfoldTests(*sex);
-        if (bio) {
-            tests << bioTest(*sex);
-        }
         bool stored = false;
-        for (const BodyFat::Entry& entry : std::as_const(tests)) {
+        for (const BodyFat::Entry& entry : choice.tests) {
             stored = storeTest(frame, entry) || stored;
         }
         // A refused test keeps its entries for the user to put right.
@@ -662,8 +590,7 @@ bool frmRurBodyFat::storeTest(ErrorFrame& frame, const BodyFat::Entry& entry)
     }
     const BodyFat::Record record{entry, m_ui->dtmBodyFatDate->date(), m_ui->dtTime->time(),
                                  m_ui->txtNotes->toPlainText()};
-    const TestOwner owner = signedInOwner();
-    frame.step([&] { BodyFat::Store(Database::connection()).add(owner, record, m_rowUnderEdit); });
+    frame.step([&] { BodyFat::Store(Database::connection()).add(m_subject.owner, record, m_rowUnderEdit); });
     m_rowUnderEdit.reset();
     m_ui->dtmBodyFatDate->setDate(Clock::today());
     if (entry.test == Test::BioImpedance) {
@@ -682,30 +609,22 @@ bool frmRurBodyFat::storeTest(ErrorFrame& frame, const BodyFat::Entry& entry)
 
 void frmRurBodyFat::EditValues(const TestRecordHandOver& record)
 {
-    // The edit words: the sex, then the test.
-    const QString word = record.testWord;
-    const bool women = word.startsWith(QLatin1String("WmEdit"));
-    if (!women && !word.startsWith(QLatin1String("MnEdit"))) {
+    const std::optional<BodyFat::EditedTest> edited = BodyFat::editedTest(record.testWord);
+    if (!edited) {
         return;
     }
-    const QStringList tests{QStringLiteral("3PointA"), QStringLiteral("3PointB"), QStringLiteral("7PointC"),
-                            QStringLiteral("BioTest")};
-    const int kind = tests.indexOf(word.mid(6));
-    if (kind < 0) {
-        return;
-    }
-    const Sex sex = women ? Sex::Women : Sex::Men;
-    const bool bio = kind == BodyFat::SkinfoldTests;
+    const Sex sex = edited->sex;
+    const bool bio = edited->test == Test::BioImpedance;
     ErrorFrame frame(kModule, QStringLiteral("EditValues"));
     frame.run([&] {
         if (bio) {
             m_ui->chkBioTest->setChecked(true);
         } else {
             side(sex).sexOption->setChecked(true);
-            side(sex).tests.at(kind)->setChecked(true);
+            side(sex).tests.at(BodyFat::skinfoldRow(edited->test))->setChecked(true);
         }
         const std::optional<BodyFat::Record> stored = frame.step(
-            [&] { return BodyFat::Store(Database::connection()).stored(sex, g().glngTrainerId, record.key); });
+            [&] { return BodyFat::Store(Database::connection()).stored(sex, m_subject.owner.user, record.key); });
         if (!stored) {
             frmMessageBox::DisplayMessage(QStringLiteral("There are no records to display"), kDialogue);
             return;
@@ -716,9 +635,10 @@ void frmRurBodyFat::EditValues(const TestRecordHandOver& record)
             m_ui->txtBioTest->setText(stored->entry.percent);
         } else {
             const Side& controls = side(sex);
-            controls.sums.at(kind)->setText(stored->entry.sum);
-            controls.ages.at(kind)->setText(stored->entry.age);
-            controls.results.at(kind)->setText(stored->entry.percent);
+            const int row = BodyFat::skinfoldRow(edited->test);
+            controls.sums.at(row)->setText(stored->entry.sum);
+            controls.ages.at(row)->setText(stored->entry.age);
+            controls.results.at(row)->setText(stored->entry.percent);
         }
         m_ui->txtNotes->setPlainText(stored->notes);
         m_ui->txtNotes->setEnabled(true);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fitness/SignedInSubject.h"
 #include "fitness/logic/BodyFat.h"
+#include "fitness/logic/BodyFatChoices.h"
 #include "fitness/logic/TestEditTarget.h"
 
 #include <QList>
@@ -27,9 +29,9 @@ class ErrorFrame;
 class LeaveChecks;
 class PictureButtons;
 
-// "Body Fat Testing": the signed-in user records a body-fat test of the user's sex, one of three
-// skinfold tests worked out from a skinfold sum and the age, or a bio-impedance result typed in.
-// Stored tests are found again through the tests-entered lookup.
+// "Body Fat Testing": the user signed in when the window opened records a body-fat test of their
+// sex, one of three skinfold tests worked out from a skinfold sum and the age, or a bio-impedance
+// result typed in. Stored tests are found again through the tests-entered lookup.
 class frmRurBodyFat : public QMainWindow, public TestEditTarget
 {
     Q_OBJECT
@@ -64,9 +66,6 @@ public:
 
     QString statusText() const;
 
-    // An item of the Body Fat menu.
-    struct MenuItem;
-
 private:
     // The controls of one sex: its option in the header and its frame of skinfold tests.
     struct Side
@@ -84,7 +83,7 @@ private:
     void buildSide(BodyFat::Sex sex, PictureButtons* pictures);
     void buildMenus(QMenu* fileMenu, QMenu* helpMenu);
     void Form_Load();
-    void runMenuItem(const MenuItem& item);
+    void runMenuItem(const BodyFat::MenuItem& item);
 
     // The click handlers of the sex options, the skinfold tests' options and the bio check box.
     void optBodyFat_Click(BodyFat::Sex sex);
@@ -93,7 +92,8 @@ private:
 
     bool storeTest(ErrorFrame& frame, const BodyFat::Entry& entry);
     QList<BodyFat::Entry> selectedSkinfoldTests(BodyFat::Sex sex) const;
-    BodyFat::Entry bioTest(BodyFat::Sex sex) const;
+    // The bio-impedance test as entered; its sex is the women's until the save gives it one.
+    BodyFat::Entry bioTest() const;
     std::optional<BodyFat::Sex> selectedSex() const;
     void emptyTests(const Side& side);
     void checkLeftBox(QLineEdit* box);
@@ -108,6 +108,8 @@ private:
     std::array<QList<QMenu*>, 2> m_sexMenus;
     // The stored row that the next save replaces, once a stored test is loaded for editing.
     std::optional<qint64> m_rowUnderEdit;
+    // The user the window works on, taken when it opened.
+    const TestSubject m_subject = signedInSubject();
 };
 
 } // namespace Korvane

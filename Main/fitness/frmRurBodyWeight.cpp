@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 
 namespace Korvane {
 
@@ -40,58 +41,14 @@ const QString kModule = QStringLiteral("frmRurBodyWeight");
 const QString kDialogue = QStringLiteral("Korvane Dialogue");
 const QString kInformation = QStringLiteral("Korvane Information");
 
-const QString kBodyWeightEntry = QStringLiteral("Body Weight Entry");
-const QString kTargetBodyWeight = QStringLiteral("Target BodyWeight");
-const QString kRelativeWeight = QStringLiteral("Relative Weight");
-const QString kBodyWeightTarget = QStringLiteral("BodyWeight Target");
-
-const QString kFillInWeight = QStringLiteral("Fill in a bodyweight value and press save. ");
-const QString kFillInIdeal = QStringLiteral("Fill in the Height, Weight, and Frame Type. Then press calc. ");
-const QString kFillInTarget = QStringLiteral("Fill in the %BF,  %BFD,  and Weight. Then press calc. ");
-const QString kSaved = QStringLiteral("Record saved successfully. ");
-const QString kAddNotes = QStringLiteral("Add notes and press the save button to save this record. ");
-const QString kPressCalculate =
-    QStringLiteral("After you edit your values you must press 'calculate' to change the results......");
-const QString kBlankFrame = QStringLiteral("   ");
-
-enum class Shade
+// Sets a box's shade; a label's background, an entry box's base.
+void paint(QWidget* control, BodyWeight::Shade shade)
 {
-    Open,   // white: open for entry, or a result in use
-    Closed, // light grey
-    ButtonFace,
-};
-
-void paint(QWidget* control, Shade shade)
-{
-    const QColor colour = shade == Shade::Open     ? TestWindowParts::openShade()
-                          : shade == Shade::Closed ? TestWindowParts::lockedShade()
-                                                   : control->palette().color(QPalette::Button);
+    const QColor colour = shade == BodyWeight::Shade::Open     ? TestWindowParts::openShade()
+                          : shade == BodyWeight::Shade::Closed ? TestWindowParts::lockedShade()
+                                                               : control->palette().color(QPalette::Button);
     TestWindowParts::paint(control, qobject_cast<QLabel*>(control) != nullptr ? QPalette::Window : QPalette::Base,
                            colour);
-}
-
-// Sets a box's state; what is not given stays as it is.
-void setBox(QWidget* box, std::optional<bool> enabled, std::optional<Shade> shade, bool cleared = false)
-{
-    if (cleared) {
-        if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            line->clear();
-        } else if (auto* label = qobject_cast<QLabel*>(box)) {
-            label->clear();
-        }
-    }
-    if (enabled) {
-        box->setEnabled(*enabled);
-    }
-    if (shade) {
-        paint(box, *shade);
-    }
-}
-
-// A number as a box shows it: the shortest form, no group separators (150, 18.5).
-QString numberText(double value)
-{
-    return SystemFormats::storedNumber(value);
 }
 
 // An item of the Tests menu: New opens the window in a mode, Edit and Delete open the tests-entered
@@ -118,19 +75,6 @@ const TestsItem kTestsItems[]{
     {"Ideal Weight", "mnuRelativeWeight", "mnuDeleteRelative", "Delete", "DeleteRelative", false},
 };
 
-using LookupButton = frmRurBodyWeight::LookupButton;
-
-const char* const kLogLookup = "This lookup will access all values in your body weight log.  ";
-const LookupButton kTargetLookups[]{
-    {frmRurBodyWeight::TargetPanel, 2, "This lookup will access bodyfat % values already entered.  "},
-    {frmRurBodyWeight::TargetPanel, 3, "This lookup will access all previously entered bodyfat % desired.  "},
-    {frmRurBodyWeight::TargetPanel, 4, kLogLookup},
-};
-const LookupButton kIdealLookups[]{
-    {frmRurBodyWeight::IdealPanel, 5, "This lookup will access all your previous height values entered.  "},
-    {frmRurBodyWeight::IdealPanel, 6, kLogLookup},
-};
-
 } // namespace
 
 frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmRurBodyWeight)
@@ -138,13 +82,12 @@ frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(
     m_ui->setupUi(this);
     keepWholeCharacters(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
-    paint(m_ui->lblTraineeId, Shade::Open);
+    paint(m_ui->lblTraineeId, BodyWeight::Shade::Open);
     for (QLabel* result : {m_ui->lblTargetBw, m_ui->lblRelativeWeight_0, m_ui->lblRelativeWeight_1}) {
-        paint(result, Shade::Closed);
+        paint(result, BodyWeight::Shade::Closed);
     }
-    m_ui->cboFrameSize->addItems(
-        {QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large"), kBlankFrame});
-    m_ui->cboFrameSize->setCurrentIndex(3);
+    m_ui->cboFrameSize->addItems(BodyWeight::frameSizes());
+    m_ui->cboFrameSize->setCurrentIndex(m_ui->cboFrameSize->count() - 1);
     layOut();
 
     const WindowParts::Furniture furniture =
@@ -345,11 +288,106 @@ void frmRurBodyWeight::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-void frmRurBodyWeight::enable(const OptionGroup* group, bool enabled)
+QWidget* frmRurBodyWeight::box(BodyWeight::Control control) const
 {
-    for (QAbstractButton* option : group->options()) {
-        option->setEnabled(enabled);
+    using C = BodyWeight::Control;
+    const std::pair<C, QWidget*> boxes[]{
+        {C::LogWeight, m_ui->txtBodyWtLog},
+        {C::LogTarget, m_ui->txtTargetWtLog},
+        {C::Percent, m_ui->fpTargetBW_0},
+        {C::Desired, m_ui->fpTargetBW_1},
+        {C::PresentWeight, m_ui->fpTargetWeight},
+        {C::Height, m_ui->txtRelativeBw_0},
+        {C::IdealWeight, m_ui->txtRelativeWeight},
+        {C::Frame, m_ui->cboFrameSize},
+        {C::Lower, m_ui->lblRelativeWeight_0},
+        {C::Upper, m_ui->lblRelativeWeight_1},
+        {C::Target, m_ui->lblTargetBw},
+        {C::Notes, m_ui->txtNotes},
+    };
+    for (const auto& [each, widget] : boxes) {
+        if (each == control) {
+            return widget;
+        }
     }
+    return nullptr;
+}
+
+OptionGroup* frmRurBodyWeight::group(BodyWeight::Control control) const
+{
+    using C = BodyWeight::Control;
+    return control == C::Tests    ? m_optTests
+           : control == C::Weight ? m_optWeight
+           : control == C::Gender ? m_optGender
+                                  : nullptr;
+}
+
+void frmRurBodyWeight::apply(const BodyWeight::Steps& steps)
+{
+    using C = BodyWeight::Control;
+    for (const BodyWeight::Step& step : steps) {
+        if (step.control == C::Status) {
+            m_hint->set(*step.text);
+        } else if (step.control == C::Dialogue || step.control == C::Information) {
+            frmMessageBox::DisplayMessage(*step.text, step.control == C::Dialogue ? kDialogue : kInformation);
+        } else if (OptionGroup* options = group(step.control)) {
+            applyToGroup(options, step);
+        } else {
+            applyToBox(box(step.control), step);
+        }
+    }
+}
+
+void frmRurBodyWeight::applyToGroup(OptionGroup* group, const BodyWeight::Step& step)
+{
+    if (step.empty) {
+        group->clear();
+    }
+    if (step.enabled != BodyWeight::Toggle::Keep) {
+        for (QAbstractButton* option : group->options()) {
+            option->setEnabled(step.enabled == BodyWeight::Toggle::On);
+        }
+    }
+    if (step.select >= 0) {
+        group->select(step.select);
+    }
+    if (step.closedOption >= 0) {
+        group->option(step.closedOption)->setEnabled(false);
+    }
+}
+
+void frmRurBodyWeight::applyToBox(QWidget* box, const BodyWeight::Step& step)
+{
+    if (step.empty) {
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->clear();
+        } else if (auto* label = qobject_cast<QLabel*>(box)) {
+            label->clear();
+        } else if (auto* notes = qobject_cast<QPlainTextEdit*>(box)) {
+            notes->clear();
+        } else if (auto* list = qobject_cast<QComboBox*>(box)) {
+            list->setCurrentIndex(list->count() - 1);
+        }
+    }
+    if (step.enabled != BodyWeight::Toggle::Keep) {
+        box->setEnabled(step.enabled == BodyWeight::Toggle::On);
+    }
+    if (step.shade != BodyWeight::Shade::Keep) {
+        paint(box, step.shade);
+    }
+    if (step.text) {
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->setText(*step.text);
+        } else if (auto* label = qobject_cast<QLabel*>(box)) {
+            label->setText(*step.text);
+        }
+    }
+}
+
+bool frmRurBodyWeight::refused(const BodyWeight::Steps& refusal)
+{
+    apply(refusal);
+    return !refusal.isEmpty();
 }
 
 BodyWeight::Store frmRurBodyWeight::store() const
@@ -357,94 +395,46 @@ BodyWeight::Store frmRurBodyWeight::store() const
     return BodyWeight::Store(Database::connection());
 }
 
-TestOwner frmRurBodyWeight::owner() const
-{
-    return signedInOwner();
-}
-
 std::optional<qint64> frmRurBodyWeight::replacing(Panel panel) const
 {
     return m_rowUnderEdit && m_rowUnderEdit->panel == panel ? std::optional<qint64>(m_rowUnderEdit->key) : std::nullopt;
+}
+
+std::optional<int> frmRurBodyWeight::selectedGender() const
+{
+    const int selected = m_optGender->selected();
+    return selected >= 0 ? std::optional<int>(selected) : std::nullopt;
 }
 
 bool frmRurBodyWeight::CheckTarget()
 {
     ErrorFrame frame(kModule, QStringLiteral("CheckTarget"));
     std::optional<QString> target;
-    frame.run([&] { target = frame.step([&] { return store().standingTarget(g().glngTrainerId); }); });
+    frame.run([&] { target = frame.step([&] { return store().standingTarget(m_subject.owner.user); }); });
     if (!target) {
         return false;
     }
     m_ui->txtTargetWtLog->setText(*target);
-    setBox(m_ui->txtTargetWtLog, false, Shade::Closed);
+    m_ui->txtTargetWtLog->setEnabled(false);
+    paint(m_ui->txtTargetWtLog, BodyWeight::Shade::Closed);
     return true;
-}
-
-void frmRurBodyWeight::closeIdealBoxes()
-{
-    for (QWidget* box : std::initializer_list<QWidget*>{m_ui->txtRelativeBw_0, m_ui->txtRelativeWeight}) {
-        setBox(box, false, Shade::Closed, true);
-    }
-    setBox(m_ui->cboFrameSize, false, Shade::Closed);
-    setBox(m_ui->lblRelativeWeight_0, std::nullopt, Shade::Closed, true);
-    setBox(m_ui->lblRelativeWeight_1, std::nullopt, Shade::Closed, true);
-}
-
-void frmRurBodyWeight::closeTargetBoxes()
-{
-    for (QWidget* box : std::initializer_list<QWidget*>{m_ui->fpTargetBW_0, m_ui->fpTargetBW_1, m_ui->fpTargetWeight}) {
-        setBox(box, false, Shade::Closed, true);
-    }
 }
 
 void frmRurBodyWeight::optTests_Click(int index)
 {
+    using BodyWeight::SetUp;
     ErrorFrame frame(kModule, QStringLiteral("optTests_Click"));
     HintLine::Scope scope(*m_hint);
     frame.run([&] {
         switch (index) {
-        case IdealPanel:
-            m_hint->set(kFillInIdeal);
-            m_ui->txtNotes->clear();
-            enable(m_optGender, true);
-            m_optGender->clear();
-            enable(m_optWeight, false);
-            m_optWeight->clear();
-            setBox(m_ui->txtBodyWtLog, false, Shade::Closed, true);
-            setBox(m_ui->txtTargetWtLog, false, Shade::Closed);
-            for (QWidget* box : std::initializer_list<QWidget*>{m_ui->txtRelativeBw_0, m_ui->txtRelativeWeight}) {
-                setBox(box, true, Shade::Open, true);
-            }
-            setBox(m_ui->cboFrameSize, true, Shade::Open);
-            setBox(m_ui->lblRelativeWeight_0, std::nullopt, Shade::Open, true);
-            setBox(m_ui->lblRelativeWeight_1, std::nullopt, Shade::Open, true);
-            closeTargetBoxes();
-            setBox(m_ui->lblTargetBw, std::nullopt, Shade::Closed, true);
-            m_optGender->select(g().gstrTraineeSex == QLatin1String("M") ? 0 : 1);
-            m_ui->txtRelativeBw_0->setText(QString::number(g().glngTraineeHeight));
+        case BodyWeight::IdealPanel:
+            apply(BodyWeight::setUp(SetUp::IdealPanel, m_subject));
             return;
-        case TargetPanel:
-            m_hint->set(kFillInTarget);
-            m_ui->txtNotes->clear();
-            for (OptionGroup* group : {m_optGender, m_optWeight}) {
-                enable(group, false);
-                group->clear();
-            }
-            setBox(m_ui->txtBodyWtLog, false, Shade::Closed, true);
-            setBox(m_ui->txtTargetWtLog, false, Shade::Closed);
-            closeIdealBoxes();
-            for (QWidget* box :
-                 std::initializer_list<QWidget*>{m_ui->fpTargetBW_0, m_ui->fpTargetBW_1, m_ui->fpTargetWeight}) {
-                setBox(box, true, Shade::Open, true);
-            }
-            setBox(m_ui->lblTargetBw, std::nullopt, Shade::Open, true);
+        case BodyWeight::TargetPanel:
+            apply(BodyWeight::setUp(SetUp::TargetPanel));
             return;
-        case LogPanel:
-            if (CheckTarget()) {
-                setUpLogEntry();
-            } else {
-                setUpNoTarget();
-            }
+        case BodyWeight::LogPanel:
+            apply(BodyWeight::setUp(CheckTarget() ? SetUp::LogWithTarget : SetUp::LogWithoutTarget));
             return;
         default:
             return;
@@ -452,45 +442,12 @@ void frmRurBodyWeight::optTests_Click(int index)
     });
 }
 
-void frmRurBodyWeight::setUpLogEntry()
-{
-    m_hint->set(kFillInWeight);
-    m_ui->txtNotes->clear();
-    enable(m_optGender, false);
-    enable(m_optWeight, true);
-    m_optWeight->select(WeightEntry);
-    setBox(m_ui->txtBodyWtLog, true, Shade::Open, true);
-    setBox(m_ui->txtTargetWtLog, false, Shade::Closed);
-    closeIdealBoxes();
-    closeTargetBoxes();
-    setBox(m_ui->lblTargetBw, std::nullopt, Shade::Closed);
-}
-
-void frmRurBodyWeight::setUpNoTarget()
-{
-    m_hint->set(QStringLiteral("Enter a value for your target weight and press save. "));
-    m_optWeight->select(TargetEntry);
-    m_ui->txtNotes->setEnabled(true);
-    setBox(m_ui->txtBodyWtLog, false, Shade::Closed, true);
-    setBox(m_ui->txtTargetWtLog, true, Shade::Open);
-    closeIdealBoxes();
-    closeTargetBoxes();
-    setBox(m_ui->lblTargetBw, std::nullopt, Shade::Closed);
-}
-
 void frmRurBodyWeight::optWeight_Click(int index)
 {
     HintLine::Scope scope(*m_hint);
-    if (index == WeightEntry) {
-        m_ui->txtNotes->setEnabled(true);
-        setBox(m_ui->txtBodyWtLog, true, Shade::Open, true);
-        setBox(m_ui->txtTargetWtLog, false, Shade::Closed);
-        m_hint->set(QStringLiteral("Enter a new bodyweight and then press the save button. "));
-    } else if (index == TargetEntry) {
-        m_ui->txtNotes->setEnabled(false);
-        setBox(m_ui->txtBodyWtLog, false, Shade::ButtonFace, true);
-        setBox(m_ui->txtTargetWtLog, true, Shade::Open);
-        m_hint->set(QStringLiteral("Enter a new target weight and then press the save button. "));
+    if (index == BodyWeight::WeightOption || index == BodyWeight::TargetOption) {
+        apply(BodyWeight::setUp(index == BodyWeight::WeightOption ? BodyWeight::SetUp::WeightEntry
+                                                                  : BodyWeight::SetUp::TargetEntry));
     }
 }
 
@@ -498,94 +455,19 @@ void frmRurBodyWeight::applyMode(const QString& mode)
 {
     ErrorFrame frame(kModule, QStringLiteral("PassValues"));
     frame.run([&] {
-        if (mode == kBodyWeightTarget) {
-            setUpNewTarget();
-        } else if (mode == kBodyWeightEntry) {
-            const bool target = CheckTarget();
-            if (target) {
-                m_hint->set(kFillInWeight);
-                m_ui->txtNotes->setEnabled(true);
-                setBox(m_ui->txtBodyWtLog, true, std::nullopt, true);
-                m_optWeight->select(WeightEntry);
-            } else {
-                m_hint->set(QStringLiteral("Enter a value for your target body weight and press save. "));
-                frmMessageBox::DisplayMessage(
-                    QStringLiteral("There is no target bodyweight set. ") +
-                        QStringLiteral("Please add a new target bodyweight into the target weight text box and then "
-                                       "press the save button. Your target Body Weight is a body weight that you "
-                                       "would desire to weigh."),
-                    kDialogue);
-                m_ui->txtNotes->setEnabled(false);
-                m_optWeight->select(TargetEntry);
-                m_optWeight->option(WeightEntry)->setEnabled(false);
-            }
-            m_optTests->select(LogPanel);
-            closeIdealBoxes();
-            closeTargetBoxes();
-            if (!target) {
-                setBox(m_ui->txtTargetWtLog, true, Shade::Open);
-                setBox(m_ui->txtBodyWtLog, false, Shade::ButtonFace, true);
-            }
-            m_ui->txtNotes->setEnabled(true);
-            m_ui->txtNotes->clear();
-        } else if (mode == kRelativeWeight) {
-            setUpIdeal();
-        } else if (mode == kTargetBodyWeight) {
-            setUpTarget();
+        const std::optional<BodyWeight::Mode> known = BodyWeight::modeOf(mode);
+        if (!known) {
+            return;
         }
+        const bool target = *known == BodyWeight::Mode::WeightEntry && CheckTarget();
+        apply(BodyWeight::setUp(BodyWeight::setUpOf(*known, target), m_subject));
     });
-}
-
-void frmRurBodyWeight::setUpIdeal()
-{
-    m_hint->set(kFillInIdeal);
-    m_optTests->select(IdealPanel);
-    enable(m_optWeight, false);
-    setBox(m_ui->txtBodyWtLog, false, std::nullopt, true);
-    setBox(m_ui->txtRelativeBw_0, true, std::nullopt);
-    m_ui->txtRelativeBw_0->setText(QString::number(g().glngTraineeHeight));
-    setBox(m_ui->txtRelativeWeight, true, std::nullopt, true);
-    setBox(m_ui->lblRelativeWeight_0, std::nullopt, std::nullopt, true);
-    setBox(m_ui->lblRelativeWeight_1, std::nullopt, std::nullopt, true);
-    closeTargetBoxes();
-    m_ui->lblTargetBw->clear();
-    m_ui->txtNotes->setEnabled(true);
-    m_ui->txtNotes->clear();
-    m_optGender->select(g().gstrTraineeSex == QLatin1String("M") ? 0 : 1);
-}
-
-void frmRurBodyWeight::setUpTarget()
-{
-    m_hint->set(kFillInTarget);
-    m_optTests->select(TargetPanel);
-    enable(m_optWeight, false);
-    setBox(m_ui->txtBodyWtLog, false, std::nullopt, true);
-    closeIdealBoxes();
-    // The present body fat percent stays for the next calculation.
-    for (QWidget* box : std::initializer_list<QWidget*>{m_ui->fpTargetBW_0, m_ui->fpTargetBW_1, m_ui->fpTargetWeight}) {
-        setBox(box, true, std::nullopt, box != m_ui->fpTargetBW_0);
-    }
-    m_ui->lblTargetBw->clear();
-    m_ui->txtNotes->setEnabled(true);
-    m_ui->txtNotes->clear();
-}
-
-void frmRurBodyWeight::setUpNewTarget()
-{
-    m_hint->set(QStringLiteral("Fill in a Target Weight value and press save. "));
-    m_ui->txtNotes->setEnabled(true);
-    setBox(m_ui->txtBodyWtLog, true, std::nullopt, true);
-    m_optTests->select(LogPanel);
-    closeIdealBoxes();
-    closeTargetBoxes();
-    m_ui->txtNotes->setEnabled(true);
-    m_ui->txtNotes->clear();
 }
 
 void frmRurBodyWeight::newEntry(const QString& mode, const QDate& date)
 {
     m_rowUnderEdit.reset();
-    PassValues(g().gstrFirstName, g().gstrLastName, g().glngTrainerId, date, mode);
+    PassValues(m_subject.owner.firstName, m_subject.owner.lastName, m_subject.owner.user, date, mode);
 }
 
 void frmRurBodyWeight::imgSave_Click()
@@ -594,14 +476,14 @@ void frmRurBodyWeight::imgSave_Click()
     HintLine::Scope scope(*m_hint);
     m_leaveChecks->park(m_ui->picCurserPark);
     frame.run([&] {
-        if (m_optTests->isSelected(IdealPanel)) {
+        if (m_optTests->isSelected(BodyWeight::IdealPanel)) {
             saveIdeal(frame);
-        } else if (m_optTests->isSelected(TargetPanel)) {
+        } else if (m_optTests->isSelected(BodyWeight::TargetPanel)) {
             saveTargetCalculation(frame);
-        } else if (m_optTests->isSelected(LogPanel)) {
-            if (m_optWeight->isSelected(WeightEntry)) {
+        } else if (m_optTests->isSelected(BodyWeight::LogPanel)) {
+            if (m_optWeight->isSelected(BodyWeight::WeightOption)) {
                 saveWeight(frame);
-            } else if (m_optWeight->isSelected(TargetEntry)) {
+            } else if (m_optWeight->isSelected(BodyWeight::TargetOption)) {
                 saveTarget(frame);
             } else {
                 frmMessageBox::DisplayMessage(
@@ -614,13 +496,6 @@ void frmRurBodyWeight::imgSave_Click()
 
 void frmRurBodyWeight::saveIdeal(ErrorFrame& frame)
 {
-    const bool filled =
-        !m_ui->txtRelativeBw_0->text().trimmed().isEmpty() && !m_ui->txtRelativeWeight->text().trimmed().isEmpty() &&
-        m_ui->cboFrameSize->currentText() != kBlankFrame && !m_ui->lblRelativeWeight_0->text().trimmed().isEmpty();
-    if (!filled) {
-        m_hint->set(QStringLiteral("Fill in all required fields, then press Calc. "));
-        return;
-    }
     BodyWeight::IdealResult result;
     result.date = m_ui->dtmTestingDate->date();
     result.time = m_ui->dtTime->time();
@@ -629,91 +504,53 @@ void frmRurBodyWeight::saveIdeal(ErrorFrame& frame)
     result.lower = m_ui->lblRelativeWeight_0->text();
     result.upper = m_ui->lblRelativeWeight_1->text();
     result.frame = m_ui->cboFrameSize->currentText();
-    if (m_optGender->isSelected(0) || m_optGender->isSelected(1)) {
-        result.sex = m_optGender->isSelected(0) ? 0 : 1;
-    }
+    result.sex = selectedGender();
     result.notes = m_ui->txtNotes->toPlainText();
-    frame.step([&] { store().addIdealResult(owner(), result, replacing(IdealPanel)); });
+    if (refused(BodyWeight::idealRefusal(result))) {
+        return;
+    }
+    frame.step([&] { store().addIdealResult(m_subject.owner, result, replacing(BodyWeight::IdealPanel)); });
     m_rowUnderEdit.reset();
-    m_ui->cboFrameSize->setCurrentIndex(3);
-    setBox(m_ui->txtRelativeBw_0, false, std::nullopt, true);
-    setBox(m_ui->txtRelativeWeight, false, std::nullopt, true);
-    m_ui->lblRelativeWeight_0->clear();
-    m_ui->lblRelativeWeight_1->clear();
-    m_ui->txtBodyWtLog->setEnabled(false);
-    m_ui->txtNotes->clear();
-    m_hint->set(kSaved);
+    apply(BodyWeight::setUp(BodyWeight::SetUp::IdealSaved));
 }
 
 void frmRurBodyWeight::saveTargetCalculation(ErrorFrame& frame)
 {
-    const bool filled = !m_ui->fpTargetBW_0->text().trimmed().isEmpty() &&
-                        !m_ui->fpTargetBW_1->text().trimmed().isEmpty() &&
-                        !m_ui->fpTargetWeight->text().trimmed().isEmpty() && !m_ui->lblTargetBw->text().isEmpty();
-    if (!filled) {
-        m_hint->set(QStringLiteral("Fill in %BF, %BFD and Weight field then press Calculate. "));
-        return;
-    }
     const BodyWeight::TargetCalculation calculation{m_ui->dtmTestingDate->date(), m_ui->dtTime->time(),
                                                     m_ui->fpTargetBW_0->text(),   m_ui->fpTargetBW_1->text(),
                                                     m_ui->fpTargetWeight->text(), m_ui->lblTargetBw->text(),
                                                     m_ui->txtNotes->toPlainText()};
-    frame.step([&] { store().addTargetCalculation(owner(), calculation, replacing(TargetPanel)); });
-    m_rowUnderEdit.reset();
-    for (QWidget* box : std::initializer_list<QWidget*>{m_ui->fpTargetBW_0, m_ui->fpTargetBW_1, m_ui->fpTargetWeight}) {
-        setBox(box, false, std::nullopt, true);
+    if (refused(BodyWeight::calculationRefusal(calculation))) {
+        return;
     }
-    m_ui->lblTargetBw->clear();
-    m_ui->txtNotes->clear();
-    m_hint->set(kSaved);
+    frame.step([&] { store().addTargetCalculation(m_subject.owner, calculation, replacing(BodyWeight::TargetPanel)); });
+    m_rowUnderEdit.reset();
+    apply(BodyWeight::setUp(BodyWeight::SetUp::CalculationSaved));
 }
 
 void frmRurBodyWeight::saveWeight(ErrorFrame& frame)
 {
     const QString pounds = m_ui->txtBodyWtLog->text();
-    if (pounds.trimmed().isEmpty() || !modVtrUtility::CheckNumeric(pounds)) {
-        frmMessageBox::DisplayMessage(QStringLiteral("Please be sure the Bodyweight text box is not blank."),
-                                      kDialogue);
+    if (refused(BodyWeight::weightRefusal(pounds))) {
         return;
     }
     const BodyWeight::LogEntry entry{m_ui->dtmTestingDate->date(), m_ui->dtTime->time(), pounds,
                                      m_ui->txtNotes->toPlainText()};
-    frame.step([&] { store().addWeight(owner(), entry, replacing(LogPanel)); });
+    frame.step([&] { store().addWeight(m_subject.owner, entry, replacing(BodyWeight::LogPanel)); });
     m_rowUnderEdit.reset();
-    m_hint->set(QStringLiteral("Weight record saved successfully. "));
-    m_ui->txtBodyWtLog->clear();
-    m_ui->txtNotes->clear();
+    apply(BodyWeight::setUp(BodyWeight::SetUp::WeightSaved));
 }
 
 void frmRurBodyWeight::saveTarget(ErrorFrame& frame)
 {
     const QString target = m_ui->txtTargetWtLog->text();
-    if (target.trimmed().isEmpty() || !modVtrUtility::CheckNumeric(target)) {
-        frmMessageBox::DisplayMessage(QStringLiteral("Please be sure the target body weight text box is not blank."),
-                                      kDialogue);
+    if (refused(BodyWeight::targetRefusal(target))) {
         return;
     }
     const BodyWeight::LogEntry entry{
         m_ui->dtmTestingDate->date(), m_ui->dtTime->time(), {}, m_ui->txtNotes->toPlainText()};
-    const BodyWeight::TargetSaved saved = frame.step([&] { return store().setTarget(owner(), entry, target); });
-    m_ui->txtTargetWtLog->setEnabled(false);
-    if (saved.first) {
-        enable(m_optWeight, true);
-        m_ui->txtNotes->clear();
-        frmMessageBox::DisplayMessage(QStringLiteral("Your new bodyweight log value has been saved.  By adding ") +
-                                          QStringLiteral(" these values regularly you will be able to generate "
-                                                         "reports and track your progress."),
-                                      kInformation);
-        return;
-    }
-    if (saved.rows > 0) {
-        m_hint->set(kSaved);
-        m_ui->txtNotes->clear();
-    }
-    frmMessageBox::DisplayMessage(QStringLiteral("Your new target body weight log value has been saved. ") +
-                                      QStringLiteral(" The target weight value can be very helpful in tracking your "
-                                                     "bodyweight goals"),
-                                  kInformation);
+    const BodyWeight::TargetSaved saved = frame.step([&] { return store().setTarget(m_subject.owner, entry, target); });
+    apply(BodyWeight::setUp(BodyWeight::afterTarget(saved)));
 }
 
 void frmRurBodyWeight::cmdCalculate_Click(int index)
@@ -721,91 +558,33 @@ void frmRurBodyWeight::cmdCalculate_Click(int index)
     ErrorFrame frame(kModule, QStringLiteral("cmdCalculate_Click"));
     HintLine::Scope scope(*m_hint);
     frame.run([&] {
-        m_hint->set(QStringLiteral("Calculating values"));
-        const QString sex = m_optGender->isSelected(0)   ? QStringLiteral("Male")
-                            : m_optGender->isSelected(1) ? QStringLiteral("Female")
-                                                         : QString();
-        const auto number = [](const QLineEdit* box) { return modVtrUtility::readNumber(box->text()); };
-        const auto filled = [](const QLineEdit* box) {
-            return !box->text().trimmed().isEmpty() && modVtrUtility::CheckNumeric(box->text());
-        };
-        if (index == TargetPanel) {
-            const bool complete =
-                filled(m_ui->fpTargetBW_0) && filled(m_ui->fpTargetBW_1) && filled(m_ui->fpTargetWeight);
-            const std::optional<float> target =
-                complete ? BodyWeight::targetWeight(*number(m_ui->fpTargetWeight), *number(m_ui->fpTargetBW_0),
-                                                    *number(m_ui->fpTargetBW_1))
-                         : std::nullopt;
-            if (!target) {
-                const QString message =
-                    QStringLiteral("Please be sure that % BF, % Desired and Weight are filled out.");
-                frmMessageBox::DisplayMessage(message, kDialogue);
-                m_hint->set(message);
-                return;
-            }
-            m_ui->lblTargetBw->setText(BodyWeight::shown(*target));
-            m_hint->set(kAddNotes);
-        } else if (index == IdealPanel) {
-            if (sex.isEmpty()) {
-                frmMessageBox::DisplayMessage(QStringLiteral("Please select the male or female option button."),
-                                              kDialogue);
-                return;
-            }
-            if (!filled(m_ui->txtRelativeBw_0) || !filled(m_ui->txtRelativeWeight) ||
-                m_ui->cboFrameSize->currentText().trimmed().isEmpty()) {
-                frmMessageBox::DisplayMessage(QStringLiteral("Please be sure that height, weight, and frame size are "
-                                                             "filled out and that they are numeric. "),
-                                              kDialogue);
-                m_hint->set(QStringLiteral("Please be sure that height, weight, and frame size are filled out"));
-                return;
-            }
-            if (GetMidRangeWeight(*number(m_ui->txtRelativeWeight), *number(m_ui->txtRelativeBw_0), sex)) {
-                m_hint->set(kAddNotes);
-            }
+        if (index == BodyWeight::TargetPanel) {
+            apply(BodyWeight::calculateTarget(m_ui->fpTargetBW_0->text(), m_ui->fpTargetBW_1->text(),
+                                              m_ui->fpTargetWeight->text()));
+        } else if (index == BodyWeight::IdealPanel) {
+            apply(BodyWeight::calculateIdeal(selectedGender(), m_ui->txtRelativeBw_0->text(),
+                                             m_ui->txtRelativeWeight->text(), m_ui->cboFrameSize->currentText()));
+        } else {
+            m_hint->set(QStringLiteral("Calculating values"));
         }
     });
 }
 
-bool frmRurBodyWeight::GetMidRangeWeight(double dblWeight, double dblHeight, const QString& strGender)
-{
-    Q_UNUSED(dblWeight)
-    const BodyWeight::IdealRange range =
-        BodyWeight::idealRange(m_ui->cboFrameSize->currentText(), strGender, dblHeight);
-    if (range.outcome == BodyWeight::IdealOutcome::Found) {
-        m_ui->lblRelativeWeight_0->setText(QString::number(range.lower));
-        m_ui->lblRelativeWeight_1->setText(QString::number(range.upper));
-    } else if (range.outcome == BodyWeight::IdealOutcome::OutsideTable) {
-        frmMessageBox::DisplayMessage(range.message, kDialogue);
-    } else if (range.outcome == BodyWeight::IdealOutcome::NotListed) {
-        // No range stays on show for a height it does not belong to, so none can be saved with it.
-        m_ui->lblRelativeWeight_0->clear();
-        m_ui->lblRelativeWeight_1->clear();
-        m_hint->set(range.message);
-        return false;
-    }
-    return true;
-}
-
 void frmRurBodyWeight::cmdCalculateNew_Click(int index)
 {
+    using BodyWeight::Mode;
     HintLine::Scope scope(*m_hint);
     switch (index) {
     case 0:
-        newEntry(kBodyWeightEntry, m_ui->dtmTestingDate->date());
+        newEntry(BodyWeight::modeWord(Mode::WeightEntry), m_ui->dtmTestingDate->date());
         return;
     case 1:
-        newEntry(kRelativeWeight, g().gdtmCurrentDate);
-        m_ui->txtNotes->clear();
-        m_ui->txtRelativeWeight->clear();
-        m_ui->lblRelativeWeight_0->clear();
-        m_ui->lblRelativeWeight_1->clear();
+        newEntry(BodyWeight::modeWord(Mode::Ideal), g().gdtmCurrentDate);
+        apply(BodyWeight::setUp(BodyWeight::SetUp::NewIdeal));
         return;
     case 2:
-        newEntry(kTargetBodyWeight, g().gdtmCurrentDate);
-        m_ui->txtNotes->clear();
-        for (QLineEdit* box : {m_ui->fpTargetBW_0, m_ui->fpTargetBW_1, m_ui->fpTargetWeight}) {
-            box->clear();
-        }
+        newEntry(BodyWeight::modeWord(Mode::TargetCalculation), g().gdtmCurrentDate);
+        apply(BodyWeight::setUp(BodyWeight::SetUp::NewCalculation));
         return;
     default:
         return;
@@ -822,40 +601,31 @@ void frmRurBodyWeight::cmdSetTarget_Click()
     }
     HintLine::Scope scope(*m_hint);
     m_rowUnderEdit.reset();
-    m_ui->txtBodyWtLog->clear();
-    m_ui->txtNotes->clear();
-    m_ui->txtBodyWtLog->setEnabled(false);
-    m_optWeight->select(TargetEntry);
-    m_ui->txtTargetWtLog->clear();
-    m_ui->txtTargetWtLog->setEnabled(true);
-    PassValues(g().gstrFirstName, g().gstrLastName, g().glngTrainerId, m_ui->dtmTestingDate->date(), kBodyWeightTarget);
-    m_optWeight->select(TargetEntry);
+    apply(BodyWeight::setUp(BodyWeight::SetUp::SetTarget));
+    newEntry(BodyWeight::modeWord(BodyWeight::Mode::NewTarget), m_ui->dtmTestingDate->date());
+    m_optWeight->select(BodyWeight::TargetOption);
 }
 
 void frmRurBodyWeight::cmdTargLookup_Click(int index)
 {
-    if (index >= 0 && index < static_cast<int>(std::size(kTargetLookups))) {
-        openLookup(kTargetLookups[index], QStringLiteral("cmdTargLookup_Click"));
-    }
+    openLookup(BodyWeight::targetLookup(index), QStringLiteral("cmdTargLookup_Click"));
 }
 
 void frmRurBodyWeight::cmdLookup_Click(int index)
 {
-    if (index >= 0 && index < static_cast<int>(std::size(kIdealLookups))) {
-        openLookup(kIdealLookups[index], QStringLiteral("cmdLookup_Click"));
-    }
+    openLookup(BodyWeight::idealLookup(index), QStringLiteral("cmdLookup_Click"));
 }
 
-void frmRurBodyWeight::openLookup(const LookupButton& button, const QString& procedure)
+void frmRurBodyWeight::openLookup(const std::optional<BodyWeight::Lookup>& button, const QString& procedure)
 {
     // A button acts only in its own panel.
-    if (!m_optTests->isSelected(button.panel)) {
+    if (!button || !m_optTests->isSelected(button->panel)) {
         return;
     }
     ErrorFrame frame(kModule, procedure);
     frame.run([&] {
-        frmRestingLookup::PassValues(button.kind);
-        m_hint->set(QLatin1String(button.hint));
+        frmRestingLookup::PassValues(button->kind);
+        m_hint->set(QLatin1String(button->hint));
     });
 }
 
@@ -866,67 +636,58 @@ void frmRurBodyWeight::takeEarlierValue(const EarlierValues::Pick& pick)
 
 void frmRurBodyWeight::PassBackValue(double dblValue, int intLookup)
 {
-    const QList<QLineEdit*> boxes{m_ui->fpTargetBW_0, m_ui->fpTargetBW_1, m_ui->fpTargetWeight, m_ui->txtRelativeBw_0,
-                                  m_ui->txtRelativeWeight};
-    const int index = intLookup - 3;
-    if (index >= 0 && index < boxes.size()) {
-        boxes.at(index)->setText(numberText(dblValue));
+    if (const std::optional<BodyWeight::Control> picked = BodyWeight::pickedBox(intLookup)) {
+        static_cast<QLineEdit*>(box(*picked))->setText(SystemFormats::storedNumber(dblValue));
     }
 }
 
 void frmRurBodyWeight::EditValues(const TestRecordHandOver& record)
 {
+    using BodyWeight::SetUp;
+    const std::optional<Panel> panel = BodyWeight::editedPanel(record.testWord);
+    if (!panel) {
+        return;
+    }
     ErrorFrame frame(kModule, QStringLiteral("EditValues"));
     HintLine::Scope scope(*m_hint);
     frame.run([&] {
-        const qint32 user = g().glngTrainerId;
+        const qint32 user = m_subject.owner.user;
         const auto noRecords = [] {
             frmMessageBox::DisplayMessage(QStringLiteral("There are no records to display"), kDialogue);
         };
-        if (record.testWord == QLatin1String("BodyWeight")) {
+        if (*panel == BodyWeight::LogPanel) {
             const std::optional<BodyWeight::LogEntry> stored =
                 frame.step([&] { return store().weight(user, record.key); });
             if (!stored) {
                 noRecords();
                 return;
             }
-            m_optWeight->select(WeightEntry);
-            m_optWeight->option(TargetEntry)->setEnabled(false);
-            m_optTests->select(LogPanel);
+            apply(BodyWeight::setUp(SetUp::WeightEdited));
             m_ui->dtmTestingDate->setDate(stored->date);
             m_ui->txtBodyWtLog->setText(stored->pounds);
             m_ui->txtNotes->setPlainText(stored->notes);
-            m_ui->txtNotes->setEnabled(true);
-            m_rowUnderEdit = EditedRow{LogPanel, record.key};
-            m_hint->set(QStringLiteral("Please edit your record and re-save"));
-        } else if (record.testWord == QLatin1String("EditTarget")) {
+        } else if (*panel == BodyWeight::TargetPanel) {
             const std::optional<BodyWeight::TargetCalculation> stored =
                 frame.step([&] { return store().targetCalculation(user, record.key); });
             if (!stored) {
                 noRecords();
                 return;
             }
-            m_optTests->select(TargetPanel);
+            apply(BodyWeight::setUp(SetUp::CalculationEdited));
             m_ui->dtmTestingDate->setDate(stored->date);
             m_ui->fpTargetBW_0->setText(stored->percent);
             m_ui->fpTargetBW_1->setText(stored->desired);
             m_ui->fpTargetWeight->setText(stored->pounds);
             m_ui->lblTargetBw->setText(stored->target);
             m_ui->txtNotes->setPlainText(stored->notes);
-            for (QWidget* box : std::initializer_list<QWidget*>{m_ui->fpTargetBW_0, m_ui->fpTargetBW_1,
-                                                                m_ui->fpTargetWeight, m_ui->txtNotes}) {
-                box->setEnabled(true);
-            }
-            m_rowUnderEdit = EditedRow{TargetPanel, record.key};
-            m_hint->set(kPressCalculate);
-        } else if (record.testWord == QLatin1String("EditRelative")) {
+        } else {
             const std::optional<BodyWeight::IdealResult> stored =
                 frame.step([&] { return store().idealResult(user, record.key); });
             if (!stored) {
                 noRecords();
                 return;
             }
-            m_optTests->select(IdealPanel);
+            apply(BodyWeight::setUp(SetUp::IdealEdited));
             m_ui->dtmTestingDate->setDate(stored->date);
             m_ui->txtRelativeBw_0->setText(stored->height);
             m_ui->txtRelativeWeight->setText(stored->pounds);
@@ -934,18 +695,14 @@ void frmRurBodyWeight::EditValues(const TestRecordHandOver& record)
             m_ui->lblRelativeWeight_1->setText(stored->upper);
             // A frame size the list does not hold shows the blank item.
             const int item = m_ui->cboFrameSize->findText(stored->frame);
-            m_ui->cboFrameSize->setCurrentIndex(item >= 0 && !stored->frame.isEmpty() ? item : 3);
+            m_ui->cboFrameSize->setCurrentIndex(
+                item >= 0 && !stored->frame.isEmpty() ? item : m_ui->cboFrameSize->count() - 1);
             if (stored->sex == 0 || stored->sex == 1) {
                 m_optGender->select(*stored->sex);
             }
             m_ui->txtNotes->setPlainText(stored->notes);
-            for (QWidget* box :
-                 std::initializer_list<QWidget*>{m_ui->txtRelativeBw_0, m_ui->txtRelativeWeight, m_ui->txtNotes}) {
-                box->setEnabled(true);
-            }
-            m_rowUnderEdit = EditedRow{IdealPanel, record.key};
-            m_hint->set(kPressCalculate);
         }
+        m_rowUnderEdit = EditedRow{*panel, record.key};
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fitness/SignedInSubject.h"
 #include "fitness/logic/BodyWeight.h"
+#include "fitness/logic/BodyWeightSteps.h"
 #include "fitness/logic/EarlierValueTarget.h"
 #include "fitness/logic/TestEditTarget.h"
 
@@ -24,10 +26,11 @@ namespace Korvane {
 class ErrorFrame;
 class OptionGroup;
 
-// "Body Weight Testing": the signed-in user's body-weight log with a standing target weight, the
-// target weight at a desired body fat percentage, and the ideal weight range of the height-weight
-// table, one panel open at a time. Stored records come back through the tests-entered lookup, and
-// earlier values through the earlier-value list, which closes with the window.
+// "Body Weight Testing": the body-weight log, with a standing target weight, of the user signed in
+// when the window opened, the target weight at a desired body fat percentage, and the ideal weight
+// range of the height-weight table, one panel open at a time. Stored records come back through the
+// tests-entered lookup, and earlier values through the earlier-value list, which closes with the
+// window.
 class frmRurBodyWeight : public QMainWindow, public TestEditTarget, public EarlierValueTarget
 {
     Q_OBJECT
@@ -36,18 +39,7 @@ public:
     static constexpr int HelpContextId = 1023;
     static constexpr const char* WindowName = "frmRurBodyWeight";
 
-    // The panels (optTests) and the log's entries (optWeight), by index.
-    enum Panel
-    {
-        IdealPanel = 0,
-        TargetPanel = 1,
-        LogPanel = 2,
-    };
-    enum LogEntry
-    {
-        WeightEntry = 0,
-        TargetEntry = 1,
-    };
+    using Panel = BodyWeight::Panel;
 
     explicit frmRurBodyWeight(QWidget* parent = nullptr);
     ~frmRurBodyWeight() override;
@@ -75,24 +67,12 @@ public:
     // and the ideal panel's weight.
     void PassBackValue(double dblValue, int intLookup);
     void takeEarlierValue(const EarlierValues::Pick& pick) override;
-    // Puts the range of the height-weight table for the frame list's size, the sex and the height
-    // into the Lower and Upper labels, or says the sex's heights. A height the table lists no range
-    // for is said on the status line, and gives false. The weight is not used.
-    bool GetMidRangeWeight(double dblWeight, double dblHeight, const QString& strGender);
 
     // A stored weight, target calculation or ideal-weight result from the lookup, by its key: it
     // stands in the window as the record under edit, which the panel's next save replaces.
     void EditValues(const TestRecordHandOver& record) override;
 
     QString statusText() const;
-
-    // A look-up button: the panel it acts in, the kind of earlier values it lists, its hint.
-    struct LookupButton
-    {
-        Panel panel;
-        int kind;
-        const char* hint;
-    };
 
     // The key of the record under edit, if any.
     std::optional<qint64> rowUnderEdit() const;
@@ -113,24 +93,24 @@ private:
     void buildChecks();
     void Form_Load();
     void applyMode(const QString& mode);
-    void setUpLogEntry();
-    void setUpNoTarget();
-    void setUpIdeal();
-    void setUpTarget();
-    void setUpNewTarget();
-    void closeIdealBoxes();
-    void closeTargetBoxes();
+    // Carries the steps out on the controls, in their order.
+    void apply(const BodyWeight::Steps& steps);
+    void applyToGroup(OptionGroup* group, const BodyWeight::Step& step);
+    void applyToBox(QWidget* box, const BodyWeight::Step& step);
+    // Shows why a save refuses; true when it does.
+    bool refused(const BodyWeight::Steps& refusal);
+    QWidget* box(BodyWeight::Control control) const;
+    OptionGroup* group(BodyWeight::Control control) const;
     void saveIdeal(ErrorFrame& frame);
     void saveTargetCalculation(ErrorFrame& frame);
     void saveWeight(ErrorFrame& frame);
     void saveTarget(ErrorFrame& frame);
     void newEntry(const QString& mode, const QDate& date);
-    void openLookup(const LookupButton& button, const QString& procedure);
+    void openLookup(const std::optional<BodyWeight::Lookup>& button, const QString& procedure);
     void runCheck(QLineEdit* box, BodyWeight::Field field, BodyWeight::Event event);
-    static void enable(const OptionGroup* group, bool enabled);
     std::optional<qint64> replacing(Panel panel) const;
     BodyWeight::Store store() const;
-    TestOwner owner() const;
+    std::optional<int> selectedGender() const;
 
     const QScopedPointer<Ui::frmRurBodyWeight> m_ui;
     std::unique_ptr<HintLine> m_hint;
@@ -139,6 +119,8 @@ private:
     OptionGroup* m_optWeight = nullptr;
     OptionGroup* m_optGender = nullptr;
     std::optional<EditedRow> m_rowUnderEdit;
+    // The user the window works on, taken when it opened.
+    const TestSubject m_subject = signedInSubject();
 };
 
 } // namespace Korvane

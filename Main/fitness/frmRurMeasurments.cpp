@@ -220,11 +220,6 @@ MeasurementStore frmRurMeasurments::store() const
     return MeasurementStore(Database::connection());
 }
 
-TestOwner frmRurMeasurments::owner() const
-{
-    return signedInOwner();
-}
-
 void frmRurMeasurments::Form_Load()
 {
     ErrorFrame frame(kSaveModule, QStringLiteral("Form_Load"));
@@ -254,7 +249,7 @@ void frmRurMeasurments::Form_Load()
 
 std::optional<GirthTargets> frmRurMeasurments::readTargets(ErrorFrame& frame)
 {
-    return frame.step([&] { return store().targets(g().glngTrainerId); });
+    return frame.step([&] { return store().targets(m_owner.user); });
 }
 
 void frmRurMeasurments::showTargets(const GirthTargets& targets)
@@ -393,7 +388,7 @@ void frmRurMeasurments::EditValues(const TestRecordHandOver& record)
     ErrorFrame frame(kModule, QStringLiteral("EditValues"));
     frame.run([&] {
         const std::optional<GirthMeasurement> stored =
-            frame.step([&] { return store().measurement(g().glngTrainerId, record.key); });
+            frame.step([&] { return store().measurement(m_owner.user, record.key); });
         if (!stored) {
             frmMessageBox::DisplayMessage(QStringLiteral("There are no records to display"),
                                           QStringLiteral("Korvane Dialogue"));
@@ -456,7 +451,7 @@ void frmRurMeasurments::saveMeasurement()
     }
     const GirthMeasurement measurement{m_ui->dtmTestingDate->date(), m_ui->dtTime->time(),
                                        boxTexts(0, GirthBoxes::MeasurementCount), m_ui->txtNotes->toPlainText()};
-    if (!runBusy([&] { store().addMeasurement(owner(), measurement, m_rowUnderEdit); })) {
+    if (!runBusy([&] { store().addMeasurement(m_owner, measurement, m_rowUnderEdit); })) {
         return;
     }
     m_rowUnderEdit.reset();
@@ -485,7 +480,7 @@ void frmRurMeasurments::saveTargets()
                                boxTexts(GirthBoxes::MeasurementCount, GirthBoxes::TargetCount),
                                m_ui->txtNotes->toPlainText()};
     m_status->setText(QStringLiteral("Deleting target"));
-    if (!runBusy([&] { store().replaceTargets(owner(), targets); })) {
+    if (!runBusy([&] { store().replaceTargets(m_owner, targets); })) {
         return;
     }
     m_ui->optMeasurements_0->setEnabled(true);

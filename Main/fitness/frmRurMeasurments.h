@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fitness/SignedInSubject.h"
 #include "fitness/logic/Measurements.h"
 #include "fitness/logic/TestEditTarget.h"
 
@@ -79,7 +80,6 @@ private:
     QStringList boxTexts(int first, int count) const;
     bool anyEmpty(int first, int count) const;
     void selectOption(int index);
-    TestOwner owner() const;
     MeasurementStore store() const;
 
     const QScopedPointer<Ui::frmRurMeasurments> m_ui;
@@ -91,6 +91,8 @@ private:
     QMenu* m_mnuNew = nullptr;
     QAction* m_mnuEdit = nullptr;
     std::optional<qint64> m_rowUnderEdit;
+    // The user the window works on, taken when it opened.
+    const TestOwner m_owner = signedInSubject().owner;
 };
 
 } // namespace Korvane

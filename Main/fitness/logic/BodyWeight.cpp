@@ -45,8 +45,6 @@ QString outsideMessage(const SexRows& rows)
         .arg(rows.highest);
 }
 
-const char* const kTargetHint = "Fill in the %BF,  %BFD,  and Weight. Then press calc. ";
-const char* const kIdealHint = "Fill in the Height, Weight, and Frame Type. Then press calc. ";
 const char* const kWeightNumeric = "Weight must be numeric.";
 const char* const kToContinue = "This field must be numeric to continue";
 
@@ -66,19 +64,19 @@ const QList<CheckRule> kRules{
     {F::LogTarget,     E::Change, C::Otherwise,       true,    "Target weight must be numeric then press save."},
     {F::LogTarget,     E::Leave,  C::Numeric,         false,   nullptr},
     {F::LogTarget,     E::Leave,  C::Otherwise,       true,    "Target weight must be numeric."},
-    {F::Percent,       E::Change, C::NumericBelow100, false,   kTargetHint},
+    {F::Percent,       E::Change, C::NumericBelow100, false,   TargetHint},
     {F::Percent,       E::Change, C::Otherwise,       true,    "This field must be numeric and less than 100"},
-    {F::Percent,       E::Leave,  C::Numeric,         false,   kTargetHint},
+    {F::Percent,       E::Leave,  C::Numeric,         false,   TargetHint},
     {F::Percent,       E::Leave,  C::Otherwise,       true,    kToContinue},
-    {F::PresentWeight, E::Change, C::Numeric,         false,   kTargetHint},
+    {F::PresentWeight, E::Change, C::Numeric,         false,   TargetHint},
     {F::PresentWeight, E::Change, C::Otherwise,       true,    kWeightNumeric},
-    {F::PresentWeight, E::Leave,  C::Numeric,         false,   kTargetHint},
+    {F::PresentWeight, E::Leave,  C::Numeric,         false,   TargetHint},
     {F::PresentWeight, E::Leave,  C::Otherwise,       true,    kWeightNumeric},
-    {F::Height,        E::Leave,  C::Numeric,         false,   kIdealHint},
+    {F::Height,        E::Leave,  C::Numeric,         false,   IdealHint},
     {F::Height,        E::Leave,  C::Otherwise,       true,    kToContinue},
-    {F::IdealWeight,   E::Change, C::Numeric,         false,   kIdealHint},
+    {F::IdealWeight,   E::Change, C::Numeric,         false,   IdealHint},
     {F::IdealWeight,   E::Change, C::Otherwise,       true,    kWeightNumeric},
-    {F::IdealWeight,   E::Leave,  C::Numeric,         false,   kIdealHint},
+    {F::IdealWeight,   E::Leave,  C::Numeric,         false,   IdealHint},
     {F::IdealWeight,   E::Leave,  C::Otherwise,       true,    kWeightNumeric},
 };
 // clang-format on

@@ -16,6 +16,10 @@
 // calculations, ideal-weight results).
 namespace Korvane::BodyWeight {
 
+// The status texts that ask for the entries of the target and the ideal-weight calculations.
+inline constexpr const char* TargetHint = "Fill in the %BF,  %BFD,  and Weight. Then press calc. ";
+inline constexpr const char* IdealHint = "Fill in the Height, Weight, and Frame Type. Then press calc. ";
+
 // The target body weight of a present weight and present and desired body-fat percentages: the
 // lean weight over the desired lean share, rounded half up to one decimal. Nothing for a desired
 // percentage of 100 or more, which leaves no lean share.

@@ -4,7 +4,7 @@
 
 namespace Korvane {
 
-// Who a stored test belongs to: the signed-in user's number and names, written into its row.
+// Who a stored test belongs to: the user's number and names, written into its row.
 struct TestOwner
 {
     qint32 user = 0;
@@ -12,7 +12,14 @@ struct TestOwner
     QString lastName;
 };
 
-// The signed-in user as the owner of the tests they store.
-TestOwner signedInOwner();
+// The user a test window works on, as the window took them when it opened: the owner of the tests
+// it stores and the metrics it fills in.
+struct TestSubject
+{
+    TestOwner owner;
+    QString sex;       // the user record's sex text: "F", "M"
+    qint32 height = 0; // whole inches
+    qint16 age = 0;
+};
 
 } // namespace Korvane
