@@ -182,6 +182,41 @@ private slots:
                  axis);
     }
 
+    void shortChartsTakeFewerValueSteps_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("tall") << 300.0 << false;
+        QTest::newRow("short") << 200.0 << false;
+        QTest::newRow("very short") << 120.0 << false;
+        QTest::newRow("short, in the template's fixed range") << 160.0 << true;
+    }
+
+    void shortChartsTakeFewerValueSteps()
+    {
+        // A heart rate against its target range, titled and labelled as the cardio report prints it:
+        // every tick keeps room for its label, none cut short.
+        QFETCH(double, height);
+        QFETCH(bool, fixed);
+        ChartData data = chartOf(ChartStyle::LineWithMarkers, {{130}, {120}, {150}});
+        data.settings.valueLabels = true;
+        data.settings.title = QStringLiteral("Heart rate against the target range");
+        data.settings.dataAxisTitle = QStringLiteral("Beats Per Minute");
+        data.settings.groupAxisTitle = QStringLiteral("Time");
+        data.settings.automaticScale = !fixed;
+        data.settings.minimum = 60;
+        data.settings.maximum = 200;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, height));
+        const QValueAxis* axis = valueAxis(*laidOut.chart);
+        QVERIFY(axis);
+        QVERIFY(!axis->labelsTruncated());
+        const double steps = fixed ? (axis->max() - axis->min()) / axis->tickInterval() : axis->tickCount() - 1;
+        QVERIFY(steps >= 2);
+        QVERIFY(laidOut.chart->plotArea().height() / steps >= QFontMetricsF(axis->labelsFont()).height());
+        QCOMPARE(fixed ? QPointF(axis->min(), axis->max()) : QPointF(60, 200), QPointF(60, 200));
+        QVERIFY(axis->min() < 120 && axis->max() > 150);
+    }
+
     void crowdedCategoryLabelsKeepApart_data()
     {
         QTest::addColumn<int>("days");

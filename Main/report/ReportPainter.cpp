@@ -102,25 +102,23 @@ QVector<QVector<double>> shownValues(const ChartData& data)
     return values;
 }
 
-// The value axis: the template's fixed range as given, with ticks on nice numbers within it, or a
-// nice scale around the charted values. Bars rise from zero; the clearance keeps markers, the labels
-// above them and the bars' depth off the frame.
-QValueAxis* valueAxis(const ChartData& data, const QString& title)
+// The value axis in at most maxIntervals steps: the template's fixed range as given, with ticks on
+// nice numbers within it, or a nice scale around the charted values. Bars rise from zero; the
+// clearance keeps markers, the labels above them and the bars' depth off the frame.
+void scaleValueAxis(QValueAxis& axis, const ChartData& data, int maxIntervals)
 {
     const ChartSettings& settings = data.settings;
-    auto* axis = new QValueAxis;
-    styleAxis(axis, settings, title);
     if (!settings.automaticScale) {
-        axis->setRange(settings.minimum, settings.maximum);
-        const double step = NiceScale::step(settings.maximum - settings.minimum, kMaxIntervals);
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0);
-        axis->setTickInterval(step);
-        axis->setLabelFormat(QStringLiteral("%.%1f").arg(AxisScale{0, 1, step}.decimals()));
-        return axis;
+        axis.setRange(settings.minimum, settings.maximum);
+        const double step = NiceScale::step(settings.maximum - settings.minimum, maxIntervals);
+        axis.setTickType(QValueAxis::TicksDynamic);
+        axis.setTickAnchor(0);
+        axis.setTickInterval(step);
+        axis.setLabelFormat(QStringLiteral("%.%1f").arg(AxisScale{0, 1, step}.decimals()));
+        return;
     }
     NiceScale::Request request;
-    request.maxIntervals = kMaxIntervals;
+    request.maxIntervals = maxIntervals;
     request.origin = isBar(settings.style) ? NiceScale::FromZero : NiceScale::Free;
     request.clearance = settings.valueLabels && !isBar(settings.style) ? 0.12
                         : ChartDepth::shows(settings.style)            ? 0.08
@@ -134,9 +132,16 @@ QValueAxis* valueAxis(const ChartData& data, const QString& title)
         }
     }
     const AxisScale scale = NiceScale::fit(request);
-    axis->setRange(scale.minimum, scale.maximum);
-    axis->setTickCount(scale.intervals() + 1);
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals()));
+    axis.setRange(scale.minimum, scale.maximum);
+    axis.setTickCount(scale.intervals() + 1);
+    axis.setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals()));
+}
+
+QValueAxis* valueAxis(const ChartData& data, const QString& title)
+{
+    auto* axis = new QValueAxis;
+    styleAxis(axis, data.settings, title);
+    scaleValueAxis(*axis, data, kMaxIntervals);
     return axis;
 }
 
@@ -311,13 +316,36 @@ bool fitCategoryLabels(QChart& chart)
     }
     axis->setLabelsAngle(-90);
     axis->setTruncateLabels(false); // the labels shown have the room of the blank ones beside them
+    // Those shown stand clear of the axis' ends: the axis drops a label that would cross them.
     const int every = static_cast<int>(std::ceil((metrics.height() + gap / 2) / room));
-    for (int i = 1; every > 1 && i < categories.size(); ++i) {
-        if (i % every != 0) {
-            axis->replace(categories.at(i), QString(i, QChar(0x200B)));
+    for (int i = 0; every > 1 && i < categories.size(); ++i) {
+        if (i % every != every / 2) {
+            axis->replace(categories.at(i), QString(i + 1, QChar(0x200B)));
         }
     }
     return true;
+}
+
+// Value axes whose tick labels would crowd the plot's height take fewer, longer steps. Whether an
+// axis changed.
+bool fitValueAxes(QChart& chart, const ChartData& data)
+{
+    const QRectF plot = chart.plotArea();
+    const double height = chart.chartType() == QChart::ChartTypePolar ? plot.height() / 2 : plot.height();
+    bool changed = false;
+    for (QAbstractAxis* axis : chart.axes(Qt::Vertical)) {
+        auto* values = qobject_cast<QValueAxis*>(axis);
+        if (values == nullptr) {
+            continue;
+        }
+        const double labelHeight = QFontMetricsF(values->labelsFont()).height() * 1.5;
+        const int fitting = std::clamp(static_cast<int>(height / labelHeight), 2, kMaxIntervals);
+        if (fitting < kMaxIntervals) {
+            scaleValueAxis(*values, data, fitting);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 } // namespace
@@ -347,6 +375,9 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
     if (fitCategoryLabels(*laidOut.chart)) {
+        laidOut.chart->layout()->activate();
+    }
+    if (fitValueAxes(*laidOut.chart, data)) {
         laidOut.chart->layout()->activate();
     }
     laidOut.scene->setSceneRect(rect);

@@ -34,7 +34,8 @@ void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint)
 std::unique_ptr<QChart> buildChart(const ChartData& chart);
 
 // A chart laid out at a size in points, alone in its scene, which owns it. Its category labels stand
-// on end, or only every so many show, where they would run into each other.
+// on end, or only every so many show, where they would run into each other; a short chart's value
+// axes take fewer steps.
 struct LaidOutChart
 {
     std::unique_ptr<QGraphicsScene> scene;
