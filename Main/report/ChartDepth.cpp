@@ -92,22 +92,33 @@ void paintPie(const QChart& chart, const QPieSeries& series, QPainter& painter)
                          plot.top() + plot.height() * series.verticalPosition());
     const QRectF disc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     const double reach = std::clamp(radius * 0.12, 2.0, 14.0);
+    const QList<QPieSlice*> slices = series.slices();
+    // The pie's angles run clockwise from twelve o'clock, the painter's anticlockwise from three.
+    const auto paintSlices = [&](double down, bool edge) {
+        for (QPieSlice* slice : slices) {
+            QPainterPath wedge(centre);
+            wedge.arcTo(disc, 90 - slice->startAngle(), -slice->angleSpan());
+            wedge.closeSubpath();
+            painter.setBrush(edge ? shaded(slice->color()).darker(115) : shaded(slice->color()));
+            painter.drawPath(wedge.translated(0, down));
+        }
+    };
+    painter.setPen(Qt::NoPen);
     QPainterPath outside;
     outside.addRect(disc.adjusted(-1, -1, 1, reach + 1));
     QPainterPath top;
     top.addEllipse(disc);
     painter.setClipPath(outside - top);
-    painter.setPen(Qt::NoPen);
-    const QList<QPieSlice*> slices = series.slices();
     for (double down = reach; down > 0; down -= 0.5) {
-        for (QPieSlice* slice : slices) {
-            QPainterPath wedge(centre);
-            // The pie's angles run clockwise from twelve o'clock, the painter's anticlockwise from three.
-            wedge.arcTo(disc, 90 - slice->startAngle(), -slice->angleSpan());
-            wedge.closeSubpath();
-            painter.setBrush(down == reach ? shaded(slice->color()).darker(115) : shaded(slice->color()));
-            painter.drawPath(wedge.translated(0, down));
-        }
+        paintSlices(down, down == reach);
+    }
+    if (series.holeSize() > 0) {
+        // Through a donut's hole shows the inner wall of its far side.
+        const double holeRadius = std::min(plot.width(), plot.height()) / 2 * series.holeSize();
+        QPainterPath hole;
+        hole.addEllipse(centre, holeRadius, holeRadius);
+        painter.setClipPath(hole - hole.translated(0, reach));
+        paintSlices(0, false);
     }
 }
 
