@@ -315,9 +315,10 @@ bool fitCategoryLabels(QChart& chart)
         return false;
     }
     axis->setLabelsAngle(-90);
-    axis->setTruncateLabels(false); // the labels shown have the room of the blank ones beside them
-    // Those shown stand clear of the axis' ends: the axis drops a label that would cross them.
     const int every = static_cast<int>(std::ceil((metrics.height() + gap / 2) / room));
+    // The labels shown have the room of the blank ones beside them, which the axis does not see. Those
+    // shown stand clear of the axis' ends: the axis drops a label that would cross them.
+    axis->setTruncateLabels(every == 1);
     for (int i = 0; every > 1 && i < categories.size(); ++i) {
         if (i % every != every / 2) {
             axis->replace(categories.at(i), QString(i + 1, QChar(0x200B)));
