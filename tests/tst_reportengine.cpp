@@ -818,12 +818,12 @@ private slots:
         QTest::addColumn<int>("seriesType");
         QTest::addColumn<QString>("range");
         QTest::newRow("line, scaled to the values")
-            << 0 << false << ChartStyle::Line << int(QAbstractSeries::SeriesTypeLine) << "2..5";
+            << 0 << false << ChartStyle::Line << int(QAbstractSeries::SeriesTypeLine) << "1.5..5.5";
         QTest::newRow("3D bars in a fixed range")
             << 2 << true << ChartStyle::Bar3D << int(QAbstractSeries::SeriesTypeBar) << "-10..250";
         QTest::newRow("3D pie") << 4 << true << ChartStyle::Pie3D << int(QAbstractSeries::SeriesTypePie) << "";
         QTest::newRow("bars with sides, scaled")
-            << 7 << false << ChartStyle::Bar3DWithSides << int(QAbstractSeries::SeriesTypeBar) << "0..5";
+            << 7 << false << ChartStyle::Bar3DWithSides << int(QAbstractSeries::SeriesTypeBar) << "0..6";
         QTest::newRow("graph type 8 keeps the template's chart")
             << 8 << true << ChartStyle::Line << int(QAbstractSeries::SeriesTypeLine) << "0..1000";
         QTest::newRow("graph type -1 too")

@@ -1,5 +1,8 @@
 #include "ReportPainter.h"
 
+#include "ChartDepth.h"
+#include "ChartPalette.h"
+#include "NiceScale.h"
 #include "RenderedReport.h"
 #include "ReportError.h"
 
@@ -7,6 +10,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
@@ -22,6 +26,9 @@
 
 namespace Korvane::Reporting::ReportPainter {
 namespace {
+
+// A value axis shows at most this many steps.
+constexpr int kMaxIntervals = 8;
 
 // Chart fonts are sized in scene units, which are points here.
 QFont chartFont(double points, bool bold = false)
@@ -39,16 +46,6 @@ void styleAxis(QAbstractAxis* axis, const ChartSettings& settings, const QString
     axis->setTitleText(title);
 }
 
-QValueAxis* valueAxis(const ChartSettings& settings, const QString& title)
-{
-    auto* axis = new QValueAxis;
-    styleAxis(axis, settings, title);
-    if (!settings.automaticScale) {
-        axis->setRange(settings.minimum, settings.maximum);
-    }
-    return axis;
-}
-
 bool isPie(int style)
 {
     return style == ChartStyle::Pie || style == ChartStyle::Pie3D || style == ChartStyle::Donut3D;
@@ -57,6 +54,11 @@ bool isPie(int style)
 bool isLine(int style)
 {
     return style == ChartStyle::Line || style == ChartStyle::StackedLine || style == ChartStyle::LineWithMarkers;
+}
+
+bool isBar(int style)
+{
+    return !isPie(style) && !isLine(style) && style != ChartStyle::Radar && style != ChartStyle::Bubble;
 }
 
 // A series' values, one per category: the rows that share a category combined as the settings say.
@@ -87,6 +89,82 @@ QVector<double> perCategory(const ChartData& data, int series)
     return combined;
 }
 
+// The values the chart shows: a bar per category, a point per row.
+QVector<QVector<double>> shownValues(const ChartData& data)
+{
+    if (!isBar(data.settings.style)) {
+        return data.values;
+    }
+    QVector<QVector<double>> values;
+    for (int s = 0; s < data.values.size(); ++s) {
+        values << perCategory(data, s);
+    }
+    return values;
+}
+
+// The value axis in at most maxIntervals steps: the template's fixed range as given, with ticks on
+// nice numbers within it, or a nice scale around the charted values. Bars rise from zero; the
+// clearance keeps markers, the labels above them and the bars' depth off the frame.
+void scaleValueAxis(QValueAxis& axis, const ChartData& data, int maxIntervals)
+{
+    const ChartSettings& settings = data.settings;
+    if (!settings.automaticScale) {
+        axis.setRange(settings.minimum, settings.maximum);
+        const double step = NiceScale::step(settings.maximum - settings.minimum, maxIntervals);
+        axis.setTickType(QValueAxis::TicksDynamic);
+        axis.setTickAnchor(0);
+        axis.setTickInterval(step);
+        axis.setLabelFormat(QStringLiteral("%.%1f").arg(AxisScale{0, 1, step}.decimals()));
+        return;
+    }
+    NiceScale::Request request;
+    request.maxIntervals = maxIntervals;
+    request.origin = isBar(settings.style) ? NiceScale::FromZero : NiceScale::Free;
+    request.clearance = settings.valueLabels && !isBar(settings.style) ? 0.12
+                        : ChartDepth::shows(settings.style)            ? 0.08
+                                                                       : 0.04;
+    bool first = true;
+    for (const QVector<double>& series : shownValues(data)) {
+        for (double value : series) {
+            request.lowest = first ? value : std::min(request.lowest, value);
+            request.highest = first ? value : std::max(request.highest, value);
+            first = false;
+        }
+    }
+    const AxisScale scale = NiceScale::fit(request);
+    axis.setRange(scale.minimum, scale.maximum);
+    axis.setTickCount(scale.intervals() + 1);
+    axis.setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals()));
+}
+
+QValueAxis* valueAxis(const ChartData& data, const QString& title)
+{
+    auto* axis = new QValueAxis;
+    styleAxis(axis, data.settings, title);
+    scaleValueAxis(*axis, data, kMaxIntervals);
+    return axis;
+}
+
+// The series' own colour with the template's line width on it, and its own marker where markers
+// show. Made once the series is in its chart, whose theme would otherwise colour it.
+void dressPoints(QXYSeries& series, int index, const ChartSettings& settings, bool markers)
+{
+    const QColor colour = ChartPalette::colour(index);
+    series.setPen(QPen(colour, settings.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    series.setColor(colour);
+    if (markers) {
+        series.setLightMarker(ChartPalette::marker(ChartPalette::shape(index), colour));
+    }
+}
+
+void dressBars(QBarSet& set, int index)
+{
+    const QColor colour = ChartPalette::colour(index);
+    set.setColor(colour);
+    set.setBorderColor(colour.darker(140));
+    set.setLabelColor(colour.lightness() < 140 ? Qt::white : Qt::black);
+}
+
 QChart* pieChart(const ChartData& data)
 {
     const ChartSettings& settings = data.settings;
@@ -114,6 +192,11 @@ QChart* pieChart(const ChartData& data)
         series->setHoleSize(0.35);
     }
     chart->addSeries(series);
+    const QList<QPieSlice*> slices = series->slices();
+    for (int i = 0; i < slices.size(); ++i) {
+        slices.at(i)->setColor(ChartPalette::colour(i));
+        slices.at(i)->setBorderColor(Qt::white);
+    }
     return chart;
 }
 
@@ -134,7 +217,7 @@ QChart* polarChart(const ChartData& data)
     styleAxis(angular, settings, settings.groupAxisTitle);
     angular->setRange(0, std::max<qsizetype>(1, data.categories.size()));
     angular->setLabelsVisible(false);
-    QValueAxis* radial = valueAxis(settings, settings.dataAxisTitle);
+    QValueAxis* radial = valueAxis(data, settings.dataAxisTitle);
     chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
     chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
     for (int s = 0; s < data.values.size(); ++s) {
@@ -147,6 +230,7 @@ QChart* polarChart(const ChartData& data)
         chart->addSeries(series);
         series->attachAxis(angular);
         series->attachAxis(radial);
+        dressPoints(*series, s, settings, settings.markerShape > 0);
     }
     return chart;
 }
@@ -158,32 +242,29 @@ QChart* axisChart(const ChartData& data)
     auto* categories = new QBarCategoryAxis;
     categories->append(data.categories);
     styleAxis(categories, settings, settings.groupAxisTitle);
-    QValueAxis* values = valueAxis(settings, settings.dataAxisTitle);
+    QValueAxis* values = valueAxis(data, settings.dataAxisTitle);
     chart->addAxis(categories, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     QValueAxis* second = nullptr;
     if (!settings.secondDataAxisTitle.isEmpty()) {
-        second = valueAxis(settings, settings.secondDataAxisTitle);
+        second = valueAxis(data, settings.secondDataAxisTitle);
         chart->addAxis(second, Qt::AlignRight);
     }
     QList<QAbstractSeries*> added;
-    if (isLine(settings.style) || settings.style == ChartStyle::Bubble) {
+    if (!isBar(settings.style)) {
+        const bool bubbles = settings.style == ChartStyle::Bubble;
+        const bool markers = bubbles || settings.style == ChartStyle::LineWithMarkers || settings.markerShape > 0;
         for (int s = 0; s < data.values.size(); ++s) {
-            QXYSeries* series =
-                settings.style == ChartStyle::Bubble ? static_cast<QXYSeries*>(new QScatterSeries) : new QLineSeries;
+            QXYSeries* series = bubbles ? static_cast<QXYSeries*>(new QScatterSeries) : new QLineSeries;
             series->setName(data.seriesNames.value(s));
             appendRows(data, s, *series);
-            if (settings.style != ChartStyle::Bubble) {
-                QPen pen = series->pen();
-                pen.setWidthF(settings.lineWidth);
-                series->setPen(pen);
-                series->setPointsVisible(settings.style == ChartStyle::LineWithMarkers || settings.markerShape > 0);
-            }
-            series->setMarkerSize(settings.style == ChartStyle::Bubble ? 12 : 6);
+            series->setMarkerSize(bubbles ? 12 : 7);
+            series->setPointsVisible(markers);
             series->setPointLabelsVisible(settings.valueLabels);
             series->setPointLabelsFont(chartFont(settings.fontSize));
             series->setPointLabelsFormat(QStringLiteral("@yPoint"));
             chart->addSeries(series);
+            dressPoints(*series, s, settings, markers);
             added << series;
         }
     } else {
@@ -196,6 +277,10 @@ QChart* axisChart(const ChartData& data)
         }
         series->setLabelsVisible(settings.valueLabels);
         chart->addSeries(series);
+        const QList<QBarSet*> sets = series->barSets();
+        for (int s = 0; s < sets.size(); ++s) {
+            dressBars(*sets.at(s), s);
+        }
         added << series;
     }
     for (QAbstractSeries* series : added) {
@@ -205,25 +290,63 @@ QChart* axisChart(const ChartData& data)
             series->attachAxis(second);
         }
     }
-    // Lines and bubbles are one series each: a scale of their own reaches the values of all of them,
-    // not those of one.
-    if (settings.automaticScale && added.size() > 1) {
-        double lowest = 0;
-        double highest = 0;
-        bool first = true;
-        for (const QVector<double>& series : data.values) {
-            for (double value : series) {
-                lowest = first ? value : std::min(lowest, value);
-                highest = first ? value : std::max(highest, value);
-                first = false;
-            }
-        }
-        if (!first) {
-            values->setRange(lowest, highest > lowest ? highest : lowest + 1);
-            values->applyNiceNumbers();
+    return chart;
+}
+
+// Category labels that would run into each other (or that the axis cut short) stand on end; where
+// even then there is no room for each, only every so many shows, the others blank (each a different
+// blank: the axis keeps its categories apart). Whether the axis changed.
+bool fitCategoryLabels(QChart& chart)
+{
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
+    if (axis == nullptr || axis->count() == 0) {
+        return false;
+    }
+    const QFontMetricsF metrics(axis->labelsFont());
+    const double room = chart.plotArea().width() / axis->count();
+    const double gap = metrics.height();
+    const QStringList categories = axis->categories();
+    double widest = 0;
+    for (const QString& category : categories) {
+        widest = std::max(widest, metrics.horizontalAdvance(category));
+    }
+    if (widest + gap <= room && !axis->labelsTruncated()) {
+        return false;
+    }
+    axis->setLabelsAngle(-90);
+    const int every = static_cast<int>(std::ceil((metrics.height() + gap / 2) / room));
+    // The labels shown have the room of the blank ones beside them, which the axis does not see. Those
+    // shown stand clear of the axis' ends: the axis drops a label that would cross them.
+    axis->setTruncateLabels(every == 1);
+    for (int i = 0; every > 1 && i < categories.size(); ++i) {
+        if (i % every != every / 2) {
+            axis->replace(categories.at(i), QString(i + 1, QChar(0x200B)));
         }
     }
-    return chart;
+    return true;
+}
+
+// Value axes whose tick labels would crowd the plot's height take fewer, longer steps. Whether an
+// axis changed.
+bool fitValueAxes(QChart& chart, const ChartData& data)
+{
+    const QRectF plot = chart.plotArea();
+    const double height = chart.chartType() == QChart::ChartTypePolar ? plot.height() / 2 : plot.height();
+    bool changed = false;
+    for (QAbstractAxis* axis : chart.axes(Qt::Vertical)) {
+        auto* values = qobject_cast<QValueAxis*>(axis);
+        if (values == nullptr) {
+            continue;
+        }
+        const double labelHeight = QFontMetricsF(values->labelsFont()).height() * 1.5;
+        const int fitting = std::clamp(static_cast<int>(height / labelHeight), 2, kMaxIntervals);
+        if (fitting < kMaxIntervals) {
+            scaleValueAxis(*values, data, fitting);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 } // namespace
@@ -244,31 +367,45 @@ std::unique_ptr<QChart> buildChart(const ChartData& data)
     return chart;
 }
 
+LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
+{
+    LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr};
+    laidOut.chart = buildChart(data).release();
+    laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
+    const QRectF rect(QPointF(0, 0), size);
+    laidOut.chart->setGeometry(rect);
+    laidOut.chart->layout()->activate();
+    if (fitCategoryLabels(*laidOut.chart)) {
+        laidOut.chart->layout()->activate();
+    }
+    if (fitValueAxes(*laidOut.chart, data)) {
+        laidOut.chart->layout()->activate();
+    }
+    laidOut.scene->setSceneRect(rect);
+    return laidOut;
+}
+
 void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
 {
     const ChartSettings& settings = data.settings;
-    std::unique_ptr<QChart> built = buildChart(data);
-
     // The series axis of a three-axis chart is named in a line beneath the chart.
-    QRectF chartRect(0, 0, rect.width(), rect.height());
     const double captionHeight = settings.seriesAxisTitle.isEmpty() ? 0 : settings.fontSize * 1.6;
-    chartRect.setHeight(std::max(1.0, rect.height() - captionHeight));
+    const QSizeF size(rect.width(), std::max(1.0, rect.height() - captionHeight));
+    const LaidOutChart laidOut = layOutChart(data, size);
 
-    QGraphicsScene scene;
-    QChart* chart = built.release();
-    scene.addItem(chart); // the scene owns the chart
-    chart->setGeometry(chartRect);
-    chart->layout()->activate();
-    scene.setSceneRect(chartRect);
     painter.save();
-    scene.render(&painter, QRectF(rect.topLeft(), chartRect.size()), chartRect);
+    laidOut.scene->render(&painter, QRectF(rect.topLeft(), size), laidOut.scene->sceneRect());
+    painter.save();
+    painter.translate(rect.topLeft());
+    ChartDepth::paint(*laidOut.chart, settings.style, painter);
+    painter.restore();
     if (captionHeight > 0) {
         QFont caption;
         caption.setBold(true);
         caption.setPointSizeF(settings.fontSize / painter.transform().m22()); // as the page's texts
         painter.setFont(caption);
-        painter.drawText(QRectF(rect.left(), rect.top() + chartRect.height(), rect.width(), captionHeight),
-                         Qt::AlignCenter, settings.seriesAxisTitle);
+        painter.drawText(QRectF(rect.left(), rect.top() + size.height(), rect.width(), captionHeight), Qt::AlignCenter,
+                         settings.seriesAxisTitle);
     }
     painter.restore();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QGraphicsScene>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -31,7 +33,17 @@ void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint)
 // The chart as Qt Charts draws it: its series, axes and legend, sized nowhere yet.
 std::unique_ptr<QChart> buildChart(const ChartData& chart);
 
-// A chart in a rectangle given in points.
+// A chart laid out at a size in points, alone in its scene, which owns it. Its category labels stand
+// on end, or only every so many show, where they would run into each other; a short chart's value
+// axes take fewer steps.
+struct LaidOutChart
+{
+    std::unique_ptr<QGraphicsScene> scene;
+    QChart* chart = nullptr;
+};
+LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size);
+
+// A chart in a rectangle given in points, its bars and pies with depth in the 3D styles.
 void paintChart(const ChartData& chart, QPainter& painter, const QRectF& rect);
 
 // Writes the report as a PDF file; the file is replaced only when the whole report was written.

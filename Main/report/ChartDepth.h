@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+class QChart;
+class QPainter;
+
+namespace Korvane::Reporting::ChartDepth {
+
+// Whether the chart style draws its bars or pie with depth.
+bool shows(int style);
+
+// The shades of a face turned up to the light and of one turned away from it.
+QColor lit(const QColor& colour);
+QColor shaded(const QColor& colour);
+
+// Paints the depth of a laid-out chart's bars (a shaded side and a lit top to each; with sides, a
+// floor and a wall too) or pie (a shaded rim beneath it) over the chart as rendered, leaving the
+// faces in front uncovered. The painter draws in the chart's own coordinates.
+void paint(QChart& chart, int style, QPainter& painter);
+
+} // namespace Korvane::Reporting::ChartDepth
