@@ -76,15 +76,6 @@ RowMatch matchOf(const WorkoutRows& owner, const WorkoutKey& key, qint32 number)
     return match;
 }
 
-QStringList exercisesOf(const GridRows& rows)
-{
-    QStringList exercises;
-    for (const QStringList& row : rows) {
-        exercises << row.value(0);
-    }
-    return exercises;
-}
-
 void addFamiliesAndKinds()
 {
     QTest::addColumn<int>("family");
@@ -98,6 +89,21 @@ void addFamiliesAndKinds()
                 << static_cast<int>(family) << kind;
         }
     }
+}
+
+// A kind's owner of one family, with a key of the user's and the same key of another user's.
+struct Fixture
+{
+    std::unique_ptr<WorkoutRows> owner;
+    WorkoutKey mine{kUser, kNames, QDate(2024, 5, 6), QTime(10, 30)};
+    WorkoutKey theirs{kOtherUser, kNames, QDate(2024, 5, 6), QTime(10, 30)};
+};
+
+Fixture fixture()
+{
+    QFETCH(int, family);
+    QFETCH(WorkoutKind, kind);
+    return Fixture{ownerOf(static_cast<Family>(family), kind)};
 }
 
 } // namespace
@@ -116,24 +122,19 @@ private slots:
 
     void readsAndRemovesOnlyTheKeysRows()
     {
-        QFETCH(int, family);
-        QFETCH(WorkoutKind, kind);
-        const std::unique_ptr<WorkoutRows> owner = ownerOf(static_cast<Family>(family), kind);
-        const WorkoutKey mine{kUser, kNames, QDate(2024, 5, 6), QTime(10, 30)};
-        WorkoutKey theirs = mine;
-        theirs.user = kOtherUser;
+        const auto [owner, mine, theirs] = fixture();
         store(*owner, mine, 11, {"Squat", "Lunge"});
         store(*owner, theirs, 11, {"Press"});
         store(*owner, mine, 12, {"Row"});
 
         const FoundRows found = owner->read(matchOf(*owner, mine, 11));
-        QCOMPARE(exercisesOf(found.rows), (QStringList{"Squat", "Lunge"}));
+        QCOMPARE(Testing::firstCells(found.rows), (QStringList{"Squat", "Lunge"}));
         QCOMPARE(found.number, 11);
 
         QCOMPARE(owner->remove(matchOf(*owner, mine, 11)), 2);
         QVERIFY(!owner->any(matchOf(*owner, mine, 11)));
-        QCOMPARE(exercisesOf(owner->read(matchOf(*owner, theirs, 11)).rows), QStringList{"Press"});
-        QCOMPARE(exercisesOf(owner->read(matchOf(*owner, mine, 12)).rows), QStringList{"Row"});
+        QCOMPARE(Testing::firstCells(owner->read(matchOf(*owner, theirs, 11)).rows), QStringList{"Press"});
+        QCOMPARE(Testing::firstCells(owner->read(matchOf(*owner, mine, 12)).rows), QStringList{"Row"});
         // A number alone removes the user's rows of it, never another user's.
         QCOMPARE(owner->remove(RowMatch::numbered(kUser, 12)), 1);
         QVERIFY(owner->any(matchOf(*owner, theirs, 11)));
@@ -143,12 +144,7 @@ private slots:
 
     void findsTheNoteOfTheKeyOnly()
     {
-        QFETCH(int, family);
-        QFETCH(WorkoutKind, kind);
-        const std::unique_ptr<WorkoutRows> owner = ownerOf(static_cast<Family>(family), kind);
-        const WorkoutKey mine{kUser, kNames, QDate(2024, 5, 6), QTime(10, 30)};
-        WorkoutKey theirs = mine;
-        theirs.user = kOtherUser;
+        const auto [owner, mine, theirs] = fixture();
         WorkoutKey otherWorkout = mine;
         otherWorkout.names.workout = QStringLiteral("Day B");
         owner->insertNote(theirs, QStringLiteral("theirs"));

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QSqlError>
+#include <QSqlRecord>
 
 namespace Korvane {
 namespace {
@@ -127,6 +128,21 @@ const QString kOfKind = QStringLiteral(" AND (LoadGroups_Category = ? OR LoadGro
 QVariantList groupValues(qint32 user, const WorkoutNames& names)
 {
     return {user, names.program, names.type, names.workout};
+}
+
+// Every row of the query, each with the values of its columns.
+QList<QVariantList> valuesOf(QSqlQuery query)
+{
+    QList<QVariantList> rows;
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        for (int column = 0; column < columns; ++column) {
+            row << query.value(column);
+        }
+        rows << row;
+    }
+    return rows;
 }
 
 } // namespace
@@ -390,7 +406,7 @@ WorkoutRows::NoteReader WorkoutRows::noteReader() const
 
 LogRows::LogRows(QSqlDatabase db, const GridKind& kind) : WorkoutRows(std::move(db), kind, kind.log) {}
 
-QSqlQuery LogRows::inPeriod(qint32 user, const QDate& first, const QDate& last) const
+QList<QVariantList> LogRows::inPeriod(qint32 user, const QDate& first, const QDate& last) const
 {
     const WorkoutTable& t = m_table;
     QStringList columns;
@@ -402,9 +418,9 @@ QSqlQuery LogRows::inPeriod(qint32 user, const QDate& first, const QDate& last) 
     }
     const QStringList order =
         first == last ? QStringList{quoted(t.order)} : QStringList{quoted(t.date), quoted(t.time), quoted(t.order)};
-    return Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 BETWEEN ? AND ? ORDER BY %5")
-                         .arg(joined(columns), quoted(t.table), quoted(t.user), quoted(t.date), joined(order)),
-                     {user, storedDate(first), storedDate(last)}, m_db);
+    return valuesOf(Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 BETWEEN ? AND ? ORDER BY %5")
+                                  .arg(joined(columns), quoted(t.table), quoted(t.user), quoted(t.date), joined(order)),
+                              {user, storedDate(first), storedDate(last)}, m_db));
 }
 
 ScheduleRows::ScheduleRows(QSqlDatabase db, const GridKind& kind) : WorkoutRows(std::move(db), kind, kind.schedule) {}
@@ -466,19 +482,9 @@ QList<QVariantList> DesignRows::cellsNamed(qint32 user, const WorkoutNames& name
         columns << quoted(column);
     }
     const Condition condition = conditionOf(m_table, RowMatch::named(user, names));
-    QSqlQuery query =
-        Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                      .arg(joined(columns), quoted(m_table.table), condition.sql(), quoted(m_table.order)),
-                  condition.values, m_db);
-    QList<QVariantList> rows;
-    while (query.next()) {
-        QVariantList cells;
-        for (int column = 0; column < columns.size(); ++column) {
-            cells << query.value(column);
-        }
-        rows << cells;
-    }
-    return rows;
+    return valuesOf(Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                  .arg(joined(columns), quoted(m_table.table), condition.sql(), quoted(m_table.order)),
+                              condition.values, m_db));
 }
 
 QSet<qint32> DesignRows::heldNumbers(qint32 user) const

@@ -171,7 +171,7 @@ public:
     // The head and exercise columns of the user's rows dated within the period: user, date, time,
     // type, last name, first name, program, workout name, then the exercise columns; by date and time
     // in the order stored.
-    QSqlQuery inPeriod(qint32 user, const QDate& first, const QDate& last) const;
+    QList<QVariantList> inPeriod(qint32 user, const QDate& first, const QDate& last) const;
     static constexpr int periodHead = 8;
 };
 

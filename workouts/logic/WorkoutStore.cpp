@@ -57,6 +57,24 @@ QVariant storedCell(const GridColumn& column, const QString& cell)
     return cell;
 }
 
+using WorkoutHead = QList<QPair<const char*, QVariant>>;
+
+// The columns a logged or scheduled workout's rows share: its number, user, names, date and time.
+WorkoutHead datedHead(const WorkoutTable& table, qint32 id, const WorkoutKey& key, const QString& firstName,
+                      const QString& lastName)
+{
+    return {{table.id, id},
+            {table.user, key.user},
+            {table.userAgain, key.user},
+            {table.firstName, firstName},
+            {table.lastName, lastName},
+            {table.date, storedDate(key.date)},
+            {table.time, storedTime(key.time)},
+            {table.type, key.names.type},
+            {table.program, key.names.program},
+            {table.name, key.names.workout}};
+}
+
 } // namespace
 
 WorkoutStore::WorkoutStore(QSqlDatabase db, const GridKind& kind)
@@ -147,18 +165,8 @@ SaveOutcome WorkoutStore::save(const WorkoutToSave& workout, const IdSource& dra
 
 void WorkoutStore::writeRows(const WorkoutToSave& workout, qint32 id) const
 {
-    const WorkoutTable& log = m_kind.log;
-    const WorkoutKey& key = workout.key;
-    m_log.insert({{log.id, id},
-                  {log.user, key.user},
-                  {log.userAgain, key.user},
-                  {log.firstName, m_kind.trimmedFirstName ? workout.firstName.trimmed() : workout.firstName},
-                  {log.lastName, workout.lastName},
-                  {log.date, storedDate(key.date)},
-                  {log.time, storedTime(key.time)},
-                  {log.type, key.names.type},
-                  {log.program, key.names.program},
-                  {log.name, key.names.workout}},
+    m_log.insert(datedHead(m_kind.log, id, workout.key,
+                           m_kind.trimmedFirstName ? workout.firstName.trimmed() : workout.firstName, workout.lastName),
                  workout.rows, storedCell);
 }
 
@@ -254,19 +262,10 @@ SaveOutcome WorkoutStore::saveOccurrence(const WorkoutToSave& workout, const IdS
         }
     }
     const WorkoutKey& key = workout.key;
-    m_schedule.insert({{schedule.id, id},
-                       {schedule.designId, workout.designId},
-                       {schedule.user, key.user},
-                       {schedule.userAgain, key.user},
-                       {schedule.firstName, workout.firstName.trimmed()},
-                       {schedule.lastName, workout.lastName.trimmed()},
-                       {schedule.date, storedDate(key.date)},
-                       {schedule.time, storedTime(key.time)},
-                       {schedule.weekday, weekdayOf(key.date)},
-                       {schedule.type, key.names.type},
-                       {schedule.program, key.names.program},
-                       {schedule.name, key.names.workout}},
-                      workout.rows, storedCell);
+    WorkoutHead head = datedHead(schedule, id, key, workout.firstName.trimmed(), workout.lastName.trimmed());
+    head << WorkoutHead::value_type{schedule.designId, workout.designId}
+         << WorkoutHead::value_type{schedule.weekday, weekdayOf(key.date)};
+    m_schedule.insert(head, workout.rows, storedCell);
     // The occurrence has its notes row whatever the notes hold.
     m_schedule.insertNote(key, workout.notes.trimmed().isEmpty() ? QStringLiteral("") : workout.notes);
     transaction.commit();

@@ -404,16 +404,7 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
 
     const TargetRanges ranges(user, method);
     const LogRows log(Database::connection(), *GridKind::of(WorkoutKind::Cardio));
-    QSqlQuery selected = log.inPeriod(user, period.first, period.last);
-    QVector<QVariantList> rows;
-    while (selected.next()) {
-        QVariantList row;
-        for (int column = 0; column < copied.size(); ++column) {
-            row << selected.value(column);
-        }
-        rows << row;
-    }
-    selected.finish();
+    const QList<QVariantList> rows = log.inPeriod(user, period.first, period.last);
     if (rows.isEmpty()) {
         return false;
     }
