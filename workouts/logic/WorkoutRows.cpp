@@ -15,17 +15,6 @@ namespace {
 
 using StoredNames::quoted;
 
-QString storedDate(const QDate& date)
-{
-    return date.toString(Qt::ISODate);
-}
-
-// Times are kept to the minute.
-QString storedTime(const QTime& time)
-{
-    return time.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
-
 QString minuteOf(const QTime& time)
 {
     return time.toString(QStringLiteral("HH:mm"));
@@ -78,7 +67,7 @@ Condition conditionOf(const WorkoutTable& table, const RowMatch& match)
         condition.add(table.name, match.names->workout);
     }
     if (match.date) {
-        condition.add(table.date, storedDate(*match.date));
+        condition.add(table.date, WorkoutRows::storedDate(*match.date));
     }
     if (match.minute) {
         condition.addMinute(table.time, *match.minute);
@@ -146,6 +135,16 @@ QList<QVariantList> valuesOf(QSqlQuery query)
 }
 
 } // namespace
+
+QString WorkoutRows::storedDate(const QDate& date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+QString WorkoutRows::storedTime(const QTime& time)
+{
+    return time.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
 
 RowMatch RowMatch::named(qint32 user, const WorkoutNames& names)
 {

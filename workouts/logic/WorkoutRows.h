@@ -96,8 +96,11 @@ class WorkoutRows
 public:
     WorkoutRows(QSqlDatabase db, const GridKind& kind, const WorkoutTable& table);
 
-    const GridKind& kind() const { return m_kind; }
     const WorkoutTable& table() const { return m_table; }
+
+    // A date and a time as the dated tables store them; times are kept to the minute.
+    static QString storedDate(const QDate& date);
+    static QString storedTime(const QTime& time);
 
     // The rows of the first workout (by number) the match finds; should two share the match, the
     // one stored first.
@@ -111,7 +114,8 @@ public:
     bool anotherAtMinute(const WorkoutKey& key, qint32 exceptId) const;
 
     // The head of the user's rows (number, type, program, name, date, time), of one day or all, in
-    // the order the finder lists them: by time, or by date, time and number.
+    // the order the finder lists them: a day's by time, all by date, time and number; among equals,
+    // in the order stored.
     QSqlQuery heads(qint32 user, const std::optional<QDate>& day) const;
 
     // The insert of rows, prepared once: the head's columns, then the kind's exercise columns.
@@ -168,11 +172,10 @@ class LogRows : public WorkoutRows
 public:
     LogRows(QSqlDatabase db, const GridKind& kind);
 
-    // The head and exercise columns of the user's rows dated within the period: user, date, time,
-    // type, last name, first name, program, workout name, then the exercise columns; by date and time
-    // in the order stored.
+    // The values of the user's rows dated within the period: user, date, time, type, last name, first
+    // name, program, workout name, then the exercise columns. A day's rows come in the order stored,
+    // a longer period's by date and time first.
     QList<QVariantList> inPeriod(qint32 user, const QDate& first, const QDate& last) const;
-    static constexpr int periodHead = 8;
 };
 
 // The scheduled occurrences of a kind.

@@ -22,17 +22,6 @@ QString weekdayOf(const QDate& date)
     return QLocale::c().dayName(date.dayOfWeek());
 }
 
-QString storedDate(const QDate& date)
-{
-    return date.toString(Qt::ISODate);
-}
-
-// Times are kept to the minute.
-QString storedTime(const QTime& time)
-{
-    return time.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
-
 // What a cell is stored as: a blank cell as the column's empty value, a number column's number as a
 // number, anything else as the cell holds it.
 QVariant storedCell(const GridColumn& column, const QString& cell)
@@ -68,8 +57,8 @@ WorkoutHead datedHead(const WorkoutTable& table, qint32 id, const WorkoutKey& ke
             {table.userAgain, key.user},
             {table.firstName, firstName},
             {table.lastName, lastName},
-            {table.date, storedDate(key.date)},
-            {table.time, storedTime(key.time)},
+            {table.date, WorkoutRows::storedDate(key.date)},
+            {table.time, WorkoutRows::storedTime(key.time)},
             {table.type, key.names.type},
             {table.program, key.names.program},
             {table.name, key.names.workout}};

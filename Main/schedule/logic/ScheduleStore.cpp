@@ -16,11 +16,6 @@ namespace {
 // The turns of a save, in order.
 constexpr std::array<WorkoutKind, 3> kTurns{WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching};
 
-QString storedTime(const QTime& time)
-{
-    return time.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
-
 // A design's cell as the schedule stores it: a number column's missing value as 0, a text column's as
 // an empty text, anything else without the blanks around it.
 QVariant scheduledValue(const GridColumn& column, const QString& cell)
@@ -110,7 +105,7 @@ int ScheduleStore::writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, 
     const WorkoutTable& t = schedule.table();
     WorkoutRows::Writer rows = schedule.writer({t.id, t.designId, t.type, t.program, t.name, t.user, t.userAgain,
                                                 t.date, t.time, t.weekday, t.firstName, t.lastName});
-    const QString time = storedTime(plan.time);
+    const QString time = WorkoutRows::storedTime(plan.time);
     int written = 0;
     for (const QDate& day : days) {
         const qint32 id = drawId(kind);
