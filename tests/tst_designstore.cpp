@@ -40,15 +40,6 @@ QStringList lines(const QList<WorkoutNames>& designs)
     return texts;
 }
 
-QStringList exercisesOf(const GridRows& rows)
-{
-    QStringList exercises;
-    for (const QStringList& row : rows) {
-        exercises << row.value(0);
-    }
-    return exercises;
-}
-
 } // namespace
 
 class TestDesignStore : public QObject
@@ -116,7 +107,7 @@ private slots:
         addNote(kUser, names, 2, QStringLiteral("keep the pace"));
 
         const DesignContent cardio = store(WorkoutKind::Cardio).content(kUser, names);
-        QCOMPARE(exercisesOf(cardio.rows), (QStringList{"Bike", "Row"}));
+        QCOMPARE(Testing::firstCells(cardio.rows), (QStringList{"Bike", "Row"}));
         QCOMPARE(cardio.rows.constFirst().size(), static_cast<int>(GridKind::of(WorkoutKind::Cardio)->columns.size()));
         QCOMPARE(cardio.note, std::optional<QString>(QStringLiteral("keep the pace")));
         QCOMPARE(store(WorkoutKind::Stretching).content(kUser, names).note,
@@ -140,7 +131,7 @@ private slots:
         design.rows = {{"Lunge"}, {"Squat"}, {"Press"}};
         QCOMPARE(workouts.saveDesign(design), SaveOutcome::Saved);
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT min(WorkOut_Log) FROM WeightDesign")).toLongLong(), oldLast + 1);
-        QCOMPARE(exercisesOf(store(WorkoutKind::Weights).content(kUser, design.key.names).rows),
+        QCOMPARE(Testing::firstCells(store(WorkoutKind::Weights).content(kUser, design.key.names).rows),
                  (QStringList{"Lunge", "Squat", "Press"}));
     }
 
@@ -191,11 +182,11 @@ private slots:
         QVERIFY(store(WorkoutKind::Weights).remove({kUser, names, 11}));
 
         const DesignContent weights = store(WorkoutKind::Weights).content(kUser, names);
-        QCOMPARE(exercisesOf(weights.rows), twinOfTheKind ? QStringList{"Lunge"} : QStringList{});
+        QCOMPARE(Testing::firstCells(weights.rows), twinOfTheKind ? QStringList{"Lunge"} : QStringList{});
         QCOMPARE(weights.note.has_value(), noteStays);
         QCOMPARE(LoadedGroups::groupsOf(db, WorkoutKind::Weights, kUser, names).isEmpty(), !groupsStay);
         const DesignContent cardio = store(WorkoutKind::Cardio).content(kUser, names);
-        QCOMPARE(exercisesOf(cardio.rows), QStringList{"Bike"});
+        QCOMPARE(Testing::firstCells(cardio.rows), QStringList{"Bike"});
         QCOMPARE(cardio.note, std::optional<QString>(sharedNote.isValid() ? QStringLiteral("cardio note")
                                                                           : QStringLiteral("weights note")));
         QCOMPARE(LoadedGroups::groupsOf(db, WorkoutKind::Cardio, kUser, names), QStringList{"Legs"});

@@ -139,6 +139,15 @@ QByteArray contentDigest(const QString& path)
     return digest;
 }
 
+QStringList firstCells(const QList<QStringList>& rows)
+{
+    QStringList cells;
+    for (const QStringList& row : rows) {
+        cells << row.value(0);
+    }
+    return cells;
+}
+
 QStringList firstRow(const QString& sql, const QVariantList& values)
 {
     QSqlQuery query = Sql::exec(sql, values);

@@ -61,6 +61,9 @@ QByteArray contentDigest(const QString& path);
 // The first row a query returns, each value as text and a null as "NULL"; empty for no row.
 QStringList firstRow(const QString& sql, const QVariantList& values = {});
 
+// The first cell of each row: the exercises of a grid's rows.
+QStringList firstCells(const QList<QStringList>& rows);
+
 // The named child of a window; the test program stops when there is none.
 template <class T> T* child(const QObject* window, const QString& name)
 {

@@ -2,6 +2,7 @@
 
 #include "ExerciseGroups.h"
 #include "StoredNames.h"
+#include "WorkoutRows.h"
 
 #include "core/Database.h"
 
@@ -12,19 +13,10 @@
 namespace Korvane::LoadedGroups {
 namespace {
 
-// The rows of one workout's set, of the kind or of no kind.
-const QString kWorkoutRows = QStringLiteral(
-    "LoadGroups_TrainerNum = ? AND LoadGroups_Program = ? AND LoadGroups_Type = ? AND LoadGroups_WorkOut = ?");
-const QString kOfKind = QStringLiteral(" AND (LoadGroups_Category = ? OR LoadGroups_Category IS NULL)");
-
-QVariantList workoutValues(qint32 user, const WorkoutNames& workout)
+// The loaded groups are kept with the kind's designs.
+DesignRows designsOf(const QSqlDatabase& db, WorkoutKind kind)
 {
-    return {user, workout.program, workout.type, workout.workout};
-}
-
-QVariantList kindValues(WorkoutKind kind, qint32 user, const WorkoutNames& workout)
-{
-    return workoutValues(user, workout) << kindWord(kind);
+    return DesignRows(db, *GridKind::of(kind));
 }
 
 } // namespace
@@ -48,33 +40,16 @@ Placement place(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const Wor
 
 QStringList groupsOf(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& workout)
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT LoadGroups_Groups FROM SaveGroupsLoaded WHERE ") + kWorkoutRows +
-                                   kOfKind + QStringLiteral(" ORDER BY LoadGroups_Log"),
-                               kindValues(kind, user, workout), db);
     QStringList groups;
-    while (rows.next()) {
-        StoredNames::addDistinct(groups, StoredNames::listed(rows.value(0)));
+    for (const QVariant& group : designsOf(db, kind).loadedGroups(user, workout)) {
+        StoredNames::addDistinct(groups, StoredNames::listed(group));
     }
     return groups;
 }
 
 void removeSet(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& workout)
 {
-    Transaction transaction(db);
-    // Rows of no kind served every kind: the other kinds keep them as their own.
-    for (WorkoutKind other : allKinds()) {
-        if (other != kind) {
-            Sql::exec(QStringLiteral("INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, "
-                                     "LoadGroups_Type, LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) "
-                                     "SELECT LoadGroups_TrainerNum, LoadGroups_Program, LoadGroups_Type, "
-                                     "LoadGroups_WorkOut, LoadGroups_Groups, ? FROM SaveGroupsLoaded WHERE ") +
-                          kWorkoutRows + QStringLiteral(" AND LoadGroups_Category IS NULL ORDER BY LoadGroups_Log"),
-                      QVariantList{kindWord(other)} + workoutValues(user, workout), db);
-        }
-    }
-    Sql::exec(QStringLiteral("DELETE FROM SaveGroupsLoaded WHERE ") + kWorkoutRows + kOfKind,
-              kindValues(kind, user, workout), db);
-    transaction.commit();
+    designsOf(db, kind).removeLoadedGroups(user, workout);
 }
 
 void save(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& workout, const QStringList& groups)
@@ -92,12 +67,10 @@ void save(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNa
                                  "VALUES (?, ?)"),
                   {user, group}, db);
     }
-    removeSet(db, kind, user, workout);
+    const DesignRows designs = designsOf(db, kind);
+    designs.removeLoadedGroups(user, workout);
     for (const QString& group : stored) {
-        Sql::exec(QStringLiteral("INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, "
-                                 "LoadGroups_Type, LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) "
-                                 "VALUES (?, ?, ?, ?, ?, ?)"),
-                  workoutValues(user, workout) << group << kindWord(kind), db);
+        designs.addLoadedGroup(user, workout, group);
     }
     transaction.commit();
 }

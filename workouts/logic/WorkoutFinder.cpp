@@ -1,7 +1,7 @@
 #include "WorkoutFinder.h"
 
 #include "GridTables.h"
-#include "StoredNames.h"
+#include "WorkoutRows.h"
 
 #include "core/Database.h"
 #include "core/Helpers.h"
@@ -13,7 +13,6 @@ namespace Korvane::WorkoutFinder {
 namespace {
 
 using modInterfaceGlobals::ConvertNull;
-using StoredNames::quoted;
 
 // listing, source, line key, on the day, hand-over, deletes, status, caption
 const ListingRule kToday{Listing::Today,
@@ -49,10 +48,10 @@ const ListingRule kExport{Listing::Export,
                           "Double click a workout you want to export. ",
                           "Export Completed Workouts"};
 
-const WorkoutTable& tableOf(const Mode& mode)
+WorkoutRows ownerOf(const QSqlDatabase& db, const Mode& mode)
 {
     const GridKind& kind = *GridKind::of(mode.kind);
-    return mode.rule->source == Source::Schedule ? kind.schedule : kind.log;
+    return WorkoutRows(db, kind, mode.rule->source == Source::Schedule ? kind.schedule : kind.log);
 }
 
 // Whether a row starts the next workout's line: its key differs from the one before. A row the key
@@ -127,22 +126,7 @@ const Mode& modeOf(WorkoutKind kind, Listing listing)
 QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const QDate& day)
 {
     const ListingRule& rule = *mode.rule;
-    const WorkoutTable& table = tableOf(mode);
-    QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 = ?")
-                      .arg(quoted(table.id), quoted(table.type), quoted(table.program), quoted(table.name),
-                           quoted(table.date), quoted(table.time), quoted(table.table), quoted(table.user));
-    QVariantList values{user};
-    if (rule.onTheDay) {
-        sql += QStringLiteral(" AND %1 = ?").arg(quoted(table.date));
-        values << SystemFormats::isoDate(day);
-    }
-    // The rows of one workout follow each other; among equals, the order they were stored in.
-    const QStringList order =
-        rule.onTheDay ? QStringList{quoted(table.time), quoted(table.order)}
-                      : QStringList{quoted(table.date), quoted(table.time), quoted(table.id), quoted(table.order)};
-    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
-
-    QSqlQuery rows = Sql::exec(sql, values, db);
+    QSqlQuery rows = ownerOf(db, mode).heads(user, rule.onTheDay ? std::optional<QDate>(day) : std::nullopt);
     KeyWalk walk(rule.key);
     const SystemFormats::ListedForms forms;
     QList<Line> listed;

@@ -2,6 +2,7 @@
 
 #include "GridTables.h"
 #include "WorkoutKind.h"
+#include "WorkoutRows.h"
 
 #include <QDate>
 #include <QList>
@@ -15,27 +16,6 @@
 #include <optional>
 
 namespace Korvane {
-
-// What identifies a logged or scheduled workout: the user, its names, its date and its time to the
-// minute.
-struct WorkoutKey
-{
-    qint32 user = 0;
-    WorkoutNames names;
-    QDate date;
-    QTime time;
-};
-
-// What identifies a design: the user, its names and its number.
-struct DesignKey
-{
-    qint32 user = 0;
-    WorkoutNames names;
-    qint32 id = 0;
-};
-
-// A grid's rows: the cells of each row, by column.
-using GridRows = QList<QStringList>;
 
 struct LoadedWorkout
 {
@@ -154,29 +134,22 @@ public:
 private:
     // A routine the kind's save refuses for want of an exercise.
     bool isEmptyRoutine(const GridRows& rows) const;
-    std::optional<qint64> notesRow(const WorkoutTable& table, const WorkoutKey& key) const;
-    std::optional<QString> notesOf(const WorkoutTable& table, const WorkoutKey& key) const;
     void writeRows(const WorkoutToSave& workout, qint32 id) const;
-    // Deletes the schedule rows of the condition and the key's notes row (only when rows went, if
-    // asked); true when rows went.
-    bool removeScheduled(const WorkoutKey& key, const QString& where, const QVariantList& values,
-                         bool notesOnlyWithRows) const;
-    void insertRows(const WorkoutTable& table, const QList<QPair<const char*, QVariant>>& head,
-                    const GridRows& rows) const;
     void writeNotes(const WorkoutToSave& workout) const;
-    // The workout's notes row in the table's notes table: updated, removed when the notes are blank, or
-    // added when there is none and the notes are not blank.
-    void putNotes(const WorkoutTable& table, std::optional<qint64> row, const WorkoutToSave& workout) const;
-    void insertNotes(const WorkoutTable& table, const WorkoutKey& key, const QString& text) const;
+    // Deletes the schedule rows of the match and the key's notes row (only when rows went, if asked);
+    // true when rows went.
+    bool removeScheduled(const WorkoutKey& key, const RowMatch& match, bool notesOnlyWithRows) const;
+    // The workout's notes row in the owner's notes table: updated, removed when the notes are blank,
+    // or added when there is none and the notes are not blank.
+    static void putNotes(const WorkoutRows& owner, std::optional<qint64> row, const WorkoutToSave& workout);
     void writeDesignNote(const WorkoutToSave& workout) const;
     void keepNoteForOtherKinds(qint64 row, const WorkoutToSave& workout) const;
-    // Whether the table holds a row of the user's by the names; the user is looked for in the table's
-    // user column, or in the column given.
-    bool anyRows(const WorkoutTable& table, qint32 user, const WorkoutNames& names,
-                 const char* userColumn = nullptr) const;
 
     QSqlDatabase m_db;
     const GridKind& m_kind;
+    LogRows m_log;
+    ScheduleRows m_schedule;
+    DesignRows m_designs;
 };
 
 // The draw of a logged workout's or a scheduled occurrence's number: a random number no schedule or

@@ -1,7 +1,7 @@
 #include "ScheduleStore.h"
 
 #include "logic/GridTables.h"
-#include "logic/StoredNames.h"
+#include "logic/WorkoutRows.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"
@@ -9,21 +9,12 @@
 #include "core/WorkOutId.h"
 
 #include <QLocale>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace Korvane {
 namespace {
 
-using StoredNames::quoted;
-
 // The turns of a save, in order.
 constexpr std::array<WorkoutKind, 3> kTurns{WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching};
-
-QString storedTime(const QTime& time)
-{
-    return time.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
 
 // A design's cell as the schedule stores it: a number column's missing value as 0, a text column's as
 // an empty text, anything else without the blanks around it.
@@ -35,48 +26,6 @@ QVariant scheduledValue(const GridColumn& column, const QString& cell)
     }
     return value;
 }
-
-// The insert of one schedule row of the kind, prepared once for all the rows of a save.
-class RowWriter
-{
-public:
-    RowWriter(const QSqlDatabase& db, const GridKind& kind) : m_kind(kind), m_query(db)
-    {
-        const WorkoutTable& t = kind.schedule;
-        QStringList columns;
-        for (const char* column : {t.id, t.designId, t.type, t.program, t.name, t.user, t.userAgain, t.date, t.time,
-                                   t.weekday, t.firstName, t.lastName}) {
-            columns << quoted(column);
-        }
-        for (const char* column : t.exerciseColumns) {
-            columns << quoted(column);
-        }
-        if (!m_query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(quoted(t.table), columns.join(QStringLiteral(", ")),
-                                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))))) {
-            throw Database::toAppError(m_query.lastError());
-        }
-    }
-
-    void write(const QVariantList& head, const QStringList& designRow)
-    {
-        int position = 0;
-        for (const QVariant& value : head) {
-            m_query.bindValue(position++, value);
-        }
-        const int exercises = static_cast<int>(m_kind.schedule.exerciseColumns.size());
-        for (int column = 0; column < exercises; ++column) {
-            m_query.bindValue(position++, scheduledValue(m_kind.columns.at(column), designRow.value(column)));
-        }
-        if (!m_query.exec()) {
-            throw Database::toAppError(m_query.lastError());
-        }
-    }
-
-private:
-    const GridKind& m_kind;
-    QSqlQuery m_query;
-};
 
 } // namespace
 
@@ -105,19 +54,9 @@ QList<WorkoutKind> ScheduleStore::clashes(const SchedulePlan& plan) const
         if (!plan.designs.of(kind)) {
             continue;
         }
-        const WorkoutTable& t = GridKind::of(kind)->schedule;
-        QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND substr(%3, 1, 5) = ?")
-                          .arg(quoted(t.table), quoted(t.user), quoted(t.time));
-        QVariantList values{plan.user, plan.time.toString(QStringLiteral("HH:mm"))};
-        if (plan.range) {
-            sql += QStringLiteral(" AND %1 BETWEEN ? AND ? AND %2 = ?").arg(quoted(t.date), quoted(t.weekday));
-            values << SystemFormats::isoDate(plan.from) << SystemFormats::isoDate(plan.to)
-                   << QLocale::c().dayName(plan.weekday);
-        } else {
-            sql += QStringLiteral(" AND %1 = ?").arg(quoted(t.date));
-            values << SystemFormats::isoDate(plan.from);
-        }
-        if (Sql::scalar(sql + QStringLiteral(" LIMIT 1"), values, m_db).isValid()) {
+        const ScheduleRows schedule(m_db, *GridKind::of(kind));
+        if (plan.range ? schedule.anyAtMinute(plan.user, plan.time, plan.from, plan.to, plan.weekday)
+                       : schedule.anyAtMinute(plan.user, plan.time, plan.from)) {
             found << kind;
         }
     }
@@ -162,9 +101,11 @@ int ScheduleStore::writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, 
     if (days.isEmpty()) {
         return 0;
     }
-    const GridKind& gridKind = *GridKind::of(kind);
-    RowWriter rows(m_db, gridKind);
-    const QString time = storedTime(plan.time);
+    const ScheduleRows schedule(m_db, *GridKind::of(kind));
+    const WorkoutTable& t = schedule.table();
+    WorkoutRows::Writer rows = schedule.writer({t.id, t.designId, t.type, t.program, t.name, t.user, t.userAgain,
+                                                t.date, t.time, t.weekday, t.firstName, t.lastName});
+    const QString time = WorkoutRows::storedTime(plan.time);
     int written = 0;
     for (const QDate& day : days) {
         const qint32 id = drawId(kind);
@@ -173,12 +114,8 @@ int ScheduleStore::writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, 
                            QStringLiteral("No occurrence number could be drawn for the workout."));
         }
         const QString date = SystemFormats::isoDate(day);
-        Sql::exec(QStringLiteral("INSERT INTO %1 (Notes_Type, Notes_Program, Notes_Workout, Notes_Trainer, Notes_Date, "
-                                 "Notes_Time, Notes_Text, Notes_Workout_Type) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(quoted(gridKind.schedule.notes)),
-                  {design.names.type, design.names.program, design.names.workout, plan.user, date, time,
-                   design.note.isNull() ? QStringLiteral("") : design.note.trimmed(), gridKind.notesCode},
-                  m_db);
+        schedule.insertNote({plan.user, design.names, day, plan.time},
+                            design.note.isNull() ? QStringLiteral("") : design.note.trimmed());
         const QVariantList head{id,
                                 design.id,
                                 design.names.type,
@@ -192,7 +129,7 @@ int ScheduleStore::writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, 
                                 plan.firstName.trimmed(),
                                 plan.lastName.trimmed()};
         for (const QStringList& row : design.rows) {
-            rows.write(head, row);
+            rows.write(head, row, scheduledValue);
             ++written;
         }
     }

@@ -1,5 +1,8 @@
 #include "TestingWorkFiles.h"
 
+#include "logic/GridTables.h"
+#include "logic/WorkoutRows.h"
+
 #include "core/Database.h"
 #include "core/Helpers.h"
 #include "core/SystemFormats.h"
@@ -400,22 +403,8 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
     };
 
     const TargetRanges ranges(user, method);
-    const bool oneDay = period.first == period.last;
-    QSqlQuery selected = Sql::exec(
-        QStringLiteral("SELECT %1 FROM CardioLog WHERE Cardio_TraineeID = ? AND Cardio_Date BETWEEN ? AND ? "
-                       "ORDER BY %2")
-            .arg(copied.join(QStringLiteral(", ")),
-                 oneDay ? QStringLiteral("Cardio_Log") : QStringLiteral("Cardio_Date, Cardio_Time, Cardio_Log")),
-        QVariantList{user} + periodValues(period));
-    QVector<QVariantList> rows;
-    while (selected.next()) {
-        QVariantList row;
-        for (int column = 0; column < copied.size(); ++column) {
-            row << selected.value(column);
-        }
-        rows << row;
-    }
-    selected.finish();
+    const LogRows log(Database::connection(), *GridKind::of(WorkoutKind::Cardio));
+    const QList<QVariantList> rows = log.inPeriod(user, period.first, period.last);
     if (rows.isEmpty()) {
         return false;
     }
@@ -423,7 +412,6 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
     QSqlDatabase db = Database::connection();
     Transaction transaction(db);
     Sql::exec(QStringLiteral("DELETE FROM Cardio_Target_WorkFile"));
-    QSqlQuery notes(db);
     QSqlQuery insert(db);
     const auto prepare = [](QSqlQuery& query, const QString& sql) {
         if (!query.prepare(sql)) {
@@ -435,11 +423,8 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
             throw Database::toAppError(query.lastError());
         }
     };
-    // A cardio workout's notes are those of its kind (2) with its names, day and time.
-    prepare(notes, QStringLiteral("SELECT Notes_Text FROM Entered_Notes WHERE Notes_Trainer = ? AND "
-                                  "Notes_Workout_Type = 2 AND Notes_Type = ? AND Notes_Program = ? AND "
-                                  "Notes_WorkOut = ? AND Notes_Date = ? AND Notes_Time = ? "
-                                  "ORDER BY Notes_Date, Notes_Time, Notes_Id LIMIT 1"));
+    // A cardio workout's notes are those of its kind with its names, day and time.
+    WorkoutRows::NoteReader notes = log.noteReader();
     prepare(insert, QStringLiteral("INSERT INTO Cardio_Target_WorkFile (%1, Cardio_Notes, Cardio_Lower, "
                                    "Cardio_Upper, Cardio_Counter) VALUES (%2?, ?, ?, ?)")
                         .arg(copied.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(copied.size())));
@@ -460,13 +445,8 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
         for (int column = 0; column < copied.size(); ++column) {
             insert.bindValue(column, modInterfaceGlobals::ConvertNull(row.at(column), numeric.contains(column)));
         }
-        const QVariantList noteKey{user, row.at(Type), row.at(Program), row.at(Workout), row.at(Date), row.at(Time)};
-        for (int position = 0; position < noteKey.size(); ++position) {
-            notes.bindValue(position, noteKey.at(position));
-        }
-        run(notes);
-        insert.bindValue(copied.size(), notes.next() ? notes.value(0) : QVariant());
-        notes.finish();
+        insert.bindValue(copied.size(), notes.text({user, row.at(Type), row.at(Program), row.at(Workout), row.at(Date),
+                                                    row.at(Time)}));
         const Range range = ranges.forDay(date);
         insert.bindValue(copied.size() + 1, range.lower);
         insert.bindValue(copied.size() + 2, range.upper);

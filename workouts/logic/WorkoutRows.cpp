@@ -1,0 +1,595 @@
+#include "WorkoutRows.h"
+
+#include "StoredNames.h"
+
+#include "core/AppError.h"
+#include "core/Database.h"
+#include "core/Helpers.h"
+
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace Korvane {
+namespace {
+
+using StoredNames::quoted;
+
+QString minuteOf(const QTime& time)
+{
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+QString marks(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
+QString listed(const QVariant& value)
+{
+    return modInterfaceGlobals::ConvertNull(value, 0).toString();
+}
+
+QString joined(const QStringList& parts)
+{
+    return parts.join(QStringLiteral(", "));
+}
+
+// A condition of a query with the values it binds.
+struct Condition
+{
+    QStringList terms;
+    QVariantList values;
+
+    void add(const char* column, const QVariant& value)
+    {
+        terms << quoted(column) + QStringLiteral(" = ?");
+        values << value;
+    }
+    // A time column compared to the minute, whether it was stored with seconds or without.
+    void addMinute(const char* column, const QTime& time)
+    {
+        terms << QStringLiteral("substr(%1, 1, 5) = ?").arg(quoted(column));
+        values << minuteOf(time);
+    }
+    QString sql() const { return terms.join(QStringLiteral(" AND ")); }
+};
+
+Condition conditionOf(const WorkoutTable& table, const RowMatch& match)
+{
+    Condition condition;
+    if (match.users != RowMatch::Users::Second) {
+        condition.add(table.user, match.user);
+    }
+    if (match.names) {
+        condition.add(table.type, match.names->type);
+        condition.add(table.program, match.names->program);
+        condition.add(table.name, match.names->workout);
+    }
+    if (match.date) {
+        condition.add(table.date, WorkoutRows::storedDate(*match.date));
+    }
+    if (match.minute) {
+        condition.addMinute(table.time, *match.minute);
+    }
+    if (match.number && match.numberOrZero) {
+        condition.terms << QStringLiteral("COALESCE(%1, 0) = ?").arg(quoted(table.id));
+        condition.values << *match.number;
+    } else if (match.number) {
+        condition.add(table.id, *match.number);
+    }
+    if (match.users != RowMatch::Users::First) {
+        condition.add(table.userAgain, match.user);
+    }
+    return condition;
+}
+
+// The key of a notes row: the user and the names, in the notes tables' columns.
+Condition noteNames(qint32 user, const WorkoutNames& names)
+{
+    Condition condition;
+    condition.add("Notes_Trainer", user);
+    condition.add("Notes_Workout", names.workout);
+    condition.add("Notes_Type", names.type);
+    condition.add("Notes_Program", names.program);
+    return condition;
+}
+
+void prepare(QSqlQuery& query, const QString& sql)
+{
+    if (!query.prepare(sql)) {
+        throw Database::toAppError(query.lastError());
+    }
+}
+
+void run(QSqlQuery& query)
+{
+    if (!query.exec()) {
+        throw Database::toAppError(query.lastError());
+    }
+}
+
+// The loaded groups of one workout, of the kind or of no kind.
+const QString kGroupRows = QStringLiteral(
+    "LoadGroups_TrainerNum = ? AND LoadGroups_Program = ? AND LoadGroups_Type = ? AND LoadGroups_WorkOut = ?");
+const QString kOfKind = QStringLiteral(" AND (LoadGroups_Category = ? OR LoadGroups_Category IS NULL)");
+
+QVariantList groupValues(qint32 user, const WorkoutNames& names)
+{
+    return {user, names.program, names.type, names.workout};
+}
+
+// Every row of the query, each with the values of its columns.
+QList<QVariantList> valuesOf(QSqlQuery query)
+{
+    QList<QVariantList> rows;
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        for (int column = 0; column < columns; ++column) {
+            row << query.value(column);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+QString WorkoutRows::storedDate(const QDate& date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+QString WorkoutRows::storedTime(const QTime& time)
+{
+    return time.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+RowMatch RowMatch::named(qint32 user, const WorkoutNames& names)
+{
+    RowMatch match;
+    match.user = user;
+    match.names = names;
+    return match;
+}
+
+RowMatch RowMatch::at(const WorkoutKey& key)
+{
+    RowMatch match = named(key.user, key.names);
+    match.date = key.date;
+    match.minute = key.time;
+    return match;
+}
+
+RowMatch RowMatch::of(const DesignKey& key)
+{
+    RowMatch match = named(key.user, key.names);
+    match.number = key.id;
+    return match;
+}
+
+RowMatch RowMatch::numbered(qint32 user, qint32 number)
+{
+    RowMatch match;
+    match.user = user;
+    match.number = number;
+    return match;
+}
+
+WorkoutRows::WorkoutRows(QSqlDatabase db, const GridKind& kind, const WorkoutTable& table)
+    : m_db(std::move(db)), m_kind(kind), m_table(table)
+{}
+
+FoundRows WorkoutRows::read(const RowMatch& match) const
+{
+    QStringList columns{quoted(m_table.id)};
+    for (const char* column : {m_table.date, m_table.time, m_table.designId}) {
+        columns << (column != nullptr ? quoted(column) : QStringLiteral("NULL"));
+    }
+    for (const char* column : m_table.exerciseColumns) {
+        columns << quoted(column);
+    }
+    const Condition condition = conditionOf(m_table, match);
+    QSqlQuery query =
+        Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                      .arg(joined(columns), quoted(m_table.table), condition.sql(), quoted(m_table.order)),
+                  condition.values, m_db);
+    constexpr int kFirstCell = 4;
+    FoundRows found;
+    std::optional<qint32> id;
+    while (query.next()) {
+        const qint32 rowId = query.value(0).toInt();
+        if (!id) {
+            id = rowId;
+            found.number = rowId;
+            found.date = QDate::fromString(query.value(1).toString(), Qt::ISODate);
+            found.time = QTime::fromString(query.value(2).toString().left(5), QStringLiteral("HH:mm"));
+            found.designId = query.value(3).toInt();
+        } else if (*id != rowId) {
+            continue;
+        }
+        QStringList cells;
+        for (int column = 0; column < static_cast<int>(m_table.exerciseColumns.size()); ++column) {
+            cells << listed(query.value(column + kFirstCell));
+        }
+        found.rows << cells;
+    }
+    return found;
+}
+
+bool WorkoutRows::any(const RowMatch& match) const
+{
+    const Condition condition = conditionOf(m_table, match);
+    return Sql::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(m_table.table), condition.sql()),
+                       condition.values, m_db)
+        .isValid();
+}
+
+int WorkoutRows::remove(const RowMatch& match) const
+{
+    const Condition condition = conditionOf(m_table, match);
+    return Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_table.table), condition.sql()),
+                     condition.values, m_db)
+        .numRowsAffected();
+}
+
+bool WorkoutRows::anotherAtMinute(const WorkoutKey& key, qint32 exceptId) const
+{
+    Condition condition;
+    condition.add(m_table.user, key.user);
+    condition.add(m_table.date, storedDate(key.date));
+    condition.addMinute(m_table.time, key.time);
+    condition.terms << quoted(m_table.id) + QStringLiteral(" IS NOT ?");
+    condition.values << (exceptId != 0 ? QVariant(exceptId) : QVariant());
+    return Sql::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(m_table.table), condition.sql()),
+                       condition.values, m_db)
+        .isValid();
+}
+
+QSqlQuery WorkoutRows::heads(qint32 user, const std::optional<QDate>& day) const
+{
+    const WorkoutTable& t = m_table;
+    QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 = ?")
+                      .arg(quoted(t.id), quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date),
+                           quoted(t.time), quoted(t.table), quoted(t.user));
+    QVariantList values{user};
+    if (day) {
+        sql += QStringLiteral(" AND %1 = ?").arg(quoted(t.date));
+        values << storedDate(*day);
+    }
+    // The rows of one workout follow each other; among equals, the order they were stored in.
+    const QStringList order = day ? QStringList{quoted(t.time), quoted(t.order)}
+                                  : QStringList{quoted(t.date), quoted(t.time), quoted(t.id), quoted(t.order)};
+    return Sql::exec(sql + QStringLiteral(" ORDER BY ") + joined(order), values, m_db);
+}
+
+WorkoutRows::Writer::Writer(const QSqlDatabase& db, const GridKind& kind, const WorkoutTable& table,
+                            const QList<const char*>& head)
+    : m_kind(kind), m_table(table), m_query(db)
+{
+    QStringList columns;
+    for (const char* column : head) {
+        columns << quoted(column);
+    }
+    for (const char* column : table.exerciseColumns) {
+        columns << quoted(column);
+    }
+    prepare(m_query, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(quoted(table.table), joined(columns), marks(columns.size())));
+}
+
+void WorkoutRows::Writer::write(const QVariantList& head, const QStringList& cells, CellForm form)
+{
+    int position = 0;
+    for (const QVariant& value : head) {
+        m_query.bindValue(position++, value);
+    }
+    for (int column = 0; column < static_cast<int>(m_table.exerciseColumns.size()); ++column) {
+        m_query.bindValue(position++, form(m_kind.columns.at(column), cells.value(column)));
+    }
+    run(m_query);
+}
+
+WorkoutRows::Writer WorkoutRows::writer(const QList<const char*>& head) const
+{
+    if (!m_db.isOpen()) {
+        throw AppError(ErrorNumber::ConnectionClosed,
+                       QStringLiteral("Operation is not allowed when the object is closed."));
+    }
+    return Writer(m_db, m_kind, m_table, head);
+}
+
+void WorkoutRows::insert(const QList<QPair<const char*, QVariant>>& head, const GridRows& rows, CellForm form) const
+{
+    QList<const char*> columns;
+    QVariantList values;
+    for (const auto& [column, value] : head) {
+        columns << column;
+        values << value;
+    }
+    Writer rowWriter = writer(columns);
+    for (const QStringList& row : rows) {
+        rowWriter.write(values, row, form);
+    }
+}
+
+std::optional<qint64> WorkoutRows::noteRow(const WorkoutKey& key) const
+{
+    Condition condition = noteNames(key.user, key.names);
+    if (m_table.notesDated) {
+        condition.add("Notes_Date", storedDate(key.date));
+        condition.addMinute("Notes_Time", key.time);
+        condition.add("Notes_Workout_Type", m_kind.notesCode);
+    } else {
+        // A design's note is its kind's; a note stored without a kind serves every kind.
+        condition.terms << QStringLiteral("(Notes_Workout_Type = ? OR Notes_Workout_Type IS NULL)");
+        condition.values << m_kind.notesCode;
+    }
+    const QVariant rowid =
+        Sql::scalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY Notes_Workout_Type IS NULL, rowid LIMIT 1")
+                        .arg(quoted(m_table.notes), condition.sql()),
+                    condition.values, m_db);
+    if (!rowid.isValid()) {
+        return std::nullopt;
+    }
+    return rowid.toLongLong();
+}
+
+std::optional<QString> WorkoutRows::noteText(const WorkoutKey& key) const
+{
+    const std::optional<qint64> row = noteRow(key);
+    if (!row) {
+        return std::nullopt;
+    }
+    return listed(Sql::scalar(QStringLiteral("SELECT Notes_Text FROM %1 WHERE rowid = ?").arg(quoted(m_table.notes)),
+                              {*row}, m_db));
+}
+
+void WorkoutRows::insertNote(const WorkoutKey& key, const QString& text) const
+{
+    QStringList columns{"Notes_Trainer", "Notes_Workout",      "Notes_Type",
+                        "Notes_Program", "Notes_Workout_Type", "Notes_Text"};
+    QVariantList values{key.user, key.names.workout, key.names.type, key.names.program, m_kind.notesCode, text};
+    if (m_table.notesDated) {
+        columns << QStringLiteral("Notes_Date") << QStringLiteral("Notes_Time");
+        values << storedDate(key.date) << storedTime(key.time);
+    }
+    Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoted(m_table.notes), joined(columns), marks(columns.size())),
+              values, m_db);
+}
+
+void WorkoutRows::setNoteText(qint64 row, const QString& text) const
+{
+    Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Text = ? WHERE rowid = ?").arg(quoted(m_table.notes)), {text, row},
+              m_db);
+}
+
+void WorkoutRows::moveNote(qint64 row, const QDate& date, const QTime& time) const
+{
+    Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Date = ?, Notes_Time = ? WHERE rowid = ?").arg(quoted(m_table.notes)),
+              {storedDate(date), storedTime(time), row}, m_db);
+}
+
+void WorkoutRows::removeNote(qint64 row) const
+{
+    Sql::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table.notes)), {row}, m_db);
+}
+
+WorkoutRows::NoteReader::NoteReader(const QSqlDatabase& db, const WorkoutRows& rows)
+    : m_code(rows.m_kind.notesCode), m_query(db)
+{
+    prepare(m_query, QStringLiteral("SELECT Notes_Text FROM %1 WHERE Notes_Trainer = ? AND Notes_Workout_Type = ? "
+                                    "AND Notes_Type = ? AND Notes_Program = ? AND Notes_WorkOut = ? AND "
+                                    "Notes_Date = ? AND Notes_Time = ? ORDER BY rowid LIMIT 1")
+                         .arg(quoted(rows.m_table.notes)));
+}
+
+QVariant WorkoutRows::NoteReader::text(const StoredKey& key)
+{
+    const QVariantList values{key.user, m_code, key.type, key.program, key.workout, key.date, key.time};
+    for (int position = 0; position < values.size(); ++position) {
+        m_query.bindValue(position, values.at(position));
+    }
+    run(m_query);
+    const QVariant text = m_query.next() ? m_query.value(0) : QVariant();
+    m_query.finish();
+    return text;
+}
+
+WorkoutRows::NoteReader WorkoutRows::noteReader() const
+{
+    return NoteReader(m_db, *this);
+}
+
+LogRows::LogRows(QSqlDatabase db, const GridKind& kind) : WorkoutRows(std::move(db), kind, kind.log) {}
+
+QList<QVariantList> LogRows::inPeriod(qint32 user, const QDate& first, const QDate& last) const
+{
+    const WorkoutTable& t = m_table;
+    QStringList columns;
+    for (const char* column : {t.user, t.date, t.time, t.type, t.lastName, t.firstName, t.program, t.name}) {
+        columns << quoted(column);
+    }
+    for (const char* column : t.exerciseColumns) {
+        columns << quoted(column);
+    }
+    const QStringList order =
+        first == last ? QStringList{quoted(t.order)} : QStringList{quoted(t.date), quoted(t.time), quoted(t.order)};
+    return valuesOf(Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 BETWEEN ? AND ? ORDER BY %5")
+                                  .arg(joined(columns), quoted(t.table), quoted(t.user), quoted(t.date), joined(order)),
+                              {user, storedDate(first), storedDate(last)}, m_db));
+}
+
+ScheduleRows::ScheduleRows(QSqlDatabase db, const GridKind& kind) : WorkoutRows(std::move(db), kind, kind.schedule) {}
+
+bool ScheduleRows::anyAtMinute(qint32 user, const QTime& time, const QDate& from, const std::optional<QDate>& to,
+                               int weekday) const
+{
+    const WorkoutTable& t = m_table;
+    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND substr(%3, 1, 5) = ?")
+                      .arg(quoted(t.table), quoted(t.user), quoted(t.time));
+    QVariantList values{user, minuteOf(time)};
+    if (to) {
+        sql += QStringLiteral(" AND %1 BETWEEN ? AND ? AND %2 = ?").arg(quoted(t.date), quoted(t.weekday));
+        values << storedDate(from) << storedDate(*to) << QLocale::c().dayName(weekday);
+    } else {
+        sql += QStringLiteral(" AND %1 = ?").arg(quoted(t.date));
+        values << storedDate(from);
+    }
+    return Sql::scalar(sql + QStringLiteral(" LIMIT 1"), values, m_db).isValid();
+}
+
+DesignRows::DesignRows(QSqlDatabase db, const GridKind& kind) : WorkoutRows(std::move(db), kind, kind.design) {}
+
+QList<WorkoutNames> DesignRows::names(qint32 user) const
+{
+    const WorkoutTable& t = m_table;
+    // The trimmed texts carry no collation of their column, so that DISTINCT keeps names that differ
+    // in letter case apart; they are ordered without regard to case first, as the columns are.
+    const QString trimmed = QStringLiteral("ifnull(trim(%1), '')");
+    QSqlQuery query = Sql::exec(QStringLiteral("SELECT DISTINCT %1, %2, %3 FROM %4 WHERE %5 = ? "
+                                               "ORDER BY 1 COLLATE NOCASE, 2 COLLATE NOCASE, 3 COLLATE NOCASE, 1, 2, 3")
+                                    .arg(trimmed.arg(quoted(t.type)), trimmed.arg(quoted(t.program)),
+                                         trimmed.arg(quoted(t.name)), quoted(t.table), quoted(t.user)),
+                                {user}, m_db);
+    QList<WorkoutNames> found;
+    while (query.next()) {
+        found.append({query.value(1).toString(), query.value(0).toString(), query.value(2).toString()});
+    }
+    return found;
+}
+
+std::optional<QPair<QVariant, QVariant>> DesignRows::first(qint32 user, const WorkoutNames& names) const
+{
+    const Condition condition = conditionOf(m_table, RowMatch::named(user, names));
+    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY %5 LIMIT 1")
+                                    .arg(quoted(m_table.id), quoted(m_table.type), quoted(m_table.table),
+                                         condition.sql(), quoted(m_table.order)),
+                                condition.values, m_db);
+    if (!query.next()) {
+        return std::nullopt;
+    }
+    return QPair<QVariant, QVariant>{query.value(0), query.value(1)};
+}
+
+QList<QVariantList> DesignRows::cellsNamed(qint32 user, const WorkoutNames& names) const
+{
+    QStringList columns;
+    for (const char* column : m_table.exerciseColumns) {
+        columns << quoted(column);
+    }
+    const Condition condition = conditionOf(m_table, RowMatch::named(user, names));
+    return valuesOf(Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                  .arg(joined(columns), quoted(m_table.table), condition.sql(), quoted(m_table.order)),
+                              condition.values, m_db));
+}
+
+QSet<qint32> DesignRows::heldNumbers(qint32 user) const
+{
+    QSqlQuery query = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL")
+                                    .arg(quoted(m_table.id), quoted(m_table.table), quoted(m_table.user)),
+                                {user}, m_db);
+    QSet<qint32> held;
+    while (query.next()) {
+        held.insert(query.value(0).toInt());
+    }
+    return held;
+}
+
+bool DesignRows::noteOfNoKind(qint64 row) const
+{
+    return Sql::scalar(
+               QStringLiteral("SELECT Notes_Workout_Type IS NULL FROM %1 WHERE rowid = ?").arg(quoted(m_table.notes)),
+               {row}, m_db)
+        .toBool();
+}
+
+void DesignRows::copyNote(qint64 row, int code) const
+{
+    Sql::exec(QStringLiteral("INSERT INTO %1 (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Text, "
+                             "Notes_Workout_Type) SELECT Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, "
+                             "Notes_Text, ? FROM %1 WHERE rowid = ?")
+                  .arg(quoted(m_table.notes)),
+              {code, row}, m_db);
+}
+
+void DesignRows::claimNote(qint64 row) const
+{
+    Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Workout_Type = ? WHERE rowid = ?").arg(quoted(m_table.notes)),
+              {m_kind.notesCode, row}, m_db);
+}
+
+void DesignRows::copyInto(const char* workTable, const QStringList& targets, const QList<bool>& numbers,
+                          const QStringList& constants, qint32 user, const WorkoutNames& names) const
+{
+    const WorkoutTable& design = m_table;
+    Q_ASSERT(static_cast<size_t>(numbers.size()) == design.exerciseColumns.size());
+    const auto trimmed = [](const char* column, bool number) {
+        return QStringLiteral("coalesce(trim(d.%1), %2)").arg(quoted(column), number ? "0" : "''");
+    };
+    // The note: matched on the user and the trimmed names; the kind's own note before one stored
+    // without a kind.
+    const QString note =
+        QStringLiteral("coalesce((SELECT trim(n.Notes_Text) FROM %1 n WHERE n.Notes_Trainer = d.%2 "
+                       "AND trim(n.Notes_Workout) = %3 COLLATE NOCASE AND trim(n.Notes_Type) = %4 COLLATE NOCASE "
+                       "AND trim(n.Notes_Program) = %5 COLLATE NOCASE "
+                       "AND (n.Notes_Workout_Type = %6 OR n.Notes_Workout_Type IS NULL) "
+                       "ORDER BY n.Notes_Workout_Type IS NULL, n.rowid LIMIT 1), '')")
+            .arg(quoted(design.notes), quoted(design.user), trimmed(design.name, false), trimmed(design.type, false),
+                 trimmed(design.program, false))
+            .arg(m_kind.notesCode);
+    QStringList sources{trimmed(design.type, false), trimmed(design.program, false), trimmed(design.name, false)};
+    for (int column = 0; column < numbers.size(); ++column) {
+        sources << trimmed(design.exerciseColumns.at(static_cast<size_t>(column)), numbers.at(column));
+    }
+    sources << note << QStringLiteral("d.") + quoted(design.order) << constants;
+    Sql::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 d WHERE d.%7 = ? "
+                             "AND trim(d.%5) = trim(?) COLLATE NOCASE AND trim(d.%6) = trim(?) COLLATE NOCASE "
+                             "AND trim(d.%8) = trim(?) COLLATE NOCASE ORDER BY d.%9")
+                  .arg(quoted(workTable), joined(targets), joined(sources), quoted(design.table), quoted(design.type),
+                       quoted(design.program), quoted(design.user), quoted(design.name), quoted(design.order)),
+              {user, names.type, names.program, names.workout}, m_db);
+}
+
+QVariantList DesignRows::loadedGroups(qint32 user, const WorkoutNames& names) const
+{
+    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT LoadGroups_Groups FROM SaveGroupsLoaded WHERE ") + kGroupRows +
+                                   kOfKind + QStringLiteral(" ORDER BY LoadGroups_Log"),
+                               groupValues(user, names) << kindWord(m_kind.kind), m_db);
+    QVariantList groups;
+    while (rows.next()) {
+        groups << rows.value(0);
+    }
+    return groups;
+}
+
+void DesignRows::removeLoadedGroups(qint32 user, const WorkoutNames& names) const
+{
+    Transaction transaction(m_db);
+    // Rows of no kind served every kind: the other kinds keep them as their own.
+    for (WorkoutKind other : allKinds()) {
+        if (other != m_kind.kind) {
+            Sql::exec(QStringLiteral("INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, "
+                                     "LoadGroups_Type, LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) "
+                                     "SELECT LoadGroups_TrainerNum, LoadGroups_Program, LoadGroups_Type, "
+                                     "LoadGroups_WorkOut, LoadGroups_Groups, ? FROM SaveGroupsLoaded WHERE ") +
+                          kGroupRows + QStringLiteral(" AND LoadGroups_Category IS NULL ORDER BY LoadGroups_Log"),
+                      QVariantList{kindWord(other)} + groupValues(user, names), m_db);
+        }
+    }
+    Sql::exec(QStringLiteral("DELETE FROM SaveGroupsLoaded WHERE ") + kGroupRows + kOfKind,
+              groupValues(user, names) << kindWord(m_kind.kind), m_db);
+    transaction.commit();
+}
+
+void DesignRows::addLoadedGroup(qint32 user, const WorkoutNames& names, const QString& group) const
+{
+    Sql::exec(QStringLiteral("INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, "
+                             "LoadGroups_Type, LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) "
+                             "VALUES (?, ?, ?, ?, ?, ?)"),
+              groupValues(user, names) << group << kindWord(m_kind.kind), m_db);
+}
+
+} // namespace Korvane

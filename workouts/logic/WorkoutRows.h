@@ -1,0 +1,229 @@
+#pragma once
+
+#include "GridTables.h"
+#include "WorkoutKind.h"
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+
+#include <optional>
+
+namespace Korvane {
+
+// What identifies a logged or scheduled workout: the user, its names, its date and its time to the
+// minute.
+struct WorkoutKey
+{
+    qint32 user = 0;
+    WorkoutNames names;
+    QDate date;
+    QTime time;
+};
+
+// What identifies a design: the user, its names and its number.
+struct DesignKey
+{
+    qint32 user = 0;
+    WorkoutNames names;
+    qint32 id = 0;
+};
+
+// A dated workout as one of its rows stores it: the values of its user, names, date and time columns,
+// compared as they are, the time to the second.
+struct StoredKey
+{
+    QVariant user;
+    QVariant type;
+    QVariant program;
+    QVariant workout;
+    QVariant date;
+    QVariant time;
+};
+
+// A grid's rows: the cells of each row, by column.
+using GridRows = QList<QStringList>;
+
+// Which rows of a kind's table a read or a removal takes: the user's, and of those the ones that
+// match every part given.
+struct RowMatch
+{
+    enum class Users
+    {
+        First,  // the user in the table's user column
+        Second, // the user in its second user column
+        Both,
+    };
+    qint32 user = 0;
+    Users users = Users::First;
+    std::optional<WorkoutNames> names;
+    std::optional<QDate> date;
+    std::optional<QTime> minute; // compared to the minute, whether stored with seconds or without
+    std::optional<qint32> number;
+    bool numberOrZero = false; // a row stored without a number counts as number 0
+
+    static RowMatch named(qint32 user, const WorkoutNames& names);
+    static RowMatch at(const WorkoutKey& key);
+    static RowMatch of(const DesignKey& key);
+    static RowMatch numbered(qint32 user, qint32 number);
+};
+
+// The rows of one workout, in their stored order, with the number, date, time and design of the
+// first row.
+struct FoundRows
+{
+    qint32 number = 0;
+    qint32 designId = 0;
+    QDate date;
+    QTime time;
+    GridRows rows;
+};
+
+// What a grid's cell is stored as in a column of the kind.
+using CellForm = QVariant (*)(const GridColumn& column, const QString& cell);
+
+// The one place that reads and writes a kind's workout table of one purpose (the log, the schedule or
+// the designs) and its notes table. Tables and columns come from the kind's WorkoutTable only; every
+// value is bound.
+class WorkoutRows
+{
+public:
+    WorkoutRows(QSqlDatabase db, const GridKind& kind, const WorkoutTable& table);
+
+    const WorkoutTable& table() const { return m_table; }
+
+    // A date and a time as the dated tables store them; times are kept to the minute.
+    static QString storedDate(const QDate& date);
+    static QString storedTime(const QTime& time);
+
+    // The rows of the first workout (by number) the match finds; should two share the match, the
+    // one stored first.
+    FoundRows read(const RowMatch& match) const;
+    bool any(const RowMatch& match) const;
+    // Deletes the rows of the match; the number deleted.
+    int remove(const RowMatch& match) const;
+
+    // True when the table holds a workout of the user at the key's date and minute, other than the
+    // one numbered `exceptId` (0: a row without a number); the names do not count.
+    bool anotherAtMinute(const WorkoutKey& key, qint32 exceptId) const;
+
+    // The head of the user's rows (number, type, program, name, date, time), of one day or all, in
+    // the order the finder lists them: a day's by time, all by date, time and number; among equals,
+    // in the order stored.
+    QSqlQuery heads(qint32 user, const std::optional<QDate>& day) const;
+
+    // The insert of rows, prepared once: the head's columns, then the kind's exercise columns.
+    class Writer
+    {
+    public:
+        // Adds one row: the head's values, then the cells of the grid row in the form given.
+        void write(const QVariantList& head, const QStringList& cells, CellForm form);
+
+    private:
+        friend class WorkoutRows;
+        Writer(const QSqlDatabase& db, const GridKind& kind, const WorkoutTable& table, const QList<const char*>& head);
+        const GridKind& m_kind;
+        const WorkoutTable& m_table;
+        QSqlQuery m_query;
+    };
+    Writer writer(const QList<const char*>& head) const;
+    // Adds one row per grid row under the head's columns and values.
+    void insert(const QList<QPair<const char*, QVariant>>& head, const GridRows& rows, CellForm form) const;
+
+    // The workout's notes row: for a dated notes table by the names, the date, the time to the minute
+    // and the kind's code; otherwise the kind's note of the names before one stored without a kind.
+    std::optional<qint64> noteRow(const WorkoutKey& key) const;
+    std::optional<QString> noteText(const WorkoutKey& key) const;
+    void insertNote(const WorkoutKey& key, const QString& text) const;
+    void setNoteText(qint64 row, const QString& text) const;
+    void moveNote(qint64 row, const QDate& date, const QTime& time) const;
+    void removeNote(qint64 row) const;
+
+    // The lookup of dated notes by a stored key, prepared once.
+    class NoteReader
+    {
+    public:
+        // The text of the kind's note of the stored key; invalid when there is none.
+        QVariant text(const StoredKey& key);
+
+    private:
+        friend class WorkoutRows;
+        NoteReader(const QSqlDatabase& db, const WorkoutRows& rows);
+        int m_code;
+        QSqlQuery m_query;
+    };
+    NoteReader noteReader() const;
+
+protected:
+    QSqlDatabase m_db;
+    const GridKind& m_kind;
+    const WorkoutTable& m_table;
+};
+
+// The completed workouts of a kind.
+class LogRows : public WorkoutRows
+{
+public:
+    LogRows(QSqlDatabase db, const GridKind& kind);
+
+    // The values of the user's rows dated within the period: user, date, time, type, last name, first
+    // name, program, workout name, then the exercise columns. A day's rows come in the order stored,
+    // a longer period's by date and time first.
+    QList<QVariantList> inPeriod(qint32 user, const QDate& first, const QDate& last) const;
+};
+
+// The scheduled occurrences of a kind.
+class ScheduleRows : public WorkoutRows
+{
+public:
+    ScheduleRows(QSqlDatabase db, const GridKind& kind);
+
+    // True when the user has an occurrence at the time's minute on the day `from`, or, given `to` and
+    // a weekday (1 Monday to 7 Sunday), on that weekday from `from` to `to`.
+    bool anyAtMinute(qint32 user, const QTime& time, const QDate& from, const std::optional<QDate>& to = {},
+                     int weekday = 0) const;
+};
+
+// The designs of a kind, with the groups loaded for workouts of its names.
+class DesignRows : public WorkoutRows
+{
+public:
+    DesignRows(QSqlDatabase db, const GridKind& kind);
+
+    // The user's designs, one per trimmed type, program and name (names that differ in letter case
+    // apart), ordered by type, program and name.
+    QList<WorkoutNames> names(qint32 user) const;
+    // The number and type of the first design row stored under the names.
+    std::optional<QPair<QVariant, QVariant>> first(qint32 user, const WorkoutNames& names) const;
+    // The exercise cells of every row stored under the names, in the order stored.
+    QList<QVariantList> cellsNamed(qint32 user, const WorkoutNames& names) const;
+    QSet<qint32> heldNumbers(qint32 user) const;
+
+    // Whether the notes row was stored without a kind.
+    bool noteOfNoKind(qint64 row) const;
+    // Copies the notes row as the note of the kind with the code.
+    void copyNote(qint64 row, int code) const;
+    // Makes the notes row this kind's.
+    void claimNote(qint64 row) const;
+
+    // Copies the design of the names (matched on the user and the trimmed names, letter case not
+    // counting) into a work table, a row per design row in the order stored: the targets take the
+    // trimmed type, program and name, the exercise columns (a missing number 0, a missing text empty,
+    // `numbers` telling which are numbers), the trimmed note, the row's order, then the constants.
+    void copyInto(const char* workTable, const QStringList& targets, const QList<bool>& numbers,
+                  const QStringList& constants, qint32 user, const WorkoutNames& names) const;
+
+    // The groups loaded for the workout of the names, of the kind or of no kind, in the order stored.
+    QVariantList loadedGroups(qint32 user, const WorkoutNames& names) const;
+    // Removes the workout's groups of the kind; the rows of no kind stay as each other kind's own.
+    void removeLoadedGroups(qint32 user, const WorkoutNames& names) const;
+    void addLoadedGroup(qint32 user, const WorkoutNames& names, const QString& group) const;
+};
+
+} // namespace Korvane
