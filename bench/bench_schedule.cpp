@@ -6,7 +6,7 @@
 
 #include "schedule/logic/ScheduleDesigns.h"
 #include "schedule/logic/ScheduleStore.h"
-#include "tasks/logic/MainWindowData.h"
+#include "schedule/logic/ScheduledDays.h"
 
 #include "logic/GridTables.h"
 #include "logic/WorkoutStore.h"
@@ -91,7 +91,7 @@ void markAMonthOfTenYears(benchmark::State& state)
     transaction.commit();
     const QDate month(2021, 6, 1);
     for (auto _ : state) {
-        const QSet<int> days = MainWindowData::scheduledDays(db, kUser, month);
+        const QSet<int> days = ScheduledDays::inMonth(db, kUser, month);
         if (days.size() != 30) {
             state.SkipWithError("the month was not marked");
         }

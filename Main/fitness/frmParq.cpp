@@ -4,7 +4,6 @@
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/logic/Parq.h"
 #include "report/clsVantorReports.h"
-#include "tasks/logic/MainWindowData.h"
 
 #include "PictureButtons.h"
 #include "SingleWindow.h"
@@ -254,7 +253,7 @@ bool frmParq::CheckForRecords()
     ErrorFrame frame(kModule, QStringLiteral("CheckForRecords"));
     bool found = false;
     frame.run([&] {
-        found = frame.step([] { return MainWindowData::hasQuestionnaire(Database::connection(), g().glngTrainerId); });
+        found = frame.step([] { return ParqStore(Database::connection()).any(g().glngTrainerId); });
         if (!found) {
             m_status->setText(QStringLiteral("There are no records "));
         }

@@ -15,7 +15,7 @@
 #include "frmMessageBox.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
-#include "tasks/logic/MainWindowData.h"
+#include "schedule/logic/ScheduledDays.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -395,7 +395,7 @@ void frmProgramSchedule::PopulateCalendar()
     ErrorFrame frame(kModule, QStringLiteral("PopulateCalendar"));
     frame.run([&] {
         const QSet<int> days = frame.step(
-            [&] { return MainWindowData::scheduledDays(Database::connection(), g().glngTrainerId, m_calendarDate); });
+            [&] { return ScheduledDays::inMonth(Database::connection(), g().glngTrainerId, m_calendarDate); });
         WindowParts::markDays(m_ui->BCGCalendar1, m_calendarDate, days);
     });
 }

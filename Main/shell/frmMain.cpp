@@ -10,10 +10,12 @@
 #include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
+#include "fitness/logic/Parq.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
+#include "schedule/logic/ScheduledDays.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/logic/ComponentCommands.h"
@@ -25,7 +27,8 @@
 #include "signin/frmTip.h"
 #include "signin/logic/ProgramInfo.h"
 #include "tasks/frmRurTasking.h"
-#include "tasks/logic/MainWindowData.h"
+#include "tasks/logic/TaskText.h"
+#include "tasks/logic/Tasks.h"
 #include "testing/frmTestingReports.h"
 #include "users/RemoveTrainer.h"
 #include "users/frmSetPassword.h"
@@ -383,7 +386,7 @@ void frmMain::PopulateCalendar()
     frame.run([&] {
         const QDate month = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : m_ui->MonthView1->selectedDate();
         const QSet<int> days =
-            frame.step([&] { return MainWindowData::scheduledDays(Database::connection(), g().glngTrainerId, month); });
+            frame.step([&] { return ScheduledDays::inMonth(Database::connection(), g().glngTrainerId, month); });
         WindowParts::markDays(m_ui->MonthView1, month, days);
     });
 }
@@ -415,8 +418,9 @@ void frmMain::LoadTasks()
     frame.run([&] {
         SetStatusText(QStringLiteral("Loading tasks"));
         m_ui->fpHistory->clear();
-        const QString tasks = frame.step(
-            [] { return MainWindowData::tasksText(Database::connection(), g().glngTrainerId, g().gdtmCurrentDate); });
+        const QString tasks = frame.step([] {
+            return TaskText::dayList(TaskStore(Database::connection()).tasksOn(g().glngTrainerId, g().gdtmCurrentDate));
+        });
         m_ui->fpHistory->setPlainText(tasks);
         SetStatusText(QStringLiteral("Ready"));
     });
@@ -427,7 +431,7 @@ bool frmMain::CheckForRecords()
     ErrorFrame frame(kModule, QStringLiteral("CheckForRecords"));
     bool found = false;
     frame.run([&] {
-        found = frame.step([] { return MainWindowData::hasQuestionnaire(Database::connection(), g().glngTrainerId); });
+        found = frame.step([] { return ParqStore(Database::connection()).any(g().glngTrainerId); });
         if (!found) {
             setStatusDirectly(QStringLiteral("There are no records "));
         }

@@ -441,6 +441,22 @@ bool ScheduleRows::anyAtMinute(qint32 user, const QTime& time, const QDate& from
     return Sql::scalar(sql + QStringLiteral(" LIMIT 1"), values, m_db).isValid();
 }
 
+QSet<QDate> ScheduleRows::daysBetween(qint32 user, const QDate& first, const QDate& last) const
+{
+    const WorkoutTable& t = m_table;
+    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 BETWEEN ? AND ?")
+                                   .arg(quoted(t.date), quoted(t.table), quoted(t.user)),
+                               {user, storedDate(first), storedDate(last)}, m_db);
+    QSet<QDate> days;
+    while (rows.next()) {
+        const QDate day = QDate::fromString(rows.value(0).toString().left(10), Qt::ISODate);
+        if (day.isValid()) {
+            days.insert(day);
+        }
+    }
+    return days;
+}
+
 DesignRows::DesignRows(QSqlDatabase db, const GridKind& kind) : WorkoutRows(std::move(db), kind, kind.design) {}
 
 QList<WorkoutNames> DesignRows::names(qint32 user) const

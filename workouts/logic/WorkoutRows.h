@@ -188,6 +188,8 @@ public:
     // a weekday (1 Monday to 7 Sunday), on that weekday from `from` to `to`.
     bool anyAtMinute(qint32 user, const QTime& time, const QDate& from, const std::optional<QDate>& to = {},
                      int weekday = 0) const;
+    // The days from `first` to `last` on which the user has an occurrence.
+    QSet<QDate> daysBetween(qint32 user, const QDate& first, const QDate& last) const;
 };
 
 // The designs of a kind, with the groups loaded for workouts of its names.

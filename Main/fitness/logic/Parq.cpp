@@ -114,4 +114,9 @@ std::optional<Questionnaire> ParqStore::questionnaire(qint32 user, qint64 key) c
     return questionnaire;
 }
 
+bool ParqStore::any(qint32 user) const
+{
+    return Sql::exec(QStringLiteral("SELECT 1 FROM Parq WHERE Parq_TraineeId = ? LIMIT 1"), {user}, m_db).next();
+}
+
 } // namespace Korvane

@@ -59,6 +59,8 @@ public:
              std::optional<qint64> replacing = std::nullopt);
     // A stored questionnaire of the user by its key (a null answer as No); nothing when it is gone.
     std::optional<Questionnaire> questionnaire(qint32 user, qint64 key) const;
+    // True when the user has saved at least one questionnaire.
+    bool any(qint32 user) const;
 
 private:
     QSqlDatabase m_db;

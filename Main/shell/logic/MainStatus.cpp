@@ -1,14 +1,13 @@
 #include "MainStatus.h"
 
-#include "tasks/logic/MainWindowData.h"
+#include "fitness/logic/Parq.h"
 
 namespace Korvane::MainStatus {
 
 QString questionnaireReminder(const QSqlDatabase& db, qint32 user)
 {
-    return MainWindowData::hasQuestionnaire(db, user)
-               ? QStringLiteral("Welcome to Korvane!")
-               : QStringLiteral("Please press F9 to fill out a health status questionaire. ");
+    return ParqStore(db).any(user) ? QStringLiteral("Welcome to Korvane!")
+                                   : QStringLiteral("Please press F9 to fill out a health status questionaire. ");
 }
 
 } // namespace Korvane::MainStatus

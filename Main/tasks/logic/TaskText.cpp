@@ -1,4 +1,5 @@
 #include "TaskText.h"
+#include "Tasks.h"
 
 #include <QLocale>
 
@@ -15,6 +16,15 @@ QString time(const std::optional<QTime>& time)
         .arg(hour)
         .arg(time->minute(), 2, 10, QLatin1Char('0'))
         .arg(time->hour() < 12 ? locale.amText() : locale.pmText());
+}
+
+QString dayList(const QList<Task>& tasks)
+{
+    QString text;
+    for (const Task& task : tasks) {
+        text += time(task.time) + QStringLiteral("   ") + task.description.trimmed() + QStringLiteral("\r\n\r\n");
+    }
+    return text;
 }
 
 } // namespace Korvane::TaskText
