@@ -40,6 +40,7 @@ struct PageItem
     int flags = 0; // Qt alignment and wrapping
     double lineWidth = 1;
     std::shared_ptr<const ChartData> chart;
+    bool cut = false; // a text that did not fit its box: shortened with "…", or lower than its font
 };
 
 struct RenderedPage
@@ -53,6 +54,7 @@ struct RenderedReport
 {
     QString sourcePath; // the template it was printed from
     QSizeF pageSize;    // points, as the page stands
+    QRectF printable;   // the page within its margins
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QVector<RenderedPage> pages;
 };

@@ -13,9 +13,16 @@
 #include <QTime>
 
 #include <algorithm>
+#include <optional>
 
 namespace Korvane::Reporting::ReportLayout {
 namespace {
+
+// How far a text may reach past its box, in points, before it counts as not fitting.
+constexpr double kTolerance = 0.5;
+
+struct Block;
+using Headings = std::shared_ptr<const QVector<Block>>;
 
 // A run of the report that is kept together: a section as it printed, or a part of it.
 struct Block
@@ -24,7 +31,11 @@ struct Block
     QVector<PageItem> items; // placed from the block's top left corner
     bool breakBefore = false;
     bool breakAfter = false;
-    int row = -1; // the row of the report (not of a subreport) the block printed for
+    bool keepWithNext = false; // a group's header, or a caption over a chart
+    bool repeats = false;      // a header section that is printed again on every page of its group
+    bool hasChart = false;
+    int row = -1;      // the row of the report (not of a subreport) the block printed for
+    Headings headings; // the headers of the groups it belongs to, printed again over it on a new page
 };
 
 bool isDigits(const QString& text)
@@ -32,11 +43,42 @@ bool isDigits(const QString& text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
+// A stored date ("2026-12-21"), date and time ("2026-12-21 18:30:00") or time of day ("18:30:00")
+// in the system's forms; anything else as its text.
+QString storedText(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDate) {
+        return SystemFormats::shortDate(value.toDate());
+    }
+    if (value.typeId() != QMetaType::QString) {
+        return Expression::toText(value);
+    }
+    const QString text = value.toString();
+    const qsizetype length = text.size();
+    if (length == 10) {
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        return date.isValid() ? SystemFormats::shortDate(date) : text;
+    }
+    if (length == 5 || length == 8) {
+        const QTime time = SystemFormats::storedTime(text);
+        return time.isValid() ? SystemFormats::time(time) : text;
+    }
+    if (length == 19 && (text.at(10) == QLatin1Char(' ') || text.at(10) == QLatin1Char('T'))) {
+        const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+        const QTime time = SystemFormats::storedTime(text.mid(11));
+        return date.isValid() && time.isValid()
+                   ? SystemFormats::shortDate(date) + QLatin1Char(' ') + SystemFormats::time(time)
+                   : text;
+    }
+    return text;
+}
+
+// A field's value as printed: in the format the template names, otherwise stored dates and times
+// in the system's forms.
 QString shown(const QVariant& value, const QString& format)
 {
     if (format.isEmpty()) {
-        return value.typeId() == QMetaType::QDate ? SystemFormats::shortDate(value.toDate())
-                                                  : Expression::toText(value);
+        return storedText(value);
     }
     if (value.isNull()) {
         return {};
@@ -60,6 +102,24 @@ QString shown(const QVariant& value, const QString& format)
     return format == QLatin1String("date") ? SystemFormats::shortDate(date) : date.toString(format);
 }
 
+// A chart's category: a date value in the system's form, anything else as its text.
+QString categoryText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QDate ? SystemFormats::shortDate(value.toDate()) : Expression::toText(value);
+}
+
+bool isCaption(const Block& block)
+{
+    return !block.items.isEmpty() && std::all_of(block.items.begin(), block.items.end(), [](const PageItem& item) {
+        return item.kind == PageItem::Text || item.kind == PageItem::Line;
+    });
+}
+
+bool hasContent(const Block& block)
+{
+    return block.height > 0 || !block.items.isEmpty();
+}
+
 class Layout
 {
 public:
@@ -75,13 +135,15 @@ public:
     {
         const ReportTemplate& definition = m_report.definition();
         const RowSet rows = ReportData::fetch(m_report, m_connections);
-        const QVector<Block> body = blocksFor(m_report, rows, 0, -1);
+        QVector<Block> body = blocksFor(m_report, rows, 0, -1);
+        keepCaptionsWithCharts(body);
 
         auto rendered = std::make_shared<RenderedReport>();
         rendered->sourcePath = m_report.path();
         rendered->pageSize = definition.page.sizePoints();
         rendered->orientation = definition.page.orientation;
         const QMarginsF margins = definition.page.margins;
+        rendered->printable = QRectF(QPointF(0, 0), rendered->pageSize).marginsRemoved(margins);
 
         EvaluationContext context = contextFor(m_report, rows);
         context.current = rows.rows.isEmpty() ? -1 : 0;
@@ -92,26 +154,34 @@ public:
         const double top = margins.top() + headerHeight;
         const double bottom = rendered->pageSize.height() - margins.bottom() - footerHeight;
 
-        // The body, page by page.
+        // The body, page by page: a block goes on a new page when it, and what it is kept with,
+        // does not fit; the headers of the groups it belongs to go over it there again.
         QVector<int> firstRows{-1};
         rendered->pages.append(RenderedPage());
         double y = top;
         bool pageUsed = false;
         bool breakPending = false;
-        for (const Block& block : body) {
-            const bool hasContent = block.height > 0 || !block.items.isEmpty();
-            if (pageUsed && hasContent && (breakPending || block.breakBefore || y + block.height > bottom)) {
+        for (qsizetype b = 0; b < body.size(); ++b) {
+            const Block& block = body.at(b);
+            const bool content = hasContent(block);
+            if (pageUsed && content && (breakPending || block.breakBefore || y + keptHeight(body, b) > bottom)) {
                 rendered->pages.append(RenderedPage());
                 firstRows.append(-1);
                 y = top;
+                if (block.headings) {
+                    for (const Block& heading : *block.headings) {
+                        place(heading, margins.left(), y, rendered->pages.last());
+                        y += heading.height;
+                    }
+                }
                 pageUsed = false;
             }
-            if (hasContent) {
+            if (content) {
                 breakPending = false;
             }
             place(block, margins.left(), y, rendered->pages.last());
             y += block.height;
-            pageUsed = pageUsed || hasContent;
+            pageUsed = pageUsed || content;
             if (firstRows.last() < 0) {
                 firstRows.last() = block.row;
             }
@@ -140,6 +210,33 @@ public:
     }
 
 private:
+    // The height of the block and of the blocks it is kept with: a group's headers with the first
+    // block after them, a caption with its chart.
+    static double keptHeight(const QVector<Block>& body, qsizetype first)
+    {
+        double height = body.at(first).height;
+        bool keep = body.at(first).keepWithNext;
+        for (qsizetype b = first + 1; keep && b < body.size() && !body.at(b).breakBefore; ++b) {
+            height += body.at(b).height;
+            keep = body.at(b).keepWithNext || !hasContent(body.at(b));
+        }
+        return height;
+    }
+
+    // A block of texts right over a chart is the chart's caption.
+    static void keepCaptionsWithCharts(QVector<Block>& body)
+    {
+        for (qsizetype b = 0; b + 1 < body.size(); ++b) {
+            if (isCaption(body.at(b))) {
+                qsizetype next = b + 1;
+                while (next + 1 < body.size() && !hasContent(body.at(next))) {
+                    ++next;
+                }
+                body[b].keepWithNext = body[b].keepWithNext || body.at(next).hasChart;
+            }
+        }
+    }
+
     EvaluationContext contextFor(const Report& report, const RowSet& rows) const
     {
         EvaluationContext context;
@@ -215,6 +312,26 @@ private:
             }
         }
 
+        // The headers of the groups open at each level, printed again over a block that opens a page.
+        QVector<QVector<Block>> openHeaders(levels);
+        const Headings outer = m_headings;
+        QVector<std::optional<Headings>> joined(levels + 1); // headingsUpTo, until the headers change
+        const auto headingsUpTo = [&](int level) {
+            std::optional<Headings>& known = joined[level];
+            if (!known) {
+                auto headings = std::make_shared<QVector<Block>>(outer ? *outer : QVector<Block>());
+                for (int l = 0; l < level; ++l) {
+                    *headings += openHeaders.at(l);
+                }
+                known = headings->isEmpty() ? Headings() : Headings(std::move(headings));
+            }
+            return *known;
+        };
+        const auto closeHeader = [&](int level) {
+            openHeaders[level].clear();
+            std::fill(joined.begin(), joined.end(), std::nullopt);
+        };
+
         QVector<Block> blocks;
         const auto emitKind = [&](AreaKind kind, int group, int current, int scopeBegin, int scopeEnd) {
             context.current = current;
@@ -226,7 +343,25 @@ private:
                     emitArea(report, area, context, x, blocks);
                     for (qsizetype b = first; b < blocks.size(); ++b) {
                         blocks[b].row = row >= 0 ? row : current;
+                        if (!blocks[b].headings) {
+                            blocks[b].headings = m_headings;
+                        }
                     }
+                }
+            }
+        };
+        // A group's header: kept with what follows it, and remembered to go over its group's blocks.
+        const auto emitHeader = [&](int level, int current) {
+            m_headings = headingsUpTo(level);
+            const qsizetype first = blocks.size();
+            emitKind(AreaKind::GroupHeader, level + 1, current, begins[level][current], ends[level][current]);
+            closeHeader(level);
+            for (qsizetype b = first; b < blocks.size(); ++b) {
+                blocks[b].keepWithNext = true;
+                if (blocks.at(b).repeats) {
+                    Block repeated = blocks.at(b);
+                    repeated.headings.reset();
+                    openHeaders[level] << repeated;
                 }
             }
         };
@@ -237,21 +372,28 @@ private:
             return begin ? begins[levels - 1][r] : ends[levels - 1][r];
         };
 
+        m_headings = outer;
         emitKind(AreaKind::ReportHeader, 0, count > 0 ? 0 : -1, 0, count);
         for (int r = 0; r < count; ++r) {
             if (r > 0) {
                 for (int level = levels - 1; level >= changeLevel[r]; --level) {
+                    m_headings = headingsUpTo(level + 1);
                     emitKind(AreaKind::GroupFooter, level + 1, r - 1, begins[level][r - 1], ends[level][r - 1]);
+                    closeHeader(level);
                 }
             }
             for (int level = changeLevel[r]; level < levels; ++level) {
-                emitKind(AreaKind::GroupHeader, level + 1, r, begins[level][r], ends[level][r]);
+                emitHeader(level, r);
             }
+            m_headings = headingsUpTo(levels);
             emitKind(AreaKind::Details, 0, r, innermost(r, true), innermost(r, false));
         }
         for (int level = levels - 1; level >= 0 && count > 0; --level) {
+            m_headings = headingsUpTo(level + 1);
             emitKind(AreaKind::GroupFooter, level + 1, count - 1, begins[level][count - 1], ends[level][count - 1]);
+            closeHeader(level);
         }
+        m_headings = outer;
         emitKind(AreaKind::ReportFooter, 0, count - 1, 0, count);
         return blocks;
     }
@@ -277,6 +419,7 @@ private:
         Block block;
         block.breakBefore = section.newPageBefore;
         block.height = section.height;
+        QVector<QPair<double, double>> growths; // where a text grew (its bottom as drawn), and by how much
         for (const ReportObject& object : section.objects) {
             if (object.suppressIf.holds(context)) {
                 continue;
@@ -286,11 +429,31 @@ private:
                 continue;
             }
             const PageItem item = itemFor(object, context, x);
-            block.height = std::max(block.height, item.rect.bottom());
+            if (item.rect.height() > object.box.height()) {
+                growths.append({object.box.bottom(), item.rect.height() - object.box.height()});
+            }
+            block.hasChart = block.hasChart || item.kind == PageItem::Chart;
             block.items.append(item);
+        }
+        // What lies below a text that grew moves down with it.
+        double mostGrowth = 0;
+        for (const auto& growth : growths) {
+            mostGrowth = std::max(mostGrowth, growth.second);
+        }
+        block.height = section.height + mostGrowth;
+        for (PageItem& item : block.items) {
+            double shift = 0;
+            for (const auto& [grownBottom, growth] : growths) {
+                if (item.rect.top() >= grownBottom - kTolerance) {
+                    shift = std::max(shift, growth);
+                }
+            }
+            item.rect.translate(0, shift);
+            block.height = std::max(block.height, item.rect.bottom());
         }
         if (subreports.isEmpty()) {
             block.breakAfter = section.newPageAfter;
+            block.repeats = !block.hasChart;
             blocks.append(block);
             return;
         }
@@ -330,6 +493,37 @@ private:
         return block;
     }
 
+    const QFontMetricsF& metricsFor(const FontStyle& style)
+    {
+        const QString key = style.family + QLatin1Char('/') + QString::number(style.size) + QLatin1Char('/') +
+                            QString::number(int(style.bold) | int(style.italic) << 1 | int(style.underline) << 2);
+        auto found = m_metrics.find(key);
+        if (found == m_metrics.end()) {
+            found = m_metrics.insert(key, QFontMetricsF(style.font(), &m_measure));
+        }
+        return *found;
+    }
+
+    // A text in its box, measured in the font it prints in: wrapped and grown where the box may
+    // grow, shortened with "…" where it may not.
+    void fitText(const ReportObject& object, PageItem& item)
+    {
+        const QFontMetricsF& metrics = metricsFor(object.font);
+        if (object.canGrow) {
+            item.flags |= Qt::AlignTop | Qt::TextWordWrap;
+            const QRectF needed = metrics.boundingRect(QRectF(0, 0, item.rect.width(), 1.0e6), item.flags, item.text);
+            item.rect.setHeight(std::max(item.rect.height(), needed.height()));
+            item.cut = needed.width() > item.rect.width() + kTolerance; // a word wider than the box
+            return;
+        }
+        item.flags |= Qt::AlignVCenter;
+        if (metrics.horizontalAdvance(item.text) > item.rect.width() + kTolerance) {
+            item.text = metrics.elidedText(item.text, Qt::ElideRight, item.rect.width());
+            item.cut = true;
+        }
+        item.cut = item.cut || metrics.height() > item.rect.height() + kTolerance;
+    }
+
     PageItem itemFor(const ReportObject& object, const EvaluationContext& context, double x)
     {
         PageItem item;
@@ -338,22 +532,13 @@ private:
         item.lineWidth = object.lineWidth;
         switch (object.kind) {
         case ObjectKind::Text:
-        case ObjectKind::Field: {
+        case ObjectKind::Field:
             item.kind = PageItem::Text;
             item.text =
                 object.kind == ObjectKind::Text ? object.text : shown(object.value.evaluate(context), object.format);
             item.flags = static_cast<int>(object.align);
-            if (object.canGrow) {
-                item.flags |= Qt::AlignTop | Qt::TextWordWrap;
-                const QFontMetricsF metrics(object.font.font(), &m_measure);
-                const QRectF needed =
-                    metrics.boundingRect(QRectF(0, 0, item.rect.width(), 1.0e6), item.flags, item.text);
-                item.rect.setHeight(std::max(item.rect.height(), needed.height()));
-            } else {
-                item.flags |= Qt::AlignVCenter;
-            }
+            fitText(object, item);
             break;
-        }
         case ObjectKind::Line:
             item.kind = PageItem::Line;
             break;
@@ -382,7 +567,7 @@ private:
         QHash<QString, int> categoryIndex;
         for (int r = context.scopeBegin; r < context.scopeEnd; ++r) {
             row.current = r;
-            const QString category = shown(settings.category.evaluate(row), QString());
+            const QString category = categoryText(settings.category.evaluate(row));
             const auto known = categoryIndex.constFind(category);
             if (known != categoryIndex.constEnd()) {
                 data->rowCategories << *known;
@@ -400,7 +585,9 @@ private:
 
     const Report& m_report;
     ReportConnections m_connections;
-    QImage m_measure; // measures text at 72 dots per inch: one dot a point
+    Headings m_headings; // over the blocks being emitted
+    QImage m_measure;    // measures text at 72 dots per inch: one dot a point
+    QHash<QString, QFontMetricsF> m_metrics;
     QDate m_printDate;
 };
 
@@ -409,6 +596,38 @@ private:
 std::shared_ptr<const RenderedReport> layOut(const Report& report)
 {
     return Layout(report).run();
+}
+
+QStringList faults(const RenderedReport& report)
+{
+    const auto name = [](const PageItem& item) {
+        return item.kind == PageItem::Chart ? QStringLiteral("the chart \"%1\"").arg(item.chart->settings.title)
+                                            : QStringLiteral("\"%1\"").arg(item.text);
+    };
+    const QRectF page = report.printable.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+    QStringList found;
+    for (int p = 0; p < report.pages.size(); ++p) {
+        QVector<const PageItem*> boxes;
+        for (const PageItem& item : report.pages.at(p).items) {
+            const QString where = QStringLiteral("page %1: ").arg(p + 1);
+            if (item.cut) {
+                found << where + name(item) + QStringLiteral(" does not fit its box");
+            }
+            if (!page.contains(item.rect.normalized())) {
+                found << where + name(item) + QStringLiteral(" lies outside the margins");
+            }
+            if (item.kind == PageItem::Chart || (item.kind == PageItem::Text && !item.text.isEmpty())) {
+                for (const PageItem* other : std::as_const(boxes)) {
+                    const QRectF both = item.rect.intersected(other->rect);
+                    if (both.width() > kTolerance && both.height() > kTolerance) {
+                        found << where + name(*other) + QStringLiteral(" overlaps ") + name(item);
+                    }
+                }
+                boxes << &item;
+            }
+        }
+    }
+    return found;
 }
 
 } // namespace Korvane::Reporting::ReportLayout
