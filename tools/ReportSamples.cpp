@@ -157,13 +157,15 @@ QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems)
     Deliverable::setFolder(folder.path());
     const QString path = QDir(folder.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
     Schema::create(path);
-    const QSqlDatabase db = Database::open(path);
-    Provisioning::provision(db, kUser, kFirstName, kLastName, {});
-    QFile fixture(QStringLiteral(KORVANE_TEST_FIXTURES "/reports/household.sql"));
-    if (!fixture.open(QIODevice::ReadOnly)) {
-        problems << QStringLiteral("The fixture %1 cannot be read.").arg(fixture.fileName());
+    {
+        const QSqlDatabase db = Database::open(path);
+        Provisioning::provision(db, kUser, kFirstName, kLastName, {});
+        QFile fixture(QStringLiteral(KORVANE_TEST_FIXTURES "/reports/household.sql"));
+        if (!fixture.open(QIODevice::ReadOnly)) {
+            problems << QStringLiteral("The fixture %1 cannot be read.").arg(fixture.fileName());
+        }
+        Sql::execScript(QString::fromUtf8(fixture.readAll()), db);
     }
-    Sql::execScript(QString::fromUtf8(fixture.readAll()), db);
     g().glngTrainerId = kUser;
     g().gstrFirstName = kFirstName;
     g().gstrLastName = kLastName;

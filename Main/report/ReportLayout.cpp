@@ -601,8 +601,14 @@ std::shared_ptr<const RenderedReport> layOut(const Report& report)
 QStringList faults(const RenderedReport& report)
 {
     const auto name = [](const PageItem& item) {
-        return item.kind == PageItem::Chart ? QStringLiteral("the chart \"%1\"").arg(item.chart->settings.title)
-                                            : QStringLiteral("\"%1\"").arg(item.text);
+        switch (item.kind) {
+        case PageItem::Chart:
+            return QStringLiteral("the chart \"%1\"").arg(item.chart->settings.title);
+        case PageItem::Text:
+            return QStringLiteral("\"%1\"").arg(item.text);
+        default:
+            return QStringLiteral("a line at %1, %2").arg(item.rect.left()).arg(item.rect.top());
+        }
     };
     const QRectF page = report.printable.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
     QStringList found;
@@ -613,7 +619,8 @@ QStringList faults(const RenderedReport& report)
             if (item.cut) {
                 found << where + name(item) + QStringLiteral(" does not fit its box");
             }
-            if (!page.contains(item.rect.normalized())) {
+            const QRectF box = item.rect.normalized();
+            if (!page.contains(box.topLeft()) || !page.contains(box.bottomRight())) {
                 found << where + name(item) + QStringLiteral(" lies outside the margins");
             }
             if (item.kind == PageItem::Chart || (item.kind == PageItem::Text && !item.text.isEmpty())) {
