@@ -10,9 +10,12 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace Korvane::Reporting::ReportLayout {
@@ -53,24 +56,28 @@ QString storedText(const QVariant& value)
     if (value.typeId() != QMetaType::QString) {
         return Expression::toText(value);
     }
+    static const QRegularExpression stored(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d)?[ T]?(\\d\\d:\\d\\d(:\\d\\d)?)?$"));
     const QString text = value.toString();
-    const qsizetype length = text.size();
-    if (length == 10) {
-        const QDate date = QDate::fromString(text, Qt::ISODate);
-        return date.isValid() ? SystemFormats::shortDate(date) : text;
+    const QRegularExpressionMatch match = stored.match(text);
+    if (text.size() < 5 || !match.hasMatch()) {
+        return text;
     }
-    if (length == 5 || length == 8) {
-        const QTime time = SystemFormats::storedTime(text);
-        return time.isValid() ? SystemFormats::time(time) : text;
+    const QString dayPart = match.captured(1);
+    const QString timePart = match.captured(2);
+    const QDate date = QDate::fromString(dayPart, Qt::ISODate);
+    const QTime time = SystemFormats::storedTime(timePart);
+    if ((!dayPart.isEmpty() && !date.isValid()) || (!timePart.isEmpty() && !time.isValid()) ||
+        (!dayPart.isEmpty() && !timePart.isEmpty() && text.size() != dayPart.size() + 1 + timePart.size())) {
+        return text;
     }
-    if (length == 19 && (text.at(10) == QLatin1Char(' ') || text.at(10) == QLatin1Char('T'))) {
-        const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-        const QTime time = SystemFormats::storedTime(text.mid(11));
-        return date.isValid() && time.isValid()
-                   ? SystemFormats::shortDate(date) + QLatin1Char(' ') + SystemFormats::time(time)
-                   : text;
+    QStringList shown;
+    if (date.isValid()) {
+        shown << SystemFormats::shortDate(date);
     }
-    return text;
+    if (time.isValid()) {
+        shown << SystemFormats::time(time);
+    }
+    return shown.join(QLatin1Char(' '));
 }
 
 // A field's value as printed: in the format the template names, otherwise stored dates and times
@@ -164,7 +171,11 @@ public:
         for (qsizetype b = 0; b < body.size(); ++b) {
             const Block& block = body.at(b);
             const bool content = hasContent(block);
-            if (pageUsed && content && (breakPending || block.breakBefore || y + keptHeight(body, b) > bottom)) {
+            // Blank space that does not fit ends the page without starting another.
+            const double kept = keptHeight(body, b);
+            const double needed = kept <= bottom - top ? kept : block.height; // a run longer than a page
+            const bool overflows = !block.items.isEmpty() && y + needed > bottom;
+            if (pageUsed && content && (breakPending || block.breakBefore || overflows)) {
                 rendered->pages.append(RenderedPage());
                 firstRows.append(-1);
                 y = top;
@@ -377,7 +388,7 @@ private:
         for (int r = 0; r < count; ++r) {
             if (r > 0) {
                 for (int level = levels - 1; level >= changeLevel[r]; --level) {
-                    m_headings = headingsUpTo(level + 1);
+                    m_headings = headingsUpTo(level);
                     emitKind(AreaKind::GroupFooter, level + 1, r - 1, begins[level][r - 1], ends[level][r - 1]);
                     closeHeader(level);
                 }
@@ -386,10 +397,14 @@ private:
                 emitHeader(level, r);
             }
             m_headings = headingsUpTo(levels);
+            const qsizetype firstDetail = blocks.size();
             emitKind(AreaKind::Details, 0, r, innermost(r, true), innermost(r, false));
+            for (qsizetype b = firstDetail; b + 1 < blocks.size(); ++b) {
+                blocks[b].keepWithNext = true; // a row's sections stay together
+            }
         }
         for (int level = levels - 1; level >= 0 && count > 0; --level) {
-            m_headings = headingsUpTo(level + 1);
+            m_headings = headingsUpTo(level);
             emitKind(AreaKind::GroupFooter, level + 1, count - 1, begins[level][count - 1], ends[level][count - 1]);
             closeHeader(level);
         }
@@ -412,6 +427,36 @@ private:
         }
     }
 
+    // Moves what lies below a text that grew down with it, as far as the texts above it grew in
+    // all; returns how far the lowest part moved.
+    static double moveBelowGrownTexts(QVector<PageItem>& items, const QVector<double>& growths)
+    {
+        if (std::all_of(growths.begin(), growths.end(), [](double growth) { return growth == 0; })) {
+            return 0;
+        }
+        QVector<int> order(items.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return items.at(a).rect.top() < items.at(b).rect.top(); });
+        QVector<QPair<double, double>> grown; // bottom of the box as placed, how far what lies below moves
+        double most = 0;
+        for (int i : order) {
+            PageItem& item = items[i];
+            double shift = 0;
+            for (const auto& [bottom, moves] : std::as_const(grown)) {
+                if (item.rect.top() >= bottom - kTolerance) {
+                    shift = std::max(shift, moves);
+                }
+            }
+            if (growths.at(i) > 0) {
+                grown.append({item.rect.bottom() - growths.at(i), shift + growths.at(i)});
+            }
+            item.rect.translate(0, shift);
+            most = std::max(most, shift + growths.at(i));
+        }
+        return most;
+    }
+
     void emitSection(const Report& report, const Section& section, const EvaluationContext& context, double x,
                      QVector<Block>& blocks)
     {
@@ -419,7 +464,7 @@ private:
         Block block;
         block.breakBefore = section.newPageBefore;
         block.height = section.height;
-        QVector<QPair<double, double>> growths; // where a text grew (its bottom as drawn), and by how much
+        QVector<double> growths; // per item, how much taller than its box it grew
         for (const ReportObject& object : section.objects) {
             if (object.suppressIf.holds(context)) {
                 continue;
@@ -429,26 +474,12 @@ private:
                 continue;
             }
             const PageItem item = itemFor(object, context, x);
-            if (item.rect.height() > object.box.height()) {
-                growths.append({object.box.bottom(), item.rect.height() - object.box.height()});
-            }
+            growths << std::max(0.0, item.rect.height() - object.box.height());
             block.hasChart = block.hasChart || item.kind == PageItem::Chart;
             block.items.append(item);
         }
-        // What lies below a text that grew moves down with it.
-        double mostGrowth = 0;
-        for (const auto& growth : growths) {
-            mostGrowth = std::max(mostGrowth, growth.second);
-        }
-        block.height = section.height + mostGrowth;
-        for (PageItem& item : block.items) {
-            double shift = 0;
-            for (const auto& [grownBottom, growth] : growths) {
-                if (item.rect.top() >= grownBottom - kTolerance) {
-                    shift = std::max(shift, growth);
-                }
-            }
-            item.rect.translate(0, shift);
+        block.height = section.height + moveBelowGrownTexts(block.items, growths);
+        for (const PageItem& item : std::as_const(block.items)) {
             block.height = std::max(block.height, item.rect.bottom());
         }
         if (subreports.isEmpty()) {
@@ -512,7 +543,10 @@ private:
         if (object.canGrow) {
             item.flags |= Qt::AlignTop | Qt::TextWordWrap;
             const QRectF needed = metrics.boundingRect(QRectF(0, 0, item.rect.width(), 1.0e6), item.flags, item.text);
-            item.rect.setHeight(std::max(item.rect.height(), needed.height()));
+            // The space the box leaves under the lines it holds stays under the lines it grows to.
+            const double lines = std::max(1.0, std::floor(item.rect.height() / metrics.lineSpacing()));
+            const double spare = std::max(0.0, item.rect.height() - lines * metrics.lineSpacing());
+            item.rect.setHeight(std::max(item.rect.height(), needed.height() + spare));
             item.cut = needed.width() > item.rect.width() + kTolerance; // a word wider than the box
             return;
         }
