@@ -117,9 +117,10 @@ QString categoryText(const QVariant& value)
 
 bool isCaption(const Block& block)
 {
-    return !block.items.isEmpty() && std::all_of(block.items.begin(), block.items.end(), [](const PageItem& item) {
-        return item.kind == PageItem::Text || item.kind == PageItem::Line;
-    });
+    const auto isText = [](const PageItem& item) { return item.kind == PageItem::Text && !item.text.isEmpty(); };
+    return std::any_of(block.items.begin(), block.items.end(), isText) &&
+           std::all_of(block.items.begin(), block.items.end(),
+                       [&](const PageItem& item) { return isText(item) || item.kind == PageItem::Line; });
 }
 
 bool hasContent(const Block& block)
