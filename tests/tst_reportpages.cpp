@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("even teams") << QList<int>{50, 50, 50, 50};
         QTest::newRow("a header fits on the page's last line, its first row does not") << QList<int>{40, 60, 100};
         QTest::newRow("a header and its first row just fit") << QList<int>{39, 61, 100};
-        QTest::newRow("one team over four pages") << QList<int>{200};
+        QTest::newRow("one team over five pages, room at the end for the chart's caption only") << QList<int>{200};
     }
 
     void longTablesKeepTheirHeadings()
@@ -180,13 +180,24 @@ private slots:
         QCOMPARE(ReportLayout::faults(*rendered), QStringList());
 
         QStringList rows;
+        int captionPage = -1;
+        int chartPage = -1;
         for (int p = 0; p < rendered->pages.size(); ++p) {
             const QVector<const PageItem*> texts = textsInOrder(rendered->pages.at(p));
-            QStringList body; // the page without its header and footer, a line per text
+            QStringList body; // the page without its header, footer and chart, a line per text
             for (const PageItem* text : texts) {
-                if (text->text != QLatin1String("Team sheets") && !text->text.startsWith(QLatin1String("Page "))) {
+                if (text->text == QLatin1String("Members by team")) {
+                    captionPage = p;
+                } else if (text->text != QLatin1String("Team sheets") &&
+                           !text->text.startsWith(QLatin1String("Page "))) {
                     body << text->text;
                 }
+            }
+            for (const PageItem& item : rendered->pages.at(p).items) {
+                chartPage = item.kind == PageItem::Chart ? p : chartPage;
+            }
+            if (body.isEmpty() && p == chartPage) {
+                continue;
             }
             const QString where = QStringLiteral("page %1: %2").arg(p + 1).arg(body.join(QLatin1String(" | ")));
             // The headings first, and a row last: no header is left alone at the foot.
@@ -207,6 +218,8 @@ private slots:
             expected << QStringLiteral("Row %1").arg(row);
         }
         QCOMPARE(rows, expected); // each row once, in order
+        QVERIFY(chartPage >= 0);
+        QCOMPARE(captionPage, chartPage);
     }
 
     void everyTemplatePrintsCleanly()
