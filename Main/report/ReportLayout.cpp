@@ -14,9 +14,11 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 
 namespace Korvane::Reporting::ReportLayout {
 namespace {
@@ -58,8 +60,12 @@ QString storedText(const QVariant& value)
     }
     static const QRegularExpression stored(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d)?[ T]?(\\d\\d:\\d\\d(:\\d\\d)?)?$"));
     const QString text = value.toString();
+    const qsizetype length = text.size();
+    if ((length != 5 && length != 8 && length != 10 && length != 16 && length != 19) || !text.at(0).isDigit()) {
+        return text; // not the length of a stored date or time: no need to look closer
+    }
     const QRegularExpressionMatch match = stored.match(text);
-    if (text.size() < 5 || !match.hasMatch()) {
+    if (!match.hasMatch()) {
         return text;
     }
     const QString dayPart = match.captured(1);
@@ -127,6 +133,37 @@ bool hasContent(const Block& block)
 {
     return block.height > 0 || !block.items.isEmpty();
 }
+
+// Measures texts in one font; a short text of Latin-1 letters by its letters' advances, which are
+// looked up once, and only a text near its limit as it is set.
+class TextMeasure
+{
+public:
+    explicit TextMeasure(const QFontMetricsF& metrics) : m_metrics(metrics) { m_advances.fill(-1); }
+
+    const QFontMetricsF& metrics() const { return m_metrics; }
+
+    bool fits(const QString& text, double width)
+    {
+        double sum = 0;
+        for (const QChar c : text) {
+            const ushort code = c.unicode();
+            if (code >= m_advances.size()) {
+                return m_metrics.horizontalAdvance(text) <= width;
+            }
+            if (m_advances[code] < 0) {
+                m_advances[code] = m_metrics.horizontalAdvance(c);
+            }
+            sum += m_advances[code];
+        }
+        // Kerning moves letters by a little: near the limit the text is measured as it is set.
+        return sum <= width * 0.95 || m_metrics.horizontalAdvance(text) <= width;
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    std::array<double, 256> m_advances;
+};
 
 class Layout
 {
@@ -465,7 +502,8 @@ private:
         Block block;
         block.breakBefore = section.newPageBefore;
         block.height = section.height;
-        QVector<double> growths; // per item, how much taller than its box it grew
+        QVector<double>& growths = m_growths; // per item, how much taller than its box it grew
+        growths.clear();
         for (const ReportObject& object : section.objects) {
             if (object.suppressIf.holds(context)) {
                 continue;
@@ -525,22 +563,21 @@ private:
         return block;
     }
 
-    const QFontMetricsF& metricsFor(const FontStyle& style)
+    TextMeasure& measureFor(const FontStyle& style)
     {
-        const QString key = style.family + QLatin1Char('/') + QString::number(style.size) + QLatin1Char('/') +
-                            QString::number(int(style.bold) | int(style.italic) << 1 | int(style.underline) << 2);
-        auto found = m_metrics.find(key);
-        if (found == m_metrics.end()) {
-            found = m_metrics.insert(key, QFontMetricsF(style.font(), &m_measure));
+        auto found = m_measures.find(&style); // the template's fonts outlive the layout
+        if (found == m_measures.end()) {
+            found = m_measures.emplace(&style, TextMeasure(QFontMetricsF(style.font(), &m_measure))).first;
         }
-        return *found;
+        return found->second;
     }
 
     // A text in its box, measured in the font it prints in: wrapped and grown where the box may
     // grow, shortened with "…" where it may not.
     void fitText(const ReportObject& object, PageItem& item)
     {
-        const QFontMetricsF& metrics = metricsFor(object.font);
+        TextMeasure& measure = measureFor(object.font);
+        const QFontMetricsF& metrics = measure.metrics();
         if (object.canGrow) {
             item.flags |= Qt::AlignTop | Qt::TextWordWrap;
             const QRectF needed = metrics.boundingRect(QRectF(0, 0, item.rect.width(), 1.0e6), item.flags, item.text);
@@ -552,7 +589,7 @@ private:
             return;
         }
         item.flags |= Qt::AlignVCenter;
-        if (metrics.horizontalAdvance(item.text) > item.rect.width() + kTolerance) {
+        if (!measure.fits(item.text, item.rect.width() + kTolerance)) {
             item.text = metrics.elidedText(item.text, Qt::ElideRight, item.rect.width());
             item.cut = true;
         }
@@ -620,9 +657,10 @@ private:
 
     const Report& m_report;
     ReportConnections m_connections;
-    Headings m_headings; // over the blocks being emitted
-    QImage m_measure;    // measures text at 72 dots per inch: one dot a point
-    QHash<QString, QFontMetricsF> m_metrics;
+    Headings m_headings;       // over the blocks being emitted
+    QVector<double> m_growths; // emitSection's, kept to spare an allocation a section
+    QImage m_measure;          // measures text at 72 dots per inch: one dot a point
+    std::unordered_map<const FontStyle*, TextMeasure> m_measures;
     QDate m_printDate;
 };
 
