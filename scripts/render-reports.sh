@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-build/report-pdfs}")
 [ -d build ] || scripts/build.sh -DKORVANE_BUILD_TESTS=ON
 cmake --build build -j4 --target korvane-render-reports
-rm -rf "$output"
 mkdir -p "$output"
+rm -f "$output"/*.pdf "$output"/*.png # the pages of an earlier run
 status=0
 QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "$output" reports || status=$?
 for pdf in "$output"/*.pdf; do
