@@ -34,13 +34,13 @@ struct PageItem
         Chart,
     };
     Kind kind = Text;
+    bool cut = false; // a text that did not fit its box: shortened with "…", or lower than its font
     QRectF rect;
     QString text;
     FontStyle font;
     int flags = 0; // Qt alignment and wrapping
     double lineWidth = 1;
     std::shared_ptr<const ChartData> chart;
-    bool cut = false; // a text that did not fit its box: shortened with "…", or lower than its font
 };
 
 struct RenderedPage

@@ -228,7 +228,7 @@ public:
             if (content) {
                 breakPending = false;
             }
-            place(block, margins.left(), y, rendered->pages.last());
+            place(std::move(body[b]), margins.left(), y, rendered->pages.last()); // its items, not its height
             y += block.height;
             pageUsed = pageUsed || content;
             if (firstRows.last() < 0) {
@@ -310,6 +310,14 @@ private:
     static void place(const Block& block, double x, double y, RenderedPage& page)
     {
         for (PageItem item : block.items) {
+            item.rect.translate(x, y);
+            page.items.append(std::move(item));
+        }
+    }
+
+    static void place(Block&& block, double x, double y, RenderedPage& page)
+    {
+        for (PageItem& item : block.items) {
             item.rect.translate(x, y);
             page.items.append(std::move(item));
         }
