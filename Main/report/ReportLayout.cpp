@@ -219,7 +219,7 @@ public:
                 y = top;
                 if (block.headings) {
                     for (const Block& heading : *block.headings) {
-                        place(heading, margins.left(), y, rendered->pages.last());
+                        place(heading.items, margins.left(), y, rendered->pages.last());
                         y += heading.height;
                     }
                 }
@@ -228,7 +228,7 @@ public:
             if (content) {
                 breakPending = false;
             }
-            place(std::move(body[b]), margins.left(), y, rendered->pages.last()); // its items, not its height
+            place(std::move(body[b].items), margins.left(), y, rendered->pages.last());
             y += block.height;
             pageUsed = pageUsed || content;
             if (firstRows.last() < 0) {
@@ -246,12 +246,12 @@ public:
             context.totalPages = static_cast<int>(rendered->pages.size());
             double headerY = margins.top();
             for (const Block& block : pageArea(m_report, AreaKind::PageHeader, context)) {
-                place(block, margins.left(), headerY, rendered->pages[page]);
+                place(block.items, margins.left(), headerY, rendered->pages[page]);
                 headerY += block.height;
             }
             double footerY = rendered->pageSize.height() - margins.bottom() - footerHeight;
             for (const Block& block : pageArea(m_report, AreaKind::PageFooter, context)) {
-                place(block, margins.left(), footerY, rendered->pages[page]);
+                place(block.items, margins.left(), footerY, rendered->pages[page]);
                 footerY += block.height;
             }
         }
@@ -307,17 +307,10 @@ private:
         return height;
     }
 
-    static void place(const Block& block, double x, double y, RenderedPage& page)
+    // Puts a block's items on the page with the block's top left corner at (x, y).
+    static void place(QVector<PageItem> items, double x, double y, RenderedPage& page)
     {
-        for (PageItem item : block.items) {
-            item.rect.translate(x, y);
-            page.items.append(std::move(item));
-        }
-    }
-
-    static void place(Block&& block, double x, double y, RenderedPage& page)
-    {
-        for (PageItem& item : block.items) {
+        for (PageItem& item : items) {
             item.rect.translate(x, y);
             page.items.append(std::move(item));
         }
