@@ -467,7 +467,7 @@ private:
     }
 
     // Moves what lies below a text that grew down with it, as far as the texts above it grew in
-    // all; returns how far the lowest part moved.
+    // all; returns how far the lowest item moved.
     static double moveBelowGrownTexts(QVector<PageItem>& items, const QVector<double>& growths)
     {
         if (std::all_of(growths.begin(), growths.end(), [](double growth) { return growth == 0; })) {
