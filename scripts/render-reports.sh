@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Prints every report template in reports/ to PDF files in one folder (build/report-pdfs by default):
-# the testing reports from the tests' fixture of test histories, the others for a sample user with
-# the starter data over a fresh database.
+# Prints every report template in reports/, filled from the tests' household fixture, to one folder
+# (build/report-pdfs by default): a PDF file per template and a PNG image per page
+# (crBodyWeight-1.png, ...), to be looked through page by page. Names on the error output whatever
+# did not print cleanly: a text cut, boxes overlapping, a template that printed nothing.
 #   scripts/render-reports.sh [OUTPUT-FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-build/report-pdfs}")
 [ -d build ] || scripts/build.sh -DKORVANE_BUILD_TESTS=ON
-cmake --build build --target korvane-render-reports
-QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "$output" reports
+cmake --build build -j4 --target korvane-render-reports
+mkdir -p "$output"
+rm -f "$output"/*.pdf "$output"/*.png # the pages of an earlier run
+status=0
+QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "$output" reports || status=$?
+for pdf in "$output"/*.pdf; do
+    [ -e "$pdf" ] || continue
+    pdftoppm -png -r 80 "$pdf" "${pdf%.pdf}"
+done
+echo "Pages: $output"
+exit $status

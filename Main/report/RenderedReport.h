@@ -34,6 +34,7 @@ struct PageItem
         Chart,
     };
     Kind kind = Text;
+    bool cut = false; // a text that did not fit its box: shortened with "…", or lower than its font
     QRectF rect;
     QString text;
     FontStyle font;
@@ -53,6 +54,7 @@ struct RenderedReport
 {
     QString sourcePath; // the template it was printed from
     QSizeF pageSize;    // points, as the page stands
+    QRectF printable;   // the page within its margins
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QVector<RenderedPage> pages;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 
 namespace Korvane::Reporting {
@@ -13,6 +15,10 @@ namespace ReportLayout {
 // the top of every page, then the report header, the groups' headers, the details and the groups'
 // footers as the rows go, the report footer, and the page footer at the foot of every page.
 std::shared_ptr<const RenderedReport> layOut(const Report& report);
+
+// Whatever does not print cleanly, one line each naming the page (from 1) and the text: a text
+// that did not fit its box, two texts or charts whose boxes overlap, anything outside the margins.
+QStringList faults(const RenderedReport& report);
 
 } // namespace ReportLayout
 } // namespace Korvane::Reporting

@@ -27,11 +27,19 @@
 // follows the page header on the first page); a group's header and footer print where its column
 // changes value; details once per row.
 //
+// On paper: a group's header stays with the group's first row, and its sections (but one that
+// holds a chart) print again at the top of every page the group goes on to; the sections of one
+// row stay together, and a section of texts right above a chart stays with the chart. Every text is
+// measured in the font it prints in: one that does not fit a fixed box is shortened with "…", one
+// in a growing field wraps, and what lies below it in the section moves down as far as it grew.
+// ReportLayout::faults names whatever still does not fit or overlaps.
+//
 // Objects ("x", "y", "width", "height" in points within the section; "suppressIf" a formula):
 //   {"type": "text", "text": "Body Weight", "font": {"size": 14, "bold": true}, "align": "center"}
 //   {"type": "field", "value": "{Weight_Date}", "format": "date", "canGrow": false}
 //        value: a formula (ReportExpression.h); format: "date" or "time" (the system's forms), a
-//        date pattern such as "yyyy-MM-dd", or a number of decimals; canGrow: wraps and grows
+//        date pattern such as "yyyy-MM-dd", or a number of decimals; without a format a stored
+//        date ("2026-12-21") or time ("18:30:00") prints in the system's forms; canGrow: wraps and grows
 //   {"type": "line"} from (x, y) to (x + width, y + height), {"type": "box"}; "lineWidth"
 //   {"type": "subreport", "name": "subNotes", "links": {"Notes_Program": "{Weight_Program}"}}
 //        prints the subreport's rows (those whose column equals the linked value) at its place;

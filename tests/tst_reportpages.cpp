@@ -1,0 +1,254 @@
+// How reports come out on paper: texts fitted to their boxes, dates and times in the system's
+// forms, headings on every page of a table, and every template of the program printed cleanly
+// from a household's year of records.
+#include "TestSupport.h"
+
+#include "ReportSamples.h"
+
+#include "report/RenderedReport.h"
+#include "report/Report.h"
+#include "report/ReportLayout.h"
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/SystemFormats.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Korvane;
+using namespace Korvane::Reporting;
+
+namespace {
+
+// The texts of a page from top to bottom (left to right on a line), each with its box.
+QVector<const PageItem*> textsInOrder(const RenderedPage& page)
+{
+    QVector<const PageItem*> texts;
+    for (const PageItem& item : page.items) {
+        if (item.kind == PageItem::Text && !item.text.isEmpty()) {
+            texts << &item;
+        }
+    }
+    std::stable_sort(texts.begin(), texts.end(), [](const PageItem* a, const PageItem* b) {
+        return a->rect.top() != b->rect.top() ? a->rect.top() < b->rect.top() : a->rect.left() < b->rect.left();
+    });
+    return texts;
+}
+
+// A one-section report over the table Probe (one row) printing the field and a text just below it.
+QByteArray fieldReport(const QString& value, const QString& format, double width, bool canGrow)
+{
+    QJsonObject field{{"type", "field"}, {"y", 0},         {"width", width},
+                      {"height", 14},    {"value", value}, {"canGrow", canGrow}};
+    if (!format.isEmpty()) {
+        field.insert("format", format);
+    }
+    const QJsonObject below{{"type", "text"}, {"y", 14}, {"width", 100}, {"height", 14}, {"text", "Below"}};
+    const QJsonObject section{{"height", 28}, {"objects", QJsonArray{field, below}}};
+    const QJsonObject report{
+        {"table", QJsonObject{{"name", "Probe"}}},
+        {"areas", QJsonArray{QJsonObject{{"kind", "details"}, {"sections", QJsonArray{section}}}}}};
+    return QJsonDocument(report).toJson();
+}
+
+} // namespace
+
+class TestReportPages : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        Testing::refuseUnexpectedPrompts();
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        Clock::setFixed(QDateTime(QDate(2026, 12, 21), QTime(9, 30)));
+    }
+
+    void cleanup() { m_sandbox.reset(); }
+
+    void fieldsAsPrinted_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("canGrow");
+        QTest::addColumn<QString>("printed"); // "…" at the end: shortened to what fits
+        QTest::addColumn<bool>("cut");
+
+        const QString date = SystemFormats::shortDate(QDate(2026, 12, 21));
+        const QString time = SystemFormats::time(QTime(18, 30));
+        QTest::newRow("a stored date, no format") << "'2026-12-21'"
+                                                  << "" << 200.0 << false << date << false;
+        QTest::newRow("a stored time, no format") << "'18:30:00'"
+                                                  << "" << 200.0 << false << time << false;
+        QTest::newRow("a stored date and time") << "'2026-12-21 18:30:00'"
+                                                << "" << 200.0 << false << date + ' ' + time << false;
+        QTest::newRow("the format the template names")
+            << "'2026-12-21'"
+            << "d MMMM yyyy" << 200.0 << false << "21 December 2026" << false;
+        QTest::newRow("the date format") << "'2026-12-21'"
+                                         << "date" << 200.0 << false << date << false;
+        QTest::newRow("the time format") << "'18:30:00'"
+                                         << "time" << 200.0 << false << time << false;
+        QTest::newRow("a date-like text stays") << "'2026-13-45'"
+                                                << "" << 200.0 << false << "2026-13-45" << false;
+        QTest::newRow("too wide, fixed: shortened") << "'Farmer''s walk with kettlebells'"
+                                                    << "" << 60.0 << false << "…" << true;
+        QTest::newRow("too wide, growing: wrapped") << "'Farmer''s walk with kettlebells'"
+                                                    << "" << 60.0 << true << "Farmer's walk with kettlebells" << false;
+        QTest::newRow("a word wider than a growing box")
+            << "'Hélène''s_lunges_à_la_française'"
+            << "" << 40.0 << true << "Hélène's_lunges_à_la_française" << true;
+    }
+
+    void fieldsAsPrinted()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, format);
+        QFETCH(double, width);
+        QFETCH(bool, canGrow);
+        QFETCH(QString, printed);
+        QFETCH(bool, cut);
+        Sql::exec(QStringLiteral("CREATE TABLE Probe (Id INTEGER)"));
+        Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (1)"));
+        const Report report(ReportTemplate::parse(fieldReport(value, format, width, canGrow), QStringLiteral("probe")));
+        const auto rendered = report.render();
+        const QVector<const PageItem*> texts = textsInOrder(rendered->pages.at(0));
+        QCOMPARE(texts.size(), 2);
+        const PageItem& field = *texts.at(0);
+        if (printed == QStringLiteral("…")) {
+            QVERIFY2(field.text.endsWith(printed) && field.text.size() > 1, qPrintable(field.text));
+        } else {
+            QCOMPARE(field.text, printed);
+        }
+        QCOMPARE(field.cut, cut);
+        // The text below never lies under the field, however far it grew.
+        QCOMPARE(texts.at(1)->text, QStringLiteral("Below"));
+        QVERIFY(texts.at(1)->rect.top() >= field.rect.bottom());
+        QCOMPARE(field.rect.height() > 14, canGrow && !cut);
+        QCOMPARE(ReportLayout::faults(*rendered).isEmpty(), !cut);
+    }
+
+    void overlapsAreFaults()
+    {
+        Sql::exec(QStringLiteral("CREATE TABLE Probe (Id INTEGER)"));
+        Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (1)"));
+        QByteArray document = fieldReport(QStringLiteral("'Heart rate'"), QString(), 100, false);
+        document.replace("\"y\": 14", "\"y\": 6");
+        const Report report(ReportTemplate::parse(document, QStringLiteral("probe")));
+        QCOMPARE(ReportLayout::faults(*report.render()),
+                 QStringList{QStringLiteral("page 1: \"Heart rate\" overlaps \"Below\"")});
+    }
+
+    void longTablesKeepTheirHeadings_data()
+    {
+        QTest::addColumn<QList<int>>("teams"); // the rows of each team, 200 in all
+        // The page holds 680 points: a team's header 20, a row 16.
+        QTest::newRow("even teams") << QList<int>{50, 50, 50, 50};
+        QTest::newRow("a header fits on the page's last line, its first row does not") << QList<int>{40, 60, 100};
+        QTest::newRow("a header and its first row just fit") << QList<int>{39, 61, 100};
+        QTest::newRow("one team over five pages, room at the end for the chart's caption only") << QList<int>{200};
+    }
+
+    void longTablesKeepTheirHeadings()
+    {
+        QFETCH(QList<int>, teams);
+        Sql::exec(QStringLiteral("CREATE TABLE FixtureLines (Team TEXT, Seq INTEGER, Joined TEXT)"));
+        int seq = 0;
+        for (int team = 0; team < teams.size(); ++team) {
+            for (int row = 0; row < teams.at(team); ++row) {
+                ++seq;
+                Sql::exec(QStringLiteral("INSERT INTO FixtureLines VALUES (?, ?, ?)"),
+                          {QStringLiteral("Équipe d'%1").arg(QChar('A' + team)), seq,
+                           QDate(2026, 1, 1).addDays(seq).toString(Qt::ISODate)});
+            }
+        }
+        auto report = Report::open(QStringLiteral(KORVANE_TEST_FIXTURES "/reports/longtable.rpt"));
+        const auto rendered = report->render();
+        QVERIFY(rendered->pages.size() >= 4);
+        QCOMPARE(ReportLayout::faults(*rendered), QStringList());
+
+        QStringList rows;
+        int captionPage = -1;
+        int chartPage = -1;
+        for (int p = 0; p < rendered->pages.size(); ++p) {
+            const QVector<const PageItem*> texts = textsInOrder(rendered->pages.at(p));
+            QStringList body; // the page without its header, footer and chart, a line per text
+            for (const PageItem* text : texts) {
+                if (text->text == QLatin1String("Members by team")) {
+                    captionPage = p;
+                } else if (text->text != QLatin1String("Team sheets") &&
+                           !text->text.startsWith(QLatin1String("Page "))) {
+                    body << text->text;
+                }
+            }
+            for (const PageItem& item : rendered->pages.at(p).items) {
+                chartPage = item.kind == PageItem::Chart ? p : chartPage;
+            }
+            if (body.isEmpty() && p == chartPage) {
+                continue;
+            }
+            const QString where = QStringLiteral("page %1: %2").arg(p + 1).arg(body.join(QLatin1String(" | ")));
+            // The headings first, and a row last: no header is left alone at the foot.
+            QVERIFY2(body.size() > 3 && body.at(0).startsWith(QLatin1String("Team ")) &&
+                         body.at(1) == QLatin1String("Member") && body.at(2) == QLatin1String("Joined"),
+                     qPrintable(where));
+            QVERIFY2(body.at(body.size() - 2).startsWith(QLatin1String("Row ")), qPrintable(where));
+            QVERIFY2(texts.last()->text == QStringLiteral("Page %1 of %2").arg(p + 1).arg(rendered->pages.size()),
+                     qPrintable(where));
+            for (const QString& text : body) {
+                if (text.startsWith(QLatin1String("Row "))) {
+                    rows << text;
+                }
+            }
+        }
+        QStringList expected;
+        for (int row = 1; row <= 200; ++row) {
+            expected << QStringLiteral("Row %1").arg(row);
+        }
+        QCOMPARE(rows, expected); // each row once, in order
+        QVERIFY(chartPage >= 0);
+        QCOMPARE(captionPage, chartPage);
+    }
+
+    void everyTemplatePrintsCleanly()
+    {
+        QStringList problems;
+        const QVector<ReportSamples::Printed> printed =
+            ReportSamples::printAll(QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems);
+        Testing::refuseUnexpectedPrompts();
+        QCOMPARE(problems, QStringList());
+        static const QRegularExpression stored(QStringLiteral("\\d{4}-\\d\\d-\\d\\d|\\d\\d:\\d\\d:\\d\\d"));
+        QStringList faults;
+        for (const ReportSamples::Printed& report : printed) {
+            for (const QString& fault : ReportLayout::faults(*report.report)) {
+                faults << report.templateFile + QStringLiteral(", ") + fault;
+            }
+            for (int p = 0; p < report.report->pages.size(); ++p) {
+                for (const PageItem& item : report.report->pages.at(p).items) {
+                    if (item.kind == PageItem::Text && item.text.contains(stored)) {
+                        faults << QStringLiteral("%1, page %2: \"%3\" is stored text")
+                                      .arg(report.templateFile)
+                                      .arg(p + 1)
+                                      .arg(item.text);
+                    }
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestReportPages)
+#include "tst_reportpages.moc"

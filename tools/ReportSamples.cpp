@@ -1,0 +1,189 @@
+#include "ReportSamples.h"
+
+#include "report/VantorReportObject.h"
+#include "testing/logic/TestingReportRun.h"
+
+#include "activity/logic/ActivityReportWorkFile.h"
+#include "report/RenderedReport.h"
+#include "report/ReportCatalogue.h"
+#include "report/ReportViewer.h"
+#include "report/clsVantorReports.h"
+
+#include "core/Database.h"
+#include "core/Deliverable.h"
+#include "core/Prompts.h"
+#include "core/Schema.h"
+#include "core/SignIn.h"
+#include "users/logic/Provisioning.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace Korvane::ReportSamples {
+namespace {
+
+using namespace TestingReports;
+
+// The fixture's user, the year it covers and its designs.
+constexpr qint32 kUser = 7;
+const QString kFirstName = QStringLiteral("Marie-Thérèse Anaïs D'Aubigné");
+const QString kLastName = QStringLiteral("O'Sullivan-Brontë de Lafayette");
+const QDate kFrom(2025, 7, 1);
+const QDate kTo(2026, 6, 30);
+
+// Keeps each report the viewer is given.
+class Collector : public ReportViewer
+{
+public:
+    void loadReport(std::shared_ptr<const Reporting::RenderedReport> report, const QString& title) override
+    {
+        const QString file = QFileInfo(report->sourcePath).fileName();
+        for (Printed& earlier : m_printed) {
+            if (earlier.templateFile == file) {
+                earlier = {file, title, std::move(report)};
+                return;
+            }
+        }
+        m_printed.append({file, title, std::move(report)});
+    }
+    void showModeless() override {}
+    void showModal() override {}
+
+    const QVector<Printed>& printed() const { return m_printed; }
+
+private:
+    QVector<Printed> m_printed;
+};
+
+// A run of "Testing Reports" and the template it prints.
+struct TestingRun
+{
+    const char* report;
+    const char* sex;
+    const char* style;
+    const char* templateFile;
+};
+
+const TestingRun kTestingRuns[] = {
+    {"BodyWeight Report", "F", "Line Chart w/Markers", "crBodyWeight.rpt"},
+    {"BodyFat Report", "M", "Line Chart w/Markers", "crBodyFat.rpt"},
+    {"BodyFat Report", "F", "3D Bar Graph", "crBodyFatFemale.rpt"},
+    {"Measurements Report", "F", "3D Bar Graph", "crMeasurements.rpt"},
+    {"Ideal BodyWeight", "F", "Line Chart w/Markers", "crRelativeBodyWeight.rpt"},
+    {"Heart Rate Reserve", "F", "Line Chart w/Markers", "crHeartRateReserve.rpt"},
+    {"Cardio Target H/R", "F", "Line Chart w/Markers", "crTargetHeartRange.rpt"},
+};
+
+bool printedByTestingRun(const QString& templateFile)
+{
+    return std::any_of(std::begin(kTestingRuns), std::end(kTestingRuns),
+                       [&](const TestingRun& run) { return templateFile == QLatin1String(run.templateFile); });
+}
+
+// Every template printed through its report key, but the testing reports'.
+void printThroughKeys(QStringList& problems)
+{
+    if (!ActivityReportWorkFile(Database::connection())
+             .build({kUser, ActivityReportWorkFile::AllActivities, kFrom, kTo})) {
+        problems << QStringLiteral("The fixture holds no activities.");
+    }
+
+    clsVantorReports reports;
+    reports.setTraineeId(kUser);
+    reports.setLastName(kLastName);
+    reports.setBegDate(kFrom);
+    reports.setEndDate(kTo);
+    reports.setShowDetails(true);
+    reports.setShowChart(true);
+    reports.setTargetValues(true);
+    reports.setActivityReport(ActivityReportWorkFile::AllActivities);
+    reports.ShowWorkSheets({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    for (const CatalogueEntry& entry : ReportCatalogue::entries()) {
+        const QStringList files{entry.templateFile, entry.womensTemplateFile};
+        for (int sex = 0; sex < 2; ++sex) {
+            if (files.at(sex).isEmpty() || printedByTestingRun(files.at(sex)) ||
+                !QFileInfo::exists(QDir(g().gstrReportsLoc).filePath(files.at(sex)))) {
+                continue;
+            }
+            reports.setTraineeSex(sex == 0 ? QStringLiteral("M") : QStringLiteral("F"));
+            if (entry.key == QLatin1String("PreviewWorkOut")) {
+                reports.BuildPreview(
+                    QStringLiteral("Preview"), QStringLiteral("Programme d'hiver à Montréal"),
+                    QStringLiteral("Force et hypertrophie"), QStringLiteral("Lundi : haut du corps à l'aube"),
+                    QStringLiteral("Préparation marathon d'automne"), QStringLiteral("Endurance training"),
+                    QStringLiteral("Séance longue du jeudi soir"), QStringLiteral("Étirements du soir d'Héloïse"),
+                    QStringLiteral("Souplesse"), QStringLiteral("Récupération après la course"));
+            } else if (entry.key != QLatin1String("ResultsWorkSheet")) { // the completed workouts' template again
+                reports.PrintReport(entry.key);
+            }
+        }
+    }
+}
+
+// The testing reports, as the View command of "Testing Reports" prints them.
+void printTestingReports()
+{
+    ReportRun run([] { return std::make_unique<VantorReportObject>(); });
+    for (const TestingRun& report : kTestingRuns) {
+        Choices made;
+        made.reportName = QLatin1String(report.report);
+        made.showChart = 1;
+        made.showDetails = 1;
+        made.dateRange = 1;
+        made.target = 1;
+        made.autoAxis = 1;
+        made.from = kFrom;
+        made.to = kTo;
+        made.chartStyle = QLatin1String(report.style);
+        made.heartMethod = HeartMethod::Reserve;
+        run.run(made, Reader{kUser, kLastName, QLatin1String(report.sex)}, [](const QString&) {});
+    }
+}
+
+} // namespace
+
+QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems)
+{
+    Prompts::setBackend([&problems](const PromptRequest& request) {
+        problems << QString(request.text).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        return PromptAnswer::Cancel;
+    });
+    Collector collector;
+    ReportViewer::setProvider([&collector] { return &collector; });
+
+    QTemporaryDir folder;
+    Deliverable::setFolder(folder.path());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+    Schema::create(path);
+    {
+        const QSqlDatabase db = Database::open(path);
+        Provisioning::provision(db, kUser, kFirstName, kLastName, {});
+        QFile fixture(QStringLiteral(KORVANE_TEST_FIXTURES "/reports/household.sql"));
+        if (!fixture.open(QIODevice::ReadOnly)) {
+            problems << QStringLiteral("The fixture %1 cannot be read.").arg(fixture.fileName());
+        }
+        Sql::execScript(QString::fromUtf8(fixture.readAll()), db);
+    }
+    g().glngTrainerId = kUser;
+    g().gstrFirstName = kFirstName;
+    g().gstrLastName = kLastName;
+    g().gstrDatabaseLoc = path;
+    g().gstrReportsLoc = QDir(reportsFolder).absolutePath();
+
+    printThroughKeys(problems);
+    printTestingReports();
+    Database::close();
+    ReportViewer::setProvider({});
+
+    const QVector<Printed> printed = collector.printed();
+    for (const QString& file : QDir(reportsFolder).entryList({QStringLiteral("*.rpt")}, QDir::Files)) {
+        if (std::none_of(printed.begin(), printed.end(), [&](const Printed& p) { return p.templateFile == file; })) {
+            problems << QStringLiteral("%1 printed nothing.").arg(file);
+        }
+    }
+    return printed;
+}
+
+} // namespace Korvane::ReportSamples
