@@ -65,7 +65,7 @@ QAction* addItem(QMenu* menu, const char* objectName, const QString& text, const
 } // namespace
 
 DesignerWindow::DesignerWindow(WorkoutKind kind, QWidget* parent)
-    : QDialog(parent), m_variant(DesignerVariant::of(kind)), m_ui(new Ui::DesignerWindow)
+    : QDialog(parent), m_variant(DesignerVariant::of(kind)), m_user(g().glngTrainerId), m_ui(new Ui::DesignerWindow)
 {
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, this);
@@ -260,7 +260,7 @@ void DesignerWindow::Form_Activate()
 
 void DesignerWindow::fillList(ErrorFrame& frame)
 {
-    const QList<WorkoutNames> designs = frame.step([&] { return store().designs(g().glngTrainerId); });
+    const QList<WorkoutNames> designs = frame.step([&] { return store().designs(m_user); });
     {
         const QSignalBlocker quiet(m_ui->lstWorkouts);
         for (const WorkoutNames& names : designs) {
@@ -356,7 +356,7 @@ void DesignerWindow::pick(const QString& procedure)
         m_ui->txtWorkOutTypeDef->setText(index == m_variant.userDefinedIndex() ? names.type : QString());
         m_ui->txtProgramName->setText(names.program);
         m_ui->txtWorkOutName->setText(names.workout);
-        const std::optional<FoundDesign> found = frame.step([&] { return store().find(g().glngTrainerId, names); });
+        const std::optional<FoundDesign> found = frame.step([&] { return store().find(m_user, names); });
         if (found) {
             typeVariable() = found->type;
             idBox()->setText(QString::number(found->id));
@@ -400,7 +400,7 @@ bool DesignerWindow::GenerateWorkOutId()
     ErrorFrame frame(QLatin1String(m_variant.module), QStringLiteral("GenerateWorkOutId"));
     bool drawn = false;
     frame.run([&] {
-        const QSet<qint32> held = frame.step([&] { return store().heldNumbers(g().glngTrainerId); });
+        const QSet<qint32> held = frame.step([&] { return store().heldNumbers(m_user); });
         const std::optional<qint32> number = m_numbers.next(held);
         if (!number) {
             frmMessageBox::DisplayMessage(kAllNumbersHeld, kCaption);
@@ -494,7 +494,7 @@ void DesignerWindow::imgDelete_MouseDown()
                            QStringLiteral("Please be sure that you no longer need this workout before deleting it. "
                                           "If you no longer need this workout  press Ok. "),
                        kCaption)) {
-            const DesignKey key{g().glngTrainerId, names, gw().designIdOf(m_variant.kind)};
+            const DesignKey key{m_user, names, gw().designIdOf(m_variant.kind)};
             frame.step([&] { store().remove(key); });
         }
         Form_Activate();

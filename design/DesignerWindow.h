@@ -91,6 +91,8 @@ private:
     QLineEdit* idBox() const;
 
     const DesignerVariant& m_variant;
+    // The signed-in user when the window opened: the window works on that user until it closes.
+    const qint32 m_user;
     const QScopedPointer<Ui::DesignerWindow> m_ui;
     std::unique_ptr<LibraryWindow> m_furniture;
     QList<QRadioButton*> m_options;

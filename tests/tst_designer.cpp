@@ -243,6 +243,26 @@ private slots:
         QCOMPARE(lines(designer), (QStringList{"Base Program\tSpring\tDay A", "Base Program\tSpring\tDay B"}));
     }
 
+    // Another sign-in while the designer is open changes neither the designs it lists nor whose
+    // design its Delete removes.
+    void designerKeepsTheUserItOpenedFor()
+    {
+        const WorkoutNames names{"Spring", "Base Program", "Day A"};
+        addDesign(WorkoutKind::Weights, 4, names, {"a"});
+        addDesign(WorkoutKind::Weights, 4, names, {"a"}, kUser + 1);
+        DesignerWindow* designer = open(WorkoutKind::Weights);
+        g().glngTrainerId = kUser + 1;
+        designer->Form_Activate();
+        QCOMPARE(lines(designer), QStringList{"Base Program\tSpring\tDay A"});
+        press(designer, 0);
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        designer->imgDelete_MouseDown();
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM WeightDesign WHERE WorkOut_TrainerNum = %1").arg(kUser)),
+                 0);
+        QCOMPARE(
+            count(QStringLiteral("SELECT count(*) FROM WeightDesign WHERE WorkOut_TrainerNum = %1").arg(kUser + 1)), 1);
+    }
+
     // A press on a line puts its names into the boxes and chooses its training type's option: "User
     // Defined" with the type in its box when the type is none of the designer's own.
     void pickChoosesTheLinesTrainingType_data()

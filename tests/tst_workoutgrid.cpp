@@ -631,6 +631,22 @@ private slots:
         QVERIFY(!gridOf(window)->isEnabled());
     }
 
+    void gridKeepsTheUserItOpenedFor()
+    {
+        frmExersiseGrid* window = openGrid();
+        g().glngTrainerId = 9;
+        g().gstrFirstName = QStringLiteral("Sam");
+        g().gstrLastName = QStringLiteral("Park");
+        window->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        QCOMPARE(gridOf(window)->rowCount(), 3);
+        window->mnuSave_Click();
+
+        QCOMPARE(column(QStringLiteral("SELECT DISTINCT Exersise_TraineeID || '|' || Exersise_FirstName || '|' || "
+                                       "Exersise_LastName FROM ExersiseLog")),
+                 QStringList{"7|Ann|Lee"});
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM WorkOutSchedule")), 0);
+    }
+
     void secondWorkoutAtTheSameMinuteIsRefused()
     {
         frmExersiseGrid* window = openGrid();

@@ -22,7 +22,7 @@ DesignEditing::DesignEditing(GridWindow& window) : m_window(window) {}
 
 DesignKey DesignEditing::key() const
 {
-    return {g().glngTrainerId, m_window.headerNames(), m_designId};
+    return {m_window.user(), m_window.headerNames(), m_designId};
 }
 
 void DesignEditing::startUp()

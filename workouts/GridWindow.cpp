@@ -67,7 +67,8 @@ void apply(Switch state, const std::function<void(bool)>& setEnabled)
 } // namespace
 
 GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const GridVariant& variant)
-    : m_c(controls), m_kind(kind), m_variant(variant)
+    : m_c(controls), m_kind(kind), m_variant(variant), m_user(g().glngTrainerId), m_firstName(g().gstrFirstName),
+      m_lastName(g().gstrLastName)
 {
     if (m_variant.purpose == GridPurpose::ScheduleEdit) {
         m_flow = std::make_unique<ScheduleEditing>(*this);
@@ -177,8 +178,8 @@ QAction* GridWindow::addFinderItem(QMenu* menu, const char* objectName, const QS
     QObject::connect(item, &QAction::triggered, m_c.window, [this, step, listing, message] {
         enter(step);
         // The day is the one the library was given, whatever the date picker shows.
-        frmFindWorkout::LoadTodaysSchedule(QLatin1String(WorkoutFinder::modeOf(m_kind.kind, listing).word),
-                                           g().glngTrainerId, g().gdtmCurrentDate, message);
+        frmFindWorkout::LoadTodaysSchedule(QLatin1String(WorkoutFinder::modeOf(m_kind.kind, listing).word), m_user,
+                                           g().gdtmCurrentDate, message);
     });
     return item;
 }
@@ -306,8 +307,8 @@ void GridWindow::LoadDropDowns(qint16 listNumber)
         if (list == nullptr) {
             return;
         }
-        QStringList values = frame.step(
-            [&] { return ValueLists::values(Database::connection(), *list, g().glngTrainerId, m_kind.listOrder); });
+        QStringList values =
+            frame.step([&] { return ValueLists::values(Database::connection(), *list, m_user, m_kind.listOrder); });
         if (!m_kind.listsKeepBlank) {
             // A value stored as nothing offers nothing to pick.
             values.removeAll(QString());
@@ -321,8 +322,8 @@ void GridWindow::LoadRecordSets()
     ErrorFrame frame(module(), QStringLiteral("LoadRecordSets"));
     frame.run([&] {
         m_c.grid->commitPendingEdit();
-        const QStringList exercises = frame.step(
-            [&] { return exerciseList(Database::connection(), m_kind.kind, g().glngTrainerId, headerNames()); });
+        const QStringList exercises =
+            frame.step([&] { return exerciseList(Database::connection(), m_kind.kind, m_user, headerNames()); });
         m_c.grid->setList(0, exercises);
     });
 }
@@ -356,7 +357,7 @@ WorkoutNames GridWindow::headerNames() const
 
 WorkoutKey GridWindow::headerKey() const
 {
-    return {g().glngTrainerId, headerNames(), m_c.date->date(), m_c.time->time()};
+    return {m_user, headerNames(), m_c.date->date(), m_c.time->time()};
 }
 
 void GridWindow::takeHeaderNames(const WorkoutNames& names)
@@ -444,8 +445,8 @@ WorkoutToSave GridWindow::windowWorkout()
     m_c.grid->commitPendingEdit();
     WorkoutToSave workout;
     workout.key = headerKey();
-    workout.firstName = g().gstrFirstName;
-    workout.lastName = g().gstrLastName;
+    workout.firstName = m_firstName;
+    workout.lastName = m_lastName;
     workout.rows = m_c.grid->rows();
     workout.notes = m_c.notes->toPlainText();
     return workout;
@@ -556,7 +557,7 @@ void GridWindow::closing()
 void GridWindow::CheckWorkout()
 {
     ErrorFrame frame(module(), QStringLiteral("CheckWorkout"));
-    frame.run([&] { frame.step([&] { store().removeUnusedGroups(g().glngTrainerId, headerNames()); }); });
+    frame.run([&] { frame.step([&] { store().removeUnusedGroups(m_user, headerNames()); }); });
 }
 
 } // namespace Korvane

@@ -63,6 +63,8 @@ public:
 
     const GridKind& kind() const { return m_kind; }
     const GridVariant& variant() const { return m_variant; }
+    // The user the window was opened for: it works on that user until it closes.
+    qint32 user() const { return m_user; }
     LibraryWindow& furniture() { return *m_furniture; }
     QMenu* helpMenu() const { return m_furniture->helpMenu(); }
     // Puts a menu of the window's own before the Help menu.
@@ -141,6 +143,10 @@ private:
     Controls m_c;
     const GridKind& m_kind;
     const GridVariant& m_variant;
+    // The signed-in user when the window opened.
+    const qint32 m_user;
+    const QString m_firstName;
+    const QString m_lastName;
     std::unique_ptr<GridFlow> m_flow;
     std::unique_ptr<LibraryWindow> m_furniture;
     std::unique_ptr<GridHeader> m_header;

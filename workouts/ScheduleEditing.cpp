@@ -39,7 +39,7 @@ void ScheduleEditing::LoadExercisesToEdit(const WorkoutNames& names, const QDate
                 w.m_c.notes->setPlainText(*loaded.notes);
             }
             m_heldId = loaded.workOutId;
-            m_heldKey = {g().glngTrainerId, names, loaded.date, loaded.time};
+            m_heldKey = {m_window.user(), names, loaded.date, loaded.time};
             m_designId = loaded.designId;
             w.enter(GridStep::ScheduledLoaded);
         }

@@ -78,7 +78,7 @@ void frmCardioGrid::GetHeartRateRange()
     frame.run([&] {
         for (const Method method : {Method::Reserve, Method::PercentOfMaximum}) {
             const std::optional<HeartRateCalculator::HeartRateTest> test = frame.step(
-                [&] { return HeartRateCalculator::newestTest(Database::connection(), method, g().glngTrainerId); });
+                [&] { return HeartRateCalculator::newestTest(Database::connection(), method, grid().user()); });
             if (test) {
                 m_method = method;
                 m_test = *test;
@@ -125,8 +125,8 @@ void frmCardioGrid::optCalcMethod_Click(int index)
     std::optional<HeartRateCalculator::HeartRateTest> test;
     ErrorFrame frame(grid().module(), QStringLiteral("optCalcMethod_Click"));
     const bool read = frame.run([&] {
-        test = frame.step(
-            [&] { return HeartRateCalculator::newestTest(Database::connection(), method, g().glngTrainerId); });
+        test =
+            frame.step([&] { return HeartRateCalculator::newestTest(Database::connection(), method, grid().user()); });
     });
     if (test) {
         m_method = method;
