@@ -650,6 +650,57 @@ private slots:
         QCOMPARE(gridOf(window)->rowCount(), 1);
     }
 
+    void pastedRowMustFitTheColumns_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("one field per column") << "Deadlift\t1\t5\t225\t\t120\t\t" << true;
+        QTest::newRow("fewer fields") << "Deadlift\t1\t5" << true;
+        QTest::newRow("one field too many") << "Deadlift\t1\t5\t225\t\t120\t\t80\t" << false;
+        QTest::newRow("many too many") << "a\tb\tc\td\te\tf\tg\th\ti\tj" << false;
+    }
+
+    void pastedRowMustFitTheColumns()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, added);
+        frmExersiseGrid* window = openGrid();
+        WorkoutGrid* grid = gridOf(window);
+        const QString refusal = grid->addRow(pasted);
+        QCOMPARE(refusal.isEmpty(), added);
+        QCOMPARE(grid->rowCount(), added ? 1 : 0);
+        if (added) {
+            QCOMPARE(grid->cell(0, 0), QStringLiteral("Deadlift"));
+        } else {
+            QVERIFY(refusal.contains(QString::number(grid->columnCount())));
+        }
+    }
+
+    void numberCellThatIsNoNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("weight");
+        for (const char* text : {"12abc", "NaN", "inf", "1e309", "1e20", "-2147483649", "0x10"}) {
+            QTest::newRow(text) << QString::fromLatin1(text);
+        }
+    }
+
+    void numberCellThatIsNoNumberIsRefused()
+    {
+        QFETCH(QString, weight);
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(QStringLiteral("Power"), QStringLiteral("Other"), QStringLiteral("Day B"),
+                                          kDate, kTime, true);
+        QCOMPARE(gridOf(window)->addRow(QStringLiteral("Deadlift\t1\t5\t") + weight + QStringLiteral("\t\t120\t\t")),
+                 QString());
+        const QByteArray before = Testing::databaseDigest();
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        window->mnuSave_Click();
+        QCOMPARE(Prompts::log().constLast().kind, PromptKind::Warning);
+        QVERIFY2(Prompts::log().constLast().text.contains(QStringLiteral("Weight must be a number")),
+                 qPrintable(Prompts::log().constLast().text));
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
     void gridOfEmptyRowsIsRefusedWhateverTheListLastHeld()
     {
         frmExersiseGrid* window = openGrid();
