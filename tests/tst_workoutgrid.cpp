@@ -40,6 +40,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <limits>
+
 using namespace Korvane;
 
 namespace {
@@ -47,6 +49,9 @@ namespace {
 constexpr qint32 kUser = 7;
 const QDate kDate(2024, 3, 5);
 const QTime kTime(18, 30);
+// A number column holds fractions within the 32-bit range; a blank cell stores 0.
+const Testing::NumberColumn kCellWeight{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), false,
+                                        0.0};
 const WorkoutNames kScheduled{QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")};
 
 // One column of every row of a query, as text.
@@ -676,29 +681,31 @@ private slots:
         }
     }
 
-    void numberCellThatIsNoNumberIsRefused_data()
+    void numberCellRefusesOrStoresWhatIsMeant_data()
     {
-        QTest::addColumn<QString>("weight");
-        for (const char* text : {"12abc", "NaN", "inf", "1e309", "1e20", "-2147483649", "0x10"}) {
-            QTest::newRow(text) << QString::fromLatin1(text);
-        }
+        Testing::addHostileNumberRows(QList<QPair<const char*, Testing::NumberColumn>>{{"weight", kCellWeight}});
     }
 
-    void numberCellThatIsNoNumberIsRefused()
+    void numberCellRefusesOrStoresWhatIsMeant()
     {
-        QFETCH(QString, weight);
+        QFETCH(QString, text);
+        QFETCH(QVariant, stored);
         frmExersiseGrid* window = openGrid();
         window->LoadSelectedWeightWorkout(QStringLiteral("Power"), QStringLiteral("Other"), QStringLiteral("Day B"),
                                           kDate, kTime, true);
-        QCOMPARE(gridOf(window)->addRow(QStringLiteral("Deadlift\t1\t5\t") + weight + QStringLiteral("\t\t120\t\t")),
+        QCOMPARE(gridOf(window)->addRow(QStringLiteral("Deadlift\t1\t5\t") + text + QStringLiteral("\t\t120\t\t")),
                  QString());
-        const QByteArray before = Testing::databaseDigest();
-        Prompts::queueAnswers({PromptAnswer::Cancel});
+        if (!stored.isValid()) {
+            Prompts::queueAnswers({PromptAnswer::Cancel});
+        }
         window->mnuSave_Click();
-        QCOMPARE(Prompts::log().constLast().kind, PromptKind::Warning);
-        QVERIFY2(Prompts::log().constLast().text.contains(QStringLiteral("Weight must be a number")),
-                 qPrintable(Prompts::log().constLast().text));
-        QCOMPARE(Testing::databaseDigest(), before);
+        QCOMPARE(Prompts::queuedAnswers(), 0);
+        const QString message = stored.isValid() ? window->statusText() : Prompts::log().constLast().text;
+        Testing::verifyStoredNumber(QStringLiteral("(SELECT * FROM ExersiseLog WHERE Exersise_WorkOutName = 'Day B')"),
+                                    QStringLiteral("Exersise_Weight"), kCellWeight, stored, message);
+        if (!stored.isValid()) {
+            QVERIFY2(message.contains(QStringLiteral("Weight must be")), qPrintable(message));
+        }
     }
 
     void gridOfEmptyRowsIsRefusedWhateverTheListLastHeld()
