@@ -15,7 +15,11 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Korvane;
+
+Q_DECLARE_METATYPE(modVtrUtility::TypedNumber::Verdict)
 
 namespace {
 
@@ -111,6 +115,9 @@ private slots:
         QTest::newRow("blanks around") << QVariant(QStringLiteral("  7 ")) << true;
         QTest::newRow("number") << QVariant(3.25) << true;
         QTest::newRow("word") << QVariant(QStringLiteral("twelve")) << false;
+        QTest::newRow("NaN") << QVariant(QStringLiteral("NaN")) << false;
+        QTest::newRow("infinity") << QVariant(QStringLiteral("-inf")) << false;
+        QTest::newRow("beyond a double") << QVariant(QStringLiteral("1e309")) << false;
         QTest::newRow("empty") << QVariant(QString()) << false;
         QTest::newRow("null") << QVariant() << false;
     }
@@ -120,6 +127,86 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(bool, expected);
         QCOMPARE(modVtrUtility::CheckNumeric(value), expected);
+    }
+
+    // Every typed number goes through one reader: what it accepts, what it refuses and why.
+    void readTyped_data()
+    {
+        using V = modVtrUtility::TypedNumber::Verdict;
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("range"); // 0 any finite, 16 or 32 bits
+        QTest::addColumn<V>("verdict");
+        QTest::addColumn<double>("value");
+        const QString us = QStringLiteral("en_US");
+        QTest::newRow("garbage after") << us << "12abc" << 0 << V::NotANumber << 0.0;
+        QTest::newRow("NaN") << us << "NaN" << 0 << V::OutOfRange << 0.0;
+        QTest::newRow("nan") << us << "nan" << 0 << V::OutOfRange << 0.0;
+        QTest::newRow("inf") << us << "inf" << 0 << V::OutOfRange << 0.0;
+        QTest::newRow("-inf") << us << "-inf" << 0 << V::OutOfRange << 0.0;
+        QTest::newRow("beyond a double") << us << "1e309" << 0 << V::OutOfRange << 0.0;
+        QTest::newRow("400 digits") << us << QString(400, QLatin1Char('9')) << 0 << V::OutOfRange << 0.0;
+        QTest::newRow("below 32 bits") << us << "-2147483649" << 32 << V::OutOfRange << 0.0;
+        QTest::newRow("lowest 32 bits") << us << "-2147483648" << 32 << V::Number << -2147483648.0;
+        QTest::newRow("32-bit text in a double") << us << "-2147483649" << 0 << V::Number << -2147483649.0;
+        QTest::newRow("1e20 in 32 bits") << us << "1e20" << 32 << V::OutOfRange << 0.0;
+        QTest::newRow("1e20 in a double") << us << "1e20" << 0 << V::Number << 1e20;
+        QTest::newRow("empty") << us << "" << 0 << V::Blank << 0.0;
+        QTest::newRow("blank") << us << " " << 0 << V::Blank << 0.0;
+        QTest::newRow("negative zero") << us << "-0" << 16 << V::Number << 0.0;
+        QTest::newRow("exponent") << us << "1e5" << 32 << V::Number << 100000.0;
+        QTest::newRow("exponent beyond 16 bits") << us << "1e5" << 16 << V::OutOfRange << 0.0;
+        QTest::newRow("hexadecimal") << us << "0x10" << 0 << V::NotANumber << 0.0;
+        QTest::newRow("other digits") << us << QStringLiteral("\u0661\u0662") << 0 << V::NotANumber << 0.0;
+        QTest::newRow("other digits in their locale")
+            << QStringLiteral("ar_EG") << QStringLiteral("\u0661\u0662") << 0 << V::Number << 12.0;
+        QTest::newRow("blank after") << us << "12 " << 16 << V::Number << 12.0;
+        QTest::newRow("locale separator") << QStringLiteral("de_DE") << "12,5" << 0 << V::Number << 12.5;
+        QTest::newRow("point form in a comma locale") << QStringLiteral("de_DE") << "12.5" << 0 << V::Number << 12.5;
+        QTest::newRow("point form") << us << "12.5" << 0 << V::Number << 12.5;
+        QTest::newRow("fraction of a whole column") << us << "12.5" << 16 << V::NotWhole << 0.0;
+    }
+
+    void readTyped()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(int, range);
+        QFETCH(modVtrUtility::TypedNumber::Verdict, verdict);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        const auto limits = range == 16   ? modVtrUtility::NumberRange::integer16()
+                            : range == 32 ? modVtrUtility::NumberRange::integer32()
+                                          : modVtrUtility::NumberRange::finite();
+        const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(text, limits);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(typed.verdict, verdict);
+        QCOMPARE(typed.value, value);
+        QVERIFY(!std::signbit(typed.value) || typed.value != 0);
+    }
+
+    void refusalNamesTheField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("garbage") << "12abc" << false << "Resting rate must be a number.";
+        QTest::newRow("out of range") << "40000" << false << "Resting rate must be a number from -32768 to 32767.";
+        QTest::newRow("fraction") << "7.5" << false << "Resting rate must be a whole number.";
+        QTest::newRow("required blank") << " " << true << "Resting rate must be filled in.";
+        QTest::newRow("optional blank") << "" << false << "";
+        QTest::newRow("number") << "72" << true << "";
+    }
+
+    void refusalNamesTheField()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, required);
+        QFETCH(QString, message);
+        const auto range = modVtrUtility::NumberRange::integer16();
+        QCOMPARE(modVtrUtility::refusal(modVtrUtility::readTyped(text, range), QStringLiteral("Resting rate"), range,
+                                        required),
+                 message);
     }
 
     void fileExists()

@@ -40,6 +40,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <limits>
+
 using namespace Korvane;
 
 namespace {
@@ -47,6 +49,9 @@ namespace {
 constexpr qint32 kUser = 7;
 const QDate kDate(2024, 3, 5);
 const QTime kTime(18, 30);
+// A number column holds fractions within the 32-bit range; a blank cell stores 0.
+const Testing::NumberColumn kCellWeight{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), false,
+                                        0.0};
 const WorkoutNames kScheduled{QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")};
 
 // One column of every row of a query, as text.
@@ -664,6 +669,59 @@ private slots:
         QCOMPARE(window->statusText(), kSameMinuteStatus);
         QCOMPARE(Testing::databaseDigest(), before);
         QCOMPARE(gridOf(window)->rowCount(), 1);
+    }
+
+    void pastedRowMustFitTheColumns_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("one field per column") << "Deadlift\t1\t5\t225\t\t120\t\t" << true;
+        QTest::newRow("fewer fields") << "Deadlift\t1\t5" << true;
+        QTest::newRow("one field too many") << "Deadlift\t1\t5\t225\t\t120\t\t80\t" << false;
+        QTest::newRow("many too many") << "a\tb\tc\td\te\tf\tg\th\ti\tj" << false;
+    }
+
+    void pastedRowMustFitTheColumns()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, added);
+        frmExersiseGrid* window = openGrid();
+        WorkoutGrid* grid = gridOf(window);
+        const QString refusal = grid->addRow(pasted);
+        QCOMPARE(refusal.isEmpty(), added);
+        QCOMPARE(grid->rowCount(), added ? 1 : 0);
+        if (added) {
+            QCOMPARE(grid->cell(0, 0), QStringLiteral("Deadlift"));
+        } else {
+            QVERIFY(refusal.contains(QString::number(grid->columnCount())));
+        }
+    }
+
+    void numberCellRefusesOrStoresWhatIsMeant_data()
+    {
+        Testing::addHostileNumberRows(QList<QPair<const char*, Testing::NumberColumn>>{{"weight", kCellWeight}});
+    }
+
+    void numberCellRefusesOrStoresWhatIsMeant()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, stored);
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(QStringLiteral("Power"), QStringLiteral("Other"), QStringLiteral("Day B"),
+                                          kDate, kTime, true);
+        QCOMPARE(gridOf(window)->addRow(QStringLiteral("Deadlift\t1\t5\t") + text + QStringLiteral("\t\t120\t\t")),
+                 QString());
+        if (!stored.isValid()) {
+            Prompts::queueAnswers({PromptAnswer::Cancel});
+        }
+        window->mnuSave_Click();
+        QCOMPARE(Prompts::queuedAnswers(), 0);
+        const QString message = stored.isValid() ? window->statusText() : Prompts::log().constLast().text;
+        Testing::verifyStoredNumber(QStringLiteral("(SELECT * FROM ExersiseLog WHERE Exersise_WorkOutName = 'Day B')"),
+                                    QStringLiteral("Exersise_Weight"), kCellWeight, stored, message);
+        if (!stored.isValid()) {
+            QVERIFY2(message.contains(QStringLiteral("Weight must be")), qPrintable(message));
+        }
     }
 
     void gridOfEmptyRowsIsRefusedWhateverTheListLastHeld()

@@ -88,7 +88,6 @@ public:
         while (cells.size() < columnCount()) {
             cells << QString();
         }
-        cells = cells.mid(0, columnCount());
         const int row = static_cast<int>(m_rows.size());
         beginInsertRows({}, row + 1, row + 1);
         m_rows << cells;
@@ -285,13 +284,19 @@ void WorkoutGrid::setCell(int row, int column, const QString& text)
     m_cells->setData(m_cells->index(row, column), text, Qt::EditRole);
 }
 
-void WorkoutGrid::addRow(const QString& tabSeparated)
+QString WorkoutGrid::addRow(const QString& tabSeparated)
 {
     QStringList cells = tabSeparated.split(QLatin1Char('\t'));
     if (tabSeparated.endsWith(QLatin1Char('\t'))) {
         cells.removeLast();
     }
+    if (cells.size() > columnCount()) {
+        return tr("The row holds %1 fields, but the grid has only %2 columns. The row was not added.")
+            .arg(cells.size())
+            .arg(columnCount());
+    }
     m_cells->appendRow(cells);
+    return {};
 }
 
 void WorkoutGrid::clearRows()

@@ -52,8 +52,10 @@ public:
     int rowCount() const;
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
-    // Adds a row from its cells' texts, each followed by a tab.
-    void addRow(const QString& tabSeparated);
+    // Adds a row from its cells' texts, each followed by a tab; a row of fewer cells is filled with
+    // empty ones. A row of more cells than the grid has columns is refused whole: nothing is added,
+    // and the message saying so is returned (empty when the row was added).
+    QString addRow(const QString& tabSeparated);
     void clearRows();
     void deleteSelectedRows();
 

@@ -300,10 +300,10 @@ void frmCardioLog::showCalories(std::optional<double> calories)
 void frmCardioLog::fpDistance_Validate()
 {
     const QString text = m_ui->fpDistance->text();
-    if (text.isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         return;
     }
-    if (modVtrUtility::readNumber(text)) {
+    if (ActivityNumbers::miles(text)) {
         m_status->setText(kPressCalc);
         return;
     }
@@ -321,10 +321,11 @@ LoggedActivity frmCardioLog::entry() const
     activity.notes = m_ui->txtNotes->toPlainText();
     activity.calories = m_calories;
     activity.met = modVtrUtility::readNumber(m_ui->fpmets->text()).value_or(0);
-    activity.distance = modVtrUtility::readNumber(m_ui->fpDistance->text()).value_or(0);
+    activity.distance = ActivityNumbers::miles(m_ui->fpDistance->text()).value_or(0);
     activity.rpe = m_ui->cboIntensity->currentText().toInt();
     activity.options = m_ui->txtOption->text();
-    activity.averageHeartRate = m_ui->fpAvgHeartRate->text().trimmed().toInt();
+    activity.averageHeartRate = static_cast<int>(
+        modVtrUtility::readTyped(m_ui->fpAvgHeartRate->text(), modVtrUtility::NumberRange::integer16()).value);
     activity.weight = m_weight;
     return activity;
 }
@@ -335,8 +336,15 @@ void frmCardioLog::imgSaveTest_Click()
     m_status->setText(QStringLiteral("Record saved....."));
     // Leaving the Miles box checks it; so does a distance that never had the focus.
     m_leaveChecks->park(m_ui->picCurserPark);
-    if (!m_ui->fpDistance->text().isEmpty() && !modVtrUtility::readNumber(m_ui->fpDistance->text())) {
+    // A distance that is no number is emptied and refused, and nothing is stored.
+    if (!m_ui->fpDistance->text().trimmed().isEmpty() && !ActivityNumbers::miles(m_ui->fpDistance->text())) {
         fpDistance_Validate();
+        return;
+    }
+    const QString refused = ActivityNumbers::refusal(m_ui->fpmets->text(), m_ui->fpAvgHeartRate->text());
+    if (!refused.isEmpty()) {
+        m_status->setText(refused);
+        return;
     }
     if (m_ui->cboActivity->currentText().isEmpty()) {
         m_status->setText(QStringLiteral("Enter an activity in the activity drop down"));

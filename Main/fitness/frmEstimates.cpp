@@ -14,6 +14,7 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
+#include "core/Helpers.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -148,11 +149,12 @@ void frmEstimates::imgCalculate_Click()
         m_status->setText(QStringLiteral("Please select a number from the reps drop down"));
         return;
     }
-    if (!m_ui->fpEstimates->isFilled()) {
+    const std::optional<double> weight = modVtrUtility::readNumber(m_ui->fpEstimates->value());
+    if (!m_ui->fpEstimates->isFilled() || !weight) {
         m_status->setText(QStringLiteral("Please enter a weight..."));
         return;
     }
-    m_ui->lblMaxCalc->setText(QString::number(MaxWeights::oneRepMax(*reps, m_ui->fpEstimates->value().toDouble())));
+    m_ui->lblMaxCalc->setText(QString::number(MaxWeights::oneRepMax(*reps, *weight)));
     m_status->setText(QStringLiteral("Press the save button to save this test.  "));
 }
 

@@ -15,6 +15,7 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
+#include "core/Helpers.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -28,6 +29,17 @@ namespace {
 const QString kModule = QStringLiteral("frmHeartRate");
 const QString kSaved = QStringLiteral("Record saved Successfully. Press 'New' to add a new record.......");
 const QString kCalculated = QStringLiteral("Press the save button to save this record");
+
+// The whole number a filled digit box holds; nothing for an empty box or digits that spell none.
+std::optional<double> number(const MaskedBox* box)
+{
+    if (!box->isFilled()) {
+        return std::nullopt;
+    }
+    const modVtrUtility::TypedNumber typed =
+        modVtrUtility::readTyped(box->value(), modVtrUtility::NumberRange::integer32());
+    return typed.isNumber() ? std::optional<double>(typed.value) : std::nullopt;
+}
 
 constexpr int Reserve = 0;
 constexpr int PercentMax = 1;
@@ -237,11 +249,12 @@ void frmHeartRate::cmdCalculate_Click(int index)
     ErrorFrame frame(kModule, QStringLiteral("cmdCalculate_Click"));
     frame.run([&] {
         if (index == Reserve) {
-            if (ui.txtResAge->isFilled() && ui.txtResIntensity->isFilled() && ui.txtResRestingHr->isFilled()) {
-                const int age = ui.txtResAge->value().toInt();
-                const int resting = ui.txtResRestingHr->value().toInt();
+            const std::optional<double> age = number(ui.txtResAge);
+            const std::optional<double> resting = number(ui.txtResRestingHr);
+            const std::optional<double> intensity = number(ui.txtResIntensity);
+            if (age && resting && intensity) {
                 const std::optional<TargetHeartRate::Range> range =
-                    TargetHeartRate::reserve(age, resting, ui.txtResIntensity->value().toDouble());
+                    TargetHeartRate::reserve(static_cast<int>(*age), static_cast<int>(*resting), *intensity);
                 if (range) {
                     ui.lblResTarget->setText(QString::number(range->target));
                     ui.lblSixtyPercent->setText(QString::number(range->lower));
@@ -261,9 +274,11 @@ void frmHeartRate::cmdCalculate_Click(int index)
                 control->setEnabled(true);
             }
         } else if (index == PercentMax) {
-            if (ui.txtMaxAge->isFilled() && ui.txtMaxPercent->isFilled()) {
-                ui.lblMaxTarget->setText(QString::number(TargetHeartRate::percentOfMaximum(
-                    ui.txtMaxAge->value().toInt(), ui.txtMaxPercent->value().toDouble())));
+            const std::optional<double> age = number(ui.txtMaxAge);
+            const std::optional<double> percent = number(ui.txtMaxPercent);
+            if (age && percent) {
+                ui.lblMaxTarget->setText(
+                    QString::number(TargetHeartRate::percentOfMaximum(static_cast<int>(*age), *percent)));
                 m_status->setText(kCalculated);
             } else {
                 m_status->setText(QStringLiteral("Enter age and intensity. Then press calculate. "));

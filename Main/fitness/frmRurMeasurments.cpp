@@ -298,7 +298,7 @@ void frmRurMeasurments::selectOption(int index)
 
 void frmRurMeasurments::txtMeasurments_Change(QLineEdit* box)
 {
-    if (!box->text().isEmpty() && !modVtrUtility::CheckNumeric(box->text())) {
+    if (!box->text().isEmpty() && !GirthBoxes::number(box->text())) {
         box->clear();
     }
 }

@@ -1,5 +1,6 @@
 #include "Helpers.h"
 
+#include "AppError.h"
 #include "Deliverable.h"
 #include "ErrorFrame.h"
 
@@ -9,6 +10,7 @@
 #include <QNetworkInterface>
 
 #include <cmath>
+#include <limits>
 
 namespace Korvane::modVtrUtility {
 
@@ -52,15 +54,91 @@ bool CheckNumeric(const QVariant& value)
     return readNumber(value.toString()).has_value();
 }
 
-std::optional<double> readNumber(const QString& text)
+NumberRange NumberRange::finite()
+{
+    return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+}
+
+NumberRange NumberRange::single()
+{
+    return {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+}
+
+NumberRange NumberRange::integer16()
+{
+    return {std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), true};
+}
+
+NumberRange NumberRange::integer32()
+{
+    return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), true};
+}
+
+TypedNumber readTyped(const QString& text, const NumberRange& range)
 {
     const QString trimmed = text.trimmed();
-    bool ok = false;
-    double number = QLocale().toDouble(trimmed, &ok);
-    if (!ok) {
-        number = QLocale::c().toDouble(trimmed, &ok);
+    if (trimmed.isEmpty()) {
+        return {TypedNumber::Verdict::Blank, 0};
     }
-    return ok ? std::optional<double>(number) : std::nullopt;
+    // A number too large for a double reads as refused with an infinite value; NaN and the
+    // infinities, which the locales read, are no value of any column either.
+    bool tooLarge = false;
+    std::optional<double> number;
+    for (const QLocale& locale : {QLocale(), QLocale::c()}) {
+        bool ok = false;
+        const double read = locale.toDouble(trimmed, &ok);
+        if (ok) {
+            number = read;
+            break;
+        }
+        tooLarge = tooLarge || std::isinf(read);
+    }
+    if (!number && !tooLarge) {
+        return {TypedNumber::Verdict::NotANumber, 0};
+    }
+    if (!number || !std::isfinite(*number) || *number < range.minimum || *number > range.maximum) {
+        return {TypedNumber::Verdict::OutOfRange, 0};
+    }
+    if (range.whole && std::trunc(*number) != *number) {
+        return {TypedNumber::Verdict::NotWhole, 0};
+    }
+    return {TypedNumber::Verdict::Number, *number == 0 ? 0.0 : *number};
+}
+
+QString refusal(const TypedNumber& typed, const QString& field, const NumberRange& range, bool required)
+{
+    switch (typed.verdict) {
+    case TypedNumber::Verdict::Number:
+        return {};
+    case TypedNumber::Verdict::Blank:
+        return required ? QStringLiteral("%1 must be filled in.").arg(field) : QString();
+    case TypedNumber::Verdict::NotANumber:
+        return QStringLiteral("%1 must be a number.").arg(field);
+    case TypedNumber::Verdict::NotWhole:
+        return QStringLiteral("%1 must be a whole number.").arg(field);
+    case TypedNumber::Verdict::OutOfRange:
+        break;
+    }
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("%1 must be a number from %2 to %3.")
+        .arg(field, locale.toString(range.minimum, 'g', 10), locale.toString(range.maximum, 'g', 10));
+}
+
+double requireNumber(const QString& text, const QString& field, const NumberRange& range)
+{
+    const TypedNumber typed = readTyped(text, range);
+    const QString problem = refusal(typed, field, range, true);
+    if (!problem.isEmpty()) {
+        throw AppError(ErrorNumber::UnexpectedFailure, problem);
+    }
+    return typed.value;
+}
+
+std::optional<double> readNumber(const QString& text)
+{
+    const TypedNumber typed = readTyped(text);
+    return typed.isNumber() ? std::optional<double>(typed.value) : std::nullopt;
 }
 
 } // namespace Korvane::modVtrUtility

@@ -18,9 +18,51 @@ float RoundValue(double value, int decimals);
 // True when the value holds a number type (not a text that reads as one).
 bool isNumberType(const QVariant& value);
 
+// The values a typed number may take: a column's range, or the limits of what the entry means.
+struct NumberRange
+{
+    double minimum;
+    double maximum;
+    bool whole = false; // only whole numbers
+
+    static NumberRange finite();    // any finite number (a double column)
+    static NumberRange single();    // a single-precision column
+    static NumberRange integer16(); // whole numbers of 16 bits
+    static NumberRange integer32(); // whole numbers of 32 bits
+};
+
+// What a person typed, read as a number. This is the one place user text becomes a number: the
+// user's locale form ("1,5" in a German locale) or the "." form, blanks around allowed, and nothing
+// else: no NaN, no infinity, no hexadecimal, nothing after the number, and no value outside the
+// range. A negative zero reads as 0.
+struct TypedNumber
+{
+    enum class Verdict
+    {
+        Number,
+        Blank,
+        NotANumber,
+        OutOfRange,
+        NotWhole
+    };
+
+    Verdict verdict = Verdict::Blank;
+    double value = 0; // the number when the verdict is Number
+
+    bool isNumber() const { return verdict == Verdict::Number; }
+};
+TypedNumber readTyped(const QString& text, const NumberRange& range = NumberRange::finite());
+
+// Why a field's text is refused, naming the field; an empty text when it is accepted. A blank text
+// is accepted unless the field requires a value.
+QString refusal(const TypedNumber& typed, const QString& field, const NumberRange& range, bool required);
+
+// The number of a field's text; throws AppError with the refusal's message when it is refused.
+double requireNumber(const QString& text, const QString& field, const NumberRange& range);
+
 // True for a number, or a text the user's locale (or the C locale) reads as one, blanks allowed.
 bool CheckNumeric(const QVariant& value);
-// The number such a text spells; nothing for a text that is none.
+// The number such a text spells (a finite one); nothing for a text that is none.
 std::optional<double> readNumber(const QString& text);
 
 } // namespace Korvane::modVtrUtility

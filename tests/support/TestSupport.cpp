@@ -16,9 +16,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+
+#include <cmath>
 
 namespace Korvane::Testing {
 
@@ -237,6 +240,86 @@ void refusePromptsAndShutdowns()
 {
     refuseUnexpectedPrompts();
     Shutdown::setHandler([] {});
+}
+
+QList<TypedText> hostileNumbers()
+{
+    const QLocale locale;
+    return {
+        {"garbage after", QStringLiteral("12abc"), std::nullopt},
+        {"NaN", QStringLiteral("NaN"), std::nullopt},
+        {"nan", QStringLiteral("nan"), std::nullopt},
+        {"inf", QStringLiteral("inf"), std::nullopt},
+        {"-inf", QStringLiteral("-inf"), std::nullopt},
+        {"beyond a double", QStringLiteral("1e309"), std::nullopt},
+        {"below 32 bits", QStringLiteral("-2147483649"), -2147483649.0},
+        {"1e20", QStringLiteral("1e20"), 1e20},
+        {"empty", QString(), std::nullopt, true},
+        {"blank", QStringLiteral(" "), std::nullopt, true},
+        {"negative zero", QStringLiteral("-0"), 0.0},
+        {"exponent", QStringLiteral("1e5"), 1e5},
+        {"hexadecimal", QStringLiteral("0x10"), std::nullopt},
+        {"Arabic-Indic digits", QStringLiteral("\u0661\u0662"), std::nullopt},
+        {"400 digits", QString(400, QLatin1Char('9')), std::nullopt},
+        {"blank after", QStringLiteral("12 "), 12.0},
+        {"locale separator", locale.toString(12.5), 12.5},
+        {"point form", QStringLiteral("12.5"), 12.5},
+    };
+}
+
+QVariant storedFor(const NumberColumn& column, const TypedText& typed)
+{
+    if (typed.blank) {
+        return column.blank ? QVariant(*column.blank) : QVariant();
+    }
+    if (!typed.means || *typed.means < column.minimum || *typed.means > column.maximum ||
+        (column.whole && std::trunc(*typed.means) != *typed.means)) {
+        return {};
+    }
+    if (column.zeroAsNull && *typed.means == 0) {
+        return QString();
+    }
+    return *typed.means;
+}
+
+void addHostileNumberRows(const QList<QPair<const char*, NumberColumn>>& boxes)
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("stored"); // invalid: refused
+    for (int b = 0; b < boxes.size(); ++b) {
+        for (const TypedText& typed : hostileNumbers()) {
+            QTest::addRow("%s: %s", boxes.at(b).first, typed.name)
+                << b << typed.text << storedFor(boxes.at(b).second, typed);
+        }
+    }
+}
+
+void verifyStoredNumber(const QString& table, const QString& column, const NumberColumn& limits, const QVariant& stored,
+                        const QString& message)
+{
+    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT %1, typeof(%1) FROM %2").arg(column, table));
+    QList<QVariant> values;
+    while (rows.next()) {
+        values << rows.value(0);
+        // A number column holds a number or a null, never the text typed.
+        QVERIFY2(rows.value(1).toString() != QLatin1String("text"), qPrintable(rows.value(0).toString()));
+    }
+    if (!stored.isValid()) {
+        QVERIFY2(!message.isEmpty(), "a refusal says why");
+        QVERIFY2(values.isEmpty(), qPrintable(values.value(0).toString()));
+        return;
+    }
+    QCOMPARE(values.size(), 1);
+    const QVariant value = values.constFirst();
+    if (stored.typeId() == QMetaType::QString) {
+        QVERIFY(value.isNull());
+        return;
+    }
+    const double number = value.toDouble();
+    QVERIFY(std::isfinite(number));
+    QVERIFY(number >= limits.minimum && number <= limits.maximum);
+    QCOMPARE(number, stored.toDouble());
 }
 
 } // namespace Korvane::Testing

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QListWidget;
 class QWidget;
@@ -130,5 +131,50 @@ void helpPressColumns();
 // Presses the current row's button on its control of the window: the menu that popped up, and the
 // one the row expects (window tests only).
 QPair<QString, QString> pressForHelp(const QObject* window);
+
+// Hostile texts for number boxes, each with the number it means in the user's locale (none: no
+// number at all, or one beyond every column).
+struct TypedText
+{
+    const char* name;
+    QString text;
+    std::optional<double> means;
+    bool blank = false;
+};
+QList<TypedText> hostileNumbers();
+
+// What a number box's column holds: its limits, what a blank box stores (nothing: a blank is
+// refused), and whether a zero is stored as null.
+struct NumberColumn
+{
+    double minimum;
+    double maximum;
+    bool whole;
+    std::optional<double> blank;
+    bool zeroAsNull = false;
+};
+
+// The value the column must hold after a save of the text: an invalid QVariant when the save must
+// be refused, an empty text for a null.
+QVariant storedFor(const NumberColumn& column, const TypedText& typed);
+
+// Adds to the running _data function the columns "box" (an index into `boxes`), "text" and
+// "stored" (storedFor's value), one row for each box and hostile text.
+void addHostileNumberRows(const QList<QPair<const char*, NumberColumn>>& boxes);
+// The same for a table of boxes, each with a `name` and its column's `limits`.
+template <class Boxes> void addHostileNumberRows(const Boxes& boxes)
+{
+    QList<QPair<const char*, NumberColumn>> columns;
+    for (const auto& box : boxes) {
+        columns.append({box.name, box.limits});
+    }
+    addHostileNumberRows(columns);
+}
+
+// Checks the one value stored in `table`.`column` after a save: with `stored` invalid, that nothing
+// was stored and that `message` says why; otherwise that the value is stored, as a number (or a
+// null), finite and within the column's limits.
+void verifyStoredNumber(const QString& table, const QString& column, const NumberColumn& limits, const QVariant& stored,
+                        const QString& message);
 
 } // namespace Korvane::Testing

@@ -40,13 +40,7 @@ int target(Method method, const HeartRateTest& test, double intensity)
 
 std::optional<double> intensityOf(const QString& text)
 {
-    bool ok = false;
-    const double local = QLocale().toDouble(text.trimmed(), &ok);
-    if (ok) {
-        return local;
-    }
-    const double plain = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? std::optional<double>(plain) : std::nullopt;
+    return modVtrUtility::readNumber(text);
 }
 
 std::optional<HeartRateTest> newestTest(const QSqlDatabase& db, Method method, qint32 user)

@@ -1,5 +1,7 @@
 #include "PercentCalculator.h"
 
+#include "core/Helpers.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -8,13 +10,8 @@ namespace {
 
 std::optional<double> boxValue(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const int value = trimmed.toInt(&ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return static_cast<double>(value);
+    const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(text, modVtrUtility::NumberRange::integer32());
+    return typed.isNumber() ? std::optional<double>(typed.value) : std::nullopt;
 }
 
 } // namespace

@@ -134,9 +134,7 @@ const std::vector<ValueList>& inventory()
 // The number a text spells, in the user's locale or the C locale.
 double numberOf(const QString& text)
 {
-    bool ok = false;
-    const double number = QLocale().toDouble(text.trimmed(), &ok);
-    return ok ? number : QLocale::c().toDouble(text.trimmed());
+    return modVtrUtility::readNumber(text).value_or(0);
 }
 
 // How a stored value is listed.

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace Korvane {
 namespace {
 
@@ -22,8 +24,11 @@ QString weekdayOf(const QDate& date)
     return QLocale::c().dayName(date.dayOfWeek());
 }
 
+// The numbers a number column's cell may hold: fractions allowed, within the 32-bit range.
+const modVtrUtility::NumberRange kCellNumbers{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+
 // What a cell is stored as: a blank cell as the column's empty value, a number column's number as a
-// number, anything else as the cell holds it.
+// number (any other text in it is refused, naming the column), anything else as the cell holds it.
 QVariant storedCell(const GridColumn& column, const QString& cell)
 {
     if (isBlankCell(cell)) {
@@ -33,15 +38,11 @@ QVariant storedCell(const GridColumn& column, const QString& cell)
         return column.number || column.blankAsZero ? QVariant(0) : QVariant(QString());
     }
     if (column.number) {
-        bool ok = false;
-        const double number = QLocale::c().toDouble(cell.trimmed(), &ok);
-        if (ok) {
-            return number;
+        // Blanks alone are a blank cell too.
+        if (cell.trimmed().isEmpty()) {
+            return 0;
         }
-        const double local = QLocale().toDouble(cell.trimmed(), &ok);
-        if (ok) {
-            return local;
-        }
+        return modVtrUtility::requireNumber(cell, QString::fromLatin1(column.caption).trimmed(), kCellNumbers);
     }
     return cell;
 }

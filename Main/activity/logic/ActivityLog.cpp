@@ -161,4 +161,24 @@ QString ActivityLogStore::timeText(const QTime& time)
     return QLocale().toString(time, QStringLiteral("hh:mm AP"));
 }
 
+namespace ActivityNumbers {
+
+std::optional<double> miles(const QString& text)
+{
+    const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(text, modVtrUtility::NumberRange::single());
+    return typed.isNumber() ? std::optional<double>(typed.value) : std::nullopt;
+}
+
+QString refusal(const QString& met, const QString& averageHeartRate)
+{
+    if (!modVtrUtility::readNumber(met) && !met.trimmed().isEmpty()) {
+        return QStringLiteral("Met value must be numeric.");
+    }
+    const modVtrUtility::NumberRange rates = modVtrUtility::NumberRange::integer16();
+    return modVtrUtility::refusal(modVtrUtility::readTyped(averageHeartRate, rates),
+                                  QStringLiteral("Average heart rate"), rates, false);
+}
+
+} // namespace ActivityNumbers
+
 } // namespace Korvane

@@ -74,4 +74,15 @@ private:
     QSqlDatabase m_db;
 };
 
+// The numbers typed into the activity window's boxes.
+namespace ActivityNumbers {
+
+// The miles typed: a number a single-precision column holds; nothing for any other text.
+std::optional<double> miles(const QString& text);
+// Why the MET and the average heart rate typed are refused; empty when each is blank or a number its
+// column holds (a double; a whole number of 16 bits).
+QString refusal(const QString& met, const QString& averageHeartRate);
+
+} // namespace ActivityNumbers
+
 } // namespace Korvane

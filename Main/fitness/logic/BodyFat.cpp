@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <limits>
 
 namespace Korvane::BodyFat {
 namespace {
@@ -51,14 +52,11 @@ const Coefficients& coefficients(Sex sex, Test test)
 const char* const kSumNames[SkinfoldTests]{"X1", "X2", "X3"};
 const char* const kSumColumns[SkinfoldTests]{"X1", "X3", "X4"};
 
-double numberOf(const QString& text)
-{
-    const std::optional<double> value = modVtrUtility::readNumber(text);
-    if (!value) {
-        throw AppError(ErrorNumber::UnexpectedFailure, QStringLiteral("'%1' is not a number.").arg(text));
-    }
-    return *value;
-}
+// The entries' limits: an age in whole years, a skinfold sum in millimetres, a percentage.
+const modVtrUtility::NumberRange kAge{0, std::numeric_limits<qint16>::max(), true};
+const modVtrUtility::NumberRange kSum{0, std::numeric_limits<float>::max()};
+const modVtrUtility::NumberRange kPercent{0, 100};
+using Verdict = modVtrUtility::TypedNumber::Verdict;
 
 bool isSkinfold(Test test)
 {
@@ -145,7 +143,9 @@ Calculation calculate(Sex sex, Test test, const QString& sum, const QString& age
                     .arg(QLatin1String(kSumNames[skinfoldRow(test)])),
                 {}};
     }
-    return {{}, shown(percent(sex, test, numberOf(sum), numberOf(age)))};
+    return {{},
+            shown(percent(sex, test, modVtrUtility::requireNumber(sum, QStringLiteral("Sum"), kSum),
+                          modVtrUtility::requireNumber(age, QStringLiteral("Age"), kAge)))};
 }
 
 QString afterLeaving(const QString& text)
@@ -156,7 +156,9 @@ QString afterLeaving(const QString& text)
 bool complete(const Entry& entry)
 {
     if (!isSkinfold(entry.test)) {
-        return modVtrUtility::readNumber(entry.percent).has_value();
+        // A value that reads as a number, within the range or not: the refusal tells which.
+        const Verdict verdict = modVtrUtility::readTyped(entry.percent, kPercent).verdict;
+        return verdict == Verdict::Number || verdict == Verdict::OutOfRange;
     }
     return entry.sum != QLatin1String("00.0") && entry.age != QLatin1String("00") && !entry.percent.isEmpty();
 }
@@ -172,8 +174,7 @@ QString refusal(const Entry& entry)
                 : QStringLiteral("%");
         return QStringLiteral("Please be sure there are no blank fields. ( %1 )").arg(fields);
     }
-    const std::optional<double> value = modVtrUtility::readNumber(entry.percent);
-    if (value && !(*value >= 0 && *value <= 100)) {
+    if (modVtrUtility::readTyped(entry.percent, kPercent).verdict == Verdict::OutOfRange) {
         return QStringLiteral("A body fat percentage lies between 0 and 100. Please check the values you "
                               "entered.");
     }
@@ -196,14 +197,14 @@ void Store::add(const TestOwner& owner, const Record& record, std::optional<qint
                         owner.firstName,
                         SystemFormats::isoDate(record.date),
                         minute.toString(QStringLiteral("HH:mm:ss")),
-                        numberOf(entry.age),
-                        numberOf(entry.percent),
+                        modVtrUtility::requireNumber(entry.age, QStringLiteral("Age"), kAge),
+                        modVtrUtility::requireNumber(entry.percent, QStringLiteral("Body fat"), kPercent),
                         static_cast<int>(entry.test),
                         cutText(record.notes, NotesLength),
                         testName(entry.test)};
     if (isSkinfold(entry.test)) {
         columns << QLatin1String(kSumColumns[skinfoldRow(entry.test)]);
-        values << numberOf(entry.sum);
+        values << modVtrUtility::requireNumber(entry.sum, QStringLiteral("Sum"), kSum);
     }
     QStringList marks;
     for (QString& column : columns) {

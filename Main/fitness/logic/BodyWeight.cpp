@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <limits>
 
 namespace Korvane::BodyWeight {
 namespace {
@@ -87,10 +88,10 @@ bool meets(Condition condition, const QString& text)
     case Condition::Empty:
         return text.isEmpty();
     case Condition::Numeric:
-        return modVtrUtility::CheckNumeric(text);
+        return amount(text).has_value();
     case Condition::NumericBelow100: {
-        const std::optional<double> value = modVtrUtility::readNumber(text);
-        return modVtrUtility::CheckNumeric(text) && value && *value < 100;
+        const std::optional<double> value = amount(text);
+        return value && *value < 100;
     }
     case Condition::Otherwise:
         break;
@@ -98,13 +99,13 @@ bool meets(Condition condition, const QString& text)
     return true;
 }
 
-double numberOf(const QString& text)
+// What the boxes take as a number, and what a save stores: never a negative amount.
+const modVtrUtility::NumberRange kTyped = modVtrUtility::NumberRange::single();
+const modVtrUtility::NumberRange kAmounts{0, std::numeric_limits<float>::max()};
+
+double numberOf(const QString& text, const char* field)
 {
-    const std::optional<double> value = modVtrUtility::readNumber(text);
-    if (!value || text.trimmed().isEmpty()) {
-        throw AppError(ErrorNumber::UnexpectedFailure, QStringLiteral("'%1' is not a number.").arg(text));
-    }
-    return *value;
+    return modVtrUtility::requireNumber(text, QLatin1String(field), kAmounts);
 }
 
 QString storedTime(const QTime& time)
@@ -145,6 +146,12 @@ const QString kTargets = QStringLiteral("Target_Weight");
 const QString kIdeal = QStringLiteral("Relative_Weight");
 
 } // namespace
+
+std::optional<double> amount(const QString& text)
+{
+    const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(text, kTyped);
+    return typed.isNumber() ? std::optional<double>(typed.value) : std::nullopt;
+}
 
 std::optional<float> targetWeight(double pounds, double percent, double desired)
 {
@@ -220,7 +227,7 @@ std::optional<QString> Store::standingTarget(qint32 user) const
 
 void Store::addWeight(const TestOwner& owner, const LogEntry& entry, std::optional<qint64> replacing)
 {
-    const double pounds = numberOf(entry.pounds);
+    const double pounds = numberOf(entry.pounds, "Weight");
     Transaction transaction(m_db);
     UserPresence::require(m_db, owner.user);
     const QVariant target = Sql::scalar(QStringLiteral("SELECT Weight_Target FROM BodyWeight_Log WHERE "
@@ -240,7 +247,7 @@ void Store::addWeight(const TestOwner& owner, const LogEntry& entry, std::option
 
 TargetSaved Store::setTarget(const TestOwner& owner, const LogEntry& entry, const QString& target)
 {
-    const double pounds = numberOf(target);
+    const double pounds = numberOf(target, "Target weight");
     Transaction transaction(m_db);
     UserPresence::require(m_db, owner.user);
     TargetSaved saved;
@@ -265,8 +272,9 @@ TargetSaved Store::setTarget(const TestOwner& owner, const LogEntry& entry, cons
 void Store::addTargetCalculation(const TestOwner& owner, const TargetCalculation& calculation,
                                  std::optional<qint64> replacing)
 {
-    const QVariantList numbers{numberOf(calculation.pounds), numberOf(calculation.desired),
-                               numberOf(calculation.percent), numberOf(calculation.target)};
+    const QVariantList numbers{
+        numberOf(calculation.pounds, "Weight"), numberOf(calculation.desired, "Desired body fat"),
+        numberOf(calculation.percent, "Body fat"), numberOf(calculation.target, "Target weight")};
     Transaction transaction(m_db);
     UserPresence::require(m_db, owner.user);
     removeReplaced(m_db, kTargets, QStringLiteral("Target_Id"), QStringLiteral("Target_TraineeId"), replacing,
@@ -295,10 +303,10 @@ void Store::addIdealResult(const TestOwner& owner, const IdealResult& result, st
                         owner.lastName,
                         SystemFormats::isoDate(result.date),
                         storedTime(result.time),
-                        numberOf(result.pounds),
-                        numberOf(result.height),
-                        numberOf(result.lower),
-                        numberOf(result.upper),
+                        numberOf(result.pounds, "Weight"),
+                        numberOf(result.height, "Height"),
+                        numberOf(result.lower, "Lower weight"),
+                        numberOf(result.upper, "Upper weight"),
                         result.frame,
                         cutText(result.notes, NotesLength)};
     if (result.sex) {

@@ -20,6 +20,10 @@ namespace Korvane::BodyWeight {
 inline constexpr const char* TargetHint = "Fill in the %BF,  %BFD,  and Weight. Then press calc. ";
 inline constexpr const char* IdealHint = "Fill in the Height, Weight, and Frame Type. Then press calc. ";
 
+// A typed weight, height or percentage: a number a single-precision column holds. A save refuses a
+// negative one.
+std::optional<double> amount(const QString& text);
+
 // The target body weight of a present weight and present and desired body-fat percentages: the
 // lean weight over the desired lean share, rounded half up to one decimal. Nothing for a desired
 // percentage of 100 or more, which leaves no lean share.

@@ -149,7 +149,7 @@ Step subjectSex(const TestSubject& subject)
 
 bool filled(const QString& text)
 {
-    return !text.trimmed().isEmpty() && modVtrUtility::CheckNumeric(text);
+    return amount(text).has_value();
 }
 
 bool blank(const QString& text)
@@ -327,9 +327,7 @@ Steps calculateTarget(const QString& percent, const QString& desired, const QStr
 {
     const bool complete = filled(percent) && filled(desired) && filled(pounds);
     const std::optional<float> target =
-        complete ? targetWeight(*modVtrUtility::readNumber(pounds), *modVtrUtility::readNumber(percent),
-                                *modVtrUtility::readNumber(desired))
-                 : std::nullopt;
+        complete ? targetWeight(*amount(pounds), *amount(percent), *amount(desired)) : std::nullopt;
     if (!target) {
         const QString message = QStringLiteral("Please be sure that % BF, % Desired and Weight are filled out.");
         return {status(kCalculating), dialogue(message), said(C::Status, message)};
@@ -349,7 +347,7 @@ Steps calculateIdeal(std::optional<int> gender, const QString& height, const QSt
                 status("Please be sure that height, weight, and frame size are filled out")};
     }
     const QString sex = *gender == 0 ? QStringLiteral("Male") : QStringLiteral("Female");
-    const IdealRange range = idealRange(frame, sex, *modVtrUtility::readNumber(height));
+    const IdealRange range = idealRange(frame, sex, *amount(height));
     Steps steps = Steps{status(kCalculating)} + showRange(range);
     if (range.outcome != IdealOutcome::NotListed) {
         steps << status(kAddNotes);

@@ -3,6 +3,7 @@
 #include "fitness/logic/StoredTests.h"
 
 #include "core/Database.h"
+#include "core/Helpers.h"
 #include "core/SystemFormats.h"
 #include "core/TextCut.h"
 
@@ -41,12 +42,12 @@ QString ageText(int age)
 
 namespace {
 
-// A whole-number text of the window as stored: a number, or null when it reads as none.
-QVariant whole(const QString& text)
+// A whole-number text of the window as stored; a text that is no whole number of 32 bits is
+// refused with a message naming the field.
+QVariant whole(const QString& text, const char* field)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? QVariant(value) : QVariant(QMetaType(QMetaType::Int));
+    return static_cast<qint32>(
+        modVtrUtility::requireNumber(text, QLatin1String(field), modVtrUtility::NumberRange::integer32()));
 }
 
 QString shown(const QVariant& stored)
@@ -67,8 +68,9 @@ void HeartRateStore::add(const TestOwner& owner, const ReserveTest& test, std::o
                        "Heart_Time, Heart_age, Heart_Resting, Heart_Intensity, Target_HR, Lower_Range, "
                        "Upper_Range, Heart_Notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {owner.user, owner.lastName, owner.firstName, SystemFormats::isoDate(test.date),
-         StoredTests::minuteOf(test.time), whole(test.age), whole(test.resting), whole(test.intensity),
-         whole(test.target), whole(test.lower), whole(test.upper), cutText(test.notes, NotesLength)},
+         StoredTests::minuteOf(test.time), whole(test.age, "Age"), whole(test.resting, "Resting heart rate"),
+         whole(test.intensity, "Intensity"), whole(test.target, "Target heart rate"), whole(test.lower, "Lower range"),
+         whole(test.upper, "Upper range"), cutText(test.notes, NotesLength)},
         replacing);
 }
 
@@ -79,8 +81,8 @@ void HeartRateStore::add(const TestOwner& owner, const PercentMaxTest& test, std
                                     "Heart_Date, Heart_Time, Heart_age, Heart_Intensity, Heart_Target, Heart_Notes) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {owner.user, owner.lastName, owner.firstName, SystemFormats::isoDate(test.date),
-                      StoredTests::minuteOf(test.time), whole(test.age), whole(test.intensity), whole(test.target),
-                      cutText(test.notes, NotesLength)},
+                      StoredTests::minuteOf(test.time), whole(test.age, "Age"), whole(test.intensity, "Intensity"),
+                      whole(test.target, "Target heart rate"), cutText(test.notes, NotesLength)},
                      replacing);
 }
 

@@ -40,7 +40,10 @@ const QList<Box>& boxes()
 
 std::optional<double> number(const QString& text)
 {
-    return modVtrUtility::readNumber(text);
+    // A girth is never negative.
+    const modVtrUtility::TypedNumber typed =
+        modVtrUtility::readTyped(text, {0, modVtrUtility::NumberRange::finite().maximum});
+    return typed.isNumber() ? std::optional<double>(typed.value) : std::nullopt;
 }
 
 QString text(const QVariant& stored)

@@ -42,7 +42,8 @@ constexpr int MaxLength = 4; // characters a box takes
 const QStringList& sites();
 const QList<Box>& boxes();
 
-// A box's text as a number (the user's locale, or the C locale); nothing when it is not one.
+// A box's text as a girth (the user's locale, or the C locale); nothing when it is no finite number
+// of 0 or more.
 std::optional<double> number(const QString& text);
 // A stored girth as a box shows it: the number in the user's locale, without group separators;
 // empty for a null.
