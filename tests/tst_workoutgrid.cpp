@@ -1814,6 +1814,11 @@ private slots:
             QVERIFY(view != nullptr);
             const QString caption = view->model()->headerData(0, Qt::Horizontal).toString();
             shown << caption;
+            // Dropping the list down ends the typing without picking the entry the cell holds.
+            QFocusEvent dropped(QEvent::FocusOut, Qt::PopupFocusReason);
+            QApplication::sendEvent(box->lineEdit(), &dropped);
+            QCOMPARE(grid->indexWidget(cell), box);
+            QVERIFY(grid->lastPick(column).isEmpty());
             // The open list shows its caption whole, above the edit entry and the values.
             box->showPopup();
             QVERIFY(view->header()->isVisible());

@@ -192,8 +192,11 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
-            box->setCurrentIndex(-1);
-            box->setEditText(index.data(Qt::EditRole).toString());
+            // The entry the cell holds is the current one, so that dropping the list down (which ends
+            // the text's editing) does not count as picking it.
+            const QString text = index.data(Qt::EditRole).toString();
+            box->setCurrentIndex(box->findText(text));
+            box->setEditText(text);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
