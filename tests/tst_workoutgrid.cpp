@@ -280,6 +280,15 @@ Q_DECLARE_METATYPE(Korvane::GridPurpose)
 
 namespace {
 
+// One row per kind.
+void addKinds()
+{
+    QTest::addColumn<WorkoutKind>("kind");
+    for (WorkoutKind kind : allKinds()) {
+        QTest::newRow(qPrintable(kindWord(kind))) << kind;
+    }
+}
+
 // The variants that edit a stored workout, each kind in the main program and in the design library.
 void addEditingVariants()
 {
@@ -835,13 +844,7 @@ private slots:
         QCOMPARE(rows, QStringList(2, stored));
     }
 
-    void loggingTakesOffOnlyTheScheduledWorkoutOfItsSecond_data()
-    {
-        QTest::addColumn<WorkoutKind>("kind");
-        for (WorkoutKind kind : allKinds()) {
-            QTest::newRow(qPrintable(kindWord(kind))) << kind;
-        }
-    }
+    void loggingTakesOffOnlyTheScheduledWorkoutOfItsSecond_data() { addKinds(); }
 
     void loggingTakesOffOnlyTheScheduledWorkoutOfItsSecond()
     {
@@ -1669,13 +1672,7 @@ private slots:
         QVERIFY(action(window, "mnuExit")->isEnabled());
     }
 
-    void clashWithAnotherOccurrenceOfTheKindIsRefused_data()
-    {
-        QTest::addColumn<WorkoutKind>("kind");
-        for (WorkoutKind kind : allKinds()) {
-            QTest::newRow(qPrintable(kindWord(kind))) << kind;
-        }
-    }
+    void clashWithAnotherOccurrenceOfTheKindIsRefused_data() { addKinds(); }
 
     void clashWithAnotherOccurrenceOfTheKindIsRefused()
     {
@@ -1731,13 +1728,7 @@ private slots:
                  (QStringList{"18:30:00|Bike", "18:30:00|Rower", "20:00:00|Treadmill"}));
     }
 
-    void stretchingEditingHasADeleteItemThatALoadEnables_data()
-    {
-        QTest::addColumn<WorkoutKind>("kind");
-        for (WorkoutKind kind : allKinds()) {
-            QTest::newRow(qPrintable(kindWord(kind))) << kind;
-        }
-    }
+    void stretchingEditingHasADeleteItemThatALoadEnables_data() { addKinds(); }
 
     void stretchingEditingHasADeleteItemThatALoadEnables()
     {
