@@ -2,6 +2,7 @@
 # Takes pictures of windows under a real X server (Xvfb), for checking their layout:
 #   scripts/screenshot-main.sh [OUTPUT.png] [WINDOW]       one window (the main window by default)
 #   scripts/screenshot-main.sh FOLDER WINDOW WINDOW...     several, in turn, as FOLDER/WINDOW.png
+#   scripts/screenshot-main.sh FOLDER grid-lists            every grid kind and purpose with a list open
 # The window names are those tools/screenshot.cpp compares its argument with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,12 @@ output=$(realpath -m "${1:-build/main-window.png}")
 shift || true
 windows=("$@")
 [ ${#windows[@]} -eq 0 ] && windows=(main)
+if [ "${windows[*]}" = grid-lists ]; then
+    windows=()
+    for kind in weights cardio stretching; do
+        windows+=("$kind-list" "$kind-edit-list" "$kind-design-list")
+    done
+fi
 if ! command -v xvfb-run >/dev/null 2>&1; then
     SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,6 +40,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QTreeView>
 
 #include <limits>
 
@@ -282,6 +284,15 @@ Q_DECLARE_METATYPE(Korvane::WorkoutKind)
 Q_DECLARE_METATYPE(Korvane::GridPurpose)
 
 namespace {
+
+// One row per kind.
+void addKinds()
+{
+    QTest::addColumn<WorkoutKind>("kind");
+    for (WorkoutKind kind : allKinds()) {
+        QTest::newRow(qPrintable(kindWord(kind))) << kind;
+    }
+}
 
 // The variants that edit a stored workout, each kind in the main program and in the design library.
 void addEditingVariants()
@@ -724,7 +735,7 @@ private slots:
         }
     }
 
-    void gridOfEmptyRowsIsRefusedWhateverTheListLastHeld()
+    void loneRowWithoutExerciseIsRefusedWhateverTheListLastHeldAndTwoBlankRowsAreStored()
     {
         frmExersiseGrid* window = openGrid();
         window->LoadSelectedWeightWorkout(QStringLiteral("Power"), QStringLiteral("Other"), QStringLiteral("Day B"),
@@ -734,12 +745,20 @@ private slots:
         grid->pick(0, 0, QStringLiteral("Squat"));
         QCOMPARE(grid->lastPick(0), QStringLiteral("Squat"));
         grid->setCell(0, 0, QString());
-        grid->addRow(QStringLiteral("****edit****\t\t\t\t\t\t\t"));
+        grid->setCell(0, 1, QStringLiteral("3"));
         const QByteArray before = Testing::databaseDigest();
         window->mnuSave_Click();
         QCOMPARE(window->statusText(),
                  QStringLiteral("There must be at lease one exercise in the routine to save it. "));
         QCOMPARE(Testing::databaseDigest(), before);
+
+        grid->setCell(0, 1, QString());
+        grid->addRow(QStringLiteral("****edit****\t\t\t\t\t\t\t"));
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        QCOMPARE(column(QStringLiteral("SELECT Exersise_Name, Exersise_Sets, Exersise_Reps, Exersise_Weight, "
+                                       "quote(Exersise_Tempo), Exersise_Rest, Exersise_Max FROM ExersiseLog")),
+                 (QStringList(2, QStringLiteral("NO EXERCISE|0|0|0|''|0|0"))));
     }
 
     void loggedWorkoutIsEditedUnderTheUserItWasStoredFor()
@@ -827,14 +846,15 @@ private slots:
 
     // The store
 
-    void storeRefusesRowsWithNothingToStore_data()
+    void storeRefusesARoutineWithoutExercise_data()
     {
         QTest::addColumn<GridRows>("rows");
         QTest::newRow("no rows") << GridRows{};
-        QTest::newRow("blank and edit entries") << GridRows{{"", " ", "****edit****"}, {"****edit****"}};
+        QTest::newRow("one row, values only") << GridRows{{"", "3", "8"}};
+        QTest::newRow("one row, edit entry") << GridRows{{"****edit****", "3"}};
     }
 
-    void storeRefusesRowsWithNothingToStore()
+    void storeRefusesARoutineWithoutExercise()
     {
         QFETCH(GridRows, rows);
         WorkoutToSave workout = workoutAt(kTime, QString());
@@ -842,6 +862,82 @@ private slots:
         const QByteArray before = Testing::databaseDigest();
         QCOMPARE(store().save(workout, nextId), SaveOutcome::NoExercise);
         QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void blankRowsAreStoredAsNoExercise_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<GridPurpose>("purpose");
+        QTest::addColumn<QString>("stored");
+        const QString weights = QStringLiteral("NO EXERCISE|0|0|0||0|0");
+        const QString cardio = QStringLiteral("NO EXERCISE|0|0|0||0");
+        const QString stretching = QStringLiteral("NO EXERCISE|0|0|0|0");
+        QTest::newRow("weights logged") << WorkoutKind::Weights << GridPurpose::Entry << weights;
+        QTest::newRow("weights scheduled") << WorkoutKind::Weights << GridPurpose::ScheduleEdit << weights;
+        QTest::newRow("weights design") << WorkoutKind::Weights << GridPurpose::Design << weights;
+        QTest::newRow("cardio logged") << WorkoutKind::Cardio << GridPurpose::Entry << cardio;
+        // A scheduled cardio workout stores blank options as 0.
+        QTest::newRow("cardio scheduled")
+            << WorkoutKind::Cardio << GridPurpose::ScheduleEdit << QStringLiteral("NO EXERCISE|0|0|0|0|0");
+        QTest::newRow("cardio design") << WorkoutKind::Cardio << GridPurpose::Design << cardio;
+        QTest::newRow("stretching logged") << WorkoutKind::Stretching << GridPurpose::Entry << stretching;
+        QTest::newRow("stretching scheduled") << WorkoutKind::Stretching << GridPurpose::ScheduleEdit << stretching;
+        QTest::newRow("stretching design") << WorkoutKind::Stretching << GridPurpose::Design << stretching;
+    }
+
+    void blankRowsAreStoredAsNoExercise()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(GridPurpose, purpose);
+        QFETCH(QString, stored);
+        const GridKind& grid = *GridKind::of(kind);
+        const int columns = static_cast<int>(grid.columns.size());
+        WorkoutToSave workout = workoutAt(QTime(7, 0), QString());
+        workout.key.names.workout = QStringLiteral("Blank");
+        workout.designId = kDesignId;
+        QStringList edit(columns, QString());
+        edit[0] = QStringLiteral("****edit****");
+        workout.rows = {QStringList(columns, QString()), edit};
+        const WorkoutStore store = storeOf(kind);
+        const SaveOutcome outcome = purpose == GridPurpose::Entry ? store.save(workout, nextId)
+                                    : purpose == GridPurpose::ScheduleEdit
+                                        ? store.saveOccurrence(workout, [] { return 999; })
+                                        : store.saveDesign(workout);
+        QCOMPARE(outcome, SaveOutcome::Saved);
+
+        const WorkoutTable& table = purpose == GridPurpose::Entry          ? grid.log
+                                    : purpose == GridPurpose::ScheduleEdit ? grid.schedule
+                                                                           : grid.design;
+        QStringList cells;
+        for (const char* cell : table.exerciseColumns) {
+            cells << QStringLiteral("COALESCE(%1, 'NULL')").arg(QLatin1String(cell));
+        }
+        const QStringList rows =
+            column(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'Blank'")
+                       .arg(cells.join(QStringLiteral(", ")), QLatin1String(table.table), QLatin1String(table.name)));
+        QCOMPARE(rows, QStringList(2, stored));
+    }
+
+    void loggingTakesOffOnlyTheScheduledWorkoutOfItsSecond_data() { addKinds(); }
+
+    void loggingTakesOffOnlyTheScheduledWorkoutOfItsSecond()
+    {
+        QFETCH(WorkoutKind, kind);
+        fillFixtureOf(kind);
+        // The same workout scheduled once more, one second later.
+        const WorkoutTable& schedule = GridKind::of(kind)->schedule;
+        Sql::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9, %10) VALUES "
+                                 "(6000, 'Strength', 'Spring Base', 'Day A', 7, 7, '2024-03-05', '18:30:01', 'Late')")
+                      .arg(QLatin1String(schedule.table), QLatin1String(schedule.id), QLatin1String(schedule.type),
+                           QLatin1String(schedule.program), QLatin1String(schedule.name), QLatin1String(schedule.user),
+                           QLatin1String(schedule.userAgain), QLatin1String(schedule.date),
+                           QLatin1String(schedule.time))
+                      .arg(QLatin1String(schedule.exerciseColumns.front())));
+        QCOMPARE(storeOf(kind).save(workoutOf(kind, kScheduled, QString()), nextId), SaveOutcome::Saved);
+        QCOMPARE(column(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'Day A'")
+                            .arg(QLatin1String(schedule.exerciseColumns.front()), QLatin1String(schedule.table),
+                                 QLatin1String(schedule.name))),
+                 QStringList{"Late"});
     }
 
     void failedSaveLeavesTheDatabaseAsItWas()
@@ -1650,13 +1746,7 @@ private slots:
         QVERIFY(action(window, "mnuExit")->isEnabled());
     }
 
-    void clashWithAnotherOccurrenceOfTheKindIsRefused_data()
-    {
-        QTest::addColumn<WorkoutKind>("kind");
-        for (WorkoutKind kind : allKinds()) {
-            QTest::newRow(qPrintable(kindWord(kind))) << kind;
-        }
-    }
+    void clashWithAnotherOccurrenceOfTheKindIsRefused_data() { addKinds(); }
 
     void clashWithAnotherOccurrenceOfTheKindIsRefused()
     {
@@ -1685,6 +1775,124 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 999")
                            .arg(QLatin1String(schedule.table), QLatin1String(schedule.id))),
                  scheduledRowsOf(kind).size());
+    }
+
+    void cardioTimeChangeLoadsTheOccurrenceAtTheNewTime()
+    {
+        fillCardioFixture();
+        WorkoutToSave later = workoutOf(WorkoutKind::Cardio, kScheduled, QStringLiteral("Hills later"));
+        later.key.time = QTime(19, 0);
+        later.rows = {{"Treadmill", "30", "65", "", "", "0"}};
+        QCOMPARE(storeOf(WorkoutKind::Cardio).saveOccurrence(later, [] { return 999; }), SaveOutcome::Saved);
+        GridDialog* window = openScheduledForEditing(WorkoutKind::Cardio);
+        QCOMPARE(gridOf(window)->rows(), kCardioRows);
+        auto* time = child<QTimeEdit>(window, "dtWorkOutTime");
+
+        time->setTime(QTime(19, 0));
+        const GridRows laterRows{{"Treadmill", "30", "65", "0", "0", "0"}};
+        QCOMPARE(gridOf(window)->rows(), laterRows);
+        QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), QStringLiteral("Hills later"));
+
+        // No occurrence at the new time: the one held moves there when saved.
+        time->setTime(QTime(20, 0));
+        QCOMPARE(gridOf(window)->rows(), laterRows);
+        action(window, "mnuSave")->trigger();
+        QCOMPARE(column(QStringLiteral("SELECT CardioSchedule_Time, CardioSchedule_Exersise FROM CardioSchedule "
+                                       "ORDER BY CardioSchedule_Counter")),
+                 (QStringList{"18:30:00|Bike", "18:30:00|Rower", "20:00:00|Treadmill"}));
+    }
+
+    void stretchingEditingHasADeleteItemThatALoadEnables_data() { addKinds(); }
+
+    void stretchingEditingHasADeleteItemThatALoadEnables()
+    {
+        QFETCH(WorkoutKind, kind);
+        fillStoredOf(kind, GridPurpose::ScheduleEdit);
+        actAs(DeliverableKind::MainProgram);
+        GridDialog* window = openGridOf(kind);
+        auto* item = window->findChild<QAction*>(QStringLiteral("mnuDelete"));
+        if (kind != WorkoutKind::Stretching) {
+            QCOMPARE(item, nullptr);
+            return;
+        }
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->text(), QStringLiteral("Delete"));
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QVERIFY(!item->isEnabled());
+        window->LoadExercisesToEdit(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime,
+                                    QStringLiteral("Lee"), QStringLiteral("Ann"), kUser);
+        QVERIFY(item->isEnabled());
+        const QByteArray before = Testing::databaseDigest();
+        item->trigger();
+        QCOMPARE(Testing::databaseDigest(), before);
+        QCOMPARE(gridOf(window)->rows(), kStretchingRows);
+    }
+
+    void dropDownsShowTheirListsCaptions_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<GridPurpose>("purpose");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList weights{"Exercise", "Sets  ", "Reps  ", "Weight  ", "Tempo  ", "Rest  "};
+        const QStringList cardio{"Duration / min ", "Intensity / % ", "HRR / bpm ", "Options ", "Rest / min "};
+        const QStringList stretching{"Exercise", "Warm up / min ", "Hold / sec ", "Rest / sec ", "Part worked "};
+        QTest::newRow("weights entry") << WorkoutKind::Weights << GridPurpose::Entry
+                                       << weights + QStringList{"% / Max  "};
+        QTest::newRow("weights scheduled")
+            << WorkoutKind::Weights << GridPurpose::ScheduleEdit << weights + QStringList{"Max  "};
+        QTest::newRow("weights design") << WorkoutKind::Weights << GridPurpose::Design
+                                        << weights + QStringList{"% / Max  "};
+        QTest::newRow("cardio entry") << WorkoutKind::Cardio << GridPurpose::Entry << QStringList{"Exercises"} + cardio;
+        QTest::newRow("cardio scheduled")
+            << WorkoutKind::Cardio << GridPurpose::ScheduleEdit << QStringList{"Exercise"} + cardio;
+        QTest::newRow("cardio design") << WorkoutKind::Cardio << GridPurpose::Design
+                                       << QStringList{"Exercise"} + cardio;
+        QTest::newRow("stretching entry") << WorkoutKind::Stretching << GridPurpose::Entry << stretching;
+        QTest::newRow("stretching scheduled") << WorkoutKind::Stretching << GridPurpose::ScheduleEdit << stretching;
+        QTest::newRow("stretching design")
+            << WorkoutKind::Stretching << GridPurpose::Design
+            << QStringList{"Exercises", "Warm up / min", "Hold / sec", "Rest / sec", "Part Worked"};
+    }
+
+    void dropDownsShowTheirListsCaptions()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(GridPurpose, purpose);
+        QFETCH(QStringList, captions);
+        fillStoredOf(kind, GridPurpose::ScheduleEdit);
+        GridDialog* window = nullptr;
+        if (purpose == GridPurpose::Entry) {
+            window = openGridOf(kind);
+            window->loadSelectedWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime, true);
+        } else {
+            window = purpose == GridPurpose::ScheduleEdit ? openScheduledForEditing(kind) : openDesign(kind);
+        }
+        WorkoutGrid* grid = gridOf(window);
+        QStringList shown;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QModelIndex cell = grid->model()->index(0, column);
+            grid->setCurrentIndex(cell);
+            grid->edit(cell);
+            auto* box = qobject_cast<QComboBox*>(grid->indexWidget(cell));
+            QVERIFY(box != nullptr);
+            auto* view = qobject_cast<QTreeView*>(box->view());
+            QVERIFY(view != nullptr);
+            const QString caption = view->model()->headerData(0, Qt::Horizontal).toString();
+            shown << caption;
+            // Dropping the list down ends the typing without picking the entry the cell holds.
+            QFocusEvent dropped(QEvent::FocusOut, Qt::PopupFocusReason);
+            QApplication::sendEvent(box->lineEdit(), &dropped);
+            QCOMPARE(grid->indexWidget(cell), box);
+            QVERIFY(grid->lastPick(column).isEmpty());
+            // The open list shows its caption whole, above the edit entry and the values.
+            box->showPopup();
+            QVERIFY(view->header()->isVisible());
+            QVERIFY(view->header()->sectionSize(0) >= view->header()->fontMetrics().horizontalAdvance(caption));
+            QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("****edit****"));
+            box->hidePopup();
+            grid->commitPendingEdit();
+        }
+        QCOMPARE(shown, captions);
     }
 
     void movingIntoTheDurationColumnKeepsTheExercisePicked()
@@ -1761,18 +1969,59 @@ private slots:
         QVERIFY(action(window, "mnuExit")->isEnabled());
     }
 
-    void editOfADesignWithoutRowsSaysSo()
+    void newDesignOpensEditableAndItsEditFindsNoRows_data()
     {
-        GridDialog* window = openDesign(WorkoutKind::Stretching);
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<bool>("clearAndEdit");
+        QTest::newRow("weights") << WorkoutKind::Weights << false;
+        QTest::newRow("cardio") << WorkoutKind::Cardio << false;
+        QTest::newRow("stretching") << WorkoutKind::Stretching << true;
+    }
+
+    void newDesignOpensEditableAndItsEditFindsNoRows()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(bool, clearAndEdit);
+        fillFixtureOf(kind);
+        GridDialog* window = openDesign(kind);
         QCOMPARE(window->statusText(), QStringLiteral("Please save your changes when you are done...."));
         QVERIFY(gridOf(window)->isEnabled());
-        QVERIFY(!action(window, "mnuEdit")->isEnabled());
+        QVERIFY(action(window, "mnuSave")->isEnabled());
+        QCOMPARE(action(window, "mnuClear")->isEnabled(), clearAndEdit);
+        QCOMPARE(action(window, "mnuEdit")->isEnabled(), clearAndEdit);
         Prompts::queueAnswers({PromptAnswer::Ok});
         window->mnuEdit_Click();
         QCOMPARE(promptTexts(), QStringList{"There are no records to edit"});
         QCOMPARE(Prompts::log().last().title, QStringLiteral("Korvane"));
         QVERIFY(!gridOf(window)->isEnabled());
         QVERIFY(action(window, "mnuSave")->isEnabled());
+    }
+
+    void weightsDesignEditEmptiesTheCalculatorAndReadsEveryListAfresh()
+    {
+        storeDesignOf(WorkoutKind::Weights, QString());
+        GridDialog* window = openDesign(WorkoutKind::Weights);
+        for (const char* box : {"fpWeight", "fpPercent"}) {
+            child<QLineEdit>(window, box)->setText(QStringLiteral("100"));
+        }
+        child<QLabel>(window, "lblPercentCalc")->setText(QStringLiteral("75"));
+        execAll({"INSERT INTO DefaultSets (Sets, Sets_TrainerNum) VALUES (6, 7)",
+                 "INSERT INTO DefaultMax (Max, Max_TrainerNum) VALUES (90, 7)"});
+        window->mnuEdit_Click();
+        for (const char* box : {"fpWeight", "fpPercent"}) {
+            QVERIFY(child<QLineEdit>(window, box)->text().isEmpty());
+        }
+        QVERIFY(child<QLabel>(window, "lblPercentCalc")->text().isEmpty());
+        WorkoutGrid* grid = gridOf(window);
+        QVERIFY(grid->list(1).contains(QStringLiteral("6")));
+        QVERIFY(grid->list(6).contains(QStringLiteral("90")));
+
+        // A click into the "% / Max" column reads its list afresh, as into any other.
+        Sql::exec(QStringLiteral("INSERT INTO DefaultMax (Max, Max_TrainerNum) VALUES (95, 7)"));
+        const QModelIndex percent = grid->model()->index(0, 6);
+        grid->setCurrentIndex(percent);
+        grid->edit(percent);
+        QVERIFY(grid->list(6).contains(QStringLiteral("95")));
     }
 
     void newDesignClosedUnsavedLosesOnlyItsOwnGroups()

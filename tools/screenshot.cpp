@@ -61,6 +61,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTimer>
@@ -72,15 +73,21 @@ using namespace Korvane;
 
 namespace {
 
-// A grid's picture: its kind, and the deliverable whose purpose it serves.
+// A grid's picture: its kind, the deliverable whose purpose it serves, and whether a drop-down list
+// is shown open.
 struct GridPicture
 {
     WorkoutKind kind;
     DeliverableKind deliverable;
+    bool listOpen = false;
 };
 
-std::optional<GridPicture> gridPicture(const QString& which)
+// "weights", "weights-edit" or "weights-design", each with "-list" for an open drop-down list.
+std::optional<GridPicture> gridPicture(QString which)
 {
+    const QString list = QStringLiteral("-list");
+    const bool listOpen = which.endsWith(list);
+    which.chop(listOpen ? list.size() : 0);
     const QStringList parts = which.split(QLatin1Char('-'));
     const std::optional<WorkoutKind> kind =
         kindFromWord(parts.first().left(1).toUpper() + parts.first().mid(1).toLower());
@@ -89,13 +96,13 @@ std::optional<GridPicture> gridPicture(const QString& which)
     }
     const QString purpose = parts.value(1);
     if (purpose.isEmpty()) {
-        return GridPicture{*kind, DeliverableKind::ExerciseEntry};
+        return GridPicture{*kind, DeliverableKind::ExerciseEntry, listOpen};
     }
     if (purpose == QLatin1String("edit")) {
-        return GridPicture{*kind, DeliverableKind::MainProgram};
+        return GridPicture{*kind, DeliverableKind::MainProgram, listOpen};
     }
     if (purpose == QLatin1String("design")) {
-        return GridPicture{*kind, DeliverableKind::ProgramDesign};
+        return GridPicture{*kind, DeliverableKind::ProgramDesign, listOpen};
     }
     return std::nullopt;
 }
@@ -187,6 +194,19 @@ QWidget* showGridPicture(const GridPicture& picture, const QString& path, const 
     if (picture.kind == WorkoutKind::Cardio && picture.deliverable != DeliverableKind::ProgramDesign) {
         grid->findChild<QCheckBox*>(QStringLiteral("chkAuto"))->setChecked(true);
         grid->findChild<WorkoutGrid*>(QStringLiteral("SSDBCardioGrid"))->pick(1, 2, QStringLiteral("70"));
+    }
+    if (picture.listOpen) {
+        // The second column's list dropped down on the first row, once the window is shown.
+        auto* cells = grid->findChild<WorkoutGrid*>();
+        cells->setEnabled(true);
+        QTimer::singleShot(500, cells, [cells] {
+            const QModelIndex cell = cells->model()->index(0, 1);
+            cells->setCurrentIndex(cell);
+            cells->edit(cell);
+            if (auto* box = qobject_cast<QComboBox*>(cells->indexWidget(cell))) {
+                box->showPopup();
+            }
+        });
     }
     return grid;
 }
@@ -467,7 +487,13 @@ int main(int argc, char* argv[])
                                                     today, QString());
     }
     QTimer::singleShot(1500, &app, [&] {
-        window->grab().save(output);
+        // An open drop-down list is a window of its own: the screen shows it with the window.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            const QRect area = window->frameGeometry().united(popup->geometry());
+            window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(output);
+        } else {
+            window->grab().save(output);
+        }
         QApplication::exit(0);
     });
     return QApplication::exec();

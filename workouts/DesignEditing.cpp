@@ -62,6 +62,9 @@ void DesignEditing::mnuEdit_Click()
 {
     GridWindow& w = m_window;
     w.setStatus(kSaveWhenDone);
+    if (w.m_onEdit) {
+        w.m_onEdit();
+    }
     bool stored = false;
     ErrorFrame frame(w.module(), QStringLiteral("EditRecords"));
     if (!frame.run([&] { stored = frame.step([&] { return w.store().designStored(key()); }); })) {

@@ -67,8 +67,8 @@ void apply(Switch state, const std::function<void(bool)>& setEnabled)
 } // namespace
 
 GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const GridVariant& variant)
-    : m_c(controls), m_kind(kind), m_variant(variant), m_user(g().glngTrainerId), m_firstName(g().gstrFirstName),
-      m_lastName(g().gstrLastName)
+    : m_c(controls), m_kind(kind), m_variant(variant), m_details(*GridDetails::find(kind.kind, variant.purpose)),
+      m_user(g().glngTrainerId), m_firstName(g().gstrFirstName), m_lastName(g().gstrLastName)
 {
     if (m_variant.purpose == GridPurpose::ScheduleEdit) {
         m_flow = std::make_unique<ScheduleEditing>(*this);
@@ -85,9 +85,11 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
 
     QList<WorkoutGrid::Column> columns;
     int width = 0;
-    for (const GridColumn& column : m_kind.columns) {
+    for (std::size_t column = 0; column < m_kind.columns.size(); ++column) {
+        const GridColumn& of = m_kind.columns.at(column);
         // The grid's layout is given in twips, fifteen to a pixel.
-        columns.append({QLatin1String(column.caption), column.width / 15, column.alignRight});
+        columns.append({QLatin1String(of.caption), of.width / 15, of.alignRight,
+                        QLatin1String(m_details.listCaptions.at(column))});
     }
     m_c.grid->setColumns(columns);
     for (int column = 0; column < m_c.grid->columnCount(); ++column) {
@@ -139,6 +141,10 @@ void GridWindow::buildMenus()
     if (m_variant.purpose == GridPurpose::Design) {
         m_edit = addAction(workouts, "mnuEdit", QStringLiteral("Edit"), Qt::CTRL | Qt::Key_O);
         QObject::connect(m_edit, &QAction::triggered, m_c.window, [this] { mnuEdit_Click(); });
+    }
+    if (m_details.deleteItem) {
+        // Offered while an occurrence is loaded; it does nothing.
+        m_delete = addAction(workouts, "mnuDelete", QStringLiteral("Delete"), Qt::CTRL | Qt::Key_P);
     }
     if (m_flow) {
         addClear(workouts);
@@ -225,6 +231,9 @@ void GridWindow::enter(GridStep step)
     apply(states.find, [this](bool on) { enableFinder(on); });
     if (m_edit != nullptr) {
         apply(states.edit, [this](bool on) { m_edit->setEnabled(on); });
+    }
+    if (m_delete != nullptr) {
+        apply(states.deleteItem, [this](bool on) { m_delete->setEnabled(on); });
     }
     apply(states.notes, [this](bool on) { m_c.notes->setEnabled(on); });
     const QList<QLineEdit*> header{m_c.type, m_c.program, m_c.name};
@@ -332,7 +341,7 @@ void GridWindow::listWanted(int column)
 {
     gw().gintGridColumn = column;
     // Every list but the last is read afresh when it is used; the last too where the kind says so.
-    if (m_kind.lastListRefilled || column < m_c.grid->columnCount() - 1) {
+    if (m_details.lastListRefilled || column < m_c.grid->columnCount() - 1) {
         m_c.grid->setAttached(column, true);
         LoadDropDowns(static_cast<qint16>(column + 1));
     }

@@ -107,6 +107,8 @@ public:
 
     // Runs after a save has tidied the window.
     void setAfterSave(std::function<void()> afterSave) { m_afterSave = std::move(afterSave); }
+    // Runs when a design's Edit starts, before its stored rows are looked up.
+    void setOnEdit(std::function<void()> onEdit) { m_onEdit = std::move(onEdit); }
 
 private:
     friend class ScheduleEditing;
@@ -143,6 +145,7 @@ private:
     Controls m_c;
     const GridKind& m_kind;
     const GridVariant& m_variant;
+    const GridDetails& m_details;
     // The signed-in user when the window opened.
     const qint32 m_user;
     const QString m_firstName;
@@ -156,11 +159,13 @@ private:
     QAction* m_freeForm = nullptr;
     QAction* m_clear = nullptr;
     QAction* m_edit = nullptr;
+    QAction* m_delete = nullptr;
     QList<QAction*> m_finder;
     QAction* m_export = nullptr;
     qint32 m_editedId = 0;
     WorkoutKey m_editedKey;
     std::function<void()> m_afterSave;
+    std::function<void()> m_onEdit;
 };
 
 } // namespace Korvane

@@ -10,11 +10,20 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTimeEdit>
 
 namespace Korvane {
 
-ScheduleEditing::ScheduleEditing(GridWindow& window) : m_window(window) {}
+ScheduleEditing::ScheduleEditing(GridWindow& window) : m_window(window)
+{
+    if (window.m_details.timeReloads) {
+        QObject::connect(window.m_c.time, &QTimeEdit::timeChanged, window.m_c.window, [this] {
+            ErrorFrame frame(m_window.module(), QStringLiteral("LoadRecords"));
+            frame.run([&] { LoadRecords(); });
+        });
+    }
+}
 
 void ScheduleEditing::startUp() {}
 
@@ -26,29 +35,40 @@ void ScheduleEditing::LoadExercisesToEdit(const WorkoutNames& names, const QDate
     frame.run([&] {
         w.setHeaderNames(names);
         w.m_c.date->setDate(date);
-        w.m_c.time->setTime(time);
+        {
+            // The time is the occurrence's, not a change of it.
+            const QSignalBlocker quiet(w.m_c.time);
+            w.m_c.time->setTime(time);
+        }
         w.takeHeaderNames(names);
         m_lastName = lastName;
         m_firstName = firstName;
-        const LoadedWorkout loaded = frame.step([&] { return w.store().loadOccurrence(w.headerKey()); });
-        // The occurrence held already stays as the window shows it.
-        if (loaded.from != LoadedWorkout::From::Nowhere && loaded.workOutId != m_heldId) {
-            w.m_c.grid->clearRows();
-            w.addRows(loaded.rows);
-            if (loaded.notes) {
-                w.m_c.notes->setPlainText(*loaded.notes);
-            }
-            m_heldId = loaded.workOutId;
-            m_heldKey = {m_window.user(), names, loaded.date, loaded.time};
-            m_designId = loaded.designId;
-            w.enter(GridStep::ScheduledLoaded);
-        }
+        frame.step([&] { LoadRecords(); });
         w.m_c.grid->setCurrentIndex(w.m_c.grid->model()->index(0, 0));
         bringToFront(w.m_c.window);
         w.LoadRecordSets();
         w.setStatus(
             QStringLiteral("Please edit the record and save. The new record will be saved with the changes........"));
     });
+}
+
+void ScheduleEditing::LoadRecords()
+{
+    GridWindow& w = m_window;
+    const LoadedWorkout loaded = w.store().loadOccurrence(w.headerKey());
+    // The occurrence held already stays as the window shows it.
+    if (loaded.from == LoadedWorkout::From::Nowhere || loaded.workOutId == m_heldId) {
+        return;
+    }
+    w.m_c.grid->clearRows();
+    w.addRows(loaded.rows);
+    if (loaded.notes) {
+        w.m_c.notes->setPlainText(*loaded.notes);
+    }
+    m_heldId = loaded.workOutId;
+    m_heldKey = {m_window.user(), w.headerNames(), loaded.date, loaded.time};
+    m_designId = loaded.designId;
+    w.enter(GridStep::ScheduledLoaded);
 }
 
 void ScheduleEditing::save()

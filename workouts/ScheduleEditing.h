@@ -23,6 +23,10 @@ public:
                              const QString& firstName);
 
 private:
+    // Loads the occurrence of the header at the pickers' date and time, unless it is the one held; an
+    // occurrence found nowhere leaves the window as it was.
+    void LoadRecords();
+
     GridWindow& m_window;
     // The occurrence held: its number (0 when none), where it is stored and its design's number.
     qint32 m_heldId = 0;

@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -116,11 +119,44 @@ public:
     }
 
     const QList<QStringList>& rows() const { return m_rows; }
+    const WorkoutGrid::Column& column(int column) const { return m_columns.at(column); }
 
 private:
     QList<WorkoutGrid::Column> m_columns;
     QList<QStringList> m_rows;
 };
+
+// A drop-down list: the entries in one column under the list's caption, aligned as the grid's
+// column, the popup wide enough for the caption and every entry.
+QComboBox* dropDown(QWidget* parent, const WorkoutGrid::Column& column, const QStringList& entries)
+{
+    auto* box = new QComboBox(parent);
+    auto* model = new QStandardItemModel(box);
+    model->setHorizontalHeaderLabels({column.listCaption});
+    const Qt::Alignment alignment = Qt::AlignVCenter | (column.alignRight ? Qt::AlignRight : Qt::AlignLeft);
+    model->horizontalHeaderItem(0)->setTextAlignment(alignment);
+    for (const QString& entry : entries) {
+        auto* item = new QStandardItem(entry);
+        item->setTextAlignment(alignment);
+        model->appendRow(item);
+    }
+    auto* view = new QTreeView(box);
+    view->setRootIsDecorated(false);
+    view->setItemsExpandable(false);
+    view->setUniformRowHeights(true);
+    view->setHeaderHidden(false);
+    view->header()->setStretchLastSection(true);
+    view->header()->setSectionsMovable(false);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setModel(model);
+    box->setView(view);
+    int width = view->header()->fontMetrics().horizontalAdvance(column.listCaption) * 6 / 5;
+    for (const QString& entry : entries) {
+        width = std::max(width, view->fontMetrics().horizontalAdvance(entry));
+    }
+    view->setMinimumWidth(width + 32 + view->verticalScrollBar()->sizeHint().width());
+    return box;
+}
 
 // Opens an attached column's list as a drop-down; a pick takes effect at once.
 class DropDownDelegate : public QStyledItemDelegate
@@ -134,10 +170,9 @@ public:
         emit m_grid->listWanted(column);
         QWidget* editor = nullptr;
         if (m_grid->isAttached(column)) {
-            auto* box = new QComboBox(parent);
+            QComboBox* box = dropDown(parent, m_grid->m_cells->column(column), m_grid->list(column));
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
-            box->addItems(m_grid->list(column));
             const QPersistentModelIndex at(index);
             connect(box, &QComboBox::activated, box, [this, box, at](int entry) {
                 const QString text = box->itemText(entry);
@@ -156,8 +191,11 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
-            box->setCurrentIndex(-1);
-            box->setEditText(index.data(Qt::EditRole).toString());
+            // The entry the cell holds is the current one, so that dropping the list down (which ends
+            // the text's editing) does not count as picking it.
+            const QString text = index.data(Qt::EditRole).toString();
+            box->setCurrentIndex(box->findText(text));
+            box->setEditText(text);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);

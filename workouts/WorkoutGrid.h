@@ -13,8 +13,8 @@ class GridCells;
 class DropDownDelegate;
 
 // The grid of every workout window: rows of text cells under captioned columns, each column with a
-// drop-down list whose entry 0 is "****edit****". Picking that entry asks for the list's editor
-// instead of filling the cell; the grid keeps each list's last pick. A click on a row's header deletes
+// drop-down list, shown under a caption of its own, whose entry 0 is "****edit****". Picking that entry asks for the
+// list's editor instead of filling the cell; the grid keeps each list's last pick. A click on a row's header deletes
 // the selected rows; a blank row at the bottom takes a new row. The grid knows nothing of where its
 // lists and rows come from.
 class WorkoutGrid : public QTableView
@@ -27,6 +27,7 @@ public:
         QString caption;
         int width = 0; // in pixels, at least what the caption needs
         bool alignRight = false;
+        QString listCaption; // over the column of its drop-down list
     };
 
     explicit WorkoutGrid(QWidget* parent = nullptr);

@@ -23,6 +23,12 @@ frmExersiseGrid::frmExersiseGrid(QWidget* parent) : GridDialog(parent), m_ui(new
           m_ui->SSDBWeightsGrid, m_ui->txtNotes, m_ui->sbStatusBar},
          WorkoutKind::Weights);
     grid().setAfterSave([this] { emptyCalculator(); });
+    // A design's Edit starts with an empty calculator and every list attached and read afresh.
+    grid().setOnEdit([this] {
+        emptyCalculator();
+        grid().EnableDropDowns();
+        grid().InitialLoading();
+    });
 
     // The design's calculator menu and its first item carry each other's names.
     const GridPurpose purpose = grid().variant().purpose;

@@ -86,7 +86,7 @@ const GridKind& cardio()
             {"Duration / min ", 1200, true, 1, true},
             {"Intensity / % ", 1200, true, 2, true},
             {"HRR / bpm ", 1200, true, 3, true},
-            {"Options ", 2600, false, 4, false},
+            {"Options ", 2600, false, 4, false, false, true},
             {"Rest / min ", 1200, true, 5, true},
         },
         {"CardioLog",
@@ -140,7 +140,6 @@ const GridKind& cardio()
         2,
         false,
         ValueOrder::ByValue,
-        true,
         true,
     };
     return kind;
@@ -210,8 +209,6 @@ const GridKind& stretching()
         false,
         ValueOrder::ByValue,
         true,
-        true,
-        GridKind::EmptyRoutine::LoneRowWithoutExercise,
     };
     return kind;
 }
@@ -286,15 +283,18 @@ ControlStates stretchingEntryStates(GridStep step)
 }
 
 // Editing a scheduled workout: Save is offered once an occurrence is held, Clear never; a save
-// leaves the saved rows shown and the window read-only.
+// leaves the saved rows shown and the window read-only. A Delete item is on while an occurrence is
+// loaded.
 ControlStates scheduleStates(GridStep step)
 {
     using H = HeaderSwitch;
     switch (step) {
     case GridStep::StartUp:
-        return {Off, Off, On, On, H::Keep, K, On};
+        return {Off, Off, On, On, H::Keep, K, On, K, Off};
     case GridStep::ScheduledLoaded:
-        return {On, Off, On, On, H::Keep, K, On};
+        return {On, Off, On, On, H::Keep, K, On, K, On};
+    case GridStep::Cleared:
+        return {K, K, K, K, H::Keep, K, K, K, Off};
     case GridStep::Saved:
         return {Off, Off, On, Off, H::Keep, K, Off};
     default:
@@ -331,6 +331,17 @@ ControlStates designStatesClearAfterEdit(GridStep step)
     ControlStates states = designStates(step);
     if (step == GridStep::DesignLoaded) {
         states.clear = Off;
+    }
+    return states;
+}
+
+// The stretching design: a new design offers Clear and Edit as well.
+ControlStates stretchingDesignStates(GridStep step)
+{
+    ControlStates states = designStatesClearAfterEdit(step);
+    if (step == GridStep::NewWorkout) {
+        states.clear = On;
+        states.edit = On;
     }
     return states;
 }
@@ -454,12 +465,46 @@ const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
          "", "", designStatesClearAfterEdit, "mnuAddGroup", "mnuAddExersise", "", "", 0, "", "LoadRecords", kDesignMenu,
          "Please select 'edit' from the workout menu to change the routine."},
         {WorkoutKind::Stretching, GridPurpose::Design, "Stretching Workout Designer", "frmStretchingGrid(Des.dll)",
-         1016, 1000, "", "", "", designStatesClearAfterEdit, "mnuNewGroups", "mnuAddExersises", "", "", 0, "",
+         1016, 1000, "", "", "", stretchingDesignStates, "mnuNewGroups", "mnuAddExersises", "", "", 0, "",
          "LoadRecords", kDesignMenu, kDesignStored},
     }};
     for (const GridVariant& variant : variants) {
         if (variant.kind == kind && variant.purpose == purpose) {
             return &variant;
+        }
+    }
+    return nullptr;
+}
+
+const GridDetails* GridDetails::find(WorkoutKind kind, GridPurpose purpose)
+{
+    using W = WorkoutKind;
+    using P = GridPurpose;
+    static const std::array<GridDetails, 9> details = [] {
+        const auto weightsWith = [](const char* last) {
+            return std::vector<const char*>{"Exercise", "Sets  ", "Reps  ", "Weight  ", "Tempo  ", "Rest  ", last};
+        };
+        const auto cardioWith = [](const char* exercise) {
+            return std::vector<const char*>{exercise,     "Duration / min ", "Intensity / % ",
+                                            "HRR / bpm ", "Options ",        "Rest / min "};
+        };
+        const std::vector<const char*> stretchingLists{"Exercise", "Warm up / min ", "Hold / sec ", "Rest / sec ",
+                                                       "Part worked "};
+        return std::array<GridDetails, 9>{{
+            {W::Weights, P::Entry, weightsWith("% / Max  "), false},
+            {W::Weights, P::ScheduleEdit, weightsWith("Max  "), false},
+            {W::Weights, P::Design, weightsWith("% / Max  "), true},
+            {W::Cardio, P::Entry, cardioWith("Exercises"), true},
+            {W::Cardio, P::ScheduleEdit, cardioWith("Exercise"), true, true},
+            {W::Cardio, P::Design, cardioWith("Exercise"), true},
+            {W::Stretching, P::Entry, stretchingLists, true},
+            {W::Stretching, P::ScheduleEdit, stretchingLists, true, false, true},
+            {W::Stretching, P::Design, {"Exercises", "Warm up / min", "Hold / sec", "Rest / sec", "Part Worked"}, true},
+        }};
+    }();
+    for (const GridDetails& row : details) {
+        if (row.kind == kind && row.purpose == purpose) {
+            return &row;
         }
     }
     return nullptr;

@@ -24,6 +24,8 @@ struct GridColumn
     bool number;         // stored as a number: a blank cell stores 0
     // A column of text whose blank cell stores the number 0 all the same.
     bool blankAsZero = false;
+    // A column of text whose blank cell stores the number 0 in a scheduled workout only.
+    bool scheduledBlankAsZero = false;
 };
 
 // Where a kind keeps one purpose's workout rows: one row per exercise, the exercise columns in the
@@ -66,16 +68,6 @@ struct GridKind
     ValueOrder listOrder = ValueOrder::Stored;
     // A value stored as nothing is offered as an empty entry rather than left out.
     bool listsKeepBlank = false;
-    // A click into the last column refills its list, as it does for the other columns.
-    bool lastListRefilled = false;
-    // What a save refuses as a routine without exercise.
-    enum class EmptyRoutine
-    {
-        NothingToStore,         // no row holds anything to store
-        LoneRowWithoutExercise, // no row at all, or a single row whose exercise cell is blank
-    };
-    EmptyRoutine emptyRoutine = EmptyRoutine::NothingToStore;
-
     // The kind's table; nullptr while its grid is not built.
     static const GridKind* of(WorkoutKind kind);
 };
@@ -122,7 +114,8 @@ struct ControlStates
     HeaderSwitch header;
     Switch find; // the finder commands and Add New Workout
     Switch notes = Switch::Keep;
-    Switch edit = Switch::Keep; // a design's Edit
+    Switch edit = Switch::Keep;       // a design's Edit
+    Switch deleteItem = Switch::Keep; // the Delete item of the purposes that have one
 };
 
 enum class GridStep
@@ -183,6 +176,25 @@ struct GridVariant
 
     // The row of a kind and purpose; nullptr while that grid is not built.
     static const GridVariant* find(WorkoutKind kind, GridPurpose purpose);
+};
+
+// What one kind's grid does in one purpose with its drop-down lists and its time, and the menu item
+// only some have.
+struct GridDetails
+{
+    WorkoutKind kind;
+    GridPurpose purpose;
+    // The caption over each list's column, by grid column.
+    std::vector<const char*> listCaptions;
+    // A click into the last column refills its list, as it does for the other columns.
+    bool lastListRefilled;
+    // A change of the time loads the occurrence stored at the new time.
+    bool timeReloads = false;
+    // The Workouts menu has a Delete item that does nothing, enabled while an occurrence is loaded.
+    bool deleteItem = false;
+
+    // The row of a kind and purpose; nullptr while that grid is not built.
+    static const GridDetails* find(WorkoutKind kind, GridPurpose purpose);
 };
 
 } // namespace Korvane

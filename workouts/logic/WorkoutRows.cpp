@@ -52,6 +52,11 @@ struct Condition
         terms << QStringLiteral("substr(%1, 1, 5) = ?").arg(quoted(column));
         values << minuteOf(time);
     }
+    void addSecond(const char* column, const QTime& time)
+    {
+        terms << QStringLiteral("time(%1) = ?").arg(quoted(column));
+        values << time.toString(QStringLiteral("HH:mm:ss"));
+    }
     QString sql() const { return terms.join(QStringLiteral(" AND ")); }
 };
 
@@ -71,6 +76,9 @@ Condition conditionOf(const WorkoutTable& table, const RowMatch& match)
     }
     if (match.minute) {
         condition.addMinute(table.time, *match.minute);
+    }
+    if (match.second) {
+        condition.addSecond(table.time, *match.second);
     }
     if (match.number && match.numberOrZero) {
         condition.terms << QStringLiteral("COALESCE(%1, 0) = ?").arg(quoted(table.id));
@@ -159,6 +167,14 @@ RowMatch RowMatch::at(const WorkoutKey& key)
     RowMatch match = named(key.user, key.names);
     match.date = key.date;
     match.minute = key.time;
+    return match;
+}
+
+RowMatch RowMatch::atSecond(const WorkoutKey& key)
+{
+    RowMatch match = named(key.user, key.names);
+    match.date = key.date;
+    match.second = key.time;
     return match;
 }
 

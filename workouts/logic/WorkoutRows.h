@@ -65,11 +65,14 @@ struct RowMatch
     std::optional<WorkoutNames> names;
     std::optional<QDate> date;
     std::optional<QTime> minute; // compared to the minute, whether stored with seconds or without
+    std::optional<QTime> second; // compared to the second; a time stored without seconds has none
     std::optional<qint32> number;
     bool numberOrZero = false; // a row stored without a number counts as number 0
 
     static RowMatch named(qint32 user, const WorkoutNames& names);
     static RowMatch at(const WorkoutKey& key);
+    // The workout of the key's names, date and time to the second.
+    static RowMatch atSecond(const WorkoutKey& key);
     static RowMatch of(const DesignKey& key);
     static RowMatch numbered(qint32 user, qint32 number);
 };

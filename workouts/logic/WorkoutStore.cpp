@@ -35,7 +35,7 @@ QVariant storedCell(const GridColumn& column, const QString& cell)
         if (column.valueColumn == 0) {
             return kNoExercise;
         }
-        return column.number || column.blankAsZero ? QVariant(0) : QVariant(QString());
+        return column.number || column.blankAsZero ? QVariant(0) : QVariant(QStringLiteral(""));
     }
     if (column.number) {
         // Blanks alone are a blank cell too.
@@ -45,6 +45,15 @@ QVariant storedCell(const GridColumn& column, const QString& cell)
         return modVtrUtility::requireNumber(cell, QString::fromLatin1(column.caption).trimmed(), kCellNumbers);
     }
     return cell;
+}
+
+// What a cell is stored as in a scheduled workout: a column that stores a blank as 0 there does so.
+QVariant scheduledCell(const GridColumn& column, const QString& cell)
+{
+    if (column.scheduledBlankAsZero && isBlankCell(cell)) {
+        return 0;
+    }
+    return storedCell(column, cell);
 }
 
 using WorkoutHead = QList<QPair<const char*, QVariant>>;
@@ -110,27 +119,9 @@ bool WorkoutStore::isDuplicate(const WorkoutKey& key, qint32 editedId) const
     return m_log.anotherAtMinute(key, editedId);
 }
 
-bool WorkoutStore::holdsExercise(const GridRows& rows)
+bool WorkoutStore::isEmptyRoutine(const GridRows& rows)
 {
-    for (const QStringList& row : rows) {
-        for (const QString& cell : row) {
-            if (!isBlankCell(cell.trimmed())) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool WorkoutStore::isEmptyRoutine(const GridRows& rows) const
-{
-    switch (m_kind.emptyRoutine) {
-    case GridKind::EmptyRoutine::LoneRowWithoutExercise:
-        return rows.isEmpty() || (rows.size() == 1 && isBlankCell(rows.constFirst().value(0)));
-    case GridKind::EmptyRoutine::NothingToStore:
-        break;
-    }
-    return !holdsExercise(rows);
+    return rows.isEmpty() || (rows.size() == 1 && isBlankCell(rows.constFirst().value(0)));
 }
 
 SaveOutcome WorkoutStore::save(const WorkoutToSave& workout, const IdSource& drawId) const
@@ -192,7 +183,7 @@ void WorkoutStore::putNotes(const WorkoutRows& owner, std::optional<qint64> row,
 
 void WorkoutStore::removeFromSchedule(const WorkoutKey& key) const
 {
-    removeScheduled(key, RowMatch::at(key), false);
+    removeScheduled(key, RowMatch::atSecond(key), false);
 }
 
 bool WorkoutStore::removeOccurrence(const WorkoutKey& key) const
@@ -255,7 +246,7 @@ SaveOutcome WorkoutStore::saveOccurrence(const WorkoutToSave& workout, const IdS
     WorkoutHead head = datedHead(schedule, id, key, workout.firstName.trimmed(), workout.lastName.trimmed());
     head << WorkoutHead::value_type{schedule.designId, workout.designId}
          << WorkoutHead::value_type{schedule.weekday, weekdayOf(key.date)};
-    m_schedule.insert(head, workout.rows, storedCell);
+    m_schedule.insert(head, workout.rows, scheduledCell);
     // The occurrence has its notes row whatever the notes hold.
     m_schedule.insertNote(key, workout.notes.trimmed().isEmpty() ? QStringLiteral("") : workout.notes);
     transaction.commit();

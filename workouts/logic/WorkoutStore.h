@@ -79,7 +79,8 @@ public:
     // a failure writes nothing.
     SaveOutcome save(const WorkoutToSave& workout, const IdSource& drawId) const;
 
-    // Removes the scheduled workout of the key and its notes; joins the caller's transaction.
+    // Removes the scheduled workout of the key, matched to the second, and its notes; joins the
+    // caller's transaction.
     void removeFromSchedule(const WorkoutKey& key) const;
 
     // Deletes the user's scheduled occurrence of the key (both of its user columns the key's user)
@@ -94,9 +95,6 @@ public:
     // no designed and no scheduled workout of the kind by those names. False, with nothing deleted,
     // when no such workout is logged.
     bool removeLogged(const WorkoutKey& key, qint32 workOutId) const;
-
-    // True when some row holds something to store.
-    static bool holdsExercise(const GridRows& rows);
 
     // The scheduled occurrence of the key, with its number, its design's number and its notes. Loading
     // changes nothing: the occurrence stays stored until a save replaces it.
@@ -132,8 +130,9 @@ public:
     SaveOutcome saveDesign(const WorkoutToSave& workout) const;
 
 private:
-    // A routine the kind's save refuses for want of an exercise.
-    bool isEmptyRoutine(const GridRows& rows) const;
+    // A routine a save refuses for want of an exercise: no row at all, or a single row whose
+    // exercise cell is blank. Two or more rows are stored whatever they hold.
+    static bool isEmptyRoutine(const GridRows& rows);
     void writeRows(const WorkoutToSave& workout, qint32 id) const;
     void writeNotes(const WorkoutToSave& workout) const;
     // Deletes the schedule rows of the match and the key's notes row (only when rows went, if asked);
