@@ -24,12 +24,15 @@ void ScheduleEditing::LoadExercisesToEdit(const WorkoutNames& names, const QDate
     GridWindow& w = m_window;
     ErrorFrame frame(w.module(), QStringLiteral("LoadExercisesToEdit"));
     frame.run([&] {
+        const GridStepTexts& texts = w.variant().stepTexts;
+        w.showStepText(texts.openingToEdit);
         w.setHeaderNames(names);
         w.m_c.date->setDate(date);
         w.m_c.time->setTime(time);
         w.takeHeaderNames(names);
         m_lastName = lastName;
         m_firstName = firstName;
+        w.showStepText(texts.recordsLoading);
         const LoadedWorkout loaded = frame.step([&] { return w.store().loadOccurrence(w.headerKey()); });
         // The occurrence held already stays as the window shows it.
         if (loaded.from != LoadedWorkout::From::Nowhere && loaded.workOutId != m_heldId) {
@@ -45,6 +48,7 @@ void ScheduleEditing::LoadExercisesToEdit(const WorkoutNames& names, const QDate
         }
         w.m_c.grid->setCurrentIndex(w.m_c.grid->model()->index(0, 0));
         bringToFront(w.m_c.window);
+        w.showStepText(texts.recordsLoaded);
         w.LoadRecordSets();
         w.setStatus(
             QStringLiteral("Please edit the record and save. The new record will be saved with the changes........"));
