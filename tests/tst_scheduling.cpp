@@ -122,6 +122,8 @@ private slots:
         QCOMPARE(weekday->currentIndex(), -1);
         range->setChecked(true);
         QVERIFY(to->isEnabled() && weekday->isEnabled());
+        QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnuHelpContents"))->text(),
+                 QStringLiteral("Help Contents   "));
     }
 
     void eachKindKeepsItsLineInTheCombination_data()
@@ -219,6 +221,7 @@ private slots:
         QVERIFY(Prompts::log().constLast().text.startsWith(
             QStringLiteral("There is already a strength training record created")));
         QCOMPARE(Testing::databaseDigest(), before);
+        QCOMPARE(window->statusText(), QStringLiteral("Ready")); // as the check for a previous workout left it
     }
 
     void thePreviewShowsTheCombinedDesignsAsOneReport_data()
