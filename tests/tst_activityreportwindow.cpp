@@ -560,7 +560,7 @@ private slots:
         const QString text = pdfText(pdf);
         for (const char* expected : {"Activity Log", "All Activities", "Logged by Dana O'Neil", "Summary by activity",
                                      "Farmer's walk", "Cycling", "Walking", "Period total", "Begin", "Calories",
-                                     "Easy pace", "Options: Park", "Calories by activity", "Page 1 of"}) {
+                                     "Easy pace", "Options: Park", "Minutes by activity", "Page 1 of"}) {
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(expected + QStringLiteral("\n") + text));
         }
         QVERIFY2(text.contains(SystemFormats::time(QTime(7, 45))), qPrintable(text));

@@ -263,17 +263,13 @@ private slots:
                  (QStringList{"69", "140", "126", "135", "Small", "1"}));
         QCOMPARE(child<QComboBox>(QStringLiteral("cboFrameSize"))->currentText(), QStringLiteral("   "));
 
-        // A height the table lists no range for says so, and takes away the range shown before.
-        edit(QStringLiteral("txtRelativeBw_0"))->setText(QStringLiteral("72"));
+        // Every height between the ends has its range.
+        edit(QStringLiteral("txtRelativeBw_0"))->setText(QStringLiteral("66"));
         edit(QStringLiteral("txtRelativeWeight"))->setText(QStringLiteral("140"));
         child<QComboBox>(QStringLiteral("cboFrameSize"))->setCurrentText(QStringLiteral("Medium"));
         press(QStringLiteral("cmdCalculate_0"));
-        QVERIFY(!child<QLabel>(QStringLiteral("lblRelativeWeight_0"))->text().isEmpty());
-        edit(QStringLiteral("txtRelativeBw_0"))->setText(QStringLiteral("66"));
-        press(QStringLiteral("cmdCalculate_0"));
-        QCOMPARE(m_window->statusText(), QStringLiteral("No ideal weight is listed for this height and frame."));
-        QCOMPARE(child<QLabel>(QStringLiteral("lblRelativeWeight_0"))->text(), QString());
-        QCOMPARE(child<QLabel>(QStringLiteral("lblRelativeWeight_1"))->text(), QString());
+        QCOMPARE(child<QLabel>(QStringLiteral("lblRelativeWeight_0"))->text(), QStringLiteral("120"));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblRelativeWeight_1"))->text(), QStringLiteral("135"));
     }
 
     void logSavesAWeightOrATarget()

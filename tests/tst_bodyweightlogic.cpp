@@ -8,6 +8,7 @@
 #include "core/AppError.h"
 #include "core/Database.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QTest>
@@ -107,11 +108,31 @@ private slots:
         found("woman, Medium, 58", "Female", "Medium", 58, 96, 107);
         found("man, Large, 76", "Male", "Large", 76, 182, 204);
         found("62.0 is 62", "Male", "Small", 62.0, 112, 120);
+        // Every cell of the published table: sex, height, then lower and upper of each frame.
+        QFile table(QStringLiteral(KORVANE_TEST_FIXTURES "/ideal-weights-1959.csv"));
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        table.readLine();
+        int cells = 0;
+        const QStringList frames{"Small", "Medium", "Large"};
+        while (!table.atEnd()) {
+            const QStringList fields = QString::fromLatin1(table.readLine()).trimmed().split(QLatin1Char(','));
+            QCOMPARE(fields.size(), 8);
+            for (int frame = 0; frame < frames.size(); ++frame) {
+                const QString name = QStringLiteral("%1 %2 %3").arg(fields[0], frames[frame], fields[1]);
+                QTest::newRow(qPrintable(name))
+                    << fields[0] << frames[frame] << fields[1].toDouble() << IdealOutcome::Found
+                    << fields[2 + 2 * frame].toInt() << fields[3 + 2 * frame].toInt();
+                ++cells;
+            }
+        }
+        QCOMPARE(cells, 90);
         none("a man of 65.5", "Male", "Medium", 65.5, IdealOutcome::OutsideTable);
         none("a woman of 73", "Female", "Small", 73, IdealOutcome::OutsideTable);
         none("a man of 58", "Male", "Small", 58, IdealOutcome::OutsideTable);
-        none("a woman of 66, Medium, not listed", "Female", "Medium", 66, IdealOutcome::NotListed);
-        none("a man of 70, Small, not listed", "Male", "Small", 70, IdealOutcome::NotListed);
+        none("a woman of 76", "Female", "Large", 76, IdealOutcome::OutsideTable);
+        none("a woman of 57", "Female", "Medium", 57, IdealOutcome::OutsideTable);
+        none("a man of 61", "Male", "Large", 61, IdealOutcome::OutsideTable);
+        none("a man of 77", "Male", "Small", 77, IdealOutcome::OutsideTable);
         none("small", "Female", "small", 69, IdealOutcome::Nothing);
         none("the blank frame", "Female", "   ", 69, IdealOutcome::Nothing);
         none("no sex", "", "Small", 69, IdealOutcome::Nothing);
@@ -135,11 +156,9 @@ private slots:
                                            "you cannot use this test.");
         const QString women =
             QString(men).replace(QStringLiteral("62 inches to 76"), QStringLiteral("58 inches to 72"));
-        const QString notListed = QStringLiteral("No ideal weight is listed for this height and frame.");
-        QCOMPARE(range.message, outcome == IdealOutcome::NotListed      ? notListed
-                                : outcome != IdealOutcome::OutsideTable ? QString()
-                                : sex == QLatin1String("Male")          ? men
-                                                                        : women);
+        QCOMPARE(range.message, outcome != IdealOutcome::OutsideTable ? QString()
+                                : sex == QLatin1String("Male")        ? men
+                                                                      : women);
     }
 
     void idealEntriesRiseWithHeightAndFrame()

@@ -232,6 +232,9 @@ private slots:
         QTest::newRow("found") << 1 << "69"
                                << "Small"
                                << "126" << QString() << kAddNotes;
+        QTest::newRow("a height between the ends") << 1 << "60"
+                                                   << "Small"
+                                                   << "96" << QString() << kAddNotes;
         QTest::newRow("man found") << 0 << "62"
                                    << "Large"
                                    << "126" << QString() << kAddNotes;
@@ -264,14 +267,6 @@ private slots:
         QCOMPARE(lastText(steps, Control::Lower), lower);
         QCOMPARE(lastText(steps, Control::Dialogue), dialogue);
         QCOMPARE(lastText(steps, Control::Status), status);
-    }
-
-    void unlistedHeightEmptiesTheRange()
-    {
-        const Steps steps = calculateIdeal(1, QStringLiteral("60"), QStringLiteral("140"), QStringLiteral("Small"));
-        QVERIFY(emptied(steps, Control::Lower) && emptied(steps, Control::Upper));
-        QVERIFY(lastText(steps, Control::Status) != kAddNotes);
-        QVERIFY(!lastText(steps, Control::Status).isEmpty());
     }
 
     void savesRefuseIncompleteEntries_data()

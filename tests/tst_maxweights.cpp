@@ -236,7 +236,17 @@ private slots:
                  2); // one of the user's two, and the other user's
         QVERIFY(list->isVisible());
         list->close();
-        QCOMPARE(list ? list->mode() : QString(), QString());
+        QVERIFY(list); // closed, and not deleted before the events are processed
+        QCOMPARE(list->mode(), QString());
+
+        // Opened again by a grid it is in pick mode: a click hands the weight over and deletes nothing.
+        const QByteArray before = Testing::databaseDigest();
+        QList<qint16> picked;
+        QPointer<frmLoadGroup> again = frmLoadGroup::showForPick([&picked](qint16 weight) { picked << weight; });
+        control<QListWidget>(again, "lstWorkouts")->setCurrentRow(0);
+        again->lstWorkouts_Click();
+        QCOMPARE(picked, QList<qint16>{225});
+        QCOMPARE(Testing::databaseDigest(), before);
     }
 };
 

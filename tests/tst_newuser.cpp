@@ -477,6 +477,13 @@ private slots:
                                             "TrainerInformation ORDER BY Trainer_Num"))
                      .toString(),
                  QStringLiteral("1Dana,2Kim"));
+        // Each of them has the starter data, table by table.
+        for (const auto& [table, column] : Provisioning::targetTables()) {
+            const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column);
+            const int first = Sql::scalar(sql, {1}).toInt();
+            QVERIFY2(first > 0, qPrintable(table));
+            QCOMPARE(Sql::scalar(sql, {2}).toInt(), first);
+        }
         QCOMPARE(rowsOfUser(2), rowsOfUser(1));
     }
 

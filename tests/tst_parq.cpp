@@ -156,9 +156,15 @@ private slots:
         QVERIFY(!box(1, true)->isEnabled());
         QVERIFY(!Testing::child<QToolButton>(m_window, QStringLiteral("imgSave"))->isEnabled());
         QCOMPARE(m_window->statusText(), QStringLiteral("Thank you for completing the PAR-Q questionaire. "));
-        // Saved again, from the menu, it adds nothing until New or an edit.
-        m_window->imgSave_Click();
-        QCOMPARE(stored(), 1);
+        // Saved again from the menu, which stays enabled, it adds a further row at the then current time.
+        Clock::setFixed(QDateTime(QDate(2004, 1, 9), QTime(19, 7, 12)));
+        QAction* save = m_window->findChild<QAction*>(QStringLiteral("mnuSave"));
+        QVERIFY(save->isEnabled());
+        save->trigger();
+        QCOMPARE(stored(), 2);
+        QCOMPARE(Testing::firstRow(QStringLiteral("SELECT Parq_Date, Parq_Time, Parq_Question7 FROM Parq ORDER BY "
+                                                  "Parq_Id DESC")),
+                 (QStringList{"2004-01-09", "19:07:00", answers.right(1)}));
     }
 
     void unansweredQuestionStoresNothing()

@@ -922,14 +922,14 @@ private slots:
                                                           "70",
                                                           "50 data=Beats_Per_Minute D0 font8 " + time,
                                                           ""};
-        QTest::newRow("ActivityLog") << "ActivityLog" << QStringList{"4 B1 data=Calories",
-                                                                     "0 B1 data=Calories",
-                                                                     "3 data=Calories",
+        QTest::newRow("ActivityLog") << "ActivityLog" << QStringList{"4 B1 data=Minutes",
+                                                                     "0 B1 data=Minutes",
+                                                                     "3 data=Minutes",
                                                                      "30",
                                                                      "31 A E F",
                                                                      "90",
                                                                      "70",
-                                                                     "50 second=Calories",
+                                                                     "50 second=Minutes",
                                                                      ""};
     }
 

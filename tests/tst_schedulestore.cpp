@@ -150,7 +150,7 @@ private slots:
             days += QStringLiteral("  ") + SystemFormats::shortDate(day);
         }
         QCOMPARE(scheduleSummary(range, result),
-                 QStringLiteral("10 Cardio Exercises    15 Strength Training Exercises added on ") + days);
+                 QStringLiteral("2 Cardio Exercises    3 Strength Training Exercises added on ") + days);
     }
 
     void daysOfAPlan_data()
@@ -268,24 +268,80 @@ private slots:
         }
     }
 
-    void theSameStretchingDesignOutsideTheRangeDoesNotRefuseIt()
+    void aRangeRefusesTheSameStretchingDesignAtItsTimeAndWeekday_data()
     {
+        QTest::addColumn<bool>("range");
+        QTest::addColumn<QString>("stored"); // the design's occurrence: date, time, weekday
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a Monday of the month before, same time") << true << "2024-03-25|07:30:00|Monday" << true;
+        QTest::newRow("a Monday after the range, same time") << true << "2024-06-03|07:30:00|Monday" << true;
+        QTest::newRow("a Monday, another time") << true << "2024-03-25|08:30:00|Monday" << false;
+        QTest::newRow("a Tuesday, same time") << true << "2024-03-26|07:30:00|Tuesday" << false;
+        QTest::newRow("one date, not a range") << false << "2024-03-25|07:30:00|Monday" << false;
+    }
+    void aRangeRefusesTheSameStretchingDesignAtItsTimeAndWeekday()
+    {
+        QFETCH(bool, range);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
         const WorkoutNames reach{QStringLiteral("Spring"), QStringLiteral("Static"), QStringLiteral("Reach")};
         Sql::exec(QStringLiteral("INSERT INTO StretchingDesign (Stretching_ID, Stretching_Type, Stretching_Program, "
                                  "Stretching_Name, Stretching_Exersise, Stretching_TrainerNum) VALUES "
                                  "(5, 'Static', 'Spring', 'Reach', 'Hamstring', 7)"));
-        // The design on a Monday of March at the same time.
+        const QStringList v = stored.split(QLatin1Char('|'));
         Sql::exec(
             QStringLiteral("INSERT INTO StretchingSchedule (StretchingSchedule_Log, StretchingSchedule_TraineeID, "
                            "StretchingSchedule_TrainerNum, StretchingSchedule_Type, StretchingSchedule_Program, "
                            "StretchingSchedule_Name, StretchingSchedule_Date, StretchingSchedule_Time, "
-                           "StretchingSchedule_Day) VALUES (1, 7, 7, 'Static', 'Spring', 'Reach', '2024-03-25', "
-                           "'07:30:00', 'Monday')"));
-        SchedulePlan range = mondaysOfApril(false, false);
-        range.designs.of(WorkoutKind::Stretching) = reach;
-        const ScheduleResult result = save(range);
-        QCOMPARE(result.outcome, ScheduleResult::Outcome::Saved);
-        QCOMPARE(result.turns.value(0).rowsWritten, 5);
+                           "StretchingSchedule_Day) VALUES (1, 7, 7, 'Static', 'Spring', 'Reach', ?, ?, ?)"),
+            {v.at(0), v.at(1), v.at(2)});
+        SchedulePlan plan = mondaysOfApril(true, false);
+        plan.range = range;
+        plan.designs.of(WorkoutKind::Stretching) = reach;
+        const QByteArray before = Testing::databaseDigest();
+        QCOMPARE(ScheduleStore(Database::connection()).sameStretchingDesign(plan), refused);
+        const ScheduleResult result = save(plan);
+        if (refused) {
+            QCOMPARE(result.outcome, ScheduleResult::Outcome::SameDesign);
+            QCOMPARE(Testing::databaseDigest(), before); // no weights rows either
+        } else {
+            QCOMPARE(result.outcome, ScheduleResult::Outcome::Saved);
+        }
+    }
+
+    void aSaveShowsTheStatusOfEachStep_data()
+    {
+        QTest::addColumn<SchedulePlan>("plan");
+        QTest::addColumn<bool>("clash");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList checked{"Checking for previous workout", "Ready"};
+        const QString drawn = QStringLiteral("Saving records");
+        const QString strength = QStringLiteral("Saving strength records. Please wait");
+        const QString cardio = QStringLiteral("Saving cardio records. Please wait");
+        QTest::newRow("weights and cardio on one date")
+            << plan(true, true) << false << checked + QStringList{drawn, strength, drawn, cardio};
+        SchedulePlan twoMondays = mondaysOfApril(true, false);
+        twoMondays.to = QDate(2024, 4, 8);
+        QTest::newRow("weights on two Mondays")
+            << twoMondays << false << checked + QStringList{drawn, strength, drawn, strength};
+        QTest::newRow("a clash") << plan(true, true) << true << checked;
+        QTest::newRow("nothing combined") << plan(false, false) << false << checked;
+    }
+    void aSaveShowsTheStatusOfEachStep()
+    {
+        QFETCH(SchedulePlan, plan);
+        QFETCH(bool, clash);
+        QFETCH(QStringList, shown);
+        if (clash) {
+            Sql::exec(QStringLiteral("INSERT INTO WorkOutSchedule (Schedule_Log, Schedule_TraineeID, "
+                                     "Schedule_TrainerNum, Schedule_Date, Schedule_Time) VALUES (1, 7, 7, "
+                                     "'2024-04-02', '07:30:00')"));
+        }
+        QStringList texts;
+        ScheduleStore(Database::connection()).save(plan, designOf, countingIds(), [&](const QString& text) {
+            texts << text;
+        });
+        QCOMPARE(texts, shown);
     }
 
     void deletingAnOccurrenceTakesItsRowsAndNotesAlone_data()

@@ -122,6 +122,8 @@ private slots:
         QCOMPARE(weekday->currentIndex(), -1);
         range->setChecked(true);
         QVERIFY(to->isEnabled() && weekday->isEnabled());
+        QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnuHelpContents"))->text(),
+                 QStringLiteral("Help Contents   "));
     }
 
     void eachKindKeepsItsLineInTheCombination_data()
@@ -219,6 +221,36 @@ private slots:
         QVERIFY(Prompts::log().constLast().text.startsWith(
             QStringLiteral("There is already a strength training record created")));
         QCOMPARE(Testing::databaseDigest(), before);
+        QCOMPARE(window->statusText(), QStringLiteral("Ready")); // as the check for a previous workout left it
+    }
+
+    void aRangeRefusesTheStretchingDesignAlreadyOnItsWeekdayAndTime()
+    {
+        // The stretching design on a Monday of March at 07:30; April's Mondays are asked for with weights.
+        Sql::exec(
+            QStringLiteral("INSERT INTO StretchingSchedule (StretchingSchedule_Log, StretchingSchedule_TraineeID, "
+                           "StretchingSchedule_TrainerNum, StretchingSchedule_Type, StretchingSchedule_Program, "
+                           "StretchingSchedule_Name, StretchingSchedule_Date, StretchingSchedule_Time, "
+                           "StretchingSchedule_Day) VALUES (1, 7, 7, 'Static', 'Spring', 'Reach', '2024-03-25', "
+                           "'07:30:00', 'Monday')"));
+        frmProgramSchedule* window = frmProgramSchedule::WizardShowForm(true);
+        window->LoadFindWorkout(WorkoutKind::Weights, kLegs);
+        window->LoadFindWorkout(WorkoutKind::Stretching, kReach);
+        window->findChild<QCheckBox*>(QStringLiteral("chkDateRange"))->setChecked(true);
+        window->findChild<QDateEdit*>(QStringLiteral("fpProgramFrom"))->setDate(QDate(2024, 4, 1));
+        window->findChild<QDateEdit*>(QStringLiteral("fpProgramTo"))->setDate(QDate(2024, 4, 30));
+        window->findChild<QComboBox*>(QStringLiteral("cboWorkOutFreq"))->setCurrentText(QStringLiteral("Monday"));
+        window->findChild<QTimeEdit*>(QStringLiteral("dtWorkOutTime"))->setTime(QTime(7, 30));
+        const QByteArray before = Testing::databaseDigest();
+        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok});
+        window->mnuProgramSave_Click();
+        QCOMPARE(Prompts::log().constLast().text,
+                 QStringLiteral("There is already a record created with these exact parameter's.  Please Change  the "
+                                "values entered so there are no duplicate records.  There have been no changes to "
+                                "the database at this time"));
+        QCOMPARE(Prompts::log().constLast().title, QStringLiteral("Korvane Information"));
+        QCOMPARE(Testing::databaseDigest(), before);
+        QCOMPARE(window->statusText(), QStringLiteral("Ready"));
     }
 
     void thePreviewShowsTheCombinedDesignsAsOneReport_data()

@@ -286,17 +286,20 @@ private slots:
         QTest::addColumn<QString>("keys"); // the keys of the table's rows, as a query
         QTest::addColumn<QList<qint64>>("left");
         QTest::addColumn<int>("linesLeft");
+        QTest::addColumn<QString>("listedAs");
+        QTest::addColumn<QString>("hint");
         QTest::newRow("the second of two equal measurements")
             << "DeleteMeasurments" << 2 << "SELECT Measurements_Id FROM Measurements ORDER BY 1"
-            << QList<qint64>{101, 103, 104} << 2;
+            << QList<qint64>{101, 103, 104} << 2 << "DeleteMeasurments" << kToDelete;
         QTest::newRow("the 150 lb line beside 160 lb at the same minute")
             << "DeleteBodyWeight" << 1 << "SELECT Weight_Id FROM BodyWeight_Log ORDER BY 1"
-            << QList<qint64>{201, 203, 204, 205, 206} << 2;
+            << QList<qint64>{201, 203, 204, 205, 206} << 2 << "DeleteBodyWeight" << kToDelete;
         QTest::newRow("a questionnaire stored with its seconds")
-            << "DeleteParq" << 0 << "SELECT Parq_Id FROM Parq ORDER BY 1" << QList<qint64>{702} << 0;
-        QTest::newRow("a bio-impedance test, listed again for deleting")
+            << "DeleteParq" << 0 << "SELECT Parq_Id FROM Parq ORDER BY 1" << QList<qint64>{702} << 0 << "DeleteParq"
+            << kToDelete;
+        QTest::newRow("a bio-impedance test, then listed for editing")
             << "MnDeleteBioTest" << 0 << "SELECT BodyFatM_Id FROM BodyFat_Men ORDER BY 1"
-            << QList<qint64>{901, 902, 903, 905} << 0;
+            << QList<qint64>{901, 902, 903, 905} << 0 << "MnEditBioTest" << kToEditLower;
     }
 
     void deletionRemovesExactlyTheChosenRow()
@@ -306,6 +309,8 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QList<qint64>, left);
         QFETCH(int, linesLeft);
+        QFETCH(QString, listedAs);
+        QFETCH(QString, hint);
         QPointer<frmFindTestsEntered> window = frmFindTestsEntered::LoadRecords(mode);
         if (linesLeft == 0) {
             Prompts::queueAnswers({PromptAnswer::Ok}); // the emptied list says so
@@ -319,8 +324,8 @@ private slots:
         }
         QCOMPARE(stored, left);
         QCOMPARE(list(window)->count(), linesLeft);
-        QCOMPARE(window->lookupMode(), mode);
-        QCOMPARE(window->statusText(), kToDelete);
+        QCOMPARE(window->lookupMode(), listedAs);
+        QCOMPARE(window->statusText(), hint);
         QCOMPARE(Prompts::log().size(), linesLeft == 0 ? 1 : 0);
         QVERIFY(window->isVisible());
     }

@@ -1724,7 +1724,7 @@ private slots:
         child<QPlainTextEdit>(window, "txtNotes")->setPlainText(QStringLiteral("  "));
         action(window, "mnuSave")->trigger();
 
-        QCOMPARE(window->statusText(), QStringLiteral("Records saved......"));
+        QCOMPARE(window->statusText(), QStringLiteral("Ready"));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM WorkOutSchedule WHERE Schedule_Log = 4711")), 0);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT Schedule_Log) FROM WorkOutSchedule")), 1);
         const QString head = QStringLiteral("12|7|7|Ann|Lee|2024-03-06|19:15:00|Wednesday|Strength|Spring Base|Day A|");
@@ -1744,6 +1744,47 @@ private slots:
         QVERIFY(!child<QPlainTextEdit>(window, "txtNotes")->isEnabled());
         QVERIFY(!action(window, "mnuSave")->isEnabled());
         QVERIFY(action(window, "mnuExit")->isEnabled());
+    }
+
+    void scheduleEditingShowsTheStatusOfEachStep_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<QStringList>("loading");
+        QTest::addColumn<QStringList>("listing");
+        QTest::addColumn<QStringList>("saving");
+        const QString ready = QStringLiteral("Ready");
+        QTest::newRow("weights") << WorkoutKind::Weights << QStringList{"Loading records", ready, kEditAndSave}
+                                 << QStringList{"Load drop downs", ready} << QStringList{"Records saved......", ready};
+        QTest::newRow("cardio") << WorkoutKind::Cardio
+                                << QStringList{"Loading exersises to edit", "Loading records", ready, kEditAndSave}
+                                << QStringList{"Loading drop downs", ready}
+                                << QStringList{"Records saved......", ready};
+        QTest::newRow("stretching") << WorkoutKind::Stretching
+                                    << QStringList{"Load records", "Loading Records", ready, kEditAndSave}
+                                    << QStringList{"Load drop downs", ready}
+                                    << QStringList{"Records Saved......", ready};
+    }
+
+    void scheduleEditingShowsTheStatusOfEachStep()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(QStringList, loading);
+        QFETCH(QStringList, listing);
+        QFETCH(QStringList, saving);
+        fillStoredOf(kind, GridPurpose::ScheduleEdit);
+        actAs(DeliverableKind::MainProgram);
+        GridDialog* window = openGridOf(kind);
+        QStringList shown;
+        connect(window, &GridDialog::statusShown, this, [&shown](const QString& text) { shown << text; });
+        window->LoadExercisesToEdit(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime,
+                                    QStringLiteral("Lee"), QStringLiteral("Ann"), kUser);
+        QCOMPARE(shown, loading);
+        shown.clear();
+        window->LoadDropDowns(2);
+        QCOMPARE(shown, listing);
+        shown.clear();
+        action(window, "mnuSave")->trigger();
+        QCOMPARE(shown, saving);
     }
 
     void clashWithAnotherOccurrenceOfTheKindIsRefused_data() { addKinds(); }
@@ -1912,7 +1953,7 @@ private slots:
         QCOMPARE(grid->lastPick(0), QStringLiteral("Rower"));
         QCOMPARE(grid->cell(0, 0), QStringLiteral("Rower"));
         action(window, "mnuSave")->trigger();
-        QCOMPARE(window->statusText(), QStringLiteral("Records saved......"));
+        QCOMPARE(window->statusText(), QStringLiteral("Ready"));
         QCOMPARE(column(QStringLiteral("SELECT CardioSchedule_Exersise FROM CardioSchedule")), QStringList{"Rower"});
     }
 
@@ -1934,6 +1975,7 @@ private slots:
         QCOMPARE(child<QLabel>(window, "lblProgramName")->text(), kScheduled.program);
         QCOMPARE(child<QLabel>(window, "lblWorkOutName")->text(), kScheduled.workout);
         QVERIFY(!child<QDateEdit>(window, "dtWorkOutDate")->isVisible());
+        QCOMPARE(gridOf(window)->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Exercise"));
         const GridRows stored{
             {"Squat", "3", "8", "185", "2-0-2", "90", "75"},
             {"Bench Press", "3", "10", "135", "", "60", "0"},
@@ -1955,7 +1997,11 @@ private slots:
         gridOf(window)->setCell(1, 2, QStringLiteral("12"));
         gridOf(window)->addRow(QStringLiteral("Lunge\t2\t12\t40\t\t45\t\t"));
         child<QPlainTextEdit>(window, "txtNotes")->setPlainText(QStringLiteral("Rest more"));
+        QStringList shown;
+        connect(window, &GridDialog::statusShown, this, [&shown](const QString& text) { shown << text; });
         action(window, "mnuSave")->trigger();
+        QCOMPARE(shown, (QStringList{"Saving records.......",
+                                     "Please select 'edit' from the workout menu to change the routine...."}));
 
         QCOMPARE(column(QStringLiteral("SELECT WorkOut_ID, WorkOut_Exersise, WorkOut_Reps FROM WeightDesign "
                                        "ORDER BY WorkOut_Log")),

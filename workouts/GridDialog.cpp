@@ -16,6 +16,7 @@ void GridDialog::wire(const GridWindow::Controls& controls, WorkoutKind kind)
     const GridVariant& variant = *GridVariant::find(kind, purposeHere());
     setWindowTitle(QLatin1String(variant.caption));
     m_grid = std::make_unique<GridWindow>(controls, *GridKind::of(kind), variant);
+    m_grid->setStatusObserver([this](const QString& text) { emit statusShown(text); });
     GridRefresher::install(kind, this);
 }
 

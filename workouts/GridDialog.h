@@ -63,6 +63,10 @@ public:
     void loadSelectedWorkout(const QString& type, const QString& program, const QString& workout, const QDate& date,
                              const QTime& time, bool editMode) override;
 
+signals:
+    // Each status text as the window shows it.
+    void statusShown(const QString& text);
+
 protected:
     explicit GridDialog(QWidget* parent);
 

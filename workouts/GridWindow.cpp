@@ -91,6 +91,9 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
         columns.append({QLatin1String(of.caption), of.width / 15, of.alignRight,
                         QLatin1String(m_details.listCaptions.at(column))});
     }
+    if (m_variant.exerciseCaption != nullptr) {
+        columns.first().caption = QLatin1String(m_variant.exerciseCaption);
+    }
     m_c.grid->setColumns(columns);
     for (int column = 0; column < m_c.grid->columnCount(); ++column) {
         width += m_c.grid->columnWidth(column);
@@ -204,6 +207,16 @@ void GridWindow::enableFinder(bool on)
 void GridWindow::setStatus(const QString& text)
 {
     m_furniture->setStatus(text);
+    if (m_statusShown) {
+        m_statusShown(text);
+    }
+}
+
+void GridWindow::showStepText(const char* text)
+{
+    if (text != nullptr) {
+        setStatus(QLatin1String(text));
+    }
 }
 
 QString GridWindow::status() const
@@ -302,7 +315,8 @@ void GridWindow::ClearDropDowns()
 void GridWindow::LoadDropDowns(qint16 listNumber)
 {
     ErrorFrame frame(module(), QStringLiteral("LoadDropDowns"));
-    frame.run([&] {
+    showStepText(m_variant.stepTexts.listLoading);
+    const bool filled = frame.run([&] {
         const int column = listNumber - 1;
         if (column == 0) {
             takeHeaderNames(headerNames());
@@ -324,6 +338,9 @@ void GridWindow::LoadDropDowns(qint16 listNumber)
         }
         m_c.grid->setList(column, values);
     });
+    if (filled) {
+        showStepText(m_variant.stepTexts.listLoaded);
+    }
 }
 
 void GridWindow::LoadRecordSets()
@@ -503,6 +520,7 @@ void GridWindow::runSave(const std::function<SaveOutcome()>& save, const std::fu
         setStatus(kDuplicateStatus);
         break;
     case SaveOutcome::Saved:
+        showStepText(m_variant.stepTexts.saving);
         saved();
         setStatus(QLatin1String(m_variant.savedStatus));
         break;

@@ -72,6 +72,8 @@ public:
 
     void setStatus(const QString& text);
     QString status() const;
+    // Told every status text the window shows, in order.
+    void setStatusObserver(std::function<void(const QString&)> shown) { m_statusShown = std::move(shown); }
     // The module name of the window's error frames.
     QString module() const;
 
@@ -117,6 +119,8 @@ private:
     // The purpose's flow, when it is of the type.
     template <class Flow> Flow* flow() const { return dynamic_cast<Flow*>(m_flow.get()); }
 
+    // Shows a step's status text; a step without one leaves the status line alone.
+    void showStepText(const char* text);
     void buildMenus();
     void addClear(QMenu* workouts);
     // A Workouts menu item that opens the finder on the kind's listing, after the step's states.
@@ -166,6 +170,7 @@ private:
     WorkoutKey m_editedKey;
     std::function<void()> m_afterSave;
     std::function<void()> m_onEdit;
+    std::function<void(const QString&)> m_statusShown;
 };
 
 } // namespace Korvane

@@ -33,6 +33,8 @@ void ScheduleEditing::LoadExercisesToEdit(const WorkoutNames& names, const QDate
     GridWindow& w = m_window;
     ErrorFrame frame(w.module(), QStringLiteral("LoadExercisesToEdit"));
     frame.run([&] {
+        const GridStepTexts& texts = w.variant().stepTexts;
+        w.showStepText(texts.openingToEdit);
         w.setHeaderNames(names);
         w.m_c.date->setDate(date);
         {
@@ -43,9 +45,11 @@ void ScheduleEditing::LoadExercisesToEdit(const WorkoutNames& names, const QDate
         w.takeHeaderNames(names);
         m_lastName = lastName;
         m_firstName = firstName;
+        w.showStepText(texts.recordsLoading);
         frame.step([&] { LoadRecords(); });
         w.m_c.grid->setCurrentIndex(w.m_c.grid->model()->index(0, 0));
         bringToFront(w.m_c.window);
+        w.showStepText(texts.recordsLoaded);
         w.LoadRecordSets();
         w.setStatus(
             QStringLiteral("Please edit the record and save. The new record will be saved with the changes........"));

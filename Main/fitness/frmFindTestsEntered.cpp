@@ -141,7 +141,7 @@ void frmFindTestsEntered::lstWorkouts_DblClick()
             noRecords();
             return;
         }
-        LoadRecords(m_lookupMode);
+        LoadRecords(mode->listedAfterDelete != nullptr ? QLatin1String(mode->listedAfterDelete) : m_lookupMode);
     });
 }
 

@@ -161,7 +161,6 @@ void frmParq::mnuNewParq_Click()
     setPictures(true);
     // A questionnaire loaded for editing and not saved stays stored as it was.
     m_rowUnderEdit.reset();
-    m_stored = false;
 }
 
 std::optional<std::array<bool, 7>> frmParq::answers() const
@@ -196,9 +195,8 @@ void frmParq::imgCheckParq_Click()
 
 void frmParq::imgSave_Click()
 {
-    if (m_stored) {
-        return;
-    }
+    // The Save menu item stays enabled after a save: a further save stores the locked answers again
+    // at the then current time.
     const std::optional<std::array<bool, 7>> yes = answers();
     if (!yes) {
         m_status->setText(kUnanswered);
@@ -212,7 +210,6 @@ void frmParq::imgSave_Click()
         return;
     }
     m_rowUnderEdit.reset();
-    m_stored = true;
     showDetermination(ParqTexts::determination(*yes, ParqTexts::Copy::Save), ParqTexts::anyYes(*yes));
     m_status->setText(QStringLiteral("Thank you for completing the PAR-Q questionaire. "));
     DisableControls();
@@ -244,7 +241,6 @@ void frmParq::EditValues(const TestRecordHandOver& record)
         }
         showDetermination(ParqTexts::determination(stored->yes, ParqTexts::Copy::Save), ParqTexts::anyYes(stored->yes));
         m_rowUnderEdit = record.key;
-        m_stored = false;
     });
 }
 

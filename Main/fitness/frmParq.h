@@ -76,8 +76,6 @@ private:
     const TestOwner m_owner = signedInSubject().owner;
     // The stored questionnaire the next save replaces, once one is loaded for editing.
     std::optional<qint64> m_rowUnderEdit;
-    // A stored questionnaire stays in the window; the save stores nothing more until New or an edit.
-    bool m_stored = false;
 };
 
 } // namespace Korvane

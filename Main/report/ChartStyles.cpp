@@ -134,16 +134,16 @@ Table cardioTargetTable()
 
 Table activityTable()
 {
-    // The activity log charts the calories of each activity.
-    const Setting calories = dataTitle(QStringLiteral("Calories"));
-    return {{{{ChartStyle::SideBySideBar, {kMarkers, calories}},
-              {ChartStyle::Bar, {kMarkers, calories}, Range::MaximumOffMinimum},
-              {ChartStyle::Bar3D, {calories}},
+    // The activity log charts the minutes of each activity.
+    const Setting minutes = dataTitle(QStringLiteral("Minutes"));
+    return {{{{ChartStyle::SideBySideBar, {kMarkers, minutes}},
+              {ChartStyle::Bar, {kMarkers, minutes}, Range::MaximumOffMinimum},
+              {ChartStyle::Bar3D, {minutes}},
               {ChartStyle::Pie, {}},
               {ChartStyle::Pie3D, {kValueLabels, flag(Setting::Legend), flag(Setting::PercentLabels)}},
               {ChartStyle::Bubble, {}},
               {ChartStyle::Radar, {}},
-              {ChartStyle::Bar3DWithSides, {secondDataTitle(QStringLiteral("Calories"))}}}},
+              {ChartStyle::Bar3DWithSides, {secondDataTitle(QStringLiteral("Minutes"))}}}},
             std::nullopt};
 }
 

@@ -97,6 +97,7 @@ frmProgramSchedule::frmProgramSchedule(QWidget* parent) : QMainWindow(parent), m
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
     m_status = furniture.statusPanel;
+    WindowParts::helpContents(furniture.helpMenu)->setText(QStringLiteral("Help Contents   "));
     buildMenus(furniture.fileMenu);
     PictureButtons* pictures = furniture.pictures;
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -448,7 +449,6 @@ void frmProgramSchedule::mnuProgramSave_Click()
             return;
         }
         const SchedulePlan plan = this->plan(designs);
-        setStatus(QStringLiteral("Saving records"));
         const ScheduleResult result = frame.step([&] {
             const QSqlDatabase db = Database::connection();
             return ScheduleStore(db).save(
@@ -456,7 +456,8 @@ void frmProgramSchedule::mnuProgramSave_Click()
                 [&](WorkoutKind kind, const WorkoutNames& names) {
                     return ScheduleDesigns::design(db, kind, plan.user, names);
                 },
-                [&](WorkoutKind kind) { return drawWorkOutId(db, kind); });
+                [&](WorkoutKind kind) { return drawWorkOutId(db, kind); },
+                [this](const QString& text) { setStatus(text); });
         });
         report(plan, result);
     });
@@ -474,6 +475,13 @@ void frmProgramSchedule::report(const SchedulePlan& plan, const ScheduleResult& 
                 return;
             }
         }
+        return;
+    case ScheduleResult::Outcome::SameDesign:
+        frmMessageBox::DisplayMessage(QStringLiteral("There is already a record created with these exact "
+                                                     "parameter's.  Please Change  the values entered so there are "
+                                                     "no duplicate records.  ") +
+                                          kNoChanges,
+                                      kInformation);
         return;
     case ScheduleResult::Outcome::MissingDesign: {
         const KindMessages& messages = messagesOf(result.kind);

@@ -347,6 +347,8 @@ ControlStates stretchingDesignStates(GridStep step)
 }
 
 const char* const kDesignStored = "Please select 'edit' from the workout menu to change the routine....";
+const char* const kReady = "Ready";
+const char* const kRecordsSaved = "Records saved......";
 constexpr WorkoutMenuTexts kDesignMenu{"&Workout", "Manage Groups", "Manage Exersises"};
 
 } // namespace
@@ -418,7 +420,8 @@ const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
          "",
          "LoadExercisesToEdit",
          {"&Workout", "Add Groups", "Add Exercises"},
-         "Records saved......"},
+         kReady,
+         {"Load drop downs", kReady, nullptr, "Loading records", kReady, kRecordsSaved}},
         {WorkoutKind::Cardio,
          GridPurpose::ScheduleEdit,
          "Cardio Workout Edit",
@@ -437,7 +440,8 @@ const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
          "",
          "LoadExercisesToEdit",
          {"&Workout", "Add Group", "Add Exercise"},
-         "Records saved......"},
+         kReady,
+         {"Loading drop downs", kReady, "Loading exersises to edit", "Loading records", kReady, kRecordsSaved}},
         {WorkoutKind::Stretching,
          GridPurpose::ScheduleEdit,
          "Stretching Workout Edit",
@@ -456,11 +460,30 @@ const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
          "",
          "LoadExercisesToEdit",
          {"&Workout", "Add Groups", "Add Exercises"},
-         "Records Saved......"},
+         kReady,
+         {"Load drop downs", kReady, "Load records", "Loading Records", kReady, "Records Saved......"}},
         // Editing a design in the design library.
-        {WorkoutKind::Weights, GridPurpose::Design, "Weight Workout Designer", "frmExersiseGrid(Des.dll)", 1015, 1000,
-         "", "", "", designStates, "mnuGroups", "mnuExersises", "", "", 0, "", "LoadRecords", kDesignMenu,
-         kDesignStored},
+        {WorkoutKind::Weights,
+         GridPurpose::Design,
+         "Weight Workout Designer",
+         "frmExersiseGrid(Des.dll)",
+         1015,
+         1000,
+         "",
+         "",
+         "",
+         designStates,
+         "mnuGroups",
+         "mnuExersises",
+         "",
+         "",
+         0,
+         "",
+         "LoadRecords",
+         kDesignMenu,
+         kDesignStored,
+         {nullptr, nullptr, nullptr, nullptr, nullptr, "Saving records......."},
+         "Exercise"},
         {WorkoutKind::Cardio, GridPurpose::Design, "Cardio Workout Designer", "frmCardioGrid(Des.dll)", 1014, 1000, "",
          "", "", designStatesClearAfterEdit, "mnuAddGroup", "mnuAddExersise", "", "", 0, "", "LoadRecords", kDesignMenu,
          "Please select 'edit' from the workout menu to change the routine."},

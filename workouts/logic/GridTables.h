@@ -145,6 +145,18 @@ struct WorkoutMenuTexts
     const char* exercises = "Manage Exersises";
 };
 
+// The status texts a grid shows at the steps of opening a workout, filling its lists and saving;
+// nullptr where the step leaves the status line alone.
+struct GridStepTexts
+{
+    const char* listLoading = nullptr;    // a drop-down list is being filled
+    const char* listLoaded = nullptr;     // it is filled
+    const char* openingToEdit = nullptr;  // a scheduled workout is handed to the window for editing
+    const char* recordsLoading = nullptr; // the workout's rows are being read
+    const char* recordsLoaded = nullptr;  // they are shown
+    const char* saving = nullptr;         // a save has passed its checks and writes the rows
+};
+
 // One kind's grid in one purpose.
 struct GridVariant
 {
@@ -173,6 +185,9 @@ struct GridVariant
     WorkoutMenuTexts workoutMenu = {};
     // The status once a save has committed (and, for a design, while a stored design is shown).
     const char* savedStatus = "Workout saved successfully. ";
+    GridStepTexts stepTexts = {};
+    // The exercise column's caption where it is not the kind's; nullptr: the kind's.
+    const char* exerciseCaption = nullptr;
 
     // The row of a kind and purpose; nullptr while that grid is not built.
     static const GridVariant* find(WorkoutKind kind, GridPurpose purpose);

@@ -457,6 +457,19 @@ bool ScheduleRows::anyAtMinute(qint32 user, const QTime& time, const QDate& from
     return Sql::scalar(sql + QStringLiteral(" LIMIT 1"), values, m_db).isValid();
 }
 
+bool ScheduleRows::anyOfDesignOnWeekday(qint32 user, const WorkoutNames& names, const QTime& time, int weekday) const
+{
+    const WorkoutTable& t = m_table;
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ? AND %4 = ? AND %5 = ? AND "
+                                       "substr(%6, 1, 5) = ? AND %7 = ? LIMIT 1")
+                            .arg(quoted(t.table), quoted(t.user), quoted(t.program), quoted(t.name), quoted(t.type),
+                                 quoted(t.time), quoted(t.weekday));
+    return Sql::scalar(sql,
+                       {user, names.program, names.workout, names.type, minuteOf(time), QLocale::c().dayName(weekday)},
+                       m_db)
+        .isValid();
+}
+
 QSet<QDate> ScheduleRows::daysBetween(qint32 user, const QDate& first, const QDate& last) const
 {
     const WorkoutTable& t = m_table;

@@ -191,6 +191,9 @@ public:
     // a weekday (1 Monday to 7 Sunday), on that weekday from `from` to `to`.
     bool anyAtMinute(qint32 user, const QTime& time, const QDate& from, const std::optional<QDate>& to = {},
                      int weekday = 0) const;
+    // True when the user has an occurrence of the design of the names at the time's minute on the
+    // weekday (1 Monday to 7 Sunday), whatever its date.
+    bool anyOfDesignOnWeekday(qint32 user, const WorkoutNames& names, const QTime& time, int weekday) const;
     // The days from `first` to `last` on which the user has an occurrence.
     QSet<QDate> daysBetween(qint32 user, const QDate& first, const QDate& last) const;
 };

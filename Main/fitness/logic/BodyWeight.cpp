@@ -13,20 +13,59 @@
 
 #include <cmath>
 #include <limits>
+#include <iterator>
 
 namespace Korvane::BodyWeight {
 namespace {
 
 // The Metropolitan Life Insurance Company's 1959 desirable weights for men and women aged 25 and
-// over, heights in whole inches. Only the ranges taken from the published table are listed; a
-// height of the sex's rows whose range is not listed finds none.
-const QList<IdealEntry> kIdealEntries{
-    {"Female", "Small", 58, 92, 98},   {"Female", "Medium", 58, 96, 107}, {"Female", "Large", 58, 104, 119},
-    {"Female", "Small", 69, 126, 135}, {"Female", "Small", 72, 138, 148}, {"Female", "Medium", 72, 144, 159},
-    {"Female", "Large", 72, 153, 173}, {"Male", "Small", 62, 112, 120},   {"Male", "Medium", 62, 118, 129},
-    {"Male", "Large", 62, 126, 141},   {"Male", "Medium", 70, 146, 160},  {"Male", "Large", 72, 164, 184},
-    {"Male", "Small", 76, 164, 175},   {"Male", "Medium", 76, 172, 190},  {"Male", "Large", 76, 182, 204},
+// over: per sex and height in whole inches, the lower and upper weight of the small, medium and
+// large frames.
+struct IdealRow
+{
+    const char* sex;
+    int height;
+    struct
+    {
+        int lower;
+        int upper;
+    } frames[3]; // in the order of kFrames
 };
+
+// clang-format off
+const IdealRow kIdealRows[]{
+    {"Female", 58, {{92, 98}, {96, 107}, {104, 119}}},
+    {"Female", 59, {{94, 101}, {98, 110}, {106, 122}}},
+    {"Female", 60, {{96, 104}, {101, 113}, {109, 125}}},
+    {"Female", 61, {{99, 107}, {104, 116}, {112, 128}}},
+    {"Female", 62, {{102, 110}, {107, 119}, {115, 131}}},
+    {"Female", 63, {{105, 113}, {110, 122}, {118, 134}}},
+    {"Female", 64, {{108, 116}, {113, 126}, {121, 138}}},
+    {"Female", 65, {{111, 119}, {116, 130}, {125, 142}}},
+    {"Female", 66, {{114, 123}, {120, 135}, {129, 146}}},
+    {"Female", 67, {{118, 127}, {124, 139}, {133, 150}}},
+    {"Female", 68, {{122, 131}, {128, 143}, {137, 154}}},
+    {"Female", 69, {{126, 135}, {132, 147}, {141, 158}}},
+    {"Female", 70, {{130, 140}, {136, 151}, {145, 163}}},
+    {"Female", 71, {{134, 144}, {140, 155}, {149, 168}}},
+    {"Female", 72, {{138, 148}, {144, 159}, {153, 173}}},
+    {"Male", 62, {{112, 120}, {118, 129}, {126, 141}}},
+    {"Male", 63, {{115, 123}, {121, 133}, {129, 144}}},
+    {"Male", 64, {{118, 126}, {124, 136}, {132, 148}}},
+    {"Male", 65, {{121, 129}, {127, 139}, {135, 152}}},
+    {"Male", 66, {{124, 133}, {130, 143}, {138, 156}}},
+    {"Male", 67, {{128, 137}, {134, 147}, {142, 161}}},
+    {"Male", 68, {{132, 141}, {138, 152}, {147, 166}}},
+    {"Male", 69, {{136, 145}, {142, 156}, {151, 170}}},
+    {"Male", 70, {{140, 150}, {146, 160}, {155, 174}}},
+    {"Male", 71, {{144, 154}, {150, 165}, {159, 179}}},
+    {"Male", 72, {{148, 158}, {154, 170}, {164, 184}}},
+    {"Male", 73, {{152, 162}, {158, 175}, {168, 189}}},
+    {"Male", 74, {{156, 167}, {162, 180}, {173, 194}}},
+    {"Male", 75, {{160, 171}, {167, 185}, {178, 199}}},
+    {"Male", 76, {{164, 175}, {172, 190}, {182, 204}}},
+};
+// clang-format on
 
 // The heights each sex's rows cover, and what a height outside them is told.
 struct SexRows
@@ -177,20 +216,27 @@ IdealRange idealRange(const QString& frame, const QString& sex, double height)
     if (frameWord == std::end(kFrames) || rows == std::end(kSexRows)) {
         return {};
     }
-    if (height < rows->lowest || height > rows->highest || height != std::floor(height)) {
-        return {IdealOutcome::OutsideTable, 0, 0, outsideMessage(*rows)};
-    }
-    for (const IdealEntry& entry : kIdealEntries) {
-        if (sex == QLatin1String(entry.sex) && frame == QLatin1String(entry.frame) && height == entry.height) {
-            return {IdealOutcome::Found, entry.lower, entry.upper, {}};
+    const auto column = frameWord - std::begin(kFrames);
+    for (const IdealRow& row : kIdealRows) {
+        if (sex == QLatin1String(row.sex) && height == row.height) {
+            return {IdealOutcome::Found, row.frames[column].lower, row.frames[column].upper, {}};
         }
     }
-    return {IdealOutcome::NotListed, 0, 0, QStringLiteral("No ideal weight is listed for this height and frame.")};
+    return {IdealOutcome::OutsideTable, 0, 0, outsideMessage(*rows)};
 }
 
 const QList<IdealEntry>& idealEntries()
 {
-    return kIdealEntries;
+    static const QList<IdealEntry> entries = [] {
+        QList<IdealEntry> all;
+        for (const IdealRow& row : kIdealRows) {
+            for (std::size_t column = 0; column < std::size(kFrames); ++column) {
+                all.append({row.sex, kFrames[column], row.height, row.frames[column].lower, row.frames[column].upper});
+            }
+        }
+        return all;
+    }();
+    return entries;
 }
 
 CheckOutcome check(Field field, Event event, const QString& text)

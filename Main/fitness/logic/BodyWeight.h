@@ -36,7 +36,6 @@ enum class IdealOutcome
 {
     Found,        // the range is in `lower` and `upper`
     OutsideTable, // the height has no row for the sex: `message` says the sex's heights
-    NotListed,    // the height has a row, but the table here does not hold its range: `message` says so
     Nothing,      // the frame or the sex is none of the table's words
 };
 

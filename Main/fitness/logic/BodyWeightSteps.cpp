@@ -348,11 +348,7 @@ Steps calculateIdeal(std::optional<int> gender, const QString& height, const QSt
     }
     const QString sex = *gender == 0 ? QStringLiteral("Male") : QStringLiteral("Female");
     const IdealRange range = idealRange(frame, sex, *amount(height));
-    Steps steps = Steps{status(kCalculating)} + showRange(range);
-    if (range.outcome != IdealOutcome::NotListed) {
-        steps << status(kAddNotes);
-    }
-    return steps;
+    return Steps{status(kCalculating)} + showRange(range) + Steps{status(kAddNotes)};
 }
 
 Steps showRange(const IdealRange& range)
@@ -362,9 +358,6 @@ Steps showRange(const IdealRange& range)
         return {said(C::Lower, QString::number(range.lower)), said(C::Upper, QString::number(range.upper))};
     case IdealOutcome::OutsideTable:
         return {dialogue(range.message)};
-    case IdealOutcome::NotListed:
-        // No range stays on show for a height it does not belong to, so none can be saved with it.
-        return {emptied(C::Lower), emptied(C::Upper), said(C::Status, range.message)};
     case IdealOutcome::Nothing:
         break;
     }

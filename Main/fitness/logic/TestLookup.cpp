@@ -185,7 +185,7 @@ const QList<Mode>& table()
         {"WmEditBioTest", &kBodyFatWomen, kWomensBio, kBio, "Bio Impedance Test", VF::Numeric, VH::Keep, kToEditLower,
          kBodyFatWindow, "WmEditBioTest"},
         {"WmDeleteBioTest", &kBodyFatWomen, kWomensBio, kBio, "Bio Impedance Test", VF::Numeric, VH::Keep, kToDelete,
-         nullptr, nullptr},
+         nullptr, nullptr, "WmEditBioTest"},
         {"MnEdit3PointA", &kBodyFatMen, kMensTest, 1, "3 Point Mens Test A", VF::Numeric, VH::Keep, kToEdit,
          kBodyFatWindow, "MnEdit3PointA"},
         {"MnDelete3PointA", &kBodyFatMen, kMensTest, 1, "3 Point Mens Test A", VF::Numeric, VH::Keep, kToDelete,
@@ -201,7 +201,7 @@ const QList<Mode>& table()
         {"MnEditBioTest", &kBodyFatMen, kMensBio, kBio, "Bio Impedance Test", VF::Numeric, VH::Keep, kToEditLower,
          kBodyFatWindow, "MnEditBioTest"},
         {"MnDeleteBioTest", &kBodyFatMen, kMensBio, kBio, "Bio Impedance Test", VF::Numeric, VH::Keep, kToDelete,
-         nullptr, nullptr},
+         nullptr, nullptr, "MnEditBioTest"},
     };
     return rows;
 }

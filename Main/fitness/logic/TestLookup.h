@@ -52,6 +52,8 @@ struct Mode
     // and lists the mode again.
     const char* editWindow;
     const char* testWord; // nullptr: none
+    // The mode a delete mode lists in after a deletion; nullptr: the same mode.
+    const char* listedAfterDelete = nullptr;
 
     bool edits() const { return editWindow != nullptr; }
 };

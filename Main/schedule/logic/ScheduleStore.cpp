@@ -16,6 +16,31 @@ namespace {
 // The turns of a save, in order.
 constexpr std::array<WorkoutKind, 3> kTurns{WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching};
 
+// What a kind's turn shows while it writes an occurrence, and the words of its count in the summary,
+// by kind.
+struct TurnTexts
+{
+    const char* writing;
+    const char* summary;
+};
+constexpr std::array<TurnTexts, 3> kTurnTexts{{
+    {"Saving strength records. Please wait", " Strength Training Exercises  "},
+    {"Saving cardio records. Please wait", " Cardio Exercises "},
+    {"Saving stretching records. Please wait", " Stretching Exercises "},
+}};
+
+const TurnTexts& textsOf(WorkoutKind kind)
+{
+    return kTurnTexts.at(static_cast<std::size_t>(kind));
+}
+
+void tell(const ScheduleStore::StatusSink& status, const char* text)
+{
+    if (status) {
+        status(QLatin1String(text));
+    }
+}
+
 // A design's cell as the schedule stores it: a number column's missing value as 0, a text column's as
 // an empty text, anything else without the blanks around it.
 QVariant scheduledValue(const GridColumn& column, const QString& cell)
@@ -63,16 +88,31 @@ QList<WorkoutKind> ScheduleStore::clashes(const SchedulePlan& plan) const
     return found;
 }
 
-ScheduleResult ScheduleStore::save(const SchedulePlan& plan, const DesignSource& designs, const IdSource& drawId) const
+bool ScheduleStore::sameStretchingDesign(const SchedulePlan& plan) const
+{
+    const std::optional<WorkoutNames>& names = plan.designs.of(WorkoutKind::Stretching);
+    return plan.range && names &&
+           ScheduleRows(m_db, *GridKind::of(WorkoutKind::Stretching))
+               .anyOfDesignOnWeekday(plan.user, *names, plan.time, plan.weekday);
+}
+
+ScheduleResult ScheduleStore::save(const SchedulePlan& plan, const DesignSource& designs, const IdSource& drawId,
+                                   const StatusSink& status) const
 {
     ScheduleResult result;
+    Transaction transaction(m_db);
+    tell(status, "Checking for previous workout");
+    result.clashing = clashes(plan);
+    tell(status, "Ready");
     if (plan.designs.isEmpty()) {
         return result;
     }
-    Transaction transaction(m_db);
-    result.clashing = clashes(plan);
     if (!result.clashing.isEmpty()) {
         result.outcome = ScheduleResult::Outcome::Clash;
+        return result;
+    }
+    if (sameStretchingDesign(plan)) {
+        result.outcome = ScheduleResult::Outcome::SameDesign;
         return result;
     }
     result.days = plan.days();
@@ -88,7 +128,8 @@ ScheduleResult ScheduleStore::save(const SchedulePlan& plan, const DesignSource&
             result.turns.clear();
             return result;
         }
-        result.turns << ScheduleResult::Turn{kind, writeOccurrences(plan, kind, *design, result.days, drawId)};
+        result.turns << ScheduleResult::Turn{kind, writeOccurrences(plan, kind, *design, result.days, drawId, status),
+                                             int(design->rows.size())};
     }
     transaction.commit();
     result.outcome = ScheduleResult::Outcome::Saved;
@@ -96,7 +137,7 @@ ScheduleResult ScheduleStore::save(const SchedulePlan& plan, const DesignSource&
 }
 
 int ScheduleStore::writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, const DesignToSchedule& design,
-                                    const QList<QDate>& days, const IdSource& drawId) const
+                                    const QList<QDate>& days, const IdSource& drawId, const StatusSink& status) const
 {
     if (days.isEmpty()) {
         return 0;
@@ -113,6 +154,8 @@ int ScheduleStore::writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, 
             throw AppError(ErrorNumber::OutOfIdentifiers,
                            QStringLiteral("No occurrence number could be drawn for the workout."));
         }
+        tell(status, "Saving records");
+        tell(status, textsOf(kind).writing);
         const QString date = SystemFormats::isoDate(day);
         schedule.insertNote({plan.user, design.names, day, plan.time},
                             design.note.isNull() ? QStringLiteral("") : design.note.trimmed());
@@ -143,9 +186,7 @@ QString scheduleSummary(const SchedulePlan& plan, const ScheduleResult& result)
         QString part;
         for (const ScheduleResult::Turn& turn : result.turns) {
             if (turn.kind == kind && turn.rowsWritten > 0) {
-                static const std::array<const char*, 3> words{" Strength Training Exercises  ", " Cardio Exercises ",
-                                                              " Stretching Exercises "};
-                part = QString::number(turn.rowsWritten) + QLatin1String(words.at(static_cast<size_t>(kind)));
+                part = QString::number(turn.designRows) + QLatin1String(textsOf(kind).summary);
             }
         }
         parts << part;

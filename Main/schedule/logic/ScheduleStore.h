@@ -50,6 +50,7 @@ struct ScheduleResult
     {
         NothingCombined,
         Clash,         // the user has workouts of the `clashing` kinds at the plan's times: nothing written
+        SameDesign,    // a range whose stretching design the user has at its time and weekday: nothing written
         MissingDesign, // the design of `kind` has no rows: nothing written
         Saved,
     };
@@ -57,6 +58,7 @@ struct ScheduleResult
     {
         WorkoutKind kind;
         int rowsWritten = 0;
+        int designRows = 0; // the rows of the design, whatever was written
     };
 
     Outcome outcome = Outcome::NothingCombined;
@@ -74,6 +76,8 @@ public:
     using DesignSource = std::function<std::optional<DesignToSchedule>(WorkoutKind, const WorkoutNames&)>;
     // Draws a new occurrence number for a kind; throws AppError when it cannot.
     using IdSource = std::function<qint32(WorkoutKind)>;
+    // Told each status text of the save's steps, in order.
+    using StatusSink = std::function<void(const QString&)>;
 
     explicit ScheduleStore(QSqlDatabase db);
 
@@ -81,21 +85,26 @@ public:
     // at its minute on its weekday from From to To), in the order weights, cardio, stretching.
     QList<WorkoutKind> clashes(const SchedulePlan& plan) const;
 
+    // True for a range with a stretching design that the user has at the plan's minute on its
+    // weekday, on any date.
+    bool sameStretchingDesign(const SchedulePlan& plan) const;
+
     // Writes an occurrence of each combined design on each of the plan's days, each under a number of
-    // its own with its rows and its notes row, all in one transaction: a clash, a missing design or a
-    // failure writes nothing.
-    ScheduleResult save(const SchedulePlan& plan, const DesignSource& designs, const IdSource& drawId) const;
+    // its own with its rows and its notes row, all in one transaction: a clash, the same stretching
+    // design, a missing design or a failure writes nothing.
+    ScheduleResult save(const SchedulePlan& plan, const DesignSource& designs, const IdSource& drawId,
+                        const StatusSink& status = {}) const;
 
 private:
     int writeOccurrences(const SchedulePlan& plan, WorkoutKind kind, const DesignToSchedule& design,
-                         const QList<QDate>& days, const IdSource& drawId) const;
+                         const QList<QDate>& days, const IdSource& drawId, const StatusSink& status) const;
 
     QSqlDatabase m_db;
 };
 
-// The summary of a save: each kind's rows written with its words (stretching, cardio, weights, three
-// blanks apart, a kind without rows leaving its place empty), " added on " and the date, or each day
-// written after two blanks.
+// The summary of a save: each kind's design rows, where any were written, with its words (stretching, cardio, weights,
+// three blanks apart, a kind without rows leaving its place empty), " added on " and the date, or each day written
+// after two blanks.
 QString scheduleSummary(const SchedulePlan& plan, const ScheduleResult& result);
 
 } // namespace Korvane
