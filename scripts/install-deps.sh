@@ -35,5 +35,9 @@ if [ "$(id -u)" -ne 0 ]; then
     SUDO="sudo"
 fi
 echo "Installing: ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another installation may hold the package manager's lock: wait for it, up to ten minutes.
+LOCK_WAIT=600
+echo "If another package installation is running, this waits up to $((LOCK_WAIT / 60)) minutes for it to finish."
+$SUDO apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT install -y -qq \
+    --no-install-recommends "${missing[@]}"

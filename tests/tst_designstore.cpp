@@ -51,7 +51,11 @@ class TestDesignStore : public QObject
     DesignStore store(WorkoutKind kind) const { return DesignStore(Database::connection(), kind); }
 
 private slots:
-    void init() { m_sandbox = std::make_unique<Testing::Sandbox>(); }
+    void init()
+    {
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        Testing::addLogin(kUser);
+    }
     void cleanup() { m_sandbox.reset(); }
 
     void listsEachDesignOnceInOrder_data()

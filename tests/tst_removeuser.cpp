@@ -10,6 +10,7 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/ErrorFrame.h"
 #include "core/Prompts.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
@@ -204,6 +205,29 @@ private slots:
         };
         QVERIFY_THROWS_EXCEPTION(AppError, UserRemoval::remove(m_sandbox->db(), user, report));
         QCOMPARE(digest(), before);
+    }
+
+    // Another window holds the database for writing: the removal waits, says so in words, and on
+    // Retry, once that window is done, removes the user.
+    void removalBesideAnotherWritingWindowIsToldAndDoneOnRetry()
+    {
+        const QString otherName = QStringLiteral("other-window");
+        QSqlDatabase other = Database::open(m_sandbox->databasePath(), otherName);
+        Sql::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, other);
+        QStringList told;
+        Prompts::setBackend([&](const PromptRequest& request) {
+            told << request.text;
+            Sql::exec(QStringLiteral("COMMIT"), {}, other);
+            return PromptAnswer::Retry;
+        });
+        ErrorFrame frame(QStringLiteral("frmMain"), QStringLiteral("RemoveTrainer"));
+        const bool done = frame.run([&] { frame.step([&] { UserRemoval::remove(m_sandbox->db(), 5, {}); }); });
+        Testing::refuseUnexpectedPrompts();
+        other = QSqlDatabase();
+        Database::close(otherName);
+        QVERIFY(done);
+        QCOMPARE(told, QStringList{databaseBusy().description()});
+        QCOMPARE(rowsOf(5), 0);
     }
 
     void deleteUserCommand_data()

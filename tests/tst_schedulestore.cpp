@@ -151,6 +151,7 @@ private slots:
         }
         QCOMPARE(scheduleSummary(range, result),
                  QStringLiteral("2 Cardio Exercises    3 Strength Training Exercises added on ") + days);
+        QCOMPARE(scheduleDaysWritten(result), QStringLiteral("5 days were written to the schedule."));
     }
 
     void daysOfAPlan_data()
@@ -189,7 +190,12 @@ private slots:
         const auto outcome = [](ScheduleResult::Outcome o) { return static_cast<int>(o); };
         SchedulePlan backwards = mondaysOfApril(true, true);
         std::swap(backwards.from, backwards.to);
-        QTest::newRow("From after To") << backwards << 0 << outcome(ScheduleResult::Outcome::Saved);
+        QTest::newRow("From after To") << backwards << 0 << outcome(ScheduleResult::Outcome::NoDay);
+        SchedulePlan noSunday = mondaysOfApril(true, true);
+        noSunday.from = QDate(2024, 4, 2);
+        noSunday.to = QDate(2024, 4, 5);
+        noSunday.weekday = Qt::Sunday;
+        QTest::newRow("no day of the weekday in the range") << noSunday << 0 << outcome(ScheduleResult::Outcome::NoDay);
         SchedulePlan missing = plan(true, true);
         missing.designs.of(WorkoutKind::Cardio) = WorkoutNames{"Spring", "Endurance", "Gone"};
         QTest::newRow("a later kind's design missing")

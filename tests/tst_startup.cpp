@@ -6,6 +6,7 @@
 #include "core/Schema.h"
 #include "core/WorkingCopy.h"
 #include "signin/logic/Compaction.h"
+#include "signin/logic/Maintenance.h"
 #include "signin/logic/StartUp.h"
 #include "users/logic/Provisioning.h"
 
@@ -190,6 +191,29 @@ private slots:
             QVERIFY2(error.description().contains(reason), qPrintable(error.description()));
         }
         QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(sandbox.folder()).entryList(QDir::Files | QDir::Hidden), files);
+    }
+
+    // A file of another program chosen as the database is refused before the lock or any working file
+    // is made beside it, whether the start compacts it or only holds it for the run.
+    void anotherProgramsFileGetsNoFileBesideIt_data()
+    {
+        QTest::addColumn<bool>("compacting");
+        QTest::newRow("held for the run") << false;
+        QTest::newRow("compacted") << true;
+    }
+
+    void anotherProgramsFileGetsNoFileBesideIt()
+    {
+        QFETCH(bool, compacting);
+        Testing::Sandbox sandbox(false);
+        QVERIFY(QFile::remove(sandbox.databasePath()));
+        const QString path = sandbox.path(QStringLiteral("Other.db"));
+        Testing::makeDatabase(
+            path, {QStringLiteral("CREATE TABLE notes (body TEXT)"), QStringLiteral("PRAGMA user_version = 1")});
+        const QStringList files = QDir(sandbox.folder()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 compacting ? (Maintenance::compact(path), true) : Maintenance::holdForTheRun(path));
         QCOMPARE(QDir(sandbox.folder()).entryList(QDir::Files | QDir::Hidden), files);
     }
 

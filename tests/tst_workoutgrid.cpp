@@ -29,6 +29,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -441,6 +443,7 @@ private slots:
     {
         Deliverable::setKind(DeliverableKind::ExerciseEntry);
         m_sandbox = std::make_unique<Testing::Sandbox>();
+        Testing::addLogin(kUser);
         g().glngTrainerId = kUser;
         g().gstrFirstName = QStringLiteral("Ann");
         g().gstrLastName = QStringLiteral("Lee");
@@ -1313,28 +1316,37 @@ private slots:
         QTest::addColumn<WorkoutKind>("kind");
         QTest::addColumn<QString>("sabotage");
         QTest::addColumn<QString>("repair");
+        QTest::addColumn<QString>("told"); // part of the warning's text; the folder stands for %1
         const QString refuse = QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END");
         const QString repair = QStringLiteral("DROP TRIGGER refuse");
+        const QString noTable = QStringLiteral("no such table");
         QTest::newRow("cardio, notes cannot be written")
-            << WorkoutKind::Cardio << refuse.arg("BEFORE INSERT ON Entered_Notes") << repair;
+            << WorkoutKind::Cardio << refuse.arg("BEFORE INSERT ON Entered_Notes") << repair << "refused";
         // The check comes first: nothing else is done, the schedule's removal included.
         QTest::newRow("cardio, duplicate check cannot run")
             << WorkoutKind::Cardio << "ALTER TABLE CardioLog RENAME TO CardioLog_Away"
-            << "ALTER TABLE CardioLog_Away RENAME TO CardioLog";
+            << "ALTER TABLE CardioLog_Away RENAME TO CardioLog" << noTable;
         QTest::newRow("stretching, duplicate check cannot run")
             << WorkoutKind::Stretching << "ALTER TABLE StretchingLog RENAME TO StretchingLog_Away"
-            << "ALTER TABLE StretchingLog_Away RENAME TO StretchingLog";
+            << "ALTER TABLE StretchingLog_Away RENAME TO StretchingLog" << noTable;
         // The number is drawn before the scheduled workout is touched.
         QTest::newRow("stretching, number cannot be drawn")
             << WorkoutKind::Stretching << "ALTER TABLE StretchingSchedule RENAME TO StretchingSchedule_Away"
-            << "ALTER TABLE StretchingSchedule_Away RENAME TO StretchingSchedule";
+            << "ALTER TABLE StretchingSchedule_Away RENAME TO StretchingSchedule" << noTable;
         QTest::newRow("stretching, schedule cannot be cleared")
-            << WorkoutKind::Stretching << refuse.arg("BEFORE DELETE ON StretchingSchedule") << repair;
+            << WorkoutKind::Stretching << refuse.arg("BEFORE DELETE ON StretchingSchedule") << repair << "refused";
         QTest::newRow("stretching, second row cannot be written")
             << WorkoutKind::Stretching
-            << refuse.arg("BEFORE INSERT ON StretchingLog WHEN NEW.Stretching_Exersise = 'Calf Stretch'") << repair;
+            << refuse.arg("BEFORE INSERT ON StretchingLog WHEN NEW.Stretching_Exersise = 'Calf Stretch'") << repair
+            << "refused";
         QTest::newRow("stretching, notes cannot be written")
-            << WorkoutKind::Stretching << refuse.arg("BEFORE INSERT ON Entered_Notes") << repair;
+            << WorkoutKind::Stretching << refuse.arg("BEFORE INSERT ON Entered_Notes") << repair << "refused";
+        // The file may not grow past the pages it has: the disk is full.
+        QTest::newRow("cardio, the disk is full")
+            << WorkoutKind::Cardio << "PRAGMA max_page_count = 1"
+            << "PRAGMA max_page_count = 1073741823"
+            << "The disk that holds the folder %1 is full, so this change was not saved and the data there is as it "
+               "was.";
     }
 
     void saveThatFailsLeavesTheDatabaseAsItWas()
@@ -1342,17 +1354,25 @@ private slots:
         QFETCH(WorkoutKind, kind);
         QFETCH(QString, sabotage);
         QFETCH(QString, repair);
+        QFETCH(QString, told);
         fillFixtureOf(kind);
         GridDialog* window = openScheduledOf(kind);
         const QString loaded = window->statusText();
+        // Notes long enough to need pages of their own.
+        const QString notes = QStringLiteral("Felt strong. ").repeated(400);
+        child<QPlainTextEdit>(window, "txtNotes")->setPlainText(notes);
         Sql::exec(sabotage);
         const QByteArray before = Testing::databaseDigest();
         Prompts::queueAnswers({PromptAnswer::Cancel});
         window->mnuSave_Click();
         QCOMPARE(Prompts::log().last().kind, PromptKind::Warning);
+        const QString folder =
+            QDir::toNativeSeparators(QFileInfo(Database::connection().databaseName()).absolutePath());
+        QVERIFY2(Prompts::log().last().text.contains(told.arg(folder)), qPrintable(Prompts::log().last().text));
         QCOMPARE(Testing::databaseDigest(), before);
         QCOMPARE(window->statusText(), loaded);
         QCOMPARE(gridOf(window)->rows(), scheduledRowsOf(kind));
+        QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), notes);
 
         // The window still holds the workout: once the fault is gone it is saved.
         Sql::exec(repair);

@@ -6,10 +6,15 @@
 #include "RenderedReport.h"
 #include "ReportError.h"
 
+#include "core/AppError.h"
+#include "core/WorkingCopy.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -20,7 +25,6 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPolarChart>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -467,9 +471,11 @@ void paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevi
 
 void writePdf(const RenderedReport& report, const QString& path)
 {
-    QSaveFile file(path);
+    // Written under a working name of ours beside the target and moved into place when complete.
+    WorkingCopy copy(path);
+    QFile file(copy.path());
     if (!file.open(QIODevice::WriteOnly)) {
-        refuse(ErrorNumber::FileNotFound, QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+        throw storageRefused(StorageProblem::ReadOnly, QFileInfo(path).absolutePath());
     }
     {
         QPdfWriter writer(&file);
@@ -483,9 +489,11 @@ void writePdf(const RenderedReport& report, const QString& path)
         paintPages(report, painter, writer);
         painter.end();
     }
-    if (!file.commit()) {
-        refuse(ErrorNumber::FileNotFound, QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath());
     }
+    file.close();
+    copy.moveOver(path, QStringLiteral("%1 cannot be written").arg(path));
 }
 
 } // namespace Korvane::Reporting::ReportPainter

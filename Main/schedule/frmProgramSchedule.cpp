@@ -42,8 +42,6 @@ struct KindMessages
 {
     const char* missing;
     const char* missingTitle;
-    const char* backwards; // a range whose From date is not before its To date
-    const char* backwardsTitle;
     const char* nothingAdded;
     const char* clash;
 };
@@ -52,19 +50,16 @@ const KindMessages& messagesOf(WorkoutKind kind)
 {
     static const std::array<KindMessages, 3> messages{{
         {"There are no records to load", "Korvane",
-         "Please check your date range . The 'From' date must be less than the 'To' date", "Attention",
          "There have been no weightlifting records added to the database  "
          "Please check to see that all parameters are entered ",
          "There is already a strength training record created with these date and time parameter's  "
          "Please edit the record that exists or delete it and reschedule this workout. "},
         {"There is no program matching the parameter's entered", "Korvane Information",
-         "Please check your date range. The 'From' date must be less than the 'To' date", "Attention",
          "There have been no cardio records added to the database  "
          "Please check to see that all parameters are entered ",
          "There is already a Cardio training record created with these date and time parameter's.  "
          "Please edit the record that exists or delete it and reschedule this workout.  "},
         {"There is no program matching the parameter's entered", "Korvane",
-         "Please check your date range. The 'From' date must be less than the 'To' date", "Korvane Information",
          "There have been no stretching records added to the database.  "
          "Please check to see that all parameters are entered ",
          "There is already a flexibility training record created with these date and time parameter's  "
@@ -489,22 +484,23 @@ void frmProgramSchedule::report(const SchedulePlan& plan, const ScheduleResult& 
                                       QLatin1String(messages.missingTitle));
         return;
     }
+    case ScheduleResult::Outcome::NoDay:
+        frmMessageBox::DisplayMessage(scheduleNoDay(plan) + QStringLiteral(" ") + kNoChanges, kScheduleNotice);
+        return;
     case ScheduleResult::Outcome::Saved:
         break;
     }
     bool written = false;
     for (const ScheduleResult::Turn& turn : result.turns) {
         const KindMessages& messages = messagesOf(turn.kind);
-        if (plan.range && plan.from >= plan.to) {
-            frmMessageBox::DisplayMessage(QLatin1String(messages.backwards), QLatin1String(messages.backwardsTitle));
-        }
         if (turn.rowsWritten == 0) {
             frmMessageBox::DisplayMessage(QLatin1String(messages.nothingAdded), kInformation);
         }
         written = written || turn.rowsWritten > 0;
     }
     if (written) {
-        frmMessageBox::DisplayMessage(scheduleSummary(plan, result), kInformation);
+        frmMessageBox::DisplayMessage(
+            scheduleSummary(plan, result) + QStringLiteral("  ") + scheduleDaysWritten(result), kInformation);
     }
     saveEnded();
 }

@@ -1,10 +1,33 @@
 #include "AppError.h"
 
+#include <QDir>
+
 namespace Korvane {
 
 AppError::AppError(qint32 number, QString description)
     : m_number(number), m_description(std::move(description)),
       m_what(QStringLiteral("Error %1: %2").arg(number).arg(m_description).toUtf8())
 {}
+
+AppError storageRefused(StorageProblem problem, const QString& folder)
+{
+    static const char* const causes[] = {
+        "The disk that holds the folder %1 is full",
+        "The folder %1 or its files are read-only",
+        "The disk that holds the folder %1 failed to write",
+    };
+    return AppError(ErrorNumber::StorageRefused,
+                    QString::fromLatin1(causes[static_cast<int>(problem)]).arg(QDir::toNativeSeparators(folder)) +
+                        QStringLiteral(", so this change was not saved and the data there is as it was. Make room "
+                                       "or allow writing there, then save again: what you entered is still in the "
+                                       "window."));
+}
+
+AppError databaseBusy()
+{
+    return AppError(ErrorNumber::DatabaseBusy,
+                    QStringLiteral("Another Korvane window is writing to the database just now, so this change was "
+                                   "not made. Wait a moment, then try again."));
+}
 
 } // namespace Korvane

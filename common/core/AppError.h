@@ -21,6 +21,11 @@ constexpr qint32 OutOfIdentifiers = 9001;
 constexpr qint32 UnexpectedFailure = 9002;
 // The signed-in user is no longer in the database: the session cannot go on (ErrorFrame).
 constexpr qint32 UserGone = 9003;
+// The disk refused a write (full, read-only, failing): nothing was saved, the same save may be tried
+// again once the cause is gone. Told in words, not reported as a fault of the program (ErrorFrame).
+constexpr qint32 StorageRefused = 9004;
+// Another connection holds the database for writing longer than the busy timeout waits.
+constexpr qint32 DatabaseBusy = 9005;
 } // namespace ErrorNumber
 
 // The one failure type of the program: an error number and its description. Every step of an
@@ -39,5 +44,20 @@ private:
     QString m_description;
     QByteArray m_what;
 };
+
+// Why the disk refused a write.
+enum class StorageProblem
+{
+    Full,
+    ReadOnly,
+    WriteFailed,
+};
+
+// The one message of a refused write to a file in the folder: what happened, that nothing was
+// saved, and what to do before saving again.
+AppError storageRefused(StorageProblem problem, const QString& folder);
+
+// The one message of a database another Korvane window is writing to.
+AppError databaseBusy();
 
 } // namespace Korvane

@@ -33,7 +33,7 @@ QSqlDatabase open(const QString& path, const QString& name)
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
-        const AppError error = toAppError(db.lastError());
+        const AppError error = toAppError(db.lastError(), db);
         close(name);
         throw error;
     }
@@ -59,8 +59,35 @@ void close(const QString& name)
     QSqlDatabase::removeDatabase(name);
 }
 
-AppError toAppError(const QSqlError& error)
+AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
 {
+    // SQLite's primary result codes, the low byte of an extended one.
+    enum : int
+    {
+        Busy = 5,
+        Locked = 6,
+        ReadOnly = 8,
+        IoError = 10,
+        Full = 13,
+    };
+    bool isCode = false;
+    const int code = error.nativeErrorCode().toInt(&isCode) & 0xff;
+    if (isCode) {
+        const QString folder = QFileInfo(db.databaseName()).absolutePath();
+        switch (code) {
+        case Busy:
+        case Locked:
+            return databaseBusy();
+        case ReadOnly:
+            return storageRefused(StorageProblem::ReadOnly, folder);
+        case IoError:
+            return storageRefused(StorageProblem::WriteFailed, folder);
+        case Full:
+            return storageRefused(StorageProblem::Full, folder);
+        default:
+            break;
+        }
+    }
     QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (text.trimmed().isEmpty()) {
         text = QStringLiteral("The database reported an unspecified failure.");
@@ -89,13 +116,13 @@ QSqlQuery exec(const QString& sql, const QVariantList& values, const QSqlDatabas
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        throw Database::toAppError(query.lastError());
+        throw Database::toAppError(query.lastError(), db);
     }
     for (const QVariant& value : values) {
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        throw Database::toAppError(query.lastError());
+        throw Database::toAppError(query.lastError(), db);
     }
     return query;
 }

@@ -26,7 +26,9 @@ QSqlDatabase open(const QString& path, const QString& name = connectionName());
 void useWriteAheadLog(const QSqlDatabase& db);
 void close(const QString& name = connectionName());
 
-AppError toAppError(const QSqlError& error);
+// The failure as the program tells it; a refusal of the disk or a busy database in words of its own,
+// naming the folder of the connection's file.
+AppError toAppError(const QSqlError& error, const QSqlDatabase& db = {});
 
 } // namespace Database
 

@@ -46,10 +46,18 @@ void ErrorFrame::handle(const AppError& error)
         }
         throw Cancelled{};
     }
+    // A refusal of the disk or a busy database is no fault of the program: its words alone, and
+    // nothing to report when the user gives up.
+    const bool toldInWords =
+        error.number() == ErrorNumber::StorageRefused || error.number() == ErrorNumber::DatabaseBusy;
     const PromptAnswer answer =
-        Prompts::ask(PromptKind::Warning, warningTitle(), warningText(error, m_module, m_procedure));
+        Prompts::ask(PromptKind::Warning, warningTitle(),
+                     toldInWords ? error.description() : warningText(error, m_module, m_procedure));
     if (answer == PromptAnswer::Retry) {
         return;
+    }
+    if (toldInWords) {
+        throw Cancelled{};
     }
     m_logger(error.number(), error.description(), m_procedure, m_module);
     throw Cancelled{};

@@ -1,6 +1,7 @@
 #include "WorkingCopy.h"
 
 #include "AppError.h"
+#include "Deliverable.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,6 +122,89 @@ void removeUnlessHeld(const QString& path, WorkingCopy::Naming naming)
     }
 }
 
+// The journal of working copies: the path of each, written before the file is made and taken out
+// once it is moved into place or removed, so that what a killed run left in any folder is known by
+// name. It lies in the program's folder; every change is made under the journal's own lock.
+class Journal
+{
+public:
+    // Opens the journal under its lock; made when missing. A journal another run emptied and removed
+    // meanwhile is opened afresh.
+    Journal()
+    {
+        for (int attempt = 0; attempt < kAttempts && m_handle < 0; ++attempt) {
+            const int handle = ::open(native(path()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (handle < 0) {
+                return;
+            }
+            if (::flock(handle, LOCK_EX) == 0 && stillNamed(path(), handle)) {
+                m_handle = handle;
+            } else {
+                ::close(handle);
+            }
+        }
+    }
+    ~Journal()
+    {
+        if (m_handle >= 0) {
+            ::close(m_handle); // lets go of the lock
+        }
+    }
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    static QString path() { return QDir(Deliverable::folder()).filePath(QStringLiteral("WorkingCopies.journal")); }
+
+    QStringList paths() const
+    {
+        QByteArray bytes;
+        if (m_handle >= 0 && ::lseek(m_handle, 0, SEEK_SET) == 0) {
+            char buffer[4096];
+            for (ssize_t got = 0; (got = ::read(m_handle, buffer, sizeof buffer)) > 0;) {
+                bytes.append(buffer, got);
+            }
+        }
+        return QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // Best effort: a journal that cannot be written leaves the copy to the clean-up of its folder.
+    // An empty journal is removed, so that the folder holds it only while it names a file.
+    void write(const QStringList& paths) const
+    {
+        if (m_handle >= 0 && paths.isEmpty()) {
+            QFile::remove(path());
+            return;
+        }
+        if (m_handle < 0 || ::ftruncate(m_handle, 0) != 0 || ::lseek(m_handle, 0, SEEK_SET) != 0) {
+            return;
+        }
+        const QByteArray bytes = (paths.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+        if (::write(m_handle, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size())) {
+            ::fsync(m_handle);
+        }
+    }
+
+    static void add(const QString& copy)
+    {
+        const Journal journal;
+        journal.write(journal.paths() << copy);
+    }
+    static void drop(const QString& copy)
+    {
+        if (!QFileInfo::exists(path())) {
+            return;
+        }
+        const Journal journal;
+        QStringList paths = journal.paths();
+        if (paths.removeAll(copy) > 0) {
+            journal.write(paths);
+        }
+    }
+
+private:
+    int m_handle = -1;
+};
+
 } // namespace
 
 WorkingCopy::WorkingCopy(const QString& path, Naming naming) : m_naming(naming)
@@ -131,11 +216,15 @@ WorkingCopy::WorkingCopy(const QString& path, Naming naming) : m_naming(naming)
         if (naming == Naming::Fixed) {
             removeLeftovers(m_path, Naming::Fixed);
         }
+        Journal::add(m_path);
         const int handle = ::open(native(m_path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (handle < 0) {
-            if (errno == EEXIST) {
+            const int reason = errno;
+            Journal::drop(m_path); // the name is another file's, or nothing was made
+            if (reason == EEXIST) {
                 continue;
             }
+            errno = reason;
             throw failure(QStringLiteral("Could not write '%1': %2").arg(m_path, systemError()));
         }
         // A run clearing leftovers may have taken the new file for one before it was locked.
@@ -143,6 +232,7 @@ WorkingCopy::WorkingCopy(const QString& path, Naming naming) : m_naming(naming)
             m_handle = handle;
         } else {
             ::close(handle);
+            Journal::drop(m_path);
         }
     }
     if (m_handle < 0) {
@@ -158,6 +248,7 @@ WorkingCopy::~WorkingCopy()
         removeOwnFilesBeside(m_path, m_naming);
         QFile::remove(m_path);
         ::close(m_handle);
+        Journal::drop(m_path);
     }
 }
 
@@ -172,6 +263,7 @@ void WorkingCopy::moveOver(const QString& target, const QString& failureText)
     removeOwnFilesBeside(m_path, m_naming);
     ::close(m_handle);
     m_handle = -1;
+    Journal::drop(m_path);
 }
 
 void WorkingCopy::removeLeftovers(const QString& target, Naming naming)
@@ -193,6 +285,27 @@ void WorkingCopy::removeLeftovers(const QString& target, Naming naming)
     for (const QString& copy : copies) {
         removeUnlessHeld(copy, naming);
     }
+}
+
+void WorkingCopy::removeJournalled()
+{
+    if (!QFileInfo::exists(Journal::path())) {
+        return;
+    }
+    const Journal journal;
+    QStringList kept;
+    for (const QString& copy : journal.paths()) {
+        removeUnlessHeld(copy, Naming::Fixed);
+        if (QFileInfo::exists(copy)) {
+            kept << copy; // a running copy's
+        }
+    }
+    journal.write(kept);
+}
+
+QString WorkingCopy::journalPath()
+{
+    return Journal::path();
 }
 
 } // namespace Korvane

@@ -9,7 +9,9 @@ namespace Korvane {
 // whole new one. The file is made empty and readable by its owner alone. While this object holds
 // it, it carries a lock, by which a later run tells a file in use from one that a killed run left
 // behind. When the object goes without having moved the file into place, the file is removed, with
-// whatever SQLite wrote beside it under its name. Failures throw AppError.
+// whatever SQLite wrote beside it under its name. Every working copy is named in a journal in the
+// program's folder before it is made and until it is gone, so that what a killed run left in any
+// folder can be removed by name. Failures throw AppError.
 class WorkingCopy
 {
 public:
@@ -33,6 +35,12 @@ public:
     // the files SQLite wrote beside them), or under the fixed path: never a file another running
     // copy holds, never a file of another name.
     static void removeLeftovers(const QString& target, Naming naming = Naming::Beside);
+
+    // Removes each working copy the journal names that a killed run left, in whatever folder, with
+    // the files SQLite wrote beside it: never a file a running copy holds, never a file the journal
+    // does not name. Never throws.
+    static void removeJournalled();
+    static QString journalPath();
 
 private:
     Naming m_naming;

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include "core/Database.h"
 
 namespace Korvane::Testing {
 
 // User 7's designs to schedule: "Strength" "Spring" "Legs", a weights design of three rows with a
 // note (its second row without sets or tempo), and "Endurance" "Spring" "Ride", a cardio design of
-// two rows without a note (its second row without rest).
+// two rows without a note (its second row without rest). User 7 has a login row, as every user
+// whose workouts are saved.
 inline void addScheduleDesigns()
 {
+    addLogin(7);
     for (const char* statement : {
              "INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, WorkOut_Exersise, "
              "WorkOut_Sets, WorkOut_Reps, WorkOut_Tempo, WorkOut_TrainerNum) VALUES "

@@ -85,6 +85,12 @@ void addUser(qint32 user, const QString& login, const QString& firstName, const 
     Provisioning::provision(Database::connection(), user, firstName, lastName, {});
 }
 
+void addLogin(qint32 user)
+{
+    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (?, ?, 'x', 'Ann', 'Lee')"),
+              {user, QStringLiteral("user %1").arg(user)});
+}
+
 void signIn(qint32 user, const QString& firstName, const QString& lastName)
 {
     g().glngTrainerId = user;

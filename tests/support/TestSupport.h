@@ -45,6 +45,8 @@ private:
 
 // A user with a login (the login name, the names) and the starter data a new user receives.
 void addUser(qint32 user, const QString& login, const QString& firstName, const QString& lastName);
+// The login row alone, which every save of the user's data asks for.
+void addLogin(qint32 user);
 
 // Signs the user in: the number and names every window reads.
 void signIn(qint32 user, const QString& firstName, const QString& lastName);

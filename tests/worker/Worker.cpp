@@ -9,16 +9,28 @@
 //   korvane_worker write FOLDER USER       an instance signed in as the user: it holds the database
 //                                          as a running instance does and adds one task after
 //                                          another until a file "stop" appears in the folder
+//   korvane_worker workouts FOLDER USER    an instance logging, scheduling and designing workouts
+//                                          for the user, round after round, until it is told the
+//                                          user is gone (it then prints "gone") or 1000 rounds end
+//   korvane_worker copyto FOLDER TARGET    a backup to TARGET that stops, waiting to be killed,
+//                                          with its copy written and not yet moved into place
 //
-// It prints "ready" when the operation begins, "done" when it has ended, and for "write" the
-// number of tasks committed after each one.
+// It prints "ready" when the operation begins, "done" when it has ended, and for "write" and
+// "workouts" the number of tasks or rounds committed after each one. The program's folder is the
+// database's, so that its settings and journal lie there.
+#include "schedule/logic/ScheduleStore.h"
+#include "signin/logic/DatabaseFiles.h"
 #include "signin/logic/Maintenance.h"
 #include "signin/logic/PCCBackup.h"
 #include "tasks/logic/Tasks.h"
 #include "users/logic/NewUser.h"
 #include "users/logic/UserRemoval.h"
 
+#include "logic/WorkoutStore.h"
+
 #include "core/Database.h"
+#include "core/Deliverable.h"
+#include "core/WorkingCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,22 +128,100 @@ void write(const QString& path, const QStringList& arguments)
     }
 }
 
+// One round of "workouts": a logged workout, a scheduled one, a design and a scheduled design, each
+// its own save as the windows make them, with a breath between them as a person at the keyboard
+// leaves (without it the other instance's writer could wait on its busy timeout for nothing).
+void saveWorkouts(const QSqlDatabase& db, qint32 user, int round)
+{
+    const WorkoutKind kind = WorkoutKind::Weights;
+    const WorkoutStore store(db, *GridKind::of(kind));
+    const auto id = [&] { return drawWorkOutId(db, kind); };
+    WorkoutToSave workout;
+    workout.key = {user,
+                   {QStringLiteral("Strength"), QStringLiteral("Base"), QStringLiteral("Day %1").arg(round)},
+                   QDate(2026, 1, 1).addDays(round),
+                   QTime(7, 0)};
+    workout.firstName = QStringLiteral("Ann");
+    workout.lastName = QStringLiteral("Lee");
+    workout.rows = {{QStringLiteral("Squat"), QStringLiteral("3")}};
+    workout.notes = QStringLiteral("Round %1").arg(round);
+    const auto breath = [] { QThread::msleep(3); };
+    store.save(workout, id);
+    breath();
+    workout.key.time = QTime(8, 0);
+    store.saveOccurrence(workout, id);
+    breath();
+    workout.designId = round;
+    store.saveDesign(workout);
+    breath();
+
+    SchedulePlan plan;
+    plan.user = user;
+    plan.designs.of(kind) = workout.key.names;
+    plan.from = workout.key.date;
+    plan.time = QTime(9, 0);
+    ScheduleStore(db).save(
+        plan,
+        [&](WorkoutKind, const WorkoutNames& names) {
+            return std::optional<DesignToSchedule>(DesignToSchedule{round, names, workout.rows, workout.notes});
+        },
+        [&](WorkoutKind) { return id(); });
+    breath();
+}
+
+void workouts(const QString& path, const QStringList& arguments)
+{
+    const QSqlDatabase db = openDatabase(path);
+    const qint32 user = arguments.value(0).toInt();
+    say("ready");
+    for (int round = 1; round <= 1000; ++round) {
+        try {
+            saveWorkouts(db, user, round);
+        } catch (const AppError& error) {
+            if (error.number() == ErrorNumber::UserGone) {
+                say("gone");
+                return;
+            }
+            if (error.number() != ErrorNumber::DatabaseBusy) {
+                throw;
+            }
+            say("busy " + error.description().toUtf8()); // tried again, as the window offers
+        }
+        say(QByteArray::number(round));
+    }
+}
+
+void copyTo(const QString& path, const QStringList& arguments)
+{
+    const QSqlDatabase db = openDatabase(path);
+    WorkingCopy copy(arguments.value(0));
+    DatabaseFiles::vacuumInto(db, copy.path());
+    say("ready");
+    for (;;) {
+        QThread::sleep(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const std::map<QString, std::function<void(const QString&, const QStringList&)>> operations{
-        {QStringLiteral("newuser"), newUser}, {QStringLiteral("removeuser"), removeUser},
-        {QStringLiteral("backup"), backup},   {QStringLiteral("restore"), restore},
-        {QStringLiteral("compact"), compact}, {QStringLiteral("write"), write},
+        {QStringLiteral("newuser"), newUser},   {QStringLiteral("removeuser"), removeUser},
+        {QStringLiteral("backup"), backup},     {QStringLiteral("restore"), restore},
+        {QStringLiteral("compact"), compact},   {QStringLiteral("write"), write},
+        {QStringLiteral("workouts"), workouts}, {QStringLiteral("copyto"), copyTo},
     };
     const QStringList arguments = QCoreApplication::arguments();
     const auto operation = operations.find(arguments.value(1));
     if (arguments.size() < 3 || operation == operations.end()) {
-        std::fputs("usage: korvane_worker newuser|removeuser|backup|restore|compact|write FOLDER [USER]\n", stderr);
+        std::fputs("usage: korvane_worker newuser|removeuser|backup|restore|compact|write|workouts|copyto FOLDER "
+                   "[USER|TARGET]\n",
+                   stderr);
         return 2;
     }
+    Deliverable::setFolder(arguments.at(2));
     try {
         operation->second(QDir(arguments.at(2)).filePath(QStringLiteral("Pacewell-Data.mdb")), arguments.mid(3));
     } catch (const AppError& error) {

@@ -103,6 +103,17 @@ QMap<qint32, Rows> rowsByUser(const QSqlDatabase& db)
     return users;
 }
 
+int addLogin(const QSqlDatabase& db, const QString& loginName)
+{
+    NewUserRecord user;
+    user.loginName = loginName;
+    user.passwordHash = QStringLiteral("$argon2id$stand-in");
+    user.firstName = loginName;
+    user.lastName = QStringLiteral("Lee");
+    user.birthDate = QDate(1990, 5, 1);
+    return NewUserStore::create(db, user, QDate(2026, 3, 10)).userNumber;
+}
+
 // Runs the body on a connection of its own to the file; the connection is closed afterwards, the
 // last one to close, so that SQLite takes what a killed writer left in the log into the file.
 template <class Body> auto onFile(const QString& path, Body&& body)
@@ -222,16 +233,7 @@ private:
     QString database() const { return path(QStringLiteral("Pacewell-Data.mdb")); }
     QString backupFile() const { return path(QStringLiteral("Saved.pcw")); }
 
-    int addUser(const QSqlDatabase& db)
-    {
-        NewUserRecord user;
-        user.loginName = QStringLiteral("user %1").arg(++m_users);
-        user.passwordHash = QStringLiteral("$argon2id$stand-in");
-        user.firstName = user.loginName;
-        user.lastName = QStringLiteral("Lee");
-        user.birthDate = QDate(1990, 5, 1);
-        return NewUserStore::create(db, user, QDate(2026, 3, 10)).userNumber;
-    }
+    int addUser(const QSqlDatabase& db) { return addLogin(db, QStringLiteral("user %1").arg(++m_users)); }
 
     QByteArray digestOf(const QString& file)
     {
@@ -301,6 +303,64 @@ CrashTally killRepeatedly(CrashedOperation operation, int kills, quint32 seed)
         site.reset();
     }
     return tally;
+}
+
+RemovalRace raceRemovalWithSaves(quint32 seed)
+{
+    // What SQLite says in its own words, and how the data layer's number reads.
+    static const QStringList driverTexts{"database is locked", "database or disk is full", "disk I/O error",
+                                         "readonly database", "-2147467259"};
+    RemovalRace race;
+    QTemporaryDir dir;
+    const QString database = QDir(dir.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+    Schema::create(database);
+    const qint32 user = onFile(database, [](const QSqlDatabase& db) {
+        Database::useWriteAheadLog(db);
+        addLogin(db, QStringLiteral("stays"));
+        return addLogin(db, QStringLiteral("removed"));
+    });
+    Worker worker({QStringLiteral("workouts"), dir.path(), QString::number(user)});
+    QByteArray line = worker.nextLine();
+    while (!line.isEmpty() && line != "1") {
+        line = worker.nextLine();
+    }
+    QThread::usleep(QRandomGenerator(seed).bounded(20000));
+    onFile(database, [&](const QSqlDatabase& db) {
+        for (int attempt = 0; attempt < 5 && !race.removed; ++attempt) {
+            try {
+                UserRemoval::remove(db, user, {});
+                race.removed = true;
+            } catch (const AppError& error) {
+                race.told << error.description();
+                if (error.number() != ErrorNumber::DatabaseBusy) {
+                    break;
+                }
+            }
+        }
+        return 0;
+    });
+    for (line = worker.nextLine(); !line.isEmpty() && line != "done"; line = worker.nextLine()) {
+        race.writerRefused = race.writerRefused || line == "gone";
+        if (line.startsWith("busy ")) {
+            race.told << QString::fromUtf8(line.mid(5));
+        }
+    }
+    worker.finish();
+    if (const QByteArray errors = worker.errors().trimmed(); !errors.isEmpty()) {
+        race.told << QString::fromUtf8(errors);
+    }
+    for (const QString& text : std::as_const(race.told)) {
+        race.rawTexts += std::any_of(driverTexts.cbegin(), driverTexts.cend(),
+                                     [&](const QString& raw) { return text.contains(raw); });
+    }
+    race.orphans = onFile(database, [&](const QSqlDatabase& db) {
+        int rows = 0;
+        for (const int count : rowsByUser(db).value(user)) {
+            rows += count;
+        }
+        return rows;
+    });
+    return race;
 }
 
 } // namespace Korvane::Testing

@@ -57,4 +57,18 @@ struct CrashTally
 // file, whole.
 CrashTally killRepeatedly(CrashedOperation operation, int kills, quint32 seed);
 
+// What became of one removal of a user that ran while another instance saved workouts for that user.
+struct RemovalRace
+{
+    bool removed = false;       // the removal completed (after as many tries as a user would make)
+    bool writerRefused = false; // the other instance was told the user is gone and stopped
+    int orphans = 0;            // rows of the removed user left in any table
+    QStringList told;           // every message either side showed
+    int rawTexts = 0;           // of those, the ones passing on the database driver's own words
+};
+
+// Removes a user while the worker logs, schedules and designs workouts for that user round after
+// round: after the worker's first round and a delay drawn from the seed.
+RemovalRace raceRemovalWithSaves(quint32 seed);
+
 } // namespace Korvane::Testing

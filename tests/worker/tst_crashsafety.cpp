@@ -2,9 +2,19 @@
 // compaction leave a sound database: every user is whole or not there at all, and every file they
 // replace is either the old or the new one. Each operation runs in a worker process that is killed
 // after a random delay; the seed is fixed, so that a failure repeats. bench_crashsafety kills more.
+// A user removed while another instance saves for that user keeps no row anywhere, and a backup
+// killed before its copy was moved into place leaves nothing in the folder the user chose.
 #include "TestSupport.h"
 #include "WorkerRuns.h"
 
+#include "signin/logic/DatabaseFiles.h"
+#include "signin/logic/PCCBackup.h"
+
+#include "core/Deliverable.h"
+#include "core/Schema.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Korvane;
@@ -13,6 +23,13 @@ namespace {
 
 constexpr int kKills = 30;
 constexpr quint32 kSeed = 20260310;
+
+// What removes the working copy a killed backup left.
+enum class Sweep
+{
+    StartUp,
+    NextBackup,
+};
 
 } // namespace
 
@@ -38,6 +55,70 @@ private slots:
         QVERIFY2(tally.lost == 0, qPrintable(tally.firstLoss));
         QCOMPARE(tally.tried, kKills);
         QCOMPARE(tally.survived, kKills);
+    }
+
+    void removalBesideSavesLeavesNoRowOfTheUser_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (const quint32 seed : {kSeed, kSeed + 1, kSeed + 2}) {
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+        }
+    }
+
+    void removalBesideSavesLeavesNoRowOfTheUser()
+    {
+        QFETCH(quint32, seed);
+        const Testing::RemovalRace race = Testing::raceRemovalWithSaves(seed);
+        const QString told = race.told.join(QStringLiteral(" | "));
+        QVERIFY2(race.removed, qPrintable(told));
+        // The other instance saved until its save was refused: it never stopped by itself first.
+        QVERIFY2(race.writerRefused, qPrintable(told));
+        QCOMPARE(race.orphans, 0);
+        QVERIFY2(race.rawTexts == 0, qPrintable(told));
+    }
+
+    void killedBackupLeavesNothingInTheChosenFolder_data()
+    {
+        QTest::addColumn<Sweep>("sweep");
+        QTest::newRow("at the next start") << Sweep::StartUp;
+        QTest::newRow("at the next backup") << Sweep::NextBackup;
+    }
+
+    void killedBackupLeavesNothingInTheChosenFolder()
+    {
+        QFETCH(Sweep, sweep);
+        QTemporaryDir program;
+        QTemporaryDir chosen;
+        const QDir folder(chosen.path());
+        const QString database = QDir(program.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+        Schema::create(database);
+        const QString target = folder.filePath(QStringLiteral("Chosen.pcw"));
+        // Files the program did not make, one named as its own working copies are.
+        const QStringList strangers{QStringLiteral("Chosen.pcw.abcDEF.part"), QStringLiteral("x.part")};
+        for (const QString& name : strangers) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not ours");
+        }
+        {
+            Testing::Worker worker({QStringLiteral("copyto"), program.path(), target});
+            QCOMPARE(worker.nextLine(), QByteArray("ready"));
+            worker.kill();
+        }
+        QCOMPARE(folder.entryList(QDir::Files).size(), strangers.size() + 1);
+
+        Deliverable::setFolder(program.path());
+        if (sweep == Sweep::StartUp) {
+            DatabaseFiles::removeLeftovers(database);
+        } else {
+            PCCBackup backup;
+            backup.setSourceFile(database);
+            backup.setBackupFile(QDir(program.path()).filePath(QStringLiteral("Other.pcw")));
+            backup.Backup();
+        }
+        Deliverable::setFolder({});
+        QCOMPARE(folder.entryList(QDir::Files), strangers);
+        QVERIFY(!QFileInfo::exists(target));
     }
 };
 

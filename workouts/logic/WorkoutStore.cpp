@@ -6,6 +6,7 @@
 
 #include "core/Database.h"
 #include "core/Helpers.h"
+#include "core/UserPresence.h"
 #include "core/WorkOutId.h"
 
 #include <QLocale>
@@ -130,6 +131,7 @@ SaveOutcome WorkoutStore::save(const WorkoutToSave& workout, const IdSource& dra
         return SaveOutcome::NoExercise;
     }
     Transaction transaction(m_db);
+    UserPresence::require(m_db, workout.key.user);
     if (isDuplicate(workout.key, workout.editedId)) {
         return SaveOutcome::Duplicate;
     }
@@ -231,6 +233,7 @@ SaveOutcome WorkoutStore::saveOccurrence(const WorkoutToSave& workout, const IdS
     }
     const WorkoutTable& schedule = m_kind.schedule;
     Transaction transaction(m_db);
+    UserPresence::require(m_db, workout.key.user);
     if (clashesInSchedule(workout.key, workout.editedId)) {
         return SaveOutcome::Duplicate;
     }
@@ -304,6 +307,7 @@ SaveOutcome WorkoutStore::saveDesign(const WorkoutToSave& workout) const
     const WorkoutTable& design = m_kind.design;
     const WorkoutKey& key = workout.key;
     Transaction transaction(m_db);
+    UserPresence::require(m_db, key.user);
     m_designs.remove(RowMatch::of({key.user, key.names, workout.designId}));
     m_designs.insert({{design.id, workout.designId},
                       {design.type, key.names.type},

@@ -1,6 +1,6 @@
 #include "ActivityCatalogue.h"
 
-#include "users/logic/UserPresence.h"
+#include "core/UserPresence.h"
 
 #include "core/Database.h"
 #include "core/Helpers.h"

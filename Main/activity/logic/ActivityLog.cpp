@@ -1,7 +1,7 @@
 #include "ActivityLog.h"
 
 #include "activity/logic/ActivityEnergy.h"
-#include "users/logic/UserPresence.h"
+#include "core/UserPresence.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"

@@ -1,7 +1,7 @@
 #include "BodyWeight.h"
 
 #include "fitness/logic/BodyFat.h"
-#include "users/logic/UserPresence.h"
+#include "core/UserPresence.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"

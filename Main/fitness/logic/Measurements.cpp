@@ -1,6 +1,6 @@
 #include "Measurements.h"
 
-#include "users/logic/UserPresence.h"
+#include "core/UserPresence.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"

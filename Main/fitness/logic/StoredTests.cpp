@@ -1,6 +1,6 @@
 #include "StoredTests.h"
 
-#include "users/logic/UserPresence.h"
+#include "core/UserPresence.h"
 
 #include "core/Database.h"
 

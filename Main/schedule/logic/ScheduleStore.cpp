@@ -6,6 +6,7 @@
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/SystemFormats.h"
+#include "core/UserPresence.h"
 #include "core/WorkOutId.h"
 
 #include <QLocale>
@@ -107,6 +108,12 @@ ScheduleResult ScheduleStore::save(const SchedulePlan& plan, const DesignSource&
     if (plan.designs.isEmpty()) {
         return result;
     }
+    result.days = plan.days();
+    if (result.days.isEmpty()) {
+        result.outcome = ScheduleResult::Outcome::NoDay;
+        return result;
+    }
+    UserPresence::require(m_db, plan.user);
     if (!result.clashing.isEmpty()) {
         result.outcome = ScheduleResult::Outcome::Clash;
         return result;
@@ -115,7 +122,6 @@ ScheduleResult ScheduleStore::save(const SchedulePlan& plan, const DesignSource&
         result.outcome = ScheduleResult::Outcome::SameDesign;
         return result;
     }
-    result.days = plan.days();
     for (WorkoutKind kind : kTurns) {
         const std::optional<WorkoutNames>& names = plan.designs.of(kind);
         if (!names) {
@@ -199,6 +205,24 @@ QString scheduleSummary(const SchedulePlan& plan, const ScheduleResult& result)
         summary += QStringLiteral("  ") + SystemFormats::shortDate(day);
     }
     return summary;
+}
+
+QString scheduleDaysWritten(const ScheduleResult& result)
+{
+    const qsizetype days = result.days.size();
+    return days == 1 ? QStringLiteral("1 day was written to the schedule.")
+                     : QStringLiteral("%1 days were written to the schedule.").arg(days);
+}
+
+QString scheduleNoDay(const SchedulePlan& plan)
+{
+    if (plan.range && plan.from >= plan.to) {
+        return QStringLiteral("Please check your date range. The 'From' date must be less than the 'To' date. "
+                              "No day was written to the schedule.");
+    }
+    return QStringLiteral("No %1 falls between the 'From' date and the 'To' date. Please choose another day or "
+                          "widen the range. No day was written to the schedule.")
+        .arg(QLocale::c().dayName(plan.weekday));
 }
 
 } // namespace Korvane

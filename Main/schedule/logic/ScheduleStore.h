@@ -52,6 +52,7 @@ struct ScheduleResult
         Clash,         // the user has workouts of the `clashing` kinds at the plan's times: nothing written
         SameDesign,    // a range whose stretching design the user has at its time and weekday: nothing written
         MissingDesign, // the design of `kind` has no rows: nothing written
+        NoDay,         // the plan holds no day (its weekday never falls in the range, or From is after To)
         Saved,
     };
     struct Turn
@@ -91,7 +92,7 @@ public:
 
     // Writes an occurrence of each combined design on each of the plan's days, each under a number of
     // its own with its rows and its notes row, all in one transaction: a clash, the same stretching
-    // design, a missing design or a failure writes nothing.
+    // design, a missing design or a failure writes nothing, and so does a plan without a day.
     ScheduleResult save(const SchedulePlan& plan, const DesignSource& designs, const IdSource& drawId,
                         const StatusSink& status = {}) const;
 
@@ -106,5 +107,9 @@ private:
 // three blanks apart, a kind without rows leaving its place empty), " added on " and the date, or each day written
 // after two blanks.
 QString scheduleSummary(const SchedulePlan& plan, const ScheduleResult& result);
+// How many days a save wrote, as a sentence.
+QString scheduleDaysWritten(const ScheduleResult& result);
+// Why a plan without a day wrote nothing.
+QString scheduleNoDay(const SchedulePlan& plan);
 
 } // namespace Korvane

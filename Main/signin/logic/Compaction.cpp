@@ -28,10 +28,9 @@ QString copyPath(const QString& databasePath)
     return databasePath + QStringLiteral("Save");
 }
 
-void compact(const QString& databasePath)
+void check(const QString& databasePath)
 {
-    const QFileInfo source(databasePath);
-    if (!source.isFile()) {
+    if (!QFileInfo(databasePath).isFile()) {
         throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(databasePath));
     }
     // Only a Korvane database is ever renamed or removed.
@@ -40,6 +39,12 @@ void compact(const QString& databasePath)
     } catch (const AppError& error) {
         throw AppError(error.number(), QStringLiteral("The database was not compacted. %1").arg(error.description()));
     }
+}
+
+void compact(const QString& databasePath)
+{
+    check(databasePath);
+    const QFileInfo source(databasePath);
     const QString target = source.dir().filePath(QStringLiteral("Pacewell-Data.mdb"));
     const bool renamed = source.absoluteFilePath() != QFileInfo(target).absoluteFilePath();
     if (renamed && QFileInfo::exists(target)) {

@@ -14,5 +14,7 @@ QString copyPath(const QString& databasePath);
 // Throws AppError, saying why, when the file is missing or refused, another instance is compacting,
 // or any step fails; the file is then left as it was.
 void compact(const QString& databasePath);
+// The check compact() begins with: the file is there and is a Korvane database; it is only read.
+void check(const QString& databasePath);
 
 } // namespace Korvane::Compaction

@@ -9,6 +9,7 @@
 #include "core/WorkingCopy.h"
 
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QUuid>
 
 namespace Korvane::DatabaseFiles {
@@ -23,7 +24,20 @@ AppError failure(const QString& text)
 
 void vacuumInto(const QSqlDatabase& db, const QString& path)
 {
-    Sql::exec(QStringLiteral("VACUUM INTO ?"), {path}, db);
+    try {
+        Sql::exec(QStringLiteral("VACUUM INTO ?"), {path}, db);
+    } catch (const AppError& error) {
+        if (error.number() != ErrorNumber::StorageRefused) {
+            throw;
+        }
+        // The disk that refused is the copy's, not the database's.
+        const QString folder = QFileInfo(path).absolutePath();
+        const QStorageInfo disk(folder);
+        throw storageRefused(disk.isReadOnly()            ? StorageProblem::ReadOnly
+                             : disk.bytesAvailable() <= 0 ? StorageProblem::Full
+                                                          : StorageProblem::WriteFailed,
+                             folder);
+    }
 }
 
 void checkIntegrity(const QString& path)
@@ -52,6 +66,7 @@ void checkNotInUse(const QString& path, const QString& refusal)
 
 void writeCopy(const QSqlDatabase& db, const QString& target)
 {
+    WorkingCopy::removeJournalled();
     WorkingCopy::removeLeftovers(target);
     WorkingCopy copy(target);
     vacuumInto(db, copy.path());
@@ -61,6 +76,7 @@ void writeCopy(const QSqlDatabase& db, const QString& target)
 
 void removeLeftovers(const QString& databasePath)
 {
+    WorkingCopy::removeJournalled();
     WorkingCopy::removeLeftovers(databasePath);
     WorkingCopy::removeLeftovers(PCCBackup::safetyCopyPath(databasePath));
     WorkingCopy::removeLeftovers(PCCBackup::defaultBackupPath(databasePath));

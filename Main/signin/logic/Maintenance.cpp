@@ -3,15 +3,15 @@
 #include "signin/logic/Compaction.h"
 #include "signin/logic/InstanceLock.h"
 
+#include "core/Schema.h"
+
 #include <QFileInfo>
 
 namespace Korvane::Maintenance {
 
 Outcome compact(const QString& databasePath)
 {
-    if (!QFileInfo::exists(databasePath)) {
-        Compaction::compact(databasePath); // which reports the missing file
-    }
+    Compaction::check(databasePath); // before the lock file is made beside it
     const bool alone = InstanceLock::program(databasePath).whileAlone(InstanceLock::patience(), [&] {
         Compaction::compact(databasePath);
     });
@@ -20,7 +20,11 @@ Outcome compact(const QString& databasePath)
 
 bool holdForTheRun(const QString& databasePath)
 {
-    return !QFileInfo::exists(databasePath) || InstanceLock::program(databasePath).holdShared(InstanceLock::patience());
+    if (!QFileInfo::exists(databasePath)) {
+        return true;
+    }
+    Schema::checkFile(databasePath); // before the lock file is made beside it
+    return InstanceLock::program(databasePath).holdShared(InstanceLock::patience());
 }
 
 } // namespace Korvane::Maintenance

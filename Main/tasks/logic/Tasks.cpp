@@ -1,6 +1,6 @@
 #include "Tasks.h"
 
-#include "users/logic/UserPresence.h"
+#include "core/UserPresence.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"

@@ -20,7 +20,10 @@ public:
     using Progress = std::function<void(qint16 steps)>;
 
     // Throws AppError for user number 0 or below, and when a deletion or the progress fails;
-    // nothing is then changed.
+    // nothing is then changed. While another window writes, the removal waits the connection's busy
+    // time and then fails with ErrorNumber::DatabaseBusy, which says so in words and may be retried.
+    // The saves of a user's data check inside their own transaction that the user is still there
+    // (UserPresence), so that none can add a row once the removal is done.
     static void remove(const QSqlDatabase& db, qint32 userNumber, const Progress& progress);
 };
 

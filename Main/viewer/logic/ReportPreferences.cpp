@@ -1,6 +1,6 @@
 #include "ReportPreferences.h"
 
-#include "users/logic/UserPresence.h"
+#include "core/UserPresence.h"
 
 #include "core/Database.h"
 
