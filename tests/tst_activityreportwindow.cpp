@@ -33,7 +33,6 @@ using Testing::child;
 namespace {
 
 const QDate kToday(2026, 3, 15);
-const QDate kStored(2002, 3, 6);
 
 // A report object that writes down what it is given.
 class RecordingReport final : public ActivityReportPrinter
@@ -183,7 +182,7 @@ private slots:
         QCOMPARE(Prompts::log().size(), 1);
         QCOMPARE(Prompts::log().constFirst().text, QStringLiteral("There are no activities to report on."));
         QCOMPARE(control<QComboBox>("cboReportName")->count(), 0);
-        QCOMPARE(control<QDateEdit>("dtFrom")->date(), kStored);
+        QCOMPARE(control<QDateEdit>("dtFrom")->date(), kToday);
         QCOMPARE(m_window->statusText(),
                  QStringLiteral("Click the activities included drop down and select an activity. "));
     }
@@ -266,6 +265,14 @@ private slots:
         run({"range-"});
         QVERIFY(control<QDateEdit>("dtTo")->isHidden());
         QCOMPARE(control<QLabel>("Label2_1")->text(), QStringLiteral("Date"));
+    }
+
+    void dateRangeTickedOnOpeningRunsFromTodayToToday()
+    {
+        open();
+        run({"range+"});
+        QCOMPARE(control<QDateEdit>("dtFrom")->date(), kToday);
+        QCOMPARE(control<QDateEdit>("dtTo")->date(), kToday);
     }
 
     void loadChecksTheDates_data()

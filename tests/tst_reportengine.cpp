@@ -26,6 +26,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,6 +38,7 @@
 #include <QPieSlice>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
@@ -1169,6 +1172,29 @@ private slots:
         const QString page = pdfPage(printed, 1);
         QVERIFY2(page.contains(QStringLiteral("Pounds by day")), qPrintable(page));
         QVERIFY(page.contains(QStringLiteral("Page 3 of 3")));
+    }
+
+    void viewerOpensWithThePagesAsWideAsItsWindow()
+    {
+        frmVantorReports* viewer = frmVantorReports::instance();
+        viewer->loadReport(openWeights()->render(), QStringLiteral("Weights"));
+        viewer->showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        auto* pages = viewer->viewer()->findChild<QGraphicsView*>();
+        const auto pageWidth = [pages] {
+            int widest = 0;
+            for (const QGraphicsItem* item : pages->items()) {
+                widest = qMax(widest, pages->mapFromScene(item->sceneBoundingRect()).boundingRect().width());
+            }
+            return widest;
+        };
+        QTRY_VERIFY2(pageWidth() > pages->viewport()->width() * 9 / 10,
+                     qPrintable(QStringLiteral("%1 of %2").arg(pageWidth()).arg(pages->viewport()->width())));
+        QCOMPARE(pages->horizontalScrollBar()->maximum(), 0); // no wider than the window
+        const auto* zoom = viewer->findChild<QComboBox*>(QStringLiteral("cboZoom"));
+        QVERIFY(zoom->isEnabled());
+        QCOMPARE(zoom->currentIndex() >= 0 ? zoom->currentText() : zoom->placeholderText(),
+                 QStringLiteral("%1%").arg(qRound(viewer->viewer()->zoomFactor() * 100)));
     }
 
     void viewerKeepsItsHeightInALowWindow()

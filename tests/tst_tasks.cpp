@@ -2,6 +2,7 @@
 // delete, and the rules that keep stored tasks safe, also when another instance removed the user.
 #include "TestSupport.h"
 
+#include "TypedDateTime.h"
 #include "shell/frmMain.h"
 #include "shell/logic/ProgramLauncher.h"
 #include "shell/logic/SignOff.h"
@@ -73,6 +74,7 @@ private slots:
     void initTestCase()
     {
         Testing::refusePromptsAndShutdowns();
+        TypedDateTime::install();
         ProgramLauncher::setStarter([this](const QString& program) {
             m_started << program;
             return true;

@@ -38,6 +38,7 @@
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
+#include "viewer/frmVantorReports.h"
 #include "worksheets/frmTestingEntry.h"
 
 #include "PromptDialogs.h"
@@ -387,8 +388,9 @@ int main(int argc, char* argv[])
             window = manager;
         } else if (which == QLatin1String("activitylookup")) {
             window = frmFindActivity::LoadRecords(QStringLiteral("Edit"));
-        } else if (which == QLatin1String("activityreport")) {
-            // The week's walks over a range, with details and a bar chart on a fixed axis.
+        } else if (which == QLatin1String("activityreport") || which == QLatin1String("activityviewer")) {
+            // The week's walks over a range, with details and a bar chart on a fixed axis; loaded into
+            // the report viewer for "activityviewer".
             frmActivityReports* report = frmActivityReports::SelectReportOptions();
             report->findChild<QComboBox*>(QStringLiteral("cboReportName"))->setCurrentIndex(1);
             for (const char* box : {"chkShowDetails", "chkShowChart", "chkDateRange"}) {
@@ -401,6 +403,12 @@ int main(int argc, char* argv[])
             report->findChild<QLineEdit*>(QStringLiteral("fpMinValue"))->setText(QStringLiteral("0"));
             report->findChild<QLineEdit*>(QStringLiteral("fpMaxValue"))->setText(QStringLiteral("500"));
             window = report;
+            if (which == QLatin1String("activityviewer")) {
+                g().gstrReportsLoc = QStringLiteral(KORVANE_PROGRAM_DIR "/Reports");
+                frmVantorReports::installAsReportViewer();
+                report->imgNew_Click();
+                window = frmVantorReports::loaded();
+            }
         }
     } else if (which == QLatin1String("bodyfat")) {
         // A woman's 3 Point B test, worked out.

@@ -4,7 +4,9 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -237,6 +239,7 @@ WorkoutGrid::WorkoutGrid(QWidget* parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, &WorkoutGrid::rowHeaderClicked);
@@ -366,6 +369,43 @@ void WorkoutGrid::commitPendingEdit()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+bool WorkoutGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    QWidget* const wasOpen = m_delegate->openEditor();
+    // A typed character reaches the editor only once its text is selected, so that it replaces it.
+    const bool typedOver = trigger == AnyKeyPressed && event != nullptr && event->type() == QEvent::KeyPress;
+    if (!QTableView::edit(index, trigger, typedOver ? nullptr : event)) {
+        return false;
+    }
+    QWidget* const editor = m_delegate->openEditor();
+    if (editor == nullptr || editor == wasOpen) {
+        return true;
+    }
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (QLineEdit* text = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(editor)) {
+        if (typedOver) {
+            text->selectAll();
+        } else {
+            text->deselect();
+            text->end(false);
+        }
+    }
+    if (typedOver) {
+        QCoreApplication::sendEvent(editor->focusProxy() != nullptr ? editor->focusProxy() : editor, event);
+    }
+    return true;
+}
+
+void WorkoutGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // While an editor is open, its Enter comes back here after it has ended the edit.
+    if (enter && state() != EditingState && currentIndex().isValid() && edit(currentIndex(), EditKeyPressed, nullptr)) {
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void WorkoutGrid::pick(int row, int column, const QString& entry)

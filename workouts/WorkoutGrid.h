@@ -16,7 +16,8 @@ class DropDownDelegate;
 // drop-down list, shown under a caption of its own, whose entry 0 is "****edit****". Picking that entry asks for the
 // list's editor instead of filling the cell; the grid keeps each list's last pick. A click on a row's header deletes
 // the selected rows; a blank row at the bottom takes a new row. The grid knows nothing of where its
-// lists and rows come from.
+// lists and rows come from. As in a spreadsheet, a character typed on a cell replaces its text, while F2,
+// Enter or a double click edit the text it holds; the last column reaches the grid's right edge.
 class WorkoutGrid : public QTableView
 {
     Q_OBJECT
@@ -60,6 +61,8 @@ public:
     void clearRows();
     void deleteSelectedRows();
 
+    using QTableView::edit;
+
     // Ends an edit in progress, keeping what the open editor holds.
     void commitPendingEdit();
 
@@ -73,6 +76,10 @@ signals:
     void editEntryPicked(int column);
     // The user picked another entry, which is now in the row's cell.
     void valuePicked(int row, int column, const QString& value);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class DropDownDelegate;

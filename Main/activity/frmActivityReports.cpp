@@ -75,9 +75,11 @@ frmActivityReports::frmActivityReports(QWidget* parent) : QMainWindow(parent), m
     for (QComboBox* list : {m_ui->cboReportName, m_ui->cboChartStyle}) {
         list->setCompleter(nullptr); // a typed text stays as typed
     }
-    const QDate earliest(1601, 1, 1);
-    m_ui->dtFrom->setMinimumDate(earliest);
-    m_ui->dtTo->setMinimumDate(earliest);
+    // Both pickers start at today, the hidden To too: ticking Date Range offers today to today.
+    for (QDateEdit* picker : {m_ui->dtFrom, m_ui->dtTo}) {
+        picker->setMinimumDate(QDate(1601, 1, 1));
+        picker->setDate(Clock::today());
+    }
 
     connect(m_ui->chkAutoAxis, &QCheckBox::toggled, this, &frmActivityReports::chkAutoAxis_Click);
     connect(m_ui->chkShowChart, &QCheckBox::toggled, this, &frmActivityReports::chkShowChart_Click);

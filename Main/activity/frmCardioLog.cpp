@@ -12,7 +12,6 @@
 #include "EntryChecks.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "TypedDateTime.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
@@ -85,7 +84,6 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     for (QDateTimeEdit* picker :
          {static_cast<QDateTimeEdit*>(m_ui->dtWorkOutDate), static_cast<QDateTimeEdit*>(m_ui->dtmBegTime),
           static_cast<QDateTimeEdit*>(m_ui->dtmEndTime)}) {
-        TypedDateTime::enable(picker);
         surfaces << picker;
         for (QLineEdit* text : picker->findChildren<QLineEdit*>()) {
             surfaces << text;

@@ -6,7 +6,6 @@
 
 #include "Accessibility.h"
 #include "PictureButtons.h"
-#include "TypedDateTime.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
@@ -48,11 +47,6 @@ frmAddTask::frmAddTask(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmA
         pictures->addHelpSurface(surface);
     }
     connect(m_ui->chkDateRange, &QCheckBox::toggled, this, &frmAddTask::chkDateRange_Click);
-    for (QDateTimeEdit* box :
-         {static_cast<QDateTimeEdit*>(m_ui->dtTaskTime), static_cast<QDateTimeEdit*>(m_ui->fpTaskFrom),
-          static_cast<QDateTimeEdit*>(m_ui->fpTaskTo)}) {
-        TypedDateTime::enable(box);
-    }
     for (QDateEdit* day : {m_ui->fpTaskFrom, m_ui->fpTaskTo}) {
         Accessibility::nameCalendarArrows(day->calendarWidget());
     }

@@ -111,6 +111,13 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
         m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
     }
     m_zoomBox->setCurrentIndex(-1);
+    // A zoom the list does not hold is shown as the box's placeholder; it is the zoom in force, not a
+    // hint, so it reads as a chosen entry does.
+    QPalette zoomLook = m_zoomBox->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        zoomLook.setColor(group, QPalette::PlaceholderText, zoomLook.color(group, QPalette::ButtonText));
+    }
+    m_zoomBox->setPalette(zoomLook);
     m_zoomBoxAction = m_toolbar->addWidget(m_zoomBox);
     add(Switch::ZoomOutButton, tr("Zoom Out"), QIcon::fromTheme(QStringLiteral("zoom-out")), QKeySequence::ZoomOut,
         tr("Shows the pages smaller."), [this] { m_preview->zoomOut(); });
@@ -185,6 +192,7 @@ void ReportViewerControl::setReport(std::shared_ptr<const Reporting::RenderedRep
     }
     m_pageBox->setEnabled(m_report != nullptr);
     m_zoomBox->setEnabled(m_report != nullptr);
+    m_preview->fitToWidth(); // a new report opens with its pages as wide as the window, readable
     m_preview->updatePreview();
     m_preview->setCurrentPage(1);
 }

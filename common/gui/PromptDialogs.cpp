@@ -1,6 +1,7 @@
 #include "PromptDialogs.h"
 
 #include "Accessibility.h"
+#include "TypedDateTime.h"
 #include "frmErrorForm.h"
 #include "frmMessageBox.h"
 
@@ -65,6 +66,7 @@ PromptAnswer showPrompt(const PromptRequest& request)
 void install()
 {
     Accessibility::install();
+    TypedDateTime::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);
 }

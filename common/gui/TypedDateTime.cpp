@@ -1,42 +1,44 @@
 #include "TypedDateTime.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace Korvane::TypedDateTime {
 namespace {
 
-// Selects the clicked part of its box, unless the mouse selected some text itself.
+// Selects the clicked part of any date or time box, unless the mouse selected some text itself.
 class PartSelection : public QObject
 {
 public:
-    PartSelection(QDateTimeEdit* box, QLineEdit* text) : QObject(box), m_box(box), m_text(text)
-    {
-        text->installEventFilter(this);
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_text && event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !m_text->hasSelectedText()) {
-            m_box->setSelectedSection(m_box->currentSection());
+        if (event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+            return false;
+        }
+        auto* text = qobject_cast<QLineEdit*>(watched);
+        auto* box = text != nullptr ? qobject_cast<QDateTimeEdit*>(text->parentWidget()) : nullptr;
+        if (box != nullptr && !text->hasSelectedText()) {
+            box->setSelectedSection(box->currentSection());
         }
         return false;
     }
-
-private:
-    QDateTimeEdit* m_box;
-    QLineEdit* m_text;
 };
 
 } // namespace
 
-void enable(QDateTimeEdit* box)
+void install()
 {
-    if (auto* text = box->findChild<QLineEdit*>()) {
-        new PartSelection(box, text);
+    static QPointer<PartSelection> installed;
+    if (installed == nullptr) {
+        installed = new PartSelection(qApp);
+        qApp->installEventFilter(installed);
     }
 }
 

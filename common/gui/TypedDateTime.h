@@ -1,12 +1,12 @@
 #pragma once
 
-class QDateTimeEdit;
-
-// A date or time box that takes typed digits wherever it was clicked: the click selects the part
+// Date and time boxes that take typed digits wherever they were clicked: a click selects the part
 // under the pointer (the hour, the minutes, the month...), as the Tab key does, so that the digits
 // typed next replace that part instead of being refused beside its old ones.
 namespace Korvane::TypedDateTime {
 
-void enable(QDateTimeEdit* box);
+// Makes every date and time box of the application behave so. Each deliverable installs it once
+// with the shared services; installing again changes nothing.
+void install();
 
 } // namespace Korvane::TypedDateTime

@@ -106,7 +106,8 @@ struct Refusals
 Refusals refusalsOf(bool userStored, const QList<std::function<void()>>& saves);
 
 // What a window test's run sets first: unexpected prompts fail, a shutdown does not end the test
-// program, and numbers and dates are shown as in the United States.
+// program, numbers and dates are shown as in the United States, and date and time boxes take typing
+// as in the program.
 void prepareWindowTests();
 
 // What a window test's cleanup does first: closes the windows left open, deletes those that asked

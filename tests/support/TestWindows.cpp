@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "TypedDateTime.h"
 #include "report/RenderedReport.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ void prepareWindowTests()
 {
     refusePromptsAndShutdowns();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TypedDateTime::install();
 }
 
 void closeWindowsAfterTest()
