@@ -11,6 +11,9 @@
 #include <QChart>
 #include <QDate>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
@@ -79,6 +82,18 @@ QImage painted(const ChartData& data)
     QPainter painter(&image);
     ReportPainter::paintChart(data, painter, QRectF(0, 0, image.width(), image.height()));
     return image;
+}
+
+// The texts a laid-out chart shows, as plain text.
+QStringList shownTexts(const ReportPainter::LaidOutChart& laidOut)
+{
+    QStringList texts;
+    for (const QGraphicsItem* item : laidOut.scene->items()) {
+        if (const auto* text = qgraphicsitem_cast<const QGraphicsTextItem*>(item); text && text->isVisible()) {
+            texts << text->toPlainText();
+        }
+    }
+    return texts;
 }
 
 QValueAxis* valueAxis(const QChart& chart)
@@ -263,6 +278,83 @@ private slots:
         }
         QCOMPARE(shownLabels == days, everyOne);
         QVERIFY(shownLabels >= 2);
+    }
+
+    void chartTextsAreWhole_data()
+    {
+        QTest::addColumn<QStringList>("categories");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("exercises in a short chart")
+            << QStringList{"Rameur : échauffement progressif (1)", "Vélo d'appartement en côte ×10 (2)",
+                           "Farmer's walk with kettlebells (3)"}
+            << QSizeF(540, 200);
+        QTest::newRow("dates, two lines each")
+            << QStringList{"1 Jul 2025",  "31 Jul 2025", "30 Aug 2025", "29 Sep 2025", "29 Oct 2025",
+                           "28 Nov 2025", "28 Dec 2025", "27 Jan 2026", "26 Feb 2026", "28 Mar 2026",
+                           "27 Apr 2026", "27 May 2026", "26 Jun 2026"}
+            << QSizeF(540, 250);
+    }
+
+    void chartTextsAreWhole()
+    {
+        // Category labels and the value axis' title take more lines rather than being cut short.
+        QFETCH(QStringList, categories);
+        QFETCH(QSizeF, size);
+        ChartData data = chartOf(ChartStyle::LineWithMarkers, {QVector<double>(categories.size(), 150)});
+        data.categories = categories;
+        data.settings.title = QStringLiteral("Heart rate against the target range");
+        data.settings.dataAxisTitle = QStringLiteral("Beats Per Minute");
+        data.settings.groupAxisTitle = QStringLiteral("Time -------> / min");
+        data.settings.legend = true;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
+        auto* axis = qobject_cast<QBarCategoryAxis*>(laidOut.chart->axes(Qt::Horizontal).constFirst());
+        QCOMPARE(axis->labelsAngle(), 0);
+        const QStringList texts = shownTexts(laidOut);
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)), qPrintable(text));
+        }
+        const QString shown = texts.join(QLatin1Char(' ')).simplified();
+        for (const QString& whole : categories + QStringList{data.settings.dataAxisTitle}) {
+            QVERIFY2(shown.contains(whole), qPrintable(whole));
+        }
+    }
+
+    void pointLabelsKeepClearOfEachOther_data()
+    {
+        QTest::addColumn<QVector<QVector<double>>>("values");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("heart rate between its limits")
+            << QVector<QVector<double>>{{150, 162, 174}, {140, 140, 140}, {172, 172, 172}} << QSizeF(540, 200);
+        QTest::newRow("three series on one value, in a small chart")
+            << QVector<QVector<double>>{{80, 81, 80, 82}, {80, 80, 81, 82}, {81, 80, 80, 82}} << QSizeF(240, 120);
+    }
+
+    void pointLabelsKeepClearOfEachOther()
+    {
+        // The first series' labels all show; a later one shows only where it keeps clear of the others.
+        QFETCH(QVector<QVector<double>>, values);
+        QFETCH(QSizeF, size);
+        ChartData data = chartOf(ChartStyle::LineWithMarkers, values);
+        data.settings.valueLabels = true;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
+        const QList<QGraphicsSimpleTextItem*>& labels = laidOut.pointLabels;
+        QStringList first;
+        for (double value : values.first()) {
+            first << QString::number(value);
+        }
+        QVERIFY(labels.size() >= first.size());
+        for (int i = 0; i < labels.size(); ++i) {
+            if (i < first.size()) {
+                QCOMPARE(labels.at(i)->text(), first.at(i));
+            }
+            for (int j = 0; j < i; ++j) {
+                QVERIFY2(!labels.at(i)->sceneBoundingRect().intersects(labels.at(j)->sceneBoundingRect()),
+                         qPrintable(labels.at(i)->text() + QStringLiteral(" over ") + labels.at(j)->text()));
+            }
+        }
+        for (QAbstractSeries* series : laidOut.chart->series()) {
+            QVERIFY(!qobject_cast<QXYSeries*>(series)->pointLabelsVisible()); // the chart's own would overlap
+        }
     }
 
     void threeDStylesShowDepth_data()
