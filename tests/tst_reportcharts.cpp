@@ -284,22 +284,30 @@ private slots:
     {
         QTest::addColumn<QStringList>("categories");
         QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<bool>("upright");
+        // Dates as the system's short format may write them, every so many days from 1 July 2025.
+        const auto dates = [](int count, int every) {
+            QStringList dates;
+            for (int i = 0; i < count; ++i) {
+                dates << QDate(2025, 7, 1).addDays(i * every).toString(QStringLiteral("d MMM yyyy"));
+            }
+            return dates;
+        };
+        QTest::newRow("monthly dates, on two lines") << dates(13, 30) << QSizeF(540, 250) << true;
+        QTest::newRow("dates every three weeks, on end") << dates(18, 21) << QSizeF(540, 250) << false;
         QTest::newRow("exercises in a short chart")
             << QStringList{"Rameur : échauffement progressif (1)", "Vélo d'appartement en côte ×10 (2)",
                            "Farmer's walk with kettlebells (3)"}
-            << QSizeF(540, 200);
-        QTest::newRow("dates, two lines each")
-            << QStringList{"1 Jul 2025",  "31 Jul 2025", "30 Aug 2025", "29 Sep 2025", "29 Oct 2025",
-                           "28 Nov 2025", "28 Dec 2025", "27 Jan 2026", "26 Feb 2026", "28 Mar 2026",
-                           "27 Apr 2026", "27 May 2026", "26 Jun 2026"}
-            << QSizeF(540, 250);
+            << QSizeF(540, 200) << true;
     }
 
     void chartTextsAreWhole()
     {
-        // Category labels and the value axis' title take more lines rather than being cut short.
+        // Category labels and the value axis' title take more lines, or stand on end, rather than being
+        // cut short.
         QFETCH(QStringList, categories);
         QFETCH(QSizeF, size);
+        QFETCH(bool, upright);
         ChartData data = chartOf(ChartStyle::LineWithMarkers, {QVector<double>(categories.size(), 150)});
         data.categories = categories;
         data.settings.title = QStringLiteral("Heart rate against the target range");
@@ -308,7 +316,7 @@ private slots:
         data.settings.legend = true;
         const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
         auto* axis = qobject_cast<QBarCategoryAxis*>(laidOut.chart->axes(Qt::Horizontal).constFirst());
-        QCOMPARE(axis->labelsAngle(), 0);
+        QCOMPARE(axis->labelsAngle() == 0, upright);
         const QStringList texts = shownTexts(laidOut);
         for (const QString& text : texts) {
             QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)), qPrintable(text));

@@ -395,9 +395,10 @@ void fitCategoryLabels(QChart& chart)
     }
     axis->setLabelsAngle(-90);
     const int every = static_cast<int>(std::ceil((metrics.height() + gap / 2) / room));
-    // The labels shown have the room of the blank ones beside them, which the axis does not see. Those
-    // shown stand clear of the axis' ends: the axis drops a label that would cross them.
-    axis->setTruncateLabels(every == 1);
+    // The labels shown have the room of the blank ones beside them, which the axis does not see, and
+    // the axis grows high enough for the longest. Those shown stand clear of the axis' ends: the axis
+    // drops a label that would cross them.
+    axis->setTruncateLabels(false);
     for (int i = 0; every > 1 && i < categories.size(); ++i) {
         if (i % every != every / 2) {
             axis->replace(categories.at(i), QString(i + 1, QChar(0x200B)));
@@ -510,6 +511,20 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
     return labels;
 }
 
+// How far down the chart's texts reach (its legend's, where it shows one): what stands beneath the
+// chart follows right after them rather than after the room the chart leaves free.
+double textBottom(const QGraphicsScene& scene)
+{
+    double bottom = 0;
+    for (const QGraphicsItem* item : scene.items()) {
+        const bool text = item->type() == QGraphicsTextItem::Type || item->type() == QGraphicsSimpleTextItem::Type;
+        if (text && item->isVisible() && !item->sceneBoundingRect().isEmpty()) {
+            bottom = std::max(bottom, item->sceneBoundingRect().bottom());
+        }
+    }
+    return std::min(bottom, scene.sceneRect().bottom());
+}
+
 } // namespace
 
 std::unique_ptr<QChart> buildChart(const ChartData& data)
@@ -565,8 +580,8 @@ void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
         caption.setBold(true);
         caption.setPointSizeF(settings.fontSize / painter.transform().m22()); // as the page's texts
         painter.setFont(caption);
-        painter.drawText(QRectF(rect.left(), rect.top() + size.height(), rect.width(), captionHeight), Qt::AlignCenter,
-                         settings.seriesAxisTitle);
+        painter.drawText(QRectF(rect.left(), rect.top() + textBottom(*laidOut.scene), rect.width(), captionHeight),
+                         Qt::AlignCenter, settings.seriesAxisTitle);
     }
     painter.restore();
 }
