@@ -365,6 +365,40 @@ private slots:
         }
     }
 
+    void captionStaysWithItsChart_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("3D bars") << ChartStyle::Bar3DWithSides;
+        QTest::newRow("line") << ChartStyle::Line;
+    }
+
+    void captionStaysWithItsChart()
+    {
+        // The series axis' caption is the lowest text painted; no more than a line's room lies between it
+        // and the legend over it.
+        QFETCH(int, style);
+        ChartData data = chartOf(style, {{104, 112, 110}, {25, 26, 27}});
+        data.settings.legend = true;
+        data.settings.seriesAxisTitle = QStringLiteral("Inches");
+        const QImage image = painted(data);
+        const auto blank = [&image](int y) {
+            return pixelsOf(image.copy(0, y, image.width(), 1), Qt::white) == image.width();
+        };
+        int y = image.height() - 1;
+        while (y > 0 && blank(y)) {
+            --y;
+        }
+        while (y > 0 && !blank(y)) {
+            --y; // the caption
+        }
+        const int captionTop = y;
+        while (y > 0 && blank(y)) {
+            --y;
+        }
+        QVERIFY(y > 0);
+        QVERIFY2(captionTop - y <= 1.5 * data.settings.fontSize, qPrintable(QString::number(captionTop - y)));
+    }
+
     void threeDStylesShowDepth_data()
     {
         QTest::addColumn<int>("flat");
