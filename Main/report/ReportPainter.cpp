@@ -343,24 +343,29 @@ bool fitWrapped(QChart& chart, const QStringList& texts, const QFont& font, doub
                 const std::function<void(const QStringList&)>& set)
 {
     const QFontMetricsF metrics(font);
+    bool changed = false;
     for (; width >= metrics.height(); width *= 0.85) {
         QStringList lines;
         for (const QString& text : texts) {
             lines << wrapped(text, metrics, width, maxLines);
             if (lines.last().isEmpty()) {
-                set(texts);
-                chart.layout()->activate();
-                return false;
+                break;
             }
+        }
+        if (lines.last().isEmpty()) {
+            break;
         }
         set(lines);
         chart.layout()->activate();
+        changed = true;
         if (!showsCut(chart, texts)) {
             return true;
         }
     }
-    set(texts);
-    chart.layout()->activate();
+    if (changed) {
+        set(texts);
+        chart.layout()->activate();
+    }
     return false;
 }
 
