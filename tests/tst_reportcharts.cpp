@@ -11,6 +11,9 @@
 #include <QChart>
 #include <QDate>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
@@ -79,6 +82,18 @@ QImage painted(const ChartData& data)
     QPainter painter(&image);
     ReportPainter::paintChart(data, painter, QRectF(0, 0, image.width(), image.height()));
     return image;
+}
+
+// The texts a laid-out chart shows, as plain text.
+QStringList shownTexts(const ReportPainter::LaidOutChart& laidOut)
+{
+    QStringList texts;
+    for (const QGraphicsItem* item : laidOut.scene->items()) {
+        if (const auto* text = qgraphicsitem_cast<const QGraphicsTextItem*>(item); text && text->isVisible()) {
+            texts << text->toPlainText();
+        }
+    }
+    return texts;
 }
 
 QValueAxis* valueAxis(const QChart& chart)
@@ -263,6 +278,125 @@ private slots:
         }
         QCOMPARE(shownLabels == days, everyOne);
         QVERIFY(shownLabels >= 2);
+    }
+
+    void chartTextsAreWhole_data()
+    {
+        QTest::addColumn<QStringList>("categories");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<bool>("upright");
+        // Dates as the system's short format may write them, every so many days from 1 July 2025.
+        const auto dates = [](int count, int every) {
+            QStringList dates;
+            for (int i = 0; i < count; ++i) {
+                dates << QDate(2025, 7, 1).addDays(i * every).toString(QStringLiteral("d MMM yyyy"));
+            }
+            return dates;
+        };
+        QTest::newRow("monthly dates, on two lines") << dates(13, 30) << QSizeF(540, 250) << true;
+        QTest::newRow("dates every three weeks, on end") << dates(18, 21) << QSizeF(540, 250) << false;
+        QTest::newRow("exercises in a short chart")
+            << QStringList{"Rameur : échauffement progressif (1)", "Vélo d'appartement en côte ×10 (2)",
+                           "Farmer's walk with kettlebells (3)"}
+            << QSizeF(540, 200) << true;
+    }
+
+    void chartTextsAreWhole()
+    {
+        // Category labels and the value axis' title take more lines, or stand on end, rather than being
+        // cut short.
+        QFETCH(QStringList, categories);
+        QFETCH(QSizeF, size);
+        QFETCH(bool, upright);
+        ChartData data = chartOf(ChartStyle::LineWithMarkers, {QVector<double>(categories.size(), 150)});
+        data.categories = categories;
+        data.settings.title = QStringLiteral("Heart rate against the target range");
+        data.settings.dataAxisTitle = QStringLiteral("Beats Per Minute");
+        data.settings.groupAxisTitle = QStringLiteral("Time -------> / min");
+        data.settings.legend = true;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
+        auto* axis = qobject_cast<QBarCategoryAxis*>(laidOut.chart->axes(Qt::Horizontal).constFirst());
+        QCOMPARE(axis->labelsAngle() == 0, upright);
+        const QStringList texts = shownTexts(laidOut);
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)), qPrintable(text));
+        }
+        const QString shown = texts.join(QLatin1Char(' ')).simplified();
+        for (const QString& whole : categories + QStringList{data.settings.dataAxisTitle}) {
+            QVERIFY2(shown.contains(whole), qPrintable(whole));
+        }
+    }
+
+    void pointLabelsKeepClearOfEachOther_data()
+    {
+        QTest::addColumn<QVector<QVector<double>>>("values");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("heart rate between its limits")
+            << QVector<QVector<double>>{{150, 162, 174}, {140, 140, 140}, {172, 172, 172}} << QSizeF(540, 200);
+        QTest::newRow("three series on one value, in a small chart")
+            << QVector<QVector<double>>{{80, 81, 80, 82}, {80, 80, 81, 82}, {81, 80, 80, 82}} << QSizeF(240, 120);
+    }
+
+    void pointLabelsKeepClearOfEachOther()
+    {
+        // The first series' labels all show; a later one shows only where it keeps clear of the others.
+        QFETCH(QVector<QVector<double>>, values);
+        QFETCH(QSizeF, size);
+        ChartData data = chartOf(ChartStyle::LineWithMarkers, values);
+        data.settings.valueLabels = true;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
+        const QList<QGraphicsSimpleTextItem*>& labels = laidOut.pointLabels;
+        QStringList first;
+        for (double value : values.first()) {
+            first << QString::number(value);
+        }
+        QVERIFY(labels.size() >= first.size());
+        for (int i = 0; i < labels.size(); ++i) {
+            if (i < first.size()) {
+                QCOMPARE(labels.at(i)->text(), first.at(i));
+            }
+            for (int j = 0; j < i; ++j) {
+                QVERIFY2(!labels.at(i)->sceneBoundingRect().intersects(labels.at(j)->sceneBoundingRect()),
+                         qPrintable(labels.at(i)->text() + QStringLiteral(" over ") + labels.at(j)->text()));
+            }
+        }
+        for (QAbstractSeries* series : laidOut.chart->series()) {
+            QVERIFY(!qobject_cast<QXYSeries*>(series)->pointLabelsVisible()); // the chart's own would overlap
+        }
+    }
+
+    void captionStaysWithItsChart_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("3D bars") << ChartStyle::Bar3DWithSides;
+        QTest::newRow("line") << ChartStyle::Line;
+    }
+
+    void captionStaysWithItsChart()
+    {
+        // The series axis' caption is the lowest text painted; no more than a line's room lies between it
+        // and the legend over it.
+        QFETCH(int, style);
+        ChartData data = chartOf(style, {{104, 112, 110}, {25, 26, 27}});
+        data.settings.legend = true;
+        data.settings.seriesAxisTitle = QStringLiteral("Inches");
+        const QImage image = painted(data);
+        const auto blank = [&image](int y) {
+            return pixelsOf(image.copy(0, y, image.width(), 1), Qt::white) == image.width();
+        };
+        int y = image.height() - 1;
+        while (y > 0 && blank(y)) {
+            --y;
+        }
+        while (y > 0 && !blank(y)) {
+            --y; // the caption
+        }
+        const int captionTop = y;
+        while (y > 0 && blank(y)) {
+            --y;
+        }
+        QVERIFY(y > 0);
+        QVERIFY2(captionTop - y <= 1.5 * data.settings.fontSize, qPrintable(QString::number(captionTop - y)));
     }
 
     void threeDStylesShowDepth_data()

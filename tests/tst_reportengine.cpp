@@ -565,15 +565,22 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("combine");
         QTest::addColumn<QStringList>("charted");
-        const QStringList everyRow{"2026-02-01: 111 222", "2026-02-02: 333", "2026-02-03: 444"};
+        // The stored days stand under the system's short date, as the text fields print them.
+        const auto days = [](const QString& first, const QString& second, const QString& third) {
+            const QStringList charted{first, second, third};
+            QStringList shown;
+            for (int day = 0; day < charted.size(); ++day) {
+                shown << SystemFormats::shortDate(QDate(2026, 2, day + 1)) + QStringLiteral(": ") + charted.at(day);
+            }
+            return shown;
+        };
+        const QStringList everyRow = days("111 222", "333", "444");
         QTest::newRow("line, a point per row") << ChartStyle::Line << "" << everyRow;
         QTest::newRow("bubbles, one per row") << ChartStyle::Bubble << "" << everyRow;
         QTest::newRow("bars, summed unless the template says otherwise")
-            << ChartStyle::Bar << "" << QStringList{"2026-02-01: 333", "2026-02-02: 333", "2026-02-03: 444"};
-        QTest::newRow("3D bars, averaged") << ChartStyle::Bar3DWithSides << "average"
-                                           << QStringList{"2026-02-01: 166.5", "2026-02-02: 333", "2026-02-03: 444"};
-        QTest::newRow("pie, the largest of each day")
-            << ChartStyle::Pie << "maximum" << QStringList{"2026-02-01: 222", "2026-02-02: 333", "2026-02-03: 444"};
+            << ChartStyle::Bar << "" << days("333", "333", "444");
+        QTest::newRow("3D bars, averaged") << ChartStyle::Bar3DWithSides << "average" << days("166.5", "333", "444");
+        QTest::newRow("pie, the largest of each day") << ChartStyle::Pie << "maximum" << days("222", "333", "444");
     }
 
     void rowsSharingACategoryChartUnderIt()

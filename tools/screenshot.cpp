@@ -426,15 +426,36 @@ int main(int argc, char* argv[])
                            "Report_BodyWeight, Report_Weights_Log) VALUES (7, 'Data Entry WorkSheets', 1, 1, 1)"));
         window = frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"),
                                                       QStringLiteral("crTestEntry"), 7, true);
-    } else if (which == QLatin1String("testingreports")) {
-        // The cardio target report as last saved: a range, chart and details, a fixed axis, HRR.
+    } else if (which == QLatin1String("testingreports") || which == QLatin1String("reportviewer")) {
+        // The report as last saved: a range, chart and details, a fixed axis, HRR: the cardio target
+        // report's options, or the body weight report shown in the report viewer, its weights and their
+        // average charted.
+        const bool viewer = which == QLatin1String("reportviewer");
+        const QString report = viewer ? QStringLiteral("BodyWeight Report") : QStringLiteral("Cardio Target H/R");
         Sql::exec(QStringLiteral("INSERT INTO Report_Preferences (Report_TraineeId, Report_Name, Report_DateRange, "
                                  "Report_Beg_Date, Report_End_Date, Report_Chart_Included, Report_Details, "
                                  "Report_Chart_Name, Report_Min_Value, Report_Max_Value, Report_AutoAxis, "
-                                 "Report_Check_Target, Report_Heart_Method) VALUES (7, 'Cardio Target H/R', 1, ?, ?, "
-                                 "1, 1, 'Line Chart w/Markers', 90, 180, 0, 0, 0)"),
-                  {today.addDays(-30).toString(Qt::ISODate), today.toString(Qt::ISODate)});
-        window = frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R"));
+                                 "Report_Check_Target, Report_Heart_Method) VALUES (7, ?, 1, ?, ?, "
+                                 "1, 1, 'Line Chart w/Markers', 90, 180, ?, 0, 0)"),
+                  {report, today.addDays(-30).toString(Qt::ISODate), today.toString(Qt::ISODate), viewer ? 1 : 0});
+        frmTestingReports* options = frmTestingReports::SelectReportOptions(report);
+        window = options;
+        if (viewer) {
+            for (int day = 0; day < 8; ++day) {
+                Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Date, "
+                                         "Weight_Time, Weight_Pounds) VALUES (7, 7, ?, '07:15:00', ?)"),
+                          {today.addDays(-4 * day).toString(Qt::ISODate), 148.5 + day * 0.75});
+            }
+            frmVantorReports::installAsReportViewer();
+            g().gstrReportsLoc = QStringLiteral(KORVANE_PROGRAM_DIR "/Reports");
+            options->imgNew_Click();
+            options->hide();
+            main->hide();
+            window = frmVantorReports::loaded();
+            if (window == nullptr) {
+                qFatal("The report did not show: %s", qPrintable(options->statusText()));
+            }
+        }
     } else if (which == QLatin1String("bodyweight")) {
         // A target worked out, with a standing target in the log.
         g().gstrTraineeSex = QStringLiteral("F");

@@ -115,12 +115,6 @@ QString shown(const QVariant& value, const QString& format)
     return format == QLatin1String("date") ? SystemFormats::shortDate(date) : date.toString(format);
 }
 
-// A chart's category: a date value in the system's form, anything else as its text.
-QString categoryText(const QVariant& value)
-{
-    return value.typeId() == QMetaType::QDate ? SystemFormats::shortDate(value.toDate()) : Expression::toText(value);
-}
-
 bool isCaption(const Block& block)
 {
     const auto isText = [](const PageItem& item) { return item.kind == PageItem::Text && !item.text.isEmpty(); };
@@ -640,7 +634,7 @@ private:
         QHash<QString, int> categoryIndex;
         for (int r = context.scopeBegin; r < context.scopeEnd; ++r) {
             row.current = r;
-            const QString category = categoryText(settings.category.evaluate(row));
+            const QString category = storedText(settings.category.evaluate(row));
             const auto known = categoryIndex.constFind(category);
             if (known != categoryIndex.constEnd()) {
                 data->rowCategories << *known;

@@ -18,6 +18,8 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
@@ -27,6 +29,8 @@
 #include <QPolarChart>
 #include <QScatterSeries>
 #include <QValueAxis>
+
+#include <functional>
 
 namespace Korvane::Reporting::ReportPainter {
 namespace {
@@ -297,15 +301,88 @@ QChart* axisChart(const ChartData& data)
     return chart;
 }
 
-// Category labels that would run into each other (or that the axis cut short) stand on end; where
-// even then there is no room for each, only every so many shows, the others blank (each a different
-// blank: the axis keeps its categories apart). Whether the axis changed.
-bool fitCategoryLabels(QChart& chart)
+// The words of a text on lines of at most the width, joined by the axis' line breaks (its labels and
+// titles are rich text), in at most maxLines lines; empty when a word is wider or the lines too many.
+QString wrapped(const QString& text, const QFontMetricsF& metrics, double width, int maxLines)
+{
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width) {
+            lines.last() = joined;
+        } else if (metrics.horizontalAdvance(word) <= width && lines.size() < maxLines) {
+            lines << word;
+        } else {
+            return {};
+        }
+    }
+    for (QString& line : lines) {
+        line = line.toHtmlEscaped();
+    }
+    return lines.join(QStringLiteral("<br>"));
+}
+
+// Whether the chart shows one of the texts cut short: a text of its scene that ends in the axes'
+// ellipsis after the start of one of them.
+bool showsCut(const QChart& chart, const QStringList& texts)
+{
+    const QLatin1String ellipsis("...");
+    for (const QGraphicsItem* item : chart.scene()->items()) {
+        const auto* shown = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
+        const QString text = shown == nullptr ? QString() : shown->toPlainText();
+        if (!text.endsWith(ellipsis)) {
+            continue;
+        }
+        const QString start = text.chopped(ellipsis.size()).simplified();
+        if (std::any_of(texts.begin(), texts.end(), [&start](const QString& t) { return t.startsWith(start); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Sets the texts wrapped onto lines of the width, or narrower ones where the chart still cuts them,
+// in at most maxLines lines. Whether they fit so; if not, they are set back as they were.
+bool fitWrapped(QChart& chart, const QStringList& texts, const QFont& font, double width, int maxLines,
+                const std::function<void(const QStringList&)>& set)
+{
+    const QFontMetricsF metrics(font);
+    bool changed = false;
+    for (; width >= metrics.height(); width *= 0.85) {
+        QStringList lines;
+        for (const QString& text : texts) {
+            lines << wrapped(text, metrics, width, maxLines);
+            if (lines.last().isEmpty()) {
+                break;
+            }
+        }
+        if (lines.last().isEmpty()) {
+            break;
+        }
+        set(lines);
+        chart.layout()->activate();
+        changed = true;
+        if (!showsCut(chart, texts)) {
+            return true;
+        }
+    }
+    if (changed) {
+        set(texts);
+        chart.layout()->activate();
+    }
+    return false;
+}
+
+// Category labels that would run into each other (or that the axis cut short) take two or three
+// lines where that is enough, or else stand on end; where even then there is no room for each, only
+// every so many shows, the others blank (each a different blank: the axis keeps its categories
+// apart).
+void fitCategoryLabels(QChart& chart)
 {
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
     auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
     if (axis == nullptr || axis->count() == 0) {
-        return false;
+        return;
     }
     const QFontMetricsF metrics(axis->labelsFont());
     const double room = chart.plotArea().width() / axis->count();
@@ -315,20 +392,41 @@ bool fitCategoryLabels(QChart& chart)
     for (const QString& category : categories) {
         widest = std::max(widest, metrics.horizontalAdvance(category));
     }
-    if (widest + gap <= room && !axis->labelsTruncated()) {
-        return false;
+    if (widest + gap <= room && !showsCut(chart, categories)) {
+        return;
+    }
+    if (fitWrapped(chart, categories, axis->labelsFont(), room - gap, 3, [axis](const QStringList& labels) {
+            // Lines of the room between the categories that the axis must not cut shorter.
+            axis->setTruncateLabels(false);
+            axis->setCategories(labels);
+        })) {
+        return;
     }
     axis->setLabelsAngle(-90);
     const int every = static_cast<int>(std::ceil((metrics.height() + gap / 2) / room));
-    // The labels shown have the room of the blank ones beside them, which the axis does not see. Those
-    // shown stand clear of the axis' ends: the axis drops a label that would cross them.
-    axis->setTruncateLabels(every == 1);
+    // The labels shown have the room of the blank ones beside them, which the axis does not see, and
+    // the axis grows high enough for the longest. Those shown stand clear of the axis' ends: the axis
+    // drops a label that would cross them.
+    axis->setTruncateLabels(false);
     for (int i = 0; every > 1 && i < categories.size(); ++i) {
         if (i % every != every / 2) {
             axis->replace(categories.at(i), QString(i + 1, QChar(0x200B)));
         }
     }
-    return true;
+    chart.layout()->activate();
+}
+
+// Value axis titles that the axes would cut short take as many lines as they need, the axis growing
+// wider for them.
+void fitValueTitles(QChart& chart)
+{
+    for (QAbstractAxis* axis : chart.axes(Qt::Vertical)) {
+        const QString title = axis->titleText();
+        if (!title.isEmpty() && showsCut(chart, {title})) {
+            fitWrapped(chart, {title}, axis->titleFont(), chart.plotArea().height(), std::numeric_limits<int>::max(),
+                       [axis](const QStringList& titles) { axis->setTitleText(titles.first()); });
+        }
+    }
 }
 
 // Value axes whose tick labels would crowd the plot's height take fewer, longer steps. Whether an
@@ -353,6 +451,89 @@ bool fitValueAxes(QChart& chart, const ChartData& data)
     return changed;
 }
 
+// A point of a line or bubble series where the chart shows it, and its value.
+struct ShownPoint
+{
+    QPointF at;
+    double value = 0;
+};
+
+QVector<ShownPoint> pointsIn(QChart& chart, QXYSeries* series)
+{
+    QVector<ShownPoint> points;
+    const QRectF plot = chart.plotArea().adjusted(-1, -1, 1, 1);
+    for (const QPointF& value : series->points()) {
+        const QPointF at = chart.mapToPosition(value, series);
+        if (plot.contains(at)) {
+            points << ShownPoint{at, value.y()};
+        }
+    }
+    return points;
+}
+
+// The points' value labels, in place of those the series would draw over each other and over the
+// markers: each centred above its point, or below it where that is taken. The first series' labels
+// are placed first; a label with room neither way is left out.
+QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
+{
+    QVector<QRectF> taken;
+    QList<QXYSeries*> labelled;
+    for (QAbstractSeries* abstract : chart.series()) {
+        auto* series = qobject_cast<QXYSeries*>(abstract);
+        if (series != nullptr && series->pointsVisible()) {
+            const double size = series->markerSize();
+            for (const ShownPoint& point : pointsIn(chart, series)) {
+                taken << QRectF(point.at.x() - size / 2, point.at.y() - size / 2, size, size);
+            }
+        }
+        if (series != nullptr && series->pointLabelsVisible()) {
+            series->setPointLabelsVisible(false);
+            labelled << series;
+        }
+    }
+    const auto isFree = [&taken](const QRectF& rect) {
+        return std::none_of(taken.begin(), taken.end(), [&rect](const QRectF& t) { return t.intersects(rect); });
+    };
+    QList<QGraphicsSimpleTextItem*> labels;
+    for (QXYSeries* series : labelled) {
+        const QFontMetricsF metrics(series->pointLabelsFont());
+        const double clearance = (series->pointsVisible() ? series->markerSize() / 2 : 0) + 1;
+        for (const ShownPoint& point : pointsIn(chart, series)) {
+            const QPointF& at = point.at;
+            const QString text = QString::number(point.value, 'g', 6);
+            const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+            const QRectF above(QPointF(at.x() - size.width() / 2, at.y() - clearance - size.height()), size);
+            const QRectF below(QPointF(at.x() - size.width() / 2, at.y() + clearance), size);
+            const QRectF rect = isFree(above) ? above : isFree(below) ? below : QRectF();
+            if (rect.isNull()) {
+                continue;
+            }
+            taken << rect;
+            auto* label = new QGraphicsSimpleTextItem(text, &chart);
+            label->setFont(series->pointLabelsFont());
+            label->setBrush(series->pointLabelsColor());
+            label->setPos(rect.topLeft());
+            label->setZValue(1000);
+            labels << label;
+        }
+    }
+    return labels;
+}
+
+// How far down the chart's texts reach (its legend's, where it shows one): what stands beneath the
+// chart follows right after them rather than after the room the chart leaves free.
+double textBottom(const QGraphicsScene& scene)
+{
+    double bottom = 0;
+    for (const QGraphicsItem* item : scene.items()) {
+        const bool text = item->type() == QGraphicsTextItem::Type || item->type() == QGraphicsSimpleTextItem::Type;
+        if (text && item->isVisible() && !item->sceneBoundingRect().isEmpty()) {
+            bottom = std::max(bottom, item->sceneBoundingRect().bottom());
+        }
+    }
+    return std::min(bottom, scene.sceneRect().bottom());
+}
+
 } // namespace
 
 std::unique_ptr<QChart> buildChart(const ChartData& data)
@@ -373,18 +554,18 @@ std::unique_ptr<QChart> buildChart(const ChartData& data)
 
 LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
 {
-    LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr};
+    LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}};
     laidOut.chart = buildChart(data).release();
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
-    if (fitCategoryLabels(*laidOut.chart)) {
-        laidOut.chart->layout()->activate();
-    }
+    fitCategoryLabels(*laidOut.chart);
+    fitValueTitles(*laidOut.chart);
     if (fitValueAxes(*laidOut.chart, data)) {
         laidOut.chart->layout()->activate();
     }
+    laidOut.pointLabels = placePointLabels(*laidOut.chart);
     laidOut.scene->setSceneRect(rect);
     return laidOut;
 }
@@ -408,8 +589,8 @@ void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
         caption.setBold(true);
         caption.setPointSizeF(settings.fontSize / painter.transform().m22()); // as the page's texts
         painter.setFont(caption);
-        painter.drawText(QRectF(rect.left(), rect.top() + size.height(), rect.width(), captionHeight), Qt::AlignCenter,
-                         settings.seriesAxisTitle);
+        painter.drawText(QRectF(rect.left(), rect.top() + textBottom(*laidOut.scene), rect.width(), captionHeight),
+                         Qt::AlignCenter, settings.seriesAxisTitle);
     }
     painter.restore();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QChart;
+class QGraphicsSimpleTextItem;
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
@@ -33,13 +34,15 @@ void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint)
 // The chart as Qt Charts draws it: its series, axes and legend, sized nowhere yet.
 std::unique_ptr<QChart> buildChart(const ChartData& chart);
 
-// A chart laid out at a size in points, alone in its scene, which owns it. Its category labels stand
-// on end, or only every so many show, where they would run into each other; a short chart's value
-// axes take fewer steps.
+// A chart laid out at a size in points, alone in its scene, which owns it. Its category labels take
+// more lines, stand on end, or only every so many show, where they would run into each other; value
+// axis titles take more lines where the plot is not high enough for them; a short chart's value axes
+// take fewer steps; the points' value labels keep clear of each other.
 struct LaidOutChart
 {
     std::unique_ptr<QGraphicsScene> scene;
     QChart* chart = nullptr;
+    QList<QGraphicsSimpleTextItem*> pointLabels; // in the chart
 };
 LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size);
 
