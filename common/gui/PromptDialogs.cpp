@@ -1,6 +1,7 @@
 #include "PromptDialogs.h"
 
 #include "Accessibility.h"
+#include "ComboWidths.h"
 #include "frmErrorForm.h"
 #include "frmMessageBox.h"
 
@@ -65,6 +66,7 @@ PromptAnswer showPrompt(const PromptRequest& request)
 void install()
 {
     Accessibility::install();
+    ComboWidths::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);
 }

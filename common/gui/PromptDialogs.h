@@ -8,8 +8,8 @@ namespace Korvane::CommonGui {
 // boxes, messages and questions in the program's own message window.
 PromptAnswer showPrompt(const PromptRequest& request);
 
-// Connects the shared services to the windows: the prompt service, the error-report window and what
-// assistive technology is told.
+// Connects the shared services to the windows: the prompt service, the error-report window, what
+// assistive technology is told and how wide combo boxes are.
 // Each deliverable calls it once before its first window.
 void install();
 
