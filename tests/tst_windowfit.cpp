@@ -4,6 +4,10 @@
 
 #include "ComboWidths.h"
 #include "FitCheck.h"
+#include "GridDialog.h"
+#include "GridOfKind.h"
+#include "frmCardioGrid.h"
+#include "frmExersiseGrid.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"
@@ -15,7 +19,19 @@
 #include <QTest>
 #include <QWidget>
 
+#include <tuple>
+
 using namespace Korvane;
+
+namespace {
+
+// The long-named workouts the fixture schedules for today.
+const WorkoutNames kWeights{QStringLiteral("Spring Strength O'Brien"), QStringLiteral("Health / Fitness Program"),
+                            QStringLiteral("Jambes & Fessiers Lourds")};
+const WorkoutNames kCardio{QStringLiteral("Spring Strength O'Brien"), QStringLiteral("Aerobic Cross Training"),
+                           QStringLiteral("Long Slow Distance Rides")};
+
+} // namespace
 
 class TestWindowFit : public QObject
 {
@@ -50,7 +66,39 @@ private slots:
         m_sandbox.reset();
     }
 
-    void everyWindowShowsItsTextsWhole_data() { Testing::everyWindowRows(); }
+    void everyWindowShowsItsTextsWhole_data()
+    {
+        Testing::everyWindowRows();
+        // The grids again, holding the long-named workouts scheduled for today.
+        for (const auto& [kind, name, names, time] :
+             {std::tuple{WorkoutKind::Weights, "weights", kWeights, QTime(18, 30)},
+              std::tuple{WorkoutKind::Cardio, "cardio", kCardio, QTime(7, 0)}}) {
+            QTest::addRow("%s grid, scheduled workout", name)
+                << Testing::Opener([kind = kind, names = names, time = time] {
+                       GridDialog* grid = showGridOfKind(kind);
+                       grid->LoadExercisesToEdit(names.type, names.program, names.workout, QDate::currentDate(), time,
+                                                 g().gstrLastName, g().gstrFirstName, 5);
+                       return grid;
+                   })
+                << QStringList();
+        }
+        QTest::newRow("weights grid, logging the scheduled workout") << Testing::Opener([this] {
+            Deliverable::setKind(DeliverableKind::ExerciseEntry);
+            Database::open(m_sandbox->databasePath());
+            auto* grid = new frmExersiseGrid;
+            grid->LoadSelectedWeightWorkout(kWeights.type, kWeights.program, kWeights.workout, QDate::currentDate(),
+                                            QTime(18, 30), true);
+            return grid;
+        }) << QStringList();
+        QTest::newRow("cardio grid, logging the scheduled workout") << Testing::Opener([this] {
+            Deliverable::setKind(DeliverableKind::ExerciseEntry);
+            Database::open(m_sandbox->databasePath());
+            auto* grid = new frmCardioGrid;
+            grid->LoadSelectedCardioWorkout(kCardio.type, kCardio.program, kCardio.workout, QDate::currentDate(),
+                                            QTime(7, 0), true);
+            return grid;
+        }) << QStringList();
+    }
 
     void everyWindowShowsItsTextsWhole()
     {
