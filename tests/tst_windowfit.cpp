@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <tuple>
 
 using namespace Korvane;
@@ -82,17 +83,21 @@ private slots:
                    })
                 << QStringList();
         }
-        QTest::newRow("weights grid, logging the scheduled workout") << Testing::Opener([this] {
-            Deliverable::setKind(DeliverableKind::ExerciseEntry);
-            Database::open(m_sandbox->databasePath());
+        // And as the logging program opens them on those workouts, over its own connection.
+        const auto logging = [this](const std::function<QWidget*()>& load) {
+            return Testing::Opener([this, load] {
+                Deliverable::setKind(DeliverableKind::ExerciseEntry);
+                Database::open(m_sandbox->databasePath());
+                return load();
+            });
+        };
+        QTest::newRow("weights grid, logging the scheduled workout") << logging([] {
             auto* grid = new frmExersiseGrid;
             grid->LoadSelectedWeightWorkout(kWeights.type, kWeights.program, kWeights.workout, QDate::currentDate(),
                                             QTime(18, 30), true);
             return grid;
         }) << QStringList();
-        QTest::newRow("cardio grid, logging the scheduled workout") << Testing::Opener([this] {
-            Deliverable::setKind(DeliverableKind::ExerciseEntry);
-            Database::open(m_sandbox->databasePath());
+        QTest::newRow("cardio grid, logging the scheduled workout") << logging([] {
             auto* grid = new frmCardioGrid;
             grid->LoadSelectedCardioWorkout(kCardio.type, kCardio.program, kCardio.workout, QDate::currentDate(),
                                             QTime(7, 0), true);
