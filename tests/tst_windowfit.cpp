@@ -3,11 +3,13 @@
 #include "EveryWindow.h"
 
 #include "ComboWidths.h"
+#include "DesignerWindow.h"
 #include "FitCheck.h"
 #include "GridDialog.h"
 #include "GridOfKind.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
+#include "schedule/frmProgramSchedule.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
 
 using namespace Korvane;
 
@@ -83,6 +86,25 @@ private slots:
                    })
                 << QStringList();
         }
+        // The designers listing the long-named designs, as the design program opens them.
+        const auto designing = [this](WorkoutKind kind) {
+            return Testing::Opener([this, kind] {
+                Deliverable::setKind(DeliverableKind::ProgramDesign);
+                Database::open(m_sandbox->databasePath());
+                return showDesigner(kind);
+            });
+        };
+        for (const auto& [kind, name] :
+             {std::pair{WorkoutKind::Weights, "weights"}, std::pair{WorkoutKind::Cardio, "cardio"},
+              std::pair{WorkoutKind::Stretching, "stretching"}}) {
+            QTest::addRow("%s designer, listing the designs", name) << designing(kind) << QStringList();
+        }
+        QTest::newRow("schedule workouts, combining designs") << Testing::Opener([] {
+            frmProgramSchedule* schedule = frmProgramSchedule::WizardShowForm(false);
+            schedule->LoadFindWorkout(WorkoutKind::Cardio, kCardio);
+            schedule->LoadFindWorkout(WorkoutKind::Weights, kWeights);
+            return schedule;
+        }) << QStringList();
         // And as the logging program opens them on those workouts, over its own connection.
         const auto logging = [this](const std::function<QWidget*()>& load) {
             return Testing::Opener([this, load] {
