@@ -142,14 +142,18 @@ std::pair<WorkoutNames, QTime> scheduleSample(WorkoutKind kind, const QDate& tod
     case WorkoutKind::Weights:
         break;
     }
+    // A long training type, names with an apostrophe and accents, and three-digit values.
     Sql::exec(QStringLiteral("INSERT INTO WorkOutSchedule (Schedule_Log, Schedule_ID, Schedule_Type, Schedule_Program, "
                              "Schedule_Name, Schedule_TraineeID, Schedule_TrainerNum, Schedule_Date, Schedule_Time, "
                              "Schedule_Exersise, Schedule_Sets, Schedule_Reps, Schedule_Weight, Schedule_Tempo, "
-                             "Schedule_Rest, Schedule_Max) VALUES (1, 12, 'Strength', 'Spring Base', 'Day A', 7, 7, ?, "
-                             "'18:30:00', 'Barbell Back Squat', 3, 8, 185, '2-0-2', 90, 75), (1, 12, 'Strength', "
-                             "'Spring Base', 'Day A', 7, 7, ?, '18:30:00', 'Bench Press', 3, 10, 135, '', 60, 70)"),
+                             "Schedule_Rest, Schedule_Max) VALUES (1, 12, 'Health / Fitness Program', 'Spring Strength "
+                             "O''Brien', 'Jambes & Fessiers Lourds', 7, 7, ?, '18:30:00', 'Barbell Back Squat', 3, 8, "
+                             "185, '2-0-2', 120, 75), (1, 12, 'Health / Fitness Program', 'Spring Strength O''Brien', "
+                             "'Jambes & Fessiers Lourds', 7, 7, ?, '18:30:00', 'Bench Press', 3, 10, 135, '', 60, 70)"),
               {date, date});
-    return {{QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")}, QTime(18, 30)};
+    return {{QStringLiteral("Spring Strength O'Brien"), QStringLiteral("Health / Fitness Program"),
+             QStringLiteral("Jambes & Fessiers Lourds")},
+            QTime(18, 30)};
 }
 
 // The grid of the picture, as its deliverable opens it on the kind's sample workout: logging it,
@@ -481,16 +485,18 @@ int main(int argc, char* argv[])
         scheduleSample(WorkoutKind::Weights, today);
         Sql::exec(QStringLiteral("INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
                                  "WorkOut_Exersise, WorkOut_Sets, WorkOut_Reps, WorkOut_TrainerNum) VALUES (12, "
-                                 "'Strength', 'Spring Base', 'Day A', 'Barbell Back Squat', 3, 8, 7), (13, 'Strength', "
-                                 "'Spring Base', 'Day B', 'Deadlift', 3, 5, 7)"));
+                                 "'Health / Fitness Program', 'Spring Strength O''Brien', 'Jambes & Fessiers Lourds', "
+                                 "'Barbell Back Squat', 3, 8, 7), (13, 'Strength', 'Spring Base', 'Day B', "
+                                 "'Deadlift', 3, 5, 7)"));
         Sql::exec(QStringLiteral("INSERT INTO CardioDesign (Cardio_ID, Cardio_Type, Cardio_Program, Cardio_Name, "
                                  "Cardio_Exersise, Cardio_Duration, Cardio_TrainerNum) VALUES (14, 'Endurance', "
                                  "'Spring Base', 'Intervals', 'Stationary Bike', 20, 7)"));
         frmProgramSchedule* schedule = frmProgramSchedule::WizardShowForm(false);
         schedule->LoadFindWorkout(WorkoutKind::Cardio, {QStringLiteral("Spring Base"), QStringLiteral("Endurance"),
                                                         QStringLiteral("Intervals")});
-        schedule->LoadFindWorkout(WorkoutKind::Weights,
-                                  {QStringLiteral("Spring Base"), QStringLiteral("Strength"), QStringLiteral("Day A")});
+        schedule->LoadFindWorkout(WorkoutKind::Weights, {QStringLiteral("Spring Strength O'Brien"),
+                                                         QStringLiteral("Health / Fitness Program"),
+                                                         QStringLiteral("Jambes & Fessiers Lourds")});
         main->hide();
         window = schedule;
         if (which == QLatin1String("schedulelookup")) {

@@ -1,5 +1,7 @@
 #include "GridHeader.h"
 
+#include "WindowParts.h"
+
 #include <QDateEdit>
 #include <QLabel>
 #include <QLayout>
@@ -56,6 +58,10 @@ QLabel* captionOf(QWidget* control)
 GridHeader::GridHeader(const Boxes& boxes, GridPurpose purpose)
 {
     if (purpose == GridPurpose::Entry) {
+        // Each name shows whole, up to as long as it may be typed.
+        for (QLineEdit* box : {boxes.type, boxes.program, boxes.name}) {
+            WindowParts::fitMaxLength(box);
+        }
         return;
     }
     const PurposeHeader& header = headerOf(purpose);

@@ -28,7 +28,7 @@ public:
         QString caption;
         int width = 0; // in pixels, at least what the caption needs
         bool alignRight = false;
-        QString listCaption; // over the column of its drop-down list
+        QString listCaption = {}; // over the column of its drop-down list
     };
 
     explicit WorkoutGrid(QWidget* parent = nullptr);

@@ -10,6 +10,8 @@
 namespace Korvane::modInterfaceGlobals {
 namespace {
 
+constexpr char kStopsProperty[] = "korvaneTabStops";
+
 class TabStopDelegate : public QStyledItemDelegate
 {
 public:
@@ -60,6 +62,7 @@ QList<int> tabColumnStarts(const QList<int>& columnWidths, const QList<int>& tab
     // A dialog unit is a quarter of the average character width.
     const int unit = qMax(1, averageCharWidth);
     const auto pixels = [unit](int units) { return units * unit / 4; };
+    const int gap = pixels(kFieldGapUnits);
     int lastStop = 0;
     for (int stop : tabStops) {
         lastStop = qMax(lastStop, stop);
@@ -68,14 +71,15 @@ QList<int> tabColumnStarts(const QList<int>& columnWidths, const QList<int>& tab
     int x = 0;
     for (int width : columnWidths) {
         if (!starts.isEmpty()) {
+            x += gap;
             int next = -1;
             for (int stop : tabStops) {
-                if (pixels(stop) > x && (next < 0 || pixels(stop) < next)) {
+                if (pixels(stop) >= x && (next < 0 || pixels(stop) < next)) {
                     next = pixels(stop);
                 }
             }
             if (next < 0) {
-                const int beyond = (x - pixels(lastStop)) / pixels(32) + 1;
+                const int beyond = (x - pixels(lastStop) + pixels(32) - 1) / pixels(32);
                 next = pixels(lastStop) + beyond * pixels(32);
             }
             x = next;
@@ -94,10 +98,16 @@ void SetListTabStops(QListWidget* list, const QList<int>& tabStops)
     } else {
         list->setItemDelegate(new TabStopDelegate(tabStops, list));
     }
+    list->setProperty(kStopsProperty, QVariant::fromValue(tabStops));
     if (previous != nullptr && previous->parent() == list) {
         previous->deleteLater();
     }
     list->viewport()->update();
+}
+
+QList<int> listTabStops(const QListWidget* list)
+{
+    return list->property(kStopsProperty).value<QList<int>>();
 }
 
 void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*>& headings, const QList<int>& tabStops,

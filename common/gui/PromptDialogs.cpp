@@ -1,6 +1,7 @@
 #include "PromptDialogs.h"
 
 #include "Accessibility.h"
+#include "ComboWidths.h"
 #include "TypedDateTime.h"
 #include "frmErrorForm.h"
 #include "frmMessageBox.h"
@@ -67,6 +68,7 @@ void install()
 {
     Accessibility::install();
     TypedDateTime::install();
+    ComboWidths::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);
 }

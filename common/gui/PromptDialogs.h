@@ -9,7 +9,7 @@ namespace Korvane::CommonGui {
 PromptAnswer showPrompt(const PromptRequest& request);
 
 // Connects the shared services to the windows: the prompt service, the error-report window, what
-// assistive technology is told and how the date and time boxes take typing.
+// assistive technology is told, how the date and time boxes take typing and how wide combo boxes are.
 // Each deliverable calls it once before its first window.
 void install();
 

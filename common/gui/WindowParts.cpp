@@ -9,11 +9,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextCharFormat>
 #include <QWhatsThis>
 
@@ -207,6 +209,16 @@ void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& da
     for (int day : days) {
         calendar->setDateTextFormat(QDate(month.year(), month.month(), day), bold);
     }
+}
+
+void fitMaxLength(QLineEdit* box)
+{
+    // The frame on each side, two pixels either side of the text and one for the cursor.
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins margins = box->textMargins();
+    const int width = box->maxLength() * box->fontMetrics().averageCharWidth() + 2 * frame + margins.left() +
+                      margins.right() + 2 * 2 + 1;
+    box->setMinimumWidth(qMax(box->minimumWidth(), width));
 }
 
 } // namespace Korvane::WindowParts

@@ -11,6 +11,7 @@ class QCalendarWidget;
 class QDate;
 class QMenu;
 class QLabel;
+class QLineEdit;
 class QMenuBar;
 class QObject;
 class QStatusBar;
@@ -73,5 +74,8 @@ void furnishClassicWindow(QWidget* window, QWidget* surface);
 void centreOnScreen(QWidget* window);
 // Does so when the window is first shown.
 void centreWhenFirstShown(QWidget* window);
+
+// Makes the line box at least wide enough to show as many average characters as it takes.
+void fitMaxLength(QLineEdit* box);
 
 } // namespace Korvane::WindowParts

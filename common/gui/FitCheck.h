@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Whether a shown window shows its texts whole: the windows' counterpart of the report engine's
+// check that a printed text fits its box.
+namespace Korvane::FitCheck {
+
+// A text shown cut: the object name of the widget that shows it, and the whole text.
+struct CutText
+{
+    QString widget;
+    QString text;
+
+    bool operator==(const CutText& other) const { return widget == other.widget && text == other.text; }
+};
+
+// Every text the window's visible widgets show cut: the texts of labels, buttons, check boxes and
+// option buttons; a combo box's chosen entry and its widest entry, unless the box is as wide as it
+// grows (it shows the rest in its tooltip); a line box's text; each line of a list, a tabbed line
+// also when a field comes closer to the next than the least gap; and the headings of grids and
+// tables. A text shortened with "…" shows as it is and is not cut.
+QList<CutText> cutTexts(const QWidget* window);
+
+// The cut texts as "name: text" lines, for a message.
+QString describe(const QList<CutText>& cuts);
+
+} // namespace Korvane::FitCheck

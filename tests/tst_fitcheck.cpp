@@ -1,0 +1,153 @@
+// The window fit check finds the texts a window shows cut, and combo boxes grow for their entries.
+#include "ComboWidths.h"
+#include "FitCheck.h"
+#include "ListTabStops.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace Korvane;
+
+namespace {
+
+using Build = std::function<void(QWidget* window)>;
+
+// A control of the kind, named, added to the window's layout.
+template <class T> T* add(QWidget* window, const char* name)
+{
+    auto* widget = new T(window);
+    widget->setObjectName(QLatin1String(name));
+    window->layout()->addWidget(widget);
+    return widget;
+}
+
+// A text as wide as `pixels` at most, and as near it as whole letters come.
+QString textUpTo(const QFontMetrics& metrics, int pixels)
+{
+    QString text;
+    while (metrics.horizontalAdvance(text + QLatin1Char('x')) <= pixels) {
+        text += QLatin1Char('x');
+    }
+    return text;
+}
+
+const QString kLong = QStringLiteral("Marie-Thérèse O'Sullivan-Brown and the Health / Fitness Program");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Build)
+
+class TestFitCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ComboWidths::install(); }
+
+    void findsTheCutTexts_data()
+    {
+        QTest::addColumn<Build>("build");
+        QTest::addColumn<QList<FitCheck::CutText>>("cut");
+        QTest::newRow("label that fits") << Build([](QWidget* w) {
+            add<QLabel>(w, "lblShort")->setText(QStringLiteral("Age"));
+        }) << QList<FitCheck::CutText>{};
+        QTest::newRow("label held narrow") << Build([](QWidget* w) {
+            auto* label = add<QLabel>(w, "lblName");
+            label->setText(kLong);
+            label->setFixedWidth(60);
+        }) << QList<FitCheck::CutText>{{"lblName", kLong}};
+        QTest::newRow("label cut with an ellipsis") << Build([](QWidget* w) {
+            auto* label = add<QLabel>(w, "lblName");
+            label->setFixedWidth(60);
+            label->setText(label->fontMetrics().elidedText(kLong, Qt::ElideRight, 60));
+        }) << QList<FitCheck::CutText>{};
+        QTest::newRow("line box held narrow") << Build([](QWidget* w) {
+            auto* box = add<QLineEdit>(w, "txtType");
+            box->setText(kLong);
+            box->setFixedWidth(80);
+        }) << QList<FitCheck::CutText>{{"txtType", kLong}};
+        QTest::newRow("combo box grows for its widest entry") << Build([](QWidget* w) {
+            auto* box = add<QComboBox>(w, "cboType");
+            box->addItems({QStringLiteral("Strength"), QStringLiteral("Health / Fitness Program")});
+        }) << QList<FitCheck::CutText>{};
+        QTest::newRow("combo box held narrow") << Build([](QWidget* w) {
+            auto* box = add<QComboBox>(w, "cboType");
+            box->addItems({QStringLiteral("Strength"), QStringLiteral("Health / Fitness Program")});
+            box->setMaximumWidth(110);
+        }) << QList<FitCheck::CutText>{{"cboType", "Health / Fitness Program"}};
+        QTest::newRow("combo box at its widest") << Build([](QWidget* w) {
+            add<QComboBox>(w, "cboActivity")->addItems({kLong + kLong, QStringLiteral("Walking")});
+        }) << QList<FitCheck::CutText>{};
+        QTest::newRow("tabbed fields apart") << Build([](QWidget* w) {
+            auto* list = add<QListWidget>(w, "lstWorkouts");
+            list->addItem(QStringLiteral("Strength\tSpring Base\tDay A"));
+            modInterfaceGlobals::SetListTabStops(list, {60, 120});
+        }) << QList<FitCheck::CutText>{};
+        QTest::newRow("tabbed fields that collide") << Build([](QWidget* w) {
+            auto* list = add<QListWidget>(w, "lstWorkouts");
+            // A field ending a pixel short of the plain list's tab, which the next field then touches.
+            list->addItem(textUpTo(list->fontMetrics(), 79) + QStringLiteral("\tSpring"));
+        }) << QList<FitCheck::CutText>{{"lstWorkouts", "\tSpring"}};
+        QTest::newRow("tabbed line past the list's edge") << Build([](QWidget* w) {
+            auto* list = add<QListWidget>(w, "lstWorkouts");
+            list->addItem(QStringLiteral("Strength\t") + kLong);
+            modInterfaceGlobals::SetListTabStops(list, {60});
+        }) << QList<FitCheck::CutText>{{"lstWorkouts", "Strength\t" + kLong}};
+    }
+
+    void findsTheCutTexts()
+    {
+        QFETCH(Build, build);
+        QFETCH(QList<FitCheck::CutText>, cut);
+        QWidget window;
+        window.setLayout(new QVBoxLayout);
+        build(&window);
+        window.setFixedWidth(300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QList<FitCheck::CutText> found = FitCheck::cutTexts(&window);
+        // The colliding line's first field is made to measure: compare its end only.
+        for (FitCheck::CutText& text : found) {
+            if (text.text.startsWith(QLatin1Char('x'))) {
+                text.text = text.text.mid(text.text.indexOf(QLatin1Char('\t')));
+            }
+        }
+        QVERIFY2(found == cut, qPrintable(FitCheck::describe(found)));
+    }
+
+    void comboBoxGrowsForItsEntriesUpToItsWidest()
+    {
+        QWidget window;
+        window.setLayout(new QVBoxLayout);
+        auto* box = add<QComboBox>(&window, "cboActivity");
+        box->addItem(QStringLiteral("Walking"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int walking = box->minimumWidth();
+        QVERIFY(ComboWidths::textRoom(box) >= box->fontMetrics().horizontalAdvance(QStringLiteral("Walking")));
+
+        box->addItem(kLong);
+        QTRY_COMPARE(ComboWidths::textRoom(box), ComboWidths::mostRoom(box));
+        box->setCurrentIndex(1);
+        const QPoint inside(5, 5);
+        QHelpEvent hover(QEvent::ToolTip, inside, box->mapToGlobal(inside));
+        QApplication::sendEvent(box, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), kLong);
+
+        box->removeItem(1);
+        QCOMPARE(box->minimumWidth(), walking);
+    }
+};
+
+QTEST_MAIN(TestFitCheck)
+#include "tst_fitcheck.moc"
