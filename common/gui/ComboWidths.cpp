@@ -83,10 +83,18 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!watched->isWidgetType()) {
+        // Every event of the program passes here: the few that matter are told apart before the cast.
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Paint:
+        case QEvent::ToolTip:
+            break;
+        default:
             return false;
         }
-        auto* box = qobject_cast<QComboBox*>(watched);
+        auto* box = watched->isWidgetType() ? qobject_cast<QComboBox*>(watched) : nullptr;
         if (box == nullptr) {
             return false;
         }

@@ -5,6 +5,7 @@
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/Helpers.h"
+#include "core/SystemFormats.h"
 
 #include <QLocale>
 #include <QSqlError>
@@ -72,7 +73,7 @@ Condition conditionOf(const WorkoutTable& table, const RowMatch& match)
         condition.add(table.name, match.names->workout);
     }
     if (match.date) {
-        condition.add(table.date, WorkoutRows::storedDate(*match.date));
+        condition.add(table.date, SystemFormats::isoDate(*match.date));
     }
     if (match.minute) {
         condition.addMinute(table.time, *match.minute);
@@ -143,11 +144,6 @@ QList<QVariantList> valuesOf(QSqlQuery query)
 }
 
 } // namespace
-
-QString WorkoutRows::storedDate(const QDate& date)
-{
-    return date.toString(Qt::ISODate);
-}
 
 QString WorkoutRows::storedTime(const QTime& time)
 {
@@ -254,7 +250,7 @@ bool WorkoutRows::anotherAtMinute(const WorkoutKey& key, qint32 exceptId) const
 {
     Condition condition;
     condition.add(m_table.user, key.user);
-    condition.add(m_table.date, storedDate(key.date));
+    condition.add(m_table.date, SystemFormats::isoDate(key.date));
     condition.addMinute(m_table.time, key.time);
     condition.terms << quoted(m_table.id) + QStringLiteral(" IS NOT ?");
     condition.values << (exceptId != 0 ? QVariant(exceptId) : QVariant());
@@ -272,7 +268,7 @@ QSqlQuery WorkoutRows::heads(qint32 user, const std::optional<QDate>& day) const
     QVariantList values{user};
     if (day) {
         sql += QStringLiteral(" AND %1 = ?").arg(quoted(t.date));
-        values << storedDate(*day);
+        values << SystemFormats::isoDate(*day);
     }
     // The rows of one workout follow each other; among equals, the order they were stored in.
     const QStringList order = day ? QStringList{quoted(t.time), quoted(t.order)}
@@ -334,7 +330,7 @@ std::optional<qint64> WorkoutRows::noteRow(const WorkoutKey& key) const
 {
     Condition condition = noteNames(key.user, key.names);
     if (m_table.notesDated) {
-        condition.add("Notes_Date", storedDate(key.date));
+        condition.add("Notes_Date", SystemFormats::isoDate(key.date));
         condition.addMinute("Notes_Time", key.time);
         condition.add("Notes_Workout_Type", m_kind.notesCode);
     } else {
@@ -369,7 +365,7 @@ void WorkoutRows::insertNote(const WorkoutKey& key, const QString& text) const
     QVariantList values{key.user, key.names.workout, key.names.type, key.names.program, m_kind.notesCode, text};
     if (m_table.notesDated) {
         columns << QStringLiteral("Notes_Date") << QStringLiteral("Notes_Time");
-        values << storedDate(key.date) << storedTime(key.time);
+        values << SystemFormats::isoDate(key.date) << storedTime(key.time);
     }
     Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(quoted(m_table.notes), joined(columns), marks(columns.size())),
@@ -385,7 +381,7 @@ void WorkoutRows::setNoteText(qint64 row, const QString& text) const
 void WorkoutRows::moveNote(qint64 row, const QDate& date, const QTime& time) const
 {
     Sql::exec(QStringLiteral("UPDATE %1 SET Notes_Date = ?, Notes_Time = ? WHERE rowid = ?").arg(quoted(m_table.notes)),
-              {storedDate(date), storedTime(time), row}, m_db);
+              {SystemFormats::isoDate(date), storedTime(time), row}, m_db);
 }
 
 void WorkoutRows::removeNote(qint64 row) const
@@ -435,7 +431,7 @@ QList<QVariantList> LogRows::inPeriod(qint32 user, const QDate& first, const QDa
         first == last ? QStringList{quoted(t.order)} : QStringList{quoted(t.date), quoted(t.time), quoted(t.order)};
     return valuesOf(Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 BETWEEN ? AND ? ORDER BY %5")
                                   .arg(joined(columns), quoted(t.table), quoted(t.user), quoted(t.date), joined(order)),
-                              {user, storedDate(first), storedDate(last)}, m_db));
+                              {user, SystemFormats::isoDate(first), SystemFormats::isoDate(last)}, m_db));
 }
 
 ScheduleRows::ScheduleRows(QSqlDatabase db, const GridKind& kind) : WorkoutRows(std::move(db), kind, kind.schedule) {}
@@ -449,10 +445,10 @@ bool ScheduleRows::anyAtMinute(qint32 user, const QTime& time, const QDate& from
     QVariantList values{user, minuteOf(time)};
     if (to) {
         sql += QStringLiteral(" AND %1 BETWEEN ? AND ? AND %2 = ?").arg(quoted(t.date), quoted(t.weekday));
-        values << storedDate(from) << storedDate(*to) << QLocale::c().dayName(weekday);
+        values << SystemFormats::isoDate(from) << SystemFormats::isoDate(*to) << QLocale::c().dayName(weekday);
     } else {
         sql += QStringLiteral(" AND %1 = ?").arg(quoted(t.date));
-        values << storedDate(from);
+        values << SystemFormats::isoDate(from);
     }
     return Sql::scalar(sql + QStringLiteral(" LIMIT 1"), values, m_db).isValid();
 }
@@ -475,7 +471,7 @@ QSet<QDate> ScheduleRows::daysBetween(qint32 user, const QDate& first, const QDa
     const WorkoutTable& t = m_table;
     QSqlQuery rows = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 BETWEEN ? AND ?")
                                    .arg(quoted(t.date), quoted(t.table), quoted(t.user)),
-                               {user, storedDate(first), storedDate(last)}, m_db);
+                               {user, SystemFormats::isoDate(first), SystemFormats::isoDate(last)}, m_db);
     QSet<QDate> days;
     while (rows.next()) {
         const QDate day = QDate::fromString(rows.value(0).toString().left(10), Qt::ISODate);

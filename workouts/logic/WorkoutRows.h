@@ -101,8 +101,7 @@ public:
 
     const WorkoutTable& table() const { return m_table; }
 
-    // A date and a time as the dated tables store them; times are kept to the minute.
-    static QString storedDate(const QDate& date);
+    // A time as the dated tables store it: kept to the minute. Dates are stored as ISO text.
     static QString storedTime(const QTime& time);
 
     // The rows of the first workout (by number) the match finds; should two share the match, the

@@ -6,6 +6,7 @@
 
 #include "core/Database.h"
 #include "core/Helpers.h"
+#include "core/SystemFormats.h"
 #include "core/UserPresence.h"
 #include "core/WorkOutId.h"
 
@@ -68,7 +69,7 @@ WorkoutHead datedHead(const WorkoutTable& table, qint32 id, const WorkoutKey& ke
             {table.userAgain, key.user},
             {table.firstName, firstName},
             {table.lastName, lastName},
-            {table.date, WorkoutRows::storedDate(key.date)},
+            {table.date, SystemFormats::isoDate(key.date)},
             {table.time, WorkoutRows::storedTime(key.time)},
             {table.type, key.names.type},
             {table.program, key.names.program},
