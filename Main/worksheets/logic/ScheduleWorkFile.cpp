@@ -1,0 +1,51 @@
+#include "ScheduleWorkFile.h"
+
+#include "SheetCopy.h"
+
+namespace Korvane {
+namespace {
+
+using namespace SheetCopy;
+using K = WorkoutKind;
+using O = SheetOrder;
+
+constexpr std::array<SheetOrder, 3> kByNumber{O::ByNumber, O::ByNumber, O::ByNumber};
+
+// An occurrence's columns; the kind codes where asked.
+QList<Column> occurrence(bool withCodes)
+{
+    QList<Column> columns = scheduledHead();
+    if (withCodes) {
+        columns << only(K::Stretching, "Schedule_TrainerNum", Value::Text, "StretchingSchedule_TrainerNum")
+                << code("Schedule_Counter");
+    }
+    return columns;
+}
+
+SheetRange ofUser(const SheetRequest& request)
+{
+    return {request.user, std::nullopt, request.dates.first, request.dates.last, std::nullopt};
+}
+
+// One row per occurrence of the kinds, in the order given, numbered by the user's column.
+Selection occurrences(const std::array<WorkoutKind, 3>& kinds, bool withCodes)
+{
+    return {Origin::Scheduled, kinds, ofUser, kByNumber, kByNumber, occurrence(withCodes), true};
+}
+
+} // namespace
+
+ScheduleWorkFile::ScheduleWorkFile(QSqlDatabase db) : m_db(std::move(db)) {}
+
+qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request) const
+{
+    constexpr std::array<WorkoutKind, 3> stretchingFirst{K::Stretching, K::Cardio, K::Weights};
+    static const std::array<SheetCopy::Selection, 3> selections{
+        occurrences(stretchingFirst, true),                         // DayOfUser
+        occurrences({K::Weights, K::Cardio, K::Stretching}, false), // DayOfMember
+        occurrences(stretchingFirst, true),                         // Period
+    };
+    return SheetCopy::refill(m_db, "ScheduleWorkFile", selections.at(static_cast<std::size_t>(selection)), request);
+}
+
+} // namespace Korvane

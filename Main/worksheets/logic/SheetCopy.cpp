@@ -1,0 +1,239 @@
+#include "SheetCopy.h"
+
+#include "logic/GridTables.h"
+
+#include "core/Database.h"
+#include "core/Helpers.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace Korvane::SheetCopy {
+namespace {
+
+using modInterfaceGlobals::ConvertNull;
+
+int indexOf(WorkoutKind kind)
+{
+    return static_cast<int>(kind);
+}
+
+int codeOf(WorkoutKind kind)
+{
+    return 3 - indexOf(kind);
+}
+
+// A workout's date and time as one text, to the second, whether the time was stored with seconds
+// or without (dates and times are stored as ISO text).
+QString moment(const QString& date, const QString& time)
+{
+    return date + QLatin1Char(' ') + (time.size() == 5 ? time + QStringLiteral(":00") : time);
+}
+
+// The user's notes of one origin, read once and found by a workout's kind, names (letter case not
+// counting), date and time to the second; of two that match, the one stored first.
+class Notes
+{
+public:
+    explicit Notes(QSqlQuery notes)
+    {
+        while (notes.next()) {
+            // A note missing part of its key matches no workout.
+            bool complete = true;
+            for (int column = 0; column < 6; ++column) {
+                complete = complete && !notes.value(column).isNull();
+            }
+            if (complete) {
+                const QString found =
+                    key(notes.value(0).toInt(), notes.value(1).toString(), notes.value(2).toString(),
+                        notes.value(3).toString(), notes.value(4).toString(), notes.value(5).toString());
+                if (!m_texts.contains(found)) {
+                    m_texts.insert(found, ConvertNull(notes.value(6), 0).toString());
+                }
+            }
+        }
+    }
+
+    // The note of the workout, the empty text when it has none.
+    QString text(int code, const QString& workout, const QString& type, const QString& program, const QString& date,
+                 const QString& time) const
+    {
+        return m_texts.value(key(code, workout, type, program, date, time), QStringLiteral(""));
+    }
+
+private:
+    static QString key(int code, const QString& workout, const QString& type, const QString& program,
+                       const QString& date, const QString& time)
+    {
+        return QStringList{QString::number(code), workout.toCaseFolded(), type.toCaseFolded(), program.toCaseFolded(),
+                           moment(date, time)}
+            .join(QChar(0x1f));
+    }
+
+    QHash<QString, QString> m_texts;
+};
+
+std::unique_ptr<WorkoutRows> ownerOf(const QSqlDatabase& db, Origin origin, WorkoutKind kind)
+{
+    const GridKind& grid = *GridKind::of(kind);
+    if (origin == Origin::Scheduled) {
+        return std::make_unique<ScheduleRows>(db, grid);
+    }
+    return std::make_unique<LogRows>(db, grid);
+}
+
+bool carriesNotes(const Selection& selection)
+{
+    return std::any_of(selection.columns.begin(), selection.columns.end(),
+                       [](const Column& column) { return column.value == Value::Note; });
+}
+
+// The columns of the kind's rows, as its table's owner copies them.
+QList<SheetColumn> columnsOf(const Selection& selection, WorkoutKind kind)
+{
+    const auto index = static_cast<std::size_t>(indexOf(kind));
+    QList<SheetColumn> columns;
+    for (const Column& column : selection.columns) {
+        const char* source = column.sources.at(index);
+        if (source == nullptr) {
+            continue;
+        }
+        switch (column.value) {
+        case Value::Number:
+            columns.append({column.target, SheetColumn::Number, source});
+            break;
+        case Value::Text:
+            columns.append({column.target, SheetColumn::Text, source});
+            break;
+        case Value::Note:
+            columns.append({column.target, SheetColumn::Note});
+            break;
+        case Value::Code:
+            columns.append({column.target, SheetColumn::Constant, nullptr, codeOf(kind)});
+            break;
+        }
+    }
+    return columns;
+}
+
+// An empty table of the connection, made like the work table when it is first needed.
+QString emptyStage(const QSqlDatabase& db, const QString& name, const QString& definition)
+{
+    const QString table = QStringLiteral("temp.") + name;
+    Sql::exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 %2").arg(table, definition), {}, db);
+    Sql::exec(QStringLiteral("DELETE FROM %1").arg(table), {}, db);
+    return table;
+}
+
+// Stages the note of each of the kind's workouts in the range, as matched among the user's notes.
+void stageNotes(const QSqlDatabase& db, const QString& stage, const WorkoutRows& owner, WorkoutKind kind,
+                const SheetRange& range, const Notes& notes)
+{
+    const int code = GridKind::of(kind)->notesCode;
+    QSqlQuery insert(db);
+    if (!insert.prepare(
+            QStringLiteral("INSERT INTO %1 (code, type, program, name, date, time, text) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                .arg(stage))) {
+        throw Database::toAppError(insert.lastError(), db);
+    }
+    for (const SheetWorkout& workout : owner.sheetWorkouts(range)) {
+        const QString text = notes.text(code, workout.workout.trimmed(), workout.type.trimmed(),
+                                        workout.program.trimmed(), workout.date.trimmed(), workout.time.trimmed());
+        if (text.isEmpty()) {
+            continue;
+        }
+        const QVariantList values{code,         workout.type, workout.program, workout.workout, workout.date,
+                                  workout.time, text};
+        for (int index = 0; index < values.size(); ++index) {
+            insert.bindValue(index, values.at(index));
+        }
+        if (!insert.exec()) {
+            throw Database::toAppError(insert.lastError(), db);
+        }
+    }
+}
+
+} // namespace
+
+Column only(WorkoutKind kind, const char* target, Value value, const char* source)
+{
+    Column column{target, value, {nullptr, nullptr, nullptr}};
+    column.sources.at(static_cast<std::size_t>(indexOf(kind))) = source != nullptr ? source : target;
+    return column;
+}
+
+Column code(const char* target)
+{
+    return {target, Value::Code, {target, target, target}};
+}
+
+QList<Column> scheduledHead()
+{
+    const auto head = [](const char* target, Value value, const char* cardio, const char* stretching) {
+        return Column{target, value, {target, cardio, stretching}};
+    };
+    return {
+        head("Schedule_Log", Value::Number, "CardioSchedule_Log", "StretchingSchedule_Log"),
+        head("Schedule_ID", Value::Number, "CardioSchedule_ID", "StretchingSchedule_ID"),
+        head("Schedule_Type", Value::Text, "CardioSchedule_Type", "StretchingSchedule_Type"),
+        head("Schedule_Program", Value::Text, "CardioSchedule_Program", "StretchingSchedule_Program"),
+        head("Schedule_Name", Value::Text, "CardioSchedule_Name", "StretchingSchedule_Name"),
+        head("Schedule_TraineeID", Value::Text, "CardioSchedule_TraineeID", "StretchingSchedule_TraineeID"),
+        head("Schedule_Date", Value::Text, "CardioSchedule_Date", "StretchingSchedule_Date"),
+        head("Schedule_Time", Value::Text, "CardioSchedule_Time", "StretchingSchedule_Time"),
+        head("Schedule_Day", Value::Text, "CardioSchedule_Day", "StretchingSchedule_Day"),
+        head("Schedule_FName", Value::Text, "CardioSchedule_FName", "StretchingSchedule_Fname"),
+        head("Schedule_LName", Value::Text, "CardioSchedule_LName", "StretchingSchedule_LName"),
+    };
+}
+
+qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const SheetRequest& request)
+{
+    // The kinds' rows are gathered in a table of the connection, their notes matched here, so that the
+    // work table is emptied and filled by one INSERT … SELECT in the fill's transaction.
+    Transaction transaction(db);
+    const QString rows = emptyStage(db, QLatin1String(workTable) + QStringLiteral("_Rows"),
+                                    QStringLiteral("AS SELECT * FROM %1 WHERE 0").arg(QLatin1String(workTable)));
+    std::optional<QString> noteStage;
+    std::optional<Notes> notes;
+    if (carriesNotes(selection)) {
+        noteStage =
+            emptyStage(db, QStringLiteral("SheetNotes"),
+                       QStringLiteral("(code INTEGER, type TEXT, program TEXT, name TEXT, date TEXT, time TEXT, "
+                                      "text TEXT, PRIMARY KEY (code, type, program, name, date, time))"));
+    }
+    const SheetRange range = selection.range(request);
+    const bool day = range.first == range.last;
+    for (WorkoutKind kind : selection.kinds) {
+        const std::unique_ptr<WorkoutRows> owner = ownerOf(db, selection.origin, kind);
+        if (noteStage) {
+            if (!notes) {
+                notes.emplace(owner->datedNotes(request.user)); // the three kinds share their notes table
+            }
+            stageNotes(db, *noteStage, *owner, kind, range, *notes);
+        }
+        owner->copySheetRows(
+            rows, columnsOf(selection, kind), range,
+            (day ? selection.dayOrders : selection.periodOrders).at(static_cast<std::size_t>(indexOf(kind))),
+            selection.onePerOccurrence, noteStage.value_or(QString()));
+    }
+
+    QStringList targets;
+    for (const Column& column : selection.columns) {
+        targets << QLatin1String(column.target);
+    }
+    const QString columns = targets.join(QStringLiteral(", "));
+    const qint64 copied = Sql::refill(QLatin1String(workTable),
+                                      QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
+                                          .arg(QLatin1String(workTable), columns, rows),
+                                      {}, db);
+    if (copied > 0) {
+        transaction.commit();
+    }
+    return copied;
+}
+
+} // namespace Korvane::SheetCopy
