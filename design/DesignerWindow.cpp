@@ -36,9 +36,6 @@ const QString kCaption = QStringLiteral("Korvane");
 const QString kCreate = QStringLiteral("Create a new workout or edit a existing one. ");
 const QString kSelectType =
     QStringLiteral("Please select a 'Type'of training and enter a 'Program Name' and 'Workout Name'...");
-const QString kAllNumbersHeld =
-    QStringLiteral("All 999 design numbers of this kind of workout are in use. Please delete a design you no longer "
-                   "need before you create a new one.");
 
 // The list's tab stops, and where its columns stand before a line shows them (dialog units).
 const QList<int> kTabStops{100, 225};
@@ -403,7 +400,7 @@ bool DesignerWindow::GenerateWorkOutId()
         const QSet<qint32> held = frame.step([&] { return store().heldNumbers(m_user); });
         const std::optional<qint32> number = m_numbers.next(held);
         if (!number) {
-            frmMessageBox::DisplayMessage(kAllNumbersHeld, kCaption);
+            frmMessageBox::DisplayMessage(DesignNumbers::allHeldMessage(), kCaption);
             return;
         }
         idBox()->setText(QString::number(*number));
