@@ -129,6 +129,7 @@ void everyWindowRows()
           std::pair{"stretching save as", WorkoutKind::Stretching}}) {
         row(name, {status}, [kind = kind] {
             Deliverable::setKind(DeliverableKind::ProgramDesign);
+            Database::open(g().gstrDatabaseLoc); // the library's own connection, as its class opens it
             return SaveAsWindow::PassWorkout(kind, QStringLiteral("Periodization Training"),
                                              QStringLiteral("Spring Base Building 2024"),
                                              QStringLiteral("Lower Body Power Day 12"));
