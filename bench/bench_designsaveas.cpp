@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 
 #include "logic/DesignSaveAs.h"
+#include "logic/DesignStore.h"
 #include "logic/GridTables.h"
 #include "logic/WorkoutRows.h"
 
@@ -51,18 +52,22 @@ private:
     QSqlDatabase m_db;
 };
 
-// Each iteration saves one more copy under names of its own.
+// Each iteration saves a copy; the copy is removed again outside the time measured, so that every
+// Save As meets the same table.
 void saveAsFortyRows(benchmark::State& state)
 {
     FortyRowDesign design;
     DesignNumbers numbers;
     const DesignSaveAs copier(design.db(), WorkoutKind::Weights, numbers);
-    int copy = 0;
+    const WorkoutNames copy{kSource.program, kSource.type, QStringLiteral("Copy")};
+    const DesignStore store(design.db(), WorkoutKind::Weights);
     for (auto _ : state) {
-        const WorkoutNames names{kSource.program, kSource.type, QStringLiteral("Copy %1").arg(++copy)};
-        if (copier.save(kUser, kSource, names, *copier.drawNumber(kUser)).result != SaveAsResult::Saved) {
+        const SaveAsOutcome outcome = copier.save(kUser, kSource, copy, *copier.drawNumber(kUser));
+        state.PauseTiming();
+        if (outcome.result != SaveAsResult::Saved || !store.remove({kUser, copy, outcome.number})) {
             state.SkipWithError("the copy was not saved");
         }
+        state.ResumeTiming();
     }
 }
 BENCHMARK(saveAsFortyRows)

@@ -1,6 +1,7 @@
 #include "SaveAsWindow.h"
 #include "ui_SaveAsWindow.h"
 
+#include "TrainingTypeOptions.h"
 #include "logic/DesignHandOver.h"
 #include "logic/DesignSaveAs.h"
 #include "logic/WorkoutValues.h"
@@ -15,8 +16,6 @@
 #include "frmMessageBox.h"
 
 #include <QAction>
-#include <QButtonGroup>
-#include <QGridLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -131,29 +130,8 @@ void SaveAsWindow::install()
 
 void SaveAsWindow::buildOptions()
 {
-    auto* grid = qobject_cast<QGridLayout*>(m_ui->Frame7->layout());
-    m_optionGroup = new QButtonGroup(this);
-    const int count = static_cast<int>(m_designer.options.size());
-    const int rows = (count + 1) / 2;
-    for (int index = 0; index < count; ++index) {
-        const TrainingTypeOption& option = m_designer.options.at(static_cast<std::size_t>(index));
-        auto* button = new QRadioButton(QLatin1String(option.caption), m_ui->Frame7);
-        button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(m_designer.optionArray)).arg(index));
-        button->setWhatsThis(option.type != nullptr
-                                 ? tr("Makes the copy's training type \"%1\".").arg(QLatin1String(option.type))
-                                 : tr("Makes the copy's training type the name typed in the box beside it."));
-        m_optionGroup->addButton(button, index);
-        grid->addWidget(button, index % rows, index / rows);
-        m_options << button;
-    }
-    grid->removeWidget(m_ui->txtWorkOutTypeDef);
-    grid->addWidget(m_ui->txtWorkOutTypeDef, rows - 1, 2);
-    grid->setColumnStretch(3, 1);
-    connect(m_optionGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked) {
-            optionClicked(index);
-        }
-    });
+    m_options = addTrainingTypeOptions(m_ui->Frame7, m_ui->txtWorkOutTypeDef, m_designer, QStringLiteral("copy"),
+                                       [this](int index) { optionClicked(index); });
 }
 
 SaveAsWindow* SaveAsWindow::PassWorkout(WorkoutKind kind, const QString& strType, const QString& strProgram,

@@ -10,7 +10,6 @@
 #include <memory>
 
 class QAction;
-class QButtonGroup;
 class QRadioButton;
 
 namespace Ui {
@@ -68,7 +67,6 @@ private:
     const QScopedPointer<Ui::SaveAsWindow> m_ui;
     std::unique_ptr<LibraryWindow> m_furniture;
     QList<QRadioButton*> m_options;
-    QButtonGroup* m_optionGroup = nullptr;
     QAction* m_save = nullptr;
     WorkoutNames m_source;
     QString m_copyType;
