@@ -3,6 +3,7 @@
 // check its layout on a real X server (see scripts/screenshot-main.sh).
 #include "DesignerWindow.h"
 #include "GridOfKind.h"
+#include "SaveAsWindow.h"
 #include "WorkoutGrid.h"
 #include "YesNoPair.h"
 #include "activity/frmActivityGroups.h"
@@ -475,9 +476,18 @@ int main(int argc, char* argv[])
         window = bodyWeight;
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
-    } else if (which.startsWith(QLatin1String("designer-"))) {
-        const QString word = which.mid(9);
-        window = showDesigner(kindFromWord(word.left(1).toUpper() + word.mid(1)).value_or(WorkoutKind::Weights), path);
+    } else if (which.startsWith(QLatin1String("designer-")) || which.startsWith(QLatin1String("saveas-"))) {
+        // A designer, or the Save As it opens for the design chosen in it.
+        const QString word = which.section(QLatin1Char('-'), 1);
+        const WorkoutKind kind = kindFromWord(word.left(1).toUpper() + word.mid(1)).value_or(WorkoutKind::Weights);
+        auto* designer = static_cast<DesignerWindow*>(showDesigner(kind, path));
+        window = designer;
+        if (which.startsWith(QLatin1String("saveas-"))) {
+            SaveAsWindow::install();
+            designer->mnuSaveAs_Click();
+            const WorkoutNames names = gw().namesOf(kind);
+            window = SaveAsWindow::PassWorkout(kind, names.type, names.program, names.workout);
+        }
     } else if (const std::optional<GridPicture> picture = gridPicture(which)) {
         window = showGridPicture(*picture, path, today);
     } else if (which.startsWith(QLatin1String("schedul"))) {

@@ -1,6 +1,7 @@
 #include "EveryWindow.h"
 
 #include "DesignerWindow.h"
+#include "SaveAsWindow.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
@@ -121,6 +122,17 @@ void everyWindowRows()
         row(name, {status}, [make = make] {
             Deliverable::setKind(DeliverableKind::ProgramDesign);
             return make();
+        });
+    }
+    for (const auto& [name, kind] :
+         {std::pair{"weights save as", WorkoutKind::Weights}, std::pair{"cardio save as", WorkoutKind::Cardio},
+          std::pair{"stretching save as", WorkoutKind::Stretching}}) {
+        row(name, {status}, [kind = kind] {
+            Deliverable::setKind(DeliverableKind::ProgramDesign);
+            Database::open(g().gstrDatabaseLoc); // the library's own connection, as its class opens it
+            return SaveAsWindow::PassWorkout(kind, QStringLiteral("Periodization Training"),
+                                             QStringLiteral("Spring Base Building 2024"),
+                                             QStringLiteral("Lower Body Power Day 12"));
         });
     }
     row("workout finder", {status}, [] {

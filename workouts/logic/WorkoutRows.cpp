@@ -706,6 +706,29 @@ void DesignRows::copyInto(const char* workTable, const QStringList& targets, con
               {user, names.type, names.program, names.workout}, m_db);
 }
 
+int DesignRows::copyDesign(qint32 user, const WorkoutNames& source, const WorkoutNames& copy, qint32 number) const
+{
+    const WorkoutTable& t = m_table;
+    QStringList targets;
+    QStringList sources;
+    for (const char* column : {t.id, t.type, t.program, t.name, t.user}) {
+        targets << quoted(column);
+        sources << QStringLiteral("?");
+    }
+    for (size_t column = 0; column < t.exerciseColumns.size(); ++column) {
+        const QString name = quoted(t.exerciseColumns.at(column));
+        targets << name;
+        sources << (m_kind.columns.at(column).number ? QStringLiteral("coalesce(%1, 0)")
+                                                     : QStringLiteral("coalesce(trim(%1), '')"))
+                       .arg(name);
+    }
+    const Condition condition = conditionOf(t, RowMatch::named(user, source));
+    return Sql::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 ORDER BY %5")
+                         .arg(quoted(t.table), joined(targets), joined(sources), condition.sql(), quoted(t.order)),
+                     QVariantList{number, copy.type, copy.program, copy.workout, user} + condition.values, m_db)
+        .numRowsAffected();
+}
+
 QVariantList DesignRows::loadedGroups(qint32 user, const WorkoutNames& names) const
 {
     QSqlQuery rows = Sql::exec(QStringLiteral("SELECT LoadGroups_Groups FROM SaveGroupsLoaded WHERE ") + kGroupRows +

@@ -285,6 +285,11 @@ public:
     void copyInto(const char* workTable, const QStringList& targets, const QList<bool>& numbers,
                   const QStringList& constants, qint32 user, const WorkoutNames& names) const;
 
+    // Adds a copy of every row stored under the source's names under the copy's names and the
+    // number, in the order stored: a missing exercise value becomes 0 or an empty text, and a text
+    // loses the blanks around it. The number of rows added.
+    int copyDesign(qint32 user, const WorkoutNames& source, const WorkoutNames& copy, qint32 number) const;
+
     // The groups loaded for the workout of the names, of the kind or of no kind, in the order stored.
     QVariantList loadedGroups(qint32 user, const WorkoutNames& names) const;
     // Removes the workout's groups of the kind; the rows of no kind stay as each other kind's own.
