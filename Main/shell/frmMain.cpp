@@ -33,6 +33,7 @@
 #include "users/RemoveTrainer.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
+#include "worksheets/frmExerciseResults.h"
 #include "worksheets/frmTestingEntry.h"
 
 #include "Accessibility.h"
@@ -230,6 +231,7 @@ void frmMain::buildMenus()
         frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QStringLiteral("crTestEntry"),
                                              g().glngTrainerId, true);
     });
+    handle("mnuWorkoutFilter", [this] { frmExerciseResults::showWindow(this); });
     handle("mnuActivityLogs", [this] {
         repaint();
         frmActivityReports::SelectReportOptions();

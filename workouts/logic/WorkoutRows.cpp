@@ -276,6 +276,26 @@ QSqlQuery WorkoutRows::heads(qint32 user, const std::optional<QDate>& day) const
     return Sql::exec(sql + QStringLiteral(" ORDER BY ") + joined(order), values, m_db);
 }
 
+QList<QVariantList> WorkoutRows::byDateAndTime(qint32 user, const std::optional<QDate>& day) const
+{
+    const WorkoutTable& t = m_table;
+    QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, min(%6) FROM %7 WHERE %8 = ?")
+                      .arg(quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date), quoted(t.time),
+                           quoted(t.order), quoted(t.table), quoted(t.user));
+    QVariantList values{user};
+    if (day) {
+        sql += QStringLiteral(" AND %1 = ?").arg(quoted(t.date));
+        values << SystemFormats::isoDate(*day);
+    }
+    // The names are those of the row with the least order, the row stored first.
+    QList<QVariantList> rows = valuesOf(Sql::exec(
+        sql + QStringLiteral(" GROUP BY %1, %2 ORDER BY %1, %2").arg(quoted(t.date), quoted(t.time)), values, m_db));
+    for (QVariantList& row : rows) {
+        row.removeLast();
+    }
+    return rows;
+}
+
 WorkoutRows::Writer::Writer(const QSqlDatabase& db, const GridKind& kind, const WorkoutTable& table,
                             const QList<const char*>& head)
     : m_kind(kind), m_table(table), m_query(db)
