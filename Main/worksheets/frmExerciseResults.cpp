@@ -2,6 +2,7 @@
 
 #include "frmFilter.h"
 
+#include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "frmMessageBox.h"
 
@@ -92,6 +93,11 @@ frmExerciseResults* frmExerciseResults::openInstance()
 {
     SingleWindow<frmExerciseResults>::forgetClosed();
     return SingleWindow<frmExerciseResults>::pointer();
+}
+
+frmFilter* frmExerciseResults::filterWindow() const
+{
+    return m_filter;
 }
 
 void frmExerciseResults::LoadRecords()

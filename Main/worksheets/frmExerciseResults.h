@@ -34,7 +34,7 @@ public:
     void imgLoad_Click();
 
     // The filter window, when one is open.
-    frmFilter* filterWindow() const { return m_filter; }
+    frmFilter* filterWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
