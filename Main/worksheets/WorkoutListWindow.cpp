@@ -85,10 +85,9 @@ std::optional<CompletedWorkouts::Workout> WorkoutListWindow::chosenWorkout() con
 
 void WorkoutListWindow::layOutColumns()
 {
-    modInterfaceGlobals::layOutColumns(
-        m_ui->lstWorkouts, m_ui->fraHeadings,
-        {m_ui->Label1_2, m_ui->Label1_0, m_ui->Label1_1, m_ui->lblDate, m_ui->lblTime}, CompletedWorkouts::tabStops(),
-        kColumnStops, kListUnits, kVisibleLines);
+    modInterfaceGlobals::layOutColumns(m_ui->lstWorkouts, m_ui->fraHeadings,
+                                       {m_ui->Label1_2, m_ui->Label1_0, m_ui->Label1_1, m_ui->lblDate, m_ui->lblTime},
+                                       CompletedWorkouts::tabStops(), kColumnStops, kListUnits, kVisibleLines);
 }
 
 } // namespace Korvane

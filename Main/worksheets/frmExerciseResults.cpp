@@ -1,14 +1,17 @@
 #include "frmExerciseResults.h"
 
 #include "frmFilter.h"
+#include "worksheets/logic/WorkSheetWorkFile.h"
 
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "frmMessageBox.h"
+#include "report/clsVantorReports.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -157,8 +160,18 @@ void frmExerciseResults::imgLoad_Click()
 
 bool frmExerciseResults::showSheet(const CW::Workout& workout)
 {
-    Q_UNUSED(workout)
-    return false;
+    const QDate date = QDate::fromString(workout.date, Qt::ISODate);
+    const QTime time = SystemFormats::storedTime(workout.time);
+    const SheetRequest request{m_user, 0, SheetDates::at(date, time),
+                               WorkoutNames{workout.program, workout.type, workout.workout}};
+    clsVantorReports reports;
+    return reports.ShowFilled(
+               QStringLiteral("ResultsWorkSheet"),
+               [&] {
+                   return WorkSheetWorkFile(Database::connection())
+                       .fill(WorkSheetWorkFile::Selection::Results, request);
+               },
+               ViewerMode::Modal) == FilledReport::Shown;
 }
 
 void frmExerciseResults::closeEvent(QCloseEvent* event)

@@ -33,8 +33,8 @@ frmFilter::frmFilter(Apply apply, NamesSource names, QWidget* parent)
     furniture.pictures->addHelpSurfaces({m_ui->fraOptions, m_ui->fraCriteria, m_ui->sbStatusBar});
 
     m_options = new OptionGroup(this);
-    m_options->setOptions({m_ui->optTime_0, m_ui->optTime_1, m_ui->optTime_2, m_ui->optTime_3, m_ui->optTime_4,
-                           m_ui->optTime_5});
+    m_options->setOptions(
+        {m_ui->optTime_0, m_ui->optTime_1, m_ui->optTime_2, m_ui->optTime_3, m_ui->optTime_4, m_ui->optTime_5});
     for (QAbstractButton* option : m_options->options()) {
         option->setWhatsThis(tr("When the workouts to list took place: None, at any time; Time, at the time of "
                                 "day; Date, on the date; Date Time, on the date at the time; Date Range, from the "
@@ -76,10 +76,9 @@ void frmFilter::PassFilter(bool blnAll, bool blnType, bool blnProgram, bool blnW
             m_criterion = *criterion;
             const CompletedWorkouts::Lists used = CompletedWorkouts::listsOf(m_criterion);
             const CompletedWorkouts::Names names = frame.step([&] { return m_names(); });
-            for (const auto& [box, on, items] :
-                 {std::tuple{m_ui->cboType, used.types, names.types},
-                  std::tuple{m_ui->cboProgram, used.programs, names.programs},
-                  std::tuple{m_ui->cboWorkOut, used.workouts, names.workouts}}) {
+            for (const auto& [box, on, items] : {std::tuple{m_ui->cboType, used.types, names.types},
+                                                 std::tuple{m_ui->cboProgram, used.programs, names.programs},
+                                                 std::tuple{m_ui->cboWorkOut, used.workouts, names.workouts}}) {
                 box->setEnabled(on);
                 box->clear();
                 box->setEditText(QString());

@@ -39,13 +39,12 @@ frmWorkoutLookup::~frmWorkoutLookup() = default;
 frmWorkoutLookup* frmWorkoutLookup::LoadRecords(const QString& strCallingProc, PassBack passBack,
                                                 std::function<void()> closed)
 {
-    return SingleWindow<frmWorkoutLookup>::presentFilled(
-        [] { return new frmWorkoutLookup; },
-        [&](frmWorkoutLookup* window) {
-            window->m_passBack = std::move(passBack);
-            window->m_closed = std::move(closed);
-            return window->fill(strCallingProc);
-        });
+    return SingleWindow<frmWorkoutLookup>::presentFilled([] { return new frmWorkoutLookup; },
+                                                         [&](frmWorkoutLookup* window) {
+                                                             window->m_passBack = std::move(passBack);
+                                                             window->m_closed = std::move(closed);
+                                                             return window->fill(strCallingProc);
+                                                         });
 }
 
 frmWorkoutLookup* frmWorkoutLookup::openInstance()

@@ -444,6 +444,11 @@ QSqlQuery WorkoutRows::sheetRows(const SheetRange& range, SheetOrder order, cons
     if (range.minute) {
         condition.addMinute(m_table.time, *range.minute);
     }
+    if (range.names) {
+        condition.add(m_table.type, range.names->type);
+        condition.add(m_table.program, range.names->program);
+        condition.add(m_table.name, range.names->workout);
+    }
     QStringList orderBy;
     if (order == SheetOrder::ByNumber) {
         orderBy << quoted(m_table.id);

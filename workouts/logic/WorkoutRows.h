@@ -98,6 +98,7 @@ struct SheetRange
     QDate first;
     QDate last;
     std::optional<QTime> minute;
+    std::optional<WorkoutNames> names = std::nullopt; // one workout's rows only
 };
 
 // The order a sheet reads a kind's rows in; rows that tie come in the order stored.

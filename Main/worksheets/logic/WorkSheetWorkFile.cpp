@@ -100,6 +100,14 @@ SheetRange underUser(const SheetRequest& request)
     return {std::nullopt, request.user, request.dates.first, request.dates.last, std::nullopt};
 }
 
+// One workout of the user: its names at its date and minute.
+SheetRange ofWorkout(const SheetRequest& request)
+{
+    SheetRange range = ofUser(request);
+    range.names = request.names;
+    return range;
+}
+
 SheetRange ofMember(const SheetRequest& request)
 {
     return {request.member, request.user, request.dates.first, request.dates.last, std::nullopt};
@@ -108,12 +116,14 @@ SheetRange ofMember(const SheetRequest& request)
 // The selections, by WorkSheetWorkFile::Selection.
 const Selection& selectionOf(WorkSheetWorkFile::Selection selection)
 {
-    static const std::array<Selection, 4> selections{{
+    static const std::array<Selection, 5> selections{{
         {Origin::Scheduled, kWeightsFirst, ofUser, kStored, kStored, scheduled(false, Value::Text)},
         {Origin::Scheduled, kWeightsFirst, underUser, kStored, kStored, scheduled(true, Value::Text)},
         {Origin::Scheduled, kWeightsFirst, ofMember, kStored, kStored, scheduled(true, Value::Number)},
         // A day's weights as stored, a period's by date and time.
         {Origin::Completed, kWeightsFirst, ofUser, kStored, {O::ByDateAndTime, O::Stored, O::Stored}, completed()},
+        // One workout's rows of each kind, as stored.
+        {Origin::Completed, kWeightsFirst, ofWorkout, kStored, kStored, completed()},
     }};
     return selections.at(static_cast<std::size_t>(selection));
 }
