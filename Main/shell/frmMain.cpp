@@ -34,6 +34,7 @@
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 #include "worksheets/SheetReportFactory.h"
+#include "worksheets/frmCalendarLookup.h"
 #include "worksheets/frmExerciseResults.h"
 #include "worksheets/frmReportOptions.h"
 #include "worksheets/frmTestingEntry.h"
@@ -116,6 +117,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
             main->show();
         }
     });
+    frmProgramSchedule::setDayLookup([](const QDate& day) { frmCalendarLookup::LoadCalendar(day); });
     frmProgramSchedule::setClosedHandler([main = QPointer<frmMain>(this)] {
         if (main && !main->m_closing) {
             main->PopulateCalendar();
