@@ -4,25 +4,33 @@
 #include "CompletedFixture.h"
 #include "TestSupport.h"
 
+#include "schedule/frmProgramSchedule.h"
+#include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
 #include "worksheets/frmCalendarLookup.h"
 #include "worksheets/frmExerciseResults.h"
 #include "worksheets/frmFilter.h"
+#include "worksheets/frmReportOptions.h"
 #include "worksheets/frmWorkoutLookup.h"
 
+#include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Korvane;
 using namespace Korvane::Testing;
@@ -268,6 +276,46 @@ private slots:
         if (!worksheet) {
             QCOMPARE(picker->statusText(), QStringLiteral("This is the workout that is scheduled on this date."));
         }
+    }
+
+    // The worksheet dialog's Weights lookup (with Choose Workout) and its calendar open the pickers,
+    // whose picks land in the dialog.
+    void worksheetDialogTakesThePicks()
+    {
+        g().gdtmCurrentDate = QDate(2004, 2, 10);
+        frmReportOptions* dialog = frmReportOptions::SelectReportOptions(QStringLiteral("WorkOuts"),
+                                                                         QStringLiteral("crWorkOutSheet"), 5, true);
+        child<QRadioButton>(dialog, QStringLiteral("optStrengthWorkout_1"))->click();
+        child<QToolButton>(dialog, QStringLiteral("cmdLookup_2"))->click();
+        frmWorkoutLookup* picker = frmWorkoutLookup::openInstance();
+        QVERIFY(picker != nullptr && picker->isVisible());
+        QCOMPARE(picker->callingProc(), QStringLiteral("Weights"));
+        choose(picker->list(), 2);
+        picker->imgLoad_Click();
+        QCOMPARE(child<QLabel>(dialog, QStringLiteral("lblLookupWorkout_2"))->text(), QStringLiteral("Day A"));
+        QCOMPARE(child<QDateEdit>(dialog, QStringLiteral("dtStrengthDate"))->date(), QDate(2004, 1, 22));
+        QCOMPARE(child<QTimeEdit>(dialog, QStringLiteral("DTStrengthTime"))->time(), QTime(19, 5));
+
+        child<QCalendarWidget>(dialog, QStringLiteral("BCGCalendar1"))->setSelectedDate(QDate(2004, 2, 2));
+        frmCalendarLookup* day = frmCalendarLookup::openInstance();
+        QVERIFY(day != nullptr && day->isVisible());
+        choose(day->list(), 3);
+        day->lstWorkouts_DblClick();
+        QCOMPARE(child<QDateEdit>(dialog, QStringLiteral("dtFrom"))->date(), QDate(2004, 2, 2));
+        QCOMPARE(child<QTimeEdit>(dialog, QStringLiteral("dtWorkOutTime"))->time(), QTime(18, 0));
+    }
+
+    // A day picked on the scheduling calendar within the month on show lists its workouts for viewing.
+    void schedulingCalendarShowsTheDay()
+    {
+        Clock::setFixed(QDateTime(QDate(2004, 2, 10), QTime(9, 0)));
+        frmMain::instance();
+        frmProgramSchedule* schedule = frmProgramSchedule::WizardShowForm(false);
+        child<QCalendarWidget>(schedule, QStringLiteral("BCGCalendar1"))->setSelectedDate(QDate(2004, 2, 2));
+        frmCalendarLookup* day = frmCalendarLookup::openInstance();
+        QVERIFY(day != nullptr && day->isVisible());
+        QCOMPARE(day->statusText(), QStringLiteral("This is the workout that is scheduled on this date."));
+        Clock::reset();
     }
 
 private:
