@@ -40,9 +40,13 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "worksheets/frmCalendarLookup.h"
+#include "worksheets/frmExerciseResults.h"
+#include "worksheets/frmFilter.h"
 #include "worksheets/frmReportOptions.h"
 #include "worksheets/frmTestingEntry.h"
 #include "worksheets/frmWorkOutSchedule.h"
+#include "worksheets/frmWorkoutLookup.h"
 
 #include "PromptDialogs.h"
 #include "core/Components.h"
@@ -522,6 +526,38 @@ int main(int argc, char* argv[])
             window = frmScheduleLookup::LoadWorkOutDesigns(QStringLiteral("All Weights"), {});
         } else if (which == QLatin1String("scheduledlist")) {
             window = frmFindScheduledWorkout::EditScheduledWorkouts(QStringLiteral("All Weights"), 7);
+        }
+    } else if (which.startsWith(QLatin1String("completed")) || which == QLatin1String("workoutsbydate")) {
+        // Completed workouts of the three kinds on three days, under long names, and the same scheduled
+        // today: the list ("completed"), its filter ("completedfilter"), the picker ("completedpicker")
+        // and the day's scheduled workouts ("workoutsbydate").
+        for (int day = 0; day < 3; ++day) {
+            const QString date = today.addDays(-day).toString(Qt::ISODate);
+            for (const char* table : {"ExersiseLog (Exersise_TraineeID, Exersise_Date, Exersise_Time, "
+                                      "Exersise_WorkOutType, Exersise_ProgramName, Exersise_WorkOutName, "
+                                      "Exersise_Name)",
+                                      "CardioLog (Cardio_TraineeID, Cardio_Date, Cardio_Time, Cardio_Type, "
+                                      "Cardio_ProgramName, Cardio_WorkOutName, Cardio_Name)",
+                                      "WorkOutSchedule (Schedule_TraineeID, Schedule_Date, Schedule_Time, "
+                                      "Schedule_Type, Schedule_Program, Schedule_Name, Schedule_Exersise)"}) {
+                Sql::exec(QStringLiteral("INSERT INTO %1 VALUES (7, ?, ?, 'Hypertrophy Strength', "
+                                         "'Spring Base Building 2024', 'Upper Body Hypertrophy', 'Squat')")
+                              .arg(QLatin1String(table)),
+                          {date, day % 2 == 0 ? QStringLiteral("06:30:00") : QStringLiteral("18:45:00")});
+            }
+        }
+        if (which == QLatin1String("completedpicker")) {
+            window = frmWorkoutLookup::LoadRecords(QStringLiteral("Weights"), {}, {});
+        } else if (which == QLatin1String("workoutsbydate")) {
+            window = frmCalendarLookup::LoadCalendar(today, [](const QString&, const QString&) {});
+        } else {
+            frmExerciseResults* results = frmExerciseResults::showWindow(main);
+            window = results;
+            if (which == QLatin1String("completedfilter")) {
+                results->findChild<QAction*>(QStringLiteral("mnuByAll"))->trigger();
+                window = results->filterWindow();
+                window->findChild<QRadioButton*>(QStringLiteral("optTime_5"))->click();
+            }
         }
     } else if (which == QLatin1String("finder")) {
         // Eight logged weights workouts of four rows each, under long names, in the mode asked for.

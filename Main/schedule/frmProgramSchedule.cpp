@@ -74,6 +74,12 @@ std::function<void()>& closedHandler()
     return handler;
 }
 
+std::function<void(const QDate&)>& dayLookup()
+{
+    static std::function<void(const QDate&)> lookup;
+    return lookup;
+}
+
 // Workout > Workout Sheet, then Workout > Schedule.
 std::array<std::function<void()>, 2>& sheetHandlers()
 {
@@ -129,6 +135,15 @@ frmProgramSchedule::frmProgramSchedule(QWidget* parent) : QMainWindow(parent), m
         m_calendarDate = QDate(year, month, 1);
         PopulateCalendar();
     });
+    connect(m_ui->BCGCalendar1, &QCalendarWidget::selectionChanged, this, [this] {
+        const QDate picked = m_ui->BCGCalendar1->selectedDate();
+        const QDate month(picked.year(), picked.month(), 1);
+        if (month != m_pickedMonth) {
+            m_pickedMonth = month;
+        } else if (dayLookup()) {
+            dayLookup()(picked);
+        }
+    });
     Form_Load();
 }
 
@@ -155,6 +170,11 @@ frmProgramSchedule* frmProgramSchedule::openInstance()
 void frmProgramSchedule::setClosedHandler(std::function<void()> handler)
 {
     closedHandler() = std::move(handler);
+}
+
+void frmProgramSchedule::setDayLookup(std::function<void(const QDate&)> lookup)
+{
+    dayLookup() = std::move(lookup);
 }
 
 void frmProgramSchedule::setSheetHandlers(std::function<void()> workoutSheet, std::function<void()> schedule)
@@ -246,6 +266,7 @@ void frmProgramSchedule::Form_Load()
         const QDate today = Clock::today();
         m_calendarDate = today;
         m_ui->BCGCalendar1->setSelectedDate(today);
+        m_pickedMonth = QDate(today.year(), today.month(), 1);
         frame.step([] { ScheduleCombination::empty(Database::connection()); });
         m_ui->fpProgramFrom->setDate(today);
         m_ui->fpProgramTo->setDate(today);

@@ -34,6 +34,8 @@
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
 #include "worksheets/SheetReportFactory.h"
+#include "worksheets/frmCalendarLookup.h"
+#include "worksheets/frmExerciseResults.h"
 #include "worksheets/frmReportOptions.h"
 #include "worksheets/frmTestingEntry.h"
 #include "worksheets/frmWorkOutSchedule.h"
@@ -115,6 +117,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
             main->show();
         }
     });
+    frmProgramSchedule::setDayLookup([](const QDate& day) { frmCalendarLookup::LoadCalendar(day); });
     frmProgramSchedule::setClosedHandler([main = QPointer<frmMain>(this)] {
         if (main && !main->m_closing) {
             main->PopulateCalendar();
@@ -244,6 +247,7 @@ void frmMain::buildMenus()
         frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QStringLiteral("crTestEntry"),
                                              g().glngTrainerId, true);
     });
+    handle("mnuWorkoutFilter", [this] { frmExerciseResults::showWindow(this); });
     handle("mnuWorkOutSheets", [this] { openWorkSheets(); });
     handle("mnuScheduleDays",
            [this] { openSchedulePrint(QStringLiteral("Schedule"), QStringLiteral("crWorkOutSheet")); });

@@ -2,7 +2,9 @@
 #include "ui_frmReportOptions.h"
 
 #include "SheetReportFactory.h"
+#include "frmCalendarLookup.h"
 #include "frmWorkOutSchedule.h"
+#include "frmWorkoutLookup.h"
 #include "schedule/logic/ScheduledDays.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
@@ -299,17 +301,32 @@ void frmReportOptions::calendarMonthChanged(int year, int month)
 
 void frmReportOptions::showScheduledWorkouts(const QDate& day)
 {
-    // The day's scheduled workouts are listed here for the user to pick one (PassDateTime); until
-    // that list is part of the program, the status line answers.
-    Q_UNUSED(day)
-    setStatus(QStringLiteral("Lookup is not Available.  "));
+    // The day's scheduled workouts, for the user to set the sheet to one's date and time.
+    frmCalendarLookup::LoadCalendar(
+        day, [dialog = QPointer<frmReportOptions>(this)](const QString& date, const QString& time) {
+            if (dialog) {
+                dialog->PassDateTime(date, time);
+            }
+        });
 }
 
 void frmReportOptions::showCompletedWorkouts(Kind kind)
 {
-    // The kind's completed workouts are listed here for the user to pick one (PassBackLookups);
-    // until that list is part of the program, the status line alone answers.
-    Q_UNUSED(kind)
+    // The kind's completed workouts, for the user to print one beside the sheet; the dialog comes
+    // forward again when the lookup closes.
+    const QPointer<frmReportOptions> dialog(this);
+    frmWorkoutLookup::LoadRecords(
+        QLatin1String(kinds().at(static_cast<std::size_t>(kind)).word),
+        [dialog](const QString& kindWord, const QString& workout, const QString& date, const QString& time) {
+            if (dialog) {
+                dialog->PassBackLookups(kindWord, workout, date, time);
+            }
+        },
+        [dialog] {
+            if (dialog) {
+                bringToFront(dialog);
+            }
+        });
 }
 
 void frmReportOptions::choiceClicked(Kind kind, int index)

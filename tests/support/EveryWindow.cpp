@@ -44,9 +44,13 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "worksheets/frmCalendarLookup.h"
+#include "worksheets/frmExerciseResults.h"
+#include "worksheets/frmFilter.h"
 #include "worksheets/frmReportOptions.h"
 #include "worksheets/frmTestingEntry.h"
 #include "worksheets/frmWorkOutSchedule.h"
+#include "worksheets/frmWorkoutLookup.h"
 
 #include "core/Deliverable.h"
 #include "core/Prompts.h"
@@ -149,6 +153,11 @@ void everyWindowRows()
         return frmRurMeasurments::showMeasurements();
     });
     row("tests entered lookup", {status}, [] { return new frmFindTestsEntered; });
+    row("completed workouts", {status}, [] { return new frmExerciseResults; });
+    row("filter completed workouts", {status},
+        [] { return new frmFilter({}, [] { return CompletedWorkouts::Names{}; }); });
+    row("completed-workout picker", {status}, [] { return new frmWorkoutLookup; });
+    row("workouts by date", {status}, [] { return new frmCalendarLookup; });
     row("health status questionnaire",
         {"lblPersonId", "lblFirstName", "lblLastName", "lblTime", "lblDetermination", status},
         [] { return frmParq::showParq(); });

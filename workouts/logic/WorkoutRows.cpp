@@ -93,6 +93,17 @@ Condition conditionOf(const WorkoutTable& table, const RowMatch& match)
     return condition;
 }
 
+// The user's rows, of one day or of every day.
+Condition userRows(const WorkoutTable& table, qint32 user, const std::optional<QDate>& day)
+{
+    Condition condition;
+    condition.add(table.user, user);
+    if (day) {
+        condition.add(table.date, SystemFormats::isoDate(*day));
+    }
+    return condition;
+}
+
 // The key of a notes row: the user and the names, in the notes tables' columns.
 Condition noteNames(qint32 user, const WorkoutNames& names)
 {
@@ -262,18 +273,31 @@ bool WorkoutRows::anotherAtMinute(const WorkoutKey& key, qint32 exceptId) const
 QSqlQuery WorkoutRows::heads(qint32 user, const std::optional<QDate>& day) const
 {
     const WorkoutTable& t = m_table;
-    QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 = ?")
-                      .arg(quoted(t.id), quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date),
-                           quoted(t.time), quoted(t.table), quoted(t.user));
-    QVariantList values{user};
-    if (day) {
-        sql += QStringLiteral(" AND %1 = ?").arg(quoted(t.date));
-        values << SystemFormats::isoDate(*day);
-    }
+    const Condition condition = userRows(t, user, day);
     // The rows of one workout follow each other; among equals, the order they were stored in.
     const QStringList order = day ? QStringList{quoted(t.time), quoted(t.order)}
                                   : QStringList{quoted(t.date), quoted(t.time), quoted(t.id), quoted(t.order)};
-    return Sql::exec(sql + QStringLiteral(" ORDER BY ") + joined(order), values, m_db);
+    return Sql::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 ORDER BY %9")
+                         .arg(quoted(t.id), quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date),
+                              quoted(t.time), quoted(t.table), condition.sql(), joined(order)),
+                     condition.values, m_db);
+}
+
+QList<QVariantList> WorkoutRows::byDateAndTime(qint32 user, const std::optional<QDate>& day) const
+{
+    const WorkoutTable& t = m_table;
+    const Condition condition = userRows(t, user, day);
+    // The names are those of the row with the least order, the row stored first.
+    QList<QVariantList> rows =
+        valuesOf(Sql::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, min(%6) FROM %7 WHERE %8 GROUP BY %4, %5 "
+                                          "ORDER BY %4, %5")
+                               .arg(quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date), quoted(t.time),
+                                    quoted(t.order), quoted(t.table), condition.sql()),
+                           condition.values, m_db));
+    for (QVariantList& row : rows) {
+        row.removeLast();
+    }
+    return rows;
 }
 
 WorkoutRows::Writer::Writer(const QSqlDatabase& db, const GridKind& kind, const WorkoutTable& table,
@@ -500,6 +524,11 @@ qint64 WorkoutRows::copySheetRows(const QString& into, const QList<SheetColumn>&
                         << QStringLiteral("%1 IN (SELECT MIN(%1) FROM %2 WHERE %3 GROUP BY %4)")
                                .arg(quoted(m_table.order), quoted(m_table.table), first.sql(), quoted(m_table.id));
         condition.values << first.values;
+    }
+    if (range.names) {
+        condition.add(m_table.type, range.names->type);
+        condition.add(m_table.program, range.names->program);
+        condition.add(m_table.name, range.names->workout);
     }
     QStringList orderBy;
     if (order == SheetOrder::ByNumber) {

@@ -98,6 +98,7 @@ struct SheetRange
     QDate first;
     QDate last;
     std::optional<QTime> minute;
+    std::optional<WorkoutNames> names = std::nullopt; // one workout's rows only
 };
 
 // The order a sheet reads a kind's rows in; rows that tie come in the order stored.
@@ -165,6 +166,10 @@ public:
     // the order the finder lists them: a day's by time, all by date, time and number; among equals,
     // in the order stored.
     QSqlQuery heads(qint32 user, const std::optional<QDate>& day) const;
+
+    // The user's workouts, of one day or all, one per stored date and time, each named after the
+    // first of its rows stored: type, program, workout name, date and time, by date and then time.
+    QList<QVariantList> byDateAndTime(qint32 user, const std::optional<QDate>& day) const;
 
     // The insert of rows, prepared once: the head's columns, then the kind's exercise columns.
     class Writer
