@@ -13,6 +13,7 @@
 #include "fitness/logic/Parq.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
+#include "history/frmViewProfiles.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/logic/ScheduledDays.h"
@@ -230,6 +231,7 @@ void frmMain::buildMenus()
         frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QStringLiteral("crTestEntry"),
                                              g().glngTrainerId, true);
     });
+    handle("mnuHistory", [] { frmViewProfiles::showWindow(); });
     handle("mnuActivityLogs", [this] {
         repaint();
         frmActivityReports::SelectReportOptions();
