@@ -37,6 +37,10 @@ frmViewProfiles::frmViewProfiles(QWidget* parent) : QMainWindow(parent), m_ui(ne
     furniture.pictures->add(m_ui->imgLoad, [this] { imgLoad_Click(); });
     furniture.pictures->addHelpSurfaces(
         {m_ui->centralwidget, m_ui->Frame1, m_ui->optDateRange_0, m_ui->optDateRange_1, m_ui->sbStatusBar});
+    // The list and the pickers keep their mouse presses: the frame around them does not see them.
+    for (QWidget* choice : std::initializer_list<QWidget*>{m_ui->cboProfile, m_ui->dtFrom, m_ui->dtTo}) {
+        choice->setAttribute(Qt::WA_NoMousePropagation);
+    }
 
     // File, "View" above "Close": the Load picture's command.
     QMenu* file = furniture.fileMenu;
@@ -102,8 +106,8 @@ void frmViewProfiles::optDateRange_Click(int index)
     } else {
         m_ui->optDateRange_1->setChecked(true);
     }
-    for (QWidget* rangeControl : {static_cast<QWidget*>(m_ui->dtFrom), static_cast<QWidget*>(m_ui->dtTo),
-                                  static_cast<QWidget*>(m_ui->Label2_0), static_cast<QWidget*>(m_ui->Label2_1)}) {
+    for (QWidget* rangeControl :
+         std::initializer_list<QWidget*>{m_ui->dtFrom, m_ui->dtTo, m_ui->Label2_0, m_ui->Label2_1}) {
         rangeControl->setVisible(range);
     }
 }
