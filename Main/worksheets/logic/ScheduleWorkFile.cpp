@@ -27,41 +27,17 @@ SheetRange ofUser(const SheetRequest& request)
     return {request.user, std::nullopt, request.dates.first, request.dates.last, std::nullopt};
 }
 
-// The selections, by ScheduleWorkFile::Selection.
-const Selection& selectionOf(ScheduleWorkFile::Selection selection)
+// The history's: as the period's, and the table ends empty when there is no occurrence.
+Selection emptiedWhenNone(Selection selection)
 {
-    static const std::array<Selection, 4> selections{{
-        {Origin::Scheduled,
-         {K::Stretching, K::Cardio, K::Weights},
-         ofUser,
-         kByNumber,
-         kByNumber,
-         occurrence(true),
-         true},
-        {Origin::Scheduled,
-         {K::Weights, K::Cardio, K::Stretching},
-         ofUser,
-         kByNumber,
-         kByNumber,
-         occurrence(false),
-         true},
-        {Origin::Scheduled,
-         {K::Stretching, K::Cardio, K::Weights},
-         ofUser,
-         kByNumber,
-         kByNumber,
-         occurrence(true),
-         true},
-        {Origin::Scheduled,
-         {K::Stretching, K::Cardio, K::Weights},
-         ofUser,
-         kByNumber,
-         kByNumber,
-         occurrence(true),
-         true,
-         true},
-    }};
-    return selections.at(static_cast<std::size_t>(selection));
+    selection.emptiedWhenNone = true;
+    return selection;
+}
+
+// One row per occurrence of the kinds, in the order given, numbered by the user's column.
+Selection occurrences(const std::array<WorkoutKind, 3>& kinds, bool withCodes)
+{
+    return {Origin::Scheduled, kinds, ofUser, kByNumber, kByNumber, occurrence(withCodes), true};
 }
 
 } // namespace
@@ -70,7 +46,14 @@ ScheduleWorkFile::ScheduleWorkFile(QSqlDatabase db) : m_db(std::move(db)) {}
 
 qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request) const
 {
-    return SheetCopy::refill(m_db, "ScheduleWorkFile", selectionOf(selection), request);
+    constexpr std::array<WorkoutKind, 3> stretchingFirst{K::Stretching, K::Cardio, K::Weights};
+    static const std::array<SheetCopy::Selection, 4> selections{
+        occurrences(stretchingFirst, true),                         // DayOfUser
+        occurrences({K::Weights, K::Cardio, K::Stretching}, false), // DayOfMember
+        occurrences(stretchingFirst, true),                         // Period
+        emptiedWhenNone(occurrences(stretchingFirst, true)),        // History
+    };
+    return SheetCopy::refill(m_db, "ScheduleWorkFile", selections.at(static_cast<std::size_t>(selection)), request);
 }
 
 } // namespace Korvane
