@@ -13,6 +13,7 @@
 #include "fitness/logic/Parq.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
+#include "history/frmViewProfiles.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/logic/ScheduledDays.h"
@@ -253,6 +254,7 @@ void frmMain::buildMenus()
            [this] { openSchedulePrint(QStringLiteral("Schedule"), QStringLiteral("crWorkOutSheet")); });
     handle("mnuWorkOutResults",
            [this] { openSchedulePrint(QStringLiteral("EnteredWorkouts"), QStringLiteral("crEnteredWorkouts")); });
+    handle("mnuHistory", [] { frmViewProfiles::showWindow(); });
     handle("mnuActivityLogs", [this] {
         repaint();
         frmActivityReports::SelectReportOptions();
