@@ -225,6 +225,7 @@ private slots:
         row("mnuTargetHeart", "Cardio Target H/R", K(Qt::CTRL | Qt::Key_F3));
         row("mnuKarvonen", "Heart Rate Reserve", K(Qt::CTRL | Qt::Key_F4));
         row("mnuActivityLogs", "Activity Log ", K(Qt::CTRL | Qt::Key_F5));
+        row("mnuHistory", "History");
         row("mnuRurTour", "Korvane Tutorial");
         row("mnuPacewellWeb", "Korvane Web Site");
         row("mnuHelpContents", "Help Contents", K(Qt::CTRL | Qt::Key_H));

@@ -25,6 +25,8 @@
 #include "frmGroupExercises.h"
 #include "frmLoadGroup.h"
 #include "frmStretchingGrid.h"
+#include "history/frmRurHistory.h"
+#include "history/frmViewProfiles.h"
 #include "logic/DesignerVariants.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
@@ -310,6 +312,15 @@ int main(int argc, char* argv[])
         window = frmTraineeEdit::showEditor();
     } else if (which == QLatin1String("measurements")) {
         window = frmRurMeasurments::showMeasurements();
+    } else if (which == QLatin1String("profiles")) {
+        // Date Range chosen, with a profile picked.
+        frmViewProfiles* viewer = frmViewProfiles::showWindow();
+        viewer->findChild<QRadioButton*>(QStringLiteral("optDateRange_0"))->click();
+        viewer->findChild<QComboBox*>(QStringLiteral("cboProfile"))->setCurrentIndex(0);
+        window = viewer;
+    } else if (which == QLatin1String("history")) {
+        window =
+            frmRurHistory::LoadSelectedProfile(app.arguments().value(3, QStringLiteral("All History")), {}, {}, false);
     } else if (which == QLatin1String("lookup")) {
         window = frmFindTestsEntered::LoadRecords(app.arguments().value(3, QStringLiteral("WmDelete3PointA")));
     } else if (which == QLatin1String("parq")) {

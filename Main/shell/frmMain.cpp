@@ -14,6 +14,7 @@
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
 #include "history/frmRurOptions.h"
+#include "history/frmViewProfiles.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/logic/ScheduledDays.h"
@@ -232,6 +233,7 @@ void frmMain::buildMenus()
         frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QStringLiteral("crTestEntry"),
                                              g().glngTrainerId, true);
     });
+    handle("mnuHistory", [] { frmViewProfiles::showWindow(); });
     handle("mnuActivityLogs", [this] {
         repaint();
         frmActivityReports::SelectReportOptions();

@@ -27,6 +27,8 @@
 #include "frmMessageBox.h"
 #include "frmStatus.h"
 #include "frmStretchingGrid.h"
+#include "history/frmRurHistory.h"
+#include "history/frmViewProfiles.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
@@ -167,6 +169,11 @@ void everyWindowRows()
         [] { return frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R")); });
     row("body weight testing", {"lblTraineeId", "lblTargetBw", "lblRelativeWeight_0", "lblRelativeWeight_1", status},
         [] { return frmRurBodyWeight::PassValues(QString(), QString(), 5, QDate(2004, 1, 5), QString()); });
+    row("profile data", {status}, [] {
+        Prompts::queueAnswers({PromptAnswer::Ok}); // no profiles of her own yet
+        return frmViewProfiles::showWindow();
+    });
+    row("history", {status}, [] { return frmRurHistory::instance(); });
     row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
         [] { return new frmErrorForm; });
     row("message box", {}, [] { return new frmMessageBox; });
