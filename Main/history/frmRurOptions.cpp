@@ -36,10 +36,10 @@ frmRurOptions::frmRurOptions(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
-    // The window's topic is its contents too.
+    // "Help Contents" opens the history's topic, the contents of what the profiles are for.
     QAction* contents = WindowParts::helpContents(furniture.helpMenu);
     disconnect(contents, &QAction::triggered, nullptr, nullptr);
-    connect(contents, &QAction::triggered, this, [this] { modInterfaceGlobals::ShowHelpTopic(this, HelpContextId); });
+    connect(contents, &QAction::triggered, this, [this] { modInterfaceGlobals::ShowHelpTopic(this, HelpContentsId); });
 
     auto* profile = new QMenu(QStringLiteral("&Profile"), m_ui->menubar);
     profile->setObjectName(QStringLiteral("mnuProfile"));

@@ -24,7 +24,8 @@ class frmRurOptions : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int HelpContextId = 1001;
+    static constexpr int HelpContentsId = 1001;
+    static constexpr int HelpContextId = 1041;
 
     explicit frmRurOptions(QWidget* parent = nullptr);
     ~frmRurOptions() override;
