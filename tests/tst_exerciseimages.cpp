@@ -7,6 +7,7 @@
 #include "logic/WorkoutKind.h"
 
 #include "core/Database.h"
+#include "core/Deliverable.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
@@ -268,12 +269,15 @@ private slots:
         QCOMPARE(stored(workoutKind, 6), kims);
         manager->close();
 
+        const QStringList filesBefore = QDir(Deliverable::folder()).entryList(QDir::Files);
         manager = frmFindImage::PassEditVariables(nullptr, QStringLiteral("Bench Press"), QStringLiteral("Chest"), kind,
                                                   QStringLiteral("Edit"));
         QVERIFY(manager->showsPicture());
         QCOMPARE(notes(manager)->toPlainText(), QStringLiteral("Keep the back flat"));
         QCOMPARE(manager->statusText(), QStringLiteral("Add or edit image and notes and re-save..... "));
         QVERIFY(Prompts::log().isEmpty());
+        // Shown from its bytes: nothing is written beside the program.
+        QCOMPARE(QDir(Deliverable::folder()).entryList(QDir::Files), filesBefore);
     }
 
     // In edit mode Save without a new file stores the notes (an empty box as empty text) and keeps

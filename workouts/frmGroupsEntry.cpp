@@ -47,12 +47,20 @@ frmGroupsEntry::frmGroupsEntry(QWidget* parent) : QDialog(parent), m_ui(new Ui::
     setAttribute(Qt::WA_DeleteOnClose);
     m_user = g().glngTrainerId;
     m_furniture = std::make_unique<LibraryWindow>(this, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
+    const struct
+    {
+        QToolButton* button;
+        QStyle::StandardPixmap icon;
+        void (frmGroupsEntry::*command)();
+    } pictures[] = {{m_ui->cmdAdd, QStyle::SP_DialogApplyButton, &frmGroupsEntry::cmdAdd_Click},
+                    {m_ui->cmdDelete, QStyle::SP_TrashIcon, &frmGroupsEntry::cmdDelete_Click}};
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    m_ui->cmdAdd->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    m_ui->cmdDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     m_furniture->addPicture(m_ui->imgExit, LibraryWindow::Acts::OnClick, [this] { close(); });
-    m_furniture->addPicture(m_ui->cmdAdd, LibraryWindow::Acts::OnClick, [this] { cmdAdd_Click(); });
-    m_furniture->addPicture(m_ui->cmdDelete, LibraryWindow::Acts::OnClick, [this] { cmdDelete_Click(); });
+    for (const auto& picture : pictures) {
+        picture.button->setIcon(style()->standardIcon(picture.icon));
+        m_furniture->addPicture(picture.button, LibraryWindow::Acts::OnClick,
+                                [this, command = picture.command] { (this->*command)(); });
+    }
     m_ui->cboGetGroup->setCompleter(nullptr);
     connect(m_ui->cboGetGroup, &QComboBox::activated, this, &frmGroupsEntry::cboGetGroup_Click);
 }
