@@ -30,7 +30,7 @@ SheetRange ofUser(const SheetRequest& request)
 // The selections, by ScheduleWorkFile::Selection.
 const Selection& selectionOf(ScheduleWorkFile::Selection selection)
 {
-    static const std::array<Selection, 3> selections{{
+    static const std::array<Selection, 4> selections{{
         {Origin::Scheduled,
          {K::Stretching, K::Cardio, K::Weights},
          ofUser,
@@ -51,6 +51,14 @@ const Selection& selectionOf(ScheduleWorkFile::Selection selection)
          kByNumber,
          kByNumber,
          occurrence(true),
+         true},
+        {Origin::Scheduled,
+         {K::Stretching, K::Cardio, K::Weights},
+         ofUser,
+         kByNumber,
+         kByNumber,
+         occurrence(true),
+         true,
          true},
     }};
     return selections.at(static_cast<std::size_t>(selection));

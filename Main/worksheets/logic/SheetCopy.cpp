@@ -197,6 +197,10 @@ qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& se
         }
         copyKind(selection, *owner, kind, range, notes, rows);
     }
+    if (rows.isEmpty() && selection.emptiedWhenNone) {
+        Sql::exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(workTable)), {}, db);
+        return 0;
+    }
 
     // The rows go in as one bound array, read back in the order they were added.
     QStringList targets;
