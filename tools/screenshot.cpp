@@ -365,6 +365,7 @@ int main(int argc, char* argv[])
     } else if (which == QLatin1String("profilemanager") || which == QLatin1String("addprofile")) {
         // The first of Ann's profiles picked.
         frmRurOptions* manager = frmRurOptions::showWindow(main);
+        manager->findChild<QComboBox*>(QStringLiteral("cboProfile"))->setCurrentIndex(0);
         manager->cboProfile_Click(0);
         window = manager;
         if (which == QLatin1String("addprofile")) {
