@@ -138,7 +138,7 @@ private slots:
         }
     }
 
-    // A name Dana has no profile of (Sam's) is found nowhere, and nothing changes.
+    // A name Dana has no profile of (Sam's) is not found for her, and nothing changes; Sam finds it.
     void unknownProfileChangesNothing()
     {
         const QByteArray before = databaseDigest();
@@ -146,6 +146,7 @@ private slots:
         QVERIFY(!loaded.found);
         QVERIFY(!loaded.text);
         QCOMPARE(databaseDigest(), before);
+        QVERIFY(load(QStringLiteral("Sam's"), {}, 6).found);
     }
 
     // The schedule's work table: one row per occurrence of Dana's, stretching, cardio, weights, with

@@ -52,7 +52,6 @@ void frmRurHistory::PassValues(const QString& strFname, const QString& strLname,
     Q_UNUSED(strLname);
     Q_UNUSED(lngIdnum);
     Q_UNUSED(strDate);
-    instance();
 }
 
 frmRurHistory* frmRurHistory::LoadSelectedProfile(const QString& strProfile, const QDate& dtmBegDate,
