@@ -186,6 +186,7 @@ private slots:
         row("mnuBackup", "Backup / Restore   ", K(Qt::SHIFT | Qt::Key_F4));
         row("mnuWizard", "Program Wizard");
         row("mnuTips", "Program Tips");
+        row("mnuHistoryOptions", "History Options");
         row("mnuStretchingGroup", "Stretching");
         row("mnuCardioGroup", "Cardio");
         row("mnuWeightsGroup", "Weights");

@@ -22,11 +22,14 @@
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
+#include "frmFindImage.h"
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
+#include "frmGroupsEntry.h"
 #include "frmLoadGroup.h"
 #include "frmStretchingGrid.h"
 #include "history/frmRurHistory.h"
+#include "history/frmRurOptions.h"
 #include "history/frmViewProfiles.h"
 #include "logic/DesignerVariants.h"
 #include "schedule/frmFindScheduledWorkout.h"
@@ -57,19 +60,24 @@
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "core/SignIn.h"
+#include "logic/ExerciseGroups.h"
+#include "logic/LoadedGroups.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
 #include "users/logic/Provisioning.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -328,6 +336,49 @@ int main(int argc, char* argv[])
     } else if (which == QLatin1String("history")) {
         window =
             frmRurHistory::LoadSelectedProfile(app.arguments().value(3, QStringLiteral("All History")), {}, {}, false);
+    } else if (which == QLatin1String("imagemanager")) {
+        // Ann's first weights exercise with a picture and notes, in edit mode.
+        const QStringList first = {Sql::scalar(QStringLiteral("SELECT Exercise FROM DefaultExercises WHERE "
+                                                              "Exercise_TrainerNum = 7 ORDER BY rowid"))
+                                       .toString(),
+                                   Sql::scalar(QStringLiteral("SELECT Exercise_Group FROM DefaultExercises WHERE "
+                                                              "Exercise_TrainerNum = 7 ORDER BY rowid"))
+                                       .toString()};
+        QImage picture(640, 400, QImage::Format_RGB32);
+        picture.fill(QColor(70, 110, 160));
+        QPainter painter(&picture);
+        painter.fillRect(QRect(200, 80, 240, 240), QColor(240, 200, 80));
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "BMP");
+        Sql::exec(QStringLiteral("UPDATE DefaultExercises SET Exercise_Picture = ?, Exercise_Notes = ? WHERE "
+                                 "Exercise_TrainerNum = 7 AND Exercise = ?"),
+                  {bytes, QStringLiteral("Keep the back flat and the elbows close to the body."), first.at(0)});
+        window = frmFindImage::PassEditVariables(nullptr, first.at(0), first.at(1), QStringLiteral("Weights"),
+                                                 QStringLiteral("Edit"));
+    } else if (which == QLatin1String("groupsentry")) {
+        // A weights workout loading two of Ann's groups, the first chosen.
+        const QStringList groups = ExerciseGroups::names(db, WorkoutKind::Weights, 7).mid(0, 2);
+        const WorkoutNames workout{QStringLiteral("Spring Strength"), QStringLiteral("Hypertrophy"),
+                                   QStringLiteral("Upper Body")};
+        LoadedGroups::save(db, WorkoutKind::Weights, 7, workout, groups);
+        gw().gstrWorkoutCategory = QStringLiteral("Weights");
+        gw().setNamesOf(WorkoutKind::Weights, workout);
+        frmGroupsEntry* entry = frmGroupsEntry::showWindow(nullptr);
+        entry->cboGetGroup_Click(0);
+        window = entry;
+    } else if (which == QLatin1String("profilemanager") || which == QLatin1String("addprofile")) {
+        // The first of Ann's profiles picked.
+        frmRurOptions* manager = frmRurOptions::showWindow(main);
+        manager->findChild<QComboBox*>(QStringLiteral("cboProfile"))->setCurrentIndex(0);
+        manager->cboProfile_Click(0);
+        window = manager;
+        if (which == QLatin1String("addprofile")) {
+            manager->cmdAdd_Click();
+            window = manager->addWindow();
+        }
     } else if (which == QLatin1String("lookup")) {
         window = frmFindTestsEntered::LoadRecords(app.arguments().value(3, QStringLiteral("WmDelete3PointA")));
     } else if (which == QLatin1String("parq")) {

@@ -13,6 +13,7 @@
 #include "fitness/logic/Parq.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
+#include "history/frmRurOptions.h"
 #include "history/frmViewProfiles.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
@@ -207,6 +208,7 @@ void frmMain::buildMenus()
     handle("mnuChangeLogon", [this] { mnuChangeLogon_Click(); });
     handle("mnuFileExit", [this] { mnuFileExit_Click(); });
     handle("mnuTips", [this] { frmTip::showTips(this); });
+    handle("mnuHistoryOptions", [this] { frmRurOptions::showWindow(this); });
     // Setup, Manage Groups (Weights modal) and Manage Exercises: the exercise library's windows of a kind.
     const auto manageGroups = [this](const QString& kind, bool modal) {
         frmExersiseGroups::showWindow(this, modal, kind);

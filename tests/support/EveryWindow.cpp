@@ -22,14 +22,19 @@
 #include "frmExcersiseGroup.h"
 #include "frmExerciseGroups.h"
 #include "frmExersiseGrid.h"
+#include "frmFindImage.h"
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
+#include "frmGroupsEntry.h"
 #include "frmLoadGroup.h"
 #include "frmMessageBox.h"
 #include "frmStatus.h"
 #include "frmStretchingGrid.h"
 #include "history/frmRurHistory.h"
+#include "history/frmRurOptions.h"
+#include "history/frmRurProfile.h"
 #include "history/frmViewProfiles.h"
+#include "logic/WorkoutValues.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
@@ -106,6 +111,14 @@ void everyWindowRows()
     row("exercise group", {status}, [] { return new frmExcersiseGroup; });
     row("exercise groups", {status}, [] { return new frmExerciseGroups; });
     row("group exercises", {status}, [] { return new frmGroupExercises; });
+    row("image manager", {"lblExercise", "Picture1", status}, [] {
+        return frmFindImage::PassVariables(nullptr, QStringLiteral("Bench Press"), QStringLiteral("Chest"),
+                                           QStringLiteral("Weights"));
+    });
+    row("groups entry", {status}, [] {
+        gw().gstrWorkoutCategory = QStringLiteral("Weights");
+        return frmGroupsEntry::showWindow(nullptr);
+    });
     // Each grid in the purpose of each deliverable: logging, editing a scheduled workout, a design.
     const QStringList scheduled{status, "lblType", "lblProgram", "lblWorkoutName"};
     const QStringList design{status, "lblWorkOutId", "lblWorkOutType", "lblProgramName", "lblWorkOutName"};
@@ -204,6 +217,8 @@ void everyWindowRows()
         return frmViewProfiles::showWindow();
     });
     row("history", {status}, [] { return frmRurHistory::instance(); });
+    row("profile manager", {status}, [] { return frmRurOptions::showWindow(); });
+    row("add profile", {}, [] { return new frmRurProfile; });
     row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
         [] { return new frmErrorForm; });
     row("message box", {}, [] { return new frmMessageBox; });
