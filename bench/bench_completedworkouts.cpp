@@ -73,15 +73,17 @@ void threeMostRecentFills(benchmark::State& state)
 {
     QTemporaryDir dir;
     openTenYearsOfWorkouts(dir);
-    const std::array<CompletedWorkoutCopier, 3> copiers{
-        CompletedWorkoutCopier(Database::connection(), WorkoutKind::Weights),
-        CompletedWorkoutCopier(Database::connection(), WorkoutKind::Cardio),
-        CompletedWorkoutCopier(Database::connection(), WorkoutKind::Stretching)};
     qint64 rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        for (const CompletedWorkoutCopier& copier : copiers) {
-            rows += copier.copyMostRecent(1, *copier.scheduledAt(1, kSheetDay, kSheetTime)).rows;
+    {
+        const std::array<CompletedWorkoutCopier, 3> copiers{
+            CompletedWorkoutCopier(Database::connection(), WorkoutKind::Weights),
+            CompletedWorkoutCopier(Database::connection(), WorkoutKind::Cardio),
+            CompletedWorkoutCopier(Database::connection(), WorkoutKind::Stretching)};
+        for (auto _ : state) {
+            rows = 0;
+            for (const CompletedWorkoutCopier& copier : copiers) {
+                rows += copier.copyMostRecent(1, *copier.scheduledAt(1, kSheetDay, kSheetTime)).rows;
+            }
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
