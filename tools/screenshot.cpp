@@ -39,7 +39,9 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "worksheets/frmReportOptions.h"
 #include "worksheets/frmTestingEntry.h"
+#include "worksheets/frmWorkOutSchedule.h"
 
 #include "PromptDialogs.h"
 #include "core/Components.h"
@@ -430,6 +432,13 @@ int main(int argc, char* argv[])
                            "Report_BodyWeight, Report_Weights_Log) VALUES (7, 'Data Entry WorkSheets', 1, 1, 1)"));
         window = frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"),
                                                       QStringLiteral("crTestEntry"), 7, true);
+    } else if (which == QLatin1String("workoutsheet")) {
+        window = frmReportOptions::SelectReportOptions(QStringLiteral("WorkOuts"), QStringLiteral("crWorkOutSheet"), 7,
+                                                       true);
+    } else if (which == QLatin1String("scheduleprint") || which == QLatin1String("completedprint")) {
+        window = frmWorkOutSchedule::SelectReportOptions(
+            which == QLatin1String("scheduleprint") ? QStringLiteral("Schedule") : QStringLiteral("EnteredWorkouts"),
+            QString(), 7, true);
     } else if (which == QLatin1String("testingreports") || which == QLatin1String("reportviewer")) {
         // The report as last saved: a range, chart and details, a fixed axis, HRR: the cardio target
         // report's options, or the body weight report shown in the report viewer, its weights and their

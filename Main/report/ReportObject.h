@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // What the report windows set on the program's report object and ask it to print, as interfaces,
 // so that the windows' logic can be tested with a stand-in. VantorReportObject implements them all.
 namespace Korvane {
@@ -36,6 +38,47 @@ class ActivityReportPrinter : public ActivityReportTarget
 public:
     virtual bool ShowReport(const QString& strReport) = 0;
 };
+
+// How a report printed over a fresh fill of its work tables ended.
+enum class FilledReport
+{
+    Shown,  // the fill copied rows and the viewer shows the report printed from them
+    NoRows, // the fill copied nothing: no report, no viewer
+    Failed, // the fill or the print failed (the error frame has had its say): nothing stored, no viewer
+};
+
+// How the viewer window comes up.
+enum class ViewerMode
+{
+    Modeless,
+    Modal,
+};
+
+namespace WorkSheets {
+
+// What the workout-sheet and schedule windows set on the program's report object and ask it to print.
+// A reused object keeps each switch until it is set again.
+class ReportObject
+{
+public:
+    virtual ~ReportObject() = default;
+
+    // The six switches of the workout sheet ("WorkOuts"), in the order the report takes them.
+    virtual void setShowStretching(bool value) = 0;
+    virtual void setShowCardio(bool value) = 0;
+    virtual void setPreviousWorkOut(bool value) = 0;
+    virtual void setWorkOutLines(bool value) = 0;
+    virtual void setCardioSheet(bool value) = 0;
+    virtual void setStretchingLines(bool value) = 0;
+
+    // Runs the fill (which returns the number of rows it copied) and prints the key's report from
+    // what it wrote, both in one transaction, so that the report shows exactly this fill and no
+    // other instance's; the fill is kept only when the report printed. Retry in the error frame runs
+    // fill and print again. The viewer shows only a report that printed.
+    virtual FilledReport ShowFilled(const QString& strReport, const std::function<qint64()>& fill, ViewerMode mode) = 0;
+};
+
+} // namespace WorkSheets
 
 namespace TestingReports {
 

@@ -6,8 +6,10 @@
 namespace Korvane {
 
 // The program's report class as the report windows set it: the activity report and the testing
-// reports. The report comes up in the installed viewer.
-class VantorReportObject final : public ActivityReportPrinter, public TestingReports::ReportObject
+// reports, the workout sheets and the schedules. The report comes up in the installed viewer.
+class VantorReportObject final : public ActivityReportPrinter,
+                                 public TestingReports::ReportObject,
+                                 public WorkSheets::ReportObject
 {
 public:
     void setBegDate(const QDate& value) override { m_reports.setBegDate(value); }
@@ -25,6 +27,16 @@ public:
     void setTraineeSex(const QString& value) override { m_reports.setTraineeSex(value); }
     void setCoverSheet(const QString& value) override { m_reports.setCoverSheet(value); }
     void setActivityReport(const QString& value) override { m_reports.setActivityReport(value); }
+    void setShowStretching(bool value) override { m_reports.setShowStretching(value); }
+    void setShowCardio(bool value) override { m_reports.setShowCardio(value); }
+    void setPreviousWorkOut(bool value) override { m_reports.setPreviousWorkOut(value); }
+    void setWorkOutLines(bool value) override { m_reports.setWorkOutLines(value); }
+    void setCardioSheet(bool value) override { m_reports.setCardioSheet(value); }
+    void setStretchingLines(bool value) override { m_reports.setStretchingLines(value); }
+    FilledReport ShowFilled(const QString& key, const std::function<qint64()>& fill, ViewerMode mode) override
+    {
+        return m_reports.ShowFilled(key, fill, mode);
+    }
     bool PrintReport(const QString& key) override { return m_reports.PrintReport(key); }
     bool ShowReport(const QString& key) override { return m_reports.ShowReport(key); }
     void showViewer() override;

@@ -116,24 +116,63 @@ void clsVantorReports::apply(Reporting::Report& report, const QString& key, cons
     }
 }
 
+template <class Step>
+std::shared_ptr<const Reporting::RenderedReport> clsVantorReports::printSteps(const QString& strReport,
+                                                                              Step&& step) const
+{
+    // A key outside the catalogue fails before the title is set.
+    const CatalogueEntry& entry = step([&]() -> const CatalogueEntry& { return ReportCatalogue::entry(strReport); });
+    gstrReportTitle() = entry.title;
+    const std::unique_ptr<Reporting::Report> report =
+        step([&] { return Reporting::Report::open(QDir(g().gstrReportsLoc).filePath(templateFile(entry))); });
+    for (const CatalogueStep& catalogueStep : entry.steps) {
+        step([&] { apply(*report, entry.key, catalogueStep); });
+    }
+    return step([&] { return report->render(); });
+}
+
 std::shared_ptr<const Reporting::RenderedReport> clsVantorReports::print(const QString& strReport)
 {
-    // Each step runs again on Retry. A key outside the catalogue fails before the title is set.
-    std::unique_ptr<Reporting::Report> report;
+    // Each step runs again on Retry.
     std::shared_ptr<const Reporting::RenderedReport> printed;
     ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
     frame.run([&] {
-        const CatalogueEntry& entry =
-            frame.step([&]() -> const CatalogueEntry& { return ReportCatalogue::entry(strReport); });
-        gstrReportTitle() = entry.title;
-        report =
-            frame.step([&] { return Reporting::Report::open(QDir(g().gstrReportsLoc).filePath(templateFile(entry))); });
-        for (const CatalogueStep& step : entry.steps) {
-            frame.step([&] { apply(*report, entry.key, step); });
-        }
-        printed = frame.step([&] { return report->render(); });
+        printed = printSteps(strReport, [&frame](auto&& statement) -> decltype(auto) { return frame.step(statement); });
     });
     return printed;
+}
+
+FilledReport clsVantorReports::ShowFilled(const QString& strReport, const std::function<qint64()>& fill,
+                                          ViewerMode mode)
+{
+    // The fill and the print are one step: Retry runs both again, and the transaction is closed before
+    // the error box asks anything.
+    FilledReport outcome = FilledReport::Failed;
+    std::shared_ptr<const Reporting::RenderedReport> printed;
+    ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
+    frame.run([&] {
+        frame.step([&] {
+            Transaction transaction(Database::connection());
+            if (fill() == 0) {
+                outcome = FilledReport::NoRows;
+                return;
+            }
+            printed = printSteps(strReport, [](auto&& statement) -> decltype(auto) { return statement(); });
+            transaction.commit();
+            outcome = FilledReport::Shown;
+        });
+    });
+    ReportViewer* viewer = outcome == FilledReport::Shown ? ReportViewer::current() : nullptr;
+    if (viewer == nullptr) {
+        return outcome == FilledReport::NoRows ? outcome : FilledReport::Failed;
+    }
+    viewer->loadReport(printed, gstrReportTitle());
+    if (mode == ViewerMode::Modal) {
+        viewer->showModal();
+    } else {
+        viewer->showModeless();
+    }
+    return outcome;
 }
 
 bool clsVantorReports::PrintReport(const QString& strReport)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportCatalogue.h"
+#include "ReportObject.h"
 
 #include <QDate>
 #include <QString>
@@ -36,6 +37,10 @@ public:
     bool PrintReport(const QString& strReport);
     // PrintReport, then shows the viewer window, modeless, when the report is in it.
     bool ShowReport(const QString& strReport);
+    // Runs the fill and prints the key's report from what it wrote, in one transaction that is kept
+    // only when the report printed; then shows the viewer in the mode given. See
+    // WorkSheets::ReportObject::ShowFilled.
+    FilledReport ShowFilled(const QString& strReport, const std::function<qint64()>& fill, ViewerMode mode);
     // The completed workout's sheet, in the viewer shown modal.
     void ShowResultsWorksheet();
 
@@ -78,6 +83,10 @@ public:
 private:
     // The key's report printed under PrintReport's error frame; null when it failed.
     std::shared_ptr<const Reporting::RenderedReport> print(const QString& strReport);
+    // The steps of printing the key's report, each run through `step` (the error frame's, or
+    // directly so that a failure leaves the caller's transaction).
+    template <class Step>
+    std::shared_ptr<const Reporting::RenderedReport> printSteps(const QString& strReport, Step&& step) const;
     QString templateFile(const CatalogueEntry& entry) const;
     void apply(Reporting::Report& report, const QString& key, const CatalogueStep& step) const;
     bool flag(ReportOption option) const;

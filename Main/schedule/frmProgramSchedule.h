@@ -39,6 +39,9 @@ public:
     // What closing a window opened from the main window runs: the main window marks its calendar and
     // shows itself.
     static void setClosedHandler(std::function<void()> handler);
+    // What Workout > Workout Sheet and Workout > Schedule open: the workout sheet's options and the
+    // schedule print window. Each command waits until it is given.
+    static void setSheetHandlers(std::function<void()> workoutSheet, std::function<void()> schedule);
 
     // Puts the design in place of the kind's in the combination and shows the window.
     void LoadFindWorkout(WorkoutKind kind, const WorkoutNames& names);

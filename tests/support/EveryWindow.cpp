@@ -43,7 +43,9 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "worksheets/frmReportOptions.h"
 #include "worksheets/frmTestingEntry.h"
+#include "worksheets/frmWorkOutSchedule.h"
 
 #include "core/Deliverable.h"
 #include "core/Prompts.h"
@@ -163,6 +165,13 @@ void everyWindowRows()
     row("worksheet reports", {"lblReportName", status}, [] {
         return frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QString(), 5, true);
     });
+    row("create workout sheet", {"lblLookupWorkout_0", "lblLookupWorkout_1", "lblLookupWorkout_2", status},
+        [] { return frmReportOptions::SelectReportOptions(QStringLiteral("WorkOuts"), QString(), 5, true); });
+    for (const char* kind : {"Schedule", "EnteredWorkouts"}) {
+        QTest::addRow("schedule print, %s", kind) << Opener([kind] {
+            return frmWorkOutSchedule::SelectReportOptions(QLatin1String(kind), QString(), 5, true);
+        }) << QStringList{status};
+    }
     row("testing reports", {status},
         [] { return frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R")); });
     row("body weight testing", {"lblTraineeId", "lblTargetBw", "lblRelativeWeight_0", "lblRelativeWeight_1", status},

@@ -410,6 +410,44 @@ QVariant WorkoutRows::NoteReader::text(const StoredKey& key)
     return text;
 }
 
+QSqlQuery WorkoutRows::sheetRows(const SheetRange& range, SheetOrder order, const QList<const char*>& columns) const
+{
+    Condition condition;
+    if (range.user) {
+        condition.add(m_table.user, *range.user);
+    }
+    if (range.secondUser) {
+        condition.add(m_table.userAgain, *range.secondUser);
+    }
+    condition.terms << QStringLiteral("%1 BETWEEN ? AND ?").arg(quoted(m_table.date));
+    condition.values << SystemFormats::isoDate(range.first) << SystemFormats::isoDate(range.last);
+    if (range.minute) {
+        condition.addMinute(m_table.time, *range.minute);
+    }
+    QStringList orderBy;
+    if (order == SheetOrder::ByNumber) {
+        orderBy << quoted(m_table.id);
+    } else if (order == SheetOrder::ByDateAndTime) {
+        orderBy << quoted(m_table.date) << quoted(m_table.time);
+    }
+    orderBy << quoted(m_table.order);
+    QStringList selected;
+    for (const char* column : columns) {
+        selected << quoted(column);
+    }
+    return Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                         .arg(joined(selected), quoted(m_table.table), condition.sql(), joined(orderBy)),
+                     condition.values, m_db);
+}
+
+QSqlQuery WorkoutRows::datedNotes(qint32 user) const
+{
+    return Sql::exec(QStringLiteral("SELECT Notes_Workout_Type, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
+                                    "Notes_Time, Notes_Text FROM %1 WHERE Notes_Trainer = ? ORDER BY rowid")
+                         .arg(quoted(m_table.notes)),
+                     {user}, m_db);
+}
+
 WorkoutRows::NoteReader WorkoutRows::noteReader() const
 {
     return NoteReader(m_db, *this);

@@ -88,6 +88,26 @@ struct FoundRows
     GridRows rows;
 };
 
+// Which dated rows a printed sheet takes: those of the user numbers given (in the table's user
+// column, in its second user column, or both), dated from `first` to `last` with both days included,
+// and at `minute` when one is given.
+struct SheetRange
+{
+    std::optional<qint32> user;
+    std::optional<qint32> secondUser;
+    QDate first;
+    QDate last;
+    std::optional<QTime> minute;
+};
+
+// The order a sheet reads a kind's rows in; rows that tie come in the order stored.
+enum class SheetOrder
+{
+    Stored,
+    ByNumber,      // by the occurrence number
+    ByDateAndTime, // by date, then time
+};
+
 // What a grid's cell is stored as in a column of the kind.
 using CellForm = QVariant (*)(const GridColumn& column, const QString& cell);
 
@@ -164,6 +184,12 @@ public:
     void setNoteText(qint64 row, const QString& text) const;
     void moveNote(qint64 row, const QDate& date, const QTime& time) const;
     void removeNote(qint64 row) const;
+
+    // The values of the columns named, of the rows the range takes, in the order asked.
+    QSqlQuery sheetRows(const SheetRange& range, SheetOrder order, const QList<const char*>& columns) const;
+    // Every note of the user in the kind's dated notes table, whatever kind it belongs to, in the
+    // order stored: the kind's code, workout name, type, program, date, time and text.
+    QSqlQuery datedNotes(qint32 user) const;
 
     // The lookup of dated notes by a stored key, prepared once.
     class NoteReader

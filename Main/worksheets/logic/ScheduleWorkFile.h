@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SheetRequest.h"
+
+#include <QSqlDatabase>
+
+namespace Korvane {
+
+// The schedule sheet's table, ScheduleWorkFile: one row per scheduled occurrence (its first
+// exercise row), each kind's rows in ascending occurrence number. Schedule_Counter, where written,
+// holds 3 weights, 2 cardio, 1 stretching. Rows without an occurrence number are never copied.
+class ScheduleWorkFile
+{
+public:
+    // The ways the program fills the table, each a row of the selections' table.
+    enum class Selection
+    {
+        DayOfUser,   // the calendar day, no member kept: stretching first, with the kind codes
+        DayOfMember, // the calendar day, a member kept: weights first, without the kind codes
+        Period,      // a day or a period of the "Workout Schedule" window: stretching first, with the codes
+    };
+
+    // The calendar day's selection for the member the main window keeps.
+    static Selection dayFor(qint32 member) { return member == 0 ? Selection::DayOfUser : Selection::DayOfMember; }
+
+    explicit ScheduleWorkFile(QSqlDatabase db);
+
+    // Empties the table and fills it with the selection's rows, in one transaction; the number of
+    // rows copied. When none is copied the table keeps what it held; a failure (an AppError) stores
+    // nothing.
+    qint64 fill(Selection selection, const SheetRequest& request) const;
+
+private:
+    QSqlDatabase m_db;
+};
+
+} // namespace Korvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "SheetRequest.h"
+
+#include "logic/WorkoutKind.h"
+#include "logic/WorkoutRows.h"
+
+#include <QList>
+#include <QSqlDatabase>
+
+#include <array>
+
+// How the sheets' work tables are filled: a selection names the source of its rows, the kinds in
+// the order their rows are added, the rows it takes and the columns it writes, each with its source
+// column on each kind's rows. A new way to fill a sheet is one more selection.
+namespace Korvane::SheetCopy {
+
+// What a work-table column receives on a row.
+enum class Value
+{
+    Number, // the source value; a missing one is 0
+    Text,   // the source value; a missing one is the empty text
+    Note,   // the note of the row's workout, or the empty text
+    Code,   // the kind's code: 3 weights, 2 cardio, 1 stretching
+};
+
+// A work-table column and its source on the rows of each kind (weights, cardio, stretching); a kind
+// without one leaves the column unset on its rows. A note or a code names any source on the kinds
+// that carry it.
+struct Column
+{
+    const char* target;
+    Value value;
+    std::array<const char*, 3> sources;
+};
+
+// A column written on one kind's rows only, from the source column of the same name unless another
+// is given.
+Column only(WorkoutKind kind, const char* target, Value value, const char* source = nullptr);
+// The kind's code in the column, on every row.
+Column code(const char* target);
+// The head of a scheduled workout's rows in every kind: number, design, names, user, date, time,
+// weekday, first and last name, named in the work tables as in the weights schedule.
+QList<Column> scheduledHead();
+
+enum class Origin
+{
+    Scheduled, // the schedule tables, notes from the scheduled workouts' notes
+    Completed, // the logs, notes from the completed workouts' notes
+};
+
+struct Selection
+{
+    Origin origin;
+    std::array<WorkoutKind, 3> kinds; // in the order their rows are added
+    SheetRange (*range)(const SheetRequest& request);
+    std::array<SheetOrder, 3> dayOrders;    // by kind, for a sheet of one day
+    std::array<SheetOrder, 3> periodOrders; // by kind, for a longer period
+    QList<Column> columns;
+    bool onePerOccurrence = false; // the first row of each occurrence (by number) only, never one without
+};
+
+// Empties the work table and fills it with the selection's rows in one transaction: the number of
+// rows copied. When none is copied the table keeps what it held; a failure stores nothing.
+qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const SheetRequest& request);
+
+} // namespace Korvane::SheetCopy

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SheetRequest.h"
+
+#include <QSqlDatabase>
+
+namespace Korvane {
+
+// The workout sheet's table, WorkSheetWorkFile: one row per exercise line of the workouts a sheet
+// prints, weights first, then cardio, then stretching, each with its workout's note; the lines are
+// read back in the order they were added. Schedule_Order (and Workfile_Type on completed lines)
+// holds 3 weights, 2 cardio, 1 stretching.
+class WorkSheetWorkFile
+{
+public:
+    // The ways the program fills the table, each a row of the selections' table.
+    enum class Selection
+    {
+        Scheduled,   // the user's scheduled workouts at a date and minute, or within a period
+        DayOfUser,   // the day's scheduled workouts stored under the user's own number (no member kept)
+        DayOfMember, // the day's scheduled workouts of the member kept, stored under the user's number
+        Completed,   // the user's completed workouts of a day or a period
+    };
+
+    // The day's selection for the member the main window keeps.
+    static Selection dayFor(qint32 member) { return member == 0 ? Selection::DayOfUser : Selection::DayOfMember; }
+
+    explicit WorkSheetWorkFile(QSqlDatabase db);
+
+    // Empties the table and fills it with the selection's rows, in one transaction; the number of
+    // rows copied. When none is copied the table keeps what it held; a failure (an AppError) stores
+    // nothing.
+    qint64 fill(Selection selection, const SheetRequest& request) const;
+
+private:
+    QSqlDatabase m_db;
+};
+
+} // namespace Korvane
