@@ -5,6 +5,7 @@
 
 #include "worksheets/logic/CompletedSteps.h"
 #include "worksheets/logic/CompletedWorkoutCopier.h"
+#include "worksheets/logic/WorkSheetOptions.h"
 
 #include "logic/GridTables.h"
 #include "logic/WorkoutRows.h"
@@ -204,28 +205,28 @@ struct Sheet
 
     CompletedFlags flags(WorkoutKind kind)
     {
-        switch (kind) {
-        case WorkoutKind::Weights:
-            break;
-        case WorkoutKind::Cardio:
-            return {mblnShowCardio};
-        case WorkoutKind::Stretching:
-            return {mblnShowStretching, &mblnRecentStretching};
-        }
-        return {mblnWeightsLoaded, &mblnRecentWeights};
+        return SheetFlags{mblnWeightsLoaded, mblnRecentWeights, mblnShowCardio, mblnShowStretching,
+                          mblnRecentStretching}
+            .of(kind);
     }
-    // PreviousWorkOut, ShowCardio or ShowStretching.
+    // The switch View Worksheet prints the kind's completed workout by: PreviousWorkOut, ShowCardio or
+    // ShowStretching.
     bool prints(WorkoutKind kind) const
     {
+        WorkSheetOptions::SheetChoices choices;
+        choices.weightsLoaded = mblnWeightsLoaded;
+        choices.showCardio = mblnShowCardio;
+        choices.showStretching = mblnShowStretching;
+        const WorkSheetOptions::SheetSwitches on = WorkSheetOptions::switches(choices);
         switch (kind) {
         case WorkoutKind::Weights:
             break;
         case WorkoutKind::Cardio:
-            return mblnShowCardio;
+            return on.showCardio;
         case WorkoutKind::Stretching:
-            return mblnShowStretching;
+            return on.showStretching;
         }
-        return mblnWeightsLoaded || mblnRecentWeights;
+        return on.previousWorkOut;
     }
 };
 

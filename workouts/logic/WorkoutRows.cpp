@@ -189,6 +189,14 @@ RowMatch RowMatch::numbered(qint32 user, qint32 number)
     return match;
 }
 
+RowMatch RowMatch::dated(qint32 user, const QDate& date)
+{
+    RowMatch match;
+    match.user = user;
+    match.date = date;
+    return match;
+}
+
 WorkoutRows::WorkoutRows(QSqlDatabase db, const GridKind& kind, const WorkoutTable& table)
     : m_db(std::move(db)), m_kind(kind), m_table(table)
 {}
@@ -564,9 +572,7 @@ bool ScheduleRows::anyOfDesignOnWeekday(qint32 user, const WorkoutNames& names, 
 
 std::optional<WorkoutNames> ScheduleRows::namesAtMinute(qint32 user, const QDate& day, const QTime& time) const
 {
-    RowMatch match;
-    match.user = user;
-    match.date = day;
+    RowMatch match = RowMatch::dated(user, day);
     match.minute = time;
     const Condition condition = conditionOf(m_table, match);
     QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6 LIMIT 1")

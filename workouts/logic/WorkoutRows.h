@@ -75,6 +75,8 @@ struct RowMatch
     static RowMatch atSecond(const WorkoutKey& key);
     static RowMatch of(const DesignKey& key);
     static RowMatch numbered(qint32 user, qint32 number);
+    // The user's rows of the date, whatever their names.
+    static RowMatch dated(qint32 user, const QDate& date);
 };
 
 // The rows of one workout, in their stored order, with the number, date, time and design of the

@@ -16,6 +16,19 @@ size_t indexOf(WorkoutKind kind)
 
 } // namespace
 
+CompletedFlags SheetFlags::of(WorkoutKind kind) const
+{
+    switch (kind) {
+    case WorkoutKind::Weights:
+        break;
+    case WorkoutKind::Cardio:
+        return {showCardio};
+    case WorkoutKind::Stretching:
+        return {showStretching, &recentStretching};
+    }
+    return {weightsLoaded, &recentWeights};
+}
+
 CompletedSteps::CompletedSteps(QSqlDatabase db, StatusLine status)
     : m_copiers{CompletedWorkoutCopier(db, WorkoutKind::Weights), CompletedWorkoutCopier(db, WorkoutKind::Cardio),
                 CompletedWorkoutCopier(db, WorkoutKind::Stretching)},
@@ -30,24 +43,18 @@ QString CompletedSteps::messageCaption()
 void CompletedSteps::sheetMostRecent(WorkoutKind kind, const CompletedFlags& flags, qint32 user, const QDate& day,
                                      const QTime& time)
 {
-    const CompletedWorkoutCopier& copier = m_copiers.at(indexOf(kind));
-    const CompletedKind& table = copier.kind();
-    m_status(table.status(CompletedStep::SheetMostRecent));
-    flags.shown = false;
-    ErrorFrame frame(kModule, table.procedure(CompletedStep::SheetMostRecent));
-    frame.run([&] {
+    run(kind, CompletedStep::SheetMostRecent, flags, [&](ErrorFrame& frame, const CompletedWorkoutCopier& copier) {
         const std::optional<ScheduledWorkout> scheduled =
             frame.step([&] { return copier.scheduledAt(user, day, time); });
         if (!scheduled) {
-            tell(table, CompletedMessage::NoRecent);
+            tell(copier.kind(), CompletedMessage::NoRecent);
             return;
         }
         m_scheduled.at(indexOf(kind)) = *scheduled;
-        if (!table.loadGatedByRecent || (flags.recent != nullptr && *flags.recent)) {
+        if (!copier.kind().loadGatedByRecent || (flags.recent != nullptr && *flags.recent)) {
             loadRecent(kind, flags, user);
         }
     });
-    settleRecent(table, flags);
     m_status(kReady);
 }
 
@@ -61,16 +68,11 @@ void CompletedSteps::loadRecent(WorkoutKind kind, const CompletedFlags& flags, q
 void CompletedSteps::sheetChosen(WorkoutKind kind, const CompletedFlags& flags, qint32 user, const QDate& date,
                                  const QTime& time)
 {
-    const CompletedWorkoutCopier& copier = m_copiers.at(indexOf(kind));
-    const CompletedKind& table = copier.kind();
-    m_status(table.status(CompletedStep::SheetChosen));
-    flags.shown = false;
-    ErrorFrame frame(kModule, table.procedure(CompletedStep::SheetChosen));
-    frame.run([&] {
+    run(kind, CompletedStep::SheetChosen, flags, [&](ErrorFrame& frame, const CompletedWorkoutCopier& copier) {
         const std::optional<CompletedMessage> missing =
             frame.step([&] { return copier.checkChosen(user, date, time); });
         if (missing) {
-            tell(table, *missing);
+            tell(copier.kind(), *missing);
             return;
         }
         loadChosen(kind, flags, user, date, time);
@@ -88,23 +90,27 @@ void CompletedSteps::loadChosen(WorkoutKind kind, const CompletedFlags& flags, q
 void CompletedSteps::load(WorkoutKind kind, CompletedStep step, const CompletedFlags& flags,
                           const std::function<CopyOutcome(const CompletedWorkoutCopier&)>& copy)
 {
-    const CompletedWorkoutCopier& copier = m_copiers.at(indexOf(kind));
-    const CompletedKind& table = copier.kind();
-    m_status(table.status(step));
-    flags.shown = false;
-    ErrorFrame frame(kModule, table.procedure(step));
-    frame.run([&] {
+    run(kind, step, flags, [&](ErrorFrame& frame, const CompletedWorkoutCopier& copier) {
         // The copy has committed (or left the table as it was) before anything is shown.
         const CopyOutcome outcome = frame.step([&] { return copy(copier); });
         flags.shown = outcome.rows > 0;
         if (outcome.message) {
-            tell(table, *outcome.message);
+            tell(copier.kind(), *outcome.message);
         }
     });
-    settleRecent(table, flags);
-    if (table.loadersSayReady) {
+    if (m_copiers.at(indexOf(kind)).kind().loadersSayReady) {
         m_status(kReady);
     }
+}
+
+void CompletedSteps::run(WorkoutKind kind, CompletedStep step, const CompletedFlags& flags, const Body& body)
+{
+    const CompletedWorkoutCopier& copier = m_copiers.at(indexOf(kind));
+    m_status(copier.kind().status(step));
+    flags.shown = false;
+    ErrorFrame frame(kModule, copier.kind().procedure(step));
+    frame.run([&] { body(frame, copier); });
+    settleRecent(copier.kind(), flags);
 }
 
 void CompletedSteps::tell(const CompletedKind& kind, CompletedMessage message)

@@ -12,12 +12,26 @@
 
 namespace Korvane {
 
+class ErrorFrame;
+
 // The worksheet window's flags of one kind: whether the kind's work table holds this sheet's
 // completed workout, and, for the kinds that keep one, whether "Most Recent Workout" is in force.
 struct CompletedFlags
 {
     bool& shown;
     bool* recent = nullptr;
+};
+
+// The worksheet window's five flags, handed out kind by kind.
+struct SheetFlags
+{
+    bool& weightsLoaded;
+    bool& recentWeights;
+    bool& showCardio;
+    bool& showStretching;
+    bool& recentStretching;
+
+    CompletedFlags of(WorkoutKind kind) const;
 };
 
 // The steps that put a completed workout of a kind beside the scheduled one on the workout sheet.
@@ -47,6 +61,10 @@ public:
     static QString messageCaption();
 
 private:
+    using Body = std::function<void(ErrorFrame& frame, const CompletedWorkoutCopier& copier)>;
+    // Runs a step of the kind: shows its status, clears the kind's shown flag, runs the body in the
+    // step's error frame, then settles the recent flag.
+    void run(WorkoutKind kind, CompletedStep step, const CompletedFlags& flags, const Body& body);
     // Runs a copy in the step's frame and sets the flags from what it did.
     void load(WorkoutKind kind, CompletedStep step, const CompletedFlags& flags,
               const std::function<CopyOutcome(const CompletedWorkoutCopier&)>& copy);

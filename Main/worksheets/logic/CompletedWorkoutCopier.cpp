@@ -158,10 +158,8 @@ const CompletedKind& stretching()
 // The workout completed at the date and the time's second.
 RowMatch chosenMatch(qint32 user, RowMatch::Users users, const QDate& date, const QTime& time)
 {
-    RowMatch match;
-    match.user = user;
+    RowMatch match = RowMatch::dated(user, date);
     match.users = users;
-    match.date = date;
     match.second = time;
     return match;
 }
