@@ -15,11 +15,16 @@
 #include "core/Schema.h"
 #include "core/SignIn.h"
 #include "users/logic/Provisioning.h"
+#include "worksheets/logic/ScheduleWorkFile.h"
+#include "worksheets/logic/WorkSheetWorkFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
 
 namespace Korvane::ReportSamples {
 namespace {
@@ -76,6 +81,33 @@ const TestingRun kTestingRuns[] = {
     {"Cardio Target H/R", "F", "Line Chart w/Markers", "crTargetHeartRange.rpt"},
 };
 
+// The sheets printed over a fill of their work tables, as their windows fill them: the first week of
+// March's workout sheet, March's schedule, and the workouts done from 23 February to 8 March.
+std::optional<std::function<qint64()>> sheetFill(const QString& key)
+{
+    const QDate monday(2026, 3, 2);
+    const QSqlDatabase db = Database::connection();
+    if (key == QLatin1String("WorkOuts")) {
+        return [=] {
+            return WorkSheetWorkFile(db).fill(WorkSheetWorkFile::Selection::Scheduled,
+                                              {kUser, 0, SheetDates::between(monday, monday.addDays(6))});
+        };
+    }
+    if (key == QLatin1String("Schedule")) {
+        return [=] {
+            return ScheduleWorkFile(db).fill(ScheduleWorkFile::Selection::Period,
+                                             {kUser, 0, SheetDates::between(monday.addDays(-1), monday.addDays(29))});
+        };
+    }
+    if (key == QLatin1String("EnteredWorkouts")) {
+        return [=] {
+            return WorkSheetWorkFile(db).fill(WorkSheetWorkFile::Selection::Completed,
+                                              {kUser, 0, SheetDates::between(monday.addDays(-7), monday.addDays(6))});
+        };
+    }
+    return std::nullopt;
+}
+
 bool printedByTestingRun(const QString& templateFile)
 {
     return std::any_of(std::begin(kTestingRuns), std::end(kTestingRuns),
@@ -100,6 +132,11 @@ void printThroughKeys(QStringList& problems)
     reports.setTargetValues(true);
     reports.setActivityReport(ActivityReportWorkFile::AllActivities);
     reports.ShowWorkSheets({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    for (const auto set : {&clsVantorReports::setShowStretching, &clsVantorReports::setShowCardio,
+                           &clsVantorReports::setPreviousWorkOut, &clsVantorReports::setWorkOutLines,
+                           &clsVantorReports::setCardioSheet, &clsVantorReports::setStretchingLines}) {
+        (reports.*set)(true); // every section of the workout sheet shows
+    }
     for (const CatalogueEntry& entry : ReportCatalogue::entries()) {
         const QStringList files{entry.templateFile, entry.womensTemplateFile};
         for (int sex = 0; sex < 2; ++sex) {
@@ -115,6 +152,10 @@ void printThroughKeys(QStringList& problems)
                     QStringLiteral("Préparation marathon d'automne"), QStringLiteral("Endurance training"),
                     QStringLiteral("Séance longue du jeudi soir"), QStringLiteral("Étirements du soir d'Héloïse"),
                     QStringLiteral("Souplesse"), QStringLiteral("Récupération après la course"));
+            } else if (const auto fill = sheetFill(entry.key)) {
+                if (reports.ShowFilled(entry.key, *fill, ViewerMode::Modeless) != FilledReport::Shown) {
+                    problems << QStringLiteral("The fixture fills nothing for \"%1\".").arg(entry.key);
+                }
             } else if (entry.key != QLatin1String("ResultsWorkSheet")) { // the completed workouts' template again
                 reports.PrintReport(entry.key);
             }

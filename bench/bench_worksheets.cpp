@@ -1,0 +1,114 @@
+// The completed-workouts sheet of a year of daily workouts of three kinds (ten weights exercises,
+// four cardio and ten stretches a day: 8,760 log rows, each workout with its note), filled into
+// WorkSheetWorkFile, beside a bare INSERT … SELECT of the same rows without notes. The fill should
+// take under 200 ms (median).
+#include "BenchMain.h"
+#include "ProgramFolder.h"
+
+#include "worksheets/logic/WorkSheetWorkFile.h"
+
+#include "core/Database.h"
+
+#include <QTemporaryDir>
+
+using namespace Korvane;
+
+namespace {
+
+constexpr int OneYear = 365;
+const QDate kFirstDay(2025, 1, 1);
+const QDate kLastDay = kFirstDay.addDays(OneYear - 1);
+
+// The log rows of one kind, `exercises` a day, and each day's note of the kind.
+struct DailyKind
+{
+    const char* rows;
+    int exercises;
+    int notesCode;
+};
+
+const DailyKind kKinds[] = {
+    {"INSERT INTO ExersiseLog (Exersise_WorkOutId, Exersise_TraineeID, Exersise_TrainerNum, Exersise_FirstName, "
+     "Exersise_LastName, Exersise_Date, Exersise_Time, Exersise_WorkOutType, Exersise_ProgramName, "
+     "Exersise_WorkOutName, Exersise_Name, Exersise_Sets, Exersise_Reps, Exersise_Weight, Exersise_Tempo, "
+     "Exersise_Rest, Exersise_Max) SELECT 1000 + x, 1, 1, 'Ann', 'Lee', date(?, '+' || (x / 10) || ' days'), "
+     "'06:30:00', 'Strength', 'Spring', 'Day A', 'Exercise ' || (x % 10), 3, 10, 100 + x % 10, '2-0-2', 90, 80 "
+     "FROM n",
+     10, 1},
+    {"INSERT INTO CardioLog (Cardio_WorkOutId, Cardio_TraineeID, Cardio_TrainerNum, Cardio_FirstName, "
+     "Cardio_LastName, Cardio_Date, Cardio_Time, Cardio_Type, Cardio_ProgramName, Cardio_WorkOutName, Cardio_Name, "
+     "Cardio_Duration, Cardio_Intensity, Cardio_Hr, Cardio_Options, Cardio_Rest) SELECT 5000 + x, 1, 1, 'Ann', "
+     "'Lee', date(?, '+' || (x / 4) || ' days'), '12:00:00', 'Endurance', 'Spring', 'Run', 'Cardio ' || (x % 4), "
+     "20, 70, 140, 'Level 5', 2 FROM n",
+     4, 2},
+    {"INSERT INTO StretchingLog (Stretching_WorkOutId, Stretching_TraineeID, Stretching_TrainerNum, "
+     "Stretching_FirstName, Stretching_LastName, Stretching_Date, Stretching_Time, Stretching_Type, "
+     "Stretching_Program, Stretching_Name, Stretching_Exersise, Stretching_WarmUp, Stretching_Hold, "
+     "Stretching_Rest, Stretching_Part) SELECT 9000 + x, 1, 1, 'Ann', 'Lee', date(?, '+' || (x / 10) || ' days'), "
+     "'19:00:00', 'Flexibility', 'Spring', 'Evening', 'Stretch ' || (x % 10), 5, 30, 10, 'Legs' FROM n",
+     10, 3},
+};
+
+// A fresh database, the shared connection, with a year of daily workouts of each kind for user 1.
+void openYearOfWorkouts(const QTemporaryDir& dir)
+{
+    const QSqlDatabase db = Bench::openFreshDatabase(dir);
+    for (const DailyKind& kind : kKinds) {
+        Bench::insertDaily(QLatin1String(kind.rows), OneYear * kind.exercises, kFirstDay, db);
+    }
+    Bench::insertDaily(
+        QStringLiteral("INSERT INTO Entered_Notes (Notes_Trainer, Notes_WorkOut, Notes_Type, Notes_Program, "
+                       "Notes_Date, Notes_Time, Notes_Workout_Type, Notes_Text) SELECT 1, 'Day A', 'Strength', "
+                       "'Spring', date(?, '+' || x || ' days'), '06:30:00', 1, 'Felt strong' FROM n UNION ALL "
+                       "SELECT 1, 'Run', 'Endurance', 'Spring', date(?2, '+' || x || ' days'), '12:00:00', 2, "
+                       "'Easy pace' FROM n UNION ALL SELECT 1, 'Evening', 'Flexibility', 'Spring', "
+                       "date(?2, '+' || x || ' days'), '19:00:00', 3, 'Loose' FROM n"),
+        OneYear, kFirstDay, db);
+}
+
+void fillCompletedYear(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    openYearOfWorkouts(dir);
+    const WorkSheetWorkFile workFile(Database::connection());
+    const SheetRequest year{1, 0, SheetDates::between(kFirstDay, kLastDay)};
+    for (auto _ : state) {
+        workFile.fill(WorkSheetWorkFile::Selection::Completed, year);
+    }
+    state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM WorkSheetWorkFile")).toInt();
+    Database::close();
+}
+BENCHMARK(fillCompletedYear)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void bareCopyOfTheSameRows(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    openYearOfWorkouts(dir);
+    for (auto _ : state) {
+        Transaction transaction;
+        Sql::exec(QStringLiteral("DELETE FROM WorkSheetWorkFile"));
+        Sql::exec(QStringLiteral(
+            "INSERT INTO WorkSheetWorkFile (Schedule_Log, Schedule_Name, Schedule_Date, Schedule_Time, "
+            "Schedule_Exersise, Schedule_Sets, Schedule_Reps, Schedule_Weight, Schedule_Order) SELECT Exersise_Log, "
+            "Exersise_WorkOutName, Exersise_Date, Exersise_Time, Exersise_Name, Exersise_Sets, Exersise_Reps, "
+            "Exersise_Weight, 3 FROM ExersiseLog WHERE Exersise_TraineeID = 1"));
+        Sql::exec(QStringLiteral(
+            "INSERT INTO WorkSheetWorkFile (Schedule_Log, Schedule_Name, Schedule_Date, Schedule_Time, "
+            "CardioSchedule_Exersise, CardioSchedule_Duration, Schedule_Order) SELECT Cardio_Log, "
+            "Cardio_WorkOutName, Cardio_Date, Cardio_Time, Cardio_Name, Cardio_Duration, 2 FROM CardioLog "
+            "WHERE Cardio_TraineeID = 1"));
+        Sql::exec(QStringLiteral(
+            "INSERT INTO WorkSheetWorkFile (Schedule_Log, Schedule_Name, Schedule_Date, Schedule_Time, "
+            "StretchingSchedule_Exersise, StretchingSchedule_Hold, Schedule_Order) SELECT Stretching_Log, "
+            "Stretching_Name, Stretching_Date, Stretching_Time, Stretching_Exersise, Stretching_Hold, 1 FROM "
+            "StretchingLog WHERE Stretching_TraineeID = 1"));
+        transaction.commit();
+    }
+    state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM WorkSheetWorkFile")).toInt();
+    Database::close();
+}
+BENCHMARK(bareCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+KORVANE_BENCHMARK_MAIN()

@@ -1,0 +1,193 @@
+// The workout sheet, the schedule sheet and the completed-workouts sheet printed over a fresh fill:
+// each template shows the fill's workouts, exercises and notes; a fill that copies nothing, or a fill
+// or print that fails, opens no viewer and keeps the rows of the last print.
+#include "TestSupport.h"
+
+#include "report/RenderedReport.h"
+#include "report/VantorReportObject.h"
+#include "viewer/frmVantorReports.h"
+#include "worksheets/logic/ScheduleWorkFile.h"
+#include "worksheets/logic/WorkSheetWorkFile.h"
+
+#include "core/Database.h"
+#include "core/Prompts.h"
+#include "core/SignIn.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace Korvane;
+
+namespace {
+
+constexpr qint32 kUser = 5;
+const QDate kMonday(2026, 3, 2);
+
+using Fill = std::function<qint64()>;
+
+Fill sheetOf(WorkSheetWorkFile::Selection selection, const QDate& first, const QDate& last)
+{
+    return [=] {
+        return WorkSheetWorkFile(Database::connection()).fill(selection, {kUser, 0, SheetDates::between(first, last)});
+    };
+}
+
+Fill scheduleOf(const QDate& first, const QDate& last)
+{
+    return [=] {
+        return ScheduleWorkFile(Database::connection())
+            .fill(ScheduleWorkFile::Selection::Period, {kUser, 0, SheetDates::between(first, last)});
+    };
+}
+
+// Every text the viewer's report shows, page after page.
+QStringList printedTexts()
+{
+    QStringList texts;
+    for (const QStringList& page : Testing::printedPages(*frmVantorReports::loaded()->report())) {
+        texts << page;
+    }
+    return texts;
+}
+
+QStringList rowsOf(const QString& table)
+{
+    QStringList rows;
+    QSqlQuery query = Sql::exec(QStringLiteral("SELECT Schedule_Name FROM %1 ORDER BY rowid").arg(table));
+    while (query.next()) {
+        rows << query.value(0).toString();
+    }
+    return rows;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fill)
+Q_DECLARE_METATYPE(Korvane::FilledReport)
+
+class TestSheetReports : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+private slots:
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        frmVantorReports::installAsReportViewer();
+    }
+
+    void init()
+    {
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        QVERIFY(QDir().mkpath(m_sandbox->path(QStringLiteral("Reports"))));
+        for (const char* file : {"crWorkOutSheet.rpt", "crWorkOutShedule.rpt", "crEnteredWorkouts.rpt"}) {
+            QVERIFY(QFile::copy(QStringLiteral(KORVANE_SOURCE_DIR "/reports/") + QLatin1String(file),
+                                m_sandbox->path(QStringLiteral("Reports/") + QLatin1String(file))));
+        }
+        g().gstrReportsLoc = m_sandbox->path(QStringLiteral("Reports"));
+        g().gstrDatabaseLoc = m_sandbox->databasePath();
+        Testing::signIn(kUser, QStringLiteral("Dana"), QStringLiteral("Lee"));
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("worksheets.sql")));
+    }
+
+    void cleanup()
+    {
+        delete frmVantorReports::loaded();
+        Testing::closeLeftoverWindows();
+        Testing::refuseUnexpectedPrompts();
+        m_sandbox.reset();
+    }
+
+    void printsTheFill_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<Fill>("fill");
+        QTest::addColumn<bool>("switches");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+
+        using S = WorkSheetWorkFile::Selection;
+        const QStringList sheet{"Day A",         "Squat",     "Row",     "Heavy day",
+                                "O'Brien's Run", "Easy pace", "Evening", "Hamstring"};
+        const QStringList sections{"Weights Log", "Cardio Log", "Stretching Log"};
+        QTest::newRow("workout sheet, switches on") << "WorkOuts" << sheetOf(S::Scheduled, kMonday, kMonday) << true
+                                                    << sheet + sections << QStringList{"Not Dana's", "Push-up"};
+        QTest::newRow("workout sheet, switches off")
+            << "WorkOuts" << sheetOf(S::Scheduled, kMonday, kMonday) << false << sheet << sections;
+        QTest::newRow("schedule") << "Schedule" << scheduleOf(kMonday, kMonday.addDays(1)) << false
+                                  << QStringList{"Day A", "Day B", "O'Brien's Run", "Evening", "Cardio"}
+                                  << QStringList{"Late", "Day J"};
+        QTest::newRow("completed workouts") << "EnteredWorkouts" << sheetOf(S::Completed, kMonday, kMonday) << false
+                                            << QStringList{"Felt strong", "Deadlift", "Bench", "Treadmill", "Loose"}
+                                            << QStringList{"Lunge", "One second off"};
+    }
+
+    void printsTheFill()
+    {
+        QFETCH(QString, key);
+        QFETCH(Fill, fill);
+        QFETCH(bool, switches);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+
+        VantorReportObject reports;
+        for (const auto set : {&VantorReportObject::setWorkOutLines, &VantorReportObject::setCardioSheet,
+                               &VantorReportObject::setStretchingLines}) {
+            (reports.*set)(switches);
+        }
+        QCOMPARE(reports.ShowFilled(key, fill, ViewerMode::Modeless), FilledReport::Shown);
+        QVERIFY(frmVantorReports::loaded()->isVisible());
+        const QStringList texts = printedTexts();
+        for (const QString& text : shown) {
+            QVERIFY2(texts.contains(text), qPrintable(text));
+        }
+        for (const QString& text : notShown) {
+            QVERIFY2(!texts.contains(text), qPrintable(text));
+        }
+    }
+
+    // Nothing copied, a fill refused half-way, a template missing: no viewer, and the rows of the
+    // last print stay; the failures have had their error box.
+    void noViewerWithoutAFill_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<FilledReport>("outcome");
+        QTest::newRow("nothing copied") << "" << FilledReport::NoRows;
+        QTest::newRow("fill refused") << "trigger" << FilledReport::Failed;
+        QTest::newRow("template missing") << "template" << FilledReport::Failed;
+    }
+
+    void noViewerWithoutAFill()
+    {
+        QFETCH(QString, fault);
+        QFETCH(FilledReport, outcome);
+
+        Sql::exec(QStringLiteral("INSERT INTO WorkSheetWorkFile (Schedule_Name) VALUES ('Last print')"));
+        const QDate day = fault.isEmpty() ? kMonday.addDays(10) : kMonday;
+        if (fault == QLatin1String("trigger")) {
+            Sql::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON WorkSheetWorkFile WHEN "
+                                     "NEW.Schedule_Order = 1 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        } else if (fault == QLatin1String("template")) {
+            QVERIFY(QFile::remove(m_sandbox->path(QStringLiteral("Reports/crWorkOutSheet.rpt"))));
+        }
+        int boxes = 0;
+        Prompts::setBackend([&](const PromptRequest&) {
+            ++boxes;
+            return PromptAnswer::Cancel;
+        });
+        VantorReportObject reports;
+        QCOMPARE(reports.ShowFilled(QStringLiteral("WorkOuts"),
+                                    sheetOf(WorkSheetWorkFile::Selection::Scheduled, day, day), ViewerMode::Modeless),
+                 outcome);
+        QCOMPARE(boxes, fault.isEmpty() ? 0 : 1);
+        QCOMPARE(rowsOf(QStringLiteral("WorkSheetWorkFile")), QStringList{"Last print"});
+        QVERIFY(!frmVantorReports::loaded() || !frmVantorReports::loaded()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestSheetReports)
+#include "tst_sheetreports.moc"
