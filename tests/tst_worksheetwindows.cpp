@@ -6,8 +6,11 @@
 #include "TestSupport.h"
 
 #include "HelpWindow.h"
+#include "report/RenderedReport.h"
+#include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
 #include "shell/frmMain.h"
+#include "viewer/frmVantorReports.h"
 #include "worksheets/SheetReportFactory.h"
 #include "worksheets/frmReportOptions.h"
 #include "worksheets/frmWorkOutSchedule.h"
@@ -180,7 +183,11 @@ private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
 
 private slots:
-    void initTestCase() { Testing::prepareWindowTests(); }
+    void initTestCase()
+    {
+        Testing::prepareWindowTests();
+        frmVantorReports::installAsReportViewer();
+    }
 
     void init()
     {
@@ -194,6 +201,7 @@ private slots:
 
     void cleanup()
     {
+        delete frmVantorReports::loaded();
         Testing::closeWindowsAfterTest();
         SheetReportFactory::set({});
         failNextPrint() = false;
@@ -596,6 +604,36 @@ private slots:
         QCOMPARE(completed->windowTitle(), QStringLiteral("Completed Workouts"));
     }
 
+    void rightButtonOffersHelp_data()
+    {
+        Testing::helpPressColumns();
+        QTest::addColumn<bool>("completed"); // the print window, else the sheet's options
+        const auto row = [](const char* name, const char* control, Qt::MouseButton button, bool helps, bool completed) {
+            QTest::newRow(name) << QString::fromLatin1(control) << button << helps << completed;
+        };
+        row("options frame", "fraWorkOuts", Qt::RightButton, true, false);
+        row("a kind's frame", "fraCardio", Qt::RightButton, true, false);
+        row("date frame", "fraWorkoutDate", Qt::RightButton, true, false);
+        row("grids frame", "fraGrids", Qt::RightButton, true, false);
+        row("close picture", "imgExit", Qt::RightButton, true, false);
+        row("status line", "pnlStatus", Qt::RightButton, true, false);
+        row("date range box", "chkDateRange", Qt::RightButton, false, false);
+        row("left on a frame", "fraWorkOuts", Qt::LeftButton, false, false);
+        row("print window's frame", "Frame1_2", Qt::RightButton, true, true);
+        row("print window's view picture", "imgNew", Qt::RightButton, true, true);
+    }
+
+    void rightButtonOffersHelp()
+    {
+        QFETCH(bool, completed);
+        QWidget* window = completed ? static_cast<QWidget*>(frmWorkOutSchedule::SelectReportOptions(
+                                          QStringLiteral("EnteredWorkouts"), {}, 0, true))
+                                    : openSheetOptions();
+        const auto [popped, expected] = Testing::pressForHelp(window);
+        QCOMPARE(popped, expected);
+        QCOMPARE(prints().size(), 0);
+    }
+
     void commandsOpenTheirWindows_data()
     {
         QTest::addColumn<QString>("window"); // whose command
@@ -676,6 +714,31 @@ private slots:
         QCOMPARE(prints().at(1).key, QStringLiteral("Schedule"));
         QCOMPARE(prints().at(1).rows, 2); // one line per scheduled workout
         QCOMPARE(main->statusText(), QStringLiteral("Ready"));
+    }
+
+    // With the program's own report object, a Quick Access image shows the day's workouts in the
+    // viewer, and the schedule image the day's schedule.
+    void quickAccessShowsTheSheetInTheViewer()
+    {
+        SheetReportFactory::set({});
+        g().gstrReportsLoc = QStringLiteral(KORVANE_SOURCE_DIR "/reports");
+        schedule(QStringLiteral("WorkOutSchedule"), 5, kDay, QStringLiteral("07:30:00"));
+        frmMain* main = frmMain::instance();
+        const QList<std::pair<const char*, const char*>> images{{"cmdQuickWorkout", "WorkOut Sheet"},
+                                                                {"cmdTodaysWorkout", "WorkOut Schedule"}};
+        for (const auto& [image, title] : images) {
+            QTest::mousePress(Testing::child<QToolButton>(main, QLatin1String(image)), Qt::LeftButton);
+            frmVantorReports* viewer = frmVantorReports::loaded();
+            QVERIFY(viewer != nullptr);
+            QVERIFY(viewer->isVisible());
+            QCOMPARE(gstrReportTitle(), QLatin1String(title));
+            QStringList texts;
+            for (const QStringList& page : Testing::printedPages(*viewer->report())) {
+                texts << page;
+            }
+            QVERIFY2(texts.contains(QStringLiteral("Legs")), qPrintable(texts.join(QLatin1Char('|'))));
+        }
+        QCOMPARE(messagesShown(), QStringList());
     }
 };
 

@@ -74,6 +74,14 @@ frmReportOptions::frmReportOptions(QWidget* parent)
     for (const KindControls& controls : m_kinds) {
         pictures->addHelpSurface(controls.frame);
     }
+    // Only the frames themselves offer the Help menu: a press on a control in them stays there.
+    for (QGroupBox* frame : {m_ui->fraWorkOuts, m_ui->fraWorkoutDate, m_ui->fraGrids}) {
+        for (QWidget* control : frame->findChildren<QWidget*>()) {
+            if (qobject_cast<QGroupBox*>(control) == nullptr) {
+                control->setAttribute(Qt::WA_NoMousePropagation);
+            }
+        }
+    }
 
     Accessibility::nameCalendarArrows(m_ui->BCGCalendar1);
     connect(m_ui->BCGCalendar1, &QCalendarWidget::selectionChanged, this, &frmReportOptions::calendarDateSelected);

@@ -27,21 +27,16 @@ const QString kModule = QStringLiteral("frmWorkOutSchedule");
 } // namespace
 
 frmWorkOutSchedule::frmWorkOutSchedule(const KindRow* kind, QWidget* parent)
-    : QMainWindow(parent), m_ui(new Ui::frmWorkOutSchedule),
-      m_help(kind != nullptr ? *kind : SchedulePrintKinds::first())
+    : QMainWindow(parent), m_ui(new Ui::frmWorkOutSchedule)
 {
+    // The help topic is the kind's, or the first kind's for a window opened without one.
+    const int helpContextId = (kind != nullptr ? *kind : SchedulePrintKinds::first()).helpContextId;
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     const WindowParts::Furniture furniture =
-        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, m_help.helpContextId, m_ui->imgExit);
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, helpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
-    QAction* close = furniture.fileMenu->actions().constFirst();
-    auto* load = new QAction(QStringLiteral("View"), this);
-    load->setObjectName(QStringLiteral("mnuLoad"));
-    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    furniture.fileMenu->insertAction(close, load);
-    furniture.fileMenu->insertSeparator(close);
-    connect(load, &QAction::triggered, this, &frmWorkOutSchedule::imgNew_Click);
+    WindowParts::addViewItem(furniture.fileMenu, this, [this] { imgNew_Click(); });
     furniture.pictures->add(m_ui->imgNew, [this] { imgNew_Click(); });
     furniture.pictures->addHelpSurfaces({m_ui->Frame1_2, m_ui->sbStatusBar, m_status});
     connect(m_ui->chkDateRange, &QCheckBox::toggled, this, &frmWorkOutSchedule::chkDateRange_Click);
@@ -89,11 +84,6 @@ void frmWorkOutSchedule::setUp(const KindRow* kind)
         }
         setStatus(QStringLiteral("Ready."));
     });
-}
-
-int frmWorkOutSchedule::helpContextId() const
-{
-    return m_help.helpContextId;
 }
 
 void frmWorkOutSchedule::chkDateRange_Click()

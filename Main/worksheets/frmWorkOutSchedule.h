@@ -42,7 +42,6 @@ public:
     void imgNew_Click();
 
     QString statusText() const;
-    int helpContextId() const;
 
 private:
     void setUp(const SchedulePrintKinds::KindRow* kind);
@@ -51,7 +50,6 @@ private:
     SheetDates dates() const;
 
     const QScopedPointer<Ui::frmWorkOutSchedule> m_ui;
-    const SchedulePrintKinds::KindRow& m_help;
     const SchedulePrintKinds::KindRow* m_kind = nullptr;
     QLabel* m_status = nullptr;
     std::unique_ptr<WorkSheets::ReportObject> m_reports;

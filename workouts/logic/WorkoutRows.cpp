@@ -418,19 +418,96 @@ QVariant WorkoutRows::NoteReader::text(const StoredKey& key)
     return text;
 }
 
-QSqlQuery WorkoutRows::sheetRows(const SheetRange& range, SheetOrder order, const QList<const char*>& columns) const
+namespace {
+
+// The rows a sheet's range takes, in a kind's table.
+Condition sheetCondition(const WorkoutTable& table, const SheetRange& range)
 {
     Condition condition;
     if (range.user) {
-        condition.add(m_table.user, *range.user);
+        condition.add(table.user, *range.user);
     }
     if (range.secondUser) {
-        condition.add(m_table.userAgain, *range.secondUser);
+        condition.add(table.userAgain, *range.secondUser);
     }
-    condition.terms << QStringLiteral("%1 BETWEEN ? AND ?").arg(quoted(m_table.date));
+    condition.terms << QStringLiteral("%1 BETWEEN ? AND ?").arg(quoted(table.date));
     condition.values << SystemFormats::isoDate(range.first) << SystemFormats::isoDate(range.last);
     if (range.minute) {
-        condition.addMinute(m_table.time, *range.minute);
+        condition.addMinute(table.time, *range.minute);
+    }
+    return condition;
+}
+
+// A stored value as a copy writes it: trimmed, a missing one replaced.
+QString trimmedOr(const QString& column, const QString& missing)
+{
+    return QStringLiteral("COALESCE(TRIM(%1), %2)").arg(column, missing);
+}
+
+QString orEmpty(const char* column)
+{
+    return QStringLiteral("COALESCE(%1, '')").arg(quoted(column));
+}
+
+} // namespace
+
+QList<SheetWorkout> WorkoutRows::sheetWorkouts(const SheetRange& range) const
+{
+    const Condition condition = sheetCondition(m_table, range);
+    QSqlQuery query =
+        Sql::exec(QStringLiteral("SELECT DISTINCT %1, %2, %3, %4, %5 FROM %6 WHERE %7")
+                      .arg(orEmpty(m_table.type), orEmpty(m_table.program), orEmpty(m_table.name),
+                           orEmpty(m_table.date), orEmpty(m_table.time), quoted(m_table.table), condition.sql()),
+                  condition.values, m_db);
+    QList<SheetWorkout> workouts;
+    while (query.next()) {
+        workouts.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                         query.value(3).toString(), query.value(4).toString()});
+    }
+    return workouts;
+}
+
+qint64 WorkoutRows::copySheetRows(const QString& into, const QList<SheetColumn>& columns, const SheetRange& range,
+                                  SheetOrder order, bool firstOfOccurrence, const QString& notes) const
+{
+    QStringList targets;
+    QStringList values;
+    QVariantList bound;
+    bool withNotes = false;
+    for (const SheetColumn& column : columns) {
+        targets << QLatin1String(column.target);
+        switch (column.value) {
+        case SheetColumn::Number:
+            values << trimmedOr(quoted(column.source), QStringLiteral("0"));
+            break;
+        case SheetColumn::Text:
+            values << trimmedOr(quoted(column.source), QStringLiteral("''"));
+            break;
+        case SheetColumn::Constant:
+            values << QStringLiteral("?");
+            bound << column.constant;
+            break;
+        case SheetColumn::Note:
+            values << QStringLiteral("COALESCE(n.text, '')");
+            withNotes = true;
+            break;
+        }
+    }
+    QString from = quoted(m_table.table);
+    if (withNotes) {
+        from += QStringLiteral(" LEFT JOIN %1 AS n ON n.code = ? AND n.type = %2 AND n.program = %3 AND n.name = %4 "
+                               "AND n.date = %5 AND n.time = %6")
+                    .arg(notes, orEmpty(m_table.type), orEmpty(m_table.program), orEmpty(m_table.name),
+                         orEmpty(m_table.date), orEmpty(m_table.time));
+        bound << m_kind.notesCode;
+    }
+    Condition condition = sheetCondition(m_table, range);
+    if (firstOfOccurrence) {
+        const Condition first = sheetCondition(m_table, range);
+        condition.terms << QStringLiteral("COALESCE(%1, 0) <> 0").arg(quoted(m_table.id))
+                        << QStringLiteral("%1 IN (SELECT MIN(%1) FROM %2 WHERE %3 GROUP BY %4)")
+                               .arg(quoted(m_table.order), quoted(m_table.table), first.sql(), quoted(m_table.id));
+        condition.values << first.values;
     }
     QStringList orderBy;
     if (order == SheetOrder::ByNumber) {
@@ -439,13 +516,10 @@ QSqlQuery WorkoutRows::sheetRows(const SheetRange& range, SheetOrder order, cons
         orderBy << quoted(m_table.date) << quoted(m_table.time);
     }
     orderBy << quoted(m_table.order);
-    QStringList selected;
-    for (const char* column : columns) {
-        selected << quoted(column);
-    }
-    return Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                         .arg(joined(selected), quoted(m_table.table), condition.sql(), joined(orderBy)),
-                     condition.values, m_db);
+    return Sql::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY %6")
+                         .arg(into, joined(targets), joined(values), from, condition.sql(), joined(orderBy)),
+                     bound + condition.values, m_db)
+        .numRowsAffected();
 }
 
 QSqlQuery WorkoutRows::datedNotes(qint32 user) const

@@ -110,6 +110,32 @@ enum class SheetOrder
     ByDateAndTime, // by date, then time
 };
 
+// A column of a sheet's work table as a kind's rows fill it.
+struct SheetColumn
+{
+    enum Value
+    {
+        Number,   // the source column trimmed; a missing value 0
+        Text,     // the source column trimmed; a missing value the empty text
+        Constant, // the constant
+        Note,     // the note of the row's workout, the empty text when it has none
+    };
+    const char* target;
+    Value value;
+    const char* source = nullptr;
+    int constant = 0;
+};
+
+// What identifies a workout: its names, date and time as stored, a missing one as the empty text.
+struct SheetWorkout
+{
+    QString type;
+    QString program;
+    QString workout;
+    QString date;
+    QString time;
+};
+
 // What a grid's cell is stored as in a column of the kind.
 using CellForm = QVariant (*)(const GridColumn& column, const QString& cell);
 
@@ -187,8 +213,15 @@ public:
     void moveNote(qint64 row, const QDate& date, const QTime& time) const;
     void removeNote(qint64 row) const;
 
-    // The values of the columns named, of the rows the range takes, in the order asked.
-    QSqlQuery sheetRows(const SheetRange& range, SheetOrder order, const QList<const char*>& columns) const;
+    // The workouts of the rows the range takes, each once.
+    QList<SheetWorkout> sheetWorkouts(const SheetRange& range) const;
+    // Adds the rows the range takes to the table `into` of the connection, in the order asked (with
+    // `firstOfOccurrence`, the first row of each occurrence only, and none without a number). A note
+    // column takes the text that the table `notes` holds for the row's workout under the kind's code
+    // (columns code, type, program, name, date, time, text, as SheetWorkout gives them). The number
+    // of rows added.
+    qint64 copySheetRows(const QString& into, const QList<SheetColumn>& columns, const SheetRange& range,
+                         SheetOrder order, bool firstOfOccurrence, const QString& notes) const;
     // Every note of the user in the kind's dated notes table, whatever kind it belongs to, in the
     // order stored: the kind's code, workout name, type, program, date, time and text.
     QSqlQuery datedNotes(qint32 user) const;

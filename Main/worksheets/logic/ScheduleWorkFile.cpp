@@ -27,33 +27,10 @@ SheetRange ofUser(const SheetRequest& request)
     return {request.user, std::nullopt, request.dates.first, request.dates.last, std::nullopt};
 }
 
-// The selections, by ScheduleWorkFile::Selection.
-const Selection& selectionOf(ScheduleWorkFile::Selection selection)
+// One row per occurrence of the kinds, in the order given, numbered by the user's column.
+Selection occurrences(const std::array<WorkoutKind, 3>& kinds, bool withCodes)
 {
-    static const std::array<Selection, 3> selections{{
-        {Origin::Scheduled,
-         {K::Stretching, K::Cardio, K::Weights},
-         ofUser,
-         kByNumber,
-         kByNumber,
-         occurrence(true),
-         true},
-        {Origin::Scheduled,
-         {K::Weights, K::Cardio, K::Stretching},
-         ofUser,
-         kByNumber,
-         kByNumber,
-         occurrence(false),
-         true},
-        {Origin::Scheduled,
-         {K::Stretching, K::Cardio, K::Weights},
-         ofUser,
-         kByNumber,
-         kByNumber,
-         occurrence(true),
-         true},
-    }};
-    return selections.at(static_cast<std::size_t>(selection));
+    return {Origin::Scheduled, kinds, ofUser, kByNumber, kByNumber, occurrence(withCodes), true};
 }
 
 } // namespace
@@ -62,7 +39,13 @@ ScheduleWorkFile::ScheduleWorkFile(QSqlDatabase db) : m_db(std::move(db)) {}
 
 qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request) const
 {
-    return SheetCopy::refill(m_db, "ScheduleWorkFile", selectionOf(selection), request);
+    constexpr std::array<WorkoutKind, 3> stretchingFirst{K::Stretching, K::Cardio, K::Weights};
+    static const std::array<SheetCopy::Selection, 3> selections{
+        occurrences(stretchingFirst, true),                         // DayOfUser
+        occurrences({K::Weights, K::Cardio, K::Stretching}, false), // DayOfMember
+        occurrences(stretchingFirst, true),                         // Period
+    };
+    return SheetCopy::refill(m_db, "ScheduleWorkFile", selections.at(static_cast<std::size_t>(selection)), request);
 }
 
 } // namespace Korvane

@@ -4,11 +4,9 @@
 
 #include "core/Database.h"
 #include "core/Helpers.h"
-#include "core/SystemFormats.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <memory>
@@ -28,17 +26,11 @@ int codeOf(WorkoutKind kind)
     return 3 - indexOf(kind);
 }
 
-// A workout's date and time as one text, to the second, whether stored with seconds or without;
-// a value that is no date or time stays as it is.
+// A workout's date and time as one text, to the second, whether the time was stored with seconds
+// or without (dates and times are stored as ISO text).
 QString moment(const QString& date, const QString& time)
 {
-    const QDate day = QDate::fromString(date, Qt::ISODate);
-    QTime at = QTime::fromString(time, QStringLiteral("HH:mm:ss"));
-    if (!at.isValid()) {
-        at = QTime::fromString(time, QStringLiteral("HH:mm"));
-    }
-    return (day.isValid() ? SystemFormats::isoDate(day) : date) + QLatin1Char(' ') +
-           (at.isValid() ? at.toString(QStringLiteral("HH:mm:ss")) : time);
+    return date + QLatin1Char(' ') + (time.size() == 5 ? time + QStringLiteral(":00") : time);
 }
 
 // The user's notes of one origin, read once and found by a workout's kind, names (letter case not
@@ -69,7 +61,7 @@ public:
     QString text(int code, const QString& workout, const QString& type, const QString& program, const QString& date,
                  const QString& time) const
     {
-        return m_texts.value(key(code, workout, type, program, date, time));
+        return m_texts.value(key(code, workout, type, program, date, time), QStringLiteral(""));
     }
 
 private:
@@ -99,55 +91,68 @@ bool carriesNotes(const Selection& selection)
                        [](const Column& column) { return column.value == Value::Note; });
 }
 
-// Adds the rows of one kind to the rows to write.
-void copyKind(const Selection& selection, const WorkoutRows& owner, WorkoutKind kind, const SheetRange& range,
-              const std::optional<Notes>& notes, QJsonArray& rows)
+// The columns of the kind's rows, as its table's owner copies them.
+QList<SheetColumn> columnsOf(const Selection& selection, WorkoutKind kind)
 {
-    const int index = indexOf(kind);
-    const WorkoutTable& table = owner.table();
-    // The workout's key first (number, type, program, name, date, time), then each copied column.
-    QList<const char*> read{table.id, table.type, table.program, table.name, table.date, table.time};
+    const auto index = static_cast<std::size_t>(indexOf(kind));
+    QList<SheetColumn> columns;
     for (const Column& column : selection.columns) {
-        if (column.sources.at(index) != nullptr && (column.value == Value::Number || column.value == Value::Text)) {
-            read << column.sources.at(index);
+        const char* source = column.sources.at(index);
+        if (source == nullptr) {
+            continue;
+        }
+        switch (column.value) {
+        case Value::Number:
+            columns.append({column.target, SheetColumn::Number, source});
+            break;
+        case Value::Text:
+            columns.append({column.target, SheetColumn::Text, source});
+            break;
+        case Value::Note:
+            columns.append({column.target, SheetColumn::Note});
+            break;
+        case Value::Code:
+            columns.append({column.target, SheetColumn::Constant, nullptr, codeOf(kind)});
+            break;
         }
     }
-    const bool day = range.first == range.last;
-    QSqlQuery query = owner.sheetRows(
-        range, (day ? selection.dayOrders : selection.periodOrders).at(static_cast<std::size_t>(index)), read);
-    double lastNumber = 0;
-    while (query.next()) {
-        if (selection.onePerOccurrence) {
-            const double number = ConvertNull(query.value(0), 1).toDouble();
-            if (number == lastNumber) {
-                continue;
-            }
-            lastNumber = number;
+    return columns;
+}
+
+// An empty table of the connection, made like the work table when it is first needed.
+QString emptyStage(const QSqlDatabase& db, const QString& name, const QString& definition)
+{
+    const QString table = QStringLiteral("temp.") + name;
+    Sql::exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 %2").arg(table, definition), {}, db);
+    Sql::exec(QStringLiteral("DELETE FROM %1").arg(table), {}, db);
+    return table;
+}
+
+// Stages the note of each of the kind's workouts in the range, as matched among the user's notes.
+void stageNotes(const QSqlDatabase& db, const QString& stage, const WorkoutRows& owner, WorkoutKind kind,
+                const SheetRange& range, const Notes& notes)
+{
+    const int code = GridKind::of(kind)->notesCode;
+    QSqlQuery insert(db);
+    if (!insert.prepare(
+            QStringLiteral("INSERT INTO %1 (code, type, program, name, date, time, text) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                .arg(stage))) {
+        throw Database::toAppError(insert.lastError(), db);
+    }
+    for (const SheetWorkout& workout : owner.sheetWorkouts(range)) {
+        const QString text = notes.text(code, workout.workout.trimmed(), workout.type.trimmed(),
+                                        workout.program.trimmed(), workout.date.trimmed(), workout.time.trimmed());
+        if (text.isEmpty()) {
+            continue;
         }
-        QJsonArray row;
-        int source = 6;
-        for (const Column& column : selection.columns) {
-            if (column.sources.at(index) == nullptr) {
-                row.append(QJsonValue::Null);
-                continue;
-            }
-            switch (column.value) {
-            case Value::Number:
-            case Value::Text:
-                row.append(ConvertNull(query.value(source++), column.value == Value::Number ? 1 : 0).toString());
-                break;
-            case Value::Note:
-                row.append(
-                    notes->text(GridKind::of(kind)->notesCode, ConvertNull(query.value(3), 0).toString(),
-                                ConvertNull(query.value(1), 0).toString(), ConvertNull(query.value(2), 0).toString(),
-                                ConvertNull(query.value(4), 0).toString(), ConvertNull(query.value(5), 0).toString()));
-                break;
-            case Value::Code:
-                row.append(codeOf(kind));
-                break;
-            }
+        const QVariantList values{code,         workout.type, workout.program, workout.workout, workout.date,
+                                  workout.time, text};
+        for (int index = 0; index < values.size(); ++index) {
+            insert.bindValue(index, values.at(index));
         }
-        rows.append(row);
+        if (!insert.exec()) {
+            throw Database::toAppError(insert.lastError(), db);
+        }
     }
 }
 
@@ -187,29 +192,48 @@ QList<Column> scheduledHead()
 
 qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const SheetRequest& request)
 {
-    const SheetRange range = selection.range(request);
+    // The kinds' rows are gathered in a table of the connection, their notes matched here, so that the
+    // work table is emptied and filled by one INSERT … SELECT in the fill's transaction.
+    Transaction transaction(db);
+    const QString rows = emptyStage(db, QLatin1String(workTable) + QStringLiteral("_Rows"),
+                                    QStringLiteral("AS SELECT * FROM %1 WHERE 0").arg(QLatin1String(workTable)));
+    std::optional<QString> noteStage;
     std::optional<Notes> notes;
-    QJsonArray rows;
+    if (carriesNotes(selection)) {
+        noteStage =
+            emptyStage(db, QStringLiteral("SheetNotes"),
+                       QStringLiteral("(code INTEGER, type TEXT, program TEXT, name TEXT, date TEXT, time TEXT, "
+                                      "text TEXT, PRIMARY KEY (code, type, program, name, date, time))"));
+    }
+    const SheetRange range = selection.range(request);
+    const bool day = range.first == range.last;
     for (WorkoutKind kind : selection.kinds) {
         const std::unique_ptr<WorkoutRows> owner = ownerOf(db, selection.origin, kind);
-        if (!notes && carriesNotes(selection)) {
-            notes.emplace(owner->datedNotes(request.user)); // the three kinds share their notes table
+        if (noteStage) {
+            if (!notes) {
+                notes.emplace(owner->datedNotes(request.user)); // the three kinds share their notes table
+            }
+            stageNotes(db, *noteStage, *owner, kind, range, *notes);
         }
-        copyKind(selection, *owner, kind, range, notes, rows);
+        owner->copySheetRows(
+            rows, columnsOf(selection, kind), range,
+            (day ? selection.dayOrders : selection.periodOrders).at(static_cast<std::size_t>(indexOf(kind))),
+            selection.onePerOccurrence, noteStage.value_or(QString()));
     }
 
-    // The rows go in as one bound array, read back in the order they were added.
     QStringList targets;
-    QStringList values;
     for (const Column& column : selection.columns) {
-        values << QStringLiteral("json_extract(value, '$[%1]')").arg(targets.size());
         targets << QLatin1String(column.target);
     }
-    return Sql::refill(
-        QLatin1String(workTable),
-        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM json_each(?) ORDER BY key")
-            .arg(QLatin1String(workTable), targets.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-        {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))}, db);
+    const QString columns = targets.join(QStringLiteral(", "));
+    const qint64 copied = Sql::refill(QLatin1String(workTable),
+                                      QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
+                                          .arg(QLatin1String(workTable), columns, rows),
+                                      {}, db);
+    if (copied > 0) {
+        transaction.commit();
+    }
+    return copied;
 }
 
 } // namespace Korvane::SheetCopy

@@ -105,26 +105,20 @@ SheetRange ofMember(const SheetRequest& request)
     return {request.member, request.user, request.dates.first, request.dates.last, std::nullopt};
 }
 
-// The selections, by WorkSheetWorkFile::Selection.
-const Selection& selectionOf(WorkSheetWorkFile::Selection selection)
-{
-    static const std::array<Selection, 4> selections{{
-        {Origin::Scheduled, kWeightsFirst, ofUser, kStored, kStored, scheduled(false, Value::Text)},
-        {Origin::Scheduled, kWeightsFirst, underUser, kStored, kStored, scheduled(true, Value::Text)},
-        {Origin::Scheduled, kWeightsFirst, ofMember, kStored, kStored, scheduled(true, Value::Number)},
-        // A day's weights as stored, a period's by date and time.
-        {Origin::Completed, kWeightsFirst, ofUser, kStored, {O::ByDateAndTime, O::Stored, O::Stored}, completed()},
-    }};
-    return selections.at(static_cast<std::size_t>(selection));
-}
-
 } // namespace
 
 WorkSheetWorkFile::WorkSheetWorkFile(QSqlDatabase db) : m_db(std::move(db)) {}
 
 qint64 WorkSheetWorkFile::fill(Selection selection, const SheetRequest& request) const
 {
-    return SheetCopy::refill(m_db, "WorkSheetWorkFile", selectionOf(selection), request);
+    static const std::array<SheetCopy::Selection, 4> selections{{
+        {Origin::Scheduled, kWeightsFirst, ofUser, kStored, kStored, scheduled(false, Value::Text)},    // Scheduled
+        {Origin::Scheduled, kWeightsFirst, underUser, kStored, kStored, scheduled(true, Value::Text)},  // DayOfUser
+        {Origin::Scheduled, kWeightsFirst, ofMember, kStored, kStored, scheduled(true, Value::Number)}, // DayOfMember
+        // Completed: a day's weights as stored, a period's by date and time.
+        {Origin::Completed, kWeightsFirst, ofUser, kStored, {O::ByDateAndTime, O::Stored, O::Stored}, completed()},
+    }};
+    return SheetCopy::refill(m_db, "WorkSheetWorkFile", selections.at(static_cast<std::size_t>(selection)), request);
 }
 
 } // namespace Korvane
