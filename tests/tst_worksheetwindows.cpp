@@ -14,7 +14,10 @@
 #include "worksheets/SheetReportFactory.h"
 #include "worksheets/frmReportOptions.h"
 #include "worksheets/frmWorkOutSchedule.h"
+#include "worksheets/logic/CompletedWorkoutCopier.h"
 #include "worksheets/logic/WorkSheetOptions.h"
+
+#include "logic/GridTables.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -27,6 +30,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimeEdit>
@@ -354,14 +358,21 @@ private slots:
         QTest::addColumn<QString>("grids"); // stretching, cardio, weights: 1 ticked, 2 greyed
         QTest::addColumn<int>("weightsChoice");
         QTest::addColumn<QString>("switches");
-        QTest::newRow("no grid") << "000" << -1 << "000000";
-        QTest::newRow("weights grid") << "001" << -1 << "000100";
-        QTest::newRow("cardio grid") << "010" << -1 << "000010";
-        QTest::newRow("stretching grid") << "100" << -1 << "000001";
-        QTest::newRow("all grids") << "111" << 2 << "000111";
-        QTest::newRow("greyed boxes count as clear") << "222" << -1 << "000000";
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("no grid") << "000" << -1 << "000000" << QStringList();
+        QTest::newRow("weights grid") << "001" << -1 << "000100" << QStringList();
+        QTest::newRow("cardio grid") << "010" << -1 << "000010" << QStringList();
+        QTest::newRow("stretching grid") << "100" << -1 << "000001" << QStringList();
+        QTest::newRow("all grids") << "111" << 2 << "000111" << QStringList();
+        QTest::newRow("greyed boxes count as clear") << "222" << -1 << "000000" << QStringList();
         // Nothing was copied for the weights: no earlier weights table is printed.
-        QTest::newRow("most recent weights") << "000" << 0 << "000000";
+        QTest::newRow("most recent weights")
+            << "000" << 0 << "000000"
+            << QStringList{QStringLiteral(
+                   "There are no previously completed Weight workouts matching the workout scheduled on the day and "
+                   "time specified.  Please try a new workout date or time to see if you have a match and return "
+                   "here to print the report The add workout feature for weight lifting has been turned off for this "
+                   "report ")};
     }
 
     // A day with workouts is printed once as "WorkOuts", from this run's fill, with the grids
@@ -371,6 +382,7 @@ private slots:
         QFETCH(QString, grids);
         QFETCH(int, weightsChoice);
         QFETCH(QString, switches);
+        QFETCH(QStringList, messages);
         schedule(QStringLiteral("WorkOutSchedule"), 5, kDay, QStringLiteral("07:30:00"));
         schedule(QStringLiteral("CardioSchedule"), 5, kDay, QStringLiteral("07:30:00"));
         schedule(QStringLiteral("CardioSchedule"), 5, kDay, QStringLiteral("18:00:00")); // another time
@@ -387,13 +399,106 @@ private slots:
         if (weightsChoice >= 0) {
             clickOption(window, 2, weightsChoice);
         }
+        for (int message = 0; message < messages.size(); ++message) {
+            Prompts::queueAnswers({PromptAnswer::Ok});
+        }
         QTest::mouseClick(Testing::child<QToolButton>(window, QStringLiteral("imgNew")), Qt::LeftButton);
         QCOMPARE(prints().size(), 1);
         QCOMPARE(prints().constFirst().key, QStringLiteral("WorkOuts"));
         QCOMPARE(prints().constFirst().switches, switches);
         QCOMPARE(prints().constFirst().rows, 2);
         QCOMPARE(window->statusText(), QStringLiteral("Ready"));
-        QCOMPARE(messagesShown(), QStringList());
+        QCOMPARE(messagesShown(), messages);
+    }
+
+    void completedWorkoutBesideTheSchedule_data()
+    {
+        QTest::addColumn<int>("kind"); // the window's: stretching, cardio, weights
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("failure"); // of the copy's second row: "", "cancel" or "retry"
+        QTest::addColumn<QString>("switches");
+        const std::array<const char*, 3> names{"stretching", "cardio", "weights"};
+        const std::array<const char*, 3> shown{"100000", "010000", "001000"};
+        for (int kind = 0; kind < 3; ++kind) {
+            for (const auto& [choiceName, choice] : {std::pair{"most recent", 0}, std::pair{"chosen", 1}}) {
+                QTest::addRow("%s %s", names.at(kind), choiceName) << kind << choice << "" << shown.at(kind);
+            }
+            QTest::addRow("%s, failure cancelled", names.at(kind)) << kind << 0 << "cancel"
+                                                                   << "000000";
+            QTest::addRow("%s, failure retried", names.at(kind)) << kind << 0 << "retry" << shown.at(kind);
+        }
+    }
+
+    // A completed workout of each kind beside the scheduled one: printed when this run copied it;
+    // a failure in the middle of the copy answered Cancel keeps the earlier rows unprinted, Retry
+    // copies the workout once.
+    void completedWorkoutBesideTheSchedule()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, choice);
+        QFETCH(QString, failure);
+        QFETCH(QString, switches);
+        const std::array<WorkoutKind, 3> kinds{WorkoutKind::Stretching, WorkoutKind::Cardio, WorkoutKind::Weights};
+        const GridKind& grid = *GridKind::of(kinds.at(kind));
+        const WorkoutTable& log = grid.log;
+        schedule(QString::fromLatin1(grid.schedule.table), 5, kDay);
+        // Two exercises the day before, at a second past seven for the weights.
+        const QString logged = kind == 2 ? QStringLiteral("07:00:25") : QStringLiteral("07:00:00");
+        for (const char* exercise : {"Squat", "Lunge"}) {
+            Sql::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9) "
+                                     "VALUES (5, 5, 'Strength', 'Spring', 'Legs', ?, ?, ?)")
+                          .arg(log.table, log.user, log.userAgain, log.type, log.program, log.name, log.date, log.time)
+                          .arg(log.exerciseColumns.front()),
+                      {kDay.addDays(-1).toString(Qt::ISODate), logged, exercise});
+        }
+        const CompletedKind& completed = CompletedKind::of(kinds.at(kind));
+        QString exerciseColumn;
+        for (const CopiedColumn& column : completed.columns) {
+            if (qstrcmp(column.source, log.exerciseColumns.front()) == 0) {
+                exerciseColumn = QString::fromLatin1(column.target);
+            }
+        }
+        const auto copied = [&] {
+            QStringList exercises;
+            QSqlQuery rows =
+                Sql::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(exerciseColumn, completed.workTable));
+            while (rows.next()) {
+                exercises << rows.value(0).toString();
+            }
+            return exercises;
+        };
+        Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('Earlier')").arg(completed.workTable, exerciseColumn));
+        if (!failure.isEmpty()) {
+            Sql::exec(QStringLiteral("CREATE TEMP TRIGGER fail_midway BEFORE INSERT ON %1 WHEN (SELECT count(*) "
+                                     "FROM %1) >= 1 BEGIN SELECT RAISE(ABORT, 'injected failure'); END")
+                          .arg(completed.workTable));
+            Prompts::setBackend([failure](const PromptRequest& request) {
+                if (request.kind != PromptKind::Warning) {
+                    QTest::qFail(qPrintable(QStringLiteral("unexpected prompt: ") + request.text), __FILE__, __LINE__);
+                }
+                Sql::exec(QStringLiteral("DROP TRIGGER fail_midway"));
+                return failure == QLatin1String("retry") ? PromptAnswer::Retry : PromptAnswer::Cancel;
+            });
+        }
+
+        frmReportOptions* window = openSheetOptions();
+        Testing::child<QTimeEdit>(window, QStringLiteral("dtWorkOutTime"))->setTime(QTime(7, 30));
+        clickOption(window, kind, choice);
+        if (choice == 1) {
+            window->PassBackLookups(QString::fromLatin1(WorkSheetOptions::kinds().at(kind).word),
+                                    QStringLiteral("Legs"), QLocale().toString(kDay.addDays(-1), QLocale::ShortFormat),
+                                    QLocale().toString(QTime::fromString(logged), QStringLiteral("hh:mm:ss AP")));
+        }
+        QTest::mouseClick(Testing::child<QToolButton>(window, QStringLiteral("imgNew")), Qt::LeftButton);
+        Testing::refuseUnexpectedPrompts();
+
+        QCOMPARE(prints().size(), 1);
+        QCOMPARE(prints().constFirst().switches, switches);
+        const QStringList expected =
+            failure == QLatin1String("cancel") ? QStringList{"Earlier"} : QStringList{"Squat", "Lunge"};
+        QCOMPARE(copied(), expected);
+        QCOMPARE(window->statusText(), QStringLiteral("Ready"));
+        QCOMPARE(messagesShown().size(), failure.isEmpty() ? 0 : 1);
     }
 
     // Nothing at the chosen date and time, or in the range: the message, "Ready", and nothing printed.

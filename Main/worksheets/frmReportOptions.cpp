@@ -52,7 +52,9 @@ void assign(const std::optional<bool>& change, bool& flag)
 
 } // namespace
 
-frmReportOptions::frmReportOptions(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmReportOptions)
+frmReportOptions::frmReportOptions(QWidget* parent)
+    : QMainWindow(parent), m_ui(new Ui::frmReportOptions),
+      m_completed(Database::connection(), [this](const QString& text) { setStatus(text); })
 {
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
@@ -520,35 +522,92 @@ void frmReportOptions::settleCompletedWorkouts()
     }
 }
 
-// The loaders put nothing on the sheet yet: each leaves its kind's flag clear.
+CompletedFlags frmReportOptions::completedFlags(WorkoutKind kind)
+{
+    return SheetFlags{mblnWeightsLoaded, mblnRecentWeights, mblnShowCardio, mblnShowStretching, mblnRecentStretching}
+        .of(kind);
+}
+
+void frmReportOptions::runCompleted(WorkoutKind kind, CompletedStep step)
+{
+    static const std::array<Kind, 3> rows{Weights, Cardio, Stretching}; // by WorkoutKind
+    const KindControls& chosen = m_kinds.at(static_cast<std::size_t>(rows.at(static_cast<std::size_t>(kind))));
+    const qint32 user = g().glngTrainerId;
+    switch (step) {
+    case CompletedStep::SheetMostRecent:
+        m_completed.sheetMostRecent(kind, completedFlags(kind), user, m_ui->dtFrom->date(),
+                                    m_ui->dtWorkOutTime->time());
+        break;
+    case CompletedStep::LoadRecent:
+        m_completed.loadRecent(kind, completedFlags(kind), user);
+        break;
+    case CompletedStep::SheetChosen:
+        m_completed.sheetChosen(kind, completedFlags(kind), user, chosen.date->date(), chosen.time->time());
+        break;
+    case CompletedStep::LoadChosen:
+        m_completed.loadChosen(kind, completedFlags(kind), user, chosen.date->date(), chosen.time->time());
+        break;
+    }
+}
+
 void frmReportOptions::WorkSheetMostRecentFlex()
 {
-    mblnShowStretching = false;
+    runCompleted(WorkoutKind::Stretching, CompletedStep::SheetMostRecent);
+}
+
+void frmReportOptions::LoadRecentWorkOutFlex()
+{
+    runCompleted(WorkoutKind::Stretching, CompletedStep::LoadRecent);
 }
 
 void frmReportOptions::WorkSheetAddDateFlex()
 {
-    mblnShowStretching = false;
+    runCompleted(WorkoutKind::Stretching, CompletedStep::SheetChosen);
+}
+
+void frmReportOptions::LoadWorkFileFlex()
+{
+    runCompleted(WorkoutKind::Stretching, CompletedStep::LoadChosen);
 }
 
 void frmReportOptions::WorkSheetMostRecentCardio()
 {
-    mblnShowCardio = false;
+    runCompleted(WorkoutKind::Cardio, CompletedStep::SheetMostRecent);
+}
+
+void frmReportOptions::LoadRecentWorkOutCardio()
+{
+    runCompleted(WorkoutKind::Cardio, CompletedStep::LoadRecent);
 }
 
 void frmReportOptions::WorkSheetAddDateCardio()
 {
-    mblnShowCardio = false;
+    runCompleted(WorkoutKind::Cardio, CompletedStep::SheetChosen);
+}
+
+void frmReportOptions::LoadCardioWorkfile()
+{
+    runCompleted(WorkoutKind::Cardio, CompletedStep::LoadChosen);
 }
 
 void frmReportOptions::WorkSheetMostRecent()
 {
-    mblnWeightsLoaded = false;
+    runCompleted(WorkoutKind::Weights, CompletedStep::SheetMostRecent);
+}
+
+void frmReportOptions::LoadRecentWorkOut()
+{
+    runCompleted(WorkoutKind::Weights, CompletedStep::LoadRecent);
 }
 
 void frmReportOptions::WorkSheetAddDate()
 {
-    mblnWeightsLoaded = false;
+    runCompleted(WorkoutKind::Weights, CompletedStep::SheetChosen);
+}
+
+void frmReportOptions::LoadWorkFile()
+{
+    runCompleted(WorkoutKind::Weights, CompletedStep::LoadChosen);
 }
 
 void frmReportOptions::mnuSchedule_Click()

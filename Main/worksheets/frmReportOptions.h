@@ -1,5 +1,6 @@
 #pragma once
 
+#include "worksheets/logic/CompletedSteps.h"
 #include "worksheets/logic/WorkSheetOptions.h"
 
 #include <QMainWindow>
@@ -107,14 +108,24 @@ private:
 
     // Puts each kind's completed workout beside the schedule, as its choice says.
     void settleCompletedWorkouts();
-    // The completed-workout loaders of each kind: the most recent one of the scheduled design, or
-    // the one chosen by its date and time.
+    // The completed-workout steps of each kind: "Most Recent Workout" finds the workout scheduled at
+    // the sheet's date and time and loads its latest earlier completion; "Choose Workout" checks the
+    // workout completed at the kind's date and time and loads it. Each sets its kind's flags.
     void WorkSheetMostRecentFlex();
+    void LoadRecentWorkOutFlex();
     void WorkSheetAddDateFlex();
+    void LoadWorkFileFlex();
     void WorkSheetMostRecentCardio();
+    void LoadRecentWorkOutCardio();
     void WorkSheetAddDateCardio();
+    void LoadCardioWorkfile();
     void WorkSheetMostRecent();
+    void LoadRecentWorkOut();
     void WorkSheetAddDate();
+    void LoadWorkFile();
+    // What those steps share: a kind's flags and its chosen workout's date and time.
+    CompletedFlags completedFlags(WorkoutKind kind);
+    void runCompleted(WorkoutKind kind, CompletedStep step);
 
     const QScopedPointer<Ui::frmReportOptions> m_ui;
     QLabel* m_status = nullptr;
@@ -124,6 +135,7 @@ private:
     int mintLastYear = 0;
     QDate mdtmShownMonth;
     std::unique_ptr<WorkSheets::ReportObject> m_reports;
+    CompletedSteps m_completed;
 };
 
 } // namespace Korvane

@@ -200,6 +200,14 @@ RowMatch RowMatch::numbered(qint32 user, qint32 number)
     return match;
 }
 
+RowMatch RowMatch::dated(qint32 user, const QDate& date)
+{
+    RowMatch match;
+    match.user = user;
+    match.date = date;
+    return match;
+}
+
 WorkoutRows::WorkoutRows(QSqlDatabase db, const GridKind& kind, const WorkoutTable& table)
     : m_db(std::move(db)), m_kind(kind), m_table(table)
 {}
@@ -575,6 +583,64 @@ QList<QVariantList> LogRows::inPeriod(qint32 user, const QDate& first, const QDa
                               {user, SystemFormats::isoDate(first), SystemFormats::isoDate(last)}, m_db));
 }
 
+qint64 LogRows::refill(const char* workTable, const std::vector<CopiedColumn>& columns, const QString& where,
+                       const QVariantList& values) const
+{
+    QStringList targets;
+    QStringList sources;
+    for (const CopiedColumn& column : columns) {
+        const QString source = quoted(column.source);
+        targets << quoted(column.target);
+        switch (column.form) {
+        case CopiedForm::Number:
+            sources << QStringLiteral("coalesce(trim(%1), 0)").arg(source);
+            break;
+        case CopiedForm::Text:
+            // A number kept in the log comes over as the program writes it: 2, not 2.0.
+            sources << QStringLiteral("coalesce(CASE WHEN typeof(%1) = 'real' AND %1 = CAST(%1 AS INTEGER) "
+                                      "THEN CAST(CAST(%1 AS INTEGER) AS TEXT) ELSE trim(%1) END, '')")
+                           .arg(source);
+            break;
+        case CopiedForm::AsStored:
+            sources << source;
+            break;
+        }
+    }
+    return Sql::refill(quoted(workTable),
+                       QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY %6")
+                           .arg(quoted(workTable), joined(targets), joined(sources), quoted(m_table.table), where,
+                                quoted(m_table.order)),
+                       values, m_db);
+}
+
+qint64 LogRows::refillWith(const char* workTable, const std::vector<CopiedColumn>& columns, const RowMatch& match) const
+{
+    const Condition condition = conditionOf(m_table, match);
+    return refill(workTable, columns, condition.sql(), condition.values);
+}
+
+qint64 LogRows::refillWithLatestBefore(const char* workTable, const std::vector<CopiedColumn>& columns, qint32 user,
+                                       const WorkoutNames& names, const QDate& before, bool sameTime) const
+{
+    const WorkoutTable& t = m_table;
+    const Condition condition = conditionOf(t, RowMatch::named(user, names));
+    // The latest date before the day, newest first along the index of user and date; of that date,
+    // the completion whose row was stored first.
+    const QString latestDate = QStringLiteral("(SELECT %1 FROM %2 WHERE %3 AND %1 < ? ORDER BY %1 DESC LIMIT 1)")
+                                   .arg(quoted(t.date), quoted(t.table), condition.sql());
+    QString where = condition.sql() + QStringLiteral(" AND ");
+    QVariantList values = condition.values + condition.values;
+    if (sameTime) {
+        where +=
+            QStringLiteral("(%1, %2) = (SELECT %1, %2 FROM %3 WHERE %4 AND %1 = %5 ORDER BY %6 LIMIT 1)")
+                .arg(quoted(t.date), quoted(t.time), quoted(t.table), condition.sql(), latestDate, quoted(t.order));
+        values += condition.values;
+    } else {
+        where += QStringLiteral("%1 = %2").arg(quoted(t.date), latestDate);
+    }
+    return refill(workTable, columns, where, values << SystemFormats::isoDate(before));
+}
+
 ScheduleRows::ScheduleRows(QSqlDatabase db, const GridKind& kind) : WorkoutRows(std::move(db), kind, kind.schedule) {}
 
 bool ScheduleRows::anyAtMinute(qint32 user, const QTime& time, const QDate& from, const std::optional<QDate>& to,
@@ -605,6 +671,21 @@ bool ScheduleRows::anyOfDesignOnWeekday(qint32 user, const WorkoutNames& names, 
                        {user, names.program, names.workout, names.type, minuteOf(time), QLocale::c().dayName(weekday)},
                        m_db)
         .isValid();
+}
+
+std::optional<WorkoutNames> ScheduleRows::namesAtMinute(qint32 user, const QDate& day, const QTime& time) const
+{
+    RowMatch match = RowMatch::dated(user, day);
+    match.minute = time;
+    const Condition condition = conditionOf(m_table, match);
+    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6 LIMIT 1")
+                                    .arg(quoted(m_table.program), quoted(m_table.type), quoted(m_table.name),
+                                         quoted(m_table.table), condition.sql(), quoted(m_table.order)),
+                                condition.values, m_db);
+    if (!query.next()) {
+        return std::nullopt;
+    }
+    return WorkoutNames{listed(query.value(0)), listed(query.value(1)), listed(query.value(2))};
 }
 
 QSet<QDate> ScheduleRows::daysBetween(qint32 user, const QDate& first, const QDate& last) const

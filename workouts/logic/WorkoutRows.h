@@ -75,6 +75,8 @@ struct RowMatch
     static RowMatch atSecond(const WorkoutKey& key);
     static RowMatch of(const DesignKey& key);
     static RowMatch numbered(qint32 user, qint32 number);
+    // The user's rows of the date, whatever their names.
+    static RowMatch dated(qint32 user, const QDate& date);
 };
 
 // The rows of one workout, in their stored order, with the number, date, time and design of the
@@ -137,6 +139,24 @@ struct SheetWorkout
 
 // What a grid's cell is stored as in a column of the kind.
 using CellForm = QVariant (*)(const GridColumn& column, const QString& cell);
+
+// How a logged value comes into a work table: a missing number as 0 and a missing text as the empty
+// text, any other value as its text without the blanks around it (a whole number without a
+// fraction), as modInterfaceGlobals::ConvertNull gives them; a date or a time as stored.
+enum class CopiedForm
+{
+    Number,
+    Text,
+    AsStored,
+};
+
+// One column of a work table filled from a log: the log column it is taken from, and how.
+struct CopiedColumn
+{
+    const char* target;
+    const char* source;
+    CopiedForm form;
+};
 
 // The one place that reads and writes a kind's workout table of one purpose (the log, the schedule or
 // the designs) and its notes table. Tables and columns come from the kind's WorkoutTable only; every
@@ -242,6 +262,19 @@ public:
     // name, program, workout name, then the exercise columns. A day's rows come in the order stored,
     // a longer period's by date and time first.
     QList<QVariantList> inPeriod(qint32 user, const QDate& first, const QDate& last) const;
+
+    // Empties the work table and fills it with the rows of the match in the order stored, in one
+    // transaction; a match of no row leaves the table as it was. The number of rows copied.
+    qint64 refillWith(const char* workTable, const std::vector<CopiedColumn>& columns, const RowMatch& match) const;
+    // The same with the user's latest completion of the names dated before the day: the rows of its
+    // date, or with `sameTime` only those of its date and time to the second. Of several completions
+    // on that date, the one whose row was stored first is the latest.
+    qint64 refillWithLatestBefore(const char* workTable, const std::vector<CopiedColumn>& columns, qint32 user,
+                                  const WorkoutNames& names, const QDate& before, bool sameTime) const;
+
+private:
+    qint64 refill(const char* workTable, const std::vector<CopiedColumn>& columns, const QString& where,
+                  const QVariantList& values) const;
 };
 
 // The scheduled occurrences of a kind.
@@ -257,6 +290,9 @@ public:
     // True when the user has an occurrence of the design of the names at the time's minute on the
     // weekday (1 Monday to 7 Sunday), whatever its date.
     bool anyOfDesignOnWeekday(qint32 user, const WorkoutNames& names, const QTime& time, int weekday) const;
+    // The names of the user's occurrence at the day and the time's minute, from its row stored first,
+    // each without the blanks around it; none when there is no such occurrence.
+    std::optional<WorkoutNames> namesAtMinute(qint32 user, const QDate& day, const QTime& time) const;
     // The days from `first` to `last` on which the user has an occurrence.
     QSet<QDate> daysBetween(qint32 user, const QDate& first, const QDate& last) const;
 };
