@@ -1,6 +1,7 @@
 // The entry points of the program-design library.
 #include "ComponentLibrary.h"
 #include "DesignClasses.h"
+#include "WorkoutFiles.h"
 #include "core/Components.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 void prepare()
 {
     Korvane::CommonGui::prepareComponentLibrary(Korvane::DeliverableKind::ProgramDesign);
+    Korvane::WorkoutFiles::installDesignCommands();
 }
 
 } // namespace
