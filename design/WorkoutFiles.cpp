@@ -10,12 +10,12 @@ namespace Korvane::WorkoutFiles {
 
 void installDesignCommands()
 {
-    DesignHandOver::setExport([](const QString& type, const QString& program, const QString& workout,
-                                 const QString& category) -> QObject* {
-        frmExportWorkout* window = frmExportWorkout::instance();
-        window->PassValues(type, program, workout, category);
-        return window;
-    });
+    DesignHandOver::setExport(
+        [](const QString& type, const QString& program, const QString& workout, const QString& category) -> QObject* {
+            frmExportWorkout* window = frmExportWorkout::instance();
+            window->PassValues(type, program, workout, category);
+            return window;
+        });
     DesignHandOver::setImport(
         [](const QString& category) -> QObject* { return frmImportWorkout::PassProgramCategory(category); });
 }

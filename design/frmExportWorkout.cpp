@@ -20,8 +20,7 @@ const QString kModule = QStringLiteral("frmExportWorkout");
 frmExportWorkout::frmExportWorkout(QWidget* parent) : WorkoutFileWindow(parent), m_ui(new Ui::frmExportWorkout)
 {
     m_ui->setupUi(this);
-    furnishWindow(m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit,
-                  {m_ui->picNavBar, m_ui->Frame3});
+    furnishWindow(m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit, {m_ui->picNavBar, m_ui->Frame3});
     connect(m_ui->cmdExportLookup, &QToolButton::clicked, this, &frmExportWorkout::cmdExportLookup_Click);
     connect(m_ui->cmdExport, &QToolButton::clicked, this, &frmExportWorkout::cmdExport_Click);
 }
@@ -67,9 +66,8 @@ void frmExportWorkout::cmdExportLookup_Click()
 {
     ErrorFrame frame(kModule, QStringLiteral("cmdExportLookup_Click"));
     frame.run([&] {
-        const QString chosen =
-            FileChooser::anyFileName(this, QStringLiteral("Export Training File...."), workoutsFolder(),
-                                     QStringLiteral("Training File (*.trn)"));
+        const QString chosen = FileChooser::anyFileName(this, QStringLiteral("Export Training File...."),
+                                                        workoutsFolder(), QStringLiteral("Training File (*.trn)"));
         if (chosen.isEmpty()) {
             return; // the earlier choice stays in force
         }
@@ -94,12 +92,12 @@ void frmExportWorkout::ExportRecords()
     if (!kind || running()) {
         return;
     }
-    const ExportSource source{m_user,
-                              *kind,
-                              {m_ui->lblProgramName->text(), m_ui->lblWorkOutType->text(),
-                               m_ui->lblWorkOutName->text()},
-                              m_date,
-                              m_time};
+    const ExportSource source{
+        m_user,
+        *kind,
+        {m_ui->lblProgramName->text(), m_ui->lblWorkOutType->text(), m_ui->lblWorkOutName->text()},
+        m_date,
+        m_time};
     const QString path = m_ui->txtExportPath->text();
     ErrorFrame frame(kModule, QStringLiteral("ExportRecords"));
     whileRunning([&] {

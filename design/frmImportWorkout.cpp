@@ -125,7 +125,8 @@ void frmImportWorkout::ImportFile()
     whileRunning([&] {
         frame.run([&] {
             // Read again: the file may have changed since it was chosen.
-            const TrainingFile::ReadFile file = frame.step([&] { return TrainingFile::read(m_ui->txtImportPath->text()); });
+            const TrainingFile::ReadFile file =
+                frame.step([&] { return TrainingFile::read(m_ui->txtImportPath->text()); });
             if (refused(TrainingFile::refusalOf(file.outcome))) {
                 return;
             }

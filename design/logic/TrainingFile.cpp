@@ -148,7 +148,8 @@ QString fieldAt(const QStringList& fields, int position)
 ReadFile read(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat entry {};
+    struct stat entry
+    {};
     if (path.isEmpty() || ::stat(name.constData(), &entry) != 0) {
         return {Readable::Missing, {}};
     }
@@ -263,7 +264,8 @@ std::optional<FileHeader> checkStructure(const QStringList& lines)
                 }
             }
         }
-        if (kind == Note && !(headerOf(QStringList{QString(), header->category} + fields.mid(1)).names == header->names)) {
+        if (kind == Note &&
+            !(headerOf(QStringList{QString(), header->category} + fields.mid(1)).names == header->names)) {
             return std::nullopt;
         }
     }
@@ -293,4 +295,4 @@ QString targetRefusal(const QString& path, const QSqlDatabase& db)
     return {};
 }
 
-} // namespace TrainingFile
+} // namespace Korvane::TrainingFile

@@ -39,8 +39,7 @@ void save(const QString& path, const QByteArray& content)
 
 } // namespace
 
-WorkoutExport::WorkoutExport(QSqlDatabase db, ExportSource source) : m_db(std::move(db)), m_source(std::move(source))
-{}
+WorkoutExport::WorkoutExport(QSqlDatabase db, ExportSource source) : m_db(std::move(db)), m_source(std::move(source)) {}
 
 QString WorkoutExport::failureMessage()
 {

@@ -2,16 +2,28 @@
 
 #include "logic/DesignNumbers.h"
 #include "logic/RunProgress.h"
+#include "logic/TrainingFile.h"
 #include "logic/WorkoutKind.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <random>
 
 namespace Korvane::Testing {
+
+// A file of the plain lines, as the export stores them.
+inline QByteArray fileOf(const QStringList& plain)
+{
+    QByteArray file;
+    for (const QString& line : plain) {
+        file += TrainingFile::storedLine(line.split(QLatin1Char('|')));
+    }
+    return file;
+}
 
 // A run's progress as a list: the running total after each step, and "pause" for each pause.
 class RecordedProgress : public RunProgress
