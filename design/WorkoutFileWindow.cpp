@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QStatusBar>
 
 namespace Korvane {
 
@@ -28,7 +29,7 @@ void WorkoutFileWindow::furnishWindow(QMenuBar* bar, QStatusBar* statusBar, int 
     WindowParts::furnishClassicWindow(this, centralWidget());
     const WindowParts::Furniture furniture = WindowParts::furnish(this, bar, statusBar, contextId, exit);
     furniture.fileMenu->actions().constFirst()->setText(QStringLiteral("Exit"));
-    furniture.pictures->addHelpSurfaces({centralWidget(), statusBar});
+    furniture.pictures->addHelpSurfaces({centralWidget(), static_cast<QWidget*>(statusBar)});
     for (QWidget* surface : helpSurfaces) {
         furniture.pictures->addHelpSurface(surface);
     }

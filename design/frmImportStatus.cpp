@@ -28,7 +28,7 @@ frmImportStatus::~frmImportStatus() = default;
 
 frmImportStatus* frmImportStatus::showStatus()
 {
-    frmImportStatus* window = SingleWindow<frmImportStatus>::obtain([] { return new frmImportStatus; });
+    frmImportStatus* window = SingleWindow<frmImportStatus>::obtainAnew([] { return new frmImportStatus; });
     window->m_ui->ProgressBar2->setValue(0);
     window->show();
     window->raise();
@@ -38,7 +38,8 @@ frmImportStatus* frmImportStatus::showStatus()
 
 frmImportStatus* frmImportStatus::openInstance()
 {
-    return SingleWindow<frmImportStatus>::pointer();
+    frmImportStatus* window = SingleWindow<frmImportStatus>::pointer();
+    return window != nullptr && window->isVisible() ? window : nullptr;
 }
 
 void frmImportStatus::DisplayProcedures(qint16 steps)
