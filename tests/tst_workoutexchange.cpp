@@ -271,6 +271,21 @@ private slots:
         QCOMPARE(Testing::databaseDigest(), before);
     }
 
+    void fullDrawStopsTheImport()
+    {
+        // Every number of the user's weights designs is held: the import stops, never storing number 0.
+        Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 999) "
+                                 "INSERT INTO WeightDesign (WorkOut_ID, WorkOut_TrainerNum, WorkOut_Name) "
+                                 "SELECT x, ?, 'Held ' || x FROM n"),
+                  {kOther});
+        const QByteArray before = Testing::databaseDigest();
+        const WorkoutImport::Result result =
+            imported(golden(QStringLiteral("weights.trn")), WorkoutKind::Weights, kOther);
+        QCOMPARE(static_cast<int>(result.outcome), static_cast<int>(WorkoutImport::Outcome::NumbersUsed));
+        QVERIFY(!result.message.isEmpty());
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
     void failureHalfwayStoresNothing()
     {
         Sql::exec(QStringLiteral("CREATE TRIGGER refuse_member BEFORE INSERT ON DefaultExercises "
