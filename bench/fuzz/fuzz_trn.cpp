@@ -41,10 +41,13 @@ int main(int argc, char** argv)
     const QString path = folder.filePath(QStringLiteral("fuzz.mdb"));
     Schema::create(path);
     QSqlDatabase db = Database::open(path);
+    // Every input is rolled back: the journal need not reach the disk.
     Sql::exec(QStringLiteral("PRAGMA synchronous = OFF"), {}, db);
+    Sql::exec(QStringLiteral("PRAGMA journal_mode = MEMORY"), {}, db);
     Testing::ImportChecker checker(db, 2);
     std::mt19937 random(seed);
     std::printf("seed %u, %lld inputs\n", seed, inputs);
+    std::fflush(stdout);
     QElapsedTimer clock;
     clock.start();
     for (qint64 input = 0; input < inputs; ++input) {
@@ -55,7 +58,7 @@ int main(int argc, char** argv)
             std::printf("input %lld: %s\n%s\n", input, qPrintable(fault), spoilt.toBase64().constData());
             return 1;
         }
-        if ((input + 1) % 100000 == 0) {
+        if ((input + 1) % 20000 == 0) {
             std::printf("%lld inputs, %.0f a second\n", input + 1, (input + 1) * 1000.0 / clock.elapsed());
             std::fflush(stdout);
         }

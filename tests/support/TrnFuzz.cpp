@@ -8,9 +8,7 @@
 #include "core/Database.h"
 #include "core/Scrambler.h"
 
-#include <QCryptographicHash>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace Korvane::Testing {
 namespace {
@@ -103,34 +101,18 @@ QByteArray mutate(const QByteArray& file, std::mt19937& random)
     return input;
 }
 
-ImportChecker::ImportChecker(QSqlDatabase db, qint32 user) : m_db(std::move(db)), m_user(user)
-{
-    m_before = touchedDigest(m_db);
-}
+ImportChecker::ImportChecker(QSqlDatabase db, qint32 user) : m_db(std::move(db)), m_user(user) {}
 
-QByteArray ImportChecker::touchedDigest(const QSqlDatabase& db)
+qint64 ImportChecker::changes(const QSqlDatabase& db)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const char* table :
-         {"WeightDesign", "CardioDesign", "StretchingDesign", "Workout_Notes", "SaveGroupsLoaded", "Weights_Groups",
-          "Cardio_Groups", "Stretching_Groups", "DefaultExercises", "DefaultCardio_Exercise", "DefaultStretch_Exercise",
-          "DefaultCardio_Options", "DefaultStretch_Part"}) {
-        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)), {}, db);
-        const int columns = rows.record().count();
-        while (rows.next()) {
-            for (int column = 0; column < columns; ++column) {
-                hash.addData(rows.value(column).toString().toUtf8() + '\x1f');
-            }
-            hash.addData("\x1e");
-        }
-        hash.addData(table);
-    }
-    return hash.result();
+    // Every row inserted, updated or deleted on the connection counts, also one rolled back later.
+    return Sql::scalar(QStringLiteral("SELECT total_changes()"), {}, db).toLongLong();
 }
 
 QString ImportChecker::check(const QByteArray& input, WorkoutKind kind)
 {
     Transaction rolledBack(m_db);
+    const qint64 before = changes(m_db);
     Silent progress;
     WorkoutImport::Result result{};
     try {
@@ -143,7 +125,7 @@ QString ImportChecker::check(const QByteArray& input, WorkoutKind kind)
         if (result.message.isEmpty()) {
             return QStringLiteral("refused without a message");
         }
-        return touchedDigest(m_db) == m_before ? QString() : QStringLiteral("a refusal changed the tables");
+        return changes(m_db) == before ? QString() : QStringLiteral("a refusal changed the database");
     }
     ++m_imported;
     const QStringList lines = TrainingFile::plainLines(input);

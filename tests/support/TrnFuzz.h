@@ -44,8 +44,7 @@ private:
 QByteArray mutate(const QByteArray& file, std::mt19937& random);
 
 // Imports inputs for one user, each inside a transaction that is rolled back after it, and checks
-// each: either its whole workout was stored, or it was refused with a message and the tables an
-// import touches are as they were.
+// each: either its whole workout was stored, or it was refused with a message and nothing written.
 class ImportChecker
 {
 public:
@@ -57,14 +56,13 @@ public:
     int imported() const { return m_imported; }
     int refused() const { return m_refused; }
 
-    // The rows of every table an import writes, as one digest.
-    static QByteArray touchedDigest(const QSqlDatabase& db);
+    // How many rows the connection has written so far.
+    static qint64 changes(const QSqlDatabase& db);
 
 private:
     QSqlDatabase m_db;
     qint32 m_user;
     DesignNumbers m_numbers;
-    QByteArray m_before;
     int m_imported = 0;
     int m_refused = 0;
 };
