@@ -78,6 +78,11 @@ WorkoutImport::Result WorkoutImport::run(const QByteArray& content, WorkoutKind 
     const QVariantList head{user, *id, names.type, names.program, names.workout};
     const WorkoutKey noteKey{user, names, {}, {}};
     const ValueList* values = TrainingFile::valueLineList(kind);
+    // The library's tables are filled from lists gathered in the file's order: each is read once.
+    QStringList groups;
+    QList<QPair<QString, QString>> members;
+    QStringList listValues;
+    std::optional<QString> note;
     Transaction transaction(m_db);
     WorkoutRows::Writer rows = designs.writer({table.user, table.id, table.type, table.program, table.name});
     for (const QString& line : lines) {
@@ -90,33 +95,40 @@ WorkoutImport::Result WorkoutImport::run(const QByteArray& content, WorkoutKind 
         case TrainingFile::Exercise:
             rows.write(head, fields.mid(1), storedCell);
             break;
-        case TrainingFile::Group: {
-            const ExerciseGroups::AddResult group = ExerciseGroups::add(m_db, kind, user, at(1));
-            if (group.outcome != ExerciseGroups::Added::Blank) {
-                designs.addLoadedGroup(user, names, group.name);
-            }
+        case TrainingFile::Group:
+            groups << at(1);
             break;
-        }
         case TrainingFile::Member:
-            GroupExercises::add(m_db, kind, user, at(1), at(2));
+            members.append({at(1), at(2)});
             break;
         case TrainingFile::Value:
-            if (values != nullptr) {
-                ValueLists::add(m_db, *values, user, at(1));
-            }
+            listValues << at(1);
             break;
-        case TrainingFile::Note: {
-            // The workout's note of this kind: one stored for every kind stays the others'.
-            const std::optional<qint64> note = designs.noteRow(noteKey);
-            if (note && !designs.noteOfNoKind(*note)) {
-                designs.setNoteText(*note, at(4));
-            } else {
-                designs.insertNote(noteKey, at(4));
-            }
+        case TrainingFile::Note:
+            note = at(4);
             break;
-        }
         default:
             break; // a line of no kind is passed over
+        }
+    }
+    for (const QString& group : ExerciseGroups::addMissing(m_db, kind, user, groups)) {
+        if (!group.isEmpty()) {
+            designs.addLoadedGroup(user, names, group);
+        }
+    }
+    GroupExercises::addMissing(m_db, kind, user, members);
+    if (values != nullptr) {
+        for (const QString& value : listValues) {
+            ValueLists::add(m_db, *values, user, value);
+        }
+    }
+    if (note) {
+        // The workout's note of this kind: one stored for every kind stays the others'.
+        const std::optional<qint64> row = designs.noteRow(noteKey);
+        if (row && !designs.noteOfNoKind(*row)) {
+            designs.setNoteText(*row, *note);
+        } else {
+            designs.insertNote(noteKey, *note);
         }
     }
     progress.step(30);
