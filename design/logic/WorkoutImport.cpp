@@ -5,7 +5,7 @@
 #include "logic/ExerciseGroups.h"
 #include "logic/GridTables.h"
 #include "logic/GroupExercises.h"
-#include "logic/ValueLists.h"
+#include "logic/ValueListAdds.h"
 #include "logic/WorkoutRows.h"
 
 #include "core/Database.h"
@@ -118,9 +118,7 @@ WorkoutImport::Result WorkoutImport::run(const QByteArray& content, WorkoutKind 
     }
     GroupExercises::addMissing(m_db, kind, user, members);
     if (values != nullptr) {
-        for (const QString& value : listValues) {
-            ValueLists::add(m_db, *values, user, value);
-        }
+        ValueLists::addMissing(m_db, *values, user, listValues);
     }
     if (note) {
         // The workout's note of this kind: one stored for every kind stays the others'.
