@@ -2,6 +2,7 @@
 #include "ComponentLibrary.h"
 #include "DesignClasses.h"
 #include "SaveAsWindow.h"
+#include "WorkoutFiles.h"
 #include "core/Components.h"
 
 namespace {
@@ -10,6 +11,7 @@ void prepare()
 {
     Korvane::CommonGui::prepareComponentLibrary(Korvane::DeliverableKind::ProgramDesign);
     Korvane::SaveAsWindow::install();
+    Korvane::WorkoutFiles::installDesignCommands();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // saves a picture of a window (the main window by default; the names are those compared below), to
 // check its layout on a real X server (see scripts/screenshot-main.sh).
 #include "DesignerWindow.h"
+#include "FileChooser.h"
 #include "GridOfKind.h"
 #include "SaveAsWindow.h"
 #include "WorkoutGrid.h"
@@ -22,16 +23,20 @@
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
+#include "frmExportWorkout.h"
 #include "frmFindImage.h"
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
 #include "frmGroupsEntry.h"
+#include "frmImportStatus.h"
+#include "frmImportWorkout.h"
 #include "frmLoadGroup.h"
 #include "frmStretchingGrid.h"
 #include "history/frmRurHistory.h"
 #include "history/frmRurOptions.h"
 #include "history/frmViewProfiles.h"
 #include "logic/DesignerVariants.h"
+#include "logic/TrainingFile.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
@@ -620,6 +625,36 @@ int main(int argc, char* argv[])
                 window = results->filterWindow();
                 window->findChild<QRadioButton*>(QStringLiteral("optTime_5"))->click();
             }
+        }
+    } else if (which == QLatin1String("export") || which == QLatin1String("import") ||
+               which == QLatin1String("workoutstatus")) {
+        // A design of long names in the export window, a training file of it chosen in the import
+        // window, or the progress halfway.
+        const QString type = QStringLiteral("Health / Fitness Program");
+        const QString program = QStringLiteral("Spring Strength O'Brien");
+        const QString workout = QStringLiteral("Jambes & Fessiers Lourds");
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("Jambes et Fessiers.trn"));
+        main->hide();
+        if (which == QLatin1String("export")) {
+            frmExportWorkout* exporting = frmExportWorkout::instance();
+            exporting->PassValues(type, program, workout, QStringLiteral("Weights"));
+            FileChooser::setNextFileName(file);
+            exporting->cmdExportLookup_Click();
+            window = exporting;
+        } else if (which == QLatin1String("import")) {
+            QFile training(file);
+            training.open(QIODevice::WriteOnly);
+            training.write(TrainingFile::storedLine({"1", "Weights", type, program, workout}) +
+                           TrainingFile::storedLine({"2", "Barbell Back Squat", "3", "8", "100", "", "0", "80"}));
+            training.close();
+            frmImportWorkout* importing = frmImportWorkout::PassProgramCategory(QStringLiteral("Weights"));
+            FileChooser::setNextFileName(file);
+            importing->cmdImportLookup_Click();
+            window = importing;
+        } else {
+            frmImportStatus* status = frmImportStatus::showStatus();
+            status->DisplayProcedures(50);
+            window = status;
         }
     } else if (which == QLatin1String("finder")) {
         // Eight logged weights workouts of four rows each, under long names, in the mode asked for.

@@ -22,10 +22,13 @@
 #include "frmExcersiseGroup.h"
 #include "frmExerciseGroups.h"
 #include "frmExersiseGrid.h"
+#include "frmExportWorkout.h"
 #include "frmFindImage.h"
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
 #include "frmGroupsEntry.h"
+#include "frmImportStatus.h"
+#include "frmImportWorkout.h"
 #include "frmLoadGroup.h"
 #include "frmMessageBox.h"
 #include "frmStatus.h"
@@ -223,6 +226,19 @@ void everyWindowRows()
         [] { return new frmErrorForm; });
     row("message box", {}, [] { return new frmMessageBox; });
     row("progress", {"lblWait"}, [] { return new frmStatus; });
+    const QStringList workoutFile{status, "lblWorkOutType", "lblProgramName", "lblWorkOutName"};
+    row("export workout", workoutFile, [] {
+        Deliverable::setKind(DeliverableKind::ProgramDesign);
+        frmExportWorkout* window = frmExportWorkout::instance();
+        window->PassValues(QStringLiteral("Strength"), QStringLiteral("Spring"), QStringLiteral("Day A"),
+                           QStringLiteral("Weights"));
+        return window;
+    });
+    row("import workout", {status}, [] {
+        Deliverable::setKind(DeliverableKind::ProgramDesign);
+        return frmImportWorkout::PassProgramCategory(QStringLiteral("Weights"));
+    });
+    row("workout file progress", {"Label1"}, [] { return frmImportStatus::showStatus(); });
 }
 
 } // namespace Korvane::Testing

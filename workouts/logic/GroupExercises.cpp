@@ -4,6 +4,7 @@
 
 #include "core/Database.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace Korvane::GroupExercises {
@@ -107,6 +108,33 @@ bool remove(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QString
                                                         {{tables.exerciseName, name}, {tables.exerciseGroup, group}});
     StoredNames::deleteRows(db, tables.exerciseTable, rows.mid(0, 1));
     return !rows.isEmpty();
+}
+
+void addMissing(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QList<QPair<QString, QString>>& typed)
+{
+    const KindTables& tables = tablesOf(kind);
+    const auto keyOf = [](const QString& group, const QString& name) {
+        return StoredNames::key(group.trimmed()) + QChar(0x1f) + StoredNames::key(name);
+    };
+    QSet<QString> present;
+    QSqlQuery rows =
+        Sql::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                      .arg(StoredNames::quoted(tables.exerciseGroup), StoredNames::quoted(tables.exerciseName),
+                           StoredNames::quoted(tables.exerciseTable), StoredNames::quoted(tables.exerciseOwner)),
+                  {user}, db);
+    while (rows.next()) {
+        present.insert(keyOf(StoredNames::listed(rows.value(0)), StoredNames::listed(rows.value(1))));
+    }
+    StoredNames::Inserter insert(db, tables.exerciseTable,
+                                 {tables.exerciseName, tables.exerciseGroup, tables.exerciseOwner});
+    for (const auto& [group, text] : typed) {
+        const QString name = StoredNames::stored(text, NameWidth);
+        if (name.isEmpty() || group.trimmed().isEmpty() || present.contains(keyOf(group, name))) {
+            continue;
+        }
+        insert.add({name, group.trimmed(), user});
+        present.insert(keyOf(group, name));
+    }
 }
 
 } // namespace Korvane::GroupExercises

@@ -2,6 +2,8 @@
 
 #include "WorkoutKind.h"
 
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -51,6 +53,9 @@ AddResult add(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QStri
 
 // Stores a row of the name under the group, both exactly as given.
 void insert(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QString& group, const QString& name);
+// Adds each exercise (group, then name) the user's group does not hold yet, as add() would, reading
+// the user's exercises once.
+void addMissing(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QList<QPair<QString, QString>>& typed);
 
 // Deletes one of the user's rows of the group whose exercise is listed as the name; false when no
 // row holds it.

@@ -257,6 +257,18 @@ bool WorkoutRows::any(const RowMatch& match) const
         .isValid();
 }
 
+QList<QVariantList> WorkoutRows::cells(const RowMatch& match) const
+{
+    QStringList columns;
+    for (const char* column : m_table.exerciseColumns) {
+        columns << quoted(column);
+    }
+    const Condition condition = conditionOf(m_table, match);
+    return valuesOf(Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                  .arg(joined(columns), quoted(m_table.table), condition.sql(), quoted(m_table.order)),
+                              condition.values, m_db));
+}
+
 int WorkoutRows::remove(const RowMatch& match) const
 {
     const Condition condition = conditionOf(m_table, match);
@@ -739,14 +751,7 @@ std::optional<QPair<QVariant, QVariant>> DesignRows::first(qint32 user, const Wo
 
 QList<QVariantList> DesignRows::cellsNamed(qint32 user, const WorkoutNames& names) const
 {
-    QStringList columns;
-    for (const char* column : m_table.exerciseColumns) {
-        columns << quoted(column);
-    }
-    const Condition condition = conditionOf(m_table, RowMatch::named(user, names));
-    return valuesOf(Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                                  .arg(joined(columns), quoted(m_table.table), condition.sql(), quoted(m_table.order)),
-                              condition.values, m_db));
+    return cells(RowMatch::named(user, names));
 }
 
 QSet<qint32> DesignRows::heldNumbers(qint32 user) const

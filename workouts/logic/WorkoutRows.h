@@ -175,6 +175,8 @@ public:
     // one stored first.
     FoundRows read(const RowMatch& match) const;
     bool any(const RowMatch& match) const;
+    // The exercise cells of every row the match finds, as stored, in the order stored.
+    QList<QVariantList> cells(const RowMatch& match) const;
     // Deletes the rows of the match; the number deleted.
     int remove(const RowMatch& match) const;
 
