@@ -5,7 +5,7 @@
 #include "logic/ExerciseGroups.h"
 #include "logic/GridTables.h"
 #include "logic/GroupExercises.h"
-#include "logic/ValueListAdds.h"
+#include "logic/ValueLists.h"
 #include "logic/WorkoutRows.h"
 
 #include "core/Database.h"

@@ -1,5 +1,4 @@
 #include "ValueLists.h"
-#include "ValueListAdds.h"
 
 #include "StoredNames.h"
 #include "core/Deliverable.h"
