@@ -19,7 +19,9 @@ class frmViewProfiles : public QMainWindow
 
 public:
     static constexpr int HelpContentsId = 1001;
-    static constexpr int HelpContextId = 1021;
+    // The profile data have no topic of their own: the history topic describes them (1021 is the
+    // estimates topic).
+    static constexpr int HelpContextId = 1001;
 
     explicit frmViewProfiles(QWidget* parent = nullptr);
     ~frmViewProfiles() override;
