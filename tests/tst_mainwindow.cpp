@@ -332,7 +332,7 @@ private slots:
 
     void commandsWithoutTheirWindowsAreDisabled()
     {
-        QVERIFY(!m_window->command(QStringLiteral("mnuWizard"))->isEnabled());
+        QVERIFY(!m_window->command(QStringLiteral("mnuWorkoutFilter"))->isEnabled());
         QVERIFY(m_window->command(QStringLiteral("mnuTips"))->isEnabled());
         QVERIFY(m_window->command(QStringLiteral("mnuWeightsEntry"))->isEnabled());
     }

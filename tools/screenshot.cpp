@@ -29,6 +29,7 @@
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
+#include "shell/WizardOpener.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
@@ -39,6 +40,7 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "wizard/frmAppWizard.h"
 #include "worksheets/frmTestingEntry.h"
 
 #include "PromptDialogs.h"
@@ -287,6 +289,14 @@ int main(int argc, char* argv[])
     g().gstrLastName = QStringLiteral("Lee");
     g().gstrDatabaseLoc = path;
 
+    // The wizard's pictures show the design and entry buttons as the installed program has them.
+    if (which.startsWith(QLatin1String("wizard-"))) {
+        for (const auto& [className, library] : {std::pair{"JVQDES.clsProgramDesign", "/libJVQDes.so"},
+                                                 std::pair{"JVQENT.clsExersiseEntry", "/libJVQEnt.so"}}) {
+            IniFile::setValue(Components::registryPath(folder.path()), QStringLiteral("Classes"),
+                              QLatin1String(className), QStringLiteral(KORVANE_PROGRAM_DIR) + QLatin1String(library));
+        }
+    }
     frmMain* main = frmMain::instance();
     main->RelogonUser();
     main->PopulateCalendar();
@@ -504,6 +514,12 @@ int main(int argc, char* argv[])
         } else if (which == QLatin1String("scheduledlist")) {
             window = frmFindScheduledWorkout::EditScheduledWorkouts(QStringLiteral("All Weights"), 7);
         }
+    } else if (which.startsWith(QLatin1String("wizard-"))) {
+        // "wizard-1" to "wizard-9": the wizard resumed at that step.
+        Sql::exec(QStringLiteral("INSERT INTO Parq (Parq_TraineeId) VALUES (7)"));
+        Sql::exec(QStringLiteral("INSERT INTO App_Wizard (Wizard_UserId, Wizard_Saved_Point) VALUES (7, ?)"),
+                  {which.mid(7).toInt()});
+        window = openWizard(main);
     } else if (which == QLatin1String("finder")) {
         // Eight logged weights workouts of four rows each, under long names, in the mode asked for.
         const QStringList workouts{"Lower Body Power Day", "Upper Body Hypertrophy", "Full Body Circuit"};

@@ -43,6 +43,7 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "wizard/frmAppWizard.h"
 #include "worksheets/frmTestingEntry.h"
 
 #include "core/Deliverable.h"
@@ -83,6 +84,7 @@ void everyWindowRows()
     row("login", {"Label1"}, [] { return new frmLogin; });
     row("disclaimer", {}, [] { return new vadOdaZevizaradu; });
     row("tips", {"lblTipText"}, [] { return new frmTip; });
+    row("program wizard", {}, [] { return new frmAppWizard(WizardHost{}); });
     row("new user", {status}, [] { return new frmTraineeEntry(QStringLiteral("dana"), QStringLiteral("pw")); });
     row("edit user", {status}, [] { return frmTraineeEdit::showEditor(); });
     row("set password", {"lblTrainerNum", "lblName", status}, [] { return new frmSetPassword; });
