@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace Korvane {
@@ -138,6 +139,7 @@ void frmAppWizard::buildPages()
         }
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
+        QPushButton* lastButton = nullptr;
         for (const Wizard::PageButton& definition : Wizard::pageButtons()) {
             if (definition.page != index) {
                 continue;
@@ -158,6 +160,13 @@ void frmAppWizard::buildPages()
             }
             connect(button, &QPushButton::clicked, this, [this, &definition] { pressPageButton(definition); });
             buttons->addWidget(button);
+            lastButton = button;
+        }
+        // A page with one button keeps it in the middle of the three places.
+        if (lastButton != nullptr && buttons->count() == 2) {
+            buttons->addSpacing(lastButton->sizeHint().width() + page->style()->layoutSpacing(QSizePolicy::PushButton,
+                                                                                              QSizePolicy::PushButton,
+                                                                                              Qt::Horizontal));
         }
         column->addLayout(buttons);
         grid->addLayout(column, 0, 1);
