@@ -1,6 +1,8 @@
 // The entry points of the program-design library.
 #include "ComponentLibrary.h"
 #include "DesignClasses.h"
+#include "SaveAsWindow.h"
+#include "WorkoutFiles.h"
 #include "core/Components.h"
 
 namespace {
@@ -8,6 +10,8 @@ namespace {
 void prepare()
 {
     Korvane::CommonGui::prepareComponentLibrary(Korvane::DeliverableKind::ProgramDesign);
+    Korvane::SaveAsWindow::install();
+    Korvane::WorkoutFiles::installDesignCommands();
 }
 
 } // namespace

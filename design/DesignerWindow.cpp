@@ -1,6 +1,7 @@
 #include "DesignerWindow.h"
 #include "ui_DesignerWindow.h"
 
+#include "TrainingTypeOptions.h"
 #include "frmCardioGrid.h"
 #include "frmExcersiseGroup.h"
 #include "frmExersiseGrid.h"
@@ -36,9 +37,6 @@ const QString kCaption = QStringLiteral("Korvane");
 const QString kCreate = QStringLiteral("Create a new workout or edit a existing one. ");
 const QString kSelectType =
     QStringLiteral("Please select a 'Type'of training and enter a 'Program Name' and 'Workout Name'...");
-const QString kAllNumbersHeld =
-    QStringLiteral("All 999 design numbers of this kind of workout are in use. Please delete a design you no longer "
-                   "need before you create a new one.");
 
 // The list's tab stops, and where its columns stand before a line shows them (dialog units).
 const QList<int> kTabStops{100, 225};
@@ -129,29 +127,9 @@ DesignerWindow::~DesignerWindow() = default;
 
 void DesignerWindow::buildOptions()
 {
-    auto* grid = qobject_cast<QGridLayout*>(m_ui->Frame7->layout());
-    m_optionGroup = new QButtonGroup(this);
-    const int count = static_cast<int>(m_variant.options.size());
-    const int rows = (count + 1) / 2;
-    for (int index = 0; index < count; ++index) {
-        const TrainingTypeOption& option = m_variant.options.at(static_cast<std::size_t>(index));
-        auto* button = new QRadioButton(QLatin1String(option.caption), m_ui->Frame7);
-        button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(m_variant.optionArray)).arg(index));
-        button->setWhatsThis(option.type != nullptr
-                                 ? tr("Makes the design's training type \"%1\".").arg(QLatin1String(option.type))
-                                 : tr("Makes the design's training type the name typed in the box beside it."));
-        m_optionGroup->addButton(button, index);
-        grid->addWidget(button, index % rows, index / rows);
-        m_options << button;
-    }
-    grid->removeWidget(m_ui->txtWorkOutTypeDef);
-    grid->addWidget(m_ui->txtWorkOutTypeDef, rows - 1, 2);
-    grid->setColumnStretch(3, 1);
-    connect(m_optionGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked) {
-            optWorkOutType_Click(index);
-        }
-    });
+    m_options = addTrainingTypeOptions(m_ui->Frame7, m_ui->txtWorkOutTypeDef, m_variant, QStringLiteral("design"),
+                                       [this](int index) { optWorkOutType_Click(index); });
+    m_optionGroup = m_options.constFirst()->group();
 }
 
 void DesignerWindow::buildMenus()
@@ -403,7 +381,7 @@ bool DesignerWindow::GenerateWorkOutId()
         const QSet<qint32> held = frame.step([&] { return store().heldNumbers(m_user); });
         const std::optional<qint32> number = m_numbers.next(held);
         if (!number) {
-            frmMessageBox::DisplayMessage(kAllNumbersHeld, kCaption);
+            frmMessageBox::DisplayMessage(DesignNumbers::allHeldMessage(), kCaption);
             return;
         }
         idBox()->setText(QString::number(*number));

@@ -186,6 +186,7 @@ private slots:
         row("mnuBackup", "Backup / Restore   ", K(Qt::SHIFT | Qt::Key_F4));
         row("mnuWizard", "Program Wizard");
         row("mnuTips", "Program Tips");
+        row("mnuHistoryOptions", "History Options");
         row("mnuStretchingGroup", "Stretching");
         row("mnuCardioGroup", "Cardio");
         row("mnuWeightsGroup", "Weights");
@@ -224,6 +225,7 @@ private slots:
         row("mnuTargetHeart", "Cardio Target H/R", K(Qt::CTRL | Qt::Key_F3));
         row("mnuKarvonen", "Heart Rate Reserve", K(Qt::CTRL | Qt::Key_F4));
         row("mnuActivityLogs", "Activity Log ", K(Qt::CTRL | Qt::Key_F5));
+        row("mnuHistory", "History");
         row("mnuRurTour", "Korvane Tutorial");
         row("mnuPacewellWeb", "Korvane Web Site");
         row("mnuHelpContents", "Help Contents", K(Qt::CTRL | Qt::Key_H));
@@ -330,9 +332,9 @@ private slots:
         QVERIFY(window->findChild<QRadioButton*>(panel)->isChecked());
     }
 
-    void commandsWithoutTheirWindowsAreDisabled()
+    void everyCommandHasItsWindow()
     {
-        QVERIFY(!m_window->command(QStringLiteral("mnuWorkoutFilter"))->isEnabled());
+        QVERIFY(m_window->command(QStringLiteral("mnuWizard"))->isEnabled());
         QVERIFY(m_window->command(QStringLiteral("mnuTips"))->isEnabled());
         QVERIFY(m_window->command(QStringLiteral("mnuWeightsEntry"))->isEnabled());
     }

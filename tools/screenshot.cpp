@@ -2,7 +2,9 @@
 // saves a picture of a window (the main window by default; the names are those compared below), to
 // check its layout on a real X server (see scripts/screenshot-main.sh).
 #include "DesignerWindow.h"
+#include "FileChooser.h"
 #include "GridOfKind.h"
+#include "SaveAsWindow.h"
 #include "WorkoutGrid.h"
 #include "YesNoPair.h"
 #include "activity/frmActivityGroups.h"
@@ -21,11 +23,20 @@
 #include "fitness/frmRurMeasurments.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
+#include "frmExportWorkout.h"
+#include "frmFindImage.h"
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
+#include "frmGroupsEntry.h"
+#include "frmImportStatus.h"
+#include "frmImportWorkout.h"
 #include "frmLoadGroup.h"
 #include "frmStretchingGrid.h"
+#include "history/frmRurHistory.h"
+#include "history/frmRurOptions.h"
+#include "history/frmViewProfiles.h"
 #include "logic/DesignerVariants.h"
+#include "logic/TrainingFile.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
@@ -41,7 +52,13 @@
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
 #include "wizard/frmAppWizard.h"
+#include "worksheets/frmCalendarLookup.h"
+#include "worksheets/frmExerciseResults.h"
+#include "worksheets/frmFilter.h"
+#include "worksheets/frmReportOptions.h"
 #include "worksheets/frmTestingEntry.h"
+#include "worksheets/frmWorkOutSchedule.h"
+#include "worksheets/frmWorkoutLookup.h"
 
 #include "PromptDialogs.h"
 #include "core/Components.h"
@@ -50,19 +67,24 @@
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "core/SignIn.h"
+#include "logic/ExerciseGroups.h"
+#include "logic/LoadedGroups.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
 #include "users/logic/Provisioning.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -320,6 +342,58 @@ int main(int argc, char* argv[])
         window = frmTraineeEdit::showEditor();
     } else if (which == QLatin1String("measurements")) {
         window = frmRurMeasurments::showMeasurements();
+    } else if (which == QLatin1String("profiles")) {
+        // Date Range chosen, with a profile picked.
+        frmViewProfiles* viewer = frmViewProfiles::showWindow();
+        viewer->findChild<QRadioButton*>(QStringLiteral("optDateRange_0"))->click();
+        viewer->findChild<QComboBox*>(QStringLiteral("cboProfile"))->setCurrentIndex(0);
+        window = viewer;
+    } else if (which == QLatin1String("history")) {
+        window =
+            frmRurHistory::LoadSelectedProfile(app.arguments().value(3, QStringLiteral("All History")), {}, {}, false);
+    } else if (which == QLatin1String("imagemanager")) {
+        // Ann's first weights exercise with a picture and notes, in edit mode.
+        const QStringList first = {Sql::scalar(QStringLiteral("SELECT Exercise FROM DefaultExercises WHERE "
+                                                              "Exercise_TrainerNum = 7 ORDER BY rowid"))
+                                       .toString(),
+                                   Sql::scalar(QStringLiteral("SELECT Exercise_Group FROM DefaultExercises WHERE "
+                                                              "Exercise_TrainerNum = 7 ORDER BY rowid"))
+                                       .toString()};
+        QImage picture(640, 400, QImage::Format_RGB32);
+        picture.fill(QColor(70, 110, 160));
+        QPainter painter(&picture);
+        painter.fillRect(QRect(200, 80, 240, 240), QColor(240, 200, 80));
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "BMP");
+        Sql::exec(QStringLiteral("UPDATE DefaultExercises SET Exercise_Picture = ?, Exercise_Notes = ? WHERE "
+                                 "Exercise_TrainerNum = 7 AND Exercise = ?"),
+                  {bytes, QStringLiteral("Keep the back flat and the elbows close to the body."), first.at(0)});
+        window = frmFindImage::PassEditVariables(nullptr, first.at(0), first.at(1), QStringLiteral("Weights"),
+                                                 QStringLiteral("Edit"));
+    } else if (which == QLatin1String("groupsentry")) {
+        // A weights workout loading two of Ann's groups, the first chosen.
+        const QStringList groups = ExerciseGroups::names(db, WorkoutKind::Weights, 7).mid(0, 2);
+        const WorkoutNames workout{QStringLiteral("Spring Strength"), QStringLiteral("Hypertrophy"),
+                                   QStringLiteral("Upper Body")};
+        LoadedGroups::save(db, WorkoutKind::Weights, 7, workout, groups);
+        gw().gstrWorkoutCategory = QStringLiteral("Weights");
+        gw().setNamesOf(WorkoutKind::Weights, workout);
+        frmGroupsEntry* entry = frmGroupsEntry::showWindow(nullptr);
+        entry->cboGetGroup_Click(0);
+        window = entry;
+    } else if (which == QLatin1String("profilemanager") || which == QLatin1String("addprofile")) {
+        // The first of Ann's profiles picked.
+        frmRurOptions* manager = frmRurOptions::showWindow(main);
+        manager->findChild<QComboBox*>(QStringLiteral("cboProfile"))->setCurrentIndex(0);
+        manager->cboProfile_Click(0);
+        window = manager;
+        if (which == QLatin1String("addprofile")) {
+            manager->cmdAdd_Click();
+            window = manager->addWindow();
+        }
     } else if (which == QLatin1String("lookup")) {
         window = frmFindTestsEntered::LoadRecords(app.arguments().value(3, QStringLiteral("WmDelete3PointA")));
     } else if (which == QLatin1String("parq")) {
@@ -440,6 +514,13 @@ int main(int argc, char* argv[])
                            "Report_BodyWeight, Report_Weights_Log) VALUES (7, 'Data Entry WorkSheets', 1, 1, 1)"));
         window = frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"),
                                                       QStringLiteral("crTestEntry"), 7, true);
+    } else if (which == QLatin1String("workoutsheet")) {
+        window = frmReportOptions::SelectReportOptions(QStringLiteral("WorkOuts"), QStringLiteral("crWorkOutSheet"), 7,
+                                                       true);
+    } else if (which == QLatin1String("scheduleprint") || which == QLatin1String("completedprint")) {
+        window = frmWorkOutSchedule::SelectReportOptions(
+            which == QLatin1String("scheduleprint") ? QStringLiteral("Schedule") : QStringLiteral("EnteredWorkouts"),
+            QString(), 7, true);
     } else if (which == QLatin1String("testingreports") || which == QLatin1String("reportviewer")) {
         // The report as last saved: a range, chart and details, a fixed axis, HRR: the cardio target
         // report's options, or the body weight report shown in the report viewer, its weights and their
@@ -485,9 +566,18 @@ int main(int argc, char* argv[])
         window = bodyWeight;
     } else if (which == QLatin1String("exercises")) {
         window = frmGroupExercises::showWindow(main, QStringLiteral("Weights"), true);
-    } else if (which.startsWith(QLatin1String("designer-"))) {
-        const QString word = which.mid(9);
-        window = showDesigner(kindFromWord(word.left(1).toUpper() + word.mid(1)).value_or(WorkoutKind::Weights), path);
+    } else if (which.startsWith(QLatin1String("designer-")) || which.startsWith(QLatin1String("saveas-"))) {
+        // A designer, or the Save As it opens for the design chosen in it.
+        const QString word = which.section(QLatin1Char('-'), 1);
+        const WorkoutKind kind = kindFromWord(word.left(1).toUpper() + word.mid(1)).value_or(WorkoutKind::Weights);
+        auto* designer = static_cast<DesignerWindow*>(showDesigner(kind, path));
+        window = designer;
+        if (which.startsWith(QLatin1String("saveas-"))) {
+            SaveAsWindow::install();
+            designer->mnuSaveAs_Click();
+            const WorkoutNames names = gw().namesOf(kind);
+            window = SaveAsWindow::PassWorkout(kind, names.type, names.program, names.workout);
+        }
     } else if (const std::optional<GridPicture> picture = gridPicture(which)) {
         window = showGridPicture(*picture, path, today);
     } else if (which.startsWith(QLatin1String("schedul"))) {
@@ -520,6 +610,68 @@ int main(int argc, char* argv[])
         Sql::exec(QStringLiteral("INSERT INTO App_Wizard (Wizard_UserId, Wizard_Saved_Point) VALUES (7, ?)"),
                   {which.mid(7).toInt()});
         window = openWizard(main);
+    } else if (which.startsWith(QLatin1String("completed")) || which == QLatin1String("workoutsbydate")) {
+        // Completed workouts of the three kinds on three days, under long names, and the same scheduled
+        // today: the list ("completed"), its filter ("completedfilter"), the picker ("completedpicker")
+        // and the day's scheduled workouts ("workoutsbydate").
+        for (int day = 0; day < 3; ++day) {
+            const QString date = today.addDays(-day).toString(Qt::ISODate);
+            for (const char* table : {"ExersiseLog (Exersise_TraineeID, Exersise_Date, Exersise_Time, "
+                                      "Exersise_WorkOutType, Exersise_ProgramName, Exersise_WorkOutName, "
+                                      "Exersise_Name)",
+                                      "CardioLog (Cardio_TraineeID, Cardio_Date, Cardio_Time, Cardio_Type, "
+                                      "Cardio_ProgramName, Cardio_WorkOutName, Cardio_Name)",
+                                      "WorkOutSchedule (Schedule_TraineeID, Schedule_Date, Schedule_Time, "
+                                      "Schedule_Type, Schedule_Program, Schedule_Name, Schedule_Exersise)"}) {
+                Sql::exec(QStringLiteral("INSERT INTO %1 VALUES (7, ?, ?, 'Hypertrophy Strength', "
+                                         "'Spring Base Building 2024', 'Upper Body Hypertrophy', 'Squat')")
+                              .arg(QLatin1String(table)),
+                          {date, day % 2 == 0 ? QStringLiteral("06:30:00") : QStringLiteral("18:45:00")});
+            }
+        }
+        if (which == QLatin1String("completedpicker")) {
+            window = frmWorkoutLookup::LoadRecords(QStringLiteral("Weights"), {}, {});
+        } else if (which == QLatin1String("workoutsbydate")) {
+            window = frmCalendarLookup::LoadCalendar(today, [](const QString&, const QString&) {});
+        } else {
+            frmExerciseResults* results = frmExerciseResults::showWindow(main);
+            window = results;
+            if (which == QLatin1String("completedfilter")) {
+                results->findChild<QAction*>(QStringLiteral("mnuByAll"))->trigger();
+                window = results->filterWindow();
+                window->findChild<QRadioButton*>(QStringLiteral("optTime_5"))->click();
+            }
+        }
+    } else if (which == QLatin1String("export") || which == QLatin1String("import") ||
+               which == QLatin1String("workoutstatus")) {
+        // A design of long names in the export window, a training file of it chosen in the import
+        // window, or the progress halfway.
+        const QString type = QStringLiteral("Health / Fitness Program");
+        const QString program = QStringLiteral("Spring Strength O'Brien");
+        const QString workout = QStringLiteral("Jambes & Fessiers Lourds");
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("Jambes et Fessiers.trn"));
+        main->hide();
+        if (which == QLatin1String("export")) {
+            frmExportWorkout* exporting = frmExportWorkout::instance();
+            exporting->PassValues(type, program, workout, QStringLiteral("Weights"));
+            FileChooser::setNextFileName(file);
+            exporting->cmdExportLookup_Click();
+            window = exporting;
+        } else if (which == QLatin1String("import")) {
+            QFile training(file);
+            training.open(QIODevice::WriteOnly);
+            training.write(TrainingFile::storedLine({"1", "Weights", type, program, workout}) +
+                           TrainingFile::storedLine({"2", "Barbell Back Squat", "3", "8", "100", "", "0", "80"}));
+            training.close();
+            frmImportWorkout* importing = frmImportWorkout::PassProgramCategory(QStringLiteral("Weights"));
+            FileChooser::setNextFileName(file);
+            importing->cmdImportLookup_Click();
+            window = importing;
+        } else {
+            frmImportStatus* status = frmImportStatus::showStatus();
+            status->DisplayProcedures(50);
+            window = status;
+        }
     } else if (which == QLatin1String("finder")) {
         // Eight logged weights workouts of four rows each, under long names, in the mode asked for.
         const QStringList workouts{"Lower Body Power Day", "Upper Body Hypertrophy", "Full Body Circuit"};

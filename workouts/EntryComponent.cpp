@@ -1,5 +1,6 @@
 // The entry points of the exercise-entry library.
 #include "ComponentLibrary.h"
+#include "WorkoutFiles.h"
 #include "clsExersiseEntry.h"
 #include "core/Components.h"
 
@@ -8,6 +9,7 @@ namespace {
 void prepare()
 {
     Korvane::CommonGui::prepareComponentLibrary(Korvane::DeliverableKind::ExerciseEntry);
+    Korvane::WorkoutFiles::installFinderExport();
 }
 
 const std::vector<Korvane::ComponentServer::ClassEntry>& classes()

@@ -9,6 +9,7 @@
 #include "frmExerciseGroups.h"
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
+#include "frmGroupsEntry.h"
 #include "logic/FinderTargets.h"
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
@@ -148,6 +149,10 @@ void GridWindow::buildMenus()
     if (m_details.deleteItem) {
         // Offered while an occurrence is loaded; it does nothing.
         m_delete = addAction(workouts, "mnuDelete", QStringLiteral("Delete"), Qt::CTRL | Qt::Key_P);
+    }
+    if (m_variant.purpose == GridPurpose::ScheduleEdit) {
+        QObject::connect(addAction(workouts, "mnuGroupsEntry", QStringLiteral("Groups Entry")), &QAction::triggered,
+                         m_c.window, [this] { mnuGroupsEntry_Click(); });
     }
     if (m_flow) {
         addClear(workouts);
@@ -569,6 +574,14 @@ void GridWindow::mnuExersises_Click()
 {
     LibraryKindWord::setGroupsAndExercises(kindWord(m_kind.kind));
     frmGroupExercises::showWindow(m_c.window, kindWord(m_kind.kind));
+}
+
+void GridWindow::mnuGroupsEntry_Click()
+{
+    // The groups entry window works on the kind and the workout this window holds.
+    gw().gstrWorkoutCategory = kindWord(m_kind.kind);
+    takeHeaderNames(headerNames());
+    frmGroupsEntry::showWindow(m_c.window);
 }
 
 void GridWindow::closing()

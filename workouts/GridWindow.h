@@ -98,6 +98,7 @@ public:
     void mnuEdit_Click();
     void mnuGroups_Click();
     void mnuExersises_Click();
+    void mnuGroupsEntry_Click();
 
     // The closing steps: the rows go, and the groups of a workout neither logged nor designed.
     void closing();

@@ -7,6 +7,8 @@
 #include "logic/GroupExercises.h"
 #include "logic/WorkoutValues.h"
 
+#include "frmFindImage.h"
+
 #include "ListTabStops.h"
 #include "SingleWindow.h"
 #include "frmMessageBox.h"
@@ -17,6 +19,8 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
 
@@ -117,6 +121,48 @@ frmGroupExercises::frmGroupExercises(QWidget* parent) : QDialog(parent), m_ui(ne
     m_ui->cboGetGroups->lineEdit()->setAcceptDrops(false);
     connect(m_ui->cboGetGroups->lineEdit(), &QLineEdit::textEdited, this, &frmGroupExercises::refuseTyping);
     connect(m_ui->cboGetGroups, &QComboBox::activated, this, &frmGroupExercises::cboGetGroups_Click);
+    if (isMainProgram()) {
+        addImageMenu();
+    }
+}
+
+void frmGroupExercises::addImageMenu()
+{
+    auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar());
+    auto* image = new QMenu(QStringLiteral("&Image"), bar);
+    image->setObjectName(QStringLiteral("mnuImage"));
+    bar->insertMenu(m_furniture->helpMenu()->menuAction(), image);
+    QAction* add = image->addAction(QStringLiteral("Add Image"));
+    add->setObjectName(QStringLiteral("mnuAddImage"));
+    connect(add, &QAction::triggered, this, [this] { openImageManager(ExerciseImages::Request::Add); });
+    QAction* edit = image->addAction(QStringLiteral("Edit Image"));
+    edit->setObjectName(QStringLiteral("mnuEditImage"));
+    connect(edit, &QAction::triggered, this, [this] { openImageManager(ExerciseImages::Request::Edit); });
+}
+
+void frmGroupExercises::openImageManager(ExerciseImages::Request request)
+{
+    const QString procedure = request == ExerciseImages::Request::Add ? QStringLiteral("mnuAddImage_Click")
+                                                                      : QStringLiteral("mnuEditImage_Click");
+    ErrorFrame frame(module(), procedure);
+    frame.run([&] {
+        const QList<QListWidgetItem*> selected = m_ui->lstWorkouts->selectedItems();
+        const QString line = selected.isEmpty() ? QString() : selected.first()->text();
+        const ExerciseImages::Answer answer = ExerciseImages::answer(request, m_kindWord, line);
+        if (!answer.message.isEmpty()) {
+            frmMessageBox::DisplayMessage(answer.message, QStringLiteral("Korvane dialogue"));
+            return;
+        }
+        if (answer.exercise.isEmpty()) {
+            return; // no kind the window knows
+        }
+        const QString group = m_ui->cboGetGroups->currentText();
+        frmFindImage* manager =
+            request == ExerciseImages::Request::Add
+                ? frmFindImage::PassVariables(this, answer.exercise, group, m_kindWord)
+                : frmFindImage::PassEditVariables(this, answer.exercise, group, m_kindWord, QStringLiteral("Edit"));
+        connect(manager, &frmFindImage::closed, this, &frmGroupExercises::LoadRecord, Qt::UniqueConnection);
+    });
 }
 
 frmGroupExercises::~frmGroupExercises() = default;
@@ -182,10 +228,7 @@ void frmGroupExercises::cboGetGroups_Click(int index)
         m_ui->lstWorkouts->clear();
         m_group = m_ui->cboGetGroups->itemText(index);
         if (const std::optional<WorkoutKind> kind = kindFromWord(m_kindWord)) {
-            const QStringList exercises = frame.step([&] {
-                return GroupExercises::names(Database::connection(), *kind, g().glngTrainerId, m_group,
-                                             GroupExercises::Order::ByName);
-            });
+            const QStringList exercises = frame.step([&] { return listLines(*kind, GroupExercises::Order::ByName); });
             m_ui->lstWorkouts->addItems(exercises);
         }
         m_furniture->setStatus(kChanged);
@@ -239,7 +282,7 @@ void frmGroupExercises::cmdDelete_Click()
                 if (!m_ui->lstWorkouts->item(index)->isSelected()) {
                     continue;
                 }
-                const QString name = m_ui->lstWorkouts->item(index)->text();
+                const QString name = GroupExercises::nameOfLine(m_ui->lstWorkouts->item(index)->text());
                 frame.step(
                     [&] { GroupExercises::remove(Database::connection(), *kind, g().glngTrainerId, m_group, name); });
                 delete m_ui->lstWorkouts->takeItem(index);
@@ -253,6 +296,14 @@ void frmGroupExercises::cmdDelete_Click()
     });
 }
 
+QStringList frmGroupExercises::listLines(WorkoutKind kind, GroupExercises::Order order) const
+{
+    // The main program marks the exercises that have a picture, for its Image menu.
+    const QSqlDatabase db = Database::connection();
+    return isMainProgram() ? GroupExercises::markedLines(db, kind, g().glngTrainerId, m_group, order)
+                           : GroupExercises::names(db, kind, g().glngTrainerId, m_group, order);
+}
+
 void frmGroupExercises::LoadRecord()
 {
     ErrorFrame frame(module(), QStringLiteral("LoadRecord"));
@@ -260,10 +311,7 @@ void frmGroupExercises::LoadRecord()
         m_furniture->setStatus(QStringLiteral("Loading records"));
         m_ui->lstWorkouts->clear();
         if (const std::optional<WorkoutKind> kind = kindFromWord(m_kindWord)) {
-            const QStringList exercises = frame.step([&] {
-                return GroupExercises::names(Database::connection(), *kind, g().glngTrainerId, m_group,
-                                             GroupExercises::Order::Stored);
-            });
+            const QStringList exercises = frame.step([&] { return listLines(*kind, GroupExercises::Order::Stored); });
             m_ui->lstWorkouts->addItems(exercises);
         }
         m_furniture->setStatus(QStringLiteral("Ready"));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LibraryWindow.h"
+#include "logic/ExerciseImages.h"
+#include "logic/GroupExercises.h"
 
 #include <QDialog>
 #include <QScopedPointer>
@@ -47,6 +49,10 @@ protected:
 
 private:
     void LoadRecord();
+    void addImageMenu();
+    // The main program's "Add Image" and "Edit Image": the image manager for the selected exercise.
+    void openImageManager(ExerciseImages::Request request);
+    QStringList listLines(WorkoutKind kind, GroupExercises::Order order) const;
     void refuseTyping();
 
     const QScopedPointer<Ui::frmGroupExercises> m_ui;

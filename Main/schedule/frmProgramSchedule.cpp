@@ -74,6 +74,19 @@ std::function<void()>& closedHandler()
     return handler;
 }
 
+std::function<void(const QDate&)>& dayLookup()
+{
+    static std::function<void(const QDate&)> lookup;
+    return lookup;
+}
+
+// Workout > Workout Sheet, then Workout > Schedule.
+std::array<std::function<void()>, 2>& sheetHandlers()
+{
+    static std::array<std::function<void()>, 2> handlers;
+    return handlers;
+}
+
 // Where the combined list's columns stand, in dialog units, and how wide it is.
 const QList<int> kTabStops{100, 200};
 const QList<int> kColumnStarts{0, 100, 200};
@@ -122,6 +135,15 @@ frmProgramSchedule::frmProgramSchedule(QWidget* parent) : QMainWindow(parent), m
         m_calendarDate = QDate(year, month, 1);
         PopulateCalendar();
     });
+    connect(m_ui->BCGCalendar1, &QCalendarWidget::selectionChanged, this, [this] {
+        const QDate picked = m_ui->BCGCalendar1->selectedDate();
+        const QDate month(picked.year(), picked.month(), 1);
+        if (month != m_pickedMonth) {
+            m_pickedMonth = month;
+        } else if (dayLookup()) {
+            dayLookup()(picked);
+        }
+    });
     Form_Load();
 }
 
@@ -150,6 +172,16 @@ void frmProgramSchedule::setClosedHandler(std::function<void()> handler)
     closedHandler() = std::move(handler);
 }
 
+void frmProgramSchedule::setDayLookup(std::function<void(const QDate&)> lookup)
+{
+    dayLookup() = std::move(lookup);
+}
+
+void frmProgramSchedule::setSheetHandlers(std::function<void()> workoutSheet, std::function<void()> schedule)
+{
+    sheetHandlers() = {std::move(workoutSheet), std::move(schedule)};
+}
+
 void frmProgramSchedule::buildMenus(QMenu* fileMenu)
 {
     QAction* close = fileMenu->actions().constFirst();
@@ -169,8 +201,20 @@ void frmProgramSchedule::buildMenus(QMenu* fileMenu)
         action->setShortcut(key);
         return action;
     };
-    // The schedule print and the workout sheet wait for their windows.
-    add(workout, "mnuSchedule", "Schedule", QKeySequence(Qt::CTRL | Qt::Key_N))->setEnabled(false);
+    // The workout sheet and the schedule print open once their handlers are given; the workout sheet
+    // follows a repaint of this window.
+    const auto sheetCommand = [this](QAction* action, std::size_t handler, bool repaintFirst) {
+        action->setEnabled(static_cast<bool>(sheetHandlers().at(handler)));
+        connect(action, &QAction::triggered, this, [this, handler, repaintFirst] {
+            if (repaintFirst) {
+                repaint();
+            }
+            if (sheetHandlers().at(handler)) {
+                sheetHandlers().at(handler)();
+            }
+        });
+    };
+    sheetCommand(add(workout, "mnuSchedule", "Schedule", QKeySequence(Qt::CTRL | Qt::Key_N)), 1, false);
     connect(add(workout, "mnuPreview", "Preview", QKeySequence(Qt::CTRL | Qt::Key_V)), &QAction::triggered, this,
             &frmProgramSchedule::mnuPreview_Click);
     workout->addSeparator();
@@ -206,7 +250,7 @@ void frmProgramSchedule::buildMenus(QMenu* fileMenu)
         }
     }
     workout->addSeparator();
-    add(workout, "mnuWorkoutSheets", "Workout Sheet   ", QKeySequence(Qt::CTRL | Qt::Key_W))->setEnabled(false);
+    sheetCommand(add(workout, "mnuWorkoutSheets", "Workout Sheet   ", QKeySequence(Qt::CTRL | Qt::Key_W)), 0, true);
 }
 
 QAction* frmProgramSchedule::command(const QString& name) const
@@ -222,6 +266,7 @@ void frmProgramSchedule::Form_Load()
         const QDate today = Clock::today();
         m_calendarDate = today;
         m_ui->BCGCalendar1->setSelectedDate(today);
+        m_pickedMonth = QDate(today.year(), today.month(), 1);
         frame.step([] { ScheduleCombination::empty(Database::connection()); });
         m_ui->fpProgramFrom->setDate(today);
         m_ui->fpProgramTo->setDate(today);

@@ -39,6 +39,11 @@ public:
     // What closing a window opened from the main window runs: the main window marks its calendar and
     // shows itself.
     static void setClosedHandler(std::function<void()> handler);
+    // What Workout > Workout Sheet and Workout > Schedule open: the workout sheet's options and the
+    // schedule print window. Each command waits until it is given.
+    static void setSheetHandlers(std::function<void()> workoutSheet, std::function<void()> schedule);
+    // What a day picked on the calendar within the month on show opens: the day's scheduled workouts.
+    static void setDayLookup(std::function<void(const QDate&)> lookup);
 
     // Puts the design in place of the kind's in the combination and shows the window.
     void LoadFindWorkout(WorkoutKind kind, const WorkoutNames& names);
@@ -75,6 +80,8 @@ private:
 
     const QScopedPointer<Ui::frmProgramSchedule> m_ui;
     QLabel* m_status = nullptr;
+    // The month of the day last picked on the calendar: a pick in another month only changes it.
+    QDate m_pickedMonth;
     QDate m_calendarDate;
     bool m_fromWizard = false;
     bool m_saving = false;

@@ -13,6 +13,8 @@
 #include "fitness/logic/Parq.h"
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
+#include "history/frmRurOptions.h"
+#include "history/frmViewProfiles.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/logic/ScheduledDays.h"
@@ -34,7 +36,13 @@
 #include "users/RemoveTrainer.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
+#include "worksheets/SheetReportFactory.h"
+#include "worksheets/frmCalendarLookup.h"
+#include "worksheets/frmExerciseResults.h"
+#include "worksheets/frmReportOptions.h"
 #include "worksheets/frmTestingEntry.h"
+#include "worksheets/frmWorkOutSchedule.h"
+#include "worksheets/logic/QuickAccessSheets.h"
 
 #include "Accessibility.h"
 #include "HelpWindow.h"
@@ -57,6 +65,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTextCharFormat>
 #include <QWhatsThis>
@@ -111,12 +120,22 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
             main->show();
         }
     });
+    frmProgramSchedule::setDayLookup([](const QDate& day) { frmCalendarLookup::LoadCalendar(day); });
     frmProgramSchedule::setClosedHandler([main = QPointer<frmMain>(this)] {
         if (main && !main->m_closing) {
             main->PopulateCalendar();
             main->show();
         }
     });
+    frmProgramSchedule::setSheetHandlers(
+        [] {
+            frmReportOptions::SelectReportOptions(QStringLiteral("WorkOuts"), QStringLiteral("crWorkOutSheet"),
+                                                  g().glngTrainerId, true);
+        },
+        [] {
+            frmWorkOutSchedule::SelectReportOptions(QStringLiteral("Schedule"), QStringLiteral("crWorkOutSheet"),
+                                                    g().glngTrainerId, true);
+        });
     m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
         styleValueLabel(label);
@@ -191,6 +210,7 @@ void frmMain::buildMenus()
     handle("mnuFileExit", [this] { mnuFileExit_Click(); });
     handle("mnuTips", [this] { frmTip::showTips(this); });
     handle("mnuWizard", [this] { openWizard(this); });
+    handle("mnuHistoryOptions", [this] { frmRurOptions::showWindow(this); });
     // Setup, Manage Groups (Weights modal) and Manage Exercises: the exercise library's windows of a kind.
     const auto manageGroups = [this](const QString& kind, bool modal) {
         frmExersiseGroups::showWindow(this, modal, kind);
@@ -232,6 +252,13 @@ void frmMain::buildMenus()
         frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QStringLiteral("crTestEntry"),
                                              g().glngTrainerId, true);
     });
+    handle("mnuWorkoutFilter", [this] { frmExerciseResults::showWindow(this); });
+    handle("mnuWorkOutSheets", [this] { openWorkSheets(); });
+    handle("mnuScheduleDays",
+           [this] { openSchedulePrint(QStringLiteral("Schedule"), QStringLiteral("crWorkOutSheet")); });
+    handle("mnuWorkOutResults",
+           [this] { openSchedulePrint(QStringLiteral("EnteredWorkouts"), QStringLiteral("crEnteredWorkouts")); });
+    handle("mnuHistory", [] { frmViewProfiles::showWindow(); });
     handle("mnuActivityLogs", [this] {
         repaint();
         frmActivityReports::SelectReportOptions();
@@ -292,9 +319,9 @@ void frmMain::connectPictureButtons()
         SetStatusText(QStringLiteral("Ready"));
     });
     m_pictures->add(m_ui->imgBodyWeightEntry, [] { frmRurBodyWeight::showFor(QStringLiteral("Body Weight Entry")); });
-    for (QToolButton* button : {m_ui->imgWorkoutSheet, m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
-        button->setEnabled(false); // until the window it opens exists
-    }
+    m_pictures->add(m_ui->imgWorkoutSheet, [this] { openWorkSheets(); });
+    m_pictures->add(m_ui->cmdQuickWorkout, [this] { quickPrint(QuickAccessSheets::Sheet::WorkoutSheet); });
+    m_pictures->add(m_ui->cmdTodaysWorkout, [this] { quickPrint(QuickAccessSheets::Sheet::Schedule); });
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     // The window's background, its frames and the tasks offer the Help menu on the right button.
     m_pictures->addHelpSurfaces(
@@ -306,6 +333,52 @@ void frmMain::openSchedule()
     g().glngTraineeId = g().glngTrainerId;
     hide();
     frmProgramSchedule::WizardShowForm(false);
+}
+
+void frmMain::openWorkSheets()
+{
+    repaint();
+    frmReportOptions::SelectReportOptions(QStringLiteral("WorkOuts"), QStringLiteral("crWorkOutSheet"),
+                                          g().glngTrainerId, true);
+}
+
+void frmMain::openSchedulePrint(const QString& kind, const QString& reportName)
+{
+    repaint();
+    frmWorkOutSchedule::SelectReportOptions(kind, reportName, m_ui->lblTrainerIdNum->text().toInt(), true);
+}
+
+void frmMain::quickPrint(QuickAccessSheets::Sheet sheet)
+{
+    if (m_quickPrinting) {
+        return;
+    }
+    const QScopedValueRollback<bool> printing(m_quickPrinting, true);
+    const QuickAccessSheets::SheetRow& row = QuickAccessSheets::row(sheet);
+    ErrorFrame frame(kModule, QLatin1String(row.procedure));
+    frame.run([&] {
+        SetStatusText(QStringLiteral("Loading report"));
+        if (!m_sheetReports) {
+            m_sheetReports = SheetReportFactory::make();
+        }
+        if (row.gridsOff) {
+            m_sheetReports->setCardioSheet(false);
+            m_sheetReports->setStretchingLines(false);
+            m_sheetReports->setWorkOutLines(false);
+        }
+        const SheetRequest request{g().glngTrainerId, g().glngTraineeId, SheetDates::day(g().gdtmCurrentDate)};
+        const auto fill = [&] { return QuickAccessSheets::fill(sheet, Database::connection(), request); };
+        switch (m_sheetReports->ShowFilled(QLatin1String(row.reportKey), fill, ViewerMode::Modeless)) {
+        case FilledReport::Shown:
+            break;
+        case FilledReport::NoRows:
+            frmMessageBox::DisplayMessage(QuickAccessSheets::nothingScheduled(), QStringLiteral("Korvane"));
+            break;
+        case FilledReport::Failed:
+            return; // told by the error frame; no sheet is shown
+        }
+        SetStatusText(QStringLiteral("Ready"));
+    });
 }
 
 void frmMain::openTasks()

@@ -23,6 +23,13 @@ struct ComponentCommand;
 class PictureButtons;
 class clsVantorReports;
 
+namespace WorkSheets {
+class ReportObject;
+}
+namespace QuickAccessSheets {
+enum class Sheet;
+}
+
 // The hub after sign-in: the signed-in user, the calendar of scheduled days, the day's tasks, the
 // menus and picture buttons that open every other window, the tray icon, Log Off and Exit.
 class frmMain : public QMainWindow
@@ -86,6 +93,13 @@ private:
     void pickDay();
     void changeMonth(int year, int month);
     void openComponent(const ComponentCommand& command);
+    // Reports > Workout Sheets: the workout sheet's options for the signed-in user.
+    void openWorkSheets();
+    // Reports > Workout Schedule and Completed Workouts: the print window of the kind.
+    void openSchedulePrint(const QString& kind, const QString& reportName);
+    // A Quick Access image: the sheet of the calendar's day in the report viewer, or a message that
+    // nothing is scheduled. A press while a print is being prepared is ignored.
+    void quickPrint(QuickAccessSheets::Sheet sheet);
     void releaseTray();
     // The window's report object, created on first use and kept for every later report.
     clsVantorReports& vantorReports();
@@ -98,6 +112,8 @@ private:
     clsStyle m_style;
     std::unique_ptr<QObject> m_tray;
     std::unique_ptr<clsVantorReports> m_vantorReports;
+    std::unique_ptr<WorkSheets::ReportObject> m_sheetReports; // the Quick Access sheets'
+    bool m_quickPrinting = false;
     int m_rememberedMonth = 0;
     int m_rememberedYear = 0;
     bool m_closing = false;

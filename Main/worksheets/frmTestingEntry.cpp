@@ -67,13 +67,7 @@ frmTestingEntry::frmTestingEntry(QWidget* parent) : QMainWindow(parent), m_ui(ne
         m_chkReportOptions << box;
     }
 
-    QAction* close = furniture.fileMenu->actions().constFirst();
-    auto* load = new QAction(QStringLiteral("View"), this);
-    load->setObjectName(QStringLiteral("mnuLoad"));
-    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    furniture.fileMenu->insertAction(close, load);
-    furniture.fileMenu->insertSeparator(close);
-    connect(load, &QAction::triggered, this, &frmTestingEntry::imgNew_Click);
+    WindowParts::addViewItem(furniture.fileMenu, this, [this] { imgNew_Click(); });
     auto* settings = new QMenu(QStringLiteral("&Settings"), this);
     settings->setObjectName(QStringLiteral("mnuSettings"));
     m_ui->menubar->insertMenu(furniture.helpMenu->menuAction(), settings);

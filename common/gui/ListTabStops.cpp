@@ -122,7 +122,8 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
     int widest = pixels(listUnits);
     // The lines of a list share most of their texts, and their dates and numbers differ mostly in
     // the digits: a text is measured with every digit as wide as the widest one, which sizes the list
-    // for the line at least (the first line, which places the headings, is measured as it stands).
+    // for the line at least (the first line with text, which places the headings, is measured as it
+    // stands; the empty lines that separate groups of lines place nothing).
     QChar widestDigit = QLatin1Char('0');
     for (char digit = '1'; digit <= '9'; ++digit) {
         if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit)) {
@@ -145,13 +146,17 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
         }
         return *known;
     };
+    bool placed = false;
     for (int row = 0; row < list->count(); ++row) {
+        const QString text = list->item(row)->text();
+        const bool places = !placed && !text.isEmpty();
         QList<int> widths;
-        for (const QString& column : list->item(row)->text().split(QLatin1Char('\t'))) {
-            widths << width(column, row == 0);
+        for (const QString& column : text.split(QLatin1Char('\t'))) {
+            widths << width(column, places);
         }
         const QList<int> shown = tabColumnStarts(widths, tabStops, metrics.averageCharWidth());
-        if (row == 0) {
+        if (places) {
+            placed = true;
             for (int column = 0; column < shown.size() && column < starts.size(); ++column) {
                 starts[column] = shown.at(column);
             }

@@ -28,7 +28,7 @@ QList<int> tabColumnStarts(const QList<int>& columnWidths, const QList<int>& tab
 // The tab stops the list lays out its lines at (dialog units); empty for a list drawn plainly.
 QList<int> listTabStops(const QListWidget* list);
 
-// Stands the column headings over the columns of the list's first line, or at the given column
+// Stands the column headings over the columns of the list's first line with text, or at the given column
 // starts (in dialog units) while the list is empty, in their strip, which they set as high as they
 // are; and makes the list as wide as its widest line, but at least `listUnits` dialog units, and as
 // high as the given number of lines, so that no line is cut short.

@@ -180,16 +180,34 @@ void furnishClassicWindow(QWidget* window, QWidget* surface)
     paintClassic(surface);
 }
 
-QAction* addSaveItem(QMenu* fileMenu, QObject* owner, std::function<void()> save)
+namespace {
+
+// An item above a File menu's "Close" and a separator.
+QAction* addAboveClose(QMenu* fileMenu, QObject* owner, const QString& caption, const QString& name,
+                       const QKeySequence& key, std::function<void()> action)
 {
     QAction* close = fileMenu->actions().constFirst();
-    auto* item = new QAction(QObject::tr("Save"), owner);
-    item->setObjectName(QStringLiteral("mnuSave"));
-    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    auto* item = new QAction(caption, owner);
+    item->setObjectName(name);
+    item->setShortcut(key);
     fileMenu->insertAction(close, item);
     fileMenu->insertSeparator(close);
-    QObject::connect(item, &QAction::triggered, owner, std::move(save));
+    QObject::connect(item, &QAction::triggered, owner, std::move(action));
     return item;
+}
+
+} // namespace
+
+QAction* addSaveItem(QMenu* fileMenu, QObject* owner, std::function<void()> save)
+{
+    return addAboveClose(fileMenu, owner, QObject::tr("Save"), QStringLiteral("mnuSave"),
+                         QKeySequence(Qt::CTRL | Qt::Key_S), std::move(save));
+}
+
+QAction* addViewItem(QMenu* fileMenu, QObject* owner, std::function<void()> view)
+{
+    return addAboveClose(fileMenu, owner, QStringLiteral("View"), QStringLiteral("mnuLoad"),
+                         QKeySequence(Qt::CTRL | Qt::Key_V), std::move(view));
 }
 
 QLabel* addStatusPanel(QStatusBar* bar)

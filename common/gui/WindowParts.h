@@ -29,6 +29,8 @@ QMenu* addFileMenu(QMenuBar* bar, QWidget* window, std::function<void()> close);
 
 // "Save" (Ctrl+S, mnuSave) in a File menu, above its "Close" and a separator, running `save`.
 QAction* addSaveItem(QMenu* fileMenu, QObject* owner, std::function<void()> save);
+// "View" (Ctrl+V, mnuLoad) in a File menu, above its "Close" and a separator, running `view`.
+QAction* addViewItem(QMenu* fileMenu, QObject* owner, std::function<void()> view);
 
 // "&Help" with "Help Contents" (Ctrl+H, the contents), "Context Help" (Ctrl+Y, the window's topic)
 // and "Whats This ?" (Ctrl+Z, What's This mode); F1 opens the window's topic too.

@@ -43,4 +43,10 @@ std::optional<qint32> DesignNumbers::next(const QSet<qint32>& held)
     return number;
 }
 
+QString DesignNumbers::allHeldMessage()
+{
+    return QStringLiteral("All 999 design numbers of this kind of workout are in use. Please delete a design you no "
+                          "longer need before you create a new one.");
+}
+
 } // namespace Korvane

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -25,6 +26,9 @@ public:
 
     // A number the held ones leave free; nothing when the user holds all 999.
     std::optional<qint32> next(const QSet<qint32>& held);
+
+    // What the user is told when every number is held.
+    static QString allHeldMessage();
 
 private:
     RandomSource m_random;

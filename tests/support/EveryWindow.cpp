@@ -1,6 +1,7 @@
 #include "EveryWindow.h"
 
 #include "DesignerWindow.h"
+#include "SaveAsWindow.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
@@ -21,12 +22,22 @@
 #include "frmExcersiseGroup.h"
 #include "frmExerciseGroups.h"
 #include "frmExersiseGrid.h"
+#include "frmExportWorkout.h"
+#include "frmFindImage.h"
 #include "frmFindWorkout.h"
 #include "frmGroupExercises.h"
+#include "frmGroupsEntry.h"
+#include "frmImportStatus.h"
+#include "frmImportWorkout.h"
 #include "frmLoadGroup.h"
 #include "frmMessageBox.h"
 #include "frmStatus.h"
 #include "frmStretchingGrid.h"
+#include "history/frmRurHistory.h"
+#include "history/frmRurOptions.h"
+#include "history/frmRurProfile.h"
+#include "history/frmViewProfiles.h"
+#include "logic/WorkoutValues.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
@@ -44,7 +55,13 @@
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
 #include "wizard/frmAppWizard.h"
+#include "worksheets/frmCalendarLookup.h"
+#include "worksheets/frmExerciseResults.h"
+#include "worksheets/frmFilter.h"
+#include "worksheets/frmReportOptions.h"
 #include "worksheets/frmTestingEntry.h"
+#include "worksheets/frmWorkOutSchedule.h"
+#include "worksheets/frmWorkoutLookup.h"
 
 #include "core/Deliverable.h"
 #include "core/Prompts.h"
@@ -99,6 +116,14 @@ void everyWindowRows()
     row("exercise group", {status}, [] { return new frmExcersiseGroup; });
     row("exercise groups", {status}, [] { return new frmExerciseGroups; });
     row("group exercises", {status}, [] { return new frmGroupExercises; });
+    row("image manager", {"lblExercise", "Picture1", status}, [] {
+        return frmFindImage::PassVariables(nullptr, QStringLiteral("Bench Press"), QStringLiteral("Chest"),
+                                           QStringLiteral("Weights"));
+    });
+    row("groups entry", {status}, [] {
+        gw().gstrWorkoutCategory = QStringLiteral("Weights");
+        return frmGroupsEntry::showWindow(nullptr);
+    });
     // Each grid in the purpose of each deliverable: logging, editing a scheduled workout, a design.
     const QStringList scheduled{status, "lblType", "lblProgram", "lblWorkoutName"};
     const QStringList design{status, "lblWorkOutId", "lblWorkOutType", "lblProgramName", "lblWorkOutName"};
@@ -125,6 +150,17 @@ void everyWindowRows()
             return make();
         });
     }
+    for (const auto& [name, kind] :
+         {std::pair{"weights save as", WorkoutKind::Weights}, std::pair{"cardio save as", WorkoutKind::Cardio},
+          std::pair{"stretching save as", WorkoutKind::Stretching}}) {
+        row(name, {status}, [kind = kind] {
+            Deliverable::setKind(DeliverableKind::ProgramDesign);
+            Database::open(g().gstrDatabaseLoc); // the library's own connection, as its class opens it
+            return SaveAsWindow::PassWorkout(kind, QStringLiteral("Periodization Training"),
+                                             QStringLiteral("Spring Base Building 2024"),
+                                             QStringLiteral("Lower Body Power Day 12"));
+        });
+    }
     row("workout finder", {status}, [] {
         Deliverable::setKind(DeliverableKind::ExerciseEntry);
         return new frmFindWorkout;
@@ -137,6 +173,11 @@ void everyWindowRows()
         return frmRurMeasurments::showMeasurements();
     });
     row("tests entered lookup", {status}, [] { return new frmFindTestsEntered; });
+    row("completed workouts", {status}, [] { return new frmExerciseResults; });
+    row("filter completed workouts", {status},
+        [] { return new frmFilter({}, [] { return CompletedWorkouts::Names{}; }); });
+    row("completed-workout picker", {status}, [] { return new frmWorkoutLookup; });
+    row("workouts by date", {status}, [] { return new frmCalendarLookup; });
     row("health status questionnaire",
         {"lblPersonId", "lblFirstName", "lblLastName", "lblTime", "lblDetermination", status},
         [] { return frmParq::showParq(); });
@@ -165,14 +206,41 @@ void everyWindowRows()
     row("worksheet reports", {"lblReportName", status}, [] {
         return frmTestingEntry::SelectReportOptions(QStringLiteral("Data Entry WorkSheets"), QString(), 5, true);
     });
+    row("create workout sheet", {"lblLookupWorkout_0", "lblLookupWorkout_1", "lblLookupWorkout_2", status},
+        [] { return frmReportOptions::SelectReportOptions(QStringLiteral("WorkOuts"), QString(), 5, true); });
+    for (const char* kind : {"Schedule", "EnteredWorkouts"}) {
+        QTest::addRow("schedule print, %s", kind) << Opener([kind] {
+            return frmWorkOutSchedule::SelectReportOptions(QLatin1String(kind), QString(), 5, true);
+        }) << QStringList{status};
+    }
     row("testing reports", {status},
         [] { return frmTestingReports::SelectReportOptions(QStringLiteral("Cardio Target H/R")); });
     row("body weight testing", {"lblTraineeId", "lblTargetBw", "lblRelativeWeight_0", "lblRelativeWeight_1", status},
         [] { return frmRurBodyWeight::PassValues(QString(), QString(), 5, QDate(2004, 1, 5), QString()); });
+    row("profile data", {status}, [] {
+        Prompts::queueAnswers({PromptAnswer::Ok}); // no profiles of her own yet
+        return frmViewProfiles::showWindow();
+    });
+    row("history", {status}, [] { return frmRurHistory::instance(); });
+    row("profile manager", {status}, [] { return frmRurOptions::showWindow(); });
+    row("add profile", {}, [] { return new frmRurProfile; });
     row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
         [] { return new frmErrorForm; });
     row("message box", {}, [] { return new frmMessageBox; });
     row("progress", {"lblWait"}, [] { return new frmStatus; });
+    const QStringList workoutFile{status, "lblWorkOutType", "lblProgramName", "lblWorkOutName"};
+    row("export workout", workoutFile, [] {
+        Deliverable::setKind(DeliverableKind::ProgramDesign);
+        frmExportWorkout* window = frmExportWorkout::instance();
+        window->PassValues(QStringLiteral("Strength"), QStringLiteral("Spring"), QStringLiteral("Day A"),
+                           QStringLiteral("Weights"));
+        return window;
+    });
+    row("import workout", {status}, [] {
+        Deliverable::setKind(DeliverableKind::ProgramDesign);
+        return frmImportWorkout::PassProgramCategory(QStringLiteral("Weights"));
+    });
+    row("workout file progress", {"Label1"}, [] { return frmImportStatus::showStatus(); });
 }
 
 } // namespace Korvane::Testing

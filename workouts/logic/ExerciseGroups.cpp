@@ -4,6 +4,7 @@
 
 #include "core/Database.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace Korvane::ExerciseGroups {
@@ -54,6 +55,26 @@ void remove(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QString
                                                          {{tables.exerciseGroup, group}}));
     }
     transaction.commit();
+}
+
+QStringList addMissing(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QStringList& typed)
+{
+    QSet<QString> present;
+    for (const QString& name : names(db, kind, user)) {
+        present.insert(StoredNames::key(name));
+    }
+    const KindTables& tables = tablesOf(kind);
+    StoredNames::Inserter insert(db, tables.groupTable, {tables.groupName, tables.groupOwner});
+    QStringList stored;
+    for (const QString& text : typed) {
+        const QString name = StoredNames::stored(text, NameWidth);
+        if (!name.isEmpty() && !present.contains(StoredNames::key(name))) {
+            insert.add({name, user});
+            present.insert(StoredNames::key(name));
+        }
+        stored << name;
+    }
+    return stored;
 }
 
 } // namespace Korvane::ExerciseGroups

@@ -33,6 +33,10 @@ struct AddResult
 // Adds a group under the typed name, trimmed and cut to the column's width.
 AddResult add(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QString& typed);
 
+// Adds each group the user does not have yet, as add() would, reading the user's groups once; the
+// names as stored (empty for a blank one), in the order given.
+QStringList addMissing(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QStringList& typed);
+
 // Deletes the user's listed groups, each with all of the user's exercises in it, in one transaction:
 // one group row per name, as listed; other users' groups and exercises stay.
 void remove(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QStringList& groups);

@@ -47,6 +47,19 @@ QStringList groupsOf(const QSqlDatabase& db, WorkoutKind kind, qint32 user, cons
     return groups;
 }
 
+QStringList lastLoaded(const QSqlDatabase& db, qint32 user)
+{
+    QSqlQuery rows = Sql::exec(
+        QStringLiteral(
+            "SELECT LoadGroups_Groups FROM WorkFile_LoadGroups WHERE LoadGroups_TrainerNum = ? ORDER BY rowid"),
+        {user}, db);
+    QStringList groups;
+    while (rows.next()) {
+        groups << StoredNames::listed(rows.value(0));
+    }
+    return groups;
+}
+
 void removeSet(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& workout)
 {
     designsOf(db, kind).removeLoadedGroups(user, workout);

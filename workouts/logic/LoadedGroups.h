@@ -36,6 +36,9 @@ void save(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNa
 // The groups the workout loads, each once, in the order stored: for the grids' exercise drop-downs.
 QStringList groupsOf(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& workout);
 
+// The groups of the user's most recent loading, of whatever kind, in the order stored.
+QStringList lastLoaded(const QSqlDatabase& db, qint32 user);
+
 // Removes the workout's set of the kind, leaving other kinds' sets as they were; it joins the
 // caller's transaction when there is one.
 void removeSet(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& workout);

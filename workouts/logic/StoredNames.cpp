@@ -1,5 +1,7 @@
 #include "StoredNames.h"
 
+#include <QSqlError>
+
 #include "core/Database.h"
 #include "core/Helpers.h"
 #include "core/TextCut.h"
@@ -16,6 +18,34 @@ QString stored(const QString& typed, int width)
 QString listed(const QVariant& value)
 {
     return modInterfaceGlobals::ConvertNull(value, 0).toString();
+}
+
+QString key(const QString& listed)
+{
+    return listed.toCaseFolded();
+}
+
+Inserter::Inserter(const QSqlDatabase& db, const char* table, const QList<const char*>& columns) : m_query(db)
+{
+    QStringList names;
+    for (const char* column : columns) {
+        names << quoted(column);
+    }
+    if (!m_query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(quoted(table), names.join(QStringLiteral(", ")),
+                                  QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))))) {
+        throw Database::toAppError(m_query.lastError());
+    }
+}
+
+void Inserter::add(const QVariantList& values)
+{
+    for (int position = 0; position < values.size(); ++position) {
+        m_query.bindValue(position, values.at(position));
+    }
+    if (!m_query.exec()) {
+        throw Database::toAppError(m_query.lastError());
+    }
 }
 
 bool same(const QString& a, const QString& b)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,6 +18,20 @@ QString listed(const QVariant& value);
 
 // Whether two listed names stand for one entry: letter case does not count.
 bool same(const QString& a, const QString& b);
+
+// The form under which same() names are equal: for sets of listed names.
+QString key(const QString& listed);
+
+// An insert of rows into one of the program's own tables, prepared once for many rows.
+class Inserter
+{
+public:
+    Inserter(const QSqlDatabase& db, const char* table, const QList<const char*>& columns);
+    void add(const QVariantList& values);
+
+private:
+    QSqlQuery m_query;
+};
 
 // Appends the name unless the list already holds it (letter case not counting).
 void addDistinct(QStringList& names, const QString& name);

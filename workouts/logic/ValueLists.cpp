@@ -8,6 +8,7 @@
 #include "core/Helpers.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -240,6 +241,26 @@ bool remove(const QSqlDatabase& db, const ValueList& list, qint32 user, const QS
         }
     }
     return false;
+}
+
+void addMissing(const QSqlDatabase& db, const ValueList& list, qint32 user, const QStringList& texts)
+{
+    QSet<QString> listed;
+    for (const QString& entry : values(db, list, user)) {
+        listed.insert(StoredNames::key(entry));
+    }
+    StoredNames::Inserter insert(db, list.table, {list.valueColumn, list.ownerColumn});
+    for (const QString& text : texts) {
+        if (!passes(list, text)) {
+            continue;
+        }
+        const QVariant value = storedValue(list, text);
+        const QString shown = StoredNames::key(listedValue(list, value));
+        if (!listed.contains(shown)) {
+            insert.add({value, user});
+            listed.insert(shown);
+        }
+    }
 }
 
 } // namespace ValueLists

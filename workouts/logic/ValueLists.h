@@ -72,6 +72,9 @@ enum class Added
 // Adds the typed value as a row of the user's.
 Added add(const QSqlDatabase& db, const ValueList& list, qint32 user, const QString& text);
 
+// Adds each typed value as add() would, reading the user's values once: for many values at a time.
+void addMissing(const QSqlDatabase& db, const ValueList& list, qint32 user, const QStringList& texts);
+
 // Deletes one of the user's rows whose value is listed as the entry; false when no row holds it.
 bool remove(const QSqlDatabase& db, const ValueList& list, qint32 user, const QString& entry);
 

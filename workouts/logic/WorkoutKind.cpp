@@ -33,13 +33,15 @@ const std::array<WorkoutKind, 3>& allKinds()
 
 const KindTables& tablesOf(WorkoutKind kind)
 {
-    static const KindTables weights{"Weights_Groups", "Exercise_Group", "Exercise_TrainerNum", "DefaultExercises",
-                                    "Exercise",       "Exercise_Group", "Exercise_TrainerNum"};
-    static const KindTables cardio{"Cardio_Groups",   "Cardio_Group", "Cardio_TrainerNum", "DefaultCardio_Exercise",
-                                   "Cardio_Exercise", "Cardio_Group", "Cardio_TrainerNum"};
+    static const KindTables weights{"Weights_Groups",      "Exercise_Group",   "Exercise_TrainerNum",
+                                    "DefaultExercises",    "Exercise",         "Exercise_Group",
+                                    "Exercise_TrainerNum", "Exercise_Picture", "Exercise_Notes"};
+    static const KindTables cardio{"Cardio_Groups",          "Cardio_Group",    "Cardio_TrainerNum",
+                                   "DefaultCardio_Exercise", "Cardio_Exercise", "Cardio_Group",
+                                   "Cardio_TrainerNum",      "Cardio_Picture",  "Cardio_Notes"};
     static const KindTables stretching{"Stretching_Groups",       "Stretching_Group",    "Stretching_TrainerNum",
                                        "DefaultStretch_Exercise", "Stretching_Exercise", "Stretching_Group",
-                                       "Stretching_TrainerNum"};
+                                       "Stretching_TrainerNum",   "Stretching_Picture",  "Stretching_Notes"};
     switch (kind) {
     case WorkoutKind::Cardio:
         return cardio;

@@ -30,6 +30,8 @@ struct KindTables
     const char* exerciseName;
     const char* exerciseGroup;
     const char* exerciseOwner;
+    const char* exercisePicture; // the picture file's bytes; null: no picture
+    const char* exerciseNotes;   // the exercise's help notes
 };
 
 const KindTables& tablesOf(WorkoutKind kind);

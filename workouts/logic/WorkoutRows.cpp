@@ -93,6 +93,17 @@ Condition conditionOf(const WorkoutTable& table, const RowMatch& match)
     return condition;
 }
 
+// The user's rows, of one day or of every day.
+Condition userRows(const WorkoutTable& table, qint32 user, const std::optional<QDate>& day)
+{
+    Condition condition;
+    condition.add(table.user, user);
+    if (day) {
+        condition.add(table.date, SystemFormats::isoDate(*day));
+    }
+    return condition;
+}
+
 // The key of a notes row: the user and the names, in the notes tables' columns.
 Condition noteNames(qint32 user, const WorkoutNames& names)
 {
@@ -189,6 +200,14 @@ RowMatch RowMatch::numbered(qint32 user, qint32 number)
     return match;
 }
 
+RowMatch RowMatch::dated(qint32 user, const QDate& date)
+{
+    RowMatch match;
+    match.user = user;
+    match.date = date;
+    return match;
+}
+
 WorkoutRows::WorkoutRows(QSqlDatabase db, const GridKind& kind, const WorkoutTable& table)
     : m_db(std::move(db)), m_kind(kind), m_table(table)
 {}
@@ -238,6 +257,18 @@ bool WorkoutRows::any(const RowMatch& match) const
         .isValid();
 }
 
+QList<QVariantList> WorkoutRows::cells(const RowMatch& match) const
+{
+    QStringList columns;
+    for (const char* column : m_table.exerciseColumns) {
+        columns << quoted(column);
+    }
+    const Condition condition = conditionOf(m_table, match);
+    return valuesOf(Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                  .arg(joined(columns), quoted(m_table.table), condition.sql(), quoted(m_table.order)),
+                              condition.values, m_db));
+}
+
 int WorkoutRows::remove(const RowMatch& match) const
 {
     const Condition condition = conditionOf(m_table, match);
@@ -262,18 +293,31 @@ bool WorkoutRows::anotherAtMinute(const WorkoutKey& key, qint32 exceptId) const
 QSqlQuery WorkoutRows::heads(qint32 user, const std::optional<QDate>& day) const
 {
     const WorkoutTable& t = m_table;
-    QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 = ?")
-                      .arg(quoted(t.id), quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date),
-                           quoted(t.time), quoted(t.table), quoted(t.user));
-    QVariantList values{user};
-    if (day) {
-        sql += QStringLiteral(" AND %1 = ?").arg(quoted(t.date));
-        values << SystemFormats::isoDate(*day);
-    }
+    const Condition condition = userRows(t, user, day);
     // The rows of one workout follow each other; among equals, the order they were stored in.
     const QStringList order = day ? QStringList{quoted(t.time), quoted(t.order)}
                                   : QStringList{quoted(t.date), quoted(t.time), quoted(t.id), quoted(t.order)};
-    return Sql::exec(sql + QStringLiteral(" ORDER BY ") + joined(order), values, m_db);
+    return Sql::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 ORDER BY %9")
+                         .arg(quoted(t.id), quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date),
+                              quoted(t.time), quoted(t.table), condition.sql(), joined(order)),
+                     condition.values, m_db);
+}
+
+QList<QVariantList> WorkoutRows::byDateAndTime(qint32 user, const std::optional<QDate>& day) const
+{
+    const WorkoutTable& t = m_table;
+    const Condition condition = userRows(t, user, day);
+    // The names are those of the row with the least order, the row stored first.
+    QList<QVariantList> rows =
+        valuesOf(Sql::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, min(%6) FROM %7 WHERE %8 GROUP BY %4, %5 "
+                                          "ORDER BY %4, %5")
+                               .arg(quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date), quoted(t.time),
+                                    quoted(t.order), quoted(t.table), condition.sql()),
+                           condition.values, m_db));
+    for (QVariantList& row : rows) {
+        row.removeLast();
+    }
+    return rows;
 }
 
 WorkoutRows::Writer::Writer(const QSqlDatabase& db, const GridKind& kind, const WorkoutTable& table,
@@ -501,6 +545,11 @@ qint64 WorkoutRows::copySheetRows(const QString& into, const QList<SheetColumn>&
                                .arg(quoted(m_table.order), quoted(m_table.table), first.sql(), quoted(m_table.id));
         condition.values << first.values;
     }
+    if (range.names) {
+        condition.add(m_table.type, range.names->type);
+        condition.add(m_table.program, range.names->program);
+        condition.add(m_table.name, range.names->workout);
+    }
     QStringList orderBy;
     if (order == SheetOrder::ByNumber) {
         orderBy << quoted(m_table.id);
@@ -546,6 +595,64 @@ QList<QVariantList> LogRows::inPeriod(qint32 user, const QDate& first, const QDa
                               {user, SystemFormats::isoDate(first), SystemFormats::isoDate(last)}, m_db));
 }
 
+qint64 LogRows::refill(const char* workTable, const std::vector<CopiedColumn>& columns, const QString& where,
+                       const QVariantList& values) const
+{
+    QStringList targets;
+    QStringList sources;
+    for (const CopiedColumn& column : columns) {
+        const QString source = quoted(column.source);
+        targets << quoted(column.target);
+        switch (column.form) {
+        case CopiedForm::Number:
+            sources << QStringLiteral("coalesce(trim(%1), 0)").arg(source);
+            break;
+        case CopiedForm::Text:
+            // A number kept in the log comes over as the program writes it: 2, not 2.0.
+            sources << QStringLiteral("coalesce(CASE WHEN typeof(%1) = 'real' AND %1 = CAST(%1 AS INTEGER) "
+                                      "THEN CAST(CAST(%1 AS INTEGER) AS TEXT) ELSE trim(%1) END, '')")
+                           .arg(source);
+            break;
+        case CopiedForm::AsStored:
+            sources << source;
+            break;
+        }
+    }
+    return Sql::refill(quoted(workTable),
+                       QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY %6")
+                           .arg(quoted(workTable), joined(targets), joined(sources), quoted(m_table.table), where,
+                                quoted(m_table.order)),
+                       values, m_db);
+}
+
+qint64 LogRows::refillWith(const char* workTable, const std::vector<CopiedColumn>& columns, const RowMatch& match) const
+{
+    const Condition condition = conditionOf(m_table, match);
+    return refill(workTable, columns, condition.sql(), condition.values);
+}
+
+qint64 LogRows::refillWithLatestBefore(const char* workTable, const std::vector<CopiedColumn>& columns, qint32 user,
+                                       const WorkoutNames& names, const QDate& before, bool sameTime) const
+{
+    const WorkoutTable& t = m_table;
+    const Condition condition = conditionOf(t, RowMatch::named(user, names));
+    // The latest date before the day, newest first along the index of user and date; of that date,
+    // the completion whose row was stored first.
+    const QString latestDate = QStringLiteral("(SELECT %1 FROM %2 WHERE %3 AND %1 < ? ORDER BY %1 DESC LIMIT 1)")
+                                   .arg(quoted(t.date), quoted(t.table), condition.sql());
+    QString where = condition.sql() + QStringLiteral(" AND ");
+    QVariantList values = condition.values + condition.values;
+    if (sameTime) {
+        where +=
+            QStringLiteral("(%1, %2) = (SELECT %1, %2 FROM %3 WHERE %4 AND %1 = %5 ORDER BY %6 LIMIT 1)")
+                .arg(quoted(t.date), quoted(t.time), quoted(t.table), condition.sql(), latestDate, quoted(t.order));
+        values += condition.values;
+    } else {
+        where += QStringLiteral("%1 = %2").arg(quoted(t.date), latestDate);
+    }
+    return refill(workTable, columns, where, values << SystemFormats::isoDate(before));
+}
+
 ScheduleRows::ScheduleRows(QSqlDatabase db, const GridKind& kind) : WorkoutRows(std::move(db), kind, kind.schedule) {}
 
 bool ScheduleRows::anyAtMinute(qint32 user, const QTime& time, const QDate& from, const std::optional<QDate>& to,
@@ -576,6 +683,21 @@ bool ScheduleRows::anyOfDesignOnWeekday(qint32 user, const WorkoutNames& names, 
                        {user, names.program, names.workout, names.type, minuteOf(time), QLocale::c().dayName(weekday)},
                        m_db)
         .isValid();
+}
+
+std::optional<WorkoutNames> ScheduleRows::namesAtMinute(qint32 user, const QDate& day, const QTime& time) const
+{
+    RowMatch match = RowMatch::dated(user, day);
+    match.minute = time;
+    const Condition condition = conditionOf(m_table, match);
+    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6 LIMIT 1")
+                                    .arg(quoted(m_table.program), quoted(m_table.type), quoted(m_table.name),
+                                         quoted(m_table.table), condition.sql(), quoted(m_table.order)),
+                                condition.values, m_db);
+    if (!query.next()) {
+        return std::nullopt;
+    }
+    return WorkoutNames{listed(query.value(0)), listed(query.value(1)), listed(query.value(2))};
 }
 
 QSet<QDate> ScheduleRows::daysBetween(qint32 user, const QDate& first, const QDate& last) const
@@ -629,14 +751,7 @@ std::optional<QPair<QVariant, QVariant>> DesignRows::first(qint32 user, const Wo
 
 QList<QVariantList> DesignRows::cellsNamed(qint32 user, const WorkoutNames& names) const
 {
-    QStringList columns;
-    for (const char* column : m_table.exerciseColumns) {
-        columns << quoted(column);
-    }
-    const Condition condition = conditionOf(m_table, RowMatch::named(user, names));
-    return valuesOf(Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                                  .arg(joined(columns), quoted(m_table.table), condition.sql(), quoted(m_table.order)),
-                              condition.values, m_db));
+    return cells(RowMatch::named(user, names));
 }
 
 QSet<qint32> DesignRows::heldNumbers(qint32 user) const
@@ -704,6 +819,29 @@ void DesignRows::copyInto(const char* workTable, const QStringList& targets, con
                   .arg(quoted(workTable), joined(targets), joined(sources), quoted(design.table), quoted(design.type),
                        quoted(design.program), quoted(design.user), quoted(design.name), quoted(design.order)),
               {user, names.type, names.program, names.workout}, m_db);
+}
+
+int DesignRows::copyDesign(qint32 user, const WorkoutNames& source, const WorkoutNames& copy, qint32 number) const
+{
+    const WorkoutTable& t = m_table;
+    QStringList targets;
+    QStringList sources;
+    for (const char* column : {t.id, t.type, t.program, t.name, t.user}) {
+        targets << quoted(column);
+        sources << QStringLiteral("?");
+    }
+    for (size_t column = 0; column < t.exerciseColumns.size(); ++column) {
+        const QString name = quoted(t.exerciseColumns.at(column));
+        targets << name;
+        sources << (m_kind.columns.at(column).number ? QStringLiteral("coalesce(%1, 0)")
+                                                     : QStringLiteral("coalesce(trim(%1), '')"))
+                       .arg(name);
+    }
+    const Condition condition = conditionOf(t, RowMatch::named(user, source));
+    return Sql::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 ORDER BY %5")
+                         .arg(quoted(t.table), joined(targets), joined(sources), condition.sql(), quoted(t.order)),
+                     QVariantList{number, copy.type, copy.program, copy.workout, user} + condition.values, m_db)
+        .numRowsAffected();
 }
 
 QVariantList DesignRows::loadedGroups(qint32 user, const WorkoutNames& names) const

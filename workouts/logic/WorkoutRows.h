@@ -75,6 +75,8 @@ struct RowMatch
     static RowMatch atSecond(const WorkoutKey& key);
     static RowMatch of(const DesignKey& key);
     static RowMatch numbered(qint32 user, qint32 number);
+    // The user's rows of the date, whatever their names.
+    static RowMatch dated(qint32 user, const QDate& date);
 };
 
 // The rows of one workout, in their stored order, with the number, date, time and design of the
@@ -98,6 +100,7 @@ struct SheetRange
     QDate first;
     QDate last;
     std::optional<QTime> minute;
+    std::optional<WorkoutNames> names = std::nullopt; // one workout's rows only
 };
 
 // The order a sheet reads a kind's rows in; rows that tie come in the order stored.
@@ -137,6 +140,24 @@ struct SheetWorkout
 // What a grid's cell is stored as in a column of the kind.
 using CellForm = QVariant (*)(const GridColumn& column, const QString& cell);
 
+// How a logged value comes into a work table: a missing number as 0 and a missing text as the empty
+// text, any other value as its text without the blanks around it (a whole number without a
+// fraction), as modInterfaceGlobals::ConvertNull gives them; a date or a time as stored.
+enum class CopiedForm
+{
+    Number,
+    Text,
+    AsStored,
+};
+
+// One column of a work table filled from a log: the log column it is taken from, and how.
+struct CopiedColumn
+{
+    const char* target;
+    const char* source;
+    CopiedForm form;
+};
+
 // The one place that reads and writes a kind's workout table of one purpose (the log, the schedule or
 // the designs) and its notes table. Tables and columns come from the kind's WorkoutTable only; every
 // value is bound.
@@ -154,6 +175,8 @@ public:
     // one stored first.
     FoundRows read(const RowMatch& match) const;
     bool any(const RowMatch& match) const;
+    // The exercise cells of every row the match finds, as stored, in the order stored.
+    QList<QVariantList> cells(const RowMatch& match) const;
     // Deletes the rows of the match; the number deleted.
     int remove(const RowMatch& match) const;
 
@@ -165,6 +188,10 @@ public:
     // the order the finder lists them: a day's by time, all by date, time and number; among equals,
     // in the order stored.
     QSqlQuery heads(qint32 user, const std::optional<QDate>& day) const;
+
+    // The user's workouts, of one day or all, one per stored date and time, each named after the
+    // first of its rows stored: type, program, workout name, date and time, by date and then time.
+    QList<QVariantList> byDateAndTime(qint32 user, const std::optional<QDate>& day) const;
 
     // The insert of rows, prepared once: the head's columns, then the kind's exercise columns.
     class Writer
@@ -237,6 +264,19 @@ public:
     // name, program, workout name, then the exercise columns. A day's rows come in the order stored,
     // a longer period's by date and time first.
     QList<QVariantList> inPeriod(qint32 user, const QDate& first, const QDate& last) const;
+
+    // Empties the work table and fills it with the rows of the match in the order stored, in one
+    // transaction; a match of no row leaves the table as it was. The number of rows copied.
+    qint64 refillWith(const char* workTable, const std::vector<CopiedColumn>& columns, const RowMatch& match) const;
+    // The same with the user's latest completion of the names dated before the day: the rows of its
+    // date, or with `sameTime` only those of its date and time to the second. Of several completions
+    // on that date, the one whose row was stored first is the latest.
+    qint64 refillWithLatestBefore(const char* workTable, const std::vector<CopiedColumn>& columns, qint32 user,
+                                  const WorkoutNames& names, const QDate& before, bool sameTime) const;
+
+private:
+    qint64 refill(const char* workTable, const std::vector<CopiedColumn>& columns, const QString& where,
+                  const QVariantList& values) const;
 };
 
 // The scheduled occurrences of a kind.
@@ -252,6 +292,9 @@ public:
     // True when the user has an occurrence of the design of the names at the time's minute on the
     // weekday (1 Monday to 7 Sunday), whatever its date.
     bool anyOfDesignOnWeekday(qint32 user, const WorkoutNames& names, const QTime& time, int weekday) const;
+    // The names of the user's occurrence at the day and the time's minute, from its row stored first,
+    // each without the blanks around it; none when there is no such occurrence.
+    std::optional<WorkoutNames> namesAtMinute(qint32 user, const QDate& day, const QTime& time) const;
     // The days from `first` to `last` on which the user has an occurrence.
     QSet<QDate> daysBetween(qint32 user, const QDate& first, const QDate& last) const;
 };
@@ -284,6 +327,11 @@ public:
     // `numbers` telling which are numbers), the trimmed note, the row's order, then the constants.
     void copyInto(const char* workTable, const QStringList& targets, const QList<bool>& numbers,
                   const QStringList& constants, qint32 user, const WorkoutNames& names) const;
+
+    // Adds a copy of every row stored under the source's names under the copy's names and the
+    // number, in the order stored: a missing exercise value becomes 0 or an empty text, and a text
+    // loses the blanks around it. The number of rows added.
+    int copyDesign(qint32 user, const WorkoutNames& source, const WorkoutNames& copy, qint32 number) const;
 
     // The groups loaded for the workout of the names, of the kind or of no kind, in the order stored.
     QVariantList loadedGroups(qint32 user, const WorkoutNames& names) const;

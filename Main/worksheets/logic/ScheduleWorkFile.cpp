@@ -27,6 +27,13 @@ SheetRange ofUser(const SheetRequest& request)
     return {request.user, std::nullopt, request.dates.first, request.dates.last, std::nullopt};
 }
 
+// The history's: as the period's, and the table ends empty when there is no occurrence.
+Selection emptiedWhenNone(Selection selection)
+{
+    selection.emptiedWhenNone = true;
+    return selection;
+}
+
 // One row per occurrence of the kinds, in the order given, numbered by the user's column.
 Selection occurrences(const std::array<WorkoutKind, 3>& kinds, bool withCodes)
 {
@@ -40,10 +47,11 @@ ScheduleWorkFile::ScheduleWorkFile(QSqlDatabase db) : m_db(std::move(db)) {}
 qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request) const
 {
     constexpr std::array<WorkoutKind, 3> stretchingFirst{K::Stretching, K::Cardio, K::Weights};
-    static const std::array<SheetCopy::Selection, 3> selections{
+    static const std::array<SheetCopy::Selection, 4> selections{
         occurrences(stretchingFirst, true),                         // DayOfUser
         occurrences({K::Weights, K::Cardio, K::Stretching}, false), // DayOfMember
         occurrences(stretchingFirst, true),                         // Period
+        emptiedWhenNone(occurrences(stretchingFirst, true)),        // History
     };
     return SheetCopy::refill(m_db, "ScheduleWorkFile", selections.at(static_cast<std::size_t>(selection)), request);
 }

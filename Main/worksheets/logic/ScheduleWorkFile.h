@@ -18,6 +18,7 @@ public:
         DayOfUser,   // the calendar day, no member kept: stretching first, with the kind codes
         DayOfMember, // the calendar day, a member kept: weights first, without the kind codes
         Period,      // a day or a period of the "Workout Schedule" window: stretching first, with the codes
+        History,     // the dates of a user's history: as Period, and the table ends empty when there is none
     };
 
     // The calendar day's selection for the member the main window keeps.

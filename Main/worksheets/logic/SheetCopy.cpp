@@ -226,10 +226,15 @@ qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& se
         targets << QLatin1String(column.target);
     }
     const QString columns = targets.join(QStringLiteral(", "));
-    const qint64 copied = Sql::refill(QLatin1String(workTable),
-                                      QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
-                                          .arg(QLatin1String(workTable), columns, rows),
-                                      {}, db);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
+                               .arg(QLatin1String(workTable), columns, rows);
+    if (selection.emptiedWhenNone) {
+        Sql::exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(workTable)), {}, db);
+        const qint64 copied = Sql::exec(insert, {}, db).numRowsAffected();
+        transaction.commit();
+        return copied;
+    }
+    const qint64 copied = Sql::refill(QLatin1String(workTable), insert, {}, db);
     if (copied > 0) {
         transaction.commit();
     }

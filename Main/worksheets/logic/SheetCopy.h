@@ -58,6 +58,7 @@ struct Selection
     std::array<SheetOrder, 3> periodOrders; // by kind, for a longer period
     QList<Column> columns;
     bool onePerOccurrence = false; // the first row of each occurrence (by number) only, never one without
+    bool emptiedWhenNone = false;  // with no row to copy the table is emptied rather than kept
 };
 
 // Empties the work table and fills it with the selection's rows in one transaction: the number of

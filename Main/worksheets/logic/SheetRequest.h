@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/WorkoutKind.h"
+
 #include <QDate>
 #include <QTime>
 
@@ -21,12 +23,14 @@ struct SheetDates
 };
 
 // Whose workouts a sheet prints and when: the signed-in user, the member the main window keeps for
-// the next window it opens (0 when none), and the dates.
+// the next window it opens (0 when none), the dates, and the names of the one workout to print, when
+// only one is.
 struct SheetRequest
 {
     qint32 user = 0;
     qint32 member = 0;
     SheetDates dates;
+    std::optional<WorkoutNames> names = std::nullopt;
 };
 
 } // namespace Korvane

@@ -100,6 +100,14 @@ SheetRange underUser(const SheetRequest& request)
     return {std::nullopt, request.user, request.dates.first, request.dates.last, std::nullopt};
 }
 
+// One workout of the user: its names at its date and minute.
+SheetRange ofWorkout(const SheetRequest& request)
+{
+    SheetRange range = ofUser(request);
+    range.names = request.names;
+    return range;
+}
+
 SheetRange ofMember(const SheetRequest& request)
 {
     return {request.member, request.user, request.dates.first, request.dates.last, std::nullopt};
@@ -111,12 +119,14 @@ WorkSheetWorkFile::WorkSheetWorkFile(QSqlDatabase db) : m_db(std::move(db)) {}
 
 qint64 WorkSheetWorkFile::fill(Selection selection, const SheetRequest& request) const
 {
-    static const std::array<SheetCopy::Selection, 4> selections{{
+    static const std::array<SheetCopy::Selection, 5> selections{{
         {Origin::Scheduled, kWeightsFirst, ofUser, kStored, kStored, scheduled(false, Value::Text)},    // Scheduled
         {Origin::Scheduled, kWeightsFirst, underUser, kStored, kStored, scheduled(true, Value::Text)},  // DayOfUser
         {Origin::Scheduled, kWeightsFirst, ofMember, kStored, kStored, scheduled(true, Value::Number)}, // DayOfMember
         // Completed: a day's weights as stored, a period's by date and time.
         {Origin::Completed, kWeightsFirst, ofUser, kStored, {O::ByDateAndTime, O::Stored, O::Stored}, completed()},
+        // Results: one workout's rows of each kind, as stored.
+        {Origin::Completed, kWeightsFirst, ofWorkout, kStored, kStored, completed()},
     }};
     return SheetCopy::refill(m_db, "WorkSheetWorkFile", selections.at(static_cast<std::size_t>(selection)), request);
 }

@@ -20,6 +20,7 @@ public:
         DayOfUser,   // the day's scheduled workouts stored under the user's own number (no member kept)
         DayOfMember, // the day's scheduled workouts of the member kept, stored under the user's number
         Completed,   // the user's completed workouts of a day or a period
+        Results,     // one completed workout of the user: its names at its date and minute
     };
 
     // The day's selection for the member the main window keeps.

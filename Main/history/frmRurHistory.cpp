@@ -1,0 +1,116 @@
+#include "frmRurHistory.h"
+#include "ui_frmRurHistory.h"
+
+#include "history/logic/HistoryLoad.h"
+
+#include "HelpWindow.h"
+#include "SingleWindow.h"
+#include "WindowParts.h"
+#include "frmMessageBox.h"
+
+#include "core/Database.h"
+#include "core/ErrorFrame.h"
+#include "core/SignIn.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTextCursor>
+
+namespace Korvane {
+namespace {
+
+const QString kModule = QStringLiteral("frmRurHistory");
+
+frmRurHistory* newWindow()
+{
+    return new frmRurHistory;
+}
+
+} // namespace
+
+frmRurHistory::frmRurHistory(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmRurHistory)
+{
+    m_ui->setupUi(this);
+    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
+    WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
+    m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
+    modInterfaceGlobals::installHelpKey(this, HelpContextId);
+}
+
+frmRurHistory::~frmRurHistory() = default;
+
+frmRurHistory* frmRurHistory::instance()
+{
+    return SingleWindow<frmRurHistory>::obtainAnew(newWindow);
+}
+
+void frmRurHistory::PassValues(const QString& strFname, const QString& strLname, qint32 lngIdnum,
+                               const QString& strDate)
+{
+    Q_UNUSED(strFname);
+    Q_UNUSED(strLname);
+    Q_UNUSED(lngIdnum);
+    Q_UNUSED(strDate);
+}
+
+frmRurHistory* frmRurHistory::LoadSelectedProfile(const QString& strProfile, const QDate& dtmBegDate,
+                                                  const QDate& dtmEndDate, bool blnDateRange)
+{
+    return SingleWindow<frmRurHistory>::presentFilled(newWindow, [&](frmRurHistory* window) {
+        return window->load(strProfile, dtmBegDate, dtmEndDate, blnDateRange);
+    });
+}
+
+QString frmRurHistory::historyText() const
+{
+    return m_ui->fpHistory->toPlainText();
+}
+
+QString frmRurHistory::statusText() const
+{
+    return m_status->text();
+}
+
+bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate& to, bool range)
+{
+    ErrorFrame frame(kModule, QStringLiteral("LoadSelectedProfile"));
+    bool shown = false;
+    frame.run([&] {
+        m_status->setText(QStringLiteral("Loading the selected profile for viewing"));
+        const qint32 user = g().glngTrainerId;
+        const History::Loaded loaded = frame.step([&] {
+            return History::LoadSelectedProfile(Database::connection(), user, profile, {range, from, to});
+        });
+        if (!loaded.found) {
+            frmMessageBox::DisplayMessage(QStringLiteral("There are no records matching the profile selected. \r"
+                                                         "Please select a new profile and try again."),
+                                          QStringLiteral("Pacewell Dialogue"));
+            return;
+        }
+        if (loaded.text) {
+            // The entries end their lines with CR LF; the memo takes a line break alone.
+            QString text = *loaded.text;
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            QPlainTextEdit* memo = m_ui->fpHistory;
+            if (loaded.order == History::Order::Chronological) {
+                memo->setPlainText(text);
+            } else {
+                QTextCursor end(memo->document());
+                end.movePosition(QTextCursor::End);
+                end.insertText(text);
+            }
+        }
+        m_status->setText(QStringLiteral("History data is displayed based on the profile selected.  "));
+        shown = true;
+    });
+    return shown;
+}
+
+void frmRurHistory::closeEvent(QCloseEvent* event)
+{
+    m_ui->fpHistory->clear();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace Korvane

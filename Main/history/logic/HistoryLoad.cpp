@@ -1,0 +1,194 @@
+#include "HistoryLoad.h"
+
+#include "HistorySchedule.h"
+
+#include "core/Database.h"
+#include "core/Helpers.h"
+#include "core/SystemFormats.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstring>
+
+namespace Korvane::History {
+namespace {
+
+// One entry of the history, with the date and time the chronological order sorts it by.
+struct Entry
+{
+    QString date;
+    QString time;
+    QString text;
+};
+
+// Where a run's entries go: straight into the history text (grouped order), or into the work table
+// that the chronological order reads back sorted.
+class Entries
+{
+public:
+    Entries(const QSqlDatabase& db, Order order) : m_db(db), m_order(order)
+    {
+        if (order == Order::Chronological) {
+            Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
+            m_insert = QSqlQuery(db);
+            if (!m_insert.prepare(QStringLiteral(
+                    "INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) VALUES (?, ?, ?)"))) {
+                throw Database::toAppError(m_insert.lastError(), db);
+            }
+        }
+    }
+
+    void add(const Entry& entry)
+    {
+        if (m_order == Order::Grouped) {
+            m_text += entry.text;
+            return;
+        }
+        m_insert.bindValue(0, entry.date);
+        m_insert.bindValue(1, entry.time);
+        m_insert.bindValue(2, entry.text);
+        if (!m_insert.exec()) {
+            throw Database::toAppError(m_insert.lastError(), m_db);
+        }
+    }
+
+    // The history: the grouped text, or the work table read back by date and time (entries of one
+    // date and time in the order they were added); nothing when the work table holds no entry.
+    std::optional<QString> text()
+    {
+        if (m_order == Order::Grouped) {
+            return m_text;
+        }
+        QSqlQuery rows = Sql::exec(
+            QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"), {},
+            m_db);
+        if (!rows.next()) {
+            return std::nullopt;
+        }
+        QString text;
+        do {
+            text += rows.value(0).toString();
+        } while (rows.next());
+        return text;
+    }
+
+private:
+    QSqlDatabase m_db;
+    Order m_order;
+    QSqlQuery m_insert;
+    QString m_text;
+};
+
+bool flagOn(const QVariant& flag)
+{
+    return modInterfaceGlobals::ConvertNull(flag, 1).toDouble() == 1.0;
+}
+
+// The records of a section's table, of the user and in the span.
+QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
+                  const Span& span)
+{
+    const QString prefix = QLatin1String(table.prefix);
+    const QString date = prefix + QLatin1String(section.date);
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                      .arg(QLatin1String(table.name), prefix + QLatin1String(section.owner));
+    QVariantList values{user};
+    if (span.range) {
+        sql += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(date);
+        values << SystemFormats::isoDate(span.from) << SystemFormats::isoDate(span.to);
+    }
+    if (*section.condition != '\0') {
+        sql += QStringLiteral(" AND ") + QLatin1String(section.condition);
+    }
+    sql += QStringLiteral(" ORDER BY rowid");
+    return Sql::exec(sql, values, db);
+}
+
+void runSection(const QSqlDatabase& db, const Section& section, qint32 user, const Span& span, Form form,
+                Entries& entries)
+{
+    for (const SectionTable& table : section.tables) {
+        QSqlQuery rows = records(db, section, table, user, span);
+        if (!rows.next()) {
+            continue;
+        }
+        const QString prefix = QLatin1String(table.prefix);
+        const QSqlRecord columns = rows.record();
+        QHash<const char*, int> indexes;
+        const auto column = [&](const char* name) {
+            auto found = indexes.constFind(name);
+            if (found == indexes.constEnd()) {
+                found = indexes.insert(name, columns.indexOf(prefix + QLatin1String(name)));
+            }
+            return rows.value(*found);
+        };
+        do {
+            entries.add(
+                {isoDate(column(section.date)), isoTime(column(section.time)), entryText(section, form, column)});
+        } while (rows.next());
+        return;
+    }
+}
+
+// The scheduled workouts, one entry per date and time: a heading, a line per workout, an empty line.
+void runSchedule(const QSqlDatabase& db, qint32 user, const Span& span, Entries& entries)
+{
+    WriteTodaysSchedule(db, user, span);
+    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Schedule_Date, Schedule_Time, Schedule_Day, Schedule_Type, "
+                                              "Schedule_Program, Schedule_Name FROM ScheduleWorkFile "
+                                              "ORDER BY Schedule_Date, Schedule_Time, Schedule_Counter, rowid"),
+                               {}, db);
+    const auto key = [&rows] {
+        return std::pair{rows.value(0).toString().trimmed(), rows.value(1).toString().trimmed()};
+    };
+    bool more = rows.next();
+    while (more) {
+        const auto group = key();
+        Entry entry{isoDate(rows.value(0)), isoTime(rows.value(1)),
+                    scheduleHeading(rows.value(0), rows.value(1), rows.value(2))};
+        do {
+            entry.text += scheduleLine(rows.value(3), rows.value(4), rows.value(5));
+            more = rows.next();
+        } while (more && key() == group);
+        entry.text += QLatin1String(LineBreak);
+        entries.add(entry);
+    }
+}
+
+} // namespace
+
+Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span)
+{
+    Transaction transaction(db);
+    QSqlQuery found = Sql::exec(QStringLiteral("SELECT * FROM Display_Options WHERE Option_TraineeId = ? AND "
+                                               "Option_Profile = ? ORDER BY Option_Id LIMIT 1"),
+                                {user, profile}, db);
+    Loaded loaded;
+    if (!found.next()) {
+        return loaded;
+    }
+    loaded.found = true;
+    loaded.order = modInterfaceGlobals::ConvertNull(found.value(QStringLiteral("Option_Order")), 1).toDouble() == 0.0
+                       ? Order::Grouped
+                       : Order::Chronological;
+    const Form form = formOf(loaded.order, span.range);
+    Entries entries(db, loaded.order);
+    for (const char* flag : runOrder(loaded.order)) {
+        if (!flagOn(found.value(QLatin1String(flag)))) {
+            continue;
+        }
+        if (std::strcmp(flag, ScheduleFlag) == 0) {
+            runSchedule(db, user, span, entries);
+        } else {
+            runSection(db, section(flag), user, span, form, entries);
+        }
+    }
+    loaded.text = entries.text();
+    transaction.commit();
+    return loaded;
+}
+
+} // namespace Korvane::History

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "HistorySections.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace Korvane::History {
+
+// The dates a history covers: all, or those from `from` to `to`, both included.
+struct Span
+{
+    bool range = false;
+    QDate from;
+    QDate to;
+};
+
+// What a load gives the history window.
+struct Loaded
+{
+    bool found = false; // the user has a display profile of the name
+    Order order = Order::Grouped;
+    // Grouped: the entries to add at the end of the history. Chronological: the history's new text;
+    // nothing when no entry was found, and the history keeps what it showed.
+    std::optional<QString> text;
+};
+
+// Builds the history of the user's display profile `profile` over the span: the sections whose flag is
+// 1, in the profile's order. The work tables it fills (the history's and the schedule's) are emptied,
+// filled and read in one transaction: a failure leaves them as they were and gives no history. A name
+// the user has no profile of changes nothing.
+Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span);
+
+} // namespace Korvane::History

@@ -1,0 +1,319 @@
+#include "HistorySections.h"
+
+#include "core/AppError.h"
+#include "core/Helpers.h"
+#include "core/SystemFormats.h"
+
+#include <QDate>
+
+#include <cstring>
+
+namespace Korvane::History {
+namespace {
+
+constexpr const char* kBreak = "\r\n";
+constexpr const char* kNotesLabel = "  Notes : ";
+
+Piece lit(const char* text, unsigned forms = EveryForm, unsigned entries = EitherEntry)
+{
+    return {Value::Literal, text, forms, entries};
+}
+
+Piece col(Value value, const char* column, unsigned forms = EveryForm, unsigned entries = EitherEntry)
+{
+    return {value, column, forms, entries};
+}
+
+// The date and time that open an entry, and the blanks after each.
+QList<Piece> opening(const char* date, const char* time)
+{
+    return {col(Value::Date, date), lit("  "), col(Value::Time, time)};
+}
+
+QList<Piece> bodyFatPieces()
+{
+    return opening("Date", "Time") +
+           QList<Piece>{lit("  "),
+                        lit("A body fat test was  completed and it is indicated that bodyfat percentage is "),
+                        col(Value::Text, "Percent"),
+                        lit(kNotesLabel, EveryForm, NotesEntry),
+                        col(Value::Text, "Notes", EveryForm, NotesEntry),
+                        lit(kBreak),
+                        lit(kBreak)};
+}
+
+// The ending of a weight entry: in grouped order the notes start a line of their own.
+QList<Piece> weightNotes()
+{
+    return {lit(kBreak, Grouped, NotesEntry), lit(kNotesLabel, EveryForm, NotesEntry),
+            col(Value::Text, "Weight_Notes", EveryForm, NotesEntry)};
+}
+
+QList<Piece> bodyWeightPieces()
+{
+    return opening("Weight_Date", "Weight_Time") +
+           QList<Piece>{lit("  "), lit("A body weight was logged at a weight of   "),
+                        col(Value::Number, "Weight_Pounds")} +
+           weightNotes() +
+           QList<Piece>{lit(kBreak), lit(kBreak, EveryForm, NotesEntry),
+                        lit(kBreak, ~ChronologicalAllDates, PlainEntry)};
+}
+
+QList<Piece> relativeWeightPieces()
+{
+    return opening("Weight_Date", "Weight_Time") +
+           QList<Piece>{lit("  "),
+                        lit("A relative body weight calculation has been done.The current weight which is compared "
+                            "against the height weight tables as a comparison is "),
+                        col(Value::Text, "Weight_Percent"),
+                        lit(" % of target weight"),
+                        lit("The weight comparison uses a mid weight from the height weight tables of "),
+                        col(Value::Number, "Weight_Mid_Weight")} +
+           weightNotes() + QList<Piece>{lit(kBreak), lit(kBreak)};
+}
+
+QList<Piece> targetWeightPieces()
+{
+    return opening("Target_Date", "Target_Time") +
+           QList<Piece>{lit("  "),
+                        lit("A Target body weight calculation has been done.The target weight with a current "
+                            "bodyfat % of  "),
+                        col(Value::Number, "Target_Percent"),
+                        lit("  And a desired bodyfat % of "),
+                        col(Value::Number, "Target_Percent_Desired"),
+                        lit(" at a current bodyweight of "),
+                        col(Value::Number, "Target_Pounds"),
+                        lit(" is a bodyweight of "),
+                        col(Value::Number, "Target_Weight"),
+                        lit("Notes : ", GroupedRange, NotesEntry),
+                        lit(kNotesLabel, ~GroupedRange, NotesEntry),
+                        col(Value::Text, "Target_Notes", EveryForm, NotesEntry),
+                        lit(kBreak),
+                        lit(kBreak)};
+}
+
+QList<Piece> measurementPieces()
+{
+    // Label and girth, in the order shown: the left upper arm three times, as the sheet always had it.
+    static const std::pair<const char*, const char*> girths[] = {{" Left Upper Arm = ", "LeftUpperArm"},
+                                                                 {"  Right Upper Arm = ", "RightUpperArm"},
+                                                                 {"  Left Upper Arm = ", "LeftUpperArm"},
+                                                                 {"  Left Upper Arm = ", "LeftUpperArm"},
+                                                                 {"  Left Forearm = ", "LeftForeArm"},
+                                                                 {"  Right Forearm = ", "RightForeArm"},
+                                                                 {"  Left Quadricep = ", "LeftQuad"},
+                                                                 {"  Right Quadricep = ", "RightQuad"},
+                                                                 {"  Left Calf = ", "LeftGastroc"},
+                                                                 {"  Right Calf = ", "RightGastroc"},
+                                                                 {"  Left Soleus = ", "LeftSoleus"},
+                                                                 {"  Right Soleus = ", "RightSoleus"},
+                                                                 {"  Waist = ", "Umbilicus"},
+                                                                 {"  Hips = ", "Hips"},
+                                                                 {"  Shoulders = ", "Shoulders"},
+                                                                 {"  Chest = ", "Chest"}};
+    QList<Piece> pieces =
+        opening("Date", "Time") + QList<Piece>{lit("  "), lit(kBreak, ChronologicalAllDates),
+                                               lit("Body measurements were taken. Notes : "), col(Value::Text, "Notes"),
+                                               lit("  Measurements taken are as follows : ")};
+    for (const auto& [label, column] : girths) {
+        pieces << lit(label) << col(Value::Number, column);
+    }
+    return pieces + QList<Piece>{lit(kBreak), lit(kBreak), lit(kBreak, ChronologicalAllDates)};
+}
+
+// A heart-rate entry: its opening sentence, then the test's values by label.
+QList<Piece> heartRatePieces(const char* sentence, const QList<std::pair<const char*, const char*>>& values)
+{
+    QList<Piece> pieces = opening("Heart_Date", "Heart_Time") +
+                          QList<Piece>{lit("  ", ~ChronologicalAllDates),
+                                       lit(kBreak, ChronologicalAllDates),
+                                       lit(sentence),
+                                       col(Value::Text, "Heart_Notes"),
+                                       lit(" The calculation was based on the following data recorded during the "
+                                           "test. Age = "),
+                                       col(Value::Number, "Heart_age")};
+    for (const auto& [label, column] : values) {
+        pieces << lit(label) << col(Value::Number, column);
+    }
+    return pieces + QList<Piece>{lit(kBreak), lit(kBreak)};
+}
+
+QList<Piece> taskPieces()
+{
+    return opening("Task_Date", "Task_Time") + QList<Piece>{lit("    ", Grouped), lit("     ", Chronological),
+                                                            col(Value::Raw, "Task_Description"), lit(kBreak),
+                                                            lit(kBreak)};
+}
+
+} // namespace
+
+Form formOf(Order order, bool range)
+{
+    if (order == Order::Grouped) {
+        return range ? GroupedRange : GroupedAllDates;
+    }
+    return range ? ChronologicalRange : ChronologicalAllDates;
+}
+
+const QList<Section>& sections()
+{
+    static const QList<Section> all{
+        {"Option_Tasks", {{"TaskSchedule", ""}}, "Task_TraineeId", "Task_Date", "Task_Time", nullptr, "", taskPieces()},
+        {"Option_Body_Measure", {{"Measurements", ""}}, "TraineeId", "Date", "Time", nullptr, "", measurementPieces()},
+        {"Option_HeartRR",
+         {{"HeartRateReserve", ""}},
+         "Heart_TraineeId",
+         "Heart_Date",
+         "Heart_Time",
+         nullptr,
+         "",
+         heartRatePieces("A heart rate reserve calculation was entered. Notes : ",
+                         {{" Resting Heart Rate = ", "Heart_Resting"},
+                          {" Intensity = ", "Heart_Intensity"},
+                          {" Target Heart Rate = ", "Target_HR"}})},
+        {"Option_PercentMaxHR",
+         {{"PercentMaxHeartRate", ""}},
+         "Heart_TraineeId",
+         "Heart_Date",
+         "Heart_Time",
+         nullptr,
+         "",
+         heartRatePieces("A percent max heart rate calculation was entered. Notes : ",
+                         {{" Intensity = ", "Heart_Intensity"}, {" Target Heart Rate = ", "Heart_Target"}})},
+        // The men's tests, or the women's when the men's table has none in the span.
+        {"Option_BodyFat",
+         {{"BodyFat_Men", "BodyFatM_"}, {"BodyFat_Women", "BodyFatW_"}},
+         "TraineeId",
+         "Date",
+         "Time",
+         "Notes",
+         "",
+         bodyFatPieces()},
+        // A row of the weight log without a weight only keeps the standing target.
+        {"Option_BodyWeight",
+         {{"BodyWeight_Log", ""}},
+         "Weight_TraineeId",
+         "Weight_Date",
+         "Weight_Time",
+         "Weight_Notes",
+         "Weight_Pounds <> 0 AND Weight_Pounds <> ''",
+         bodyWeightPieces()},
+        {"Option_Relative_Weight",
+         {{"Relative_Weight", ""}},
+         "Weight_TraineeId",
+         "Weight_Date",
+         "Weight_Time",
+         "Weight_Notes",
+         "",
+         relativeWeightPieces()},
+        {"Option_Target_Weight",
+         {{"Target_Weight", ""}},
+         "Target_TraineeId",
+         "Target_Date",
+         "Target_Time",
+         "Target_Notes",
+         "",
+         targetWeightPieces()},
+    };
+    return all;
+}
+
+const Section& section(const char* flag)
+{
+    for (const Section& each : sections()) {
+        if (std::strcmp(each.flag, flag) == 0) {
+            return each;
+        }
+    }
+    throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("No history section %1").arg(QLatin1String(flag)));
+}
+
+const QList<const char*>& runOrder(Order order)
+{
+    static const QList<const char*> grouped{
+        "Option_Tasks",   "Option_Body_Measure", "Option_HeartRR",         "Option_PercentMaxHR", ScheduleFlag,
+        "Option_BodyFat", "Option_BodyWeight",   "Option_Relative_Weight", "Option_Target_Weight"};
+    static const QList<const char*> chronological{
+        "Option_Tasks",      "Option_Body_Measure", "Option_HeartRR",         "Option_PercentMaxHR", "Option_BodyFat",
+        "Option_BodyWeight", ScheduleFlag,          "Option_Relative_Weight", "Option_Target_Weight"};
+    return order == Order::Grouped ? grouped : chronological;
+}
+
+QString shown(Value value, const QVariant& stored)
+{
+    switch (value) {
+    case Value::Literal:
+        return {};
+    case Value::Raw:
+        return stored.isNull() ? QString() : stored.toString();
+    case Value::Number:
+        return stored.isNull() ? QStringLiteral("0") : SystemFormats::storedNumber(stored);
+    case Value::Text:
+        return modVtrUtility::isNumberType(stored) ? SystemFormats::storedNumber(stored) : stored.toString().trimmed();
+    case Value::Date: {
+        const QString text = stored.toString().trimmed();
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        return date.isValid() ? SystemFormats::shortDate(date) : text;
+    }
+    case Value::Time: {
+        const QString text = stored.toString().trimmed();
+        const QTime time = SystemFormats::storedTime(text);
+        return time.isValid() ? SystemFormats::time(time) : text;
+    }
+    }
+    return {};
+}
+
+namespace {
+
+// A text the work table stores as text, never as a null.
+QString stored(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+QString isoDate(const QVariant& stored)
+{
+    const QString text = stored.toString().trimmed();
+    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    return History::stored(date.isValid() ? SystemFormats::isoDate(date) : text);
+}
+
+QString isoTime(const QVariant& stored)
+{
+    const QString text = stored.toString().trimmed();
+    const QTime time = SystemFormats::storedTime(text);
+    return History::stored(time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : text);
+}
+
+QString entryText(const Section& section, Form form, const std::function<QVariant(const char*)>& column)
+{
+    const bool withNotes = section.notes != nullptr && !shown(Value::Text, column(section.notes)).isEmpty();
+    const unsigned entry = withNotes ? NotesEntry : PlainEntry;
+    QString text;
+    for (const Piece& piece : section.pieces) {
+        if ((piece.forms & form) == 0 || (piece.entries & entry) == 0) {
+            continue;
+        }
+        text +=
+            piece.value == Value::Literal ? QString::fromLatin1(piece.text) : shown(piece.value, column(piece.text));
+    }
+    return text;
+}
+
+QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day)
+{
+    return shown(Value::Date, date) + QStringLiteral("   ") + shown(Value::Time, time) + QStringLiteral("   ") +
+           shown(Value::Text, day) + QLatin1String(kBreak);
+}
+
+QString scheduleLine(const QVariant& type, const QVariant& program, const QVariant& name)
+{
+    const QString gap(7, QLatin1Char(' '));
+    return shown(Value::Text, type) + gap + shown(Value::Text, program) + gap + shown(Value::Text, name) +
+           QLatin1String(kBreak);
+}
+
+} // namespace Korvane::History

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace Korvane::History {
+
+// The two ways a profile lays the history out: section after section, or every entry by its date and
+// time.
+enum class Order
+{
+    Grouped,
+    Chronological,
+};
+
+// The four forms of a section: its order, and whether it takes all dates or a range of them. Each is
+// one bit, so that a piece of an entry can name the forms it belongs to.
+enum Form : unsigned
+{
+    GroupedAllDates = 1,
+    GroupedRange = 2,
+    ChronologicalAllDates = 4,
+    ChronologicalRange = 8,
+    EveryForm = 15,
+    Grouped = GroupedAllDates | GroupedRange,
+    Chronological = ChronologicalAllDates | ChronologicalRange,
+};
+Form formOf(Order order, bool range);
+
+// An entry is plain when its record has no notes, else a notes entry; a piece can belong to either.
+enum EntryKind : unsigned
+{
+    PlainEntry = 1,
+    NotesEntry = 2,
+    EitherEntry = 3,
+};
+
+// What a piece of an entry shows: a literal, or a column of the record in one of its text forms.
+enum class Value
+{
+    Literal,
+    Date,   // the system's short date; empty for a null
+    Time,   // the system's time; empty for a null
+    Text,   // the value without the blanks around it (a number in its plain form); empty for a null
+    Number, // a number in its plain form; 0 for a null
+    Raw,    // the stored text as it stands; nothing for a null
+};
+
+struct Piece
+{
+    Value value;
+    const char* text; // the literal, or the column's name after the table's prefix
+    unsigned forms = EveryForm;
+    unsigned entries = EitherEntry;
+};
+
+// A table a section reads, and the prefix of its columns.
+struct SectionTable
+{
+    const char* name;
+    const char* prefix;
+};
+
+// The records of one kind: the profile flag that switches it on, where its records are (the first
+// table that has records of the user in the span serves), the columns it filters and dates them by,
+// and the pieces of an entry.
+struct Section
+{
+    const char* flag;
+    QList<SectionTable> tables;
+    const char* owner;
+    const char* date;
+    const char* time;
+    const char* notes;     // nullptr: every entry is plain
+    const char* condition; // a further condition of the records, or an empty text
+    QList<Piece> pieces;
+};
+
+// The record sections, by their flag.
+const QList<Section>& sections();
+const Section& section(const char* flag);
+
+// The flag of the scheduled workouts, a section of its own (one entry per date and time).
+inline constexpr const char* ScheduleFlag = "Option_Schedule";
+
+// The flags in the order the sections run in each order.
+const QList<const char*>& runOrder(Order order);
+
+// A stored value as a piece shows it.
+QString shown(Value value, const QVariant& stored);
+// The stored date or time of a record as the history's work table keeps it: ISO text
+// ("yyyy-MM-dd", "HH:mm:ss"), or the text as it stands when it is no date or time.
+QString isoDate(const QVariant& stored);
+QString isoTime(const QVariant& stored);
+
+// The entry of a record in the form: its pieces, with nothing added between them. `column` gives a
+// piece's value by its column's name (without the prefix).
+QString entryText(const Section& section, Form form, const std::function<QVariant(const char*)>& column);
+
+// The schedule's texts: the heading of a date and time, and the line of one workout.
+QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day);
+QString scheduleLine(const QVariant& type, const QVariant& program, const QVariant& name);
+inline constexpr const char* LineBreak = "\r\n";
+
+} // namespace Korvane::History

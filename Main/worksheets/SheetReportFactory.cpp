@@ -1,0 +1,29 @@
+#include "SheetReportFactory.h"
+
+#include "report/VantorReportObject.h"
+
+namespace Korvane::SheetReportFactory {
+namespace {
+
+Factory& factory()
+{
+    static Factory current;
+    return current;
+}
+
+} // namespace
+
+std::unique_ptr<WorkSheets::ReportObject> make()
+{
+    if (factory()) {
+        return factory()();
+    }
+    return std::make_unique<VantorReportObject>();
+}
+
+void set(Factory replacement)
+{
+    factory() = std::move(replacement);
+}
+
+} // namespace Korvane::SheetReportFactory

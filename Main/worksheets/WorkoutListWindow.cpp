@@ -1,0 +1,93 @@
+#include "WorkoutListWindow.h"
+#include "ui_WorkoutListWindow.h"
+
+#include "ListTabStops.h"
+#include "PictureButtons.h"
+#include "WindowParts.h"
+
+#include <QLabel>
+#include <QStyle>
+
+namespace Korvane {
+namespace {
+
+// Where the captions stand while the list is empty, in dialog units: over the first four tab stops.
+const QList<int> kColumnStops{0, 100, 200, 300, 350};
+constexpr int kListUnits = 480;
+constexpr int kVisibleLines = 14;
+
+} // namespace
+
+WorkoutListWindow::WorkoutListWindow(QWidget* parent, int contextHelpId)
+    : QMainWindow(parent), m_ui(new Ui::WorkoutListWindow)
+{
+    m_ui->setupUi(this);
+    WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
+    const WindowParts::Furniture furniture =
+        WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, contextHelpId, m_ui->imgExit);
+    m_status = furniture.statusPanel;
+    m_helpMenu = furniture.helpMenu;
+    m_pictures = furniture.pictures;
+    m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_ui->imgLoad->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    m_pictures->addHelpSurfaces({m_ui->fraFind, m_ui->picNavBar, m_ui->lstWorkouts->viewport(), m_ui->sbStatusBar});
+    modInterfaceGlobals::SetListTabStops(m_ui->lstWorkouts, CompletedWorkouts::tabStops());
+    layOutColumns();
+}
+
+WorkoutListWindow::~WorkoutListWindow() = default;
+
+QString WorkoutListWindow::statusText() const
+{
+    return m_status->text();
+}
+
+QListWidget* WorkoutListWindow::list() const
+{
+    return m_ui->lstWorkouts;
+}
+
+void WorkoutListWindow::setStatus(const QString& text)
+{
+    m_status->setText(text);
+}
+
+QToolButton* WorkoutListWindow::loadPicture() const
+{
+    return m_ui->imgLoad;
+}
+
+void WorkoutListWindow::showLines(const QList<CompletedWorkouts::Line>& lines)
+{
+    QListWidget* list = m_ui->lstWorkouts;
+    modInterfaceGlobals::SetListTabStops(list, CompletedWorkouts::tabStops());
+    list->setUpdatesEnabled(false);
+    list->clear();
+    for (const CompletedWorkouts::Line& line : lines) {
+        auto* item = new QListWidgetItem(line.text, list);
+        if (line.workout) {
+            item->setData(WorkoutRole, QVariant::fromValue(*line.workout));
+        }
+    }
+    list->setUpdatesEnabled(true);
+    layOutColumns();
+}
+
+std::optional<CompletedWorkouts::Workout> WorkoutListWindow::chosenWorkout() const
+{
+    const QListWidgetItem* item = m_ui->lstWorkouts->selectedItems().value(0);
+    const QVariant workout = item != nullptr ? item->data(WorkoutRole) : QVariant();
+    if (!workout.isValid()) {
+        return std::nullopt;
+    }
+    return workout.value<CompletedWorkouts::Workout>();
+}
+
+void WorkoutListWindow::layOutColumns()
+{
+    modInterfaceGlobals::layOutColumns(m_ui->lstWorkouts, m_ui->fraHeadings,
+                                       {m_ui->Label1_2, m_ui->Label1_0, m_ui->Label1_1, m_ui->lblDate, m_ui->lblTime},
+                                       CompletedWorkouts::tabStops(), kColumnStops, kListUnits, kVisibleLines);
+}
+
+} // namespace Korvane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "worksheets/logic/CompletedWorkouts.h"
+
+#include <QMainWindow>
+#include <QScopedPointer>
+
+#include <optional>
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QToolButton;
+
+namespace Ui {
+class WorkoutListWindow;
+}
+
+namespace Korvane {
+
+class PictureButtons;
+
+// What the lists of completed and scheduled workouts share: a fixed window with a Close picture and
+// a Load picture, the list of workouts under its captions "Type", "Program", "Workout", "Date" and
+// "Time", the File and Help menus, the right mouse button's Help menu over the frame, the pictures,
+// the list and the status line, and the status line. Each line carries its workout as item data; a
+// separator line carries none.
+class WorkoutListWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int WorkoutRole = Qt::UserRole; // the item data of a line: its workout
+
+    ~WorkoutListWindow() override;
+
+    QString statusText() const;
+    QListWidget* list() const;
+
+protected:
+    WorkoutListWindow(QWidget* parent, int contextHelpId);
+
+    void setStatus(const QString& text);
+    // Replaces the list's lines.
+    void showLines(const QList<CompletedWorkouts::Line>& lines);
+    // The workout of the chosen line; none when no line, or a separator line, is chosen.
+    std::optional<CompletedWorkouts::Workout> chosenWorkout() const;
+
+    QToolButton* loadPicture() const;
+    QMenu* helpMenu() const { return m_helpMenu; }
+    PictureButtons* pictures() const { return m_pictures; }
+
+private:
+    void layOutColumns();
+
+    const QScopedPointer<Ui::WorkoutListWindow> m_ui;
+    QLabel* m_status = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    PictureButtons* m_pictures = nullptr;
+};
+
+} // namespace Korvane

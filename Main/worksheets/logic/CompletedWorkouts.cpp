@@ -1,0 +1,280 @@
+#include "CompletedWorkouts.h"
+
+#include "logic/GridTables.h"
+#include "logic/WorkoutRows.h"
+
+#include "core/Database.h"
+#include "core/Helpers.h"
+#include "core/SystemFormats.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <tuple>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace Korvane::CompletedWorkouts {
+namespace {
+
+// The work table orders the kinds opposite to the notes tables: stretching first.
+int orderOf(WorkoutKind kind)
+{
+    switch (kind) {
+    case WorkoutKind::Weights:
+        return 3;
+    case WorkoutKind::Cardio:
+        return 2;
+    case WorkoutKind::Stretching:
+        break;
+    }
+    return 1;
+}
+
+QString text(const QVariant& value)
+{
+    return modInterfaceGlobals::ConvertNull(value, 0).toString();
+}
+
+// The workouts one owner's table holds, with the kind's order.
+using Read = std::function<QList<QVariantList>(const GridKind& kind)>;
+
+void addWorkouts(QList<Workout>& workouts, WorkoutKind kind, const Read& read)
+{
+    const GridKind* grid = GridKind::of(kind);
+    if (grid == nullptr) {
+        return;
+    }
+    for (const QVariantList& row : read(*grid)) {
+        workouts.append({text(row.value(0)), text(row.value(1)), text(row.value(2)), text(row.value(3)),
+                         text(row.value(4)), orderOf(kind)});
+    }
+}
+
+// Empties the work table and writes the workouts of the kinds into it, in one transaction; the
+// workouts as the table holds them, by date, time and kind.
+QList<Workout> rebuild(const QSqlDatabase& db, const QList<WorkoutKind>& kinds, const Read& read)
+{
+    Transaction transaction(db);
+    QList<Workout> workouts;
+    for (WorkoutKind kind : kinds) {
+        addWorkouts(workouts, kind, read);
+    }
+    std::stable_sort(workouts.begin(), workouts.end(), [](const Workout& a, const Workout& b) {
+        return std::tie(a.date, a.time, a.order) < std::tie(b.date, b.time, b.order);
+    });
+    Sql::exec(QStringLiteral("DELETE FROM WorkoutResults_Workfile"), {}, db);
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO WorkoutResults_Workfile (Workout_Type, Workout_Program, "
+                                  "Workout_WorkOut, WorkOut_Date, WorkOut_Time, WorkOut_Order) "
+                                  "VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const Workout& workout : workouts) {
+        const QVariantList values{workout.type, workout.program, workout.workout,
+                                  workout.date, workout.time,    workout.order};
+        for (int position = 0; position < values.size(); ++position) {
+            insert.bindValue(position, values.at(position));
+        }
+        if (!insert.exec()) {
+            throw Database::toAppError(insert.lastError(), db);
+        }
+    }
+    transaction.commit();
+    return workouts;
+}
+
+QList<WorkoutKind> everyKind()
+{
+    return {WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching};
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The whole number the value holds exactly; none for a fraction.
+std::optional<int> exactly(double value)
+{
+    if (!std::isfinite(value) || std::trunc(value) != value || std::fabs(value) > 1000) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+bool namesPass(int kind, const Workout& workout, const Filter& filter)
+{
+    const bool type = sameName(workout.type, filter.type);
+    const bool program = sameName(workout.program, filter.program);
+    const bool name = sameName(workout.workout, filter.workout);
+    switch (kind) {
+    case 1:
+        return type && program && name;
+    case 2:
+        return type;
+    case 3:
+        return program;
+    default:
+        return name;
+    }
+}
+
+bool timePasses(int option, const Workout& workout, const Filter& filter)
+{
+    const QDate date = QDate::fromString(workout.date, Qt::ISODate);
+    const QTime time = SystemFormats::storedTime(workout.time);
+    const QTime wanted(filter.time.hour(), filter.time.minute(), filter.time.second());
+    const bool atTime = time.isValid() && time == wanted;
+    const bool onDay = date.isValid() && date == filter.from;
+    const bool inRange = date.isValid() && date >= filter.from && date <= filter.to;
+    switch (option) {
+    case 1:
+        return atTime;
+    case 2:
+        return onDay;
+    case 3:
+        return onDay && atTime;
+    case 4:
+        return inRange;
+    case 5:
+        return inRange && atTime;
+    default:
+        return true;
+    }
+}
+
+void addName(QStringList& names, const QString& name)
+{
+    if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive)) {
+        names << name;
+    }
+}
+
+} // namespace
+
+QList<Workout> fromLogs(const QSqlDatabase& db, qint32 user)
+{
+    return rebuild(db, everyKind(), [&](const GridKind& kind) { return LogRows(db, kind).byDateAndTime(user, {}); });
+}
+
+QList<Workout> fromLog(const QSqlDatabase& db, qint32 user, const QString& kindWord)
+{
+    const std::optional<WorkoutKind> kind = kindFromWord(kindWord);
+    return rebuild(db, kind ? QList<WorkoutKind>{*kind} : QList<WorkoutKind>{},
+                   [&](const GridKind& grid) { return LogRows(db, grid).byDateAndTime(user, {}); });
+}
+
+QList<Workout> scheduledOn(const QSqlDatabase& db, qint32 user, const QDate& day)
+{
+    return rebuild(db, everyKind(),
+                   [&](const GridKind& kind) { return ScheduleRows(db, kind).byDateAndTime(user, day); });
+}
+
+const QList<int>& tabStops()
+{
+    static const QList<int> stops{100, 200, 300, 350, 450};
+    return stops;
+}
+
+QString listedDate(const Workout& workout)
+{
+    return SystemFormats::ListedForms().date(workout.date);
+}
+
+QString listedTime(const Workout& workout)
+{
+    return SystemFormats::ListedForms().time(workout.time);
+}
+
+QList<Line> lines(const QList<Workout>& workouts, Separators separators, TimeForm timeForm)
+{
+    const SystemFormats::ListedForms forms;
+    QList<Line> listed;
+    const Workout* previous = nullptr;
+    for (const Workout& workout : workouts) {
+        const bool newGroup = previous == nullptr || previous->date != workout.date || previous->time != workout.time;
+        const bool separated = separators == Separators::BeforeEachGroup ||
+                               (separators == Separators::BetweenGroups && previous != nullptr);
+        if (newGroup && separated) {
+            listed.append({QString(), std::nullopt});
+        }
+        const QTime stored = SystemFormats::storedTime(workout.time);
+        const QString time =
+            timeForm == TimeForm::Minutes || !stored.isValid() ? forms.time(workout.time) : SystemFormats::time(stored);
+        const QStringList fields{workout.type, workout.program, workout.workout, forms.date(workout.date), time};
+        listed.append({fields.join(QLatin1Char('\t')), workout});
+        previous = &workout;
+    }
+    return listed;
+}
+
+bool filters(const Filter& filter)
+{
+    const std::optional<int> kind = exactly(filter.kind);
+    return kind && *kind >= 1 && *kind <= 4;
+}
+
+QList<Workout> passing(const QList<Workout>& workouts, const Filter& filter)
+{
+    if (!filters(filter)) {
+        return workouts;
+    }
+    const int kind = *exactly(filter.kind);
+    const std::optional<int> option = exactly(filter.timeOption);
+    if (!option || *option < 0 || *option > 5) {
+        return workouts;
+    }
+    QList<Workout> passed;
+    for (const Workout& workout : workouts) {
+        if (timePasses(*option, workout, filter) && namesPass(kind, workout, filter)) {
+            passed << workout;
+        }
+    }
+    return passed;
+}
+
+std::optional<int> criterionOf(bool all, bool type, bool program, bool workout)
+{
+    const bool flags[] = {all, type, program, workout};
+    for (int kind = 1; kind <= 4; ++kind) {
+        if (flags[kind - 1]) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+Lists listsOf(int criterion)
+{
+    return {criterion == 1 || criterion == 2, criterion == 1 || criterion == 3, criterion == 1 || criterion == 4};
+}
+
+std::optional<Pickers> pickersOf(int timeOption)
+{
+    static const Pickers table[] = {
+        // time   from   to
+        {false, false, false}, // none
+        {true, false, false},  // time
+        {false, true, false},  // date
+        {true, true, false},   // date and time
+        {false, true, true},   // date range
+        {true, true, true},    // date range and time
+    };
+    if (timeOption < 0 || timeOption > 5) {
+        return std::nullopt;
+    }
+    return table[timeOption];
+}
+
+Names namesOf(const QList<Workout>& workouts)
+{
+    Names names;
+    for (const Workout& workout : workouts) {
+        addName(names.types, workout.type);
+        addName(names.programs, workout.program);
+        addName(names.workouts, workout.workout);
+    }
+    return names;
+}
+
+} // namespace Korvane::CompletedWorkouts

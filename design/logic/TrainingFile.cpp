@@ -1,0 +1,298 @@
+#include "TrainingFile.h"
+
+#include "logic/GridTables.h"
+#include "logic/ValueLists.h"
+
+#include "core/Helpers.h"
+#include "core/Scrambler.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringDecoder>
+
+#include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Korvane::TrainingFile {
+namespace {
+
+const QChar kSeparator = QLatin1Char('|');
+
+// How many fields each line kind has, by the header's category; -1: any number.
+struct FieldCount
+{
+    int kind;
+    int weights;
+    int cardio;
+    int stretching;
+};
+constexpr FieldCount kFieldCounts[]{
+    {Header, 5, 5, 5}, {Exercise, 8, 7, 6}, {Group, 2, 2, 2}, {Member, 3, 3, 3}, {Value, -1, 2, 2}, {Note, -1, -1, -1},
+};
+
+int required(int kind, WorkoutKind category)
+{
+    for (const FieldCount& count : kFieldCounts) {
+        if (count.kind == kind) {
+            switch (category) {
+            case WorkoutKind::Weights:
+                return count.weights;
+            case WorkoutKind::Cardio:
+                return count.cardio;
+            case WorkoutKind::Stretching:
+                return count.stretching;
+            }
+        }
+    }
+    return -1;
+}
+
+FileHeader headerOf(const QStringList& fields)
+{
+    return {fieldAt(fields, 1), {fieldAt(fields, 3), fieldAt(fields, 2), fieldAt(fields, 4)}};
+}
+
+QString text(const QByteArray& content)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = utf8(content);
+    return utf8.hasError() ? QString::fromLatin1(content) : decoded;
+}
+
+} // namespace
+
+int lineKind(const QString& firstField)
+{
+    for (const FieldCount& count : kFieldCounts) {
+        if (firstField == QString::number(count.kind)) {
+            return count.kind;
+        }
+    }
+    return 0;
+}
+
+int exerciseCells(WorkoutKind kind)
+{
+    return required(Exercise, kind) - 1;
+}
+
+const ValueList* valueLineList(WorkoutKind kind)
+{
+    if (kind == WorkoutKind::Weights) {
+        return nullptr;
+    }
+    // The list behind the fifth cell, as the kind's grid offers it.
+    return ValueLists::find(kind, GridKind::of(kind)->columns.at(4).valueColumn);
+}
+
+bool isNumberCell(int cell)
+{
+    // The exercise and the fifth cell (tempo, options, body part) are texts in every kind.
+    return cell != 0 && cell != 4;
+}
+
+QString field(const QVariant& value, bool number)
+{
+    const QString plain = modInterfaceGlobals::ConvertNull(value, number ? 1 : 0).toString();
+    if (!number) {
+        return plain;
+    }
+    bool isNumber = false;
+    const double parsed = plain.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(parsed)) {
+        return plain;
+    }
+    return QLocale::c().toString(parsed, 'g', 15);
+}
+
+std::optional<double> numberOf(const QString& field)
+{
+    QString form = field.trimmed();
+    form.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool isNumber = false;
+    const double value = QLocale::c().toDouble(form, &isNumber);
+    if (!isNumber || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+QByteArray storedLine(const QStringList& fields)
+{
+    return Scrambler::rotate(fields.join(kSeparator)).toUtf8() + QByteArrayLiteral("\r\n");
+}
+
+QStringList plainLines(const QByteArray& content)
+{
+    QStringList lines = text(content).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.constLast().isEmpty()) {
+        lines.removeLast(); // the end of the last line, not a line of its own
+    }
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+        line = Scrambler::rotate(line);
+    }
+    return lines;
+}
+
+QString fieldAt(const QStringList& fields, int position)
+{
+    return position < ReadFields ? fields.value(position) : QString();
+}
+
+ReadFile read(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry
+    {};
+    if (path.isEmpty() || ::stat(name.constData(), &entry) != 0) {
+        return {Readable::Missing, {}};
+    }
+    if (!S_ISREG(entry.st_mode)) {
+        return {Readable::NotAFile, {}};
+    }
+    // Opened without waiting, and checked again on the open file: the entry may have changed.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {Readable::Missing, {}};
+    }
+    ReadFile result{Readable::Read, {}};
+    if (::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode)) {
+        result.outcome = Readable::NotAFile;
+    } else if (entry.st_size > LargestFile) {
+        result.outcome = Readable::TooLarge;
+    } else {
+        QByteArray buffer(LargestFile + 1, Qt::Uninitialized);
+        qint64 total = 0;
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer.data() + total, static_cast<size_t>(buffer.size() - total));
+            if (got <= 0 || (total += got) == buffer.size()) {
+                break;
+            }
+        }
+        buffer.truncate(total);
+        result.content = buffer;
+        if (total > LargestFile) {
+            result = {Readable::TooLarge, {}};
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+QString refusalOf(Readable outcome)
+{
+    switch (outcome) {
+    case Readable::Read:
+        break;
+    case Readable::Missing:
+        return QStringLiteral("The file you selected does not exist.");
+    case Readable::NotAFile:
+        return QStringLiteral("The name you selected is not a file. Please choose a training file.");
+    case Readable::TooLarge:
+        return QStringLiteral("The file you selected is larger than 1 MB, too large for a training file. This "
+                              "file cannot be imported.");
+    }
+    return {};
+}
+
+Selection select(const QByteArray& content, const QString& category, FileHeader* header)
+{
+    const QStringList lines = plainLines(content);
+    if (lines.isEmpty() || lines.constFirst().isEmpty()) {
+        return Selection::FirstLineEmpty;
+    }
+    *header = headerOf(lines.constFirst().split(kSeparator));
+    const WorkoutNames& names = header->names;
+    const bool named = !names.type.isEmpty() && !names.program.isEmpty() && !names.workout.isEmpty();
+    return named && header->category == category ? Selection::Accepted : Selection::OtherCategory;
+}
+
+QString otherCategoryMessage(const QString& category)
+{
+    return QStringLiteral("The workout you are trying to import is a %1 workout. Please go to the %1 design area and "
+                          "import the workout there. This import will not continue.")
+        .arg(category);
+}
+
+QString corruptMessage()
+{
+    return QStringLiteral("There is a problem with the file structure of the workout you are trying to import.  The "
+                          "file appears to be corrupt or is unreadable. This file cannot be imported at this time.");
+}
+
+std::optional<FileHeader> checkStructure(const QStringList& lines)
+{
+    if (lines.isEmpty()) {
+        return std::nullopt;
+    }
+    std::optional<FileHeader> header;
+    std::optional<WorkoutKind> category;
+    bool exercise = false;
+    for (const QString& line : lines) {
+        if (line.isEmpty()) {
+            return std::nullopt;
+        }
+        const QStringList fields = line.split(kSeparator);
+        const int kind = lineKind(fields.constFirst());
+        // The header alone and first: every other line is read by its category.
+        if ((kind == Header) == header.has_value()) {
+            return std::nullopt;
+        }
+        if (kind == Header) {
+            header = headerOf(fields);
+            category = kindFromWord(header->category);
+            const WorkoutNames& names = header->names;
+            if (!category || names.type.isEmpty() || names.program.isEmpty() || names.workout.isEmpty()) {
+                return std::nullopt;
+            }
+        }
+        const int count = required(kind, *category);
+        if (count >= 0 && fields.size() != count) {
+            return std::nullopt;
+        }
+        if (kind == Exercise) {
+            exercise = true;
+            for (int cell = 0; cell < exerciseCells(*category); ++cell) {
+                if (isNumberCell(cell) && !numberOf(fields.at(cell + 1))) {
+                    return std::nullopt;
+                }
+            }
+        }
+        if (kind == Note &&
+            !(headerOf(QStringList{QString(), header->category} + fields.mid(1)).names == header->names)) {
+            return std::nullopt;
+        }
+    }
+    if (!exercise) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+QString targetRefusal(const QString& path, const QSqlDatabase& db)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        return QStringLiteral("The name you chose is not a file. Please choose a file name for the exported workout.");
+    }
+    const QFileInfo database(db.databaseName());
+    if (target.exists() && database.exists()) {
+        const QString own = database.canonicalFilePath();
+        const QString chosen = target.canonicalFilePath();
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            if (chosen == own + QLatin1String(suffix)) {
+                return QStringLiteral("The file you chose is the program's database. Please choose another file "
+                                      "name for the exported workout.");
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace Korvane::TrainingFile

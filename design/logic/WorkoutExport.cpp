@@ -1,0 +1,145 @@
+#include "WorkoutExport.h"
+
+#include "TrainingFile.h"
+
+#include "logic/GridTables.h"
+#include "logic/GroupExercises.h"
+#include "logic/ValueLists.h"
+#include "logic/WorkoutRows.h"
+
+#include "core/AppError.h"
+
+#include <QSaveFile>
+
+namespace Korvane {
+namespace {
+
+const GridKind& gridOf(WorkoutKind kind)
+{
+    const GridKind* grid = GridKind::of(kind);
+    Q_ASSERT(grid != nullptr);
+    return *grid;
+}
+
+// Where the kinds' runs differ: a cardio or stretching file has its note written before the last step.
+bool notesBeforeLastStep(WorkoutKind kind)
+{
+    return kind != WorkoutKind::Weights;
+}
+
+void save(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        throw AppError(ErrorNumber::StorageRefused,
+                       QStringLiteral("The workout could not be written to %1 (%2). A file there was left as it was.")
+                           .arg(path, file.errorString()));
+    }
+}
+
+} // namespace
+
+WorkoutExport::WorkoutExport(QSqlDatabase db, ExportSource source) : m_db(std::move(db)), m_source(std::move(source)) {}
+
+QString WorkoutExport::failureMessage()
+{
+    return QStringLiteral("There is a problem with the export of this workout. The export will now terminate.");
+}
+
+QString WorkoutExport::category() const
+{
+    return kindWord(m_source.kind);
+}
+
+void WorkoutExport::add(const QStringList& fields)
+{
+    m_content += TrainingFile::storedLine(fields);
+}
+
+bool WorkoutExport::writeRows()
+{
+    const GridKind& grid = gridOf(m_source.kind);
+    const WorkoutKey key{m_source.user, m_source.names, m_source.date.value_or(QDate()), m_source.time};
+    const QList<QVariantList> rows = m_source.date ? LogRows(m_db, grid).cells(RowMatch::atSecond(key))
+                                                   : DesignRows(m_db, grid).cells(RowMatch::named(key.user, key.names));
+    if (rows.isEmpty()) {
+        return false;
+    }
+    m_content.clear();
+    const WorkoutNames& names = m_source.names;
+    add({QString::number(TrainingFile::Header), category(), names.type, names.program, names.workout});
+    for (const QVariantList& row : rows) {
+        QStringList fields{QString::number(TrainingFile::Exercise)};
+        for (int cell = 0; cell < row.size(); ++cell) {
+            fields << TrainingFile::field(row.at(cell), TrainingFile::isNumberCell(cell));
+        }
+        add(fields);
+    }
+    return true;
+}
+
+bool WorkoutExport::writeGroups()
+{
+    const WorkoutKind kind = m_source.kind;
+    const QVariantList groups = DesignRows(m_db, gridOf(kind)).loadedGroups(m_source.user, m_source.names);
+    if (groups.isEmpty()) {
+        return false;
+    }
+    for (const QVariant& stored : groups) {
+        const QString group = TrainingFile::field(stored, false);
+        add({QString::number(TrainingFile::Group), group});
+        const QStringList members =
+            GroupExercises::names(m_db, kind, m_source.user, group, GroupExercises::Order::Stored);
+        for (const QString& member : members) {
+            add({QString::number(TrainingFile::Member), group, member});
+        }
+    }
+    if (const ValueList* list = TrainingFile::valueLineList(kind)) {
+        for (const QString& value : ValueLists::values(m_db, *list, m_source.user)) {
+            add({QString::number(TrainingFile::Value), value});
+        }
+    }
+    return true;
+}
+
+void WorkoutExport::writeNotes()
+{
+    const GridKind& grid = gridOf(m_source.kind);
+    const WorkoutKey key{m_source.user, m_source.names, m_source.date.value_or(QDate()), m_source.time};
+    const std::optional<QString> text =
+        m_source.date ? LogRows(m_db, grid).noteText(key) : DesignRows(m_db, grid).noteText(key);
+    if (text) {
+        const WorkoutNames& names = m_source.names;
+        add({QString::number(TrainingFile::Note), names.type, names.program, names.workout, *text});
+    }
+}
+
+WorkoutExport::Result WorkoutExport::run(const QString& path, RunProgress& progress)
+{
+    const QString refusal = TrainingFile::targetRefusal(path, m_db);
+    if (!refusal.isEmpty()) {
+        return {Outcome::TargetRefused, refusal};
+    }
+    progress.step(20);
+    progress.pause();
+    if (!writeRows()) {
+        return {Outcome::NothingToExport, failureMessage()};
+    }
+    progress.step(30);
+    if (!writeGroups()) {
+        return {Outcome::NothingToExport, failureMessage()};
+    }
+    const bool notesFirst = notesBeforeLastStep(m_source.kind);
+    if (notesFirst) {
+        writeNotes();
+    }
+    progress.step(50);
+    if (!notesFirst) {
+        writeNotes();
+    }
+    save(path, m_content);
+    progress.pause();
+    return {Outcome::Written, {}};
+}
+
+} // namespace Korvane

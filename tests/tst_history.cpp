@@ -1,0 +1,234 @@
+#include "TestSupport.h"
+
+#include "history/logic/HistoryLoad.h"
+#include "history/logic/ProfileViewer.h"
+
+#include "core/AppError.h"
+#include "core/Database.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace Korvane;
+using namespace Korvane::Testing;
+
+namespace {
+
+const History::Span kRange{true, QDate(2004, 1, 5), QDate(2004, 1, 12)};
+
+History::Loaded load(const QString& profile, const History::Span& span = {}, qint32 user = 5)
+{
+    return History::LoadSelectedProfile(Database::connection(), user, profile, span);
+}
+
+// Dana's profile that shows only the flag's section (1), or none (anything else), in the order.
+void addProfile(const QString& name, const QVariant& order, const char* flag, const QVariant& value)
+{
+    Sql::exec(QStringLiteral("INSERT INTO Display_Options (Option_TrainerId, Option_TraineeId, Option_Profile, "
+                             "Option_Order, %1) VALUES (5, 5, ?, ?, ?)")
+                  .arg(QLatin1String(flag)),
+              {name, order, value});
+}
+
+QString golden(const QString& name)
+{
+    QFile file(QStringLiteral(KORVANE_TEST_FIXTURES "/history/%1.txt").arg(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("no golden text %1").arg(name);
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+class tst_History : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Sandbox> m_sandbox;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        m_sandbox = std::make_unique<Sandbox>();
+        QVERIFY(runFixtureScript(QStringLiteral("history/household.sql")));
+    }
+
+    void cleanup() { m_sandbox.reset(); }
+
+    // Each order and span as the committed text; Sam's records and earlier runs never show.
+    void historyEqualsGoldenText_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("range");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("grouped, all dates") << "Grouped" << false << "grouped-all-dates";
+        QTest::newRow("grouped, range") << "Grouped" << true << "grouped-range";
+        QTest::newRow("chronological, all dates") << "By Date" << false << "chronological-all-dates";
+        QTest::newRow("chronological, range") << "By Date" << true << "chronological-range";
+    }
+
+    void historyEqualsGoldenText()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, range);
+        QFETCH(QString, golden);
+        const History::Loaded loaded = load(profile, range ? kRange : History::Span{});
+        QVERIFY(loaded.found);
+        QVERIFY(loaded.text.has_value());
+        QCOMPARE(*loaded.text, ::golden(golden));
+        for (const char* foreign : {"Sam's", "earlier run's"}) {
+            QVERIFY2(!loaded.text->contains(QLatin1String(foreign)), foreign);
+        }
+        // Every work-table row is of this run: the schedule's rows are Dana's alone.
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM ScheduleWorkFile WHERE Schedule_TraineeID <> 5 "
+                                            "OR Schedule_TraineeID IS NULL"))
+                     .toInt(),
+                 0);
+    }
+
+    // The chronological order keeps ISO dates and times in its work table, so that it reads back in
+    // calendar order; an entry without a time keeps an empty one.
+    void chronologicalWorkTableHoldsIsoDatesAndTimes()
+    {
+        load(QStringLiteral("By Date"));
+        QCOMPARE(firstRow(QStringLiteral("SELECT History_Date, History_Time FROM History_WorkFile ORDER BY rowid")),
+                 QStringList({"2004-01-05", "08:00:00"}));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM History_WorkFile WHERE History_Date = '2004-01-12' "
+                                            "AND History_Time = ''"))
+                     .toInt(),
+                 1);
+    }
+
+    // Only a flag of 1 runs its section; an order of 0 or none groups, any other chronologically.
+    void flagsAndOrder_data()
+    {
+        QTest::addColumn<QVariant>("order");
+        QTest::addColumn<QVariant>("flag");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("expectedOrder");
+        const auto grouped = int(History::Order::Grouped);
+        const auto chronological = int(History::Order::Chronological);
+        QTest::newRow("flag 1, order null") << QVariant() << QVariant(1) << true << grouped;
+        QTest::newRow("flag 0") << QVariant(0) << QVariant(0) << false << grouped;
+        QTest::newRow("flag null") << QVariant(0) << QVariant() << false << grouped;
+        QTest::newRow("flag 2") << QVariant(0) << QVariant(2) << false << grouped;
+        QTest::newRow("flag 1, order 2") << QVariant(2) << QVariant(1) << true << chronological;
+    }
+
+    void flagsAndOrder()
+    {
+        QFETCH(QVariant, order);
+        QFETCH(QVariant, flag);
+        QFETCH(bool, shown);
+        QFETCH(int, expectedOrder);
+        for (const char* column :
+             {"Option_Tasks", "Option_Body_Measure", "Option_HeartRR", "Option_PercentMaxHR", "Option_Schedule",
+              "Option_BodyFat", "Option_BodyWeight", "Option_Relative_Weight", "Option_Target_Weight"}) {
+            const QString name = QLatin1String(column);
+            addProfile(name, order, column, flag);
+            const History::Loaded loaded = load(name);
+            QVERIFY2(loaded.found, column);
+            QCOMPARE(int(loaded.order), expectedOrder);
+            QVERIFY2(loaded.text.value_or(QString()).isEmpty() != shown, column);
+        }
+    }
+
+    // A name Dana has no profile of (Sam's) is not found for her, and nothing changes; Sam finds it.
+    void unknownProfileChangesNothing()
+    {
+        const QByteArray before = databaseDigest();
+        const History::Loaded loaded = load(QStringLiteral("Sam's"));
+        QVERIFY(!loaded.found);
+        QVERIFY(!loaded.text);
+        QCOMPARE(databaseDigest(), before);
+        QVERIFY(load(QStringLiteral("Sam's"), {}, 6).found);
+    }
+
+    // The schedule's work table: one row per occurrence of Dana's, stretching, cardio, weights, with
+    // their codes; a range takes both of its days.
+    void scheduleWorkTableHoldsEachOccurrenceOnce_data()
+    {
+        QTest::addColumn<bool>("range");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("all dates") << false << QStringList{"101 1", "106 2", "102 3", "103 3", "104 3"};
+        QTest::newRow("range") << true << QStringList{"101 1", "106 2", "102 3", "103 3"};
+    }
+
+    void scheduleWorkTableHoldsEachOccurrenceOnce()
+    {
+        QFETCH(bool, range);
+        QFETCH(QStringList, rows);
+        load(QStringLiteral("Grouped"), range ? kRange : History::Span{});
+        QSqlQuery stored = Sql::exec(
+            QStringLiteral("SELECT Schedule_Log || ' ' || Schedule_Counter FROM ScheduleWorkFile ORDER BY rowid"));
+        QStringList found;
+        while (stored.next()) {
+            found << stored.value(0).toString();
+        }
+        QCOMPARE(found, rows);
+    }
+
+    // A failure halfway through the load, after the schedule's work table was filled, leaves both
+    // work tables as the earlier run left them.
+    void failedLoadLeavesWorkTables()
+    {
+        Sql::exec(QStringLiteral("CREATE TRIGGER refuse_relative_weight BEFORE INSERT ON History_WorkFile "
+                                 "WHEN NEW.History_Memo LIKE '%relative body weight%' "
+                                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        const QByteArray before = databaseDigest();
+        QVERIFY(appErrorOf([] { load(QStringLiteral("By Date")); }) != 0);
+        QCOMPARE(databaseDigest(), before);
+    }
+
+    // A profile with no entry in the span: the chronological order has no text to show, and its
+    // work table ends empty.
+    void chronologicalWithoutEntries()
+    {
+        const History::Loaded loaded = load(QStringLiteral("By Date"), {true, QDate(1999, 1, 1), QDate(1999, 2, 1)});
+        QVERIFY(loaded.found);
+        QVERIFY(!loaded.text);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM History_WorkFile")).toInt(), 0);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM ScheduleWorkFile")).toInt(), 0);
+    }
+
+    // No section stops at the limit of a 16-bit counter.
+    void manyRecordsAllShow()
+    {
+        addProfile(QStringLiteral("Weights"), 0, "Option_BodyWeight", 1);
+        Sql::exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32800) "
+                           "INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, Weight_Pounds) "
+                           "SELECT 5, '2010-01-01', '07:00:00', 150 FROM n"));
+        const History::Loaded loaded = load(QStringLiteral("Weights"));
+        QCOMPARE(loaded.text->count(QStringLiteral("A body weight was logged")), 32'800 + 3);
+    }
+
+    // The viewer lists the names of Dana's own profiles, each once, in ascending order.
+    void viewerListsOwnProfileNames()
+    {
+        Sql::exec(QStringLiteral("INSERT INTO Display_Options (Option_TrainerId, Option_TraineeId, Option_Profile) "
+                                 "VALUES (5, 5, 'Grouped'), (5, 5, NULL), (5, 6, 'Half mine'), (0, 0, 'Template')"));
+        QCOMPARE(ProfileViewer::profileNames(Database::connection(), 5), QStringList({"", "By Date", "Grouped"}));
+        QCOMPARE(ProfileViewer::profileNames(Database::connection(), 9), QStringList());
+    }
+
+    // "All Dates" passes no dates and no range; "Date Range" the pickers' dates as they stand.
+    void viewerSpan()
+    {
+        const History::Span all = ProfileViewer::span(true, QDate(2004, 1, 5), QDate(2004, 1, 12));
+        QVERIFY(!all.range);
+        QVERIFY(all.from.isNull() && all.to.isNull());
+        const History::Span range = ProfileViewer::span(false, QDate(2004, 1, 12), QDate(2004, 1, 5));
+        QVERIFY(range.range);
+        QCOMPARE(range.from, QDate(2004, 1, 12));
+        QCOMPARE(range.to, QDate(2004, 1, 5));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_History)
+#include "tst_history.moc"

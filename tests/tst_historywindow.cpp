@@ -1,0 +1,227 @@
+// "History" and "Profile Data": what a load shows and where, the unknown profile, closing, the
+// viewer's list, messages and date choice, and the main window's Reports command.
+#include "TestSupport.h"
+
+#include "history/frmRurHistory.h"
+#include "history/frmViewProfiles.h"
+#include "shell/frmMain.h"
+
+#include "HelpWindow.h"
+#include "SingleWindow.h"
+
+#include "core/Database.h"
+#include "core/Prompts.h"
+#include "core/SignIn.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Korvane;
+using Testing::child;
+
+namespace {
+
+const QDate kCalendarDay(2004, 1, 12);
+
+QPointer<frmRurHistory> history()
+{
+    return SingleWindow<frmRurHistory>::pointer();
+}
+
+QStringList promptTexts()
+{
+    QStringList texts;
+    for (const PromptRequest& request : Prompts::log()) {
+        texts << request.text;
+    }
+    return texts;
+}
+
+// Entries that only the range leaves out, and that only Dana's grouped profile shows first.
+const QString kOutOfRange = QStringLiteral("Out of range");
+const QString kFirstGrouped = QStringLiteral("Walk the dog");
+
+} // namespace
+
+class TestHistoryWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+private slots:
+    void initTestCase() { Testing::prepareWindowTests(); }
+
+    void init()
+    {
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("history/household.sql"), m_sandbox->db()));
+        Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
+        g().gdtmCurrentDate = kCalendarDay;
+        Prompts::clearLog();
+    }
+
+    void cleanup()
+    {
+        Testing::closeWindowsAfterTest();
+        m_sandbox.reset();
+    }
+
+    // A grouped load adds to what the history shows; a chronological one replaces it.
+    void groupedAddsChronologicalReplaces()
+    {
+        frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->statusText(), QStringLiteral("History data is displayed based on the profile selected.  "));
+        const QString once = window->historyText();
+        QVERIFY(once.startsWith(QStringLiteral("1/5/04  8:00:00 AM    Walk the dog\nand feed him\n\n")));
+        QVERIFY(!once.contains(QLatin1Char('\r')));
+        QCOMPARE(frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false), window);
+        QCOMPARE(window->historyText(), once + once);
+        frmRurHistory::LoadSelectedProfile(QStringLiteral("By Date"), QDate(2004, 1, 5), QDate(2004, 1, 12), true);
+        QVERIFY(!window->historyText().contains(kOutOfRange));
+        QCOMPARE(window->historyText().count(kFirstGrouped), 1);
+    }
+
+    // Closing, by the menu or the close box, empties the history: the next load starts afresh.
+    void closingEmptiesTheHistory_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("File, Close") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingEmptiesTheHistory()
+    {
+        QFETCH(bool, byMenu);
+        frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false);
+        const QString once = window->historyText();
+        auto* memo = child<QPlainTextEdit>(window, QStringLiteral("fpHistory"));
+        bool emptiedOnClose = false;
+        connect(memo, &QPlainTextEdit::textChanged, this, [&] { emptiedOnClose = memo->toPlainText().isEmpty(); });
+        if (byMenu) {
+            child<QAction>(window, QStringLiteral("mnuExit"))->trigger();
+        } else {
+            window->close();
+        }
+        QVERIFY(emptiedOnClose);
+        QTRY_VERIFY(history().isNull());
+        QCOMPARE(frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false)->historyText(), once);
+    }
+
+    // A name Dana has no profile of: the message, no window, no work table touched.
+    void unknownProfileShowsMessageAndNoWindow()
+    {
+        const QByteArray before = Testing::databaseDigest();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        frmRurHistory::LoadSelectedProfile(QStringLiteral("Sam's"), {}, {}, false);
+        QCOMPARE(promptTexts(), QStringList({"There are no records matching the profile selected. \r"
+                                             "Please select a new profile and try again."}));
+        QVERIFY(!history() || !history()->isVisible());
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    // The viewer lists Dana's names, hides the pickers until "Date Range", and loads over all dates
+    // or the pickers' dates.
+    void viewerLoadsTheChosenProfile()
+    {
+        frmViewProfiles* viewer = frmViewProfiles::showWindow();
+        auto* profiles = child<QComboBox>(viewer, QStringLiteral("cboProfile"));
+        QCOMPARE(profiles->count(), 2);
+        QCOMPARE(profiles->itemText(0), QStringLiteral("By Date"));
+        QCOMPARE(profiles->currentText(), QString());
+        QCOMPARE(viewer->statusText(), QStringLiteral("Select a profile to view and press 'Load'...."));
+        auto* from = child<QDateEdit>(viewer, QStringLiteral("dtFrom"));
+        QVERIFY(!from->isVisible());
+        QCOMPARE(from->date(), kCalendarDay);
+
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        viewer->imgLoad_Click();
+        QCOMPARE(promptTexts(), QStringList({"Please select a profile for viewing. "}));
+        QVERIFY(history().isNull());
+
+        profiles->setCurrentIndex(profiles->findText(QStringLiteral("Grouped")));
+        child<QAction>(viewer, QStringLiteral("mnuView"))->trigger();
+        QVERIFY(history() && history()->isVisible());
+        QVERIFY(history()->historyText().contains(kOutOfRange));
+        QVERIFY(viewer->isVisible());
+
+        history()->close();
+        QTRY_VERIFY(history().isNull());
+        child<QRadioButton>(viewer, QStringLiteral("optDateRange_0"))->click();
+        QVERIFY(from->isVisible());
+        from->setDate(QDate(2004, 1, 5));
+        viewer->imgLoad_Click();
+        QVERIFY(history()->historyText().contains(kFirstGrouped));
+        QVERIFY(!history()->historyText().contains(kOutOfRange));
+        child<QRadioButton>(viewer, QStringLiteral("optDateRange_1"))->click();
+        QVERIFY(!from->isVisible());
+    }
+
+    void viewerWithoutProfilesSaysSo()
+    {
+        Testing::signIn(9, QStringLiteral("Lee"), QStringLiteral("Chan"));
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        frmViewProfiles* viewer = frmViewProfiles::showWindow();
+        QCOMPARE(promptTexts(), QStringList({"There are no History Profiles to load.  Please go to History options to "
+                                             "creat a new profile"}));
+        QCOMPARE(child<QComboBox>(viewer, QStringLiteral("cboProfile"))->count(), 0);
+    }
+
+    // The right button pops the Help menu up on the frame, the options and the pictures, never on the
+    // list or the pickers.
+    void rightButtonHelp_data()
+    {
+        Testing::helpPressColumns();
+        const auto row = [](const char* control, bool helps) {
+            QTest::newRow(control) << QString::fromLatin1(control) << Qt::RightButton << helps;
+        };
+        row("Frame1", true);
+        row("optDateRange_0", true);
+        row("imgLoad", true);
+        row("cboProfile", false);
+    }
+
+    void rightButtonHelp()
+    {
+        const auto [popped, expected] = Testing::pressForHelp(frmViewProfiles::showWindow());
+        QCOMPARE(popped, expected);
+    }
+
+    // Profile Data's Help Contents and the history's F1 open the history's topic.
+    void helpOpensTheHistoryTopic()
+    {
+        g().gstrContextHelpLoc = QStringLiteral(KORVANE_SOURCE_DIR "/help");
+        const QUrl topic = QUrl::fromLocalFile(QStringLiteral(KORVANE_SOURCE_DIR "/help/history.html"));
+        child<QAction>(frmViewProfiles::showWindow(), QStringLiteral("mnuHelpContents"))->trigger();
+        QCOMPARE(modInterfaceGlobals::helpWindow()->currentTopic(), topic);
+        modInterfaceGlobals::helpWindow()->close();
+        frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(child<QPlainTextEdit>(window, QStringLiteral("fpHistory")), Qt::Key_F1);
+        QVERIFY(modInterfaceGlobals::helpWindow() && modInterfaceGlobals::helpWindow()->isVisible());
+        QCOMPARE(modInterfaceGlobals::helpWindow()->currentTopic(), topic);
+    }
+
+    void reportsHistoryOpensTheViewer()
+    {
+        frmMain* main = frmMain::instance();
+        main->show();
+        main->command(QStringLiteral("mnuHistory"))->trigger();
+        QPointer<frmViewProfiles> viewer = SingleWindow<frmViewProfiles>::pointer();
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Profile Data"));
+    }
+};
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_historywindow.moc"

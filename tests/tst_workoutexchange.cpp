@@ -1,0 +1,395 @@
+// Workouts exchanged as training files, without windows: the export of designs and of a logged
+// workout against the golden files, their import for another user, the refusals that leave the
+// database alone, the steps of each run, and seeded spoilt files.
+#include "TestSupport.h"
+#include "TrnFuzz.h"
+
+#include "logic/DesignNumbers.h"
+#include "logic/GridTables.h"
+#include "logic/TrainingFile.h"
+#include "logic/WorkoutExport.h"
+#include "logic/WorkoutImport.h"
+#include "logic/WorkoutRows.h"
+
+#include "core/AppError.h"
+#include "core/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace Korvane;
+using Testing::fileOf;
+
+Q_DECLARE_METATYPE(Korvane::WorkoutKind)
+
+namespace {
+
+constexpr qint32 kOwner = 1;
+constexpr qint32 kOther = 2;
+
+const WorkoutNames kDayA{QStringLiteral("Spring"), QStringLiteral("Strength"), QStringLiteral("Day A")};
+const WorkoutNames kRun{QStringLiteral("Coach's Plan"), QStringLiteral("Endurance"), QStringLiteral("Run")};
+const WorkoutNames kCoolDown{QStringLiteral("Spring"), QStringLiteral("Flexibility"), QStringLiteral("Cool down")};
+
+QByteArray golden(const QString& name)
+{
+    QFile file(QStringLiteral(KORVANE_TEST_FIXTURES "/trn/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("no golden file %s", qPrintable(name));
+    }
+    return file.readAll();
+}
+
+QByteArray exported(const ExportSource& source)
+{
+    WorkoutExport exporter(Database::connection(), source);
+    if (!exporter.writeRows() || !exporter.writeGroups()) {
+        return {};
+    }
+    exporter.writeNotes();
+    return exporter.content();
+}
+
+WorkoutImport::Result imported(const QByteArray& file, WorkoutKind kind, qint32 user)
+{
+    static DesignNumbers numbers;
+    Testing::RecordedProgress progress;
+    return WorkoutImport(Database::connection(), numbers).run(file, kind, user, progress);
+}
+
+// The user's design rows of the names as a training file carries them.
+QList<QStringList> designCells(WorkoutKind kind, qint32 user, const WorkoutNames& names)
+{
+    QList<QStringList> rows;
+    for (const QVariantList& row :
+         DesignRows(Database::connection(), *GridKind::of(kind)).cells(RowMatch::named(user, names))) {
+        QStringList fields;
+        for (int cell = 0; cell < row.size(); ++cell) {
+            fields << TrainingFile::field(row.at(cell), TrainingFile::isNumberCell(cell));
+        }
+        rows << fields;
+    }
+    return rows;
+}
+
+// The rows of the query for one user, as text.
+QList<QStringList> rowsOf(const QString& sql, qint32 user)
+{
+    QList<QStringList> rows;
+    QSqlQuery query = Sql::exec(sql, {user});
+    while (query.next()) {
+        QStringList row;
+        for (int column = 0; query.value(column).isValid(); ++column) {
+            row << (query.isNull(column) ? QStringLiteral("NULL") : query.value(column).toString());
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestWorkoutExchange : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+private slots:
+    void init()
+    {
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        Testing::addLogin(kOwner);
+        Testing::addLogin(kOther);
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("trn/designs.sql")));
+    }
+    void cleanup() { m_sandbox.reset(); }
+
+    void exportsEqualTheGoldenFiles_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("workout");
+        QTest::addColumn<QString>("loggedAt");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("weights") << WorkoutKind::Weights << kDayA.program << kDayA.type << kDayA.workout << QString()
+                                 << "weights.trn";
+        QTest::newRow("cardio") << WorkoutKind::Cardio << kRun.program << kRun.type << kRun.workout << QString()
+                                << "cardio.trn";
+        QTest::newRow("stretching") << WorkoutKind::Stretching << kCoolDown.program << kCoolDown.type
+                                    << kCoolDown.workout << QString() << "stretching.trn";
+        QTest::newRow("logged") << WorkoutKind::Weights << kDayA.program << kDayA.type << kDayA.workout
+                                << "2026-03-02T07:30:15"
+                                << "logged.trn";
+    }
+    void exportsEqualTheGoldenFiles()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(QString, program);
+        QFETCH(QString, type);
+        QFETCH(QString, workout);
+        QFETCH(QString, loggedAt);
+        QFETCH(QString, golden);
+        ExportSource source{kOwner, kind, {program, type, workout}, {}, {}};
+        if (!loggedAt.isEmpty()) {
+            const QDateTime at = QDateTime::fromString(loggedAt, Qt::ISODate);
+            source.date = at.date();
+            source.time = at.time();
+        }
+        QCOMPARE(exported(source), ::golden(golden));
+    }
+
+    void importsForAnotherUser_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("groups");
+        QTest::newRow("weights") << WorkoutKind::Weights << "weights.trn"
+                                 << "Legs,Arms";
+        QTest::newRow("cardio") << WorkoutKind::Cardio << "cardio.trn"
+                                << "Machines";
+        QTest::newRow("stretching") << WorkoutKind::Stretching << "stretching.trn"
+                                    << "Lower body";
+    }
+    void importsForAnotherUser()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(QString, golden);
+        QFETCH(QString, groups);
+        const GridKind& grid = *GridKind::of(kind);
+        const KindTables& tables = tablesOf(kind);
+        // The other user has one of the groups already: it is not added twice.
+        const QString firstGroup = groups.section(QLatin1Char(','), 0, 0);
+        Sql::exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                      .arg(QLatin1String(tables.groupTable), QLatin1String(tables.groupName),
+                           QLatin1String(tables.groupOwner)),
+                  {firstGroup, kOther});
+
+        const QByteArray file = ::golden(golden);
+        const WorkoutImport::Result result = imported(file, kind, kOther);
+        QCOMPARE(static_cast<int>(result.outcome), static_cast<int>(WorkoutImport::Outcome::Imported));
+        QVERIFY(result.designId >= 1 && result.designId <= DesignNumbers::Largest);
+
+        const auto names = TrainingFile::checkStructure(TrainingFile::plainLines(file))->names;
+        const DesignRows designs(Database::connection(), grid);
+        QCOMPARE(designCells(kind, kOther, names), designCells(kind, kOwner, names));
+        QCOMPARE(designs.loadedGroups(kOther, names), designs.loadedGroups(kOwner, names));
+        QCOMPARE(designs.noteText({kOther, names, {}, {}}), designs.noteText({kOwner, names, {}, {}}));
+        const QString groupRows = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1")
+                                      .arg(QLatin1String(tables.groupName), QLatin1String(tables.groupTable),
+                                           QLatin1String(tables.groupOwner));
+        const QString memberRows = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY 1, 2")
+                                       .arg(QLatin1String(tables.exerciseGroup), QLatin1String(tables.exerciseName),
+                                            QLatin1String(tables.exerciseTable), QLatin1String(tables.exerciseOwner));
+        QStringList expectedGroups = groups.split(QLatin1Char(','));
+        expectedGroups.sort();
+        QCOMPARE(Testing::firstCells(rowsOf(groupRows, kOther)), expectedGroups);
+        // Only the members of loaded groups travel.
+        QList<QStringList> loadedMembers;
+        for (const QStringList& row : rowsOf(memberRows, kOwner)) {
+            if (expectedGroups.contains(row.first())) {
+                loadedMembers << row;
+            }
+        }
+        QCOMPARE(rowsOf(memberRows, kOther), loadedMembers);
+        if (const ValueList* list = TrainingFile::valueLineList(kind)) {
+            const QString valueRows = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
+                                          .arg(QLatin1String(list->valueColumn), QLatin1String(list->table),
+                                               QLatin1String(list->ownerColumn));
+            QCOMPARE(rowsOf(valueRows, kOther), rowsOf(valueRows, kOwner));
+        }
+
+        // A second import of the file is refused as existing; the same names in other letters too.
+        const QByteArray before = Testing::databaseDigest();
+        const WorkoutImport::Result again = imported(file, kind, kOther);
+        QCOMPARE(static_cast<int>(again.outcome), static_cast<int>(WorkoutImport::Outcome::Exists));
+        QCOMPARE(again.message, WorkoutImport::existsMessage(kind));
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void noteGoesToTheImportedKindOnly()
+    {
+        // A note stored for every kind stays the other kinds'; the import's note is the weights'.
+        Sql::exec(QStringLiteral("INSERT INTO Workout_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, "
+                                 "Notes_Text) VALUES (?, 'Day A', 'Strength', 'Spring', 'shared')"),
+                  {kOther});
+        QCOMPARE(
+            static_cast<int>(imported(golden(QStringLiteral("weights.trn")), WorkoutKind::Weights, kOther).outcome),
+            static_cast<int>(WorkoutImport::Outcome::Imported));
+        const WorkoutKey key{kOther, kDayA, {}, {}};
+        QCOMPARE(DesignRows(Database::connection(), *GridKind::of(WorkoutKind::Weights)).noteText(key),
+                 std::optional<QString>(QStringLiteral("Keep the back straight")));
+        QCOMPARE(DesignRows(Database::connection(), *GridKind::of(WorkoutKind::Cardio)).noteText(key),
+                 std::optional<QString>(QStringLiteral("shared")));
+    }
+
+    void refusalsLeaveTheDatabase_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        const QByteArray weights = golden(QStringLiteral("weights.trn"));
+        QTest::newRow("other category") << WorkoutKind::Cardio << weights
+                                        << static_cast<int>(WorkoutImport::Outcome::OtherCategory)
+                                        << TrainingFile::otherCategoryMessage(QStringLiteral("Weights"));
+        QTest::newRow("corrupt") << WorkoutKind::Weights << (weights + "\r\n")
+                                 << static_cast<int>(WorkoutImport::Outcome::Corrupt) << TrainingFile::corruptMessage();
+        for (const WorkoutKind kind : allKinds()) {
+            // The same names in other letters: each kind's own message.
+            const QString word = kindWord(kind);
+            QTest::addRow("exists, %s", qPrintable(word))
+                << kind
+                << fileOf(
+                       {QStringLiteral("1|%1|strength|SPRING|day a").arg(word),
+                        QStringLiteral("2|x") + QStringLiteral("|0").repeated(TrainingFile::exerciseCells(kind) - 1)})
+                << static_cast<int>(WorkoutImport::Outcome::Exists) << WorkoutImport::existsMessage(kind);
+        }
+    }
+    void refusalsLeaveTheDatabase()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(QByteArray, file);
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
+        for (const WorkoutKind designed : allKinds()) {
+            Sql::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (5, ?, 'Strength', 'Spring', 'Day A')")
+                          .arg(QLatin1String(GridKind::of(designed)->design.table),
+                               QLatin1String(GridKind::of(designed)->design.id),
+                               QLatin1String(GridKind::of(designed)->design.user),
+                               QLatin1String(GridKind::of(designed)->design.type),
+                               QLatin1String(GridKind::of(designed)->design.program),
+                               QLatin1String(GridKind::of(designed)->design.name)),
+                      {kOther});
+        }
+        const QByteArray before = Testing::databaseDigest();
+        const WorkoutImport::Result result = imported(file, kind, kOther);
+        QCOMPARE(static_cast<int>(result.outcome), outcome);
+        QCOMPARE(result.message, message);
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void fullDrawStopsTheImport()
+    {
+        // Every number of the user's weights designs is held: the import stops, never storing number 0.
+        Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 999) "
+                                 "INSERT INTO WeightDesign (WorkOut_ID, WorkOut_TrainerNum, WorkOut_Name) "
+                                 "SELECT x, ?, 'Held ' || x FROM n"),
+                  {kOther});
+        const QByteArray before = Testing::databaseDigest();
+        const WorkoutImport::Result result =
+            imported(golden(QStringLiteral("weights.trn")), WorkoutKind::Weights, kOther);
+        QCOMPARE(static_cast<int>(result.outcome), static_cast<int>(WorkoutImport::Outcome::NumbersUsed));
+        QVERIFY(!result.message.isEmpty());
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void failureHalfwayStoresNothing()
+    {
+        Sql::exec(QStringLiteral("CREATE TRIGGER refuse_member BEFORE INSERT ON DefaultExercises "
+                                 "BEGIN SELECT RAISE(ABORT, 'disk gave up'); END"));
+        const QByteArray before = Testing::databaseDigest();
+        QVERIFY(Testing::appErrorOf(
+                    [] { imported(golden(QStringLiteral("weights.trn")), WorkoutKind::Weights, kOther); }) != 0);
+        QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void exportKeepsAnEarlierFileWhenItStops()
+    {
+        const QString target = m_sandbox->path(QStringLiteral("earlier.trn"));
+        QFile earlier(target);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier file\r\n");
+        earlier.close();
+        // A design without loaded groups stops after its rows.
+        Sql::exec(QStringLiteral("DELETE FROM SaveGroupsLoaded WHERE LoadGroups_WorkOut = 'Day A'"));
+        Testing::RecordedProgress progress;
+        const WorkoutExport::Result result =
+            WorkoutExport(Database::connection(), {kOwner, WorkoutKind::Weights, kDayA, {}, {}}).run(target, progress);
+        QCOMPARE(static_cast<int>(result.outcome), static_cast<int>(WorkoutExport::Outcome::NothingToExport));
+        QCOMPARE(result.message, WorkoutExport::failureMessage());
+        QCOMPARE(progress.events(), QStringList({"20", "pause", "50"}));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier file\r\n"));
+        QCOMPARE(QDir(m_sandbox->folder()).entryList({QStringLiteral("earlier*")}, QDir::Files),
+                 QStringList{QStringLiteral("earlier.trn")});
+    }
+
+    void exportRefusesTargetsThatAreNoFile()
+    {
+        for (const QString& target : {m_sandbox->folder(), m_sandbox->databasePath()}) {
+            const QByteArray before = Testing::contentDigest(m_sandbox->databasePath());
+            Testing::RecordedProgress progress;
+            const WorkoutExport::Result result =
+                WorkoutExport(Database::connection(), {kOwner, WorkoutKind::Weights, kDayA, {}, {}})
+                    .run(target, progress);
+            QCOMPARE(static_cast<int>(result.outcome), static_cast<int>(WorkoutExport::Outcome::TargetRefused));
+            QVERIFY(!result.message.isEmpty());
+            QVERIFY(progress.events().isEmpty());
+            QCOMPARE(Testing::contentDigest(m_sandbox->databasePath()), before);
+        }
+    }
+
+    void stepsOfEachRun_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("workout");
+        QTest::newRow("weights") << WorkoutKind::Weights << kDayA.program << kDayA.type << kDayA.workout;
+        QTest::newRow("cardio") << WorkoutKind::Cardio << kRun.program << kRun.type << kRun.workout;
+        QTest::newRow("stretching") << WorkoutKind::Stretching << kCoolDown.program << kCoolDown.type
+                                    << kCoolDown.workout;
+    }
+    void stepsOfEachRun()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(QString, program);
+        QFETCH(QString, type);
+        QFETCH(QString, workout);
+        const QString target = m_sandbox->path(QStringLiteral("out.trn"));
+        Testing::RecordedProgress exporting;
+        QCOMPARE(
+            static_cast<int>(WorkoutExport(Database::connection(), {kOwner, kind, {program, type, workout}, {}, {}})
+                                 .run(target, exporting)
+                                 .outcome),
+            static_cast<int>(WorkoutExport::Outcome::Written));
+        QCOMPARE(exporting.events(), QStringList({"20", "pause", "50", "100", "pause"}));
+
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        static DesignNumbers numbers;
+        Testing::RecordedProgress importing;
+        WorkoutImport(Database::connection(), numbers).run(written.readAll(), kind, kOther, importing);
+        QCOMPARE(importing.events(), QStringList({"20", "pause", "50", "70", "100"}));
+    }
+
+    void spoiltFilesAreImportedWholeOrRefused()
+    {
+        constexpr unsigned kSeed = 20261217;
+        std::mt19937 random(kSeed);
+        const QStringList corpus{QStringLiteral("weights.trn"), QStringLiteral("cardio.trn"),
+                                 QStringLiteral("stretching.trn"), QStringLiteral("logged.trn")};
+        const QList<WorkoutKind> kinds{WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching,
+                                       WorkoutKind::Weights};
+        Sql::exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        Testing::ImportChecker checker(Database::connection(), kOther);
+        for (int input = 0; input < 2000; ++input) {
+            const int seed = input % static_cast<int>(corpus.size());
+            const QByteArray spoilt = Testing::mutate(golden(corpus.at(seed)), random);
+            const QString fault = checker.check(spoilt, kinds.at(seed));
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("input %1 of seed %2: %3 (%4)")
+                                                     .arg(input)
+                                                     .arg(kSeed)
+                                                     .arg(fault, QString::fromLatin1(spoilt.toBase64()))));
+        }
+        // The corpus is near enough to sound files that some still import.
+        QVERIFY(checker.imported() > 0);
+        QVERIFY(checker.refused() > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkoutExchange)
+#include "tst_workoutexchange.moc"
