@@ -11,6 +11,7 @@
 #include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
 #include "wizard/frmAppWizard.h"
+#include "worksheets/frmReportOptions.h"
 
 #include "frmExerciseGroups.h"
 #include "frmGroupExercises.h"
@@ -382,6 +383,9 @@ private slots:
         press("cmdAction_0");
         QVERIFY(visibleWindow<frmExerciseGroups>());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+        press("cmdPrint");
+        QVERIFY(frmReportOptions::openInstance() && frmReportOptions::openInstance()->isVisible());
 
         // The scheduling window opened here leaves the main window hidden when it closes.
         main->hide();
