@@ -332,9 +332,9 @@ private slots:
         QVERIFY(window->findChild<QRadioButton*>(panel)->isChecked());
     }
 
-    void commandsWithoutTheirWindowsAreDisabled()
+    void everyCommandHasItsWindow()
     {
-        QVERIFY(!m_window->command(QStringLiteral("mnuWizard"))->isEnabled());
+        QVERIFY(m_window->command(QStringLiteral("mnuWizard"))->isEnabled());
         QVERIFY(m_window->command(QStringLiteral("mnuTips"))->isEnabled());
         QVERIFY(m_window->command(QStringLiteral("mnuWeightsEntry"))->isEnabled());
     }

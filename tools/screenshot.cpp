@@ -40,6 +40,7 @@
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/frmScheduleLookup.h"
+#include "shell/WizardOpener.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
@@ -50,6 +51,7 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "wizard/frmAppWizard.h"
 #include "worksheets/frmCalendarLookup.h"
 #include "worksheets/frmExerciseResults.h"
 #include "worksheets/frmFilter.h"
@@ -309,6 +311,14 @@ int main(int argc, char* argv[])
     g().gstrLastName = QStringLiteral("Lee");
     g().gstrDatabaseLoc = path;
 
+    // The wizard's pictures show the design and entry buttons as the installed program has them.
+    if (which.startsWith(QLatin1String("wizard-"))) {
+        for (const auto& [className, library] : {std::pair{"JVQDES.clsProgramDesign", "/libJVQDes.so"},
+                                                 std::pair{"JVQENT.clsExersiseEntry", "/libJVQEnt.so"}}) {
+            IniFile::setValue(Components::registryPath(folder.path()), QStringLiteral("Classes"),
+                              QLatin1String(className), QStringLiteral(KORVANE_PROGRAM_DIR) + QLatin1String(library));
+        }
+    }
     frmMain* main = frmMain::instance();
     main->RelogonUser();
     main->PopulateCalendar();
@@ -594,6 +604,12 @@ int main(int argc, char* argv[])
         } else if (which == QLatin1String("scheduledlist")) {
             window = frmFindScheduledWorkout::EditScheduledWorkouts(QStringLiteral("All Weights"), 7);
         }
+    } else if (which.startsWith(QLatin1String("wizard-"))) {
+        // "wizard-1" to "wizard-9": the wizard resumed at that step.
+        Sql::exec(QStringLiteral("INSERT INTO Parq (Parq_TraineeId) VALUES (7)"));
+        Sql::exec(QStringLiteral("INSERT INTO App_Wizard (Wizard_UserId, Wizard_Saved_Point) VALUES (7, ?)"),
+                  {which.mid(7).toInt()});
+        window = openWizard(main);
     } else if (which.startsWith(QLatin1String("completed")) || which == QLatin1String("workoutsbydate")) {
         // Completed workouts of the three kinds on three days, under long names, and the same scheduled
         // today: the list ("completed"), its filter ("completedfilter"), the picker ("completedpicker")

@@ -1,5 +1,6 @@
 #include "MainWindowOpener.h"
 
+#include "shell/WizardOpener.h"
 #include "shell/frmMain.h"
 #include "signin/frmTip.h"
 
@@ -11,6 +12,9 @@ void showMainWindow(const StartUpSwitches& switches)
     main->show();
     main->RelogonUser();
     main->PopulateCalendar();
+    if (switches.showWizard) {
+        openWizard(main);
+    }
     if (switches.showTips) {
         frmTip::showTips(main);
     }

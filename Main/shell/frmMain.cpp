@@ -18,6 +18,7 @@
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/logic/ScheduledDays.h"
+#include "shell/WizardOpener.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/logic/ComponentCommands.h"
@@ -208,6 +209,7 @@ void frmMain::buildMenus()
     handle("mnuChangeLogon", [this] { mnuChangeLogon_Click(); });
     handle("mnuFileExit", [this] { mnuFileExit_Click(); });
     handle("mnuTips", [this] { frmTip::showTips(this); });
+    handle("mnuWizard", [this] { openWizard(this); });
     handle("mnuHistoryOptions", [this] { frmRurOptions::showWindow(this); });
     // Setup, Manage Groups (Weights modal) and Manage Exercises: the exercise library's windows of a kind.
     const auto manageGroups = [this](const QString& kind, bool modal) {

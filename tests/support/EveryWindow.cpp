@@ -54,6 +54,7 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "wizard/frmAppWizard.h"
 #include "worksheets/frmCalendarLookup.h"
 #include "worksheets/frmExerciseResults.h"
 #include "worksheets/frmFilter.h"
@@ -100,6 +101,7 @@ void everyWindowRows()
     row("login", {"Label1"}, [] { return new frmLogin; });
     row("disclaimer", {}, [] { return new vadOdaZevizaradu; });
     row("tips", {"lblTipText"}, [] { return new frmTip; });
+    row("program wizard", {}, [] { return new frmAppWizard(WizardHost{}); });
     row("new user", {status}, [] { return new frmTraineeEntry(QStringLiteral("dana"), QStringLiteral("pw")); });
     row("edit user", {status}, [] { return frmTraineeEdit::showEditor(); });
     row("set password", {"lblTrainerNum", "lblName", status}, [] { return new frmSetPassword; });
