@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSqlError>
 
+#include <algorithm>
+
 namespace Korvane {
 namespace Database {
 
@@ -133,15 +135,33 @@ QVariant scalar(const QString& sql, const QVariantList& values, const QSqlDataba
     return query.next() ? query.value(0) : QVariant();
 }
 
-qint64 refill(const QString& table, const QString& insertSelect, const QVariantList& values, const QSqlDatabase& db)
+qint64 refill(const QString& table, const QString& insertSelect, const QVariantList& values, const QSqlDatabase& db,
+              WhenNoneCopied none)
 {
     Transaction transaction(db);
     exec(QStringLiteral("DELETE FROM %1").arg(table), {}, db);
-    const qint64 copied = exec(insertSelect, values, db).numRowsAffected();
-    if (copied > 0) {
+    const qint64 copied = std::max<qint64>(exec(insertSelect, values, db).numRowsAffected(), 0);
+    if (copied > 0 || none == WhenNoneCopied::Empty) {
         transaction.commit();
     }
-    return copied > 0 ? copied : 0;
+    return copied;
+}
+
+Prepared::Prepared(const QString& sql, const QSqlDatabase& db) : m_db(db), m_query(db)
+{
+    if (!m_query.prepare(sql)) {
+        throw Database::toAppError(m_query.lastError(), m_db);
+    }
+}
+
+void Prepared::run(const QVariantList& values)
+{
+    for (int position = 0; position < values.size(); ++position) {
+        m_query.bindValue(position, values.at(position));
+    }
+    if (!m_query.exec()) {
+        throw Database::toAppError(m_query.lastError(), m_db);
+    }
 }
 
 void execScript(const QString& script, const QSqlDatabase& db)

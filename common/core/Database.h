@@ -40,10 +40,29 @@ QSqlQuery exec(const QString& sql, const QVariantList& values = {}, const QSqlDa
 QVariant scalar(const QString& sql, const QVariantList& values = {}, const QSqlDatabase& db = Database::connection());
 // Runs several statements of a script, separated by semicolons at the ends of lines.
 void execScript(const QString& script, const QSqlDatabase& db);
-// Empties the table and fills it by the INSERT ... SELECT statement, in one transaction; when the
-// statement copies no row the table keeps what it held. Returns the number of rows copied.
+// What refill() does when its statement copies no row.
+enum class WhenNoneCopied
+{
+    KeepRows, // the table keeps what it held
+    Empty,    // the table is left empty
+};
+
+// Empties the table and fills it by the INSERT ... SELECT statement, in one transaction. Returns
+// the number of rows copied.
 qint64 refill(const QString& table, const QString& insertSelect, const QVariantList& values = {},
-              const QSqlDatabase& db = Database::connection());
+              const QSqlDatabase& db = Database::connection(), WhenNoneCopied none = WhenNoneCopied::KeepRows);
+
+// A statement prepared once and run with many rows of bound values (inserts of rows built in memory).
+class Prepared
+{
+public:
+    Prepared(const QString& sql, const QSqlDatabase& db = Database::connection());
+    void run(const QVariantList& values);
+
+private:
+    QSqlDatabase m_db;
+    QSqlQuery m_query;
+};
 
 } // namespace Sql
 

@@ -25,27 +25,28 @@ QString key(const QString& listed)
     return listed.toCaseFolded();
 }
 
-Inserter::Inserter(const QSqlDatabase& db, const char* table, const QList<const char*>& columns) : m_query(db)
+namespace {
+
+QString insertInto(const char* table, const QList<const char*>& columns)
 {
     QStringList names;
     for (const char* column : columns) {
         names << quoted(column);
     }
-    if (!m_query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(quoted(table), names.join(QStringLiteral(", ")),
-                                  QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))))) {
-        throw Database::toAppError(m_query.lastError());
-    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quoted(table), names.join(QStringLiteral(", ")),
+             QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 }
+
+} // namespace
+
+Inserter::Inserter(const QSqlDatabase& db, const char* table, const QList<const char*>& columns)
+    : m_insert(insertInto(table, columns), db)
+{}
 
 void Inserter::add(const QVariantList& values)
 {
-    for (int position = 0; position < values.size(); ++position) {
-        m_query.bindValue(position, values.at(position));
-    }
-    if (!m_query.exec()) {
-        throw Database::toAppError(m_query.lastError());
-    }
+    m_insert.run(values);
 }
 
 bool same(const QString& a, const QString& b)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/Database.h"
+
 #include <QList>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -30,7 +31,7 @@ public:
     void add(const QVariantList& values);
 
 private:
-    QSqlQuery m_query;
+    Sql::Prepared m_insert;
 };
 
 // Appends the name unless the list already holds it (letter case not counting).

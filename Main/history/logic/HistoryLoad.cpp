@@ -33,11 +33,10 @@ public:
     {
         if (order == Order::Chronological) {
             Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
-            m_insert = QSqlQuery(db);
-            if (!m_insert.prepare(QStringLiteral(
-                    "INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) VALUES (?, ?, ?)"))) {
-                throw Database::toAppError(m_insert.lastError(), db);
-            }
+            m_insert.emplace(
+                QStringLiteral(
+                    "INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) VALUES (?, ?, ?)"),
+                db);
         }
     }
 
@@ -47,12 +46,7 @@ public:
             m_text += entry.text;
             return;
         }
-        m_insert.bindValue(0, entry.date);
-        m_insert.bindValue(1, entry.time);
-        m_insert.bindValue(2, entry.text);
-        if (!m_insert.exec()) {
-            throw Database::toAppError(m_insert.lastError(), m_db);
-        }
+        m_insert->run({entry.date, entry.time, entry.text});
     }
 
     // The history: the grouped text, or the work table read back by date and time (entries of one
@@ -78,7 +72,7 @@ public:
 private:
     QSqlDatabase m_db;
     Order m_order;
-    QSqlQuery m_insert;
+    std::optional<Sql::Prepared> m_insert;
     QString m_text;
 };
 

@@ -65,19 +65,12 @@ QList<Workout> rebuild(const QSqlDatabase& db, const QList<WorkoutKind>& kinds, 
         return std::tie(a.date, a.time, a.order) < std::tie(b.date, b.time, b.order);
     });
     Sql::exec(QStringLiteral("DELETE FROM WorkoutResults_Workfile"), {}, db);
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO WorkoutResults_Workfile (Workout_Type, Workout_Program, "
-                                  "Workout_WorkOut, WorkOut_Date, WorkOut_Time, WorkOut_Order) "
-                                  "VALUES (?, ?, ?, ?, ?, ?)"));
+    Sql::Prepared insert(QStringLiteral("INSERT INTO WorkoutResults_Workfile (Workout_Type, Workout_Program, "
+                                        "Workout_WorkOut, WorkOut_Date, WorkOut_Time, WorkOut_Order) "
+                                        "VALUES (?, ?, ?, ?, ?, ?)"),
+                         db);
     for (const Workout& workout : workouts) {
-        const QVariantList values{workout.type, workout.program, workout.workout,
-                                  workout.date, workout.time,    workout.order};
-        for (int position = 0; position < values.size(); ++position) {
-            insert.bindValue(position, values.at(position));
-        }
-        if (!insert.exec()) {
-            throw Database::toAppError(insert.lastError(), db);
-        }
+        insert.run({workout.type, workout.program, workout.workout, workout.date, workout.time, workout.order});
     }
     transaction.commit();
     return workouts;

@@ -133,26 +133,17 @@ void stageNotes(const QSqlDatabase& db, const QString& stage, const WorkoutRows&
                 const SheetRange& range, const Notes& notes)
 {
     const int code = GridKind::of(kind)->notesCode;
-    QSqlQuery insert(db);
-    if (!insert.prepare(
-            QStringLiteral("INSERT INTO %1 (code, type, program, name, date, time, text) VALUES (?, ?, ?, ?, ?, ?, ?)")
-                .arg(stage))) {
-        throw Database::toAppError(insert.lastError(), db);
-    }
+    Sql::Prepared insert(
+        QStringLiteral("INSERT INTO %1 (code, type, program, name, date, time, text) VALUES (?, ?, ?, ?, ?, ?, ?)")
+            .arg(stage),
+        db);
     for (const SheetWorkout& workout : owner.sheetWorkouts(range)) {
         const QString text = notes.text(code, workout.workout.trimmed(), workout.type.trimmed(),
                                         workout.program.trimmed(), workout.date.trimmed(), workout.time.trimmed());
         if (text.isEmpty()) {
             continue;
         }
-        const QVariantList values{code,         workout.type, workout.program, workout.workout, workout.date,
-                                  workout.time, text};
-        for (int index = 0; index < values.size(); ++index) {
-            insert.bindValue(index, values.at(index));
-        }
-        if (!insert.exec()) {
-            throw Database::toAppError(insert.lastError(), db);
-        }
+        insert.run({code, workout.type, workout.program, workout.workout, workout.date, workout.time, text});
     }
 }
 
@@ -228,14 +219,10 @@ qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& se
     const QString columns = targets.join(QStringLiteral(", "));
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
                                .arg(QLatin1String(workTable), columns, rows);
-    if (selection.emptiedWhenNone) {
-        Sql::exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(workTable)), {}, db);
-        const qint64 copied = Sql::exec(insert, {}, db).numRowsAffected();
-        transaction.commit();
-        return copied;
-    }
-    const qint64 copied = Sql::refill(QLatin1String(workTable), insert, {}, db);
-    if (copied > 0) {
+    const Sql::WhenNoneCopied none =
+        selection.emptiedWhenNone ? Sql::WhenNoneCopied::Empty : Sql::WhenNoneCopied::KeepRows;
+    const qint64 copied = Sql::refill(QLatin1String(workTable), insert, {}, db, none);
+    if (copied > 0 || none == Sql::WhenNoneCopied::Empty) {
         transaction.commit();
     }
     return copied;
