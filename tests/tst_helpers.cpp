@@ -20,6 +20,7 @@
 using namespace Korvane;
 
 Q_DECLARE_METATYPE(modVtrUtility::TypedNumber::Verdict)
+Q_DECLARE_METATYPE(Korvane::StorageProblem)
 
 namespace {
 
@@ -384,6 +385,38 @@ private slots:
         Prompts::queueAnswers({PromptAnswer::Cancel});
         QVERIFY(!modInterfaceGlobals::WorkOutId(QStringLiteral("Weights")).isValid());
         QCOMPARE(Prompts::log().constFirst().text.section(QLatin1Char('\r'), 0, 0), QStringLiteral("Error# 3709"));
+    }
+
+    // A disk out of room fails writes in many ways; the person is told it is full whichever it was.
+    void refusedWriteIsToldAsTheDiskShowsIt_data()
+    {
+        QTest::addColumn<StorageProblem>("reported");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<qint64>("available");
+        QTest::addColumn<StorageProblem>("told");
+        const qint64 room = qint64(64) * 1024 * 1024;
+        QTest::newRow("failed write, room left")
+            << StorageProblem::WriteFailed << false << room << StorageProblem::WriteFailed;
+        QTest::newRow("failed write, nothing left")
+            << StorageProblem::WriteFailed << false << qint64(0) << StorageProblem::Full;
+        QTest::newRow("failed write, less than a page left")
+            << StorageProblem::WriteFailed << false << qint64(3000) << StorageProblem::Full;
+        QTest::newRow("refused as read-only, nothing left")
+            << StorageProblem::ReadOnly << false << qint64(0) << StorageProblem::Full;
+        QTest::newRow("refused as read-only, room left")
+            << StorageProblem::ReadOnly << false << room << StorageProblem::ReadOnly;
+        QTest::newRow("read-only disk") << StorageProblem::WriteFailed << true << qint64(0) << StorageProblem::ReadOnly;
+        QTest::newRow("full, the disk not known")
+            << StorageProblem::Full << false << qint64(-1) << StorageProblem::Full;
+    }
+
+    void refusedWriteIsToldAsTheDiskShowsIt()
+    {
+        QFETCH(StorageProblem, reported);
+        QFETCH(bool, readOnly);
+        QFETCH(qint64, available);
+        QFETCH(StorageProblem, told);
+        QCOMPARE(storageProblemOf(reported, readOnly, available), told);
     }
 };
 

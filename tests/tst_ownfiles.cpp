@@ -210,19 +210,42 @@ private slots:
         QVERIFY(!QFile::exists(compacting));
     }
 
-    void staleBackupCopyIsRemovedByTheNextBackupToTheSameFile()
+    // In a folder of the user's, only the journal tells a killed run's copy from a file of the user's
+    // that happens to bear a name of the same shape.
+    void backupRemovesOnlyTheCopiesItsJournalNames_data()
     {
+        QTest::addColumn<bool>("journalled");
+        QTest::newRow("left by a killed backup") << true;
+        QTest::newRow("the user's own file") << false;
+    }
+
+    void backupRemovesOnlyTheCopiesItsJournalNames()
+    {
+        QFETCH(bool, journalled);
         Testing::Sandbox sandbox(false);
         QVERIFY(QDir(sandbox.folder()).mkpath(QStringLiteral("Backups")));
-        const QString target = sandbox.path(QStringLiteral("Backups/Monday.pcw"));
-        const QString stale = target + QStringLiteral(".k1Ll3d.part");
-        touch(stale);
+        const QString target = sandbox.path(QStringLiteral("Backups/My Backup.pcw"));
+        const QString named = target + QStringLiteral(".QWERTY.part");
+        QFile file(named);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own words");
+        file.close();
+        if (journalled) {
+            QFile journal(WorkingCopy::journalPath());
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+            journal.write(named.toUtf8() + '\n');
+        }
         PCCBackup files;
         files.setSourceFile(sandbox.databasePath());
         files.setBackupFile(target);
         files.Backup();
-        QCOMPARE(QDir(sandbox.path(QStringLiteral("Backups"))).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"Monday.pcw"});
+        QStringList expected{QStringLiteral("My Backup.pcw")};
+        if (!journalled) {
+            expected.prepend(QStringLiteral("My Backup.pcw.QWERTY.part"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("the user's own words"));
+        }
+        QCOMPARE(QDir(sandbox.path(QStringLiteral("Backups"))).entryList(QDir::Files | QDir::Hidden), expected);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "AppError.h"
 
 #include <QDir>
+#include <QStorageInfo>
 
 namespace Korvane {
 
@@ -9,8 +10,19 @@ AppError::AppError(qint32 number, QString description)
       m_what(QStringLiteral("Error %1: %2").arg(number).arg(m_description).toUtf8())
 {}
 
-AppError storageRefused(StorageProblem problem, const QString& folder)
+StorageProblem storageProblemOf(StorageProblem reported, bool readOnlyDisk, qint64 bytesAvailable)
 {
+    if (readOnlyDisk) {
+        return StorageProblem::ReadOnly;
+    }
+    return bytesAvailable >= 0 && bytesAvailable < kNearlyFull ? StorageProblem::Full : reported;
+}
+
+AppError storageRefused(StorageProblem reported, const QString& folder)
+{
+    const QStorageInfo disk(folder);
+    const StorageProblem problem =
+        disk.isValid() ? storageProblemOf(reported, disk.isReadOnly(), disk.bytesAvailable()) : reported;
     static const char* const causes[] = {
         "The disk that holds the folder %1 is full",
         "The folder %1 or its files are read-only",

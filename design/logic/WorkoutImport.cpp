@@ -9,6 +9,7 @@
 #include "logic/WorkoutRows.h"
 
 #include "core/Database.h"
+#include "core/UserPresence.h"
 
 #include <cmath>
 
@@ -84,6 +85,7 @@ WorkoutImport::Result WorkoutImport::run(const QByteArray& content, WorkoutKind 
     QStringList listValues;
     std::optional<QString> note;
     Transaction transaction(m_db);
+    UserPresence::require(m_db, user);
     WorkoutRows::Writer rows = designs.writer({table.user, table.id, table.type, table.program, table.name});
     for (const QString& line : lines) {
         const QStringList fields = line.split(kSeparator);

@@ -9,8 +9,9 @@
 //   korvane_worker write FOLDER USER       an instance signed in as the user: it holds the database
 //                                          as a running instance does and adds one task after
 //                                          another until a file "stop" appears in the folder
-//   korvane_worker workouts FOLDER USER    an instance logging, scheduling and designing workouts
-//                                          for the user, round after round, until it is told the
+//   korvane_worker workouts FOLDER USER    an instance logging, scheduling, designing and importing
+//                                          workouts and saving a display profile and the wizard's
+//                                          step for the user, round after round, until it is told the
 //                                          user is gone (it then prints "gone") or 1000 rounds end
 //   korvane_worker copyto FOLDER TARGET    a backup to TARGET that stops, waiting to be killed,
 //                                          with its copy written and not yet moved into place
@@ -18,6 +19,7 @@
 // It prints "ready" when the operation begins, "done" when it has ended, and for "write" and
 // "workouts" the number of tasks or rounds committed after each one. The program's folder is the
 // database's, so that its settings and journal lie there.
+#include "history/logic/DisplayProfiles.h"
 #include "schedule/logic/ScheduleStore.h"
 #include "signin/logic/DatabaseFiles.h"
 #include "signin/logic/Maintenance.h"
@@ -25,7 +27,11 @@
 #include "tasks/logic/Tasks.h"
 #include "users/logic/NewUser.h"
 #include "users/logic/UserRemoval.h"
+#include "wizard/logic/WizardSteps.h"
 
+#include "logic/TrainingFile.h"
+#include "logic/WorkoutExport.h"
+#include "logic/WorkoutImport.h"
 #include "logic/WorkoutStore.h"
 
 #include "core/Database.h"
@@ -128,9 +134,36 @@ void write(const QString& path, const QStringList& arguments)
     }
 }
 
-// One round of "workouts": a logged workout, a scheduled one, a design and a scheduled design, each
-// its own save as the windows make them, with a breath between them as a person at the keyboard
-// leaves (without it the other instance's writer could wait on its busy timeout for nothing).
+// The design of the names as a training file, its workout renamed, as another installation sends it.
+QByteArray renamedFile(const QSqlDatabase& db, qint32 user, WorkoutKind kind, const WorkoutNames& names,
+                       const QString& renamed)
+{
+    WorkoutExport exporter(db, {user, kind, names, {}, {}});
+    exporter.writeRows();
+    exporter.writeGroups();
+    exporter.writeNotes();
+    QByteArray file;
+    for (const QString& line : TrainingFile::plainLines(exporter.content())) {
+        if (!line.isEmpty()) {
+            QStringList fields = line.split(QLatin1Char('|'));
+            std::replace(fields.begin(), fields.end(), names.workout, renamed);
+            file += TrainingFile::storedLine(fields);
+        }
+    }
+    return file;
+}
+
+class NoProgress : public RunProgress
+{
+public:
+    void step(int) override {}
+    void pause() override {}
+};
+
+// One round of "workouts": a logged workout, a scheduled one, a design, a scheduled design, an
+// imported design, a display profile and the wizard's step, each its own save as the windows make
+// them, with a breath between them as a person at the keyboard leaves (without it the other
+// instance's writer could wait on its busy timeout for nothing).
 void saveWorkouts(const QSqlDatabase& db, qint32 user, int round)
 {
     const WorkoutKind kind = WorkoutKind::Weights;
@@ -166,6 +199,25 @@ void saveWorkouts(const QSqlDatabase& db, qint32 user, int round)
             return std::optional<DesignToSchedule>(DesignToSchedule{round, names, workout.rows, workout.notes});
         },
         [&](WorkoutKind) { return id(); });
+    breath();
+
+    static DesignNumbers numbers;
+    NoProgress progress;
+    const WorkoutImport::Result imported =
+        WorkoutImport(db, numbers)
+            .run(renamedFile(db, user, kind, workout.key.names, QStringLiteral("Imported %1").arg(round)), kind, user,
+                 progress);
+    if (imported.outcome != WorkoutImport::Outcome::Imported) {
+        throw AppError(ErrorNumber::InvalidPropertyValue, imported.message);
+    }
+    breath();
+    DisplayProfiles::Profile profile;
+    profile.name = QStringLiteral("Profile %1").arg(round);
+    if (DisplayProfiles::save(db, user, profile) != DisplayProfiles::Saved::Stored) {
+        throw AppError(ErrorNumber::InvalidPropertyValue, QStringLiteral("The display profile was not stored."));
+    }
+    breath();
+    Wizard::WizardStore(db).saveStep(user, round % Wizard::LastStep + 1, workout.key.date);
     breath();
 }
 

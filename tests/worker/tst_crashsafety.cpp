@@ -81,7 +81,7 @@ private slots:
     {
         QTest::addColumn<Sweep>("sweep");
         QTest::newRow("at the next start") << Sweep::StartUp;
-        QTest::newRow("at the next backup") << Sweep::NextBackup;
+        QTest::newRow("at the next backup to the same file") << Sweep::NextBackup;
     }
 
     void killedBackupLeavesNothingInTheChosenFolder()
@@ -113,12 +113,18 @@ private slots:
         } else {
             PCCBackup backup;
             backup.setSourceFile(database);
-            backup.setBackupFile(QDir(program.path()).filePath(QStringLiteral("Other.pcw")));
+            backup.setBackupFile(target);
             backup.Backup();
         }
         Deliverable::setFolder({});
-        QCOMPARE(folder.entryList(QDir::Files), strangers);
-        QVERIFY(!QFileInfo::exists(target));
+        QStringList left = folder.entryList(QDir::Files);
+        QCOMPARE(left.removeAll(QStringLiteral("Chosen.pcw")), sweep == Sweep::NextBackup ? 1 : 0);
+        QCOMPARE(left, strangers);
+        for (const QString& name : strangers) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("not ours"));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "DisplayProfiles.h"
 
 #include "core/Database.h"
+#include "core/UserPresence.h"
 
 #include <QSqlQuery>
 
@@ -77,6 +78,7 @@ Saved save(const QSqlDatabase& db, qint32 user, const Profile& profile)
         return Saved::EmptyName;
     }
     Transaction transaction(db);
+    UserPresence::require(db, user);
     if (rowOf(db, user, name)) {
         return Saved::Exists;
     }

@@ -9,7 +9,6 @@
 #include "core/WorkingCopy.h"
 
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QUuid>
 
 namespace Korvane::DatabaseFiles {
@@ -31,12 +30,7 @@ void vacuumInto(const QSqlDatabase& db, const QString& path)
             throw;
         }
         // The disk that refused is the copy's, not the database's.
-        const QString folder = QFileInfo(path).absolutePath();
-        const QStorageInfo disk(folder);
-        throw storageRefused(disk.isReadOnly()            ? StorageProblem::ReadOnly
-                             : disk.bytesAvailable() <= 0 ? StorageProblem::Full
-                                                          : StorageProblem::WriteFailed,
-                             folder);
+        throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath());
     }
 }
 
@@ -66,12 +60,16 @@ void checkNotInUse(const QString& path, const QString& refusal)
 
 void writeCopy(const QSqlDatabase& db, const QString& target)
 {
+    // The target's folder may be any of the user's: what a killed run left there is known only by
+    // the journal, and a file the journal does not name is the user's, whatever its name.
     WorkingCopy::removeJournalled();
-    WorkingCopy::removeLeftovers(target);
-    WorkingCopy copy(target);
-    vacuumInto(db, copy.path());
-    checkIntegrity(copy.path());
-    copy.moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
+    {
+        WorkingCopy copy(target);
+        vacuumInto(db, copy.path());
+        checkIntegrity(copy.path());
+        copy.moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
+    }
+    WorkingCopy::removeJournalled();
 }
 
 void removeLeftovers(const QString& databasePath)

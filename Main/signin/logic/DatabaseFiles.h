@@ -23,8 +23,9 @@ void checkNotInUse(const QString& path, const QString& refusal);
 
 // Writes a checked copy of the open database to the target: the copy is made under a working name
 // beside the target and moved into place only when complete, so that a failed copy never leaves part
-// of a file under the target's name. A file of that name is replaced. What a killed copy to the same
-// target left behind is removed first.
+// of a file under the target's name. A file of that name is replaced. What killed copies left behind
+// is removed before and after, as far as the journal of working copies names it: no other file
+// beside the target is touched, whatever its name.
 void writeCopy(const QSqlDatabase& db, const QString& target);
 
 // Removes what killed runs left beside the database: the working copies of a backup, a restore, a

@@ -1,6 +1,7 @@
 #include "WizardSteps.h"
 
 #include "core/Database.h"
+#include "core/UserPresence.h"
 
 #include <QSqlQuery>
 
@@ -46,6 +47,7 @@ void writeFirstRow(const QSqlDatabase& db, const QString& table, const QString& 
                    const QStringList& columns, const QVariantList& values)
 {
     Transaction transaction(db);
+    UserPresence::require(db, user);
     QStringList assignments;
     for (const QString& column : columns) {
         assignments << column + QStringLiteral(" = ?");
