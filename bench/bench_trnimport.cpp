@@ -84,6 +84,8 @@ void BM_ImportTrainingFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QSqlDatabase db = Bench::openFreshDatabase(dir);
+    // The import stores only for a user who signs in.
+    Sql::exec(QStringLiteral("INSERT OR IGNORE INTO TrainerInformation (Trainer_Num) VALUES (?)"), {kUser}, db);
     const QByteArray file = trainingFile();
     DesignNumbers numbers;
     Silent progress;

@@ -44,6 +44,8 @@ int main(int argc, char** argv)
     // Every input is rolled back: the journal need not reach the disk.
     Sql::exec(QStringLiteral("PRAGMA synchronous = OFF"), {}, db);
     Sql::exec(QStringLiteral("PRAGMA journal_mode = MEMORY"), {}, db);
+    // The import stores only for a user who signs in.
+    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation (Trainer_Num) VALUES (2)"), {}, db);
     Testing::ImportChecker checker(db, 2);
     std::mt19937 random(seed);
     std::printf("seed %u, %lld inputs\n", seed, inputs);
