@@ -3,6 +3,7 @@
 
 #include "core/Connections.h"
 #include "core/Database.h"
+#include "core/DiskState.h"
 #include "core/Helpers.h"
 #include "core/Prompts.h"
 #include "core/Scrambler.h"

@@ -241,7 +241,7 @@ private slots:
         files.Backup();
         QStringList expected{QStringLiteral("My Backup.pcw")};
         if (!journalled) {
-            expected.prepend(QStringLiteral("My Backup.pcw.QWERTY.part"));
+            expected.append(QStringLiteral("My Backup.pcw.QWERTY.part"));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), QByteArray("the user's own words"));
         }

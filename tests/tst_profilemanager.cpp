@@ -108,6 +108,7 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
+        Testing::addLogin(5);
         Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
         Sql::exec(QStringLiteral("DELETE FROM Display_Options"));
         storeProfile(5, QStringLiteral("Weights Only"), QVariant(), {0, 0, 1, QVariant(), 1, 0, 0, 0, 0});

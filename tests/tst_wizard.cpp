@@ -116,6 +116,9 @@ private slots:
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
+        for (const qint32 user : {7, 8}) {
+            Testing::addLogin(user);
+        }
         Testing::signIn(7, QStringLiteral("Ann"), QStringLiteral("Lee"));
         Prompts::clearLog();
     }

@@ -1,5 +1,7 @@
 #include "AppError.h"
 
+#include "DiskState.h"
+
 #include <QDir>
 #include <QStorageInfo>
 

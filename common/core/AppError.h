@@ -53,14 +53,8 @@ enum class StorageProblem
     WriteFailed,
 };
 
-// What the disk's state says of a refused write: a disk that is read-only refused it as read-only,
-// and one with less than a megabyte left (kNearlyFull) as full, whatever the failing call reported:
-// a disk out of room fails a write in many ways (a short write, a file that cannot grow, a sync).
-constexpr qint64 kNearlyFull = 1024 * 1024;
-StorageProblem storageProblemOf(StorageProblem reported, bool readOnlyDisk, qint64 bytesAvailable);
-
-// The one message of a refused write to a file in the folder: what happened, as the disk that holds
-// the folder shows it (storageProblemOf), that nothing was saved, and what to do before saving again.
+// The one message of a refused write to a file in the folder: what happened, that nothing was
+// saved, and what to do before saving again.
 AppError storageRefused(StorageProblem problem, const QString& folder);
 
 // The one message of a database another Korvane window is writing to.
