@@ -331,6 +331,7 @@ private slots:
         QTest::newRow("weights on two Mondays")
             << twoMondays << false << checked + QStringList{drawn, strength, drawn, strength};
         QTest::newRow("a clash") << plan(true, true) << true << checked;
+        // The window saves a confirmed plan through here even when nothing is combined.
         QTest::newRow("nothing combined") << plan(false, false) << false << checked;
     }
     void aSaveShowsTheStatusOfEachStep()

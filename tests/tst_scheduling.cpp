@@ -37,6 +37,7 @@
 using namespace Korvane;
 
 Q_DECLARE_METATYPE(QList<Korvane::WorkoutKind>)
+Q_DECLARE_METATYPE(Korvane::PromptAnswer)
 
 namespace {
 
@@ -222,6 +223,33 @@ private slots:
             QStringLiteral("There is already a strength training record created")));
         QCOMPARE(Testing::databaseDigest(), before);
         QCOMPARE(window->statusText(), QStringLiteral("Ready")); // as the check for a previous workout left it
+    }
+
+    void aSaveWithNothingToScheduleSaysSo_data()
+    {
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<QStringList>("shown");
+        // Confirmed, the save checks for a previous workout whether or not anything is combined.
+        QTest::newRow("nothing combined")
+            << PromptAnswer::Ok << QStringList{"Saving program", "Checking for previous workout", "Ready", "Ready"};
+        QTest::newRow("declined") << PromptAnswer::Cancel << QStringList{"Saving program", "Ready"};
+    }
+    void aSaveWithNothingToScheduleSaysSo()
+    {
+        QFETCH(PromptAnswer, answer);
+        QFETCH(QStringList, shown);
+        frmProgramSchedule* window = frmProgramSchedule::WizardShowForm(true);
+        QStringList texts;
+        connect(window, &frmProgramSchedule::statusShown, this, [&texts](const QString& text) { texts << text; });
+        const QByteArray before = Testing::databaseDigest();
+        Prompts::queueAnswers({answer, PromptAnswer::Ok});
+        window->mnuProgramSave_Click();
+        QCOMPARE(texts, shown);
+        QCOMPARE(Prompts::log().constLast().text,
+                 QStringLiteral("You either clicked the cancel button or there are no workouts to schedule. Please "
+                                "select a workout by pressing one of the Combine Workout buttons."));
+        QCOMPARE(Prompts::log().constLast().title, QStringLiteral("Korvane Database"));
+        QCOMPARE(Testing::databaseDigest(), before);
     }
 
     void aRangeRefusesTheStretchingDesignAlreadyOnItsWeekdayAndTime()

@@ -37,8 +37,8 @@ private slots:
 
     void gridCellTakesWhatIsTyped_data()
     {
-        // Each step: "F2", "Enter", "Escape", "DoubleClick", or characters typed. A click has selected
-        // the cell holding 135 first.
+        // Each step: "F2", "Enter", "Tab", "Escape", "Click" (on the cell again), "DoubleClick", or
+        // characters typed. A click has selected the cell holding 135 first; the list holds 135 and 185.
         QTest::addColumn<bool>("dropDown");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("cell");
@@ -51,6 +51,14 @@ private slots:
                 << dropDown << QStringList{"DoubleClick", "5", "Enter"} << "1355";
             QTest::newRow(column + "Escape after typing over") << dropDown << QStringList{"145", "Escape"} << "135";
             QTest::newRow(column + "Escape after F2") << dropDown << QStringList{"F2", "5", "Escape"} << "135";
+            // The start of a list entry is no reason to take the entry.
+            QTest::newRow(column + "start of an entry, Enter") << dropDown << QStringList{"18", "Enter"} << "18";
+            QTest::newRow(column + "start of an entry, Tab") << dropDown << QStringList{"18", "Tab"} << "18";
+            // The cell stays current after Enter; what is typed next replaces its value again.
+            QTest::newRow(column + "typed over twice")
+                << dropDown << QStringList{"160", "Enter", "170", "Enter"} << "170";
+            QTest::newRow(column + "clicked again, typed over")
+                << dropDown << QStringList{"Click", "170", "Enter"} << "170";
         }
     }
 
@@ -73,10 +81,14 @@ private slots:
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
         const QHash<QString, Qt::Key> keys{{QStringLiteral("F2"), Qt::Key_F2},
                                            {QStringLiteral("Enter"), Qt::Key_Return},
+                                           {QStringLiteral("Tab"), Qt::Key_Tab},
                                            {QStringLiteral("Escape"), Qt::Key_Escape}};
         for (const QString& step : steps) {
             if (step == QLatin1String("DoubleClick")) {
                 QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+            } else if (step == QLatin1String("Click")) {
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+                QTRY_VERIFY(QApplication::focusWidget() != &grid); // its editor opens a moment later
             } else if (keys.contains(step)) {
                 QTest::keyClick(QApplication::focusWidget(), keys.value(step));
             } else {
@@ -85,7 +97,9 @@ private slots:
                 }
             }
         }
-        QTRY_COMPARE(QApplication::focusWidget(), &grid); // the edit has ended
+        if (steps.constLast() != QLatin1String("Tab")) {      // Tab goes on to edit the next cell
+            QTRY_COMPARE(QApplication::focusWidget(), &grid); // the edit has ended
+        }
         QCOMPARE(grid.cell(0, 1), cell);
         QCOMPARE(grid.cell(1, 1), QStringLiteral("95"));
     }
@@ -124,6 +138,19 @@ private slots:
                                        << ""
                                        << "0630PM"
                                        << "2026-12-17T18:30:00";
+        // One letter sets the AM/PM part, in either case, and the part stays selected for the next.
+        QTest::newRow("AM/PM, P") << "hh:mm AP"
+                                  << "12:00 "
+                                  << "P"
+                                  << "2026-12-17T12:00:00";
+        QTest::newRow("AM/PM, p then a") << "hh:mm ap"
+                                         << "12:00 "
+                                         << "pa"
+                                         << "2026-12-17T00:00:00";
+        QTest::newRow("AM/PM, P twice") << "hh:mm AP"
+                                        << "12:00 "
+                                        << "PP"
+                                        << "2026-12-17T12:00:00";
         QTest::newRow("minutes") << "hh:mm AP"
                                  << "12:"
                                  << "45"

@@ -1709,7 +1709,7 @@ private slots:
         window->mnuSave_Click();
         QCOMPARE(Prompts::log().last().kind, PromptKind::Warning);
         QCOMPARE(Testing::databaseDigest(), before);
-        QCOMPARE(window->statusText(), status);
+        QCOMPARE(window->statusText(), status); // not the text of a save under way
         QVERIFY(action(window, "mnuSave")->isEnabled());
 
         // The window still holds the workout: once the fault is gone it is saved, and says so.
@@ -1848,24 +1848,31 @@ private slots:
         GridDialog* window = openScheduledForEditing(WorkoutKind::Cardio);
         QCOMPARE(gridOf(window)->rows(), kCardioRows);
         auto* time = child<QTimeEdit>(window, "dtWorkOutTime");
+        QStringList shown;
+        connect(window, &GridDialog::statusShown, this, [&shown](const QString& text) { shown << text; });
+        const QStringList loadTexts{"Loading records", "Ready"};
 
         time->setTime(QTime(19, 0));
         const GridRows laterRows{{"Treadmill", "30", "65", "0", "0", "0"}};
         QCOMPARE(gridOf(window)->rows(), laterRows);
         QCOMPARE(child<QPlainTextEdit>(window, "txtNotes")->toPlainText(), QStringLiteral("Hills later"));
+        QCOMPARE(shown, loadTexts);
+        QCOMPARE(window->statusText(), QStringLiteral("Ready"));
 
         // No occurrence at the new time: the one held moves there when saved.
+        shown.clear();
         time->setTime(QTime(20, 0));
         QCOMPARE(gridOf(window)->rows(), laterRows);
+        QCOMPARE(shown, loadTexts);
         action(window, "mnuSave")->trigger();
         QCOMPARE(column(QStringLiteral("SELECT CardioSchedule_Time, CardioSchedule_Exersise FROM CardioSchedule "
                                        "ORDER BY CardioSchedule_Counter")),
                  (QStringList{"18:30:00|Bike", "18:30:00|Rower", "20:00:00|Treadmill"}));
     }
 
-    void stretchingEditingHasADeleteItemThatALoadEnables_data() { addKinds(); }
+    void stretchingEditingHasADeleteItemThatALoadEnablesAndASaveDisables_data() { addKinds(); }
 
-    void stretchingEditingHasADeleteItemThatALoadEnables()
+    void stretchingEditingHasADeleteItemThatALoadEnablesAndASaveDisables()
     {
         QFETCH(WorkoutKind, kind);
         fillStoredOf(kind, GridPurpose::ScheduleEdit);
@@ -1887,6 +1894,30 @@ private slots:
         item->trigger();
         QCOMPARE(Testing::databaseDigest(), before);
         QCOMPARE(gridOf(window)->rows(), kStretchingRows);
+        action(window, "mnuSave")->trigger();
+        QCOMPARE(window->statusText(), QStringLiteral("Ready"));
+        QVERIFY(!item->isEnabled());
+    }
+
+    void savingTextShowsBeforeAnythingIsWritten_data() { addEditingVariants(); }
+
+    void savingTextShowsBeforeAnythingIsWritten()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(GridPurpose, purpose);
+        fillStoredOf(kind, purpose);
+        GridDialog* window = openStoredForChange(kind, purpose);
+        const QString saving = QLatin1String(GridVariant::find(kind, purpose)->stepTexts.saving);
+        QByteArray whenShown;
+        connect(window, &GridDialog::statusShown, this, [&](const QString& text) {
+            if (text == saving && whenShown.isEmpty()) { // a design says it again once saved
+                whenShown = Testing::databaseDigest();
+            }
+        });
+        const QByteArray before = Testing::databaseDigest();
+        action(window, "mnuSave")->trigger();
+        QVERIFY(Testing::databaseDigest() != before); // the workout was stored anew
+        QCOMPARE(whenShown, before);
     }
 
     void dropDownsShowTheirListsCaptions_data()
@@ -1975,6 +2006,58 @@ private slots:
         action(window, "mnuSave")->trigger();
         QCOMPARE(window->statusText(), QStringLiteral("Ready"));
         QCOMPARE(column(QStringLiteral("SELECT CardioSchedule_Exersise FROM CardioSchedule")), QStringList{"Rower"});
+    }
+
+    void typedNumbersAreStoredAsTyped_data()
+    {
+        // A number column of each kind whose list holds an entry that starts with what is typed.
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<int>("gridColumn");
+        QTest::addColumn<QString>("listValue");
+        QTest::newRow("weights, weight") << WorkoutKind::Weights << 3
+                                         << "INSERT INTO DefaultWeight (Weight, Weight_TrainerNum) VALUES (120, 7)";
+        QTest::newRow("cardio, duration")
+            << WorkoutKind::Cardio << 1
+            << "INSERT INTO DefaultCardio_Duration (Duration_Time, Duration_TrainerNum) VALUES ('120', 7)";
+        QTest::newRow("stretching, hold")
+            << WorkoutKind::Stretching << 2
+            << "INSERT INTO DefaultStretch_Hold (Stretching_Hold, Stretching_TrainerNum) VALUES (120, 7)";
+    }
+
+    void typedNumbersAreStoredAsTyped()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(int, gridColumn);
+        QFETCH(QString, listValue);
+        fillStoredOf(kind, GridPurpose::ScheduleEdit);
+        Sql::exec(listValue);
+        GridDialog* window = openScheduledForEditing(kind);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        WorkoutGrid* grid = gridOf(window);
+        // "12" starts the list's 120; then 160 typed over a cell, and 170 over it while it is current.
+        const QList<QPair<int, QString>> typing{{0, "12"}, {1, "160"}, {-1, "170"}};
+        for (const auto& [row, text] : typing) {
+            if (row >= 0) {
+                const QPoint at = grid->visualRect(grid->model()->index(row, gridColumn)).center();
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            }
+            for (const QChar typed : text) { // each key to where the focus is, as a keyboard does
+                QTest::keyClick(QApplication::focusWidget(), typed.toLatin1());
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), grid); // the edit has ended
+        }
+        QCOMPARE(grid->cell(0, gridColumn), QStringLiteral("12"));
+        QCOMPARE(grid->cell(1, gridColumn), QStringLiteral("170"));
+
+        action(window, "mnuSave")->trigger();
+        QCOMPARE(window->statusText(), QStringLiteral("Ready"));
+        const WorkoutTable& schedule = GridKind::of(kind)->schedule;
+        const QStringList stored =
+            column(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                       .arg(QLatin1String(schedule.exerciseColumns.at(static_cast<std::size_t>(gridColumn))),
+                            QLatin1String(schedule.table), QLatin1String(schedule.order)));
+        QCOMPARE(stored.mid(0, 2), (QStringList{"12", "170"}));
     }
 
     void storedDesignOpensReadOnlyAndKeepsItsNumberAndOrderWhenSaved()

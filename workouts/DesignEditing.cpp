@@ -82,7 +82,7 @@ void DesignEditing::save()
     GridWindow& w = m_window;
     WorkoutToSave workout = w.windowWorkout();
     workout.designId = m_designId;
-    w.runSave([&] { return w.store().saveDesign(workout); }, [&] { w.afterSave(); });
+    w.runSave([&](const WorkoutStore& saving) { return saving.saveDesign(workout); }, [&] { w.afterSave(); });
 }
 
 void DesignEditing::closing()

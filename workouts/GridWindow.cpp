@@ -493,9 +493,9 @@ void GridWindow::mnuSave_Click()
     workout.editedId = m_editedId;
     workout.editedKey = m_editedKey;
     runSave(
-        [&] {
+        [&](const WorkoutStore& saving) {
             const QSqlDatabase db = Database::connection();
-            return store().save(workout, [&] { return drawWorkOutId(db, m_kind.kind); });
+            return saving.save(workout, [&] { return drawWorkOutId(db, m_kind.kind); });
         },
         [this] {
             // The window is ready for the next workout.
@@ -506,11 +506,20 @@ void GridWindow::mnuSave_Click()
         });
 }
 
-void GridWindow::runSave(const std::function<SaveOutcome()>& save, const std::function<void()>& saved)
+void GridWindow::runSave(const std::function<SaveOutcome(const WorkoutStore&)>& save,
+                         const std::function<void()>& saved)
 {
     ErrorFrame frame(module(), QStringLiteral("mnuSave_Click"));
     SaveOutcome outcome = SaveOutcome::NoExercise;
-    if (!frame.run([&] { outcome = frame.step(save); })) {
+    WorkoutStore saving = store();
+    // The purpose's saving text shows once the save's checks have passed, before anything is written.
+    saving.setChecksPassed([this] { showStepText(m_variant.stepTexts.saving); });
+    const QString before = status();
+    if (!frame.run([&] { outcome = frame.step([&] { return save(saving); }); })) {
+        // Nothing was written: the saving text gives way to what the window said before.
+        if (status() != before) {
+            setStatus(before);
+        }
         return;
     }
     switch (outcome) {
@@ -525,7 +534,6 @@ void GridWindow::runSave(const std::function<SaveOutcome()>& save, const std::fu
         setStatus(kDuplicateStatus);
         break;
     case SaveOutcome::Saved:
-        showStepText(m_variant.stepTexts.saving);
         saved();
         setStatus(QLatin1String(m_variant.savedStatus));
         break;

@@ -138,9 +138,9 @@ private:
     void showLoaded(const LoadedWorkout& loaded);
     // The window's workout as a save takes it, once the grid has committed a pending edit.
     WorkoutToSave windowWorkout();
-    // Runs a save in the window's error frame and shows its outcome; `saved` tidies the window after
-    // the commit.
-    void runSave(const std::function<SaveOutcome()>& save, const std::function<void()>& saved);
+    // Runs a save through the store it is handed, in the window's error frame, and shows its outcome;
+    // `saved` tidies the window after the commit.
+    void runSave(const std::function<SaveOutcome(const WorkoutStore&)>& save, const std::function<void()>& saved);
     // The window after a save: the lists detached, the saved step's states, the kind's own tidying.
     void afterSave();
     // The close-time check: the groups of a workout neither logged nor designed go.

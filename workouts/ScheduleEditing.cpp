@@ -45,11 +45,8 @@ void ScheduleEditing::LoadExercisesToEdit(const WorkoutNames& names, const QDate
         w.takeHeaderNames(names);
         m_lastName = lastName;
         m_firstName = firstName;
-        w.showStepText(texts.recordsLoading);
         frame.step([&] { LoadRecords(); });
-        w.m_c.grid->setCurrentIndex(w.m_c.grid->model()->index(0, 0));
         bringToFront(w.m_c.window);
-        w.showStepText(texts.recordsLoaded);
         w.LoadRecordSets();
         w.setStatus(
             QStringLiteral("Please edit the record and save. The new record will be saved with the changes........"));
@@ -59,20 +56,23 @@ void ScheduleEditing::LoadExercisesToEdit(const WorkoutNames& names, const QDate
 void ScheduleEditing::LoadRecords()
 {
     GridWindow& w = m_window;
+    const GridStepTexts& texts = w.variant().stepTexts;
+    w.showStepText(texts.recordsLoading);
     const LoadedWorkout loaded = w.store().loadOccurrence(w.headerKey());
     // The occurrence held already stays as the window shows it.
-    if (loaded.from == LoadedWorkout::From::Nowhere || loaded.workOutId == m_heldId) {
-        return;
+    if (loaded.from != LoadedWorkout::From::Nowhere && loaded.workOutId != m_heldId) {
+        w.m_c.grid->clearRows();
+        w.addRows(loaded.rows);
+        if (loaded.notes) {
+            w.m_c.notes->setPlainText(*loaded.notes);
+        }
+        m_heldId = loaded.workOutId;
+        m_heldKey = {m_window.user(), w.headerNames(), loaded.date, loaded.time};
+        m_designId = loaded.designId;
+        w.enter(GridStep::ScheduledLoaded);
     }
-    w.m_c.grid->clearRows();
-    w.addRows(loaded.rows);
-    if (loaded.notes) {
-        w.m_c.notes->setPlainText(*loaded.notes);
-    }
-    m_heldId = loaded.workOutId;
-    m_heldKey = {m_window.user(), w.headerNames(), loaded.date, loaded.time};
-    m_designId = loaded.designId;
-    w.enter(GridStep::ScheduledLoaded);
+    w.m_c.grid->setCurrentIndex(w.m_c.grid->model()->index(0, 0));
+    w.showStepText(texts.recordsLoaded);
 }
 
 void ScheduleEditing::save()
@@ -86,9 +86,9 @@ void ScheduleEditing::save()
     workout.designId = m_designId;
     const WorkoutKind kind = w.kind().kind;
     w.runSave(
-        [&] {
+        [&](const WorkoutStore& saving) {
             const QSqlDatabase db = Database::connection();
-            return w.store().saveOccurrence(workout, [&] { return drawWorkOutId(db, kind); });
+            return saving.saveOccurrence(workout, [&] { return drawWorkOutId(db, kind); });
         },
         [&] {
             // The saved rows stay shown; the occurrence is stored anew and no longer held.

@@ -24,7 +24,8 @@ public:
 
 private:
     // Loads the occurrence of the header at the pickers' date and time, unless it is the one held; an
-    // occurrence found nowhere leaves the window as it was.
+    // occurrence found nowhere leaves the window as it was. Either way the first column becomes current
+    // and the status line tells the load's steps.
     void LoadRecords();
 
     GridWindow& m_window;

@@ -175,6 +175,9 @@ public:
             QComboBox* box = dropDown(parent, m_grid->m_cells->column(column), m_grid->list(column));
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
+            // Typed text stays as typed: no entry of the list completes it, and only an entry that
+            // matches it exactly counts as picked.
+            box->setCompleter(nullptr);
             const QPersistentModelIndex at(index);
             connect(box, &QComboBox::activated, box, [this, box, at](int entry) {
                 const QString text = box->itemText(entry);
@@ -224,6 +227,27 @@ public:
     }
 
     QWidget* openEditor() const { return m_open; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        const bool enter =
+            event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if (editor == nullptr || editor != m_open || !enter) {
+            return QStyledItemDelegate::eventFilter(object, event);
+        }
+        // The editor takes its Enter first (a drop-down picks the entry typed exactly), then the edit
+        // ends at once, so that the key typed next reaches the grid and replaces the value again.
+        static_cast<QObject*>(editor)->event(event);
+        if (editor == m_open) {
+            emit commitData(editor);
+            emit closeEditor(editor, SubmitModelCache);
+        }
+        event->accept(); // it does not go on to the grid, which would open the editor again
+        return true;
+    }
 
 private:
     WorkoutGrid* m_grid;
@@ -376,16 +400,21 @@ bool WorkoutGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     QWidget* const wasOpen = m_delegate->openEditor();
     // A typed character reaches the editor only once its text is selected, so that it replaces it.
     const bool typedOver = trigger == AnyKeyPressed && event != nullptr && event->type() == QEvent::KeyPress;
+    // A second click on the current cell opens its editor a moment later (unless a double click comes
+    // first); what is typed there replaces the text, as after the first click.
+    const bool afterSecondClick = m_secondClick && trigger == AllEditTriggers;
+    m_secondClick = false;
     if (!QTableView::edit(index, trigger, typedOver ? nullptr : event)) {
         return false;
     }
     QWidget* const editor = m_delegate->openEditor();
     if (editor == nullptr || editor == wasOpen) {
+        m_secondClick = trigger == SelectedClicked && editor == nullptr;
         return true;
     }
     auto* box = qobject_cast<QComboBox*>(editor);
     if (QLineEdit* text = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(editor)) {
-        if (typedOver) {
+        if (typedOver || afterSecondClick) {
             text->selectAll();
         } else {
             text->deselect();
@@ -401,7 +430,7 @@ bool WorkoutGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
 void WorkoutGrid::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    // While an editor is open, its Enter comes back here after it has ended the edit.
+    // Enter edits the current cell; an open editor's Enter ends its edit and stops there.
     if (enter && state() != EditingState && currentIndex().isValid() && edit(currentIndex(), EditKeyPressed, nullptr)) {
         return;
     }

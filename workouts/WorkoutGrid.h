@@ -16,8 +16,9 @@ class DropDownDelegate;
 // drop-down list, shown under a caption of its own, whose entry 0 is "****edit****". Picking that entry asks for the
 // list's editor instead of filling the cell; the grid keeps each list's last pick. A click on a row's header deletes
 // the selected rows; a blank row at the bottom takes a new row. The grid knows nothing of where its
-// lists and rows come from. As in a spreadsheet, a character typed on a cell replaces its text, while F2,
-// Enter or a double click edit the text it holds; the last column reaches the grid's right edge.
+// lists and rows come from. As in a spreadsheet, a character typed on a cell replaces its text (after a
+// second click on it too), while F2, Enter or a double click edit the text it holds; a typed value stays
+// as typed, the lists never complete it. The last column reaches the grid's right edge.
 class WorkoutGrid : public QTableView
 {
     Q_OBJECT
@@ -97,6 +98,8 @@ private:
     GridCells* m_cells;
     DropDownDelegate* m_delegate;
     std::vector<DropDown> m_lists;
+    // A second click on the current cell waits to open its editor.
+    bool m_secondClick = false;
 };
 
 } // namespace Korvane

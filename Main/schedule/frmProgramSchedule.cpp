@@ -306,6 +306,7 @@ void frmProgramSchedule::closeEvent(QCloseEvent* event)
 void frmProgramSchedule::setStatus(const QString& text)
 {
     m_status->setText(text);
+    emit statusShown(text);
 }
 
 QString frmProgramSchedule::statusText() const
@@ -471,16 +472,10 @@ void frmProgramSchedule::mnuProgramSave_Click()
         }
         m_saving = true;
         const auto saved = qScopeGuard([this] { m_saving = false; });
-        const Combination designs = combination();
         if (!frmMessageBox::DisplayMyMessage(QStringLiteral("You are about to create or add to a workout schedule.  "
                                                             "You will be prompted when the schedule is complete "),
-                                             kScheduleNotice) ||
-            designs.isEmpty()) {
-            frmMessageBox::DisplayMessage(
-                QStringLiteral("You either clicked the cancel button or there are no workouts to schedule. Please "
-                               "select a workout by pressing one of the Combine Workout buttons."),
-                QStringLiteral("Korvane Database"));
-            saveEnded();
+                                             kScheduleNotice)) {
+            nothingToSchedule();
             return;
         }
         WindowPause::wait(this, 2000);
@@ -488,7 +483,8 @@ void frmProgramSchedule::mnuProgramSave_Click()
             setStatus(QStringLiteral("Please select a day from the Occurs Each drop down"));
             return;
         }
-        const SchedulePlan plan = this->plan(designs);
+        // With nothing combined the save still checks for a previous workout, and finds none.
+        const SchedulePlan plan = this->plan(combination());
         const ScheduleResult result = frame.step([&] {
             const QSqlDatabase db = Database::connection();
             return ScheduleStore(db).save(
@@ -507,6 +503,7 @@ void frmProgramSchedule::report(const SchedulePlan& plan, const ScheduleResult& 
 {
     switch (result.outcome) {
     case ScheduleResult::Outcome::NothingCombined:
+        nothingToSchedule();
         return;
     case ScheduleResult::Outcome::Clash:
         for (WorkoutKind kind : {WorkoutKind::Cardio, WorkoutKind::Weights, WorkoutKind::Stretching}) {
@@ -547,6 +544,15 @@ void frmProgramSchedule::report(const SchedulePlan& plan, const ScheduleResult& 
         frmMessageBox::DisplayMessage(
             scheduleSummary(plan, result) + QStringLiteral("  ") + scheduleDaysWritten(result), kInformation);
     }
+    saveEnded();
+}
+
+void frmProgramSchedule::nothingToSchedule()
+{
+    frmMessageBox::DisplayMessage(
+        QStringLiteral("You either clicked the cancel button or there are no workouts to schedule. Please select a "
+                       "workout by pressing one of the Combine Workout buttons."),
+        QStringLiteral("Korvane Database"));
     saveEnded();
 }
 

@@ -60,6 +60,10 @@ public:
     QString statusText() const;
     QAction* command(const QString& name) const;
 
+signals:
+    // Every status text the window shows, in order.
+    void statusShown(const QString& text);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +81,8 @@ private:
     void report(const SchedulePlan& plan, const ScheduleResult& result);
     // The save's last steps: status "Ready" and the calendar marked again.
     void saveEnded();
+    // A save declined, or one with nothing combined: says so, then the last steps.
+    void nothingToSchedule();
 
     const QScopedPointer<Ui::frmProgramSchedule> m_ui;
     QLabel* m_status = nullptr;

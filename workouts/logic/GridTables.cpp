@@ -284,7 +284,7 @@ ControlStates stretchingEntryStates(GridStep step)
 
 // Editing a scheduled workout: Save is offered once an occurrence is held, Clear never; a save
 // leaves the saved rows shown and the window read-only. A Delete item is on while an occurrence is
-// loaded.
+// loaded, until it is saved.
 ControlStates scheduleStates(GridStep step)
 {
     using H = HeaderSwitch;
@@ -296,7 +296,7 @@ ControlStates scheduleStates(GridStep step)
     case GridStep::Cleared:
         return {K, K, K, K, H::Keep, K, K, K, Off};
     case GridStep::Saved:
-        return {Off, Off, On, Off, H::Keep, K, Off};
+        return {Off, Off, On, Off, H::Keep, K, Off, K, Off};
     default:
         return {K, K, K, K, H::Keep, K};
     }
@@ -347,6 +347,7 @@ ControlStates stretchingDesignStates(GridStep step)
 }
 
 const char* const kDesignStored = "Please select 'edit' from the workout menu to change the routine....";
+const char* const kCardioDesignStored = "Please select 'edit' from the workout menu to change the routine.";
 const char* const kReady = "Ready";
 const char* const kRecordsSaved = "Records saved......";
 constexpr WorkoutMenuTexts kDesignMenu{"&Workout", "Manage Groups", "Manage Exersises"};
@@ -484,12 +485,46 @@ const GridVariant* GridVariant::find(WorkoutKind kind, GridPurpose purpose)
          kDesignStored,
          {nullptr, nullptr, nullptr, nullptr, nullptr, "Saving records......."},
          "Exercise"},
-        {WorkoutKind::Cardio, GridPurpose::Design, "Cardio Workout Designer", "frmCardioGrid(Des.dll)", 1014, 1000, "",
-         "", "", designStatesClearAfterEdit, "mnuAddGroup", "mnuAddExersise", "", "", 0, "", "LoadRecords", kDesignMenu,
-         "Please select 'edit' from the workout menu to change the routine."},
-        {WorkoutKind::Stretching, GridPurpose::Design, "Stretching Workout Designer", "frmStretchingGrid(Des.dll)",
-         1016, 1000, "", "", "", stretchingDesignStates, "mnuNewGroups", "mnuAddExersises", "", "", 0, "",
-         "LoadRecords", kDesignMenu, kDesignStored},
+        {WorkoutKind::Cardio,
+         GridPurpose::Design,
+         "Cardio Workout Designer",
+         "frmCardioGrid(Des.dll)",
+         1014,
+         1000,
+         "",
+         "",
+         "",
+         designStatesClearAfterEdit,
+         "mnuAddGroup",
+         "mnuAddExersise",
+         "",
+         "",
+         0,
+         "",
+         "LoadRecords",
+         kDesignMenu,
+         kCardioDesignStored,
+         {nullptr, nullptr, nullptr, nullptr, nullptr, kCardioDesignStored}},
+        {WorkoutKind::Stretching,
+         GridPurpose::Design,
+         "Stretching Workout Designer",
+         "frmStretchingGrid(Des.dll)",
+         1016,
+         1000,
+         "",
+         "",
+         "",
+         stretchingDesignStates,
+         "mnuNewGroups",
+         "mnuAddExersises",
+         "",
+         "",
+         0,
+         "",
+         "LoadRecords",
+         kDesignMenu,
+         kDesignStored,
+         {nullptr, nullptr, nullptr, nullptr, nullptr, kDesignStored}},
     }};
     for (const GridVariant& variant : variants) {
         if (variant.kind == kind && variant.purpose == purpose) {

@@ -121,6 +121,13 @@ bool WorkoutStore::isDuplicate(const WorkoutKey& key, qint32 editedId) const
     return m_log.anotherAtMinute(key, editedId);
 }
 
+void WorkoutStore::checksPassed() const
+{
+    if (m_checksPassed) {
+        m_checksPassed();
+    }
+}
+
 bool WorkoutStore::isEmptyRoutine(const GridRows& rows)
 {
     return rows.isEmpty() || (rows.size() == 1 && isBlankCell(rows.constFirst().value(0)));
@@ -136,6 +143,7 @@ SaveOutcome WorkoutStore::save(const WorkoutToSave& workout, const IdSource& dra
     if (isDuplicate(workout.key, workout.editedId)) {
         return SaveOutcome::Duplicate;
     }
+    checksPassed();
     if (workout.editedId != 0) {
         m_log.remove(RowMatch::numbered(workout.editedKey.user, workout.editedId));
     }
@@ -238,6 +246,7 @@ SaveOutcome WorkoutStore::saveOccurrence(const WorkoutToSave& workout, const IdS
     if (clashesInSchedule(workout.key, workout.editedId)) {
         return SaveOutcome::Duplicate;
     }
+    checksPassed();
     // Drawn while the replaced occurrence still holds its number, so that the new one differs.
     const qint32 id = drawId();
     if (workout.editedId != 0) {
@@ -309,6 +318,7 @@ SaveOutcome WorkoutStore::saveDesign(const WorkoutToSave& workout) const
     const WorkoutKey& key = workout.key;
     Transaction transaction(m_db);
     UserPresence::require(m_db, key.user);
+    checksPassed();
     m_designs.remove(RowMatch::of({key.user, key.names, workout.designId}));
     m_designs.insert({{design.id, workout.designId},
                       {design.type, key.names.type},

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace Korvane {
 
@@ -66,6 +67,9 @@ public:
     using IdSource = std::function<qint32()>;
 
     WorkoutStore(QSqlDatabase db, const GridKind& kind);
+
+    // Told by each save once its checks have passed, before it writes anything.
+    void setChecksPassed(std::function<void()> told) { m_checksPassed = std::move(told); }
 
     // The workout of the key: the logged one, or else the scheduled one, with its notes.
     LoadedWorkout load(const WorkoutKey& key) const;
@@ -133,6 +137,7 @@ private:
     // A routine a save refuses for want of an exercise: no row at all, or a single row whose
     // exercise cell is blank. Two or more rows are stored whatever they hold.
     static bool isEmptyRoutine(const GridRows& rows);
+    void checksPassed() const;
     void writeRows(const WorkoutToSave& workout, qint32 id) const;
     void writeNotes(const WorkoutToSave& workout) const;
     // Deletes the schedule rows of the match and the key's notes row (only when rows went, if asked);
@@ -149,6 +154,7 @@ private:
     LogRows m_log;
     ScheduleRows m_schedule;
     DesignRows m_designs;
+    std::function<void()> m_checksPassed;
 };
 
 // The draw of a logged workout's or a scheduled occurrence's number: a random number no schedule or
