@@ -5,14 +5,18 @@
 
 #include "core/Deliverable.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace Korvane {
 
@@ -20,7 +24,9 @@ WorkoutFileWindow::WorkoutFileWindow(QWidget* parent) : QMainWindow(parent) {}
 
 QString WorkoutFileWindow::workoutsFolder()
 {
-    return QDir(Deliverable::folder()).filePath(QStringLiteral("Workouts"));
+    const QString folder = QDir(Deliverable::folder()).filePath(QStringLiteral("Workouts"));
+    QDir().mkpath(folder); // where it cannot be made, the dialog starts where it can
+    return folder;
 }
 
 void WorkoutFileWindow::furnishWindow(QMenuBar* bar, QStatusBar* statusBar, int contextId, QAbstractButton* exit,
@@ -33,7 +39,27 @@ void WorkoutFileWindow::furnishWindow(QMenuBar* bar, QStatusBar* statusBar, int 
     for (QWidget* surface : helpSurfaces) {
         furniture.pictures->addHelpSurface(surface);
     }
+    // The right button pops the Help menu up on the surfaces alone: a press on any other control
+    // (a label, the path box, a picture) stays with it instead of reaching the surface behind it.
+    const QList<QWidget*> controls = centralWidget()->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        const bool container = control->metaObject() == &QWidget::staticMetaObject;
+        if (!container && std::find(helpSurfaces.begin(), helpSurfaces.end(), control) == helpSurfaces.end()) {
+            control->setAttribute(Qt::WA_NoMousePropagation);
+        }
+    }
+    m_exit = exit;
+    exit->installEventFilter(this); // after the picture's own filter, so that it sees a press first
     m_status = furniture.statusPanel;
+}
+
+bool WorkoutFileWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_exit && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        return true; // the Exit picture has no Help menu
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QString WorkoutFileWindow::statusText() const

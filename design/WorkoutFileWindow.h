@@ -24,7 +24,7 @@ public:
     QString statusText() const;
     bool running() const { return m_running; }
 
-    // The folder the file dialogs start in.
+    // The folder the file dialogs start in, below the program's folder; made when it is missing.
     static QString workoutsFolder();
 
 protected:
@@ -39,8 +39,10 @@ protected:
     void whileRunning(const std::function<void()>& work);
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QAbstractButton* m_exit = nullptr;
     QLabel* m_status = nullptr;
     bool m_running = false;
 };

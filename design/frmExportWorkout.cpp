@@ -66,8 +66,12 @@ void frmExportWorkout::cmdExportLookup_Click()
 {
     ErrorFrame frame(kModule, QStringLiteral("cmdExportLookup_Click"));
     frame.run([&] {
-        const QString chosen = FileChooser::anyFileName(this, QStringLiteral("Export Training File...."),
-                                                        workoutsFolder(), QStringLiteral("Training File (*.trn)"));
+        // The dialog opens with the previous choice while the window is open.
+        const QString previous = m_ui->txtExportPath->text();
+        const QString folder = workoutsFolder();
+        const QString chosen =
+            FileChooser::anyFileName(this, QStringLiteral("Export Training File...."),
+                                     previous.isEmpty() ? folder : previous, QStringLiteral("Training File (*.trn)"));
         if (chosen.isEmpty()) {
             return; // the earlier choice stays in force
         }

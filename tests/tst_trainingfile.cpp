@@ -45,7 +45,8 @@ private slots:
         QCOMPARE(fields.join(QLatin1Char('|')), QStringLiteral("2|Squat|3|10|100||0|80"));
         QCOMPARE(TrainingFile::field(2.5, true), QStringLiteral("2.5"));
         QCOMPARE(TrainingFile::numberOf(QStringLiteral("2,5")), std::optional<double>(2.5));
-        for (const char* notANumber : {"nan", "inf", "-inf", "1e999", "", "x"}) {
+        QCOMPARE(TrainingFile::numberOf(QStringLiteral("1.125")), std::optional<double>(1.125));
+        for (const char* notANumber : {"nan", "inf", "-inf", "1e999", "", "x", "1.000,5"}) {
             QVERIFY2(!TrainingFile::numberOf(QLatin1String(notANumber)), notANumber);
         }
 
@@ -56,8 +57,11 @@ private slots:
         QVERIFY(!file.contains("Weights"));
         QCOMPARE(TrainingFile::plainLines(file), QStringList({QStringLiteral("1|Weights|Strength|Spring|Day A"),
                                                               QStringLiteral("6|Strength|Spring|Day A|")}));
-        // Lines ended by LF alone read the same.
+        // Lines ended by LF or CR alone read the same.
         QCOMPARE(TrainingFile::plainLines(QByteArray(file).replace("\r\n", "\n")), TrainingFile::plainLines(file));
+        QCOMPARE(TrainingFile::plainLines(QByteArray(file).replace("\r\n", "\r")), TrainingFile::plainLines(file));
+        QCOMPARE(TrainingFile::plainLines(Scrambler::rotate(QStringLiteral("a\rb\r\r\nc")).toUtf8()),
+                 QStringList({"a", "b", "", "c"}));
     }
 
     void scramblerIsItsOwnInverseOnEveryByte()
@@ -93,13 +97,41 @@ private slots:
         QTest::newRow("header alone") << sound.mid(0, 1) << false;
         QTest::newRow("no exercise line") << (sound.mid(0, 1) + sound.mid(2)) << false;
         QTest::newRow("empty line") << with(2, QString()) << false;
-        QTest::newRow("header not first") << (sound.mid(1, 1) + sound.mid(0, 1) + sound.mid(2)) << false;
+        QTest::newRow("only exercise before the header") << (sound.mid(1, 1) + sound.mid(0, 1) + sound.mid(2)) << false;
+        QTest::newRow("lines before the header")
+            << (QStringList{QStringLiteral("Written by hand"), QStringLiteral("3|a|b|c")} + sound) << true;
         QTest::newRow("second header") << with(3, sound.first()) << false;
+        QTest::newRow("names with blanks") << replaced(4, QStringLiteral("6| Strength |Spring|Day A |Go")) << true;
         QTest::newRow("unknown category") << replaced(0, QStringLiteral("1|Yoga|Strength|Spring|Day A")) << false;
         QTest::newRow("weights row of 7") << replaced(1, QStringLiteral("2|Squat|3|10|100||0")) << false;
         QTest::newRow("number not finite") << replaced(1, QStringLiteral("2|Squat|nan|10|100||0|80")) << false;
         QTest::newRow("number with comma") << replaced(1, QStringLiteral("2|Squat|3|10|52,5||0|80")) << true;
         QTest::newRow("number as text") << replaced(1, QStringLiteral("2|Squat|three|10|100||0|80")) << false;
+        QTest::newRow("number blank") << replaced(1, QStringLiteral("2|Squat||10|100||0|80")) << false;
+        // The numbers a grid's cell takes, fractions and negatives among them, and no others.
+        QTest::newRow("sets of -3") << replaced(1, QStringLiteral("2|Squat|-3|10|100||0|80")) << true;
+        QTest::newRow("reps at the largest") << replaced(1, QStringLiteral("2|Squat|3|2147483647|100||0|80")) << true;
+        QTest::newRow("reps past the largest")
+            << replaced(1, QStringLiteral("2|Squat|3|2147483648|100||0|80")) << false;
+        QTest::newRow("rest at the smallest")
+            << replaced(1, QStringLiteral("2|Squat|3|10|100||-2147483648|80")) << true;
+        QTest::newRow("rest past the smallest")
+            << replaced(1, QStringLiteral("2|Squat|3|10|100||-2147483649|80")) << false;
+        QTest::newRow("reps of 1e20") << replaced(1, QStringLiteral("2|Squat|3|1e20|100||0|80")) << false;
+        QTest::newRow("weight of 1e308") << replaced(1, QStringLiteral("2|Squat|3|10|1e308||0|80")) << false;
+        QTest::newRow("weight in hexadecimal") << replaced(1, QStringLiteral("2|Squat|3|10|0x10||0|80")) << false;
+        QTest::newRow("NUL in the workout")
+            << QStringList{QStringLiteral("1|Weights|Strength|Spring|Day") + QChar(0) + QStringLiteral("A"),
+                           sound.at(1)}
+            << false;
+        QTest::newRow("NUL in an exercise")
+            << replaced(1, QStringLiteral("2|Squ") + QChar(0) + QStringLiteral("at|3|10|100||0|80")) << false;
+        QTest::newRow("NUL in a member") << replaced(3, QStringLiteral("4|Legs|Squ") + QChar(0) + QStringLiteral("at"))
+                                         << false;
+        QTest::newRow("NUL in the note") << replaced(4, QStringLiteral("6|Strength|Spring|Day A|G") + QChar(0))
+                                         << false;
+        QTest::newRow("NUL after the note")
+            << replaced(4, QStringLiteral("6|Strength|Spring|Day A|Go|") + QChar(0)) << true;
         QTest::newRow("weights value line of 3") << with(4, QStringLiteral("5|a|b")) << true;
         QTest::newRow("| in a group") << replaced(2, QStringLiteral("3|Le|gs")) << false;
         QTest::newRow("| in the workout") << replaced(0, QStringLiteral("1|Weights|Strength|Spring|Day|A")) << false;

@@ -58,7 +58,7 @@ WorkoutImport::Result imported(const QByteArray& file, WorkoutKind kind, qint32 
     return WorkoutImport(Database::connection(), numbers).run(file, kind, user, progress);
 }
 
-// The user's design rows of the names as a training file carries them.
+// The user's design rows of the names as a training file carries them (a missing number as 0).
 QList<QStringList> designCells(WorkoutKind kind, qint32 user, const WorkoutNames& names)
 {
     QList<QStringList> rows;
@@ -237,6 +237,27 @@ private slots:
                                         << TrainingFile::otherCategoryMessage(QStringLiteral("Weights"));
         QTest::newRow("corrupt") << WorkoutKind::Weights << (weights + "\r\n")
                                  << static_cast<int>(WorkoutImport::Outcome::Corrupt) << TrainingFile::corruptMessage();
+        // Values past what a grid's cell takes, and a NUL in a name, as written by hand or elsewhere.
+        struct Spoilt
+        {
+            const char* row;
+            int line; // the line replaced
+            QString plain;
+        };
+        const QList<Spoilt> spoilt{
+            {"reps past the largest", 1, QStringLiteral("2|Squat|3|2147483648|100||0|80")},
+            {"reps of 1e20", 1, QStringLiteral("2|Squat|3|1e20|100||0|80")},
+            {"weight of 1e308", 1, QStringLiteral("2|Squat|3|10|1e308||0|80")},
+            {"NUL in an exercise", 1, QStringLiteral("2|Squ") + QChar(0) + QStringLiteral("at|3|10|100||0|80")},
+            {"NUL in a group", 3, QStringLiteral("3|Le") + QChar(0) + QStringLiteral("gs")},
+        };
+        for (const Spoilt& row : spoilt) {
+            QStringList plain = TrainingFile::plainLines(weights);
+            plain[row.line] = row.plain;
+            QTest::newRow(row.row) << WorkoutKind::Weights << fileOf(plain)
+                                   << static_cast<int>(WorkoutImport::Outcome::Corrupt)
+                                   << TrainingFile::corruptMessage();
+        }
         for (const WorkoutKind kind : allKinds()) {
             // The same names in other letters: each kind's own message.
             const QString word = kindWord(kind);
@@ -269,6 +290,99 @@ private slots:
         QCOMPARE(static_cast<int>(result.outcome), outcome);
         QCOMPARE(result.message, message);
         QCOMPARE(Testing::databaseDigest(), before);
+    }
+
+    void exportedWorkoutsComeBackOrAreRefused_data()
+    {
+        QTest::addColumn<QString>("change"); // an update of user 1's weights design Day A, one value bound
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("refusal"); // how the export's refusal goes on; empty: the workout comes back
+        const QString squat = QStringLiteral("UPDATE WeightDesign SET %1 = ? WHERE WorkOut_TrainerNum = 1 AND "
+                                             "WorkOut_Exersise = 'Squat'");
+        const QString note = QStringLiteral(
+            "UPDATE Workout_Notes SET Notes_Text = ? WHERE Notes_Trainer = 1 AND Notes_Workout = 'Day A'");
+        const QString bar = QStringLiteral("Its %1 holds a \"|\", a line break or a NUL character");
+        QTest::newRow("bar in the note") << note << QVariant(QStringLiteral("Keep | straight")) << bar.arg("note");
+        QTest::newRow("line break in the note")
+            << note << QVariant(QStringLiteral("Keep\r\nstraight")) << bar.arg("note");
+        QTest::newRow("CR in the note") << note << QVariant(QStringLiteral("Keep\rstraight")) << bar.arg("note");
+        QTest::newRow("bar in an exercise")
+            << squat.arg("WorkOut_Exersise") << QVariant(QStringLiteral("Squat|Front")) << bar.arg("Exercise in row 1");
+        QTest::newRow("NUL in an exercise")
+            << squat.arg("WorkOut_Exersise") << QVariant(QStringLiteral("Squ") + QChar(0) + QStringLiteral("at"))
+            << bar.arg("Exercise in row 1");
+        QTest::newRow("bar in a loaded group")
+            << QStringLiteral("UPDATE SaveGroupsLoaded SET LoadGroups_Groups = ? WHERE LoadGroups_Groups = 'Legs'")
+            << QVariant(QStringLiteral("Le|gs")) << bar.arg("group");
+        QTest::newRow("line break in a member")
+            << QStringLiteral("UPDATE DefaultExercises SET Exercise = ? WHERE Exercise = 'Lunge'")
+            << QVariant(QStringLiteral("Lun\nge")) << bar.arg("exercise of a group");
+        QTest::newRow("sets of -3") << squat.arg("WorkOut_Sets") << QVariant(-3) << QString();
+        QTest::newRow("reps at the largest") << squat.arg("WorkOut_Reps") << QVariant(2147483647) << QString();
+        QTest::newRow("reps at the smallest") << squat.arg("WorkOut_Reps") << QVariant(-2147483647 - 1) << QString();
+        QTest::newRow("weight of 0.125") << squat.arg("WorkOut_Weight") << QVariant(0.125) << QString();
+        QTest::newRow("reps past the largest")
+            << squat.arg("WorkOut_Reps") << QVariant(Q_INT64_C(2147483648))
+            << QStringLiteral("Reps in row 1 must be a number from -2147483648 to 2147483647.");
+        QTest::newRow("reps of 1e20") << squat.arg("WorkOut_Reps") << QVariant(1e20)
+                                      << QStringLiteral("Reps in row 1 must be a number from");
+        QTest::newRow("weight of 1e308") << squat.arg("WorkOut_Weight") << QVariant(1e308)
+                                         << QStringLiteral("Weight in row 1 must be a number from");
+    }
+    void exportedWorkoutsComeBackOrAreRefused()
+    {
+        QFETCH(QString, change);
+        QFETCH(QVariant, value);
+        QFETCH(QString, refusal);
+        Sql::exec(change, {value});
+        const QString target = m_sandbox->path(QStringLiteral("round trip.trn"));
+        Testing::RecordedProgress progress;
+        const WorkoutExport::Result written =
+            WorkoutExport(Database::connection(), {kOwner, WorkoutKind::Weights, kDayA, {}, {}}).run(target, progress);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(static_cast<int>(written.outcome), static_cast<int>(WorkoutExport::Outcome::Unfit));
+            QVERIFY2(written.message.startsWith(QStringLiteral("The workout \"Day A\" cannot be exported. ") + refusal),
+                     qPrintable(written.message));
+            QVERIFY(!QFile::exists(target));
+            return;
+        }
+        QCOMPARE(static_cast<int>(written.outcome), static_cast<int>(WorkoutExport::Outcome::Written));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(static_cast<int>(imported(file.readAll(), WorkoutKind::Weights, kOther).outcome),
+                 static_cast<int>(WorkoutImport::Outcome::Imported));
+        const DesignRows designs(Database::connection(), *GridKind::of(WorkoutKind::Weights));
+        QCOMPARE(designCells(WorkoutKind::Weights, kOther, kDayA), designCells(WorkoutKind::Weights, kOwner, kDayA));
+        QCOMPARE(designs.loadedGroups(kOther, kDayA), designs.loadedGroups(kOwner, kDayA));
+        QCOMPARE(designs.noteText({kOther, kDayA, {}, {}}), designs.noteText({kOwner, kDayA, {}, {}}));
+    }
+
+    void blanksAroundTheNamesOfAFileAreDropped()
+    {
+        // The names as the designers store them: the design is found by the names it is listed under, and
+        // exports as the file it came from.
+        QStringList plain = TrainingFile::plainLines(golden(QStringLiteral("weights.trn")));
+        plain.first() = QStringLiteral("1|Weights| Strength |  Spring|Day A  ");
+        plain.last() = QStringLiteral("6| Strength |  Spring|Day A  |Keep the back straight");
+        QCOMPARE(static_cast<int>(imported(fileOf(plain), WorkoutKind::Weights, kOther).outcome),
+                 static_cast<int>(WorkoutImport::Outcome::Imported));
+        const DesignRows designs(Database::connection(), *GridKind::of(WorkoutKind::Weights));
+        QCOMPARE(designCells(WorkoutKind::Weights, kOther, kDayA), designCells(WorkoutKind::Weights, kOwner, kDayA));
+        QCOMPARE(designs.noteText({kOther, kDayA, {}, {}}), designs.noteText({kOwner, kDayA, {}, {}}));
+        QCOMPARE(exported({kOther, WorkoutKind::Weights, kDayA, {}, {}}), golden(QStringLiteral("weights.trn")));
+    }
+
+    void linesBeforeTheHeaderArePassedOver()
+    {
+        QStringList plain = TrainingFile::plainLines(golden(QStringLiteral("weights.trn")));
+        plain.prepend(QStringLiteral("4|Legs|Pistol squat"));
+        plain.prepend(QStringLiteral("Written for Bo"));
+        QCOMPARE(static_cast<int>(imported(fileOf(plain), WorkoutKind::Weights, kOther).outcome),
+                 static_cast<int>(WorkoutImport::Outcome::Imported));
+        QCOMPARE(designCells(WorkoutKind::Weights, kOther, kDayA), designCells(WorkoutKind::Weights, kOwner, kDayA));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM DefaultExercises WHERE Exercise = 'Pistol squat'"))
+                     .toInt(),
+                 0);
     }
 
     void fullDrawStopsTheImport()

@@ -21,7 +21,9 @@
 #include "core/SignIn.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -147,6 +149,63 @@ private slots:
         QCOMPARE(exit->text(), QStringLiteral("Exit"));
         exit->trigger();
         QVERIFY(!window->isVisible());
+    }
+
+    void dialogsStartInTheWorkoutsFolder()
+    {
+        // Made when missing, at the first choice of a file.
+        const QString workouts = QDir(Deliverable::folder()).filePath(QStringLiteral("Workouts"));
+        QVERIFY(!QFileInfo::exists(workouts));
+        frmExportWorkout* window = exportDayA();
+        const QString first = m_sandbox->path(QStringLiteral("first.trn"));
+        FileChooser::setNextFileName(first);
+        window->cmdExportLookup_Click();
+        QCOMPARE(FileChooser::lastStart(), workouts);
+        QVERIFY(QFileInfo(workouts).isDir());
+        // The export's dialog opens again with the previous choice; cancelled, it leaves that in force.
+        FileChooser::setNextFileName(QString());
+        window->cmdExportLookup_Click();
+        QCOMPARE(FileChooser::lastStart(), first);
+        QCOMPARE(child<QLineEdit>(window, "txtExportPath")->text(), first);
+
+        QVERIFY(QDir(workouts).removeRecursively());
+        frmImportWorkout* import = frmImportWorkout::PassProgramCategory(QStringLiteral("Weights"));
+        FileChooser::setNextFileName(QString());
+        import->cmdImportLookup_Click();
+        QCOMPARE(FileChooser::lastStart(), workouts);
+        QVERIFY(QFileInfo(workouts).isDir());
+    }
+
+    void rightButtonOffersHelpOnItsSurfacesOnly_data()
+    {
+        Testing::helpPressColumns();
+        QTest::addColumn<bool>("exporting"); // the export window, else the import window
+        const auto both = [](const char* control, bool exportHelps, bool importHelps) {
+            QTest::addRow("export: %s", control) << control << Qt::RightButton << exportHelps << true;
+            QTest::addRow("import: %s", control) << control << Qt::RightButton << importHelps << false;
+        };
+        both("centralwidget", true, true);
+        both("Frame3", true, true);
+        both("sbStatusBar", true, true);
+        both("picNavBar", true, false);
+        both("Label1", false, true);
+        both("Label3", false, true);
+        both("Label2", false, false);
+        both("lblWorkOutName", false, false);
+        both("imgExit", false, false);
+        QTest::newRow("export: the path box") << "txtExportPath" << Qt::RightButton << false << true;
+        QTest::newRow("export: the Export picture") << "cmdExport" << Qt::RightButton << false << true;
+        QTest::newRow("import: the Import picture") << "cmdImport" << Qt::RightButton << false << false;
+        QTest::newRow("import: the left button on the frame") << "Frame3" << Qt::LeftButton << false << false;
+    }
+    void rightButtonOffersHelpOnItsSurfacesOnly()
+    {
+        QFETCH(bool, exporting);
+        QMainWindow* window = exporting ? static_cast<QMainWindow*>(exportDayA())
+                                        : frmImportWorkout::PassProgramCategory(QStringLiteral("Weights"));
+        const auto [popped, expected] = Testing::pressForHelp(window);
+        QCOMPARE(popped, expected);
+        QVERIFY(window->isVisible()); // the Exit picture's right button does not close it
     }
 
     void exportOfALoggedWorkout()

@@ -1,6 +1,7 @@
 // Imports spoilt training files, a million by default, each drawn from the golden files by the seeded
-// mutations of the tests, and checks that every one is either imported whole or refused with a
-// message and no trace. Prints the seed and the rate; a fault prints the input and ends the run.
+// mutations of the tests, and checks that every one is either imported whole, its workout given back
+// by an export of what was stored, or refused with a message and no trace. Prints the seed and the rate; a fault prints
+// the input and ends the run.
 #include "TrnFuzz.h"
 
 #include "core/Database.h"

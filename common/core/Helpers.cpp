@@ -10,6 +10,7 @@
 #include <QNetworkInterface>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace Korvane::modVtrUtility {
@@ -74,17 +75,16 @@ NumberRange NumberRange::integer32()
     return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), true};
 }
 
-TypedNumber readTyped(const QString& text, const NumberRange& range)
+namespace {
+
+// The number the first of the locales reads in the text, judged against the range. A number too
+// large for a double reads as refused with an infinite value; NaN and the infinities, which the
+// locales read, are no value of any column either.
+TypedNumber judged(const QString& trimmed, std::initializer_list<QLocale> locales, const NumberRange& range)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
-        return {TypedNumber::Verdict::Blank, 0};
-    }
-    // A number too large for a double reads as refused with an infinite value; NaN and the
-    // infinities, which the locales read, are no value of any column either.
     bool tooLarge = false;
     std::optional<double> number;
-    for (const QLocale& locale : {QLocale(), QLocale::c()}) {
+    for (const QLocale& locale : locales) {
         bool ok = false;
         const double read = locale.toDouble(trimmed, &ok);
         if (ok) {
@@ -103,6 +103,28 @@ TypedNumber readTyped(const QString& text, const NumberRange& range)
         return {TypedNumber::Verdict::NotWhole, 0};
     }
     return {TypedNumber::Verdict::Number, *number == 0 ? 0.0 : *number};
+}
+
+} // namespace
+
+TypedNumber readTyped(const QString& text, const NumberRange& range)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        return {TypedNumber::Verdict::Blank, 0};
+    }
+    return judged(trimmed, {QLocale(), QLocale::c()}, range);
+}
+
+TypedNumber readWritten(const QString& text, const NumberRange& range)
+{
+    QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        return {TypedNumber::Verdict::Blank, 0};
+    }
+    // No grouping is written, so a "," can only be a decimal separator.
+    trimmed.replace(QLatin1Char(','), QLatin1Char('.'));
+    return judged(trimmed, {QLocale::c()}, range);
 }
 
 QString refusal(const TypedNumber& typed, const QString& field, const NumberRange& range, bool required)

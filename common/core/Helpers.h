@@ -52,6 +52,9 @@ struct TypedNumber
     bool isNumber() const { return verdict == Verdict::Number; }
 };
 TypedNumber readTyped(const QString& text, const NumberRange& range = NumberRange::finite());
+// A number as a file writes it, judged as a typed number is: the "." form, or "," as the decimal
+// separator of a locale that writes one, whatever the user's locale; no grouping.
+TypedNumber readWritten(const QString& text, const NumberRange& range = NumberRange::finite());
 
 // Why a field's text is refused, naming the field; an empty text when it is accepted. A blank text
 // is accepted unless the field requires a value.

@@ -12,8 +12,16 @@ std::optional<QString>& nextAnswer()
     return answer;
 }
 
-std::optional<QString> takeNext()
+QString& lastStartShown()
 {
+    static QString start;
+    return start;
+}
+
+// The next answer a test has set, if any; the start is kept either way.
+std::optional<QString> takeNext(const QString& start)
+{
+    lastStartShown() = start;
     std::optional<QString> answer = nextAnswer();
     nextAnswer().reset();
     return answer;
@@ -22,7 +30,7 @@ std::optional<QString> takeNext()
 
 QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
-    if (auto answer = takeNext()) {
+    if (auto answer = takeNext(folder)) {
         return *answer;
     }
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
@@ -30,7 +38,7 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fol
 
 QString anyFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
-    if (auto answer = takeNext()) {
+    if (auto answer = takeNext(folder)) {
         return *answer;
     }
     QPointer<QFileDialog> dialog = new QFileDialog(parent, caption, folder, filter);
@@ -44,10 +52,15 @@ QString anyFileName(QWidget* parent, const QString& caption, const QString& fold
 
 QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
-    if (auto answer = takeNext()) {
+    if (auto answer = takeNext(folder)) {
         return *answer;
     }
     return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+QString lastStart()
+{
+    return lastStartShown();
 }
 
 void setNextFileName(const QString& path)

@@ -13,5 +13,7 @@ QString anyFileName(QWidget* parent, const QString& caption, const QString& fold
 QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 
 void setNextFileName(const QString& path);
+// Where the last dialog started: the folder, or the file it opened with (for tests).
+QString lastStart();
 
 } // namespace Korvane::FileChooser

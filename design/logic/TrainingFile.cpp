@@ -55,6 +55,43 @@ FileHeader headerOf(const QStringList& fields)
     return {fieldAt(fields, 1), {fieldAt(fields, 3), fieldAt(fields, 2), fieldAt(fields, 4)}};
 }
 
+// The names as the designers store and list them: without the blanks around them.
+WorkoutNames trimmed(const WorkoutNames& names)
+{
+    return {names.program.trimmed(), names.type.trimmed(), names.workout.trimmed()};
+}
+
+// Whether the fields of a line after the header can be stored: each field the import reads stands
+// for its value whole, and each number field holds a number a grid's cell takes.
+bool storable(int kind, const QStringList& fields, WorkoutKind category, bool counted)
+{
+    if (kind == Note) {
+        // A note's fields after the text are not read.
+        for (int position = 1; position <= 4; ++position) {
+            if (!travels(fieldAt(fields, position))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (!counted) {
+        return true; // a line the import passes over
+    }
+    for (const QString& value : fields) {
+        if (!travels(value)) {
+            return false;
+        }
+    }
+    if (kind == Exercise) {
+        for (int cell = 0; cell < exerciseCells(category); ++cell) {
+            if (isNumberCell(cell) && !numberOf(fields.at(cell + 1))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 QString text(const QByteArray& content)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -110,14 +147,19 @@ QString field(const QVariant& value, bool number)
 
 std::optional<double> numberOf(const QString& field)
 {
-    QString form = field.trimmed();
-    form.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool isNumber = false;
-    const double value = QLocale::c().toDouble(form, &isNumber);
-    if (!isNumber || !std::isfinite(value)) {
-        return std::nullopt;
+    const modVtrUtility::TypedNumber number = modVtrUtility::readWritten(field, cellNumbers());
+    return number.isNumber() ? std::optional<double>(number.value) : std::nullopt;
+}
+
+bool travels(const QString& value)
+{
+    for (const QChar character : value) {
+        if (character == kSeparator || character == QLatin1Char('\r') || character == QLatin1Char('\n') ||
+            character.unicode() == 0) {
+            return false;
+        }
     }
-    return value;
+    return true;
 }
 
 QByteArray storedLine(const QStringList& fields)
@@ -127,14 +169,14 @@ QByteArray storedLine(const QStringList& fields)
 
 QStringList plainLines(const QByteArray& content)
 {
-    QStringList lines = text(content).split(QLatin1Char('\n'));
+    // A line ends at CR LF, and also at a CR or an LF alone.
+    QString whole = text(content);
+    whole.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = whole.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.constLast().isEmpty()) {
         lines.removeLast(); // the end of the last line, not a line of its own
     }
     for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
-        }
         line = Scrambler::rotate(line);
     }
     return lines;
@@ -228,9 +270,6 @@ QString corruptMessage()
 
 std::optional<FileHeader> checkStructure(const QStringList& lines)
 {
-    if (lines.isEmpty()) {
-        return std::nullopt;
-    }
     std::optional<FileHeader> header;
     std::optional<WorkoutKind> category;
     bool exercise = false;
@@ -240,36 +279,35 @@ std::optional<FileHeader> checkStructure(const QStringList& lines)
         }
         const QStringList fields = line.split(kSeparator);
         const int kind = lineKind(fields.constFirst());
-        // The header alone and first: every other line is read by its category.
-        if ((kind == Header) == header.has_value()) {
-            return std::nullopt;
-        }
         if (kind == Header) {
+            if (header) {
+                return std::nullopt; // one workout a file
+            }
             header = headerOf(fields);
+            header->names = trimmed(header->names);
             category = kindFromWord(header->category);
             const WorkoutNames& names = header->names;
             if (!category || names.type.isEmpty() || names.program.isEmpty() || names.workout.isEmpty()) {
                 return std::nullopt;
             }
+        } else if (!header) {
+            continue; // lines before the header are passed over
         }
         const int count = required(kind, *category);
         if (count >= 0 && fields.size() != count) {
             return std::nullopt;
         }
-        if (kind == Exercise) {
-            exercise = true;
-            for (int cell = 0; cell < exerciseCells(*category); ++cell) {
-                if (isNumberCell(cell) && !numberOf(fields.at(cell + 1))) {
-                    return std::nullopt;
-                }
-            }
+        if (!storable(kind, fields, *category, count >= 0)) {
+            return std::nullopt;
         }
+        exercise = exercise || kind == Exercise;
+        // A note of another workout would replace that workout's note.
         if (kind == Note &&
-            !(headerOf(QStringList{QString(), header->category} + fields.mid(1)).names == header->names)) {
+            !(trimmed(headerOf(QStringList{QString(), header->category} + fields.mid(1)).names) == header->names)) {
             return std::nullopt;
         }
     }
-    if (!exercise) {
+    if (!header || !exercise) {
         return std::nullopt;
     }
     return header;

@@ -49,14 +49,19 @@ const ValueList* valueLineList(WorkoutKind kind);
 // without the blanks around it; numbers in their plain form with "." whatever the locale.
 QString field(const QVariant& value, bool number);
 
-// A number field read back: "." or "," as the decimal separator; nothing unless finite.
+// A number field read back as a typed number is read: "." or "," as the decimal separator; nothing
+// unless it is a number a grid's cell takes.
 std::optional<double> numberOf(const QString& field);
+
+// Whether a value can stand in a field as it is: it holds no "|" and no line break, which would
+// change the structure of its line, and no NUL.
+bool travels(const QString& value);
 
 // A plain line as the file stores it: scrambled, ended by CR LF.
 QByteArray storedLine(const QStringList& fields);
 
-// The plain lines of a file's content: split at LF (a CR before it belongs to the line end),
-// unscrambled; the content read as UTF-8, or as Latin-1 when it is not valid UTF-8.
+// The plain lines of a file's content: ended by CR LF, a CR alone or an LF alone, unscrambled; the
+// content read as UTF-8, or as Latin-1 when it is not valid UTF-8.
 QStringList plainLines(const QByteArray& content);
 
 // The fields of a plain line, a field the line lacks read as empty.
@@ -97,9 +102,10 @@ Selection select(const QByteArray& content, const QString& category, FileHeader*
 QString otherCategoryMessage(const QString& category);
 QString corruptMessage();
 
-// The whole file checked line by line: the header alone and first, the field counts of every line by
-// the header's category, finite numbers, at least one exercise line, a note of the header's workout.
-// The header of a sound file, nothing for a file that fails.
+// The whole file checked line by line: no empty line; one header, the lines before it passed over;
+// the field counts of every later line by the header's category, its fields whole, its numbers those
+// a grid's cell takes; at least one exercise line; a note of the header's workout only. The header of
+// a sound file, its names without the blanks around them; nothing for a file that fails.
 std::optional<FileHeader> checkStructure(const QStringList& lines);
 
 // Why the export must not write to the path: an entry there that is no regular file, or the

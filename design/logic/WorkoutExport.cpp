@@ -51,8 +51,27 @@ QString WorkoutExport::category() const
     return kindWord(m_source.kind);
 }
 
-void WorkoutExport::add(const QStringList& fields)
+void WorkoutExport::add(int kind, const QList<Value>& values)
 {
+    QStringList fields{QString::number(kind)};
+    for (const Value& value : values) {
+        fields << value.text;
+        if (!m_unfit.isEmpty()) {
+            continue; // the first value found is the one named
+        }
+        QString reason;
+        if (!TrainingFile::travels(value.text)) {
+            reason = QStringLiteral("Its %1 holds a \"|\", a line break or a NUL character, which a training file "
+                                    "cannot carry. Please change it and export the workout again.")
+                         .arg(value.name);
+        } else if (value.number && !TrainingFile::numberOf(value.text)) {
+            const modVtrUtility::NumberRange range = cellNumbers();
+            reason = modVtrUtility::refusal(modVtrUtility::readWritten(value.text, range), value.name, range, true);
+        }
+        if (!reason.isEmpty()) {
+            m_unfit = QStringLiteral("The workout \"%1\" cannot be exported. %2").arg(m_source.names.workout, reason);
+        }
+    }
     m_content += TrainingFile::storedLine(fields);
 }
 
@@ -66,14 +85,22 @@ bool WorkoutExport::writeRows()
         return false;
     }
     m_content.clear();
+    m_unfit.clear();
     const WorkoutNames& names = m_source.names;
-    add({QString::number(TrainingFile::Header), category(), names.type, names.program, names.workout});
-    for (const QVariantList& row : rows) {
-        QStringList fields{QString::number(TrainingFile::Exercise)};
-        for (int cell = 0; cell < row.size(); ++cell) {
-            fields << TrainingFile::field(row.at(cell), TrainingFile::isNumberCell(cell));
+    add(TrainingFile::Header, {{QStringLiteral("category"), category()},
+                               {QStringLiteral("training type"), names.type},
+                               {QStringLiteral("program name"), names.program},
+                               {QStringLiteral("workout name"), names.workout}});
+    for (int row = 0; row < rows.size(); ++row) {
+        QList<Value> cells;
+        for (int cell = 0; cell < rows.at(row).size(); ++cell) {
+            const bool number = TrainingFile::isNumberCell(cell);
+            cells.append({QStringLiteral("%1 in row %2")
+                              .arg(QString::fromLatin1(grid.columns.at(cell).caption).trimmed())
+                              .arg(row + 1),
+                          TrainingFile::field(rows.at(row).at(cell), number), number});
         }
-        add(fields);
+        add(TrainingFile::Exercise, cells);
     }
     return true;
 }
@@ -85,18 +112,21 @@ bool WorkoutExport::writeGroups()
     if (groups.isEmpty()) {
         return false;
     }
+    const QString groupName = QStringLiteral("group");
     for (const QVariant& stored : groups) {
         const QString group = TrainingFile::field(stored, false);
-        add({QString::number(TrainingFile::Group), group});
+        add(TrainingFile::Group, {{groupName, group}});
         const QStringList members =
             GroupExercises::names(m_db, kind, m_source.user, group, GroupExercises::Order::Stored);
         for (const QString& member : members) {
-            add({QString::number(TrainingFile::Member), group, member});
+            add(TrainingFile::Member, {{groupName, group}, {QStringLiteral("exercise of a group"), member}});
         }
     }
     if (const ValueList* list = TrainingFile::valueLineList(kind)) {
+        const QString entry =
+            QStringLiteral("list \"%1\"").arg(QString::fromLatin1(gridOf(kind).columns.at(4).caption).trimmed());
         for (const QString& value : ValueLists::values(m_db, *list, m_source.user)) {
-            add({QString::number(TrainingFile::Value), value});
+            add(TrainingFile::Value, {{entry, value}});
         }
     }
     return true;
@@ -110,7 +140,10 @@ void WorkoutExport::writeNotes()
         m_source.date ? LogRows(m_db, grid).noteText(key) : DesignRows(m_db, grid).noteText(key);
     if (text) {
         const WorkoutNames& names = m_source.names;
-        add({QString::number(TrainingFile::Note), names.type, names.program, names.workout, *text});
+        add(TrainingFile::Note, {{QStringLiteral("training type"), names.type},
+                                 {QStringLiteral("program name"), names.program},
+                                 {QStringLiteral("workout name"), names.workout},
+                                 {QStringLiteral("note"), *text}});
     }
 }
 
@@ -136,6 +169,9 @@ WorkoutExport::Result WorkoutExport::run(const QString& path, RunProgress& progr
     progress.step(50);
     if (!notesFirst) {
         writeNotes();
+    }
+    if (!m_unfit.isEmpty()) {
+        return {Outcome::Unfit, m_unfit};
     }
     save(path, m_content);
     progress.pause();

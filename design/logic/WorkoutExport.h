@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTime>
@@ -37,11 +38,15 @@ public:
     bool writeGroups();
     void writeNotes();
     const QByteArray& content() const { return m_content; }
+    // Why the file written so far would not read back as the workout: the first value that cannot
+    // stand in its field, or a number no grid's cell takes; empty when there is none.
+    const QString& unfit() const { return m_unfit; }
 
     enum class Outcome
     {
         Written,
         NothingToExport, // no rows or no loaded groups: nothing was written
+        Unfit,           // a value the file cannot carry as it is: nothing was written
         TargetRefused,   // the path names no file we may replace
     };
     struct Result
@@ -56,12 +61,21 @@ public:
     static QString failureMessage();
 
 private:
-    void add(const QStringList& fields);
+    // A value of a line, named for the message that refuses it.
+    struct Value
+    {
+        QString name;
+        QString text;
+        bool number = false;
+    };
+    // Adds the line of the kind and its values; the first value that is unfit is remembered.
+    void add(int kind, const QList<Value>& values);
     QString category() const;
 
     QSqlDatabase m_db;
     ExportSource m_source;
     QByteArray m_content;
+    QString m_unfit;
 };
 
 } // namespace Korvane

@@ -18,8 +18,8 @@ namespace {
 
 const QChar kSeparator = QLatin1Char('|');
 
-// A cell of an exercise line as its design column stores it; the structure check let only finite
-// numbers through.
+// A cell of an exercise line as its design column stores it; the structure check let only the numbers
+// a grid's cell takes through.
 QVariant storedCell(const GridColumn& column, const QString& cell)
 {
     if (!column.number) {
@@ -87,11 +87,17 @@ WorkoutImport::Result WorkoutImport::run(const QByteArray& content, WorkoutKind 
     Transaction transaction(m_db);
     UserPresence::require(m_db, user);
     WorkoutRows::Writer rows = designs.writer({table.user, table.id, table.type, table.program, table.name});
+    bool afterHeader = false;
     for (const QString& line : lines) {
         const QStringList fields = line.split(kSeparator);
         const auto at = [&fields](int position) { return TrainingFile::fieldAt(fields, position); };
-        switch (TrainingFile::lineKind(at(0))) {
+        const int kind = TrainingFile::lineKind(at(0));
+        if (!afterHeader && kind != TrainingFile::Header) {
+            continue; // a line before the header is passed over
+        }
+        switch (kind) {
         case TrainingFile::Header:
+            afterHeader = true;
             progress.step(20);
             break;
         case TrainingFile::Exercise:

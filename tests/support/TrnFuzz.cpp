@@ -1,7 +1,10 @@
 #include "TrnFuzz.h"
 
+#include "logic/ExerciseGroups.h"
 #include "logic/GridTables.h"
+#include "logic/StoredNames.h"
 #include "logic/TrainingFile.h"
+#include "logic/WorkoutExport.h"
 #include "logic/WorkoutImport.h"
 #include "logic/WorkoutRows.h"
 
@@ -9,6 +12,8 @@
 #include "core/Scrambler.h"
 
 #include <QSqlQuery>
+
+#include <tuple>
 
 namespace Korvane::Testing {
 namespace {
@@ -77,10 +82,112 @@ QByteArray mutateOnce(QByteArray file, std::mt19937& random)
     }
 }
 
-// Design rows of the user's workout of the names under the number.
-qsizetype storedRows(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const WorkoutNames& names, qint32 id)
+QString joined(const QStringList& fields)
 {
-    return DesignRows(db, *GridKind::of(kind)).cells(RowMatch::of(DesignKey{user, names, id})).size();
+    return fields.join(QLatin1Char('|'));
+}
+
+// The lines of the workout as an export of what the file stored must give them back: the header with
+// the names trimmed, each exercise line with its values as the database returns them, the group lines
+// with the names as the library stores them, and the note. Lines before the header do not count.
+struct WorkoutLines
+{
+    QStringList rows; // the header and the exercise lines
+    QStringList groups;
+    QStringList note;
+};
+
+WorkoutLines expectedBack(const QStringList& lines, const TrainingFile::FileHeader& header)
+{
+    const WorkoutNames& names = header.names;
+    WorkoutLines back;
+    back.rows << joined({QStringLiteral("1"), header.category, names.type, names.program, names.workout});
+    bool afterHeader = false;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(QLatin1Char('|'));
+        const int kind = TrainingFile::lineKind(fields.constFirst());
+        afterHeader = afterHeader || kind == TrainingFile::Header;
+        if (!afterHeader) {
+            continue;
+        }
+        if (kind == TrainingFile::Exercise) {
+            QStringList cells{fields.constFirst()};
+            for (int cell = 1; cell < fields.size(); ++cell) {
+                const bool number = TrainingFile::isNumberCell(cell - 1);
+                const QVariant value = number ? QVariant(*TrainingFile::numberOf(fields.at(cell))) : fields.at(cell);
+                cells << TrainingFile::field(value, number);
+            }
+            back.rows << joined(cells);
+        } else if (kind == TrainingFile::Group) {
+            const QString group = StoredNames::stored(fields.at(1), ExerciseGroups::NameWidth);
+            if (!group.isEmpty()) {
+                back.groups << joined({fields.constFirst(), group});
+            }
+        } else if (kind == TrainingFile::Note) {
+            back.note = QStringList{joined({fields.constFirst(), names.type, names.program, names.workout,
+                                            TrainingFile::field(TrainingFile::fieldAt(fields, 4), false)})};
+        }
+    }
+    return back;
+}
+
+// The lines of the kinds of WorkoutLines in an export.
+WorkoutLines writtenBack(const QByteArray& exported)
+{
+    WorkoutLines back;
+    for (const QString& line : TrainingFile::plainLines(exported)) {
+        switch (TrainingFile::lineKind(line.section(QLatin1Char('|'), 0, 0))) {
+        case TrainingFile::Header:
+        case TrainingFile::Exercise:
+            back.rows << line;
+            break;
+        case TrainingFile::Group:
+            back.groups << line;
+            break;
+        case TrainingFile::Note:
+            back.note << line;
+            break;
+        default:
+            break;
+        }
+    }
+    return back;
+}
+
+// What differs between the file and an export of the workout it stored; empty when nothing does.
+QString roundTripFault(const QSqlDatabase& db, const QStringList& lines, const TrainingFile::FileHeader& header,
+                       WorkoutKind kind, const DesignKey& stored)
+{
+    WorkoutExport exporter(db, {stored.user, kind, header.names, {}, {}});
+    if (!exporter.writeRows()) {
+        return QStringLiteral("the imported workout has no rows to export");
+    }
+    WorkoutLines expected = expectedBack(lines, header);
+    // A workout without loaded groups is not exported further, as with any design.
+    if (exporter.writeGroups()) {
+        exporter.writeNotes();
+    } else {
+        expected.note.clear();
+    }
+    if (!exporter.unfit().isEmpty()) {
+        return QStringLiteral("the imported workout cannot be exported: ") + exporter.unfit();
+    }
+    const WorkoutLines written = writtenBack(exporter.content());
+    const qsizetype rows = DesignRows(db, *GridKind::of(kind)).cells(RowMatch::of(stored)).size();
+    if (rows != written.rows.size() - 1) {
+        return QStringLiteral("%1 rows were stored under the new number, %2 exported")
+            .arg(rows)
+            .arg(written.rows.size() - 1);
+    }
+    for (const auto& [part, wanted, got] :
+         {std::tuple{"rows", expected.rows, written.rows}, std::tuple{"groups", expected.groups, written.groups},
+          std::tuple{"note", expected.note, written.note}}) {
+        if (wanted != got) {
+            return QStringLiteral("the %1 came back as [%2], not [%3]")
+                .arg(QLatin1String(part), got.join(QStringLiteral("] [")), wanted.join(QStringLiteral("] [")));
+        }
+    }
+    return {};
 }
 
 class Silent : public RunProgress
@@ -133,13 +240,7 @@ QString ImportChecker::check(const QByteArray& input, WorkoutKind kind)
     if (!header) {
         return QStringLiteral("a file that fails the check was imported");
     }
-    qsizetype exercises = 0;
-    for (const QString& line : lines) {
-        exercises += TrainingFile::lineKind(line.section(QLatin1Char('|'), 0, 0)) == TrainingFile::Exercise ? 1 : 0;
-    }
-    const qsizetype stored = storedRows(m_db, kind, m_user, header->names, result.designId);
-    return stored == exercises ? QString()
-                               : QStringLiteral("%1 of %2 exercise rows were stored").arg(stored).arg(exercises);
+    return roundTripFault(m_db, lines, *header, kind, {m_user, header->names, result.designId});
 }
 
 } // namespace Korvane::Testing

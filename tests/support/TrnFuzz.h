@@ -44,7 +44,9 @@ private:
 QByteArray mutate(const QByteArray& file, std::mt19937& random);
 
 // Imports inputs for one user, each inside a transaction that is rolled back after it, and checks
-// each: either its whole workout was stored, or it was refused with a message and nothing written.
+// each: either its whole workout was stored and an export of it gives the file's workout back (names,
+// rows, loaded groups and note, as the database returns them), or it was refused with a message and
+// nothing written.
 class ImportChecker
 {
 public:

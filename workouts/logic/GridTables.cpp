@@ -3,6 +3,7 @@
 #include "core/Deliverable.h"
 
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace Korvane {
@@ -365,6 +366,11 @@ const GridKind* GridKind::of(WorkoutKind kind)
         return &stretching();
     }
     return nullptr;
+}
+
+modVtrUtility::NumberRange cellNumbers()
+{
+    return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
 }
 
 QString editEntry()

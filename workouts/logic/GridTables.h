@@ -3,6 +3,8 @@
 #include "ValueLists.h"
 #include "WorkoutKind.h"
 
+#include "core/Helpers.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -71,6 +73,10 @@ struct GridKind
     // The kind's table; nullptr while its grid is not built.
     static const GridKind* of(WorkoutKind kind);
 };
+
+// The numbers a number column's cell may hold, typed into a grid or read from a training file:
+// fractions allowed, within the 32-bit range.
+modVtrUtility::NumberRange cellNumbers();
 
 // The entry that heads every drop-down of a grid and opens the list's editor.
 QString editEntry();

@@ -13,8 +13,6 @@
 #include <QLocale>
 #include <QSqlQuery>
 
-#include <limits>
-
 namespace Korvane {
 namespace {
 
@@ -25,9 +23,6 @@ QString weekdayOf(const QDate& date)
 {
     return QLocale::c().dayName(date.dayOfWeek());
 }
-
-// The numbers a number column's cell may hold: fractions allowed, within the 32-bit range.
-const modVtrUtility::NumberRange kCellNumbers{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
 
 // What a cell is stored as: a blank cell as the column's empty value, a number column's number as a
 // number (any other text in it is refused, naming the column), anything else as the cell holds it.
@@ -44,7 +39,7 @@ QVariant storedCell(const GridColumn& column, const QString& cell)
         if (cell.trimmed().isEmpty()) {
             return 0;
         }
-        return modVtrUtility::requireNumber(cell, QString::fromLatin1(column.caption).trimmed(), kCellNumbers);
+        return modVtrUtility::requireNumber(cell, QString::fromLatin1(column.caption).trimmed(), cellNumbers());
     }
     return cell;
 }
