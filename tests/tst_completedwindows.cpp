@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -50,6 +51,32 @@ void choose(QListWidget* list, int row)
 {
     list->setCurrentRow(row);
     list->item(row)->setSelected(true);
+}
+
+// Clicks the day on the calendar with the mouse, on its cell in the month shown.
+void clickDay(QCalendarWidget* calendar, const QDate& day)
+{
+    auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days != nullptr);
+    // The first cell showing the day's number, row by row, is the shown month's (the days of the month
+    // before come last in their week, those of the month after only after the month's own).
+    const QAbstractItemModel* model = days->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            if (model->data(cell).toString() == QString::number(day.day())) {
+                QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(cell).center());
+                return;
+            }
+        }
+    }
+    QFAIL("The day is not shown.");
+}
+
+bool dayListShown()
+{
+    const frmCalendarLookup* day = frmCalendarLookup::openInstance();
+    return day != nullptr && day->isVisible();
 }
 
 int workSheetRows()
@@ -303,6 +330,42 @@ private slots:
         day->lstWorkouts_DblClick();
         QCOMPARE(child<QDateEdit>(dialog, QStringLiteral("dtFrom"))->date(), QDate(2004, 2, 2));
         QCOMPARE(child<QTimeEdit>(dialog, QStringLiteral("dtWorkOutTime"))->time(), QTime(18, 0));
+    }
+
+    // A click on the day the calendar already shows selected lists its workouts too, at once and again
+    // after the list was closed, in the worksheet dialog and in the scheduling window alike.
+    void clickOnTheSelectedDayListsIt_data()
+    {
+        QTest::addColumn<bool>("worksheet");
+        QTest::newRow("worksheet dialog") << true;
+        QTest::newRow("scheduling window") << false;
+    }
+    void clickOnTheSelectedDayListsIt()
+    {
+        QFETCH(bool, worksheet);
+        const QDate scheduled(2004, 2, 2);
+        Clock::setFixed(QDateTime(scheduled, QTime(9, 0)));
+        g().gdtmCurrentDate = scheduled;
+        QWidget* window = nullptr;
+        if (worksheet) {
+            window = frmReportOptions::SelectReportOptions(QStringLiteral("WorkOuts"), QStringLiteral("crWorkOutSheet"),
+                                                           5, true);
+        } else {
+            frmMain::instance();
+            window = frmProgramSchedule::WizardShowForm(false);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* calendar = child<QCalendarWidget>(window, QStringLiteral("BCGCalendar1"));
+        QCOMPARE(calendar->selectedDate(), scheduled);
+        QVERIFY(!dayListShown());
+        clickDay(calendar, scheduled);
+        QVERIFY(dayListShown());
+        frmCalendarLookup::openInstance()->close();
+        QVERIFY(!dayListShown());
+        clickDay(calendar, scheduled);
+        QVERIFY(dayListShown());
+        QCOMPARE(calendar->selectedDate(), scheduled);
+        Clock::reset();
     }
 
     // A day picked on the scheduling calendar within the month on show lists its workouts for viewing.

@@ -154,16 +154,23 @@ private slots:
         QTest::newRow("by program, date range, an apostrophe")
             << 3.0 << 4.0 << noTime << QDate(2004, 1, 5) << QDate(2004, 1, 20) << QStringList{"", "Winter's Base", ""}
             << QStringList{"2004-01-15 19:05:00 2", "2004-01-20 07:30:00 2"};
-        QTest::newRow("by all, date and time: that date only")
+        // "By All" takes the from date and every later one; the other kinds that date alone.
+        QTest::newRow("by all, date and time: that date and later ones")
             << 1.0 << 3.0 << QTime(19, 5) << QDate(2004, 1, 15) << none << QStringList{"circuit", "Spring", "Day A"}
-            << QStringList{"2004-01-15 19:05:00 3"};
+            << QStringList{"2004-01-15 19:05:00 3", "2004-01-22 19:05:00 3"};
+        QTest::newRow("by all, date and time: not another time")
+            << 1.0 << 3.0 << QTime(18, 0) << QDate(2004, 1, 15) << none << QStringList{"Circuit", "Spring", "Day A"}
+            << QStringList{};
         QTest::newRow("by workout, time") << 4.0 << 1.0 << QTime(6, 30) << none << none << QStringList{"", "", "Day A"}
                                           << QStringList{"2004-01-05 06:30:00 1"};
         QTest::newRow("by type, no time")
             << 2.0 << 0.0 << noTime << none << none << QStringList{"Circuit", "", ""}
             << QStringList{"2004-01-15 19:05:00 3", "2004-01-20 18:00:00 3", "2004-01-22 19:05:00 3"};
-        QTest::newRow("by all, date: one date")
+        QTest::newRow("by all, date: that date and later ones")
             << 1.0 << 2.0 << noTime << QDate(2004, 1, 15) << none << QStringList{"Circuit", "Spring", "Day A"}
+            << QStringList{"2004-01-15 19:05:00 3", "2004-01-22 19:05:00 3"};
+        QTest::newRow("by type, date: that date only")
+            << 2.0 << 2.0 << noTime << QDate(2004, 1, 15) << none << QStringList{"Circuit", "", ""}
             << QStringList{"2004-01-15 19:05:00 3"};
         QTest::newRow("range backwards passes nothing")
             << 3.0 << 4.0 << noTime << QDate(2004, 1, 20) << QDate(2004, 1, 5) << QStringList{"", "Spring", ""}

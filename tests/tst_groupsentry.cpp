@@ -147,6 +147,20 @@ private slots:
         QCOMPARE(window->statusText(), QStringLiteral("Ready"));
     }
 
+    // A group that cannot be listed is told under the choice's own procedure, and its working text
+    // stays.
+    void failedChoiceIsToldAsTheChoice()
+    {
+        QPointer<frmGroupsEntry> window = openOn(QStringLiteral("Weights"), QString());
+        Sql::exec(QStringLiteral("ALTER TABLE DefaultExercises RENAME TO DefaultExercisesGone"));
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        window->cboGetGroup_Click(groups(window)->findText(QStringLiteral("Chest")));
+        QCOMPARE(Prompts::log().size(), 1);
+        QVERIFY(m_sandbox->readLog().contains(
+            QStringLiteral("Error Source Form: frmGroupsEntry\r\nError Source: cboGetGroup_CLick\r\n")));
+        QCOMPARE(window->statusText(), QStringLiteral("Getting groups"));
+    }
+
     void addWithAnEmptyBoxOnlySaysSo()
     {
         QPointer<frmGroupsEntry> window = openOn(QStringLiteral("Weights"), QStringLiteral("Chest"));

@@ -1,6 +1,7 @@
 // The workout sheet, the schedule sheet and the completed-workouts sheet printed over a fresh fill:
-// each template shows the fill's workouts, exercises and notes; a fill that copies nothing, or a fill
-// or print that fails, opens no viewer and keeps the rows of the last print.
+// each template shows the fill's workouts, exercises and notes; a fill that finds nothing leaves its
+// table empty and opens no viewer; a fill or print that fails opens no viewer, keeps the rows of the
+// last print and is told under its own procedure.
 #include "TestSupport.h"
 
 #include "report/RenderedReport.h"
@@ -24,21 +25,22 @@ namespace {
 constexpr qint32 kUser = 5;
 const QDate kMonday(2026, 3, 2);
 
-using Fill = std::function<qint64()>;
+using Fill = SheetFill;
 
 Fill sheetOf(WorkSheetWorkFile::Selection selection, const QDate& first, const QDate& last)
 {
-    return [=] {
-        return WorkSheetWorkFile(Database::connection()).fill(selection, {kUser, 0, SheetDates::between(first, last)});
-    };
+    return {QStringLiteral("frmReportOptions"), QStringLiteral("GenerateWorkSheet"), [=] {
+                return WorkSheetWorkFile(Database::connection())
+                    .fill(selection, {kUser, 0, SheetDates::between(first, last)});
+            }};
 }
 
 Fill scheduleOf(const QDate& first, const QDate& last)
 {
-    return [=] {
-        return ScheduleWorkFile(Database::connection())
-            .fill(ScheduleWorkFile::Selection::Period, {kUser, 0, SheetDates::between(first, last)});
-    };
+    return {QStringLiteral("frmWorkOutSchedule"), QStringLiteral("WriteTodaysSchedule"), [=] {
+                return ScheduleWorkFile(Database::connection())
+                    .fill(ScheduleWorkFile::Selection::Period, {kUser, 0, SheetDates::between(first, last)});
+            }};
 }
 
 // Every text the viewer's report shows, page after page.
@@ -124,6 +126,10 @@ private slots:
         QTest::newRow("completed workouts") << "EnteredWorkouts" << sheetOf(S::Completed, kMonday, kMonday) << false
                                             << QStringList{"Felt strong", "Deadlift", "Bench", "Treadmill", "Loose"}
                                             << QStringList{"Lunge", "One second off"};
+        // Scheduled rows without an occurrence number: found, none copied, an empty schedule.
+        QTest::newRow("schedule without occurrences")
+            << "Schedule" << scheduleOf(kMonday.addDays(3), kMonday.addDays(3)) << false
+            << QStringList{"Workout Schedule"} << QStringList{"Solo"};
     }
 
     void printsTheFill()
@@ -150,21 +156,28 @@ private slots:
         }
     }
 
-    // Nothing copied, a fill refused half-way, a template missing: no viewer, and the rows of the
-    // last print stay; the failures have had their error box.
+    // Nothing found: no viewer, the table left empty. A fill refused half-way, a template missing: no
+    // viewer, the rows of the last print stay, and the error box and the log name the fill's
+    // procedure or the print's.
     void noViewerWithoutAFill_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<FilledReport>("outcome");
-        QTest::newRow("nothing copied") << "" << FilledReport::NoRows;
-        QTest::newRow("fill refused") << "trigger" << FilledReport::Failed;
-        QTest::newRow("template missing") << "template" << FilledReport::Failed;
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("nothing found") << "" << FilledReport::NoRows << QStringList{} << "";
+        QTest::newRow("fill refused") << "trigger" << FilledReport::Failed << QStringList{"Last print"}
+                                      << "Error Source Form: frmReportOptions\r\nError Source: GenerateWorkSheet\r\n";
+        QTest::newRow("template missing") << "template" << FilledReport::Failed << QStringList{"Last print"}
+                                          << "Error Source Form: clsVantorReports\r\nError Source: PrintReport\r\n";
     }
 
     void noViewerWithoutAFill()
     {
         QFETCH(QString, fault);
         QFETCH(FilledReport, outcome);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, logged);
 
         Sql::exec(QStringLiteral("INSERT INTO WorkSheetWorkFile (Schedule_Name) VALUES ('Last print')"));
         const QDate day = fault.isEmpty() ? kMonday.addDays(10) : kMonday;
@@ -184,7 +197,10 @@ private slots:
                                     sheetOf(WorkSheetWorkFile::Selection::Scheduled, day, day), ViewerMode::Modeless),
                  outcome);
         QCOMPARE(boxes, fault.isEmpty() ? 0 : 1);
-        QCOMPARE(rowsOf(QStringLiteral("WorkSheetWorkFile")), QStringList{"Last print"});
+        QCOMPARE(rowsOf(QStringLiteral("WorkSheetWorkFile")), rows);
+        if (!logged.isEmpty()) {
+            QVERIFY2(m_sandbox->readLog().contains(logged), qPrintable(m_sandbox->readLog()));
+        }
         QVERIFY(!frmVantorReports::loaded() || !frmVantorReports::loaded()->isVisible());
     }
 };

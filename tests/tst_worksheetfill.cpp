@@ -1,6 +1,6 @@
 // The fills of the workout sheet's and the schedule sheet's tables: which rows each selection
-// copies, in which order, with which note, and what a missing value becomes; a failed fill keeps
-// the rows of the last one.
+// copies, in which order, with which note, and what a missing value becomes; how many rows each
+// finds, the texts it shows on its way, and that a failed fill keeps the rows of the last one.
 #include "TestSupport.h"
 
 #include "worksheets/logic/ScheduleWorkFile.h"
@@ -18,6 +18,7 @@ using namespace Korvane::Testing;
 Q_DECLARE_METATYPE(Korvane::WorkSheetWorkFile::Selection)
 Q_DECLARE_METATYPE(Korvane::ScheduleWorkFile::Selection)
 Q_DECLARE_METATYPE(Korvane::SheetRequest)
+Q_DECLARE_METATYPE(std::function<qint64(const Korvane::SheetStatus&)>)
 
 namespace {
 
@@ -37,6 +38,13 @@ SheetRequest between(const QDate& first, const QDate& last, qint32 member = 0)
 SheetRequest monday(qint32 member = 0)
 {
     return {kUser, member, SheetDates::day(kMonday)};
+}
+
+// The completed cardio workout of the day, as its line in the list of completed workouts names it.
+SheetRequest theRun()
+{
+    return {kUser, 0, SheetDates::at(kMonday, QTime(7, 30)),
+            WorkoutNames{QStringLiteral("Spring"), QStringLiteral("Endurance"), QStringLiteral("O'Brien's Run")}};
 }
 
 // Every row of the table's columns, in the order read back, the values joined by "|".
@@ -84,6 +92,8 @@ private slots:
     void sheetRows();
     void scheduleRows_data();
     void scheduleRows();
+    void progressTexts_data();
+    void progressTexts();
     void missingValues_data();
     void missingValues();
     void failedFillKeepsLastRows_data();
@@ -132,6 +142,8 @@ void WorkSheetFillTest::sheetRows_data()
                        "3|1|Day B|Deadlift|",          "3|4|Day A|Lunge|",
                        "2|1|O'Brien's Run|Treadmill|", "1|1|Evening|Hamstring|Loose"};
     QTest::newRow("completed, from after to") << S::Completed << between(kMonday, kMonday.addDays(-1)) << QStringList();
+    // One completed workout, by its names at its minute.
+    QTest::newRow("results of one workout") << S::Results << theRun() << QStringList{"2|1|O'Brien's Run|Treadmill|"};
 }
 
 void WorkSheetFillTest::sheetRows()
@@ -143,43 +155,112 @@ void WorkSheetFillTest::sheetRows()
     const QString table = QStringLiteral("WorkSheetWorkFile");
     leaveStaleRow(table);
     QCOMPARE(WorkSheetWorkFile(Database::connection()).fill(selection, request), rows.size());
-    // A fill that copies nothing leaves the table as it was: its report is never opened.
-    QCOMPARE(rowsOf(table, kSheetLine), rows.isEmpty() ? QStringList{"NULL|NULL|Stale|NULL|NULL"} : rows);
+    // A fill that finds nothing leaves the table empty.
+    QCOMPARE(rowsOf(table, kSheetLine), rows);
 }
 
 void WorkSheetFillTest::scheduleRows_data()
 {
     QTest::addColumn<ScheduleWorkFile::Selection>("selection");
     QTest::addColumn<SheetRequest>("request");
+    QTest::addColumn<int>("found");        // schedule rows found, one per exercise
     QTest::addColumn<QStringList>("rows"); // kind code, number, workout, user number
 
     using S = ScheduleWorkFile::Selection;
-    // One row per occurrence by number, never one without; stretching first with the codes.
-    QTest::newRow("day of the user") << S::DayOfUser << monday()
+    // One row per occurrence by number, never one without; stretching first with the codes, and
+    // weights first without them where a member is kept.
+    QTest::newRow("day of the user") << S::DayOfUser << monday() << 8
                                      << QStringList{"1|303|Evening|5", "2|202|O'Brien's Run|NULL", "3|99|Day B|NULL",
                                                     "3|101|Day A|NULL"};
-    QTest::newRow("day of a member") << S::DayOfMember << monday(9)
+    QTest::newRow("day of a member") << S::DayOfMember << monday(9) << 8
                                      << QStringList{"NULL|99|Day B|NULL", "NULL|101|Day A|NULL",
                                                     "NULL|202|O'Brien's Run|NULL", "NULL|303|Evening|NULL"};
-    QTest::newRow("period") << S::Period << between(kMonday.addDays(-1), kMonday.addDays(1))
+    QTest::newRow("period") << S::Period << between(kMonday.addDays(-1), kMonday.addDays(1)) << 10
                             << QStringList{"1|303|Evening|5",  "2|202|O'Brien's Run|NULL", "3|99|Day B|NULL",
                                            "3|101|Day A|NULL", "3|140|Day A|NULL",         "3|150|Day A|NULL"};
-    QTest::newRow("period, from after to") << S::Period << between(kMonday, kMonday.addDays(-1)) << QStringList();
-    // Rows found, none with a number: nothing copied, so no empty report opens.
+    QTest::newRow("period, from after to") << S::Period << between(kMonday, kMonday.addDays(-1)) << 0 << QStringList();
+    // A row without an occurrence number is found though none is copied: the schedule prints empty.
     QTest::newRow("only rows without a number")
-        << S::Period << between(kMonday.addDays(3), kMonday.addDays(3)) << QStringList();
+        << S::Period << between(kMonday.addDays(3), kMonday.addDays(3)) << 1 << QStringList();
 }
 
 void WorkSheetFillTest::scheduleRows()
 {
     QFETCH(ScheduleWorkFile::Selection, selection);
     QFETCH(SheetRequest, request);
+    QFETCH(int, found);
     QFETCH(QStringList, rows);
 
     const QString table = QStringLiteral("ScheduleWorkFile");
     leaveStaleRow(table);
-    QCOMPARE(ScheduleWorkFile(Database::connection()).fill(selection, request), rows.size());
-    QCOMPARE(rowsOf(table, kScheduleLine), rows.isEmpty() ? QStringList{"NULL|NULL|Stale|NULL"} : rows);
+    QCOMPARE(ScheduleWorkFile(Database::connection()).fill(selection, request), found);
+    QCOMPARE(rowsOf(table, kScheduleLine), rows);
+}
+
+void WorkSheetFillTest::progressTexts_data()
+{
+    using Fill = std::function<qint64(const SheetStatus&)>;
+    QTest::addColumn<Fill>("fill");
+    QTest::addColumn<int>("staleRows"); // rows an earlier print left
+    QTest::addColumn<QStringList>("texts");
+
+    const auto sheet = [](WorkSheetWorkFile::Selection selection, SheetRequest request) {
+        return Fill([=](const SheetStatus& status) {
+            return WorkSheetWorkFile(Database::connection()).fill(selection, request, status);
+        });
+    };
+    const auto schedule = [](ScheduleWorkFile::Selection selection, SheetRequest request) {
+        return Fill([=](const SheetStatus& status) {
+            return ScheduleWorkFile(Database::connection()).fill(selection, request, status);
+        });
+    };
+    using S = WorkSheetWorkFile::Selection;
+    using D = ScheduleWorkFile::Selection;
+    const QString finished = QStringLiteral("Finished building workfile........");
+    const QString deleting = QStringLiteral("Deleting workfile.......");
+
+    // Each kind's text only when it has rows; the emptying text when the table held rows.
+    QTest::newRow("worksheet of a minute")
+        << sheet(S::Scheduled, at(QTime(7, 30))) << 2
+        << QStringList{"Generating report..", "Please wait.", "Loading weightlifting data. ", "Loading cardio data.",
+                       finished};
+    QTest::newRow("worksheet of a period, table empty")
+        << sheet(S::Scheduled, between(kMonday, kMonday)) << 0
+        << QStringList{"Generating report..", "Loading weightlifting data. ", "Loading cardio data.",
+                       "Loading stretching data.", finished};
+    QTest::newRow("worksheet, nothing scheduled")
+        << sheet(S::Scheduled, at(QTime(12, 0))) << 1 << QStringList{"Generating report..", "Please wait.", finished};
+    QTest::newRow("the day's worksheet") << sheet(S::DayOfMember, monday(9)) << 1
+                                         << QStringList{"Generating worksheet", "Ready"};
+    QTest::newRow("completed workouts") << sheet(S::Completed, between(kMonday, kMonday)) << 1
+                                        << QStringList{"Generating report", "Ready"};
+    QTest::newRow("results of one workout") << sheet(S::Results, theRun()) << 1 << QStringList{};
+    // The period's schedule deletes row by row, then tells stretching, cardio and weights found.
+    QTest::newRow("schedule of a period")
+        << schedule(D::Period, between(kMonday, kMonday)) << 2
+        << QStringList{"Writing todays schedule", deleting,     deleting, "Loading data...",
+                       "Still loading data. ",    "Finished. ", "Ready"};
+    QTest::newRow("schedule, stretching without a number")
+        << schedule(D::Period, between(kMonday.addDays(3), kMonday.addDays(3))) << 0
+        << QStringList{"Writing todays schedule", "Loading data...", "Ready"};
+    QTest::newRow("the day's schedule") << schedule(D::DayOfUser, monday()) << 1
+                                        << QStringList{"Writing todays schedule", "Ready"};
+    QTest::newRow("a history's schedule") << schedule(D::History, monday()) << 1 << QStringList{};
+}
+
+void WorkSheetFillTest::progressTexts()
+{
+    QFETCH(std::function<qint64(const SheetStatus&)>, fill);
+    QFETCH(int, staleRows);
+    QFETCH(QStringList, texts);
+
+    for (int row = 0; row < staleRows; ++row) {
+        leaveStaleRow(QStringLiteral("WorkSheetWorkFile"));
+        leaveStaleRow(QStringLiteral("ScheduleWorkFile"));
+    }
+    QStringList shown;
+    fill([&shown](const QString& text) { shown << text; });
+    QCOMPARE(shown, texts);
 }
 
 void WorkSheetFillTest::missingValues_data()
@@ -232,6 +313,10 @@ void WorkSheetFillTest::missingValues_data()
     QTest::newRow("completed cardio") << ws << sheet(S::Completed, between(kMonday, kMonday)) << "Schedule_Order = 2"
                                       << "CardioSchedule_Options, Workfile_Type, Cardio_Notes"
                                       << "NULL|2|";
+    // The results sheet of the same workout carries its options.
+    QTest::newRow("results cardio") << ws << sheet(S::Results, theRun()) << "Schedule_Order = 2"
+                                    << "CardioSchedule_Options, CardioSchedule_Duration, Workfile_Type, Schedule_Day"
+                                    << "Incline 2|32|2|NULL";
     QTest::newRow("completed stretching")
         << ws << sheet(S::Completed, between(kMonday, kMonday)) << "Schedule_Order = 1"
         << "Schedule_ID, Schedule_Order"

@@ -46,7 +46,7 @@ const QString kNothingOnThisDay = QStringLiteral("There are no records to displa
                                                  "workout schedule to be sure that you have the correct parameter's");
 
 // What the stand-in was asked to print: the key, the six switches as "101010" in the report's order,
-// and the rows the fill copied.
+// and the rows the fill found.
 struct Print
 {
     QString key;
@@ -76,12 +76,12 @@ public:
     void setCardioSheet(bool value) override { m_on.cardioSheet = value; }
     void setStretchingLines(bool value) override { m_on.stretchingLines = value; }
 
-    FilledReport ShowFilled(const QString& key, const std::function<qint64()>& fill, ViewerMode) override
+    FilledReport ShowFilled(const QString& key, const SheetFill& fill, ViewerMode) override
     {
+        const qint64 rows = fill.run();
         if (std::exchange(failNextPrint(), false)) {
             return FilledReport::Failed;
         }
-        const qint64 rows = fill();
         if (rows == 0) {
             return FilledReport::NoRows;
         }
@@ -712,7 +712,8 @@ private slots:
         QCOMPARE(prints().at(0).switches, QStringLiteral("000000"));
         QCOMPARE(prints().at(0).rows, 3);
         QCOMPARE(prints().at(1).key, QStringLiteral("Schedule"));
-        QCOMPARE(prints().at(1).rows, 2); // one line per scheduled workout
+        QCOMPARE(prints().at(1).rows, 3); // the schedule rows found, one per exercise
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM ScheduleWorkFile")).toInt(), 2); // one a workout
         QCOMPARE(main->statusText(), QStringLiteral("Ready"));
     }
 

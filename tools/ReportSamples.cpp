@@ -83,27 +83,30 @@ const TestingRun kTestingRuns[] = {
 
 // The sheets printed over a fill of their work tables, as their windows fill them: the first week of
 // March's workout sheet, March's schedule, and the workouts done from 23 February to 8 March.
-std::optional<std::function<qint64()>> sheetFill(const QString& key)
+std::optional<SheetFill> sheetFill(const QString& key)
 {
     const QDate monday(2026, 3, 2);
     const QSqlDatabase db = Database::connection();
+    const auto named = [](std::function<qint64()> run) {
+        return SheetFill{QStringLiteral("ReportSamples"), QStringLiteral("sheetFill"), std::move(run)};
+    };
     if (key == QLatin1String("WorkOuts")) {
-        return [=] {
+        return named([=] {
             return WorkSheetWorkFile(db).fill(WorkSheetWorkFile::Selection::Scheduled,
                                               {kUser, 0, SheetDates::between(monday, monday.addDays(6))});
-        };
+        });
     }
     if (key == QLatin1String("Schedule")) {
-        return [=] {
+        return named([=] {
             return ScheduleWorkFile(db).fill(ScheduleWorkFile::Selection::Period,
                                              {kUser, 0, SheetDates::between(monday.addDays(-1), monday.addDays(29))});
-        };
+        });
     }
     if (key == QLatin1String("EnteredWorkouts")) {
-        return [=] {
+        return named([=] {
             return WorkSheetWorkFile(db).fill(WorkSheetWorkFile::Selection::Completed,
                                               {kUser, 0, SheetDates::between(monday.addDays(-7), monday.addDays(6))});
-        };
+        });
     }
     return std::nullopt;
 }

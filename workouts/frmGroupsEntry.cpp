@@ -101,9 +101,9 @@ void frmGroupsEntry::Form_Load()
     });
 }
 
-void frmGroupsEntry::LoadRecord(const QString& workingText)
+void frmGroupsEntry::LoadRecord(const QString& workingText, const QString& procedure)
 {
-    ErrorFrame frame(kModule, QStringLiteral("LoadRecord"));
+    ErrorFrame frame(kModule, procedure);
     frame.run([&] {
         m_furniture->setStatus(workingText);
         if (const std::optional<WorkoutKind> kind = kindInHand()) {
@@ -119,7 +119,7 @@ void frmGroupsEntry::LoadRecord(const QString& workingText)
 void frmGroupsEntry::cboGetGroup_Click(int index)
 {
     m_ui->cboGetGroup->setCurrentIndex(index);
-    LoadRecord(QStringLiteral("Getting groups"));
+    LoadRecord(QStringLiteral("Getting groups"), QStringLiteral("cboGetGroup_CLick"));
 }
 
 void frmGroupsEntry::cmdAdd_Click()

@@ -38,7 +38,8 @@ public:
     QString statusText() const;
 
 private:
-    void LoadRecord(const QString& workingText);
+    // Lists the group's exercises under the working text; a failure is told under the procedure.
+    void LoadRecord(const QString& workingText, const QString& procedure = QStringLiteral("LoadRecord"));
 
     const QScopedPointer<Ui::frmGroupsEntry> m_ui;
     std::unique_ptr<LibraryWindow> m_furniture;

@@ -42,9 +42,18 @@ public:
 // How a report printed over a fresh fill of its work tables ended.
 enum class FilledReport
 {
-    Shown,  // the fill copied rows and the viewer shows the report printed from them
-    NoRows, // the fill copied nothing: no report, no viewer
+    Shown,  // the fill found rows and the viewer shows the report printed from them
+    NoRows, // the fill found nothing: its tables are left empty, no report, no viewer
     Failed, // the fill or the print failed (the error frame has had its say): nothing stored, no viewer
+};
+
+// The fill of a sheet's work tables that a report prints from: it returns the number of rows it
+// found, 0 when there is nothing to print, and its failures are told under its own procedure.
+struct SheetFill
+{
+    QString module;
+    QString procedure;
+    std::function<qint64()> run;
 };
 
 // How the viewer window comes up.
@@ -71,11 +80,12 @@ public:
     virtual void setCardioSheet(bool value) = 0;
     virtual void setStretchingLines(bool value) = 0;
 
-    // Runs the fill (which returns the number of rows it copied) and prints the key's report from
-    // what it wrote, both in one transaction, so that the report shows exactly this fill and no
-    // other instance's; the fill is kept only when the report printed. Retry in the error frame runs
-    // fill and print again. The viewer shows only a report that printed.
-    virtual FilledReport ShowFilled(const QString& strReport, const std::function<qint64()>& fill, ViewerMode mode) = 0;
+    // Runs the fill and prints the key's report from what it wrote, both in one transaction, so that
+    // the report shows exactly this fill and no other instance's. A fill that found nothing is kept
+    // (its tables left empty) and nothing is printed; otherwise the fill is kept only when the report
+    // printed. A failure is told in the error frame of the fill's procedure or of the print, and
+    // Retry there runs fill and print again. The viewer shows only a report that printed.
+    virtual FilledReport ShowFilled(const QString& strReport, const SheetFill& fill, ViewerMode mode) = 0;
 };
 
 } // namespace WorkSheets

@@ -33,7 +33,7 @@ public:
     void setWorkOutLines(bool value) override { m_reports.setWorkOutLines(value); }
     void setCardioSheet(bool value) override { m_reports.setCardioSheet(value); }
     void setStretchingLines(bool value) override { m_reports.setStretchingLines(value); }
-    FilledReport ShowFilled(const QString& key, const std::function<qint64()>& fill, ViewerMode mode) override
+    FilledReport ShowFilled(const QString& key, const SheetFill& fill, ViewerMode mode) override
     {
         return m_reports.ShowFilled(key, fill, mode);
     }

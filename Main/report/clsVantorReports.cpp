@@ -12,11 +12,32 @@
 
 #include <QDir>
 
+#include <exception>
+
 namespace Korvane {
 
 namespace {
+
 const QString kModule = QStringLiteral("clsVantorReports");
+
+// Tells the failure in the frame, as its step would: true when the user chose Retry.
+bool retried(ErrorFrame& frame, const std::exception_ptr& failure)
+{
+    bool told = false;
+    bool retry = false;
+    frame.run([&] {
+        frame.step([&] {
+            if (!told) {
+                told = true;
+                std::rethrow_exception(failure);
+            }
+            retry = true;
+        });
+    });
+    return retry;
 }
+
+} // namespace
 
 QString& gstrReportTitle()
 {
@@ -142,26 +163,36 @@ std::shared_ptr<const Reporting::RenderedReport> clsVantorReports::print(const Q
     return printed;
 }
 
-FilledReport clsVantorReports::ShowFilled(const QString& strReport, const std::function<qint64()>& fill,
-                                          ViewerMode mode)
+FilledReport clsVantorReports::ShowFilled(const QString& strReport, const SheetFill& fill, ViewerMode mode)
 {
     // The fill and the print are one step: Retry runs both again, and the transaction is closed before
-    // the error box asks anything.
+    // the error box of the fill's procedure, or of the print, asks anything.
     FilledReport outcome = FilledReport::Failed;
     std::shared_ptr<const Reporting::RenderedReport> printed;
-    ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
-    frame.run([&] {
-        frame.step([&] {
+    ErrorFrame fillFrame(fill.module, fill.procedure);
+    ErrorFrame printFrame(kModule, QStringLiteral("PrintReport"));
+    for (;;) {
+        ErrorFrame* failedIn = &fillFrame;
+        std::exception_ptr failure;
+        try {
             Transaction transaction(Database::connection());
-            if (fill() == 0) {
+            if (fill.run() == 0) {
+                transaction.commit(); // nothing to print: the emptied tables stay so
                 outcome = FilledReport::NoRows;
-                return;
+                break;
             }
+            failedIn = &printFrame;
             printed = printSteps(strReport, [](auto&& statement) -> decltype(auto) { return statement(); });
             transaction.commit();
             outcome = FilledReport::Shown;
-        });
-    });
+            break;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!retried(*failedIn, failure)) {
+            break;
+        }
+    }
     ReportViewer* viewer = outcome == FilledReport::Shown ? ReportViewer::current() : nullptr;
     if (viewer == nullptr) {
         return outcome == FilledReport::NoRows ? outcome : FilledReport::Failed;

@@ -38,9 +38,9 @@ public:
     // PrintReport, then shows the viewer window, modeless, when the report is in it.
     bool ShowReport(const QString& strReport);
     // Runs the fill and prints the key's report from what it wrote, in one transaction that is kept
-    // only when the report printed; then shows the viewer in the mode given. See
-    // WorkSheets::ReportObject::ShowFilled.
-    FilledReport ShowFilled(const QString& strReport, const std::function<qint64()>& fill, ViewerMode mode);
+    // only when the report printed or the fill found nothing; then shows the viewer in the mode
+    // given. See WorkSheets::ReportObject::ShowFilled.
+    FilledReport ShowFilled(const QString& strReport, const SheetFill& fill, ViewerMode mode);
     // The completed workout's sheet, in the viewer shown modal.
     void ShowResultsWorksheet();
 

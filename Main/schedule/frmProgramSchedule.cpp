@@ -135,7 +135,7 @@ frmProgramSchedule::frmProgramSchedule(QWidget* parent) : QMainWindow(parent), m
         m_calendarDate = QDate(year, month, 1);
         PopulateCalendar();
     });
-    connect(m_ui->BCGCalendar1, &QCalendarWidget::selectionChanged, this, [this] {
+    WindowParts::onDayPicked(m_ui->BCGCalendar1, [this] {
         const QDate picked = m_ui->BCGCalendar1->selectedDate();
         const QDate month(picked.year(), picked.month(), 1);
         if (month != m_pickedMonth) {

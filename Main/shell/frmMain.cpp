@@ -367,7 +367,9 @@ void frmMain::quickPrint(QuickAccessSheets::Sheet sheet)
             m_sheetReports->setWorkOutLines(false);
         }
         const SheetRequest request{g().glngTrainerId, g().glngTraineeId, SheetDates::day(g().gdtmCurrentDate)};
-        const auto fill = [&] { return QuickAccessSheets::fill(sheet, Database::connection(), request); };
+        const SheetStatus status = WindowParts::statusAtOnce(m_statusPanel);
+        const SheetFill fill{kModule, QLatin1String(row.fillProcedure),
+                             [&] { return QuickAccessSheets::fill(sheet, Database::connection(), request, status); }};
         switch (m_sheetReports->ShowFilled(QLatin1String(row.reportKey), fill, ViewerMode::Modeless)) {
         case FilledReport::Shown:
             break;

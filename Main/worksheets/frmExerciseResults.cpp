@@ -165,13 +165,10 @@ bool frmExerciseResults::showSheet(const CW::Workout& workout)
     const SheetRequest request{m_user, 0, SheetDates::at(date, time),
                                WorkoutNames{workout.program, workout.type, workout.workout}};
     clsVantorReports reports;
-    return reports.ShowFilled(
-               QStringLiteral("ResultsWorkSheet"),
-               [&] {
-                   return WorkSheetWorkFile(Database::connection())
-                       .fill(WorkSheetWorkFile::Selection::Results, request);
-               },
-               ViewerMode::Modal) == FilledReport::Shown;
+    const SheetFill fill{
+        kModule, QStringLiteral("imgLoad_Click"),
+        [&] { return WorkSheetWorkFile(Database::connection()).fill(WorkSheetWorkFile::Selection::Results, request); }};
+    return reports.ShowFilled(QStringLiteral("ResultsWorkSheet"), fill, ViewerMode::Modal) == FilledReport::Shown;
 }
 
 void frmExerciseResults::closeEvent(QCloseEvent* event)

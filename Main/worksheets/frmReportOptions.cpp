@@ -86,7 +86,7 @@ frmReportOptions::frmReportOptions(QWidget* parent)
     }
 
     Accessibility::nameCalendarArrows(m_ui->BCGCalendar1);
-    connect(m_ui->BCGCalendar1, &QCalendarWidget::selectionChanged, this, &frmReportOptions::calendarDateSelected);
+    WindowParts::onDayPicked(m_ui->BCGCalendar1, [this] { calendarDateSelected(); });
     connect(m_ui->BCGCalendar1, &QCalendarWidget::currentPageChanged, this, &frmReportOptions::calendarMonthChanged);
     connect(m_ui->chkDateRange, &QCheckBox::toggled, this, &frmReportOptions::chkDateRange_Click);
     Form_Load();
@@ -439,9 +439,9 @@ std::optional<qint64> frmReportOptions::GenerateWorkSheet()
     std::optional<qint64> lines;
     ErrorFrame frame(kModule, QStringLiteral("GenerateWorkSheet"));
     frame.run([&] {
-        setStatus(QStringLiteral("Generating report.."));
         const SheetRequest chosen = request();
-        lines = frame.step([&] { return scheduledLines(Database::connection(), chosen); });
+        const SheetStatus status = WindowParts::statusAtOnce(m_status);
+        lines = frame.step([&] { return scheduledLines(Database::connection(), chosen, status); });
     });
     return lines;
 }
@@ -484,9 +484,10 @@ void frmReportOptions::mnuShow_Click()
         m_reports->setPreviousWorkOut(on.previousWorkOut);
         m_reports->setWorkOutLines(on.workOutLines);
         const SheetRequest sheet = request();
-        const auto fill = [&sheet] {
-            return WorkSheetWorkFile(Database::connection()).fill(WorkSheetWorkFile::Selection::Scheduled, sheet);
-        };
+        const SheetFill fill{
+            kModule, QStringLiteral("GenerateWorkSheet"), [&sheet] {
+                return WorkSheetWorkFile(Database::connection()).fill(WorkSheetWorkFile::Selection::Scheduled, sheet);
+            }};
         switch (m_reports->ShowFilled(kWorkOuts, fill, ViewerMode::Modeless)) {
         case FilledReport::Shown:
             setStatus(QStringLiteral("Ready"));

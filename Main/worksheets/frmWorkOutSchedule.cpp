@@ -125,16 +125,22 @@ void frmWorkOutSchedule::imgNew_Click()
             setStatus(QLatin1String(m_kind->generating));
         }
         const SheetRequest request{g().glngTrainerId, 0, dates()};
-        const bool completed = m_kind->completed;
-        const auto fill = [&request, completed]() -> qint64 {
-            const QSqlDatabase db = Database::connection();
-            return completed ? WorkSheetWorkFile(db).fill(WorkSheetWorkFile::Selection::Completed, request)
-                             : ScheduleWorkFile(db).fill(ScheduleWorkFile::Selection::Period, request);
-        };
+        const SchedulePrintKinds::KindRow& kind = *m_kind;
+        const SheetStatus status = WindowParts::statusAtOnce(m_status);
+        // The fill shows its progress, then the window its loading text, before anything is printed.
+        const SheetFill fill{
+            kModule, QLatin1String(kind.filler), [&request, &kind, &status]() -> qint64 {
+                const QSqlDatabase db = Database::connection();
+                const qint64 found =
+                    kind.completed
+                        ? WorkSheetWorkFile(db).fill(WorkSheetWorkFile::Selection::Completed, request, status)
+                        : ScheduleWorkFile(db).fill(ScheduleWorkFile::Selection::Period, request, status);
+                status(QLatin1String(kind.loading));
+                return found;
+            }};
         if (!m_reports) {
             m_reports = SheetReportFactory::make();
         }
-        setStatus(QLatin1String(m_kind->loading));
         switch (m_reports->ShowFilled(QLatin1String(m_kind->reportKey), fill, ViewerMode::Modeless)) {
         case FilledReport::Shown:
             setStatus(QLatin1String(m_kind->ready));

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -103,7 +104,56 @@ private:
     std::function<void()> m_action;
 };
 
+// Runs its action when the calendar's selection changes, and on a click on the day that was selected
+// when the button went down.
+class DayPicks : public QObject
+{
+public:
+    DayPicks(QCalendarWidget* calendar, std::function<void()> action)
+        : QObject(calendar), m_calendar(calendar), m_action(std::move(action))
+    {
+        connect(calendar, &QCalendarWidget::selectionChanged, this, [this] { m_action(); });
+        connect(calendar, &QCalendarWidget::clicked, this, [this](const QDate& date) {
+            if (date == m_selectedAtPress) {
+                m_action();
+            }
+        });
+        if (auto* days = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) {
+            days->viewport()->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_selectedAtPress = m_calendar->selectedDate();
+        }
+        return false;
+    }
+
+private:
+    QCalendarWidget* m_calendar;
+    std::function<void()> m_action;
+    QDate m_selectedAtPress;
+};
+
 } // namespace
+
+void onDayPicked(QCalendarWidget* calendar, std::function<void()> action)
+{
+    new DayPicks(calendar, std::move(action));
+}
+
+std::function<void(const QString&)> statusAtOnce(QLabel* panel)
+{
+    return [panel = QPointer<QLabel>(panel)](const QString& text) {
+        if (panel) {
+            panel->setText(text);
+            panel->repaint();
+        }
+    };
+}
 
 void onDoubleClick(QAbstractItemView* list, std::function<void()> action)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSet>
+#include <QString>
 
 #include <functional>
 
@@ -59,6 +60,14 @@ Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int con
 // Runs the action on a left double click anywhere in the list, on a line or below the lines; the
 // press before it has chosen the line under the pointer.
 void onDoubleClick(QAbstractItemView* list, std::function<void()> action);
+
+// Runs the action when the user picks a day on the calendar: when its selection changes, and when a
+// click lands on the day already selected, which changes nothing.
+void onDayPicked(QCalendarWidget* calendar, std::function<void()> action);
+
+// A status that shows each text in the panel at once and paints it before the caller goes on,
+// without letting other events run meanwhile (the caller may be inside a transaction).
+std::function<void(const QString&)> statusAtOnce(QLabel* panel);
 
 // Shows the given days of the month in bold on the calendar, and no other day.
 void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days);

@@ -474,6 +474,16 @@ Condition sheetCondition(const WorkoutTable& table, const SheetRange& range)
     return condition;
 }
 
+// The range's one workout, when it names one.
+void addNames(Condition& condition, const WorkoutTable& table, const SheetRange& range)
+{
+    if (range.names) {
+        condition.add(table.type, range.names->type);
+        condition.add(table.program, range.names->program);
+        condition.add(table.name, range.names->workout);
+    }
+}
+
 // A stored value as a copy writes it: trimmed, a missing one replaced.
 QString trimmedOr(const QString& column, const QString& missing)
 {
@@ -501,6 +511,15 @@ QList<SheetWorkout> WorkoutRows::sheetWorkouts(const SheetRange& range) const
                          query.value(3).toString(), query.value(4).toString()});
     }
     return workouts;
+}
+
+qint64 WorkoutRows::countSheetRows(const SheetRange& range) const
+{
+    Condition condition = sheetCondition(m_table, range);
+    addNames(condition, m_table, range);
+    return Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_table.table), condition.sql()),
+                       condition.values, m_db)
+        .toLongLong();
 }
 
 qint64 WorkoutRows::copySheetRows(const QString& into, const QList<SheetColumn>& columns, const SheetRange& range,
@@ -545,11 +564,7 @@ qint64 WorkoutRows::copySheetRows(const QString& into, const QList<SheetColumn>&
                                .arg(quoted(m_table.order), quoted(m_table.table), first.sql(), quoted(m_table.id));
         condition.values << first.values;
     }
-    if (range.names) {
-        condition.add(m_table.type, range.names->type);
-        condition.add(m_table.program, range.names->program);
-        condition.add(m_table.name, range.names->workout);
-    }
+    addNames(condition, m_table, range);
     QStringList orderBy;
     if (order == SheetOrder::ByNumber) {
         orderBy << quoted(m_table.id);

@@ -222,6 +222,9 @@ public:
 
     // The workouts of the rows the range takes, each once.
     QList<SheetWorkout> sheetWorkouts(const SheetRange& range) const;
+    // The number of rows the range takes (of its one workout, when it names one), with or without
+    // an occurrence number.
+    qint64 countSheetRows(const SheetRange& range) const;
     // Adds the rows the range takes to the table `into` of the connection, in the order asked (with
     // `firstOfOccurrence`, the first row of each occurrence only, and none without a number). A note
     // column takes the text that the table `notes` holds for the row's workout under the kind's code

@@ -112,13 +112,14 @@ bool namesPass(int kind, const Workout& workout, const Filter& filter)
     }
 }
 
-bool timePasses(int option, const Workout& workout, const Filter& filter)
+// "By All" takes the from date and every later one where the other kinds take that date alone.
+bool timePasses(int kind, int option, const Workout& workout, const Filter& filter)
 {
     const QDate date = QDate::fromString(workout.date, Qt::ISODate);
     const QTime time = SystemFormats::storedTime(workout.time);
     const QTime wanted(filter.time.hour(), filter.time.minute(), filter.time.second());
     const bool atTime = time.isValid() && time == wanted;
-    const bool onDay = date.isValid() && date == filter.from;
+    const bool onDay = date.isValid() && (kind == 1 ? date >= filter.from : date == filter.from);
     const bool inRange = date.isValid() && date >= filter.from && date <= filter.to;
     switch (option) {
     case 1:
@@ -219,7 +220,7 @@ QList<Workout> passing(const QList<Workout>& workouts, const Filter& filter)
     }
     QList<Workout> passed;
     for (const Workout& workout : workouts) {
-        if (timePasses(*option, workout, filter) && namesPass(kind, workout, filter)) {
+        if (timePasses(kind, *option, workout, filter) && namesPass(kind, workout, filter)) {
             passed << workout;
         }
     }

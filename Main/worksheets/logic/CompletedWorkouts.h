@@ -76,7 +76,8 @@ QString listedTime(const Workout& workout);
 // The criteria of the filter window: a criterion kind (1 all three names, 2 the type, 3 the program,
 // 4 the workout name) and a time option (0 none, 1 the time, 2 the date, 3 the date and time, 4 the
 // date range, 5 the date range and time), with the values they compare. Names are compared without
-// regard to letter case, times to the second.
+// regard to letter case, times to the second. With all three names, the date (options 2 and 3) is
+// the from date or any later one.
 struct Filter
 {
     double kind = 0;

@@ -7,17 +7,17 @@ namespace Korvane::QuickAccessSheets {
 
 const SheetRow& row(Sheet sheet)
 {
-    static const SheetRow workoutSheet{"WorkOuts", "cmdQuickWorkout_Click", true};
-    static const SheetRow schedule{"Schedule", "cmdTodaysWorkout_MouseDown", false};
+    static const SheetRow workoutSheet{"WorkOuts", "cmdQuickWorkout_Click", "GenerateCurrentWorkSheet", true};
+    static const SheetRow schedule{"Schedule", "cmdTodaysWorkout_MouseDown", "WriteTodaysSchedule", false};
     return sheet == Sheet::WorkoutSheet ? workoutSheet : schedule;
 }
 
-qint64 fill(Sheet sheet, const QSqlDatabase& db, const SheetRequest& request)
+qint64 fill(Sheet sheet, const QSqlDatabase& db, const SheetRequest& request, const SheetStatus& status)
 {
     if (sheet == Sheet::WorkoutSheet) {
-        return WorkSheetWorkFile(db).fill(WorkSheetWorkFile::dayFor(request.member), request);
+        return WorkSheetWorkFile(db).fill(WorkSheetWorkFile::dayFor(request.member), request, status);
     }
-    return ScheduleWorkFile(db).fill(ScheduleWorkFile::dayFor(request.member), request);
+    return ScheduleWorkFile(db).fill(ScheduleWorkFile::dayFor(request.member), request, status);
 }
 
 QString nothingScheduled()

@@ -8,9 +8,10 @@ namespace {
 const std::array<KindRow, 2>& rows()
 {
     static const std::array<KindRow, 2> table{{
-        {"Schedule", "Workout Schedule", 1029, nullptr, "Loading report", "Ready  ", "Schedule", false},
+        {"Schedule", "Workout Schedule", 1029, nullptr, "Loading report", "Ready  ", "Schedule", "WriteTodaysSchedule",
+         false},
         {"EnteredWorkouts", "Completed Workouts", 1030, "Generating worksheet", "Loading report ", "Ready",
-         "EnteredWorkouts", true},
+         "EnteredWorkouts", "GenerateResultsWorkSheet", true},
     }};
     return table;
 }

@@ -15,7 +15,8 @@ struct KindRow
     const char* loading;    // the status once it is filled
     const char* ready;      // the status once the report is shown
     const char* reportKey;
-    bool completed; // completed workouts, else scheduled ones
+    const char* filler; // the fill's procedure name in the error log
+    bool completed;     // completed workouts, else scheduled ones
 };
 
 // The row of a kind, exactly as written; nullptr for any other text.

@@ -27,13 +27,6 @@ SheetRange ofUser(const SheetRequest& request)
     return {request.user, std::nullopt, request.dates.first, request.dates.last, std::nullopt};
 }
 
-// The history's: as the period's, and the table ends empty when there is no occurrence.
-Selection emptiedWhenNone(Selection selection)
-{
-    selection.emptiedWhenNone = true;
-    return selection;
-}
-
 // One row per occurrence of the kinds, in the order given, numbered by the user's column.
 Selection occurrences(const std::array<WorkoutKind, 3>& kinds, bool withCodes)
 {
@@ -44,16 +37,30 @@ Selection occurrences(const std::array<WorkoutKind, 3>& kinds, bool withCodes)
 
 ScheduleWorkFile::ScheduleWorkFile(QSqlDatabase db) : m_db(std::move(db)) {}
 
-qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request) const
+qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request, const SheetStatus& status) const
 {
     constexpr std::array<WorkoutKind, 3> stretchingFirst{K::Stretching, K::Cardio, K::Weights};
     static const std::array<SheetCopy::Selection, 4> selections{
         occurrences(stretchingFirst, true),                         // DayOfUser
         occurrences({K::Weights, K::Cardio, K::Stretching}, false), // DayOfMember
         occurrences(stretchingFirst, true),                         // Period
-        emptiedWhenNone(occurrences(stretchingFirst, true)),        // History
+        occurrences(stretchingFirst, true),                         // History
     };
-    return SheetCopy::refill(m_db, "ScheduleWorkFile", selections.at(static_cast<std::size_t>(selection)), request);
+    // What each shows on its way: the period's deletes row by row and tells each kind found
+    // (weights, cardio, stretching); the history's shows nothing.
+    static const Texts day{"Writing todays schedule", nullptr, false, {}, "Ready"};
+    static const std::array<Texts, 4> texts{{
+        day,
+        day,
+        {"Writing todays schedule",
+         "Deleting workfile.......",
+         true,
+         {"Finished. ", "Still loading data. ", "Loading data..."},
+         "Ready"},
+        {},
+    }};
+    const auto index = static_cast<std::size_t>(selection);
+    return SheetCopy::refill(m_db, "ScheduleWorkFile", selections.at(index), texts.at(index), request, status);
 }
 
 } // namespace Korvane

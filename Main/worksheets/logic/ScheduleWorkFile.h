@@ -18,7 +18,7 @@ public:
         DayOfUser,   // the calendar day, no member kept: stretching first, with the kind codes
         DayOfMember, // the calendar day, a member kept: weights first, without the kind codes
         Period,      // a day or a period of the "Workout Schedule" window: stretching first, with the codes
-        History,     // the dates of a user's history: as Period, and the table ends empty when there is none
+        History,     // the dates of a user's history: as Period, without progress texts
     };
 
     // The calendar day's selection for the member the main window keeps.
@@ -26,10 +26,11 @@ public:
 
     explicit ScheduleWorkFile(QSqlDatabase db);
 
-    // Empties the table and fills it with the selection's rows, in one transaction; the number of
-    // rows copied. When none is copied the table keeps what it held; a failure (an AppError) stores
-    // nothing.
-    qint64 fill(Selection selection, const SheetRequest& request) const;
+    // Empties the table and fills it with the selection's rows, in one transaction, showing the
+    // selection's progress through the status: the number of schedule rows found, those without an
+    // occurrence number included, 0 when there is nothing to print. The table is left empty when
+    // nothing is copied. A failure (an AppError) stores nothing.
+    qint64 fill(Selection selection, const SheetRequest& request, const SheetStatus& status = {}) const;
 
 private:
     QSqlDatabase m_db;

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <memory>
 
 namespace Korvane::SheetCopy {
@@ -181,11 +182,23 @@ QList<Column> scheduledHead()
     };
 }
 
-qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const SheetRequest& request)
+qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const Texts& texts,
+              const SheetRequest& request, const SheetStatus& status)
 {
+    const auto show = [&status](const char* text) {
+        if (status && text != nullptr) {
+            status(QLatin1String(text));
+        }
+    };
+    show(texts.start);
     // The kinds' rows are gathered in a table of the connection, their notes matched here, so that the
     // work table is emptied and filled by one INSERT … SELECT in the fill's transaction.
     Transaction transaction(db);
+    const qint64 held =
+        Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(workTable)), {}, db).toLongLong();
+    for (qint64 row = 0; row < (texts.emptyingEachRow ? held : std::min<qint64>(held, 1)); ++row) {
+        show(texts.emptying);
+    }
     const QString rows = emptyStage(db, QLatin1String(workTable) + QStringLiteral("_Rows"),
                                     QStringLiteral("AS SELECT * FROM %1 WHERE 0").arg(QLatin1String(workTable)));
     std::optional<QString> noteStage;
@@ -198,18 +211,25 @@ qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& se
     }
     const SheetRange range = selection.range(request);
     const bool day = range.first == range.last;
+    qint64 found = 0;
     for (WorkoutKind kind : selection.kinds) {
+        const auto index = static_cast<std::size_t>(indexOf(kind));
         const std::unique_ptr<WorkoutRows> owner = ownerOf(db, selection.origin, kind);
+        const qint64 kindRows = owner->countSheetRows(range);
+        if (kindRows == 0) {
+            continue;
+        }
+        found += kindRows;
+        show(texts.found.at(index));
         if (noteStage) {
             if (!notes) {
                 notes.emplace(owner->datedNotes(request.user)); // the three kinds share their notes table
             }
             stageNotes(db, *noteStage, *owner, kind, range, *notes);
         }
-        owner->copySheetRows(
-            rows, columnsOf(selection, kind), range,
-            (day ? selection.dayOrders : selection.periodOrders).at(static_cast<std::size_t>(indexOf(kind))),
-            selection.onePerOccurrence, noteStage.value_or(QString()));
+        owner->copySheetRows(rows, columnsOf(selection, kind), range,
+                             (day ? selection.dayOrders : selection.periodOrders).at(index), selection.onePerOccurrence,
+                             noteStage.value_or(QString()));
     }
 
     QStringList targets;
@@ -219,13 +239,10 @@ qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& se
     const QString columns = targets.join(QStringLiteral(", "));
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
                                .arg(QLatin1String(workTable), columns, rows);
-    const Sql::WhenNoneCopied none =
-        selection.emptiedWhenNone ? Sql::WhenNoneCopied::Empty : Sql::WhenNoneCopied::KeepRows;
-    const qint64 copied = Sql::refill(QLatin1String(workTable), insert, {}, db, none);
-    if (copied > 0 || none == Sql::WhenNoneCopied::Empty) {
-        transaction.commit();
-    }
-    return copied;
+    Sql::refill(QLatin1String(workTable), insert, {}, db, Sql::WhenNoneCopied::Empty);
+    transaction.commit();
+    show(texts.end);
+    return found;
 }
 
 } // namespace Korvane::SheetCopy

@@ -49,6 +49,16 @@ enum class Origin
     Completed, // the logs, notes from the completed workouts' notes
 };
 
+// What a fill shows at its steps, each when it comes to it; nullptr shows nothing there.
+struct Texts
+{
+    const char* start = nullptr;
+    const char* emptying = nullptr;     // when the table holds rows
+    bool emptyingEachRow = false;       // the emptying text once per row removed, else once
+    std::array<const char*, 3> found{}; // by kind (weights, cardio, stretching): when it has rows
+    const char* end = nullptr;
+};
+
 struct Selection
 {
     Origin origin;
@@ -58,11 +68,12 @@ struct Selection
     std::array<SheetOrder, 3> periodOrders; // by kind, for a longer period
     QList<Column> columns;
     bool onePerOccurrence = false; // the first row of each occurrence (by number) only, never one without
-    bool emptiedWhenNone = false;  // with no row to copy the table is emptied rather than kept
 };
 
-// Empties the work table and fills it with the selection's rows in one transaction: the number of
-// rows copied. When none is copied the table keeps what it held; a failure stores nothing.
-qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const SheetRequest& request);
+// Empties the work table and fills it with the selection's rows in one transaction, showing the texts
+// through the status: the number of source rows found, 0 when there is nothing to print. Rows found
+// but not copied (an occurrence without a number) still count. A failure (an AppError) stores nothing.
+qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const Texts& texts,
+              const SheetRequest& request, const SheetStatus& status);
 
 } // namespace Korvane::SheetCopy

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 namespace Korvane {
@@ -32,5 +33,8 @@ struct SheetRequest
     SheetDates dates;
     std::optional<WorkoutNames> names = std::nullopt;
 };
+
+// Where a fill shows its progress, step by step; empty to show nothing.
+using SheetStatus = std::function<void(const QString& text)>;
 
 } // namespace Korvane

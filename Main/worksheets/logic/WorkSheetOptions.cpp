@@ -95,11 +95,15 @@ SheetSwitches switches(const SheetChoices& choices)
     return result;
 }
 
-qint64 scheduledLines(const QSqlDatabase& db, const SheetRequest& request)
+qint64 scheduledLines(const QSqlDatabase& db, const SheetRequest& request, const SheetStatus& status)
 {
-    // The fill's own transaction is taken into this one, which is never committed.
-    const Transaction probe(db);
-    return WorkSheetWorkFile(db).fill(WorkSheetWorkFile::Selection::Scheduled, request);
+    // The fill's own transaction is taken into this one.
+    Transaction probe(db);
+    const qint64 lines = WorkSheetWorkFile(db).fill(WorkSheetWorkFile::Selection::Scheduled, request, status);
+    if (lines == 0) {
+        probe.commit();
+    }
+    return lines;
 }
 
 QDate pickedDate(const QString& text)

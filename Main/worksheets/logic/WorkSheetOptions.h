@@ -113,8 +113,10 @@ struct SheetSwitches
 // run left in its work table is never printed.
 SheetSwitches switches(const SheetChoices& choices);
 
-// The number of lines the workout sheet of the request would print, found without storing anything.
-qint64 scheduledLines(const QSqlDatabase& db, const SheetRequest& request);
+// Fills the workout sheet's table for the request, showing its progress through the status, to learn
+// how many lines the sheet would print. The table keeps this fill only when it found nothing (the
+// table is then empty): the sheet's own fill runs again with its print.
+qint64 scheduledLines(const QSqlDatabase& db, const SheetRequest& request, const SheetStatus& status);
 
 // The date and time texts a list of workouts hands back: the short date (its year in two or four
 // digits; two stand for 1930 to 2029) and the time ("hh:mm AP") as the user's locale writes them, or

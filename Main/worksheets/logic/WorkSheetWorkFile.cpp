@@ -46,8 +46,8 @@ QList<Column> scheduled(bool withUserNumber, Value cardioOptions)
     return columns;
 }
 
-// A completed workout's columns, from the three logs.
-QList<Column> completed()
+// A completed workout's columns, from the three logs; the cardio options where asked.
+QList<Column> completed(bool cardioOptions)
 {
     const auto common = [](const char* target, Value value, const char* weights, const char* cardio,
                            const char* stretching) {
@@ -81,6 +81,11 @@ QList<Column> completed()
         only(K::Cardio, "CardioSchedule_Intensity", Value::Number, "Cardio_Intensity"),
         only(K::Cardio, "CardioSchedule_HRH", Value::Number, "Cardio_Hr"),
         only(K::Cardio, "CardioSchedule_Rest", Value::Number, "Cardio_Rest"),
+    };
+    if (cardioOptions) {
+        columns << only(K::Cardio, "CardioSchedule_Options", Value::Text, "Cardio_Options");
+    }
+    columns << QList<Column>{
         only(K::Stretching, "StretchingSchedule_Exersise", Value::Text, "Stretching_Exersise"),
         only(K::Stretching, "StretchingSchedule_WarmUp", Value::Number, "Stretching_WarmUp"),
         only(K::Stretching, "StretchingSchedule_Hold", Value::Number, "Stretching_Hold"),
@@ -117,18 +122,33 @@ SheetRange ofMember(const SheetRequest& request)
 
 WorkSheetWorkFile::WorkSheetWorkFile(QSqlDatabase db) : m_db(std::move(db)) {}
 
-qint64 WorkSheetWorkFile::fill(Selection selection, const SheetRequest& request) const
+qint64 WorkSheetWorkFile::fill(Selection selection, const SheetRequest& request, const SheetStatus& status) const
 {
     static const std::array<SheetCopy::Selection, 5> selections{{
         {Origin::Scheduled, kWeightsFirst, ofUser, kStored, kStored, scheduled(false, Value::Text)},    // Scheduled
         {Origin::Scheduled, kWeightsFirst, underUser, kStored, kStored, scheduled(true, Value::Text)},  // DayOfUser
         {Origin::Scheduled, kWeightsFirst, ofMember, kStored, kStored, scheduled(true, Value::Number)}, // DayOfMember
         // Completed: a day's weights as stored, a period's by date and time.
-        {Origin::Completed, kWeightsFirst, ofUser, kStored, {O::ByDateAndTime, O::Stored, O::Stored}, completed()},
-        // Results: one workout's rows of each kind, as stored.
-        {Origin::Completed, kWeightsFirst, ofWorkout, kStored, kStored, completed()},
+        {Origin::Completed, kWeightsFirst, ofUser, kStored, {O::ByDateAndTime, O::Stored, O::Stored}, completed(false)},
+        // Results: one workout's rows of each kind, as stored, with the cardio options.
+        {Origin::Completed, kWeightsFirst, ofWorkout, kStored, kStored, completed(true)},
     }};
-    return SheetCopy::refill(m_db, "WorkSheetWorkFile", selections.at(static_cast<std::size_t>(selection)), request);
+    // What each shows on its way: the chosen workouts tell each kind found (weights, cardio,
+    // stretching); the results' window tells its own.
+    static const Texts day{"Generating worksheet", nullptr, false, {}, "Ready"};
+    static const std::array<Texts, 5> texts{{
+        {"Generating report..",
+         "Please wait.",
+         false,
+         {"Loading weightlifting data. ", "Loading cardio data.", "Loading stretching data."},
+         "Finished building workfile........"},
+        day,
+        day,
+        {"Generating report", nullptr, false, {}, "Ready"},
+        {},
+    }};
+    const auto index = static_cast<std::size_t>(selection);
+    return SheetCopy::refill(m_db, "WorkSheetWorkFile", selections.at(index), texts.at(index), request, status);
 }
 
 } // namespace Korvane

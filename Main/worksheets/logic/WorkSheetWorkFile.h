@@ -28,10 +28,10 @@ public:
 
     explicit WorkSheetWorkFile(QSqlDatabase db);
 
-    // Empties the table and fills it with the selection's rows, in one transaction; the number of
-    // rows copied. When none is copied the table keeps what it held; a failure (an AppError) stores
-    // nothing.
-    qint64 fill(Selection selection, const SheetRequest& request) const;
+    // Empties the table and fills it with the selection's rows, in one transaction, showing the
+    // selection's progress through the status: the number of rows found, 0 when there is nothing to
+    // print (the table is then left empty). A failure (an AppError) stores nothing.
+    qint64 fill(Selection selection, const SheetRequest& request, const SheetStatus& status = {}) const;
 
 private:
     QSqlDatabase m_db;
