@@ -794,7 +794,9 @@ CREATE TABLE Target_Weight (
 CREATE INDEX idx_Target_Weight_Target_TraineeId_Target_Date ON Target_Weight(Target_TraineeId, Target_Date);
 CREATE INDEX idx_Target_Weight_Target_TrainerId ON Target_Weight(Target_TrainerId);
 
--- Percent_Weight, Weight_Percent and Weight_Mid_Weight are shown by the reports but written by nothing.
+-- Percent_Weight is shown by the reports but written by nothing; an ideal-weight save writes Weight_Percent
+-- (the weight as a percentage of the standing target, null without one) and Weight_Mid_Weight (the middle
+-- of the range) for the history.
 CREATE TABLE Relative_Weight (
     Weight_Id INTEGER PRIMARY KEY,
     Weight_TrainerId INTEGER,

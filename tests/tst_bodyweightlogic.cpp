@@ -227,6 +227,26 @@ private slots:
         row("ideal weight 150", Field::IdealWeight, Event::Change, "150", false, idealHint);
         row("ideal weight left at 150", Field::IdealWeight, Event::Leave, "150", false, idealHint);
         row("ideal weight left empty", Field::IdealWeight, Event::Leave, "", true, weightNumeric);
+
+        // Weights and heights a person could have; anything past them is emptied with the range.
+        const QString weightRange = QStringLiteral("Weight must be a number from 0 to 1500.");
+        row("log weight 0", Field::LogWeight, Event::Change, "0", false, weightHint);
+        row("log weight 1500", Field::LogWeight, Event::Change, "1500", false, weightHint);
+        row("log weight 1500.5", Field::LogWeight, Event::Change, "1500.5", true, weightRange);
+        row("log weight 1e20", Field::LogWeight, Event::Change, "1e20", true, weightRange);
+        row("log weight left at 99999", Field::LogWeight, Event::Leave, "99999", true, weightRange);
+        row("log target 2000", Field::LogTarget, Event::Change, "2000", true,
+            "Target weight must be a number from 0 to 1500.");
+        row("log target left at -1", Field::LogTarget, Event::Leave, "-1", true,
+            "Target weight must be a number from 0 to 1500.");
+        row("present weight 1e20", Field::PresentWeight, Event::Change, "1e20", true, weightRange);
+        row("present weight left at -5", Field::PresentWeight, Event::Leave, "-5", true, weightRange);
+        row("ideal weight 1e20", Field::IdealWeight, Event::Change, "1e20", true, weightRange);
+        row("height typed as 1e20", Field::Height, Event::Change, "1e20", false, "-");
+        row("height left at 120", Field::Height, Event::Leave, "120", false, idealHint);
+        row("height left at 1e20", Field::Height, Event::Leave, "1e20", true, "Height must be a number from 0 to 120.");
+        row("percent 1e20 is over 100", Field::Percent, Event::Change, "1e20", true,
+            "This field must be numeric and less than 100");
     }
 
     void boxChecksFollowTheirTable()
@@ -316,6 +336,9 @@ private slots:
         QTest::addColumn<qint32>("error");
         QTest::newRow("a blank weight") << "  " << true << ErrorNumber::UnexpectedFailure;
         QTest::newRow("a weight that is no number") << "18O" << true << ErrorNumber::UnexpectedFailure;
+        QTest::newRow("a weight no one weighs") << "1e20" << true << ErrorNumber::UnexpectedFailure;
+        QTest::newRow("a weight just past the range") << "1500.1" << true << ErrorNumber::UnexpectedFailure;
+        QTest::newRow("a negative weight") << "-180" << true << ErrorNumber::UnexpectedFailure;
         QTest::newRow("a user another instance removed") << "180" << false << ErrorNumber::UserGone;
     }
 

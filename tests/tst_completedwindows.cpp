@@ -13,6 +13,8 @@
 #include "worksheets/frmReportOptions.h"
 #include "worksheets/frmWorkoutLookup.h"
 
+#include "HelpWindow.h"
+
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -151,6 +154,57 @@ private slots:
                  (QStringList{QString(), line("Endurance", "Winter's Base", "Ride", "2004-01-20", "7:30:00 AM")}));
         QCOMPARE(window->statusText(), QStringLiteral("Ready"));
         QTRY_VERIFY(!window->filterWindow());
+    }
+
+    // F1 on a control of the filter window opens the control's own part of the help, the window's
+    // Context Help the whole topic.
+    void filterControlsOpenTheirTopics_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("an option") << "optTime_3"
+                                   << "filter-options";
+        QTest::newRow("the time") << "dtWorkOutTime"
+                                  << "filter-time";
+        QTest::newRow("the From date") << "dtFrom"
+                                       << "filter-dates";
+        QTest::newRow("the To date") << "dtTo"
+                                     << "filter-dates";
+        QTest::newRow("the types") << "cboType"
+                                   << "filter-types";
+        QTest::newRow("the programs") << "cboProgram"
+                                      << "filter-programs";
+        QTest::newRow("the workouts") << "cboWorkOut"
+                                      << "filter-workouts";
+    }
+
+    void filterControlsOpenTheirTopics()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, place);
+        g().gstrContextHelpLoc = QStringLiteral(KORVANE_SOURCE_DIR "/help");
+        frmExerciseResults* window = frmExerciseResults::showWindow(m_main);
+        child<QAction>(window, QStringLiteral("mnuByAll"))->trigger();
+        frmFilter* filter = window->filterWindow();
+        filter->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(filter));
+        auto* target = child<QWidget>(filter, control);
+        target->setEnabled(true);
+        target->setFocus(Qt::TabFocusReason);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused == target || target->isAncestorOf(focused));
+        QTest::keyClick(focused, Qt::Key_F1);
+        QPointer<HelpWindow> help = modInterfaceGlobals::helpWindow();
+        QVERIFY(help);
+        QCOMPARE(help->currentTopic().fileName(), QStringLiteral("completed-workouts.html"));
+        QCOMPARE(help->currentTopic().fragment(), place);
+        help->close();
+
+        child<QAction>(filter, QStringLiteral("mnuContextHelp"))->trigger();
+        QTRY_VERIFY(modInterfaceGlobals::helpWindow());
+        QCOMPARE(modInterfaceGlobals::helpWindow()->currentTopic().fileName(),
+                 QStringLiteral("completed-workouts.html"));
+        QCOMPARE(modInterfaceGlobals::helpWindow()->currentTopic().fragment(), QString());
     }
 
     // A picker rebuilds the work table from other sources; the list, its filter and the filter's

@@ -354,7 +354,8 @@ private slots:
     }
 
     // A chosen file is only read: a folder, a device, a file over 16 MiB, one that is no picture and a
-    // failed update all end in the problem message, with nothing stored and no success shown.
+    // failed update all end in the problem message, with nothing stored and no success shown. All but
+    // the last are reported at Find already; the file stays chosen, so Save tries it again.
     void refusedFiles_data()
     {
         QTest::addColumn<QString>("which");
@@ -387,10 +388,15 @@ private slots:
         const QByteArray before = Testing::databaseDigest();
         QPointer<frmFindImage> manager = frmFindImage::PassVariables(
             nullptr, QStringLiteral("Bench Press"), QStringLiteral("Chest"), QStringLiteral("Stretching"));
+        const bool picture = which == QLatin1String("update fails");
+        if (!picture) {
+            Prompts::queueAnswers({PromptAnswer::Cancel});
+        }
         FileChooser::setNextFileName(file);
         manager->imgLoadImage_Click();
-        QCOMPARE(manager->showsPicture(), which == QLatin1String("update fails"));
-        if (which == QLatin1String("update fails")) {
+        QCOMPARE(manager->showsPicture(), picture);
+        QCOMPARE(Prompts::log().size(), picture ? 0 : 1);
+        if (picture) {
             Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
         } else {
             Prompts::queueAnswers({PromptAnswer::Ok});
@@ -400,6 +406,41 @@ private slots:
         QVERIFY(manager->statusText() != kSaved);
         QCOMPARE(Testing::databaseDigest(), before);
         QCOMPARE(QFileInfo(file).exists(), true); // the chosen file is left as it was
+    }
+
+    // A file that is no picture is reported at Find, naming the file, and Retry reads it again; the
+    // picture and the status shown before stay.
+    void noPictureAtFindKeepsWhatWasShown_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("text") << QByteArray("These are notes, not a picture.");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a picture's header alone") << bitmap().left(20);
+    }
+
+    void noPictureAtFindKeepsWhatWasShown()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString good = writeFile(QStringLiteral("good.bmp"), bitmap());
+        const QString bad = writeFile(QStringLiteral("notes.bmp"), bytes);
+        QPointer<frmFindImage> manager = frmFindImage::PassVariables(
+            nullptr, QStringLiteral("Bench Press"), QStringLiteral("Chest"), QStringLiteral("Weights"));
+        FileChooser::setNextFileName(good);
+        manager->imgLoadImage_Click();
+        const QString status = manager->statusText();
+        const QImage shown = Testing::child<QLabel>(manager, QStringLiteral("Picture1"))->pixmap().toImage();
+        QVERIFY(!shown.isNull());
+
+        Prompts::queueAnswers({PromptAnswer::Retry, PromptAnswer::Cancel});
+        FileChooser::setNextFileName(bad);
+        manager->imgLoadImage_Click();
+        QCOMPARE(Prompts::log().size(), 2);
+        for (const auto& prompt : Prompts::log()) {
+            QVERIFY2(prompt.text.contains(QStringLiteral("The file \"notes.bmp\" is not a picture.")),
+                     qPrintable(prompt.text));
+        }
+        QCOMPARE(Testing::child<QLabel>(manager, QStringLiteral("Picture1"))->pixmap().toImage(), shown);
+        QCOMPARE(manager->statusText(), status);
     }
 
     // Delete clears both columns after OK (also of a row without a picture), changes nothing after

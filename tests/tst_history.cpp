@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "fitness/logic/BodyWeight.h"
 #include "history/logic/HistoryLoad.h"
 #include "history/logic/ProfileViewer.h"
 
@@ -89,6 +90,46 @@ private slots:
                                             "OR Schedule_TraineeID IS NULL"))
                      .toInt(),
                  0);
+    }
+
+    // An ideal-weight save keeps the middle of the table's range and the weight as a percentage of
+    // the standing target, and the history shows both; without a target the percentage is empty.
+    void idealWeightSaveShowsPercentAndMidWeight_data()
+    {
+        QTest::addColumn<qint32>("user");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a target of 170") << 5 << "Grouped"
+                                         << "is 105.3 % of target weightThe weight comparison uses a mid weight "
+                                            "from the height weight tables of 130.5";
+        QTest::newRow("no target") << 6 << "Sam's"
+                                   << "is  % of target weightThe weight comparison uses a mid weight from the "
+                                      "height weight tables of 130.5";
+    }
+
+    void idealWeightSaveShowsPercentAndMidWeight()
+    {
+        QFETCH(qint32, user);
+        QFETCH(QString, profile);
+        QFETCH(QString, shown);
+        addLogin(user);
+        BodyWeight::Store(Database::connection())
+            .addIdealResult({user, QStringLiteral("Pat"), QStringLiteral("Doe")}, {QDate(2004, 1, 20),
+                                                                                   QTime(12, 0),
+                                                                                   QStringLiteral("69"),
+                                                                                   QStringLiteral("179"),
+                                                                                   QStringLiteral("126"),
+                                                                                   QStringLiteral("135"),
+                                                                                   QStringLiteral("Small"),
+                                                                                   1,
+                                                                                   {}});
+        const History::Loaded loaded = load(profile, {}, user);
+        QVERIFY(loaded.text.has_value());
+        QVERIFY2(loaded.text->contains(QStringLiteral("1/20/04  12:00:00 PM  A relative body weight calculation "
+                                                      "has been done.The current weight which is compared against "
+                                                      "the height weight tables as a comparison ") +
+                                       shown + QStringLiteral("\r\n")),
+                 qPrintable(*loaded.text));
     }
 
     // The chronological order keeps ISO dates and times in its work table, so that it reads back in

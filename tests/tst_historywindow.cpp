@@ -3,8 +3,11 @@
 #include "TestSupport.h"
 
 #include "history/frmRurHistory.h"
+#include "history/frmRurOptions.h"
 #include "history/frmViewProfiles.h"
 #include "shell/frmMain.h"
+
+#include "frmFindImage.h"
 
 #include "HelpWindow.h"
 #include "SingleWindow.h"
@@ -16,12 +19,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+
 #include <QToolButton>
+#include <functional>
 
 using namespace Korvane;
 using Testing::child;
@@ -210,6 +216,47 @@ private slots:
         QTest::keyClick(child<QPlainTextEdit>(window, QStringLiteral("fpHistory")), Qt::Key_F1);
         QVERIFY(modInterfaceGlobals::helpWindow() && modInterfaceGlobals::helpWindow()->isVisible());
         QCOMPARE(modInterfaceGlobals::helpWindow()->currentTopic(), topic);
+    }
+
+    // Where one context id serves two windows, its topic is shared: it names both windows and leads
+    // to the topic of each.
+    void contextHelpOpensTheSharedTopic_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("shared");
+        QTest::addColumn<QStringList>("leadsTo");
+        QTest::newRow("Profile Data, 1021")
+            << 0 << "estimates-and-profile-data.html" << QStringList{"estimates.html", "history.html"};
+        QTest::newRow("Profile Manager, 1022")
+            << 1 << "measurements-and-profiles.html" << QStringList{"measurements.html", "profile-manager.html"};
+        QTest::newRow("Image Manager, 2") << 2 << "workout-edit-and-pictures.html"
+                                          << QStringList{"scheduled-workout-edit.html", "image-manager.html"};
+    }
+
+    void contextHelpOpensTheSharedTopic()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, shared);
+        QFETCH(QStringList, leadsTo);
+        g().gstrContextHelpLoc = QStringLiteral(KORVANE_SOURCE_DIR "/help");
+        const QList<std::function<QWidget*()>> openers{
+            [] { return frmViewProfiles::showWindow(); },
+            [] { return frmRurOptions::showWindow(); },
+            [] {
+                return frmFindImage::PassVariables(nullptr, QStringLiteral("Bench Press"), QStringLiteral("Chest"),
+                                                   QStringLiteral("Weights"));
+            },
+        };
+        child<QAction>(openers.at(window)(), QStringLiteral("mnuContextHelp"))->trigger();
+        QTRY_VERIFY(modInterfaceGlobals::helpWindow());
+        const QUrl topic = modInterfaceGlobals::helpWindow()->currentTopic();
+        QCOMPARE(topic.fileName(), shared);
+        QFile page(topic.toLocalFile());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        for (const QString& link : leadsTo) {
+            QVERIFY2(text.contains(QStringLiteral("href=\"%1\"").arg(link)), qPrintable(link));
+        }
     }
 
     void reportsHistoryOpensTheViewer()

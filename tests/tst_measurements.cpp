@@ -514,6 +514,12 @@ private slots:
                                            << "";
         QTest::newRow("a lone decimal point") << "."
                                               << "";
+        QTest::newRow("the largest girth") << "200"
+                                           << "200";
+        QTest::newRow("past the largest girth") << "201"
+                                                << "";
+        QTest::newRow("a girth no one measures") << "999"
+                                                 << "";
     }
 
     void boxesTakeOnlyNumbers()
@@ -524,6 +530,27 @@ private slots:
         open();
         QTest::keyClicks(box(4), typed);
         QCOMPARE(box(4)->text(), shown);
+    }
+
+    // A girth no one could measure is refused with the range: emptied in its box, refused by the store
+    // with nothing stored.
+    void girthPastTheRangeIsRefused()
+    {
+        addTargets(QStringLiteral("Lee"));
+        open();
+        QTest::keyClicks(box(4), QStringLiteral("250"));
+        QCOMPARE(box(4)->text(), QString());
+        QCOMPARE(m_window->statusText(), QStringLiteral("A girth must be a number from 0 to 200."));
+
+        const QByteArray before = Testing::databaseDigest();
+        QStringList girths(GirthBoxes::MeasurementCount, QStringLiteral("12"));
+        girths[10] = QStringLiteral("1e20");
+        MeasurementStore store(Database::connection());
+        const TestOwner dana{5, QStringLiteral("Dana"), QStringLiteral("Lee")};
+        QVERIFY_THROWS_EXCEPTION(AppError, store.addMeasurement(dana, {QDate(2004, 1, 5), QTime(19, 5), girths, {}}));
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, store.replaceTargets(dana, {QDate(2004, 1, 5), girths.mid(2, GirthBoxes::TargetCount), {}}));
+        QCOMPARE(Testing::databaseDigest(), before);
     }
 
     void rightButtonOffersHelp_data()

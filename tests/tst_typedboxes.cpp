@@ -5,6 +5,7 @@
 
 #include "activity/frmCardioLog.h"
 #include "fitness/frmRurBodyWeight.h"
+#include "fitness/frmRurMeasurments.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -60,18 +61,38 @@ std::optional<QString> logActivity(const char* box, const QString& text)
     return lastMessage(window->statusText());
 }
 
-std::optional<QString> logBodyWeight(const QString& text)
+// The log's weight box (with a target set, which opens it) or, with no target yet, its target box.
+std::optional<QString> logBodyWeight(const char* box, bool targetSet, const QString& text)
 {
-    // The weight box opens once a target is set.
-    Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Date, "
-                             "Weight_Time, Weight_Target) VALUES (5, 5, '2003-12-01', '08:00:00', 150)"));
+    if (targetSet) {
+        Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Date, "
+                                 "Weight_Time, Weight_Target) VALUES (5, 5, '2003-12-01', '08:00:00', 150)"));
+    }
     QPointer<frmRurBodyWeight> window = frmRurBodyWeight::PassValues(QStringLiteral("Dana"), QStringLiteral("Lee"), 5,
                                                                      kDay, QStringLiteral("Body Weight Entry"));
     Prompts::clearLog();
-    if (!holds(Testing::child<QLineEdit>(window, QStringLiteral("txtBodyWtLog")), text)) {
+    if (!holds(Testing::child<QLineEdit>(window, QLatin1String(box)), text)) {
         return std::nullopt;
     }
     QTest::mousePress(Testing::child<QWidget>(window, QStringLiteral("imgSave")), Qt::LeftButton);
+    return lastMessage(window->statusText());
+}
+
+// The waist of a day's measurements, the other girths 12 inches.
+std::optional<QString> measureWaist(const QString& text)
+{
+    Sql::exec(QStringLiteral("INSERT INTO TargetValues (Target_TraineeId, Target_Date, UpperArm) VALUES (5, "
+                             "'2003-12-01', 12)"));
+    QPointer<frmRurMeasurments> window = frmRurMeasurments::showMeasurements();
+    Prompts::clearLog();
+    for (int index = 0; index < 14; ++index) {
+        Testing::child<QLineEdit>(window, QStringLiteral("txtMeasurments_%1").arg(index))
+            ->setText(QStringLiteral("12"));
+    }
+    if (!holds(Testing::child<QLineEdit>(window, QStringLiteral("txtMeasurments_10")), text)) {
+        return std::nullopt;
+    }
+    window->mnuSave_Click();
     return lastMessage(window->statusText());
 }
 
@@ -106,10 +127,16 @@ const QList<Box>& boxes()
          "Activity_Log",
          "Activity_Met"},
         {"body weight",
-         {0, single, false, std::nullopt},
-         logBodyWeight,
+         {0, 1500, false, std::nullopt},
+         [](const QString& text) { return logBodyWeight("txtBodyWtLog", true, text); },
          "(SELECT * FROM BodyWeight_Log WHERE Weight_Date <> '2003-12-01')",
          "Weight_Pounds"},
+        {"target weight",
+         {0, 1500, false, std::nullopt},
+         [](const QString& text) { return logBodyWeight("txtTargetWtLog", false, text); },
+         "BodyWeight_Log",
+         "Weight_Target"},
+        {"waist", {0, 200, false, std::nullopt, true}, measureWaist, "Measurements", "Umbilicus"},
     };
     return table;
 }

@@ -55,7 +55,6 @@ BodyFat::Record bioImpedance(const QString& age, const QString& percent)
     return {{BodyFat::Sex::Women, BodyFat::Test::BioImpedance, {}, age, percent}, kDay, kTime, {}};
 }
 
-const double kSingle = std::numeric_limits<float>::max();
 const double kInt32Low = std::numeric_limits<qint32>::min();
 const double kInt32High = std::numeric_limits<qint32>::max();
 
@@ -86,14 +85,14 @@ const QList<Field>& fields()
          "PercentMaxHeartRate",
          "Heart_age"},
         {"body weight",
-         {0, kSingle, false, std::nullopt},
+         {0, BodyWeight::MostPounds, false, std::nullopt},
          [](const QString& text) {
              BodyWeight::Store(db()).addWeight(kDana, {kDay, kTime, text, {}});
          },
          "BodyWeight_Log",
          "Weight_Pounds"},
         {"target weight",
-         {0, kSingle, false, std::nullopt},
+         {0, BodyWeight::MostPounds, false, std::nullopt},
          [](const QString& text) {
              BodyWeight::Store(db()).setTarget(kDana, {kDay, kTime, {}, {}}, text);
          },
@@ -110,7 +109,7 @@ const QList<Field>& fields()
          "BodyFat_Women",
          "BodyFatW_X2"},
         {"girth",
-         {0, std::numeric_limits<double>::max(), false, std::nullopt, true},
+         {0, GirthBoxes::MostInches, false, std::nullopt, true},
          [](const QString& text) {
              MeasurementStore(db()).addMeasurement(kDana, {kDay, kTime, girths(text), {}});
          },

@@ -8,6 +8,7 @@
 #include "SingleWindow.h"
 #include "frmMessageBox.h"
 
+#include "core/AppError.h"
 #include "core/Connections.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -167,7 +169,17 @@ void frmFindImage::imgLoadImage_Click()
         if (m_chosenFile.isEmpty()) {
             return;
         }
-        showPicture(ExerciseImages::readPictureFile(m_chosenFile).value_or(QByteArray()));
+        // A file that is no picture is reported here; the picture and status shown before stay.
+        const QByteArray picture = frame.step([&] {
+            const std::optional<QByteArray> bytes = ExerciseImages::readPictureFile(m_chosenFile);
+            if (!bytes || QImage::fromData(*bytes).isNull()) {
+                throw AppError(
+                    ErrorNumber::InvalidPicture,
+                    QStringLiteral("The file \"%1\" is not a picture.").arg(QFileInfo(m_chosenFile).fileName()));
+            }
+            return *bytes;
+        });
+        showPicture(picture);
         m_furniture->setStatus(QStringLiteral("Press the Save button to finish your edit.  "));
     });
 }

@@ -22,7 +22,7 @@ class frmFindImage : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int HelpContextId = 1039;
+    static constexpr int HelpContextId = 2; // shared with the scheduled-workout edit grids
 
     explicit frmFindImage(QWidget* parent = nullptr);
     ~frmFindImage() override;

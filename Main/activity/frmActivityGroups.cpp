@@ -12,7 +12,6 @@
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -29,12 +28,6 @@ ActivityCatalogue catalogue()
     return ActivityCatalogue(Database::connection());
 }
 
-bool isHelpKey(QEvent* event)
-{
-    return (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
-           static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1;
-}
-
 } // namespace
 
 frmActivityGroups::frmActivityGroups(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmActivityGroups)
@@ -49,8 +42,8 @@ frmActivityGroups::frmActivityGroups(QWidget* parent) : QDialog(parent), m_ui(ne
     QListWidget* list = m_ui->lstExersiseGroups;
     furniture.pictures->addHelpSurfaces({list, list->viewport()});
     // F1 on the name box and on the list opens their own topics.
-    m_ui->txtAddGroup->installEventFilter(this);
-    list->installEventFilter(this);
+    modInterfaceGlobals::installControlHelp(m_ui->txtAddGroup, NameHelpId);
+    modInterfaceGlobals::installControlHelp(list, ListHelpId);
     connect(m_ui->cmdAdd, &QToolButton::clicked, this, &frmActivityGroups::cmdAdd_Click);
     connect(m_ui->cmdDelete, &QToolButton::clicked, this, &frmActivityGroups::cmdDelete_Click);
     Form_Load();
@@ -67,20 +60,6 @@ void frmActivityGroups::showModal(QWidget* parent)
 QString frmActivityGroups::statusText() const
 {
     return m_status->text();
-}
-
-bool frmActivityGroups::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool nameBox = watched == m_ui->txtAddGroup;
-    if ((nameBox || watched == m_ui->lstExersiseGroups) && isHelpKey(event)) {
-        // Taking the key from the window's own F1, then answering it.
-        if (event->type() == QEvent::KeyPress) {
-            modInterfaceGlobals::ShowHelpTopic(this, nameBox ? NameHelpId : ListHelpId);
-        }
-        event->accept();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmActivityGroups::Form_Load()

@@ -35,9 +35,6 @@ public:
 
     QString statusText() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Form_Load();
 

@@ -10,6 +10,7 @@
 #include "activity/logic/BodyWeightLookup.h"
 
 #include "EntryChecks.h"
+#include "NoteLimit.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
@@ -20,7 +21,6 @@
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
 #include "core/SignIn.h"
-#include "core/TextCut.h"
 
 #include <QAction>
 #include <QLabel>
@@ -111,7 +111,7 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     connect(m_ui->cboActivity, qOverload<int>(&QComboBox::activated), this, &frmCardioLog::cboActivity_Click);
     connect(m_ui->cmdLookup, &QToolButton::clicked, this, [] { frmActivityLookup::PassValues(); });
     connect(m_ui->cmdCalculate, &QToolButton::clicked, this, &frmCardioLog::cmdCalculate_Click);
-    connect(m_ui->txtNotes, &QPlainTextEdit::textChanged, this, &frmCardioLog::limitNotes);
+    limitNotes(m_ui->txtNotes, ActivityLogStore::NotesLength);
     Form_Load();
 }
 
@@ -409,17 +409,6 @@ void frmCardioLog::ClearControls()
     m_ui->txtNotes->clear();
     showCalories(std::nullopt);
     m_ui->cboIntensity->setCurrentIndex(0);
-}
-
-void frmCardioLog::limitNotes()
-{
-    QPlainTextEdit* notes = m_ui->txtNotes;
-    const QString text = notes->toPlainText();
-    if (text.size() <= ActivityLogStore::NotesLength) {
-        return;
-    }
-    notes->setPlainText(cutText(text, ActivityLogStore::NotesLength));
-    notes->moveCursor(QTextCursor::End);
 }
 
 void frmCardioLog::mnuNewEntry_Click()

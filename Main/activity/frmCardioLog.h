@@ -70,7 +70,6 @@ private:
     void buildMenus();
     void cboActivity_Click(int index);
     void showCalories(std::optional<double> calories);
-    void limitNotes();
     LoggedActivity entry() const;
     ActivityOwner owner() const;
 

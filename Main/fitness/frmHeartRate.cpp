@@ -6,6 +6,7 @@
 #include "fitness/logic/HeartRateTests.h"
 
 #include "MaskedBox.h"
+#include "NoteLimit.h"
 #include "OptionGroup.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
@@ -85,13 +86,7 @@ frmHeartRate::frmHeartRate(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     connect(m_ui->cmdLookup_0, &QToolButton::clicked, this, [this] { cmdLookup_Click(0); });
     connect(m_ui->cmdLookup_1, &QToolButton::clicked, this, [this] { cmdLookup_Click(1); });
     m_ui->txtNotes->setMaximumBlockCount(0);
-    connect(m_ui->txtNotes, &QPlainTextEdit::textChanged, this, [this] {
-        const QString notes = m_ui->txtNotes->toPlainText();
-        if (notes.size() > HeartRateStore::NotesLength) {
-            m_ui->txtNotes->setPlainText(notes.left(HeartRateStore::NotesLength));
-            m_ui->txtNotes->moveCursor(QTextCursor::End);
-        }
-    });
+    limitNotes(m_ui->txtNotes, HeartRateStore::NotesLength);
 
     // The lookup hands stored tests back here, opening the window when it is closed.
     TestEditTargets::setOpener(QLatin1String(WindowName), [] {

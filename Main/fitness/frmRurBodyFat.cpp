@@ -4,6 +4,7 @@
 #include "fitness/frmFindTestsEntered.h"
 
 #include "EntryChecks.h"
+#include "NoteLimit.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "TestWindowParts.h"
@@ -139,6 +140,7 @@ frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
 {
     m_ui->setupUi(this);
     keepWholeCharacters(this);
+    limitNotes(m_ui->txtNotes, BodyFat::Store::NotesLength);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     paintBackground(m_ui->lblTraineeId, true);
     for (QLineEdit* box : {m_ui->txtBioAge, m_ui->txtBioTest}) {

@@ -4,6 +4,7 @@
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRestingLookup.h"
 
+#include "NoteLimit.h"
 #include "OptionGroup.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
@@ -81,6 +82,7 @@ frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(
 {
     m_ui->setupUi(this);
     keepWholeCharacters(this);
+    limitNotes(m_ui->txtNotes, BodyWeight::Store::NotesLength);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     paint(m_ui->lblTraineeId, BodyWeight::Shade::Open);
     for (QLabel* result : {m_ui->lblTargetBw, m_ui->lblRelativeWeight_0, m_ui->lblRelativeWeight_1}) {

@@ -3,6 +3,7 @@
 
 #include "fitness/frmFindTestsEntered.h"
 
+#include "NoteLimit.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "TestWindowParts.h"
@@ -74,6 +75,7 @@ QString boxWhatsThis(const GirthBoxes::Box& box)
 frmRurMeasurments::frmRurMeasurments(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmRurMeasurments)
 {
     m_ui->setupUi(this);
+    limitNotes(m_ui->txtNotes, MeasurementStore::NotesLength);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     TestWindowParts::paint(m_ui->lblTraineeId, QPalette::Window, Qt::white);
 
@@ -299,7 +301,12 @@ void frmRurMeasurments::selectOption(int index)
 void frmRurMeasurments::txtMeasurments_Change(QLineEdit* box)
 {
     if (!box->text().isEmpty() && !GirthBoxes::number(box->text())) {
+        // Text that is no number goes without a word; a number no one measures is named.
+        const QString refused = GirthBoxes::outOfRange(box->text());
         box->clear();
+        if (!refused.isEmpty()) {
+            m_status->setText(refused);
+        }
     }
 }
 

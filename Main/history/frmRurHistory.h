@@ -20,7 +20,7 @@ class frmRurHistory : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int HelpContextId = 1001; // the history topic, as for Profile Data
+    static constexpr int HelpContextId = 1001; // the history topic, Profile Data's Help Contents
 
     explicit frmRurHistory(QWidget* parent = nullptr);
     ~frmRurHistory() override;

@@ -25,7 +25,7 @@ class frmRurOptions : public QMainWindow
 
 public:
     static constexpr int HelpContentsId = 1001;
-    static constexpr int HelpContextId = 1041;
+    static constexpr int HelpContextId = 1022; // shared with the measurements window
 
     explicit frmRurOptions(QWidget* parent = nullptr);
     ~frmRurOptions() override;

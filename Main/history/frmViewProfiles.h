@@ -19,9 +19,8 @@ class frmViewProfiles : public QMainWindow
 
 public:
     static constexpr int HelpContentsId = 1001;
-    // The profile data have no topic of their own: the history topic describes them (1021 is the
-    // estimates topic).
-    static constexpr int HelpContextId = 1001;
+    // A topic shared with the estimates window, which leads to the history topic for this one.
+    static constexpr int HelpContextId = 1021;
 
     explicit frmViewProfiles(QWidget* parent = nullptr);
     ~frmViewProfiles() override;

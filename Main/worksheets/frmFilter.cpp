@@ -1,6 +1,7 @@
 #include "frmFilter.h"
 #include "ui_frmFilter.h"
 
+#include "HelpWindow.h"
 #include "OptionGroup.h"
 #include "PictureButtons.h"
 #include "WindowParts.h"
@@ -40,8 +41,16 @@ frmFilter::frmFilter(Apply apply, NamesSource names, QWidget* parent)
                                 "day; Date, on the date; Date Time, on the date at the time; Date Range, from the "
                                 "first date to the last; Date Time Range, from the first date to the last at the "
                                 "time of day."));
+        modInterfaceGlobals::installControlHelp(option, OptionsHelpId);
     }
     connect(m_options, &OptionGroup::clicked, this, &frmFilter::optTime_Click);
+    const QList<QPair<QWidget*, int>> controlTopics{
+        {m_ui->dtWorkOutTime, TimeHelpId}, {m_ui->dtFrom, DatesHelpId},        {m_ui->dtTo, DatesHelpId},
+        {m_ui->cboType, TypesHelpId},      {m_ui->cboProgram, ProgramsHelpId}, {m_ui->cboWorkOut, WorkoutsHelpId},
+    };
+    for (const auto& [control, topic] : controlTopics) {
+        modInterfaceGlobals::installControlHelp(control, topic);
+    }
 
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
     frame.run([&] {

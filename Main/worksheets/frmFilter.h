@@ -27,8 +27,14 @@ class frmFilter : public QMainWindow
 
 public:
     static constexpr int HelpContextId = 1031;
-    // The help topics of the controls: the time options, the time, the dates and the three lists.
+    // The help topics of the controls, which F1 on them opens: the time options, the time, the two
+    // dates and the three lists.
     static constexpr int OptionsHelpId = 237;
+    static constexpr int TimeHelpId = 238;
+    static constexpr int DatesHelpId = 239;
+    static constexpr int TypesHelpId = 240;
+    static constexpr int ProgramsHelpId = 241;
+    static constexpr int WorkoutsHelpId = 242;
 
     // Where the criteria go, and where the names of the lists come from.
     using Apply = std::function<void(const CompletedWorkouts::Filter&)>;

@@ -13,6 +13,7 @@ constexpr qint32 TypeMismatch = 13;
 constexpr qint32 FileNotFound = 53;
 constexpr qint32 InvalidPropertyValue = 380;
 constexpr qint32 CannotCreateObject = 429;
+constexpr qint32 InvalidPicture = 481;
 constexpr qint32 UnsupportedProperty = 438;
 constexpr qint32 ConnectionClosed = 3709;
 constexpr qint32 ProviderFailure = -2147467259;   // 0x80004005

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -19,6 +20,37 @@ namespace Korvane {
 namespace {
 
 const QString kContents = QStringLiteral("index.html");
+
+// Takes F1 from the window's own help key while the control, or a box inside it, has the focus.
+class ControlHelp : public QObject
+{
+public:
+    ControlHelp(QWidget* control, int contextId) : QObject(control), m_control(control), m_contextId(contextId)
+    {
+        control->installEventFilter(this);
+        for (QWidget* inner : control->findChildren<QWidget*>()) {
+            inner->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+        if (!key || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {
+            return QObject::eventFilter(watched, event);
+        }
+        if (event->type() == QEvent::KeyPress) {
+            modInterfaceGlobals::ShowHelpTopic(m_control, m_contextId);
+        }
+        event->accept();
+        return true;
+    }
+
+private:
+    QWidget* m_control;
+    int m_contextId;
+};
 
 QString helpFolder()
 {
@@ -73,8 +105,11 @@ QUrl HelpWindow::topicFor(const QString& folder, int contextId)
         const QString mapped = IniFile::value(dir.filePath(QStringLiteral("contexts.ini")), QStringLiteral("Contexts"),
                                               QString::number(contextId))
                                    .value_or(QString());
-        if (!mapped.isEmpty() && QFileInfo::exists(dir.filePath(mapped))) {
-            file = mapped;
+        const QString path = mapped.section(QLatin1Char('#'), 0, 0);
+        if (!path.isEmpty() && QFileInfo::exists(dir.filePath(path))) {
+            QUrl topic = QUrl::fromLocalFile(dir.filePath(path));
+            topic.setFragment(mapped.section(QLatin1Char('#'), 1), QUrl::DecodedMode);
+            return topic;
         }
     }
     return QUrl::fromLocalFile(dir.filePath(file));
@@ -109,6 +144,11 @@ void ShowHelpTopic(QWidget* owner, int contextId)
 HelpWindow* helpWindow()
 {
     return SingleWindow<HelpWindow>::pointer();
+}
+
+void installControlHelp(QWidget* control, int contextId)
+{
+    new ControlHelp(control, contextId);
 }
 
 void installHelpKey(QWidget* window, int contextId)

@@ -16,7 +16,8 @@ class HelpWindow : public QDialog
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // The topic file for a context id: the contents for 0 or less and for an id without a topic.
+    // The topic file for a context id, with the place in it that the map may name after a "#": the
+    // contents for 0 or less and for an id without a topic.
     static QUrl topicFor(const QString& helpFolder, int contextId);
 
     void showTopic(const QUrl& topic);
@@ -39,5 +40,8 @@ HelpWindow* helpWindow();
 
 // F1 in the window opens its help topic.
 void installHelpKey(QWidget* window, int contextId);
+// F1 on the control (or in a box of it, as in an editable list) opens the control's own topic, in
+// place of its window's.
+void installControlHelp(QWidget* control, int contextId);
 
 } // namespace Korvane::modInterfaceGlobals

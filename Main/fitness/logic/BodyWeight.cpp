@@ -1,7 +1,7 @@
 #include "BodyWeight.h"
 
-#include "fitness/logic/BodyFat.h"
 #include "core/UserPresence.h"
+#include "fitness/logic/BodyFat.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"
@@ -11,9 +11,10 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <iterator>
+#include <limits>
 
 namespace Korvane::BodyWeight {
 namespace {
@@ -138,13 +139,44 @@ bool meets(Condition condition, const QString& text)
     return true;
 }
 
-// What the boxes take as a number, and what a save stores: never a negative amount.
+// What the boxes take as a number, and what a save stores: never a negative amount, and a weight or
+// a height that a person could have.
 const modVtrUtility::NumberRange kTyped = modVtrUtility::NumberRange::single();
 const modVtrUtility::NumberRange kAmounts{0, std::numeric_limits<float>::max()};
+const modVtrUtility::NumberRange kPounds{0, MostPounds};
+const modVtrUtility::NumberRange kInches{0, MostInches};
 
-double numberOf(const QString& text, const char* field)
+double numberOf(const QString& text, const char* field, const modVtrUtility::NumberRange& range = kAmounts)
 {
-    return modVtrUtility::requireNumber(text, QLatin1String(field), kAmounts);
+    return modVtrUtility::requireNumber(text, QLatin1String(field), range);
+}
+
+// The boxes that hold a weight or a height, with the name their range refusal gives them.
+struct BoundedBox
+{
+    Field field;
+    const char* name;
+    const modVtrUtility::NumberRange& range;
+};
+const BoundedBox kBounded[]{
+    {Field::LogWeight, "Weight", kPounds},     {Field::LogTarget, "Target weight", kPounds},
+    {Field::PresentWeight, "Weight", kPounds}, {Field::Height, "Height", kInches},
+    {Field::IdealWeight, "Weight", kPounds},
+};
+
+// The refusal of a number outside the box's range; nothing for any other text, or a box without one.
+std::optional<QString> outOfRange(Field field, const QString& text)
+{
+    const auto box = std::find_if(std::begin(kBounded), std::end(kBounded),
+                                  [&](const BoundedBox& each) { return each.field == field; });
+    if (box == std::end(kBounded) || !amount(text)) {
+        return std::nullopt;
+    }
+    const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(text, box->range);
+    if (typed.isNumber()) {
+        return std::nullopt;
+    }
+    return modVtrUtility::refusal(typed, QLatin1String(box->name), box->range, true);
 }
 
 QString storedTime(const QTime& time)
@@ -178,6 +210,19 @@ void removeReplaced(const QSqlDatabase& db, const QString& table, const QString&
         Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table, key, userColumn),
                   {*replacing, user}, db);
     }
+}
+
+// A weight as a percentage of the user's standing target, to one decimal; nothing without a target.
+std::optional<double> percentOfTarget(const QSqlDatabase& db, qint32 user, double pounds)
+{
+    const QVariant target = Sql::scalar(QStringLiteral("SELECT Weight_Target FROM BodyWeight_Log WHERE "
+                                                       "Weight_TrainerId = ? AND Weight_TraineeId = ? AND "
+                                                       "Weight_Target <> 0 ORDER BY Weight_Id LIMIT 1"),
+                                        {user, user}, db);
+    if (!target.isValid() || target.isNull() || target.toDouble() <= 0) {
+        return std::nullopt;
+    }
+    return std::round(pounds / target.toDouble() * 1000) / 10;
 }
 
 const QString kLog = QStringLiteral("BodyWeight_Log");
@@ -242,7 +287,13 @@ const QList<IdealEntry>& idealEntries()
 CheckOutcome check(Field field, Event event, const QString& text)
 {
     for (const CheckRule& rule : kRules) {
-        if (rule.field == field && rule.event == event && meets(rule.condition, text)) {
+        if (rule.field != field || rule.event != event) {
+            continue;
+        }
+        if (const std::optional<QString> refused = outOfRange(field, text)) {
+            return {true, refused};
+        }
+        if (meets(rule.condition, text)) {
             CheckOutcome outcome;
             outcome.empty = rule.empties;
             if (rule.status != nullptr) {
@@ -273,7 +324,7 @@ std::optional<QString> Store::standingTarget(qint32 user) const
 
 void Store::addWeight(const TestOwner& owner, const LogEntry& entry, std::optional<qint64> replacing)
 {
-    const double pounds = numberOf(entry.pounds, "Weight");
+    const double pounds = numberOf(entry.pounds, "Weight", kPounds);
     Transaction transaction(m_db);
     UserPresence::require(m_db, owner.user);
     const QVariant target = Sql::scalar(QStringLiteral("SELECT Weight_Target FROM BodyWeight_Log WHERE "
@@ -293,7 +344,7 @@ void Store::addWeight(const TestOwner& owner, const LogEntry& entry, std::option
 
 TargetSaved Store::setTarget(const TestOwner& owner, const LogEntry& entry, const QString& target)
 {
-    const double pounds = numberOf(target, "Target weight");
+    const double pounds = numberOf(target, "Target weight", kPounds);
     Transaction transaction(m_db);
     UserPresence::require(m_db, owner.user);
     TargetSaved saved;
@@ -319,7 +370,7 @@ void Store::addTargetCalculation(const TestOwner& owner, const TargetCalculation
                                  std::optional<qint64> replacing)
 {
     const QVariantList numbers{
-        numberOf(calculation.pounds, "Weight"), numberOf(calculation.desired, "Desired body fat"),
+        numberOf(calculation.pounds, "Weight", kPounds), numberOf(calculation.desired, "Desired body fat"),
         numberOf(calculation.percent, "Body fat"), numberOf(calculation.target, "Target weight")};
     Transaction transaction(m_db);
     UserPresence::require(m_db, owner.user);
@@ -343,16 +394,19 @@ void Store::addIdealResult(const TestOwner& owner, const IdealResult& result, st
         QStringLiteral("Weight_Lname"),     QStringLiteral("Weight_Date"),      QStringLiteral("Weight_Time"),
         QStringLiteral("Weight_Pounds"),    QStringLiteral("Weight_Height"),    QStringLiteral("Lower_Weight"),
         QStringLiteral("Upper_Weight"),     QStringLiteral("Weight_Frame"),     QStringLiteral("Weight_Notes")};
+    const double pounds = numberOf(result.pounds, "Weight", kPounds);
+    const double lower = numberOf(result.lower, "Lower weight", kPounds);
+    const double upper = numberOf(result.upper, "Upper weight", kPounds);
     QVariantList values{owner.user,
                         owner.user,
                         owner.firstName,
                         owner.lastName,
                         SystemFormats::isoDate(result.date),
                         storedTime(result.time),
-                        numberOf(result.pounds, "Weight"),
-                        numberOf(result.height, "Height"),
-                        numberOf(result.lower, "Lower weight"),
-                        numberOf(result.upper, "Upper weight"),
+                        pounds,
+                        numberOf(result.height, "Height", kInches),
+                        lower,
+                        upper,
                         result.frame,
                         cutText(result.notes, NotesLength)};
     if (result.sex) {
@@ -361,6 +415,10 @@ void Store::addIdealResult(const TestOwner& owner, const IdealResult& result, st
     }
     Transaction transaction(m_db);
     UserPresence::require(m_db, owner.user);
+    // The history compares the weight with the middle of the range and with the user's target.
+    const std::optional<double> percent = percentOfTarget(m_db, owner.user, pounds);
+    columns << QStringLiteral("Weight_Mid_Weight") << QStringLiteral("Weight_Percent");
+    values << (lower + upper) / 2 << (percent ? QVariant(*percent) : QVariant(QMetaType(QMetaType::Double)));
     removeReplaced(m_db, kIdeal, QStringLiteral("Weight_Id"), QStringLiteral("Weight_TraineeId"), replacing,
                    owner.user);
     insert(m_db, kIdeal, columns, values);

@@ -24,6 +24,11 @@ inline constexpr const char* IdealHint = "Fill in the Height, Weight, and Frame 
 // negative one.
 std::optional<double> amount(const QString& text);
 
+// What a person could weigh, in pounds, and be tall, in inches: the weight and height boxes take
+// these, and every save of a weight or a height refuses a number outside them.
+inline constexpr double MostPounds = 1500;
+inline constexpr double MostInches = 120;
+
 // The target body weight of a present weight and present and desired body-fat percentages: the
 // lean weight over the desired lean share, rounded half up to one decimal. Nothing for a desired
 // percentage of 100 or more, which leaves no lean share.
@@ -89,7 +94,8 @@ struct CheckOutcome
 };
 
 // The check of the box for the event, by the first rule of its table that the text meets; a box
-// without a check of that event changes nothing.
+// without a check of that event changes nothing. A weight or a height outside what a person could
+// weigh or measure is emptied first, with a status text that gives the range.
 CheckOutcome check(Field field, Event event, const QString& text);
 
 // The rules in table order, as data.

@@ -38,12 +38,26 @@ const QList<Box>& boxes()
     return table;
 }
 
+namespace {
+
+const modVtrUtility::NumberRange kGirths{0, MostInches};
+const QString kGirth = QStringLiteral("A girth");
+
+} // namespace
+
 std::optional<double> number(const QString& text)
 {
-    // A girth is never negative.
-    const modVtrUtility::TypedNumber typed =
-        modVtrUtility::readTyped(text, {0, modVtrUtility::NumberRange::finite().maximum});
+    const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(text, kGirths);
     return typed.isNumber() ? std::optional<double>(typed.value) : std::nullopt;
+}
+
+QString outOfRange(const QString& text)
+{
+    const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(text, kGirths);
+    if (typed.verdict != modVtrUtility::TypedNumber::Verdict::OutOfRange) {
+        return {};
+    }
+    return modVtrUtility::refusal(typed, kGirth, kGirths, true);
 }
 
 QString text(const QVariant& stored)
@@ -75,11 +89,7 @@ QString placeholders(int count)
 
 double girthNumber(const QString& text)
 {
-    const std::optional<double> value = GirthBoxes::number(text);
-    if (!value) {
-        throw AppError(ErrorNumber::UnexpectedFailure, QStringLiteral("'%1' is not a girth in inches.").arg(text));
-    }
-    return *value;
+    return modVtrUtility::requireNumber(text, GirthBoxes::kGirth, GirthBoxes::kGirths);
 }
 
 } // namespace

@@ -42,9 +42,15 @@ constexpr int MaxLength = 4; // characters a box takes
 const QStringList& sites();
 const QList<Box>& boxes();
 
-// A box's text as a girth (the user's locale, or the C locale); nothing when it is no finite number
-// of 0 or more.
+// What a person could measure around, in inches.
+constexpr double MostInches = 200;
+
+// A box's text as a girth (the user's locale, or the C locale); nothing when it is no number from 0
+// to MostInches.
 std::optional<double> number(const QString& text);
+// Why a box's number is refused: a number outside the girths a person could have, said with the
+// range; an empty text for a girth, and for a text that is no number at all.
+QString outOfRange(const QString& text);
 // A stored girth as a box shows it: the number in the user's locale, without group separators;
 // empty for a null.
 QString text(const QVariant& stored);
