@@ -33,7 +33,7 @@ render_page_breaks() {
         rm -f "$folder"/*.pdf "$folder"/*.png
         QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "$folder" reports "$points" \
             > /dev/null 2> "$folder/faults.txt" || status=1
-        sed "s|^|page breaks $points points earlier: |" "$folder/faults.txt" >&2
+        sed -e "/^QStandardPaths:/d" -e "s|^|page breaks $points points earlier: |" "$folder/faults.txt" >&2
         for sheet in "${page_break_sheets[@]}"; do
             if [ -e "$folder/$sheet.pdf" ]; then
                 pdftoppm -png -r 60 "$folder/$sheet.pdf" "$folder/$sheet"
