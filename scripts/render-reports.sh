@@ -17,5 +17,32 @@ for pdf in "$output"/*.pdf; do
     [ -e "$pdf" ] || continue
     pdftoppm -png -r 80 "$pdf" "${pdf%.pdf}"
 done
+
+# ---- Page breaks -------------------------------------------------------------------------------
+# Every template printed again with its page breaks falling earlier, a few points more each time,
+# so that the headings, the groups' totals and the continued log grids come to lie at the foot or
+# the top of a page in one print or another; each print's faults are named (a heading alone at the
+# foot of a page, a total alone at the top, a page of nothing but empty boxes, cut or overlapping
+# text), and the sheets that run on over pages are kept as images in page-breaks/POINTS/.
+page_break_sheets=(crWorkOutSheet crEnteredWorkouts crActivityLog crPreviewWorkOut crWorkOutShedule)
+render_page_breaks() {
+    local points folder sheet
+    for points in 6 12 18 24 30 36 42 48 54 60 66 72; do
+        folder="$output/page-breaks/$points"
+        mkdir -p "$folder"
+        rm -f "$folder"/*.pdf "$folder"/*.png
+        QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "$folder" reports "$points" \
+            > /dev/null 2> "$folder/faults.txt" || status=1
+        sed -e "/^QStandardPaths:/d" -e "s|^|page breaks $points points earlier: |" "$folder/faults.txt" >&2
+        for sheet in "${page_break_sheets[@]}"; do
+            if [ -e "$folder/$sheet.pdf" ]; then
+                pdftoppm -png -r 60 "$folder/$sheet.pdf" "$folder/$sheet"
+            fi
+        done
+    done
+}
+render_page_breaks
+# ---- end of page breaks ------------------------------------------------------------------------
+
 echo "Pages: $output"
 exit $status

@@ -15,7 +15,6 @@
 #include "core/Database.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
-#include "core/SystemFormats.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -570,7 +569,7 @@ private slots:
                                      "Easy pace", "Options: Park", "Minutes by activity", "Page 1 of"}) {
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(expected + QStringLiteral("\n") + text));
         }
-        QVERIFY2(text.contains(SystemFormats::time(QTime(7, 45))), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("07:45 AM")), qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("Rowing")), qPrintable(text)); // Kim's
     }
 };

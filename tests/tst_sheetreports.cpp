@@ -156,6 +156,41 @@ private slots:
         }
     }
 
+    // A week's sheet: each log grid lists the week's workouts one after the other, each under its
+    // name, day and time, in the forms the sheet's workout headings give them.
+    void weekLogsNameEachWorkoutsDay()
+    {
+        VantorReportObject reports;
+        for (const auto set : {&VantorReportObject::setWorkOutLines, &VantorReportObject::setCardioSheet,
+                               &VantorReportObject::setStretchingLines}) {
+            (reports.*set)(true);
+        }
+        QCOMPARE(reports.ShowFilled(QStringLiteral("WorkOuts"),
+                                    sheetOf(WorkSheetWorkFile::Selection::Scheduled, kMonday, kMonday.addDays(6)),
+                                    ViewerMode::Modeless),
+                 FilledReport::Shown);
+        const QStringList texts = printedTexts();
+        const auto at = [](const QTime& time) { return time.toString(QStringLiteral("hh:mm AP")); };
+        const QString monday = QStringLiteral("Mon 2 Mar 2026");
+        const QList<QStringList> grids{
+            {"Weights Log", "Day A", monday, at(QTime(7, 30)), "Squat", "Bench", "Row", "Day B", monday,
+             at(QTime(7, 31)), "Deadlift", "Day A", "Tue 3 Mar 2026", at(QTime(6, 0)), "Lunge"},
+            {"Cardio Log", "O'Brien's Run", monday, at(QTime(7, 30)), "Treadmill"},
+            {"Stretching Log", "Evening", monday, at(QTime(18, 0)), "Hamstring", "Calf", "Late", monday,
+             at(QTime(21, 0)), "Neck", "Solo", "Thu 5 Mar 2026", at(QTime(21, 0)), "Wrist"}};
+        for (const QStringList& grid : grids) {
+            qsizetype from = texts.indexOf(grid.first());
+            QVERIFY2(from >= 0, qPrintable(grid.first()));
+            for (const QString& text : grid.mid(1)) {
+                const qsizetype found = texts.indexOf(text, from + 1);
+                QVERIFY2(found > from,
+                         qPrintable(grid.first() + QStringLiteral(": ") + text + QStringLiteral(" after ") +
+                                    texts.mid(from, 8).join(QLatin1String(" | "))));
+                from = found;
+            }
+        }
+    }
+
     // Nothing found: no viewer, the table left empty. A fill refused half-way, a template missing: no
     // viewer, the rows of the last print stay, and the error box and the log name the fill's
     // procedure or the print's.

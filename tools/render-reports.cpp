@@ -1,8 +1,10 @@
-// korvane-render-reports OUTPUT-FOLDER REPORTS-FOLDER: prints every report template in the reports
-// folder, filled from the household fixture (see ReportSamples.h), to PDF files named after the
-// templates (see scripts/render-reports.sh), and names whatever did not print cleanly.
+// korvane-render-reports OUTPUT-FOLDER REPORTS-FOLDER [POINTS]: prints every report template in the
+// reports folder, filled from the household fixture (see ReportSamples.h), to PDF files named after
+// the templates (see scripts/render-reports.sh), and names whatever did not print cleanly. With
+// POINTS, every page break falls that many points earlier (see PageBreakShift.h).
 #include "report/VantorReportObject.h"
 
+#include "PageBreakShift.h"
 #include "ReportSamples.h"
 
 #include "report/RenderedReport.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -25,16 +28,26 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: korvane-render-reports OUTPUT-FOLDER REPORTS-FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: korvane-render-reports OUTPUT-FOLDER REPORTS-FOLDER [POINTS]\n");
         return 2;
     }
     const QDir output(QDir(app.arguments().at(1)).absolutePath());
     QDir().mkpath(output.path());
 
     QStringList problems;
+    QString reports = app.arguments().at(2);
+    const QTemporaryDir shifted;
+    if (argc == 4) {
+        QString problem;
+        reports = PageBreakShift::writeShifted(reports, app.arguments().at(3).toDouble(), shifted, problem);
+        if (reports.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+            return 1;
+        }
+    }
     try {
-        for (const ReportSamples::Printed& printed : ReportSamples::printAll(app.arguments().at(2), problems)) {
+        for (const ReportSamples::Printed& printed : ReportSamples::printAll(reports, problems)) {
             const QString path = output.filePath(QFileInfo(printed.templateFile).completeBaseName() + ".pdf");
             Reporting::ReportPainter::writePdf(*printed.report, path);
             std::printf("%s: %s, %d pages\n", qPrintable(printed.title), qPrintable(path),

@@ -33,7 +33,18 @@ struct PageItem
         Box,
         Chart,
     };
+    // What the item printed for: the page's header or footer, a heading (a report's or a group's
+    // header, also where it is printed again over a page it continues on), a total that closes
+    // its group's rows, or anything else of the body.
+    enum Role
+    {
+        Body,
+        Frame,
+        Heading,
+        Total,
+    };
     Kind kind = Text;
+    Role role = Body;
     bool cut = false; // a text that did not fit its box: shortened with "…", or lower than its font
     QRectF rect;
     QString text;

@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -39,13 +40,36 @@ struct Block
     bool keepWithNext = false; // a group's header, or a caption over a chart
     bool repeats = false;      // a header section that is printed again on every page of its group
     bool hasChart = false;
-    int row = -1;      // the row of the report (not of a subreport) the block printed for
-    Headings headings; // the headers of the groups it belongs to, printed again over it on a new page
+    bool fromSubreport = false; // printed by a subreport of the section that holds it
+    int row = -1;               // the row of the report (not of a subreport) the block printed for
+    Headings headings;          // the headers of the groups it belongs to, printed again over it on a new page
 };
 
 bool isDigits(const QString& text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// A time of day in the "time" format, as the windows show it: "07:15 AM".
+QString windowTime(const QTime& time)
+{
+    return QLocale().toString(time, QStringLiteral("hh:mm AP"));
+}
+
+// A time of day as it is stored ("18:30:00", "18:30") or as a time box writes it ("06:30 PM").
+QTime timeOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QTime) {
+        return value.toTime();
+    }
+    const QString text = value.toString().trimmed();
+    QTime time = SystemFormats::storedTime(text);
+    for (const QString& form : {QStringLiteral("h:mm AP"), QStringLiteral("h:mm:ss AP")}) {
+        if (!time.isValid()) {
+            time = QLocale::c().toTime(text.toUpper(), form);
+        }
+    }
+    return time;
 }
 
 // A stored date ("2026-12-21"), date and time ("2026-12-21 18:30:00") or time of day ("18:30:00")
@@ -81,7 +105,7 @@ QString storedText(const QVariant& value)
         shown << SystemFormats::shortDate(date);
     }
     if (time.isValid()) {
-        shown << SystemFormats::time(time);
+        shown << QLocale().toString(time, QLocale::ShortFormat);
     }
     return shown.join(QLatin1Char(' '));
 }
@@ -101,12 +125,13 @@ QString shown(const QVariant& value, const QString& format)
         const double number = value.toDouble(&isNumber);
         return isNumber ? QString::number(number, 'f', format.toInt()) : Expression::toText(value);
     }
-    if (format == QLatin1String("time")) {
-        QTime time = value.toTime();
+    static const QRegularExpression dateLetters(QStringLiteral("[dMy]"));
+    if (format == QLatin1String("time") || !format.contains(dateLetters)) {
+        const QTime time = timeOf(value);
         if (!time.isValid()) {
-            time = QTime::fromString(value.toString(), Qt::ISODate);
+            return Expression::toText(value);
         }
-        return time.isValid() ? SystemFormats::time(time) : Expression::toText(value);
+        return format == QLatin1String("time") ? windowTime(time) : QLocale().toString(time, format);
     }
     const QDate date = Expression::toDate(value);
     if (!date.isValid()) {
@@ -126,6 +151,23 @@ bool isCaption(const Block& block)
 bool hasContent(const Block& block)
 {
     return block.height > 0 || !block.items.isEmpty();
+}
+
+// Boxes and lines to write in, and nothing printed in them.
+bool isBlank(const Block& block)
+{
+    return !block.items.isEmpty() && std::all_of(block.items.begin(), block.items.end(), [](const PageItem& item) {
+        return item.kind == PageItem::Box || item.kind == PageItem::Line ||
+               (item.kind == PageItem::Text && item.text.isEmpty());
+    });
+}
+
+// A section of the report's own (not a subreport's) that prints a text and no chart.
+bool printsText(const Block& block)
+{
+    return !block.fromSubreport && !block.hasChart &&
+           std::any_of(block.items.begin(), block.items.end(),
+                       [](const PageItem& item) { return item.kind == PageItem::Text && !item.text.isEmpty(); });
 }
 
 // Measures texts in one font; a short text of Latin-1 letters by its letters' advances, which are
@@ -194,20 +236,30 @@ public:
         const double bottom = rendered->pageSize.height() - margins.bottom() - footerHeight;
 
         // The body, page by page: a block goes on a new page when it, and what it is kept with,
-        // does not fit; the headers of the groups it belongs to go over it there again.
+        // does not fit; the headings of the report and groups it belongs to go over it there again.
+        // Boxes to write in fill what is left of a page but never open one.
         QVector<int> firstRows{-1};
         rendered->pages.append(RenderedPage());
         double y = top;
         bool pageUsed = false;
         bool breakPending = false;
         for (qsizetype b = 0; b < body.size(); ++b) {
-            const Block& block = body.at(b);
+            Block& block = body[b];
             const bool content = hasContent(block);
+            const bool blank = isBlank(block);
             // Blank space that does not fit ends the page without starting another.
-            const double kept = keptHeight(body, b);
-            const double needed = kept <= bottom - top ? kept : block.height; // a run longer than a page
-            const bool overflows = !block.items.isEmpty() && y + needed > bottom;
-            if (pageUsed && content && (breakPending || block.breakBefore || overflows)) {
+            const bool overflows =
+                !block.items.isEmpty() && y + keptHeight(body, b, bottom - top) > bottom + kTolerance;
+            if (blank && pageUsed && (breakPending || block.breakBefore)) {
+                continue;
+            }
+            if (blank && overflows) {
+                block.items.erase(std::remove_if(block.items.begin(), block.items.end(),
+                                                 [&](const PageItem& item) {
+                                                     return y + item.rect.normalized().bottom() > bottom + kTolerance;
+                                                 }),
+                                  block.items.end());
+            } else if (pageUsed && content && (breakPending || block.breakBefore || overflows)) {
                 rendered->pages.append(RenderedPage());
                 firstRows.append(-1);
                 y = top;
@@ -222,7 +274,7 @@ public:
             if (content) {
                 breakPending = false;
             }
-            place(std::move(body[b].items), margins.left(), y, rendered->pages.last());
+            place(std::move(block.items), margins.left(), y, rendered->pages.last());
             y += block.height;
             pageUsed = pageUsed || content;
             if (firstRows.last() < 0) {
@@ -253,17 +305,58 @@ public:
     }
 
 private:
-    // The height of the block and of the blocks it is kept with: a group's headers with the first
-    // block after them, a caption with its chart.
-    static double keptHeight(const QVector<Block>& body, qsizetype first)
+    // The height of the block and of the blocks it is kept with: headings with the first block
+    // after them, a caption with its chart, a group's last row with its total. Where that run is
+    // longer than a page, the block with the next block that prints something, or the block alone.
+    static double keptHeight(const QVector<Block>& body, qsizetype first, double pageHeight)
     {
         double height = body.at(first).height;
+        double withNext = -1;
         bool keep = body.at(first).keepWithNext;
         for (qsizetype b = first + 1; keep && b < body.size() && !body.at(b).breakBefore; ++b) {
             height += body.at(b).height;
+            if (withNext < 0 && !body.at(b).items.isEmpty()) {
+                withNext = height;
+            }
             keep = body.at(b).keepWithNext || !hasContent(body.at(b));
         }
-        return height;
+        if (height <= pageHeight) {
+            return height;
+        }
+        return withNext >= 0 && withNext <= pageHeight ? withNext : body.at(first).height;
+    }
+
+    // Keeps the blocks from the last one before first that prints something up to first together.
+    static void keepWithRowAbove(QVector<Block>& blocks, qsizetype from, qsizetype first)
+    {
+        for (qsizetype b = first - 1; b >= from; --b) {
+            if (!blocks.at(b).items.isEmpty()) {
+                for (qsizetype k = b; k < first; ++k) {
+                    blocks[k].keepWithNext = true;
+                }
+                return;
+            }
+        }
+    }
+
+    // A footer that prints a total (texts, no chart) stays on the page of the last row above it
+    // that has printed since from: a group's total under its group's rows, never alone at the top
+    // of the next page. A footer that is itself the row (a group with no rows of its own) does not.
+    static void keepTotalWithRows(QVector<Block>& blocks, qsizetype from, qsizetype first)
+    {
+        const auto total = std::find_if(blocks.begin() + first, blocks.end(), printsText);
+        if (total == blocks.end() || std::none_of(blocks.begin() + from, blocks.begin() + first,
+                                                  [](const Block& block) { return !block.items.isEmpty(); })) {
+            return;
+        }
+        keepWithRowAbove(blocks, from, total - blocks.begin());
+        for (auto block = total; block != blocks.end(); ++block) {
+            if (printsText(*block)) {
+                for (PageItem& item : block->items) {
+                    item.role = PageItem::Total;
+                }
+            }
+        }
     }
 
     // A block of texts right over a chart is the chart's caption.
@@ -315,7 +408,7 @@ private:
         QVector<Block> blocks;
         for (const Area& area : report.definition().areas) {
             if (area.kind == kind) {
-                emitArea(report, area, context, 0, blocks);
+                emitArea(report, area, context, 0, PageItem::Frame, blocks);
             }
         }
         return blocks;
@@ -356,14 +449,17 @@ private:
             }
         }
 
-        // The headers of the groups open at each level, printed again over a block that opens a page.
+        // The headers of the groups open at each level, printed again over a block that opens a page;
+        // a subreport's title and column headings (its report header) over all of its blocks.
         QVector<QVector<Block>> openHeaders(levels);
+        QVector<Block> reportHeadings;
         const Headings outer = m_headings;
         QVector<std::optional<Headings>> joined(levels + 1); // headingsUpTo, until the headers change
         const auto headingsUpTo = [&](int level) {
             std::optional<Headings>& known = joined[level];
             if (!known) {
                 auto headings = std::make_shared<QVector<Block>>(outer ? *outer : QVector<Block>());
+                *headings += reportHeadings;
                 for (int l = 0; l < level; ++l) {
                     *headings += openHeaders.at(l);
                 }
@@ -381,10 +477,11 @@ private:
             context.current = current;
             context.scopeBegin = scopeBegin;
             context.scopeEnd = scopeEnd;
+            const bool heading = kind == AreaKind::ReportHeader || kind == AreaKind::GroupHeader;
             for (const Area& area : definition.areas) {
                 if (area.kind == kind && area.group == group) {
                     const qsizetype first = blocks.size();
-                    emitArea(report, area, context, x, blocks);
+                    emitArea(report, area, context, x, heading ? PageItem::Heading : PageItem::Body, blocks);
                     for (qsizetype b = first; b < blocks.size(); ++b) {
                         blocks[b].row = row >= 0 ? row : current;
                         if (!blocks[b].headings) {
@@ -395,9 +492,11 @@ private:
             }
         };
         // A group's header: kept with what follows it, and remembered to go over its group's blocks.
+        QVector<qsizetype> groupStarts(levels); // where the blocks of the group open at each level begin
         const auto emitHeader = [&](int level, int current) {
             m_headings = headingsUpTo(level);
             const qsizetype first = blocks.size();
+            groupStarts[level] = first;
             emitKind(AreaKind::GroupHeader, level + 1, current, begins[level][current], ends[level][current]);
             closeHeader(level);
             for (qsizetype b = first; b < blocks.size(); ++b) {
@@ -416,14 +515,35 @@ private:
             return begin ? begins[levels - 1][r] : ends[levels - 1][r];
         };
 
+        // A group's footer, a total kept with the group's last row.
+        const auto emitFooter = [&](int level, int last) {
+            m_headings = headingsUpTo(level);
+            const qsizetype first = blocks.size();
+            emitKind(AreaKind::GroupFooter, level + 1, last, begins[level][last], ends[level][last]);
+            closeHeader(level);
+            keepTotalWithRows(blocks, groupStarts.at(level), first);
+        };
+
+        // The report's header is kept with what follows it; a subreport's goes over every page the
+        // subreport continues on.
         m_headings = outer;
         emitKind(AreaKind::ReportHeader, 0, count > 0 ? 0 : -1, 0, count);
+        for (Block& block : blocks) {
+            if (block.fromSubreport || block.hasChart) {
+                continue;
+            }
+            block.keepWithNext = true;
+            if (&report != &m_report && !block.items.isEmpty()) {
+                reportHeadings << block;
+                reportHeadings.last().headings.reset();
+            }
+        }
+        std::fill(joined.begin(), joined.end(), std::nullopt);
+        const qsizetype rowsStart = blocks.size();
         for (int r = 0; r < count; ++r) {
             if (r > 0) {
                 for (int level = levels - 1; level >= changeLevel[r]; --level) {
-                    m_headings = headingsUpTo(level);
-                    emitKind(AreaKind::GroupFooter, level + 1, r - 1, begins[level][r - 1], ends[level][r - 1]);
-                    closeHeader(level);
+                    emitFooter(level, r - 1);
                 }
             }
             for (int level = changeLevel[r]; level < levels; ++level) {
@@ -437,17 +557,18 @@ private:
             }
         }
         for (int level = levels - 1; level >= 0 && count > 0; --level) {
-            m_headings = headingsUpTo(level);
-            emitKind(AreaKind::GroupFooter, level + 1, count - 1, begins[level][count - 1], ends[level][count - 1]);
-            closeHeader(level);
+            emitFooter(level, count - 1);
         }
-        m_headings = outer;
+        m_headings = headingsUpTo(0);
+        const qsizetype footerStart = blocks.size();
         emitKind(AreaKind::ReportFooter, 0, count - 1, 0, count);
+        keepTotalWithRows(blocks, rowsStart, footerStart);
+        m_headings = outer;
         return blocks;
     }
 
     void emitArea(const Report& report, const Area& area, const EvaluationContext& context, double x,
-                  QVector<Block>& blocks)
+                  PageItem::Role role, QVector<Block>& blocks)
     {
         if (area.suppressed) {
             return;
@@ -456,7 +577,7 @@ private:
             if (section.suppressed || section.suppressIf.holds(context)) {
                 continue;
             }
-            emitSection(report, section, context, x, blocks);
+            emitSection(report, section, context, x, role, blocks);
         }
     }
 
@@ -491,7 +612,7 @@ private:
     }
 
     void emitSection(const Report& report, const Section& section, const EvaluationContext& context, double x,
-                     QVector<Block>& blocks)
+                     PageItem::Role role, QVector<Block>& blocks)
     {
         QVector<const ReportObject*> subreports;
         Block block;
@@ -507,7 +628,8 @@ private:
                 subreports << &object;
                 continue;
             }
-            const PageItem item = itemFor(object, context, x);
+            PageItem item = itemFor(object, context, x);
+            item.role = role;
             growths << std::max(0.0, item.rect.height() - object.box.height());
             block.hasChart = block.hasChart || item.kind == PageItem::Chart;
             block.items.append(item);
@@ -538,8 +660,11 @@ private:
                 links.append({link.first, link.second.evaluate(context)});
             }
             const RowSet subRows = ReportData::fetch(sub, m_connections, links);
-            const QVector<Block> subBlocks = blocksFor(sub, subRows, x + object->box.left(), context.current);
+            QVector<Block> subBlocks = blocksFor(sub, subRows, x + object->box.left(), context.current);
             const double subHeight = heightOf(subBlocks);
+            for (Block& subBlock : subBlocks) {
+                subBlock.fromSubreport = true;
+            }
             blocks += subBlocks;
             used = object->box.top() + std::max(subHeight, object->box.height());
             if (subHeight < object->box.height()) {
@@ -659,6 +784,76 @@ private:
     QDate m_printDate;
 };
 
+// What the body of a page shows: its texts, charts and boxes (not its header, footer and lines).
+QVector<const PageItem*> shownInBody(const RenderedPage& page)
+{
+    QVector<const PageItem*> shown;
+    for (const PageItem& item : page.items) {
+        if (item.role != PageItem::Frame && item.kind != PageItem::Line &&
+            !(item.kind == PageItem::Text && item.text.isEmpty())) {
+            shown << &item;
+        }
+    }
+    return shown;
+}
+
+// The items of the topmost (or lowest) line of items, a line being as high as a small text.
+QVector<const PageItem*> edgeLine(const QVector<const PageItem*>& items, bool top)
+{
+    constexpr double kLine = 6;
+    if (items.isEmpty()) {
+        return {};
+    }
+    const auto byTop = [](const PageItem* a, const PageItem* b) { return a->rect.top() < b->rect.top(); };
+    const double edge = (top ? *std::min_element(items.begin(), items.end(), byTop)
+                             : *std::max_element(items.begin(), items.end(), byTop))
+                            ->rect.top();
+    QVector<const PageItem*> line;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(line),
+                 [&](const PageItem* item) { return std::abs(item->rect.top() - edge) < kLine; });
+    return line;
+}
+
+QString firstText(const QVector<const PageItem*>& items)
+{
+    for (const PageItem* item : items) {
+        if (item->kind == PageItem::Text) {
+            return item->text;
+        }
+    }
+    return {};
+}
+
+// Where a page break parts what belongs together: a heading left at the foot of a page that holds
+// more than headings, a total alone at the top of a page, a page of nothing but empty boxes.
+QStringList pageBreakFaults(const RenderedReport& report)
+{
+    const auto all = [](const QVector<const PageItem*>& items, auto test) {
+        return !items.isEmpty() && std::all_of(items.begin(), items.end(), test);
+    };
+    const auto isHeading = [](const PageItem* item) { return item->role == PageItem::Heading; };
+    QStringList found;
+    for (int p = 0; p < report.pages.size(); ++p) {
+        const QString where = QStringLiteral("page %1: ").arg(p + 1);
+        const QVector<const PageItem*> shown = shownInBody(report.pages.at(p));
+        QVector<const PageItem*> belowHeadings;
+        std::copy_if(shown.begin(), shown.end(), std::back_inserter(belowHeadings),
+                     [&](const PageItem* item) { return !isHeading(item); });
+        const QVector<const PageItem*> foot = edgeLine(shown, false);
+        if (p + 1 < report.pages.size() && all(foot, isHeading) && !belowHeadings.isEmpty()) {
+            found << where + QStringLiteral("the heading \"%1\" is alone at the foot of the page").arg(firstText(foot));
+        }
+        const QVector<const PageItem*> top = edgeLine(belowHeadings, true);
+        if (p > 0 && all(top, [](const PageItem* item) { return item->role == PageItem::Total; })) {
+            found << where + QStringLiteral("the total \"%1\" is alone at the top of the page").arg(firstText(top));
+        }
+        if (all(belowHeadings, [](const PageItem* item) { return item->kind == PageItem::Box; })) {
+            found << where + QStringLiteral("the page holds nothing but empty boxes");
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 std::shared_ptr<const RenderedReport> layOut(const Report& report)
@@ -702,6 +897,7 @@ QStringList faults(const RenderedReport& report)
             }
         }
     }
+    found += pageBreakFaults(report);
     return found;
 }
 

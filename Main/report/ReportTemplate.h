@@ -27,9 +27,12 @@
 // follows the page header on the first page); a group's header and footer print where its column
 // changes value; details once per row.
 //
-// On paper: a group's header stays with the group's first row, and its sections (but one that
-// holds a chart) print again at the top of every page the group goes on to; the sections of one
-// row stay together, and a section of texts right above a chart stays with the chart. Every text is
+// On paper: a report's and a group's header stay with what follows them, and the sections of a
+// group's header (but one that holds a chart) print again at the top of every page the group goes
+// on to, as do those of a subreport's header on every page the subreport goes on to; the sections
+// of one row stay together, a footer that prints a total stays with the last row above it, and a
+// section of texts right above a chart stays with the chart. A section of nothing but boxes and
+// lines to write in fills what is left of its page and never opens one. Every text is
 // measured in the font it prints in: one that does not fit a fixed box is shortened with "…", one
 // in a growing field wraps, and what lies below it in the section moves down as far as it grew.
 // ReportLayout::faults names whatever still does not fit or overlaps.
@@ -37,9 +40,11 @@
 // Objects ("x", "y", "width", "height" in points within the section; "suppressIf" a formula):
 //   {"type": "text", "text": "Body Weight", "font": {"size": 14, "bold": true}, "align": "center"}
 //   {"type": "field", "value": "{Weight_Date}", "format": "date", "canGrow": false}
-//        value: a formula (ReportExpression.h); format: "date" or "time" (the system's forms), a
-//        date pattern such as "yyyy-MM-dd", or a number of decimals; without a format a stored
-//        date ("2026-12-21") or time ("18:30:00") prints in the system's forms; canGrow: wraps and grows
+//        value: a formula (ReportExpression.h); format: "date" (the system's short date), "time"
+//        (the time of day as the windows show it, "07:15 AM"), a date pattern such as
+//        "yyyy-MM-dd", a time pattern such as "HH:mm", or a number of decimals; without a format a
+//        stored date ("2026-12-21") or time ("18:30:00") prints in the system's short forms;
+//        canGrow: wraps and grows
 //   {"type": "line"} from (x, y) to (x + width, y + height), {"type": "box"}; "lineWidth"
 //   {"type": "subreport", "name": "subNotes", "links": {"Notes_Program": "{Weight_Program}"}}
 //        prints the subreport's rows (those whose column equals the linked value) at its place;
