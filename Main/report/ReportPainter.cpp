@@ -1,6 +1,7 @@
 #include "ReportPainter.h"
 
 #include "ChartDepth.h"
+#include "ChartGeometry.h"
 #include "ChartPalette.h"
 #include "NiceScale.h"
 #include "RenderedReport.h"
@@ -17,10 +18,12 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPdfWriter>
@@ -29,7 +32,9 @@
 #include <QPolarChart>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <QtMath>
 
+#include <array>
 #include <functional>
 
 namespace Korvane::Reporting::ReportPainter {
@@ -183,17 +188,22 @@ QChart* pieChart(const ChartData& data)
     for (double value : values) {
         total += value;
     }
+    // A legend names the slices; the slices' own labels then carry their numbers alone. Without a
+    // legend each slice is named beside it.
     for (int i = 0; i < values.size(); ++i) {
         const double value = values.at(i);
-        QString label = data.categories.at(i);
+        QStringList label;
+        if (!settings.legend) {
+            label << data.categories.at(i);
+        }
         if (settings.valueLabels) {
-            label += QStringLiteral(" ") + QString::number(value, 'g', 6);
+            label << QString::number(value, 'g', 6);
         }
         if (settings.percentLabels && total != 0) {
-            label += QStringLiteral(" (%1%)").arg(QString::number(100.0 * value / total, 'f', 1));
+            label << QStringLiteral("(%1%)").arg(QString::number(100.0 * value / total, 'f', 1));
         }
-        QPieSlice* slice = series->append(label, value);
-        slice->setLabelVisible(settings.valueLabels || settings.percentLabels);
+        QPieSlice* slice = series->append(label.join(QLatin1Char(' ')), value);
+        slice->setLabelVisible(!label.isEmpty());
         slice->setLabelFont(chartFont(settings.fontSize));
     }
     if (settings.style == ChartStyle::Donut3D) {
@@ -204,6 +214,10 @@ QChart* pieChart(const ChartData& data)
     for (int i = 0; i < slices.size(); ++i) {
         slices.at(i)->setColor(ChartPalette::colour(i));
         slices.at(i)->setBorderColor(Qt::white);
+    }
+    const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+    for (int i = 0; i < markers.size() && i < data.categories.size(); ++i) {
+        markers.at(i)->setLabel(data.categories.at(i));
     }
     return chart;
 }
@@ -250,7 +264,10 @@ QChart* axisChart(const ChartData& data)
     auto* categories = new QBarCategoryAxis;
     categories->append(data.categories);
     styleAxis(categories, settings, settings.groupAxisTitle);
-    QValueAxis* values = valueAxis(data, settings.dataAxisTitle);
+    // The series are named in the legend, not on an axis of their own: a series axis' title, the
+    // unit of the values, names the value axis where the template leaves that unnamed.
+    QValueAxis* values =
+        valueAxis(data, settings.dataAxisTitle.isEmpty() ? settings.seriesAxisTitle.trimmed() : settings.dataAxisTitle);
     chart->addAxis(categories, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     QValueAxis* second = nullptr;
@@ -373,6 +390,17 @@ bool fitWrapped(QChart& chart, const QStringList& texts, const QFont& font, doub
     return false;
 }
 
+// A label that shows nothing, different for each place: the invisible digits of the place's number in
+// two zero-width characters.
+QString blankLabel(int place)
+{
+    QString blank;
+    for (unsigned int number = static_cast<unsigned int>(place) + 1; number != 0; number >>= 1) {
+        blank += QChar(number & 1 ? 0x200C : 0x200B);
+    }
+    return blank;
+}
+
 // Category labels that would run into each other (or that the axis cut short) take two or three
 // lines where that is enough, or else stand on end; where even then there is no room for each, only
 // every so many shows, the others blank (each a different blank: the axis keeps its categories
@@ -406,12 +434,17 @@ void fitCategoryLabels(QChart& chart)
     const int every = static_cast<int>(std::ceil((metrics.height() + gap / 2) / room));
     // The labels shown have the room of the blank ones beside them, which the axis does not see, and
     // the axis grows high enough for the longest. Those shown stand clear of the axis' ends: the axis
-    // drops a label that would cross them.
+    // drops a label that would cross them. All are set at once: the axis lays itself out again on
+    // every change.
     axis->setTruncateLabels(false);
-    for (int i = 0; every > 1 && i < categories.size(); ++i) {
-        if (i % every != every / 2) {
-            axis->replace(categories.at(i), QString(i + 1, QChar(0x200B)));
+    if (every > 1) {
+        QStringList labels = categories;
+        for (int i = 0; i < labels.size(); ++i) {
+            if (i % every != every / 2) {
+                labels[i] = blankLabel(i);
+            }
         }
+        axis->setCategories(labels);
     }
     chart.layout()->activate();
 }
@@ -451,6 +484,146 @@ bool fitValueAxes(QChart& chart, const ChartData& data)
     return changed;
 }
 
+// The bars' depth reaches up and to the right of the plot: the plot gives it that room, so that it
+// stays within the chart's frame and clear of the title. Set last: the plot is then fixed.
+void fitDepth(QChart& chart, int style)
+{
+    if (!ChartDepth::shows(style) || isPie(style)) {
+        return;
+    }
+    const QRectF plot = chart.plotArea();
+    const QRectF depth = ChartDepth::extent(chart, style);
+    const double up = std::max(0.0, plot.top() - depth.top());
+    const double right = std::max(0.0, depth.right() - plot.right());
+    if (up > 0 || right > 0) {
+        chart.setPlotArea(plot.adjusted(0, up, -right, 0));
+        chart.layout()->invalidate();
+        chart.layout()->activate();
+    }
+}
+
+// A slice's label as placed beside its pie.
+struct SliceLabel
+{
+    QString text;
+    QFont font;
+    QSizeF size;
+    QPointF edge;  // where the slice's middle meets the pie's edge
+    double wanted; // the height the label's middle would stand at, level with the slice's middle
+    QRectF rect;
+};
+
+// Labels in a column, top to bottom, each as near its wanted height as those above it leave room for,
+// and all within the plot's height.
+void stack(QVector<SliceLabel>& column, const QRectF& plot)
+{
+    std::sort(column.begin(), column.end(),
+              [](const SliceLabel& a, const SliceLabel& b) { return a.wanted < b.wanted; });
+    double below = plot.top();
+    for (SliceLabel& label : column) {
+        const double top = std::max(label.wanted - label.size.height() / 2, below);
+        label.rect.moveTop(top);
+        below = top + label.size.height() + 1;
+    }
+    double above = plot.bottom();
+    for (auto label = column.rbegin(); label != column.rend(); ++label) {
+        label->rect.moveTop(std::min(label->rect.top(), above - label->size.height()));
+        above = label->rect.top() - 1;
+    }
+}
+
+// A legend of more slices than the chart's height lists gives way: each slice is named beside the pie.
+void nameSlicesWhereTheLegendIsTooLong(QChart& chart, QPieSeries& pie)
+{
+    QLegend* legend = chart.legend();
+    const QList<QLegendMarker*> markers = legend->markers(&pie);
+    const double entry = QFontMetricsF(legend->font()).height() + 4;
+    if (!legend->isVisible() || markers.size() * entry <= chart.plotArea().height()) {
+        return;
+    }
+    QStringList names;
+    for (const QLegendMarker* marker : markers) {
+        names << marker->label();
+    }
+    legend->setVisible(false);
+    const QList<QPieSlice*> slices = pie.slices();
+    for (int i = 0; i < slices.size() && i < names.size(); ++i) {
+        slices.at(i)->setLabel(
+            slices.at(i)->label().isEmpty() ? names.at(i) : names.at(i) + QLatin1Char(' ') + slices.at(i)->label());
+    }
+    chart.layout()->activate();
+}
+
+// The slices' labels, in place of those the pie would draw over each other: in a column on either side
+// of the pie, each level with its slice where the others leave room, and joined to it by a line. The
+// pie gives up room where the widest label would not fit beside it.
+void placeSliceLabels(QChart& chart, int style)
+{
+    const double gap = 12;
+    for (QAbstractSeries* abstract : chart.series()) {
+        auto* pie = qobject_cast<QPieSeries*>(abstract);
+        if (pie == nullptr) {
+            continue;
+        }
+        nameSlicesWhereTheLegendIsTooLong(chart, *pie);
+        const QRectF plot = chart.plotArea();
+        QVector<SliceLabel> labels;
+        double widest = 0;
+        for (QPieSlice* slice : pie->slices()) {
+            if (!slice->label().isEmpty()) {
+                const QSizeF size(QFontMetricsF(slice->labelFont()).horizontalAdvance(slice->label()),
+                                  QFontMetricsF(slice->labelFont()).height());
+                labels.append({slice->label(), slice->labelFont(), size, {}, 0, QRectF(QPointF(), size)});
+                widest = std::max(widest, size.width());
+            }
+            slice->setLabelVisible(false);
+        }
+        if (labels.isEmpty()) {
+            continue;
+        }
+        const double most = std::min(plot.width(), plot.height()) / 2;
+        const double fitting = plot.width() / 2 - gap - widest - 2;
+        pie->setPieSize(std::clamp(fitting / most, 0.25, 0.7));
+        pie->setHoleSize(std::min(pie->holeSize(), pie->pieSize() / 2));
+        const double radius = most * pie->pieSize();
+        const double rim = ChartDepth::shows(style) ? ChartDepth::rimDepth(radius) : 0;
+        const QPointF centre(plot.left() + plot.width() * pie->horizontalPosition(),
+                             plot.top() + plot.height() * pie->verticalPosition());
+        QVector<SliceLabel> left;
+        QVector<SliceLabel> right;
+        int next = 0;
+        for (QPieSlice* slice : pie->slices()) {
+            if (slice->label().isEmpty()) {
+                continue;
+            }
+            SliceLabel& label = labels[next++];
+            const double angle = qDegreesToRadians(slice->startAngle() + slice->angleSpan() / 2);
+            const QPointF out(std::sin(angle), -std::cos(angle)); // the pie's angles run clockwise from twelve
+            label.edge = centre + radius * out + QPointF(0, out.y() > 0 ? rim : 0);
+            label.wanted = centre.y() + (radius + gap / 2) * out.y() + (out.y() > 0 ? rim : 0);
+            (out.x() >= 0 ? right : left).append(label);
+        }
+        stack(right, plot);
+        stack(left, plot);
+        for (SliceLabel& label : right) {
+            label.rect.moveLeft(centre.x() + radius + gap);
+        }
+        for (SliceLabel& label : left) {
+            label.rect.moveRight(centre.x() - radius - gap);
+        }
+        for (const SliceLabel& label : left + right) {
+            auto* text = new QGraphicsSimpleTextItem(label.text, &chart);
+            text->setFont(label.font);
+            text->setPos(label.rect.topLeft());
+            text->setZValue(1000);
+            const double nearX = label.rect.left() > centre.x() ? label.rect.left() - 1 : label.rect.right() + 1;
+            auto* leader = new QGraphicsLineItem(QLineF(label.edge, QPointF(nearX, label.rect.center().y())), &chart);
+            leader->setPen(QPen(Qt::darkGray, 0.5));
+            leader->setZValue(999);
+        }
+    }
+}
+
 // A point of a line or bubble series where the chart shows it, and its value.
 struct ShownPoint
 {
@@ -471,9 +644,10 @@ QVector<ShownPoint> pointsIn(QChart& chart, QXYSeries* series)
     return points;
 }
 
-// The points' value labels, in place of those the series would draw over each other and over the
-// markers: each centred above its point, or below it where that is taken. The first series' labels
-// are placed first; a label with room neither way is left out.
+// The points' value labels, in place of those the series would draw over each other, over the
+// markers and over the lines: each centred above its point, or below it, or beside it above or below,
+// whichever is free first, within the plot. The first series' labels are placed first; a label with
+// no room is left out.
 QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
 {
     QVector<QRectF> taken;
@@ -491,47 +665,48 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
             labelled << series;
         }
     }
-    const auto isFree = [&taken](const QRectF& rect) {
-        return std::none_of(taken.begin(), taken.end(), [&rect](const QRectF& t) { return t.intersects(rect); });
+    const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
+    const QRectF plot = chart.plotArea();
+    const auto isFree = [&](const QRectF& rect) {
+        return plot.contains(rect) &&
+               std::none_of(taken.begin(), taken.end(), [&rect](const QRectF& t) { return t.intersects(rect); }) &&
+               std::none_of(strokes.begin(), strokes.end(),
+                            [&rect](const ChartGeometry::Stroke& s) { return ChartGeometry::crosses(s, rect); });
     };
+    double widestPen = 0;
+    for (const ChartGeometry::Stroke& stroke : strokes) {
+        widestPen = std::max(widestPen, stroke.width);
+    }
     QList<QGraphicsSimpleTextItem*> labels;
     for (QXYSeries* series : labelled) {
-        const QFontMetricsF metrics(series->pointLabelsFont());
-        const double clearance = (series->pointsVisible() ? series->markerSize() / 2 : 0) + 1;
+        const double clearance = std::max(series->pointsVisible() ? series->markerSize() / 2 : 0, widestPen / 2) + 1;
         for (const ShownPoint& point : pointsIn(chart, series)) {
             const QPointF& at = point.at;
-            const QString text = QString::number(point.value, 'g', 6);
-            const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
-            const QRectF above(QPointF(at.x() - size.width() / 2, at.y() - clearance - size.height()), size);
-            const QRectF below(QPointF(at.x() - size.width() / 2, at.y() + clearance), size);
-            const QRectF rect = isFree(above) ? above : isFree(below) ? below : QRectF();
-            if (rect.isNull()) {
-                continue;
-            }
-            taken << rect;
-            auto* label = new QGraphicsSimpleTextItem(text, &chart);
+            auto label = std::make_unique<QGraphicsSimpleTextItem>(QString::number(point.value, 'g', 6));
             label->setFont(series->pointLabelsFont());
             label->setBrush(series->pointLabelsColor());
-            label->setPos(rect.topLeft());
+            const QSizeF size = label->boundingRect().size();
+            const double top = at.y() - clearance - size.height();
+            const double bottom = at.y() + clearance;
+            const double centre = at.x() - size.width() / 2;
+            const double right = at.x() + clearance;
+            const double left = at.x() - clearance - size.width();
+            const std::array<QRectF, 6> places{
+                QRectF(QPointF(centre, top), size),   QRectF(QPointF(centre, bottom), size),
+                QRectF(QPointF(right, top), size),    QRectF(QPointF(left, top), size),
+                QRectF(QPointF(right, bottom), size), QRectF(QPointF(left, bottom), size)};
+            const auto free = std::find_if(places.begin(), places.end(), isFree);
+            if (free == places.end()) {
+                continue;
+            }
+            taken << *free;
+            label->setPos(free->topLeft());
             label->setZValue(1000);
-            labels << label;
+            label->setParentItem(&chart);
+            labels << label.release();
         }
     }
     return labels;
-}
-
-// How far down the chart's texts reach (its legend's, where it shows one): what stands beneath the
-// chart follows right after them rather than after the room the chart leaves free.
-double textBottom(const QGraphicsScene& scene)
-{
-    double bottom = 0;
-    for (const QGraphicsItem* item : scene.items()) {
-        const bool text = item->type() == QGraphicsTextItem::Type || item->type() == QGraphicsSimpleTextItem::Type;
-        if (text && item->isVisible() && !item->sceneBoundingRect().isEmpty()) {
-            bottom = std::max(bottom, item->sceneBoundingRect().bottom());
-        }
-    }
-    return std::min(bottom, scene.sceneRect().bottom());
 }
 
 } // namespace
@@ -547,7 +722,8 @@ std::unique_ptr<QChart> buildChart(const ChartData& data)
     chart->setTitleFont(chartFont(settings.fontSize + 2, true));
     chart->legend()->setVisible(settings.legend);
     chart->legend()->setFont(chartFont(settings.fontSize));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // A pie's legend lists its slices one a line beside it, where each name has room.
+    chart->legend()->setAlignment(isPie(settings.style) ? Qt::AlignRight : Qt::AlignBottom);
     chart->setMargins(QMargins(2, 2, 2, 2));
     return chart;
 }
@@ -565,6 +741,8 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
     if (fitValueAxes(*laidOut.chart, data)) {
         laidOut.chart->layout()->activate();
     }
+    fitDepth(*laidOut.chart, data.settings.style);
+    placeSliceLabels(*laidOut.chart, data.settings.style);
     laidOut.pointLabels = placePointLabels(*laidOut.chart);
     laidOut.scene->setSceneRect(rect);
     return laidOut;
@@ -572,26 +750,11 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
 
 void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
 {
-    const ChartSettings& settings = data.settings;
-    // The series axis of a three-axis chart is named in a line beneath the chart.
-    const double captionHeight = settings.seriesAxisTitle.isEmpty() ? 0 : settings.fontSize * 1.6;
-    const QSizeF size(rect.width(), std::max(1.0, rect.height() - captionHeight));
-    const LaidOutChart laidOut = layOutChart(data, size);
-
+    const LaidOutChart laidOut = layOutChart(data, rect.size());
     painter.save();
-    laidOut.scene->render(&painter, QRectF(rect.topLeft(), size), laidOut.scene->sceneRect());
-    painter.save();
+    laidOut.scene->render(&painter, rect, laidOut.scene->sceneRect());
     painter.translate(rect.topLeft());
-    ChartDepth::paint(*laidOut.chart, settings.style, painter);
-    painter.restore();
-    if (captionHeight > 0) {
-        QFont caption;
-        caption.setBold(true);
-        caption.setPointSizeF(settings.fontSize / painter.transform().m22()); // as the page's texts
-        painter.setFont(caption);
-        painter.drawText(QRectF(rect.left(), rect.top() + textBottom(*laidOut.scene), rect.width(), captionHeight),
-                         Qt::AlignCenter, settings.seriesAxisTitle);
-    }
+    ChartDepth::paint(*laidOut.chart, data.settings.style, painter);
     painter.restore();
 }
 
