@@ -401,21 +401,81 @@ QString blankLabel(int place)
     return blank;
 }
 
-// Category labels that would run into each other (or that the axis cut short) take two or three
-// lines where that is enough, or else stand on end; where even then there is no room for each, only
-// every so many shows, the others blank (each a different blank: the axis keeps its categories
-// apart).
-void fitCategoryLabels(QChart& chart)
+// How many categories apart labels standing on end show in the room each category has: one label
+// every so many.
+int labelEvery(const QFontMetricsF& metrics, double room)
+{
+    const double gap = metrics.height();
+    return std::max(1, static_cast<int>(std::ceil((metrics.height() + gap / 2) / room)));
+}
+
+// Stands the category labels on end, all but one every so many blank (each a different blank: the
+// axis keeps its categories apart). The labels shown have the room of the blank ones beside them,
+// which the axis does not see, and the axis grows high enough for the longest. Those shown stand
+// clear of the axis' ends: the axis drops a label that would cross them. All are set at once: the
+// axis lays itself out again on every change.
+void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every)
+{
+    axis.setLabelsAngle(-90);
+    axis.setTruncateLabels(false);
+    QStringList labels = categories;
+    for (int i = 0; every > 1 && i < labels.size(); ++i) {
+        if (i % every != every / 2) {
+            labels[i] = blankLabel(i);
+        }
+    }
+    if (labels != axis.categories()) {
+        axis.setCategories(labels);
+    }
+}
+
+QBarCategoryAxis* categoryAxis(const QChart& chart)
 {
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
     auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
-    if (axis == nullptr || axis->count() == 0) {
+    return axis != nullptr && axis->count() > 0 ? axis : nullptr;
+}
+
+// An axis of far more categories than its width has room for, a label's height each, stands its
+// labels on end before the chart is first laid out, which then lays out each label once rather than
+// again for every step of fitting them. The plot takes less than the chart's width; a fifth less is
+// taken, so that the labels shown keep apart however wide it turns out. How many categories apart the
+// labels show; 0 for an axis that is not crowded.
+int standCrowdedLabelsOnEnd(QChart& chart, double width)
+{
+    QBarCategoryAxis* axis = categoryAxis(chart);
+    if (axis == nullptr) {
+        return 0;
+    }
+    const QFontMetricsF metrics(axis->labelsFont());
+    const int every = labelEvery(metrics, 0.8 * width / axis->count());
+    if (every < 3) {
+        return 0;
+    }
+    standOnEnd(*axis, axis->categories(), every);
+    return every;
+}
+
+// Category labels that would run into each other (or that the axis cut short) take two or three
+// lines where that is enough, or else stand on end; where even then there is no room for each, only
+// every so many shows, the others blank. Labels stood on end before the layout, one every so many
+// (crowded), stay as they are where that keeps them apart.
+void fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded)
+{
+    QBarCategoryAxis* axis = categoryAxis(chart);
+    if (axis == nullptr) {
         return;
     }
     const QFontMetricsF metrics(axis->labelsFont());
     const double room = chart.plotArea().width() / axis->count();
     const double gap = metrics.height();
-    const QStringList categories = axis->categories();
+    if (crowded > 0) {
+        if (crowded < labelEvery(metrics, room)) {
+            standOnEnd(*axis, categories, labelEvery(metrics, room));
+            chart.layout()->activate();
+        }
+        return;
+    }
     double widest = 0;
     for (const QString& category : categories) {
         widest = std::max(widest, metrics.horizontalAdvance(category));
@@ -430,22 +490,7 @@ void fitCategoryLabels(QChart& chart)
         })) {
         return;
     }
-    axis->setLabelsAngle(-90);
-    const int every = static_cast<int>(std::ceil((metrics.height() + gap / 2) / room));
-    // The labels shown have the room of the blank ones beside them, which the axis does not see, and
-    // the axis grows high enough for the longest. Those shown stand clear of the axis' ends: the axis
-    // drops a label that would cross them. All are set at once: the axis lays itself out again on
-    // every change.
-    axis->setTruncateLabels(false);
-    if (every > 1) {
-        QStringList labels = categories;
-        for (int i = 0; i < labels.size(); ++i) {
-            if (i % every != every / 2) {
-                labels[i] = blankLabel(i);
-            }
-        }
-        axis->setCategories(labels);
-    }
+    standOnEnd(*axis, categories, labelEvery(metrics, room));
     chart.layout()->activate();
 }
 
@@ -734,9 +779,10 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
     laidOut.chart = buildChart(data).release();
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
+    const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width());
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
-    fitCategoryLabels(*laidOut.chart);
+    fitCategoryLabels(*laidOut.chart, data.categories, crowded);
     fitValueTitles(*laidOut.chart);
     if (fitValueAxes(*laidOut.chart, data)) {
         laidOut.chart->layout()->activate();
