@@ -167,23 +167,29 @@ void printThroughKeys(QStringList& problems)
     }
 }
 
+// One testing report in a chart style, as the View command of "Testing Reports" prints it.
+void runTestingReport(ReportRun& run, const TestingRun& report, const QString& chartStyle)
+{
+    Choices made;
+    made.reportName = QLatin1String(report.report);
+    made.showChart = 1;
+    made.showDetails = 1;
+    made.dateRange = 1;
+    made.target = 1;
+    made.autoAxis = 1;
+    made.from = kFrom;
+    made.to = kTo;
+    made.chartStyle = chartStyle;
+    made.heartMethod = HeartMethod::Reserve;
+    run.run(made, Reader{kUser, kLastName, QLatin1String(report.sex)}, [](const QString&) {});
+}
+
 // The testing reports, as the View command of "Testing Reports" prints them.
 void printTestingReports()
 {
     ReportRun run([] { return std::make_unique<VantorReportObject>(); });
     for (const TestingRun& report : kTestingRuns) {
-        Choices made;
-        made.reportName = QLatin1String(report.report);
-        made.showChart = 1;
-        made.showDetails = 1;
-        made.dateRange = 1;
-        made.target = 1;
-        made.autoAxis = 1;
-        made.from = kFrom;
-        made.to = kTo;
-        made.chartStyle = QLatin1String(report.style);
-        made.heartMethod = HeartMethod::Reserve;
-        run.run(made, Reader{kUser, kLastName, QLatin1String(report.sex)}, [](const QString&) {});
+        runTestingReport(run, report, QLatin1String(report.style));
     }
 }
 
@@ -200,18 +206,7 @@ void printTestingChartStyles(Collector& collector)
                 continue;
             }
             collector.setChartStyle(style);
-            Choices made;
-            made.reportName = QLatin1String(report.report);
-            made.showChart = 1;
-            made.showDetails = 1;
-            made.dateRange = 1;
-            made.target = 1;
-            made.autoAxis = 1;
-            made.from = kFrom;
-            made.to = kTo;
-            made.chartStyle = style;
-            made.heartMethod = HeartMethod::Reserve;
-            run.run(made, Reader{kUser, kLastName, QLatin1String(report.sex)}, [](const QString&) {});
+            runTestingReport(run, report, style);
         }
     }
     collector.setChartStyle({});
