@@ -1,5 +1,6 @@
 // Printing a 1,000-row report to a PDF file: opening the template, reading the rows, laying out the
-// pages with their groups, formulas, subreports and chart, and writing the file.
+// pages with their groups, formulas, subreports and a chart of 1,000 days, and writing the file.
+// Target: under 300 ms (the "target_ms" column stands beside the time).
 #include "BenchMain.h"
 #include "core/Database.h"
 #include "report/RenderedReport.h"
@@ -14,6 +15,8 @@ using namespace Korvane;
 using namespace Korvane::Reporting;
 
 namespace {
+
+constexpr double kTargetMs = 300;
 
 void printThousandRows(benchmark::State& state)
 {
@@ -54,6 +57,7 @@ void printThousandRows(benchmark::State& state)
         pages = static_cast<int>(printed->pages.size());
     }
     state.counters["pages"] = pages;
+    state.counters["target_ms"] = kTargetMs;
     Database::close();
 }
 BENCHMARK(printThousandRows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

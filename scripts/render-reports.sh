@@ -4,6 +4,15 @@
 # (crBodyWeight-1.png, ...), to be looked through page by page. Names on the error output whatever
 # did not print cleanly: a text cut, boxes overlapping, a template that printed nothing.
 #   scripts/render-reports.sh [OUTPUT-FOLDER]
+#
+# ---- Charts ----
+# Each chart report prints once more in every other chart style its window offers, named after the
+# style (crBodyWeight.Regular-Line-Graph.pdf, crActivityLog.3D-Regular-Pie-Chart.pdf, ...). The fault
+# check reads each chart as the program lays it out, not its picture: a text cut short or over another
+# one (slice labels and legend entries too), a value label on a line, a category label away from its
+# point, a value axis below zero for values none of which is negative, two slices or series of one
+# colour, depth reaching out of its frame or over a text.
+# ----
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-build/report-pdfs}")

@@ -28,7 +28,10 @@ private slots:
         QTest::newRow("a single bar") << 72.0 << 72.0 << true << 0.0 << 80.0 << 10.0;
         QTest::newRow("equal values on bars") << 5.0 << 5.0 << true << 0.0 << 6.0 << 1.0;
         QTest::newRow("nothing but zeros on bars") << 0.0 << 0.0 << true << 0.0 << 1.0 << 0.2;
-        QTest::newRow("nothing but zeros on a line") << 0.0 << 0.0 << false << -1.0 << 1.0 << 0.5;
+        QTest::newRow("nothing but zeros on a line") << 0.0 << 0.0 << false << 0.0 << 1.0 << 0.2;
+        QTest::newRow("a rate from zero on a line") << 0.0 << 172.0 << false << 0.0 << 200.0 << 50.0;
+        QTest::newRow("a line near zero") << 3.0 << 180.0 << false << 0.0 << 200.0 << 50.0;
+        QTest::newRow("a small value on a line") << 0.4 << 0.5 << false << 0.38 << 0.52 << 0.02;
         QTest::newRow("negative values") << -12.3 << -2.1 << false << -14.0 << 0.0 << 2.0;
         QTest::newRow("bars below and above zero") << -3.0 << 7.0 << true << -4.0 << 8.0 << 2.0;
         QTest::newRow("bars below zero hang from it") << -7.0 << -1.0 << true << -8.0 << 0.0 << 1.0;
@@ -56,11 +59,13 @@ private slots:
         QVERIFY(QList<double>({1, 2, 5}).contains(std::round(scale.step / power)));
         QVERIFY(scale.intervals() >= 2 && scale.intervals() <= 8);
         QCOMPARE(scale.minimum + scale.intervals() * scale.step, scale.maximum);
-        // No value on the frame nor near it, but the zeros at the foot of bars.
+        // No value on the frame nor near it, but at the foot of bars and of values that are not negative,
+        // which never lie on an axis below zero.
         const double margin = clearance * (scale.maximum - scale.minimum);
         QVERIFY(highest <= scale.maximum - margin || (fromZero && highest == 0 && scale.maximum == 0));
-        QVERIFY(lowest >= scale.minimum + margin || (fromZero && lowest == 0 && scale.minimum == 0));
+        QVERIFY(lowest >= scale.minimum + margin || ((fromZero || lowest >= 0) && scale.minimum == 0));
         QVERIFY(!fromZero || (scale.minimum <= 0 && scale.maximum >= 0));
+        QVERIFY(lowest < 0 || scale.minimum >= 0);
     }
 
     void stepsAreNice_data()

@@ -1,9 +1,16 @@
-// The report engine's charts as built and painted: each series in its own colour and marker, value
-// axes on nice scales, category labels that keep apart, and depth in the 3D styles.
+// The report engine's charts as built and painted: each series and slice in its own colour, value axes
+// on nice scales, texts whole and apart, and depth in the 3D styles; and the check that finds what
+// would keep a reader from reading a chart.
+#include "ReportSamples.h"
+#include "TestSupport.h"
+#include "activity/logic/ActivityReportOptions.h"
 #include "report/ChartDepth.h"
+#include "report/ChartFaults.h"
+#include "report/ChartGeometry.h"
 #include "report/ChartPalette.h"
 #include "report/RenderedReport.h"
 #include "report/ReportPainter.h"
+#include "testing/logic/TestingReportOptions.h"
 
 #include <QAbstractBarSeries>
 #include <QBarCategoryAxis>
@@ -18,6 +25,8 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QSet>
 #include <QTest>
 #include <QValueAxis>
@@ -102,6 +111,45 @@ QValueAxis* valueAxis(const QChart& chart)
     return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.constFirst());
 }
 
+// A category label left blank to make room for the others.
+bool isBlank(QString label)
+{
+    return label.remove(QChar(0x200B)).remove(QChar(0x200C)).trimmed().isEmpty();
+}
+
+// Minutes by activity as the activity report's 3D pie shows them: values, percentages and a legend.
+ChartData activityPie(int style, int activities)
+{
+    static const QStringList names{
+        "Jogging, moderate 5 mph", "Cycling, leisurely 10 mph", "Swimming laps, freestyle",
+        "Walking the dog",         "Yard work, raking leaves",  "Yoga, hatha",
+        "Tennis, doubles",         "Rowing machine, moderate",  "Dancing, ballroom fast",
+        "Hiking cross-country",    "Stair climbing machine",    "Basketball, shooting hoops"};
+    QVector<double> minutes;
+    for (int i = 0; i < activities; ++i) {
+        minutes << 30 + 17 * i % 90;
+    }
+    ChartData data = chartOf(style, {minutes});
+    data.categories = names.mid(0, activities);
+    data.settings.valueLabels = true;
+    data.settings.percentLabels = true;
+    data.settings.legend = true;
+    data.settings.title = QStringLiteral("Minutes by activity");
+    return data;
+}
+
+// The faults the check finds, but those that say it.
+QStringList faultsSaying(const QStringList& faults, const QString& saying)
+{
+    QStringList found;
+    for (const QString& fault : faults) {
+        if (fault.contains(saying)) {
+            found << fault;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestReportCharts : public QObject
@@ -170,7 +218,11 @@ private slots:
             << ChartStyle::Bar << QVector<double>{3, 7, 5} << false << "0..8 ticks 9 %.0f";
         QTest::newRow("an activity without calories")
             << ChartStyle::SideBySideBar << QVector<double>{0, 0} << false << "0..1 ticks 6 %.1f";
-        QTest::newRow("a line of zeros") << ChartStyle::Line << QVector<double>{0, 0} << false << "-1..1 ticks 5 %.1f";
+        QTest::newRow("a line of zeros") << ChartStyle::Line << QVector<double>{0, 0} << false << "0..1 ticks 6 %.1f";
+        QTest::newRow("a heart rate not taken, on a line")
+            << ChartStyle::Line << QVector<double>{0, 150, 172} << false << "0..200 ticks 5 %.0f";
+        QTest::newRow("heart rates, with their labels")
+            << ChartStyle::LineWithMarkers << QVector<double>{128, 150, 172} << false << "120..180 ticks 7 %.0f";
         QTest::newRow("one bubble") << ChartStyle::Bubble << QVector<double>{72} << false << "64..80 ticks 9 %.0f";
         QTest::newRow("the template's fixed range")
             << ChartStyle::Bar3D << QVector<double>{3, 7, 5} << true << "-10..250 every 50 from 0 %.0f";
@@ -265,7 +317,7 @@ private slots:
         int previous = -1;
         int shownLabels = 0;
         for (int i = 0; i < labels.size(); ++i) {
-            if (labels.at(i).trimmed().remove(QChar(0x200B)).isEmpty()) {
+            if (isBlank(labels.at(i))) {
                 continue;
             }
             QCOMPARE(labels.at(i), data.categories.at(i));
@@ -329,20 +381,34 @@ private slots:
 
     void pointLabelsKeepClearOfEachOther_data()
     {
+        QTest::addColumn<int>("style");
         QTest::addColumn<QVector<QVector<double>>>("values");
         QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<bool>("allOfTheFirst");
         QTest::newRow("heart rate between its limits")
-            << QVector<QVector<double>>{{150, 162, 174}, {140, 140, 140}, {172, 172, 172}} << QSizeF(540, 200);
+            << ChartStyle::LineWithMarkers
+            << QVector<QVector<double>>{{150, 162, 174}, {140, 140, 140}, {172, 172, 172}} << QSizeF(540, 200) << true;
+        QTest::newRow("a regular line graph, rising and falling")
+            << ChartStyle::Line << QVector<QVector<double>>{{150, 171, 148, 176, 152}, {160, 160, 160, 160, 160}}
+            << QSizeF(540, 250) << true;
+        QTest::newRow("weights a day apart, as the body-weight report draws them")
+            << ChartStyle::Line << QVector<QVector<double>>{{142.5, 141.8, 143.1, 142.2, 141.5, 142.9, 141.1, 140.8}}
+            << QSizeF(540, 250) << true;
         QTest::newRow("three series on one value, in a small chart")
-            << QVector<QVector<double>>{{80, 81, 80, 82}, {80, 80, 81, 82}, {81, 80, 80, 82}} << QSizeF(240, 120);
+            << ChartStyle::LineWithMarkers
+            << QVector<QVector<double>>{{80, 81, 80, 82}, {80, 80, 81, 82}, {81, 80, 80, 82}} << QSizeF(240, 120)
+            << false;
     }
 
     void pointLabelsKeepClearOfEachOther()
     {
-        // The first series' labels all show; a later one shows only where it keeps clear of the others.
+        // Each label shown keeps clear of the others and of the lines; the first series' labels are placed
+        // first, and all show where the chart has room.
+        QFETCH(int, style);
         QFETCH(QVector<QVector<double>>, values);
         QFETCH(QSizeF, size);
-        ChartData data = chartOf(ChartStyle::LineWithMarkers, values);
+        QFETCH(bool, allOfTheFirst);
+        ChartData data = chartOf(style, values);
         data.settings.valueLabels = true;
         const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
         const QList<QGraphicsSimpleTextItem*>& labels = laidOut.pointLabels;
@@ -350,14 +416,23 @@ private slots:
         for (double value : values.first()) {
             first << QString::number(value);
         }
-        QVERIFY(labels.size() >= first.size());
+        QVERIFY(!labels.isEmpty());
+        if (allOfTheFirst) {
+            QVERIFY(labels.size() >= first.size());
+        }
+        const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(*laidOut.chart);
+        QCOMPARE(strokes.isEmpty(), style == ChartStyle::Bubble);
         for (int i = 0; i < labels.size(); ++i) {
-            if (i < first.size()) {
+            if (allOfTheFirst && i < first.size()) {
                 QCOMPARE(labels.at(i)->text(), first.at(i));
             }
             for (int j = 0; j < i; ++j) {
                 QVERIFY2(!labels.at(i)->sceneBoundingRect().intersects(labels.at(j)->sceneBoundingRect()),
                          qPrintable(labels.at(i)->text() + QStringLiteral(" over ") + labels.at(j)->text()));
+            }
+            for (const ChartGeometry::Stroke& stroke : strokes) {
+                QVERIFY2(!ChartGeometry::crosses(stroke, labels.at(i)->sceneBoundingRect()),
+                         qPrintable(labels.at(i)->text()));
             }
         }
         for (QAbstractSeries* series : laidOut.chart->series()) {
@@ -365,38 +440,85 @@ private slots:
         }
     }
 
-    void captionStaysWithItsChart_data()
+    void seriesAxisTitleNamesTheValueAxis_data()
     {
         QTest::addColumn<int>("style");
-        QTest::newRow("3D bars") << ChartStyle::Bar3DWithSides;
-        QTest::newRow("line") << ChartStyle::Line;
+        QTest::addColumn<QString>("dataTitle");
+        QTest::addColumn<QString>("seriesTitle");
+        QTest::addColumn<QString>("valueAxisTitle");
+        QTest::newRow("3D bars with sides, the unit on both") << ChartStyle::Bar3DWithSides << "Pounds"
+                                                              << "Pounds"
+                                                              << "Pounds";
+        QTest::newRow("3D bars, the unit on the series axis alone") << ChartStyle::Bar3D << QString() << "Inches "
+                                                                    << "Inches";
+        QTest::newRow("a line, a word of each") << ChartStyle::Line << "Inches"
+                                                << "Girths"
+                                                << "Inches";
     }
 
-    void captionStaysWithItsChart()
+    void seriesAxisTitleNamesTheValueAxis()
     {
-        // The series axis' caption is the lowest text painted; no more than a line's room lies between it
-        // and the legend over it.
+        // The series are named in the legend: no caption stands beneath it, the unit names the value axis.
         QFETCH(int, style);
+        QFETCH(QString, dataTitle);
+        QFETCH(QString, seriesTitle);
+        QFETCH(QString, valueAxisTitle);
         ChartData data = chartOf(style, {{104, 112, 110}, {25, 26, 27}});
         data.settings.legend = true;
-        data.settings.seriesAxisTitle = QStringLiteral("Inches");
+        data.settings.dataAxisTitle = dataTitle;
+        data.settings.seriesAxisTitle = seriesTitle;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(480, 320));
+        QCOMPARE(valueAxis(*laidOut.chart)->titleText(), valueAxisTitle);
+
         const QImage image = painted(data);
-        const auto blank = [&image](int y) {
-            return pixelsOf(image.copy(0, y, image.width(), 1), Qt::white) == image.width();
-        };
-        int y = image.height() - 1;
-        while (y > 0 && blank(y)) {
-            --y;
+        int lowest = image.height() - 1;
+        while (lowest > 0 && pixelsOf(image.copy(0, lowest, image.width(), 1), Qt::white) == image.width()) {
+            --lowest;
         }
-        while (y > 0 && !blank(y)) {
-            --y; // the caption
+        const QRectF legend = laidOut.chart->legend()->mapRectToScene(laidOut.chart->legend()->rect());
+        QVERIFY2(lowest <= legend.bottom() + 1,
+                 qPrintable(QStringLiteral("%1 below %2").arg(lowest).arg(legend.bottom())));
+    }
+
+    void piesGiveEachSliceItsColourAndWholeTexts_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("activities");
+        QTest::newRow("pie, twelve activities") << ChartStyle::Pie << 12;
+        QTest::newRow("3D pie, twelve activities") << ChartStyle::Pie3D << 12;
+        QTest::newRow("3D pie, three activities") << ChartStyle::Pie3D << 3;
+        QTest::newRow("3D donut, nine activities") << ChartStyle::Donut3D << 9;
+    }
+
+    void piesGiveEachSliceItsColourAndWholeTexts()
+    {
+        QFETCH(int, style);
+        QFETCH(int, activities);
+        const ChartData data = activityPie(style, activities);
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 310));
+        auto* pie = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst());
+        QVERIFY(pie);
+        QSet<QRgb> colours;
+        for (QPieSlice* slice : pie->slices()) {
+            colours << slice->color().rgb();
         }
-        const int captionTop = y;
-        while (y > 0 && blank(y)) {
-            --y;
+        QCOMPARE(colours.size(), activities);
+
+        const QString shown = shownTexts(laidOut).join(QLatin1Char(' ')).simplified();
+        for (const QString& activity : data.categories) {
+            QVERIFY2(shown.count(activity) >= 1, qPrintable(activity));
         }
-        QVERIFY(y > 0);
-        QVERIFY2(captionTop - y <= 1.5 * data.settings.fontSize, qPrintable(QString::number(captionTop - y)));
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void everyPaletteColourIsItsOwn()
+    {
+        QSet<QRgb> colours;
+        for (int i = 0; i < 64; ++i) {
+            colours << ChartPalette::colour(i).rgb();
+        }
+        QCOMPARE(colours.size(), 64);
     }
 
     void threeDStylesShowDepth_data()
@@ -424,6 +546,133 @@ private slots:
         };
         QCOMPARE(shadedPixels(painted(chartOf(flat, values))), 0);
         QVERIFY(shadedPixels(painted(chartOf(deep, values))) > 100);
+    }
+
+    void depthStaysInItsFrame_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QVector<double>>("values");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("one body-fat test in 3D bars") << ChartStyle::Bar3D << QVector<double>{24.5} << QSizeF(540, 250);
+        QTest::newRow("3D bars with sides in a short chart")
+            << ChartStyle::Bar3DWithSides << QVector<double>{180, 182, 179} << QSizeF(540, 160);
+        QTest::newRow("a 3D pie in a flat chart") << ChartStyle::Pie3D << QVector<double>{3, 4, 5} << QSizeF(540, 120);
+    }
+
+    void depthStaysInItsFrame()
+    {
+        // Within the chart's box on the page, clear of its title, axes and legend.
+        QFETCH(int, style);
+        QFETCH(QVector<double>, values);
+        QFETCH(QSizeF, size);
+        ChartData data = chartOf(style, {values});
+        data.settings.title = QStringLiteral("Body fat percent");
+        data.settings.dataAxisTitle = QStringLiteral("Percent");
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
+        const QRectF depth = ChartDepth::extent(*laidOut.chart, style);
+        QVERIFY(!depth.isEmpty());
+        QVERIFY2(QRectF(QPointF(0, 0), size).contains(depth), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                             .arg(depth.left())
+                                                                             .arg(depth.top())
+                                                                             .arg(depth.right())
+                                                                             .arg(depth.bottom())));
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void faultCheckFindsWhatSpoilsAChart_data()
+    {
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("saying");
+        QTest::newRow("two slices of one colour") << "slice colour"
+                                                  << "share the colour";
+        QTest::newRow("a value axis below zero") << "axis below zero"
+                                                 << "below zero";
+        QTest::newRow("a value label on a line") << "label on a line"
+                                                 << "lies on a line";
+        QTest::newRow("a label over another") << "labels together"
+                                              << "overlap";
+        QTest::newRow("category labels away from their points") << "categories moved"
+                                                                << "away from its place";
+        QTest::newRow("a legend entry cut short") << "long series name"
+                                                  << "is cut short";
+        QTest::newRow("depth out of the frame") << "depth out"
+                                                << "out of the chart's frame";
+    }
+
+    void faultCheckFindsWhatSpoilsAChart()
+    {
+        // Each chart reads cleanly as laid out; spoilt as a faulty layout would leave it, the check says
+        // what is wrong.
+        QFETCH(QString, spoil);
+        QFETCH(QString, saying);
+        const bool pie = spoil == QLatin1String("slice colour");
+        const bool bars = spoil == QLatin1String("depth out");
+        ChartData data = pie    ? activityPie(ChartStyle::Pie3D, 5)
+                         : bars ? chartOf(ChartStyle::Bar3D, {{24.5, 26, 25}})
+                                : chartOf(ChartStyle::Line, {{150, 162, 174, 150}, {140, 140, 140, 140}});
+        data.settings.valueLabels = !pie && !bars;
+        if (spoil == QLatin1String("long series name")) {
+            data.seriesNames[0] = QStringLiteral("Heart rate ").repeated(20);
+        }
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(480, 240));
+        const QStringList before = ChartFaults::of(laidOut, data);
+        QChart& chart = *laidOut.chart;
+        if (spoil == QLatin1String("slice colour")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            const QList<QPieSlice*> slices = qobject_cast<QPieSeries*>(chart.series().constFirst())->slices();
+            slices.at(3)->setColor(slices.at(1)->color());
+        } else if (spoil == QLatin1String("axis below zero")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            valueAxis(chart)->setRange(-50, 200);
+        } else if (spoil == QLatin1String("label on a line")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            QVERIFY(!laidOut.pointLabels.isEmpty());
+            const ChartGeometry::Stroke stroke = ChartGeometry::strokes(chart).constFirst();
+            QGraphicsSimpleTextItem* label = laidOut.pointLabels.constFirst();
+            label->setPos(stroke.line.center() - label->boundingRect().center());
+        } else if (spoil == QLatin1String("labels together")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            QVERIFY(laidOut.pointLabels.size() > 1);
+            laidOut.pointLabels.at(1)->setPos(laidOut.pointLabels.at(0)->pos() + QPointF(2, 2));
+        } else if (spoil == QLatin1String("categories moved")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            std::reverse(data.categories.begin(), data.categories.end());
+        } else if (spoil == QLatin1String("depth out")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            chart.setPlotArea(QRectF(QPointF(0, 0), chart.size()));
+        }
+        const QStringList after = ChartFaults::of(laidOut, data);
+        QVERIFY2(!faultsSaying(after, saying).isEmpty(), qPrintable(after.join(QLatin1Char('\n'))));
+    }
+
+    void everyChartStyleOfEveryChartReportReadsCleanly()
+    {
+        // Every chart report of the household fixture, in each chart style its window offers.
+        QStringList problems;
+        const QVector<Korvane::ReportSamples::Printed> printed =
+            Korvane::ReportSamples::printAll(QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems);
+        Korvane::Testing::refuseUnexpectedPrompts();
+        QCOMPARE(problems, QStringList());
+        QStringList faults;
+        QSet<QString> styles;
+        for (const Korvane::ReportSamples::Printed& report : printed) {
+            styles << report.templateFile + QLatin1Char('/') + report.chartStyle;
+            for (const QString& fault : ChartFaults::of(*report.report)) {
+                faults << QStringLiteral("%1 (%2), %3").arg(report.templateFile, report.chartStyle, fault);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        for (const QString& style : Korvane::ActivityChartStyles::listed()) {
+            QVERIFY2(styles.contains(QStringLiteral("crActivityLog.rpt/") + style), qPrintable(style));
+        }
+        const Korvane::TestingReports::ReportEntry& weights =
+            Korvane::TestingReports::entry(Korvane::TestingReports::Report::BodyWeight);
+        for (const QString& style : weights.chartStyles) {
+            QVERIFY2(styles.contains(QStringLiteral("crBodyWeight.rpt/") + style) ||
+                         (style == QLatin1String("Line Chart w/Markers") && styles.contains("crBodyWeight.rpt/")),
+                     qPrintable(style));
+        }
     }
 };
 

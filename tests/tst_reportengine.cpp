@@ -32,6 +32,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLocale>
 #include <QMenu>
 #include <QPieSeries>
@@ -120,8 +122,11 @@ QStringList chartedValues(const QChart& chart)
                 }
             }
         } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
-            for (const QPieSlice* slice : pie->slices()) {
-                slices << slice->label() + QStringLiteral(": ") + QString::number(slice->value());
+            // Each slice under the name its legend entry gives it.
+            const QList<QLegendMarker*> markers = chart.legend()->markers(pie);
+            for (int i = 0; i < pie->slices().size(); ++i) {
+                slices << markers.value(i)->label() + QStringLiteral(": ") +
+                              QString::number(pie->slices().at(i)->value());
             }
         }
     }
@@ -477,7 +482,7 @@ private slots:
         }
         QVERIFY(!second.contains(QStringLiteral("Cardio Base")));
         const QString third = pdfPage(pdf, 3);
-        for (const char* expected : {"Pounds by day", "Pounds lifted", "Both programs", "250", "Page 3 of 3"}) {
+        for (const char* expected : {"Pounds by day", "Pounds lifted", "250", "Page 3 of 3"}) {
             QVERIFY2(third.contains(expected), qPrintable(expected + QStringLiteral("\n") + third));
         }
         const QString all = first + second + third;

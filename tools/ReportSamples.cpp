@@ -3,6 +3,7 @@
 #include "report/VantorReportObject.h"
 #include "testing/logic/TestingReportRun.h"
 
+#include "activity/logic/ActivityReportOptions.h"
 #include "activity/logic/ActivityReportWorkFile.h"
 #include "report/RenderedReport.h"
 #include "report/ReportCatalogue.h"
@@ -38,7 +39,7 @@ const QString kLastName = QStringLiteral("O'Sullivan-Brontë de Lafayette");
 const QDate kFrom(2025, 7, 1);
 const QDate kTo(2026, 6, 30);
 
-// Keeps each report the viewer is given.
+// Keeps each report the viewer is given, by template and chart style.
 class Collector : public ReportViewer
 {
 public:
@@ -46,20 +47,23 @@ public:
     {
         const QString file = QFileInfo(report->sourcePath).fileName();
         for (Printed& earlier : m_printed) {
-            if (earlier.templateFile == file) {
-                earlier = {file, title, std::move(report)};
+            if (earlier.templateFile == file && earlier.chartStyle == m_chartStyle) {
+                earlier = {file, title, std::move(report), m_chartStyle};
                 return;
             }
         }
-        m_printed.append({file, title, std::move(report)});
+        m_printed.append({file, title, std::move(report), m_chartStyle});
     }
     void showModeless() override {}
     void showModal() override {}
 
     const QVector<Printed>& printed() const { return m_printed; }
+    // The chart style of the reports given from now on; empty for the reports' own prints.
+    void setChartStyle(const QString& style) { m_chartStyle = style; }
 
 private:
     QVector<Printed> m_printed;
+    QString m_chartStyle;
 };
 
 // A run of "Testing Reports" and the template it prints.
@@ -166,25 +170,70 @@ void printThroughKeys(QStringList& problems)
     }
 }
 
+// One testing report in a chart style, as the View command of "Testing Reports" prints it.
+void runTestingReport(ReportRun& run, const TestingRun& report, const QString& chartStyle)
+{
+    Choices made;
+    made.reportName = QLatin1String(report.report);
+    made.showChart = 1;
+    made.showDetails = 1;
+    made.dateRange = 1;
+    made.target = 1;
+    made.autoAxis = 1;
+    made.from = kFrom;
+    made.to = kTo;
+    made.chartStyle = chartStyle;
+    made.heartMethod = HeartMethod::Reserve;
+    run.run(made, Reader{kUser, kLastName, QLatin1String(report.sex)}, [](const QString&) {});
+}
+
 // The testing reports, as the View command of "Testing Reports" prints them.
 void printTestingReports()
 {
     ReportRun run([] { return std::make_unique<VantorReportObject>(); });
     for (const TestingRun& report : kTestingRuns) {
-        Choices made;
-        made.reportName = QLatin1String(report.report);
-        made.showChart = 1;
-        made.showDetails = 1;
-        made.dateRange = 1;
-        made.target = 1;
-        made.autoAxis = 1;
-        made.from = kFrom;
-        made.to = kTo;
-        made.chartStyle = QLatin1String(report.style);
-        made.heartMethod = HeartMethod::Reserve;
-        run.run(made, Reader{kUser, kLastName, QLatin1String(report.sex)}, [](const QString&) {});
+        runTestingReport(run, report, QLatin1String(report.style));
     }
 }
+
+// ---- Every chart style of the chart reports --------------------------------------------------------
+
+// The testing reports once more in each style their window offers but the one printed already.
+void printTestingChartStyles(Collector& collector)
+{
+    ReportRun run([] { return std::make_unique<VantorReportObject>(); });
+    for (const TestingRun& report : kTestingRuns) {
+        const std::optional<Report> which = reportNamed(QLatin1String(report.report));
+        for (const QString& style : which ? entry(*which).chartStyles : QStringList()) {
+            if (style == QLatin1String(report.style)) {
+                continue;
+            }
+            collector.setChartStyle(style);
+            runTestingReport(run, report, style);
+        }
+    }
+    collector.setChartStyle({});
+}
+
+// The activity report of every activity in each style its window offers, as its Load sets them.
+void printActivityChartStyles(Collector& collector)
+{
+    VantorReportObject reports;
+    for (const QString& style : ActivityChartStyles::listed()) {
+        collector.setChartStyle(style);
+        ActivityReportForm form;
+        form.showChart = true;
+        form.chartStyle = style;
+        form.autoAxis = true;
+        form.showDetails = true;
+        form.activity = ActivityReportWorkFile::AllActivities;
+        ActivityReportOptions::apply(form, reports);
+        reports.PrintReport(QStringLiteral("ActivityLog"));
+    }
+    collector.setChartStyle({});
+}
+
+// ------------------------------------------------------------------------------------------------------
 
 } // namespace
 
@@ -218,6 +267,8 @@ QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems)
 
     printThroughKeys(problems);
     printTestingReports();
+    printTestingChartStyles(collector);
+    printActivityChartStyles(collector);
     Database::close();
     ReportViewer::setProvider({});
 

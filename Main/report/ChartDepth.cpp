@@ -35,7 +35,7 @@ struct Bar
 };
 
 // The bars' fronts as the chart places them, from left to right.
-QVector<Bar> bars(QChart& chart, QAbstractBarSeries& series)
+QVector<Bar> barsOf(QChart& chart, QAbstractBarSeries& series)
 {
     QVector<Bar> found;
     const QList<QBarSet*> sets = series.barSets();
@@ -57,15 +57,27 @@ QVector<Bar> bars(QChart& chart, QAbstractBarSeries& series)
     return found;
 }
 
+// How far the bars' depth reaches up and to the right.
+double barReach(const QVector<Bar>& shown)
+{
+    return shown.isEmpty() ? 8 : std::clamp(shown.first().front.width() * 0.45, 2.0, 10.0);
+}
+
+// The plot with the depth behind it.
+QRectF barsExtent(const QRectF& plot, double reach)
+{
+    return plot.adjusted(0, -reach, reach, 0);
+}
+
 void paintBars(QChart& chart, QAbstractBarSeries& series, bool withSides, QPainter& painter)
 {
-    const QVector<Bar> shown = bars(chart, series);
+    const QVector<Bar> shown = barsOf(chart, series);
     const QRectF plot = chart.plotArea();
-    const double reach = shown.isEmpty() ? 8 : std::clamp(shown.first().front.width() * 0.45, 2.0, 10.0);
+    const double reach = barReach(shown);
     const QPointF depth(reach, -reach);
     // The fronts stand before every face behind them.
     QPainterPath behind;
-    behind.addRect(plot.adjusted(0, -reach, reach, 0));
+    behind.addRect(barsExtent(plot, reach));
     for (const Bar& bar : shown) {
         QPainterPath front;
         front.addRect(bar.front);
@@ -83,15 +95,34 @@ void paintBars(QChart& chart, QAbstractBarSeries& series, bool withSides, QPaint
     }
 }
 
+// A pie's disc as the chart draws it, and how far its rim reaches down.
+struct Pie
+{
+    QPointF centre;
+    QRectF disc;
+    double reach;
+
+    explicit Pie(const QChart& chart, const QPieSeries& series)
+    {
+        const QRectF plot = chart.plotArea();
+        const double radius = std::min(plot.width(), plot.height()) / 2 * series.pieSize();
+        centre = QPointF(plot.left() + plot.width() * series.horizontalPosition(),
+                         plot.top() + plot.height() * series.verticalPosition());
+        disc = QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+        reach = rimDepth(radius);
+    }
+
+    QRectF extent() const { return disc.adjusted(-1, -1, 1, reach + 1); }
+};
+
 // A pie's rim: each slice copied down in its shade, beneath the pie's disc.
 void paintPie(const QChart& chart, const QPieSeries& series, QPainter& painter)
 {
     const QRectF plot = chart.plotArea();
-    const double radius = std::min(plot.width(), plot.height()) / 2 * series.pieSize();
-    const QPointF centre(plot.left() + plot.width() * series.horizontalPosition(),
-                         plot.top() + plot.height() * series.verticalPosition());
-    const QRectF disc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    const double reach = std::clamp(radius * 0.12, 2.0, 14.0);
+    const Pie pie(chart, series);
+    const QPointF& centre = pie.centre;
+    const QRectF& disc = pie.disc;
+    const double reach = pie.reach;
     const QList<QPieSlice*> slices = series.slices();
     // The pie's angles run clockwise from twelve o'clock, the painter's anticlockwise from three.
     const auto paintSlices = [&](double down, bool edge) {
@@ -105,7 +136,7 @@ void paintPie(const QChart& chart, const QPieSeries& series, QPainter& painter)
     };
     painter.setPen(Qt::NoPen);
     QPainterPath outside;
-    outside.addRect(disc.adjusted(-1, -1, 1, reach + 1));
+    outside.addRect(pie.extent());
     QPainterPath top;
     top.addEllipse(disc);
     painter.setClipPath(outside - top);
@@ -130,6 +161,11 @@ bool shows(int style)
            style == ChartStyle::Donut3D;
 }
 
+double rimDepth(double radius)
+{
+    return std::clamp(radius * 0.12, 2.0, 14.0);
+}
+
 QColor lit(const QColor& colour)
 {
     return colour.lighter(135);
@@ -138,6 +174,22 @@ QColor lit(const QColor& colour)
 QColor shaded(const QColor& colour)
 {
     return colour.darker(155);
+}
+
+QRectF extent(QChart& chart, int style)
+{
+    QRectF covered;
+    if (!shows(style)) {
+        return covered;
+    }
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            covered |= barsExtent(chart.plotArea(), barReach(barsOf(chart, *bars)));
+        } else if (const auto* pie = qobject_cast<const QPieSeries*>(series)) {
+            covered |= Pie(chart, *pie).extent();
+        }
+    }
+    return covered;
 }
 
 void paint(QChart& chart, int style, QPainter& painter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 
 class QChart;
 class QPainter;
@@ -10,9 +11,16 @@ namespace Korvane::Reporting::ChartDepth {
 // Whether the chart style draws its bars or pie with depth.
 bool shows(int style);
 
+// How far down the rim of a 3D pie of the radius reaches beneath its disc.
+double rimDepth(double radius);
+
 // The shades of a face turned up to the light and of one turned away from it.
 QColor lit(const QColor& colour);
 QColor shaded(const QColor& colour);
+
+// Where the depth of a laid-out chart's bars or pie reaches, in the chart's own coordinates; empty for
+// a style without depth.
+QRectF extent(QChart& chart, int style);
 
 // Paints the depth of a laid-out chart's bars (a shaded side and a lit top to each; with sides, a
 // floor and a wall too) or pie (a shaded rim beneath it) over the chart as rendered, leaving the

@@ -5,12 +5,15 @@
 #include <QtMath>
 
 #include <array>
+#include <cmath>
 
 namespace Korvane::Reporting::ChartPalette {
 namespace {
 
-// Okabe and Ito's colours, the dark ones first (yellow last: it fades on white paper).
-constexpr std::array<QRgb, 8> kColours{0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7, 0xE69F00, 0x56B4E9, 0x000000, 0xF0E442};
+// Okabe and Ito's colours, the dark ones first (yellow last: it fades on white paper), then eight more
+// that stay apart from them and from each other, for a pie of many slices.
+constexpr std::array<QRgb, 16> kColours{0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7, 0xE69F00, 0x56B4E9, 0x000000, 0xF0E442,
+                                        0x882255, 0x332288, 0x999933, 0x8C564B, 0x999999, 0xFF9DA7, 0x9467BD, 0xB3DE69};
 
 constexpr std::array<Shape, 6> kShapes{Shape::Circle,  Shape::Square, Shape::Triangle,
                                        Shape::Diamond, Shape::Star,   Shape::Pentagon};
@@ -32,7 +35,17 @@ QPolygonF polygon(int corners, double innerRadius = 1)
 
 QColor colour(int index)
 {
-    return QColor::fromRgb(kColours.at(static_cast<std::size_t>(index) % kColours.size()));
+    const auto place = static_cast<std::size_t>(std::max(0, index));
+    const QColor base = QColor::fromRgb(kColours.at(place % kColours.size()));
+    const std::size_t round = place / kColours.size();
+    if (round == 0) {
+        return base;
+    }
+    // Past the list, its colours again, each round paler than the one before, so that no two places
+    // share a colour.
+    const double share = 1 - std::pow(0.65, static_cast<double>(round));
+    const auto paler = [share](int from) { return qRound(from + (255 - from) * share); };
+    return QColor(paler(base.red()), paler(base.green()), paler(base.blue()));
 }
 
 Shape shape(int index)

@@ -6,7 +6,7 @@
 namespace Korvane::Reporting::ChartPalette {
 
 // The colour of a chart's series (or a pie's slice) by its place from 0: colours that stay apart in
-// print and for the common colour-vision deficiencies, repeating after the last.
+// print and for the common colour-vision deficiencies, each place its own.
 QColor colour(int index);
 
 // The shape of a series' markers by its place from 0, so that series stay apart in grey too.

@@ -65,14 +65,19 @@ AxisScale NiceScale::fit(const Request& request)
         lowest = std::min(lowest, 0.0);
         highest = std::max(highest, 0.0);
     }
+    // Values none of which is negative (weights, rates, minutes) never have an axis below zero.
+    const bool nonNegative = lowest >= 0;
     // The span to divide: the values', or a tenth of the one value on either side of it (nothing
-    // but zeros: one unit, above zero alone on an axis that rises from it).
+    // but zeros: one unit, above zero alone on an axis that rises from it or of no negative value).
     double from = lowest;
     double to = highest;
     if (from == to) {
         const double around = from == 0 ? 1 : std::abs(from) / 10;
         from = fromZero ? 0 : from - around;
         to += around;
+    }
+    if (nonNegative) {
+        from = std::max(from, 0.0);
     }
     const int maxIntervals = std::max(2, request.maxIntervals);
     // The foot of an axis that rises from zero may hold the zeros.
@@ -85,7 +90,8 @@ AxisScale NiceScale::fit(const Request& request)
         const int decimals = decimalsOf(step);
         scale = {rounded(std::floor(from / step + kTolerance) * step, decimals),
                  rounded(std::ceil(to / step - kTolerance) * step, decimals), step};
-        while (touches(lowest, scale.minimum, scale.maximum - scale.minimum)) {
+        // A value near zero stands near the foot of an axis that may not go below it.
+        while (touches(lowest, scale.minimum, scale.maximum - scale.minimum) && !(nonNegative && scale.minimum <= 0)) {
             scale.minimum = rounded(scale.minimum - step, decimals);
         }
         while (touches(highest, scale.maximum, scale.maximum - scale.minimum)) {

@@ -15,8 +15,9 @@ struct AxisScale
 };
 
 // The scale of a value axis that shows values from lowest to highest. No value stands on either end
-// (nor within the clearance, a fraction of the scale's span, of it), except 0 at the foot of an axis
-// that rises from zero, as bars do. The scale has at most maxIntervals steps.
+// (nor within the clearance, a fraction of the scale's span, of it), except at the foot of an axis
+// that rises from zero, as bars do, and of one that values none of which is negative keep from going
+// below zero. The scale has at most maxIntervals steps.
 class NiceScale
 {
 public:

@@ -1,6 +1,7 @@
 #include "ReportPainter.h"
 
 #include "ChartDepth.h"
+#include "ChartLabels.h"
 #include "ChartPalette.h"
 #include "NiceScale.h"
 #include "RenderedReport.h"
@@ -21,6 +22,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPdfWriter>
@@ -183,17 +185,22 @@ QChart* pieChart(const ChartData& data)
     for (double value : values) {
         total += value;
     }
+    // A legend names the slices; the slices' own labels then carry their numbers alone. Without a
+    // legend each slice is named beside it.
     for (int i = 0; i < values.size(); ++i) {
         const double value = values.at(i);
-        QString label = data.categories.at(i);
+        QStringList label;
+        if (!settings.legend) {
+            label << data.categories.at(i);
+        }
         if (settings.valueLabels) {
-            label += QStringLiteral(" ") + QString::number(value, 'g', 6);
+            label << QString::number(value, 'g', 6);
         }
         if (settings.percentLabels && total != 0) {
-            label += QStringLiteral(" (%1%)").arg(QString::number(100.0 * value / total, 'f', 1));
+            label << QStringLiteral("(%1%)").arg(QString::number(100.0 * value / total, 'f', 1));
         }
-        QPieSlice* slice = series->append(label, value);
-        slice->setLabelVisible(settings.valueLabels || settings.percentLabels);
+        QPieSlice* slice = series->append(label.join(QLatin1Char(' ')), value);
+        slice->setLabelVisible(!label.isEmpty());
         slice->setLabelFont(chartFont(settings.fontSize));
     }
     if (settings.style == ChartStyle::Donut3D) {
@@ -204,6 +211,10 @@ QChart* pieChart(const ChartData& data)
     for (int i = 0; i < slices.size(); ++i) {
         slices.at(i)->setColor(ChartPalette::colour(i));
         slices.at(i)->setBorderColor(Qt::white);
+    }
+    const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+    for (int i = 0; i < markers.size() && i < data.categories.size(); ++i) {
+        markers.at(i)->setLabel(data.categories.at(i));
     }
     return chart;
 }
@@ -250,7 +261,10 @@ QChart* axisChart(const ChartData& data)
     auto* categories = new QBarCategoryAxis;
     categories->append(data.categories);
     styleAxis(categories, settings, settings.groupAxisTitle);
-    QValueAxis* values = valueAxis(data, settings.dataAxisTitle);
+    // The series are named in the legend, not on an axis of their own: a series axis' title, the
+    // unit of the values, names the value axis where the template leaves that unnamed.
+    QValueAxis* values =
+        valueAxis(data, settings.dataAxisTitle.isEmpty() ? settings.seriesAxisTitle.trimmed() : settings.dataAxisTitle);
     chart->addAxis(categories, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     QValueAxis* second = nullptr;
@@ -373,21 +387,92 @@ bool fitWrapped(QChart& chart, const QStringList& texts, const QFont& font, doub
     return false;
 }
 
-// Category labels that would run into each other (or that the axis cut short) take two or three
-// lines where that is enough, or else stand on end; where even then there is no room for each, only
-// every so many shows, the others blank (each a different blank: the axis keeps its categories
-// apart).
-void fitCategoryLabels(QChart& chart)
+// A label that shows nothing, different for each place: the invisible digits of the place's number in
+// two zero-width characters.
+QString blankLabel(int place)
+{
+    QString blank;
+    for (unsigned int number = static_cast<unsigned int>(place) + 1; number != 0; number >>= 1) {
+        blank += QChar(number & 1 ? 0x200C : 0x200B);
+    }
+    return blank;
+}
+
+// How many categories apart labels standing on end show in the room each category has: one label
+// every so many.
+int labelEvery(const QFontMetricsF& metrics, double room)
+{
+    const double gap = metrics.height();
+    return std::max(1, static_cast<int>(std::ceil((metrics.height() + gap / 2) / room)));
+}
+
+// Stands the category labels on end, all but one every so many blank (each a different blank: the
+// axis keeps its categories apart). The labels shown have the room of the blank ones beside them,
+// which the axis does not see, and the axis grows high enough for the longest. Those shown stand
+// clear of the axis' ends: the axis drops a label that would cross them. All are set at once: the
+// axis lays itself out again on every change.
+void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every)
+{
+    axis.setLabelsAngle(-90);
+    axis.setTruncateLabels(false);
+    QStringList labels = categories;
+    for (int i = 0; every > 1 && i < labels.size(); ++i) {
+        if (i % every != every / 2) {
+            labels[i] = blankLabel(i);
+        }
+    }
+    if (labels != axis.categories()) {
+        axis.setCategories(labels);
+    }
+}
+
+QBarCategoryAxis* categoryAxis(const QChart& chart)
 {
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
     auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
-    if (axis == nullptr || axis->count() == 0) {
+    return axis != nullptr && axis->count() > 0 ? axis : nullptr;
+}
+
+// An axis of far more categories than its width has room for, a label's height each, stands its
+// labels on end before the chart is first laid out, which then lays out each label once rather than
+// again for every step of fitting them. The plot takes less than the chart's width; a fifth less is
+// taken, so that the labels shown keep apart however wide it turns out. How many categories apart the
+// labels show; 0 for an axis that is not crowded.
+int standCrowdedLabelsOnEnd(QChart& chart, double width)
+{
+    QBarCategoryAxis* axis = categoryAxis(chart);
+    if (axis == nullptr) {
+        return 0;
+    }
+    const QFontMetricsF metrics(axis->labelsFont());
+    const int every = labelEvery(metrics, 0.8 * width / axis->count());
+    if (every < 3) {
+        return 0;
+    }
+    standOnEnd(*axis, axis->categories(), every);
+    return every;
+}
+
+// Category labels that would run into each other (or that the axis cut short) take two or three
+// lines where that is enough, or else stand on end; where even then there is no room for each, only
+// every so many shows, the others blank. Labels stood on end before the layout, one every so many
+// (crowded), stay as they are where that keeps them apart.
+void fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded)
+{
+    QBarCategoryAxis* axis = categoryAxis(chart);
+    if (axis == nullptr) {
         return;
     }
     const QFontMetricsF metrics(axis->labelsFont());
     const double room = chart.plotArea().width() / axis->count();
     const double gap = metrics.height();
-    const QStringList categories = axis->categories();
+    if (crowded > 0) {
+        if (crowded < labelEvery(metrics, room)) {
+            standOnEnd(*axis, categories, labelEvery(metrics, room));
+            chart.layout()->activate();
+        }
+        return;
+    }
     double widest = 0;
     for (const QString& category : categories) {
         widest = std::max(widest, metrics.horizontalAdvance(category));
@@ -402,17 +487,7 @@ void fitCategoryLabels(QChart& chart)
         })) {
         return;
     }
-    axis->setLabelsAngle(-90);
-    const int every = static_cast<int>(std::ceil((metrics.height() + gap / 2) / room));
-    // The labels shown have the room of the blank ones beside them, which the axis does not see, and
-    // the axis grows high enough for the longest. Those shown stand clear of the axis' ends: the axis
-    // drops a label that would cross them.
-    axis->setTruncateLabels(false);
-    for (int i = 0; every > 1 && i < categories.size(); ++i) {
-        if (i % every != every / 2) {
-            axis->replace(categories.at(i), QString(i + 1, QChar(0x200B)));
-        }
-    }
+    standOnEnd(*axis, categories, labelEvery(metrics, room));
     chart.layout()->activate();
 }
 
@@ -451,87 +526,22 @@ bool fitValueAxes(QChart& chart, const ChartData& data)
     return changed;
 }
 
-// A point of a line or bubble series where the chart shows it, and its value.
-struct ShownPoint
+// The bars' depth reaches up and to the right of the plot: the plot gives it that room, so that it
+// stays within the chart's frame and clear of the title. Set last: the plot is then fixed.
+void fitDepth(QChart& chart, int style)
 {
-    QPointF at;
-    double value = 0;
-};
-
-QVector<ShownPoint> pointsIn(QChart& chart, QXYSeries* series)
-{
-    QVector<ShownPoint> points;
-    const QRectF plot = chart.plotArea().adjusted(-1, -1, 1, 1);
-    for (const QPointF& value : series->points()) {
-        const QPointF at = chart.mapToPosition(value, series);
-        if (plot.contains(at)) {
-            points << ShownPoint{at, value.y()};
-        }
+    if (!ChartDepth::shows(style) || isPie(style)) {
+        return;
     }
-    return points;
-}
-
-// The points' value labels, in place of those the series would draw over each other and over the
-// markers: each centred above its point, or below it where that is taken. The first series' labels
-// are placed first; a label with room neither way is left out.
-QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
-{
-    QVector<QRectF> taken;
-    QList<QXYSeries*> labelled;
-    for (QAbstractSeries* abstract : chart.series()) {
-        auto* series = qobject_cast<QXYSeries*>(abstract);
-        if (series != nullptr && series->pointsVisible()) {
-            const double size = series->markerSize();
-            for (const ShownPoint& point : pointsIn(chart, series)) {
-                taken << QRectF(point.at.x() - size / 2, point.at.y() - size / 2, size, size);
-            }
-        }
-        if (series != nullptr && series->pointLabelsVisible()) {
-            series->setPointLabelsVisible(false);
-            labelled << series;
-        }
+    const QRectF plot = chart.plotArea();
+    const QRectF depth = ChartDepth::extent(chart, style);
+    const double up = std::max(0.0, plot.top() - depth.top());
+    const double right = std::max(0.0, depth.right() - plot.right());
+    if (up > 0 || right > 0) {
+        chart.setPlotArea(plot.adjusted(0, up, -right, 0));
+        chart.layout()->invalidate();
+        chart.layout()->activate();
     }
-    const auto isFree = [&taken](const QRectF& rect) {
-        return std::none_of(taken.begin(), taken.end(), [&rect](const QRectF& t) { return t.intersects(rect); });
-    };
-    QList<QGraphicsSimpleTextItem*> labels;
-    for (QXYSeries* series : labelled) {
-        const QFontMetricsF metrics(series->pointLabelsFont());
-        const double clearance = (series->pointsVisible() ? series->markerSize() / 2 : 0) + 1;
-        for (const ShownPoint& point : pointsIn(chart, series)) {
-            const QPointF& at = point.at;
-            const QString text = QString::number(point.value, 'g', 6);
-            const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
-            const QRectF above(QPointF(at.x() - size.width() / 2, at.y() - clearance - size.height()), size);
-            const QRectF below(QPointF(at.x() - size.width() / 2, at.y() + clearance), size);
-            const QRectF rect = isFree(above) ? above : isFree(below) ? below : QRectF();
-            if (rect.isNull()) {
-                continue;
-            }
-            taken << rect;
-            auto* label = new QGraphicsSimpleTextItem(text, &chart);
-            label->setFont(series->pointLabelsFont());
-            label->setBrush(series->pointLabelsColor());
-            label->setPos(rect.topLeft());
-            label->setZValue(1000);
-            labels << label;
-        }
-    }
-    return labels;
-}
-
-// How far down the chart's texts reach (its legend's, where it shows one): what stands beneath the
-// chart follows right after them rather than after the room the chart leaves free.
-double textBottom(const QGraphicsScene& scene)
-{
-    double bottom = 0;
-    for (const QGraphicsItem* item : scene.items()) {
-        const bool text = item->type() == QGraphicsTextItem::Type || item->type() == QGraphicsSimpleTextItem::Type;
-        if (text && item->isVisible() && !item->sceneBoundingRect().isEmpty()) {
-            bottom = std::max(bottom, item->sceneBoundingRect().bottom());
-        }
-    }
-    return std::min(bottom, scene.sceneRect().bottom());
 }
 
 } // namespace
@@ -547,7 +557,8 @@ std::unique_ptr<QChart> buildChart(const ChartData& data)
     chart->setTitleFont(chartFont(settings.fontSize + 2, true));
     chart->legend()->setVisible(settings.legend);
     chart->legend()->setFont(chartFont(settings.fontSize));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // A pie's legend lists its slices one a line beside it, where each name has room.
+    chart->legend()->setAlignment(isPie(settings.style) ? Qt::AlignRight : Qt::AlignBottom);
     chart->setMargins(QMargins(2, 2, 2, 2));
     return chart;
 }
@@ -558,40 +569,28 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
     laidOut.chart = buildChart(data).release();
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
+    const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width());
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
-    fitCategoryLabels(*laidOut.chart);
+    fitCategoryLabels(*laidOut.chart, data.categories, crowded);
     fitValueTitles(*laidOut.chart);
     if (fitValueAxes(*laidOut.chart, data)) {
         laidOut.chart->layout()->activate();
     }
-    laidOut.pointLabels = placePointLabels(*laidOut.chart);
+    fitDepth(*laidOut.chart, data.settings.style);
+    ChartLabels::placeSliceLabels(*laidOut.chart, data.settings.style);
+    laidOut.pointLabels = ChartLabels::placePointLabels(*laidOut.chart);
     laidOut.scene->setSceneRect(rect);
     return laidOut;
 }
 
 void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
 {
-    const ChartSettings& settings = data.settings;
-    // The series axis of a three-axis chart is named in a line beneath the chart.
-    const double captionHeight = settings.seriesAxisTitle.isEmpty() ? 0 : settings.fontSize * 1.6;
-    const QSizeF size(rect.width(), std::max(1.0, rect.height() - captionHeight));
-    const LaidOutChart laidOut = layOutChart(data, size);
-
+    const LaidOutChart laidOut = layOutChart(data, rect.size());
     painter.save();
-    laidOut.scene->render(&painter, QRectF(rect.topLeft(), size), laidOut.scene->sceneRect());
-    painter.save();
+    laidOut.scene->render(&painter, rect, laidOut.scene->sceneRect());
     painter.translate(rect.topLeft());
-    ChartDepth::paint(*laidOut.chart, settings.style, painter);
-    painter.restore();
-    if (captionHeight > 0) {
-        QFont caption;
-        caption.setBold(true);
-        caption.setPointSizeF(settings.fontSize / painter.transform().m22()); // as the page's texts
-        painter.setFont(caption);
-        painter.drawText(QRectF(rect.left(), rect.top() + textBottom(*laidOut.scene), rect.width(), captionHeight),
-                         Qt::AlignCenter, settings.seriesAxisTitle);
-    }
+    ChartDepth::paint(*laidOut.chart, data.settings.style, painter);
     painter.restore();
 }
 

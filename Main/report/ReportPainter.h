@@ -37,7 +37,8 @@ std::unique_ptr<QChart> buildChart(const ChartData& chart);
 // A chart laid out at a size in points, alone in its scene, which owns it. Its category labels take
 // more lines, stand on end, or only every so many show, where they would run into each other; value
 // axis titles take more lines where the plot is not high enough for them; a short chart's value axes
-// take fewer steps; the points' value labels keep clear of each other.
+// take fewer steps; the plot leaves room for the bars' depth; the points' value labels keep clear of
+// each other, of the markers and of the lines. A pie's legend names its slices, one a line beside it.
 struct LaidOutChart
 {
     std::unique_ptr<QGraphicsScene> scene;

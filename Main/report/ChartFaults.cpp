@@ -1,0 +1,240 @@
+#include "ChartFaults.h"
+
+#include "ChartDepth.h"
+#include "ChartGeometry.h"
+#include "RenderedReport.h"
+#include "ReportPainter.h"
+
+#include <QAbstractBarSeries>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTextDocument>
+#include <QValueAxis>
+#include <QXYSeries>
+
+#include <algorithm>
+
+namespace Korvane::Reporting::ChartFaults {
+namespace {
+
+// Overlaps smaller than this, in points, are the texts' leading rather than their letters.
+constexpr double kTolerance = 0.5;
+
+// A text the chart shows, where its letters stand.
+struct ShownText
+{
+    QString text;
+    QRectF rect;
+};
+
+QString plain(QString text)
+{
+    text.remove(QChar(0x200B)).remove(QChar(0x200C)); // the blank category labels' characters
+    return text.simplified();
+}
+
+QVector<ShownText> shownTexts(const QGraphicsScene& scene)
+{
+    QVector<ShownText> texts;
+    for (const QGraphicsItem* item : scene.items()) {
+        if (!item->isVisible()) {
+            continue;
+        }
+        if (const auto* rich = qgraphicsitem_cast<const QGraphicsTextItem*>(item)) {
+            const double margin = rich->document()->documentMargin();
+            texts.append({plain(rich->toPlainText()),
+                          rich->mapRectToScene(rich->boundingRect().adjusted(margin, margin, -margin, -margin))});
+        } else if (const auto* simple = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item)) {
+            texts.append({plain(simple->text()), simple->sceneBoundingRect()});
+        }
+    }
+    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const ShownText& t) { return t.text.isEmpty(); }),
+                texts.end());
+    return texts;
+}
+
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    const QRectF both = a.intersected(b);
+    return both.width() > kTolerance && both.height() > kTolerance;
+}
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("\"%1\"").arg(text);
+}
+
+void findCutAndCrowdedTexts(const QVector<ShownText>& texts, QStringList& found)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString& text = texts.at(i).text;
+        if (text.endsWith(QLatin1String("...")) || text.endsWith(QChar(0x2026))) {
+            found << quoted(text) + QStringLiteral(" is cut short");
+        }
+        for (int j = 0; j < i; ++j) {
+            if (overlap(texts.at(i).rect, texts.at(j).rect)) {
+                found << quoted(texts.at(j).text) + QStringLiteral(" and ") + quoted(text) + QStringLiteral(" overlap");
+            }
+        }
+    }
+}
+
+void findTextsOutOfFrame(const QVector<ShownText>& texts, const QSizeF& size, QStringList& found)
+{
+    const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+    for (const ShownText& text : texts) {
+        if (!frame.contains(text.rect)) {
+            found << quoted(text.text) + QStringLiteral(" stands out of the chart's frame");
+        }
+    }
+}
+
+void findLabelsOnLines(QChart& chart, const ReportPainter::LaidOutChart& laidOut, QStringList& found)
+{
+    const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
+    for (const QGraphicsSimpleTextItem* label : laidOut.pointLabels) {
+        const QRectF rect = label->sceneBoundingRect();
+        if (std::any_of(strokes.begin(), strokes.end(),
+                        [&rect](const ChartGeometry::Stroke& s) { return ChartGeometry::crosses(s, rect); })) {
+            found << QStringLiteral("the value label ") + quoted(label->text()) + QStringLiteral(" lies on a line");
+        }
+    }
+}
+
+// Each category label centred on its category's place: over the bars, under the points.
+void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector<ShownText>& texts, QStringList& found)
+{
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    const auto* axis = axes.isEmpty() ? nullptr : qobject_cast<const QBarCategoryAxis*>(axes.first());
+    const QList<QAbstractSeries*> series = chart.series();
+    if (axis == nullptr || series.isEmpty() || data.categories.isEmpty()) {
+        return;
+    }
+    const double room = chart.plotArea().width() / data.categories.size();
+    for (int i = 0; i < data.categories.size(); ++i) {
+        const QString category = plain(data.categories.at(i));
+        const double place = chart.mapToPosition(QPointF(i, 0), series.first()).x();
+        for (const ShownText& text : texts) {
+            if (text.text == category && std::abs(text.rect.center().x() - place) > std::max(2.0, room / 10)) {
+                found << QStringLiteral("the category label ") + quoted(category) +
+                             QStringLiteral(" stands %1 pt away from its place")
+                                 .arg(text.rect.center().x() - place, 0, 'f', 1);
+            }
+        }
+    }
+}
+
+void findAxesBelowZero(QChart& chart, const ChartData& data, QStringList& found)
+{
+    double lowest = 0;
+    for (const QVector<double>& series : data.values) {
+        for (double value : series) {
+            lowest = std::min(lowest, value);
+        }
+    }
+    if (!data.settings.automaticScale || lowest < 0) {
+        return;
+    }
+    for (QAbstractAxis* abstract : chart.axes(Qt::Vertical)) {
+        const auto* axis = qobject_cast<const QValueAxis*>(abstract);
+        if (axis != nullptr && axis->min() < 0) {
+            found
+                << QStringLiteral("the value axis runs from %1, below zero, with no value below zero").arg(axis->min());
+        }
+    }
+}
+
+void findSharedColours(QChart& chart, QStringList& found)
+{
+    QVector<std::pair<QString, QRgb>> coloured;
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+            for (QPieSlice* slice : pie->slices()) {
+                coloured.append({QStringLiteral("the slice ") + quoted(slice->label()), slice->color().rgb()});
+            }
+        } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets()) {
+                coloured.append({QStringLiteral("the series ") + quoted(set->label()), set->color().rgb()});
+            }
+        } else if (auto* points = qobject_cast<QXYSeries*>(series)) {
+            coloured.append({QStringLiteral("the series ") + quoted(points->name()), points->color().rgb()});
+        }
+    }
+    for (int i = 0; i < coloured.size(); ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (coloured.at(i).second == coloured.at(j).second) {
+                found << coloured.at(j).first + QStringLiteral(" and ") + coloured.at(i).first +
+                             QStringLiteral(" share the colour %1").arg(QColor(coloured.at(i).second).name());
+            }
+        }
+    }
+}
+
+void findStrayDepth(QChart& chart, const ChartData& data, const QSizeF& size, const QVector<ShownText>& texts,
+                    QStringList& found)
+{
+    const QRectF depth = ChartDepth::extent(chart, data.settings.style);
+    if (depth.isEmpty()) {
+        return;
+    }
+    const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+    if (!frame.contains(depth)) {
+        found << QStringLiteral("the depth reaches out of the chart's frame");
+    }
+    // The bars' own value labels stand in the plot, over the bars and their depth alike.
+    const QList<QAbstractSeries*> series = chart.series();
+    const bool pie = std::any_of(series.begin(), series.end(),
+                                 [](QAbstractSeries* s) { return qobject_cast<QPieSeries*>(s) != nullptr; });
+    for (const ShownText& text : texts) {
+        if (overlap(depth, text.rect) && (pie || !chart.plotArea().contains(text.rect.center()))) {
+            found << QStringLiteral("the depth runs over ") + quoted(text.text);
+        }
+    }
+}
+
+} // namespace
+
+QStringList of(const ReportPainter::LaidOutChart& laidOut, const ChartData& chart)
+{
+    QChart& laid = *laidOut.chart;
+    const QVector<ShownText> texts = shownTexts(*laidOut.scene);
+    QStringList found;
+    findCutAndCrowdedTexts(texts, found);
+    findTextsOutOfFrame(texts, laidOut.scene->sceneRect().size(), found);
+    findLabelsOnLines(laid, laidOut, found);
+    findStrayCategoryLabels(laid, chart, texts, found);
+    findAxesBelowZero(laid, chart, found);
+    findSharedColours(laid, found);
+    findStrayDepth(laid, chart, laidOut.scene->sceneRect().size(), texts, found);
+    return found;
+}
+
+QStringList of(const ChartData& chart, const QSizeF& size)
+{
+    return of(ReportPainter::layOutChart(chart, size), chart);
+}
+
+QStringList of(const RenderedReport& report)
+{
+    QStringList found;
+    for (int p = 0; p < report.pages.size(); ++p) {
+        for (const PageItem& item : report.pages.at(p).items) {
+            if (item.kind != PageItem::Chart) {
+                continue;
+            }
+            const QString where =
+                QStringLiteral("page %1: the chart \"%2\": ").arg(p + 1).arg(item.chart->settings.title);
+            for (const QString& fault : of(*item.chart, item.rect.size())) {
+                found << where + fault;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace Korvane::Reporting::ChartFaults

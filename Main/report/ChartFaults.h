@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSizeF>
+#include <QStringList>
+
+namespace Korvane::Reporting {
+
+struct ChartData;
+struct RenderedReport;
+
+namespace ReportPainter {
+struct LaidOutChart;
+}
+
+// What keeps a reader from reading a chart as it prints, read off the laid-out chart rather than its
+// picture: a text cut short or over another one, a value label on a line, a category label away from
+// its place, a value axis below zero for values none of which is negative, two series or slices of
+// one colour, depth reaching out of the chart's frame or over its texts. One line each.
+namespace ChartFaults {
+
+QStringList of(const ChartData& chart, const QSizeF& size);
+
+// The same of a chart laid out already (by ReportPainter::layOutChart) from the data.
+QStringList of(const ReportPainter::LaidOutChart& laidOut, const ChartData& chart);
+
+// Every chart of the report, each line naming its page (from 1) and the chart.
+QStringList of(const RenderedReport& report);
+
+} // namespace ChartFaults
+} // namespace Korvane::Reporting
