@@ -8,8 +8,11 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <numeric>
 
 using namespace Korvane;
 using namespace Korvane::Testing;
@@ -206,6 +209,29 @@ private slots:
                            "SELECT 5, '2010-01-01', '07:00:00', 150 FROM n"));
         const History::Loaded loaded = load(QStringLiteral("Weights"));
         QCOMPARE(loaded.text->count(QStringLiteral("A body weight was logged")), 32'800 + 3);
+    }
+
+    // The chronological order keeps the entries of one date and time in the order they were added,
+    // however many there are.
+    void chronologicalEntriesOfOneMomentKeepTheirOrder()
+    {
+        addProfile(QStringLiteral("Weights by date"), 1, "Option_BodyWeight", 1);
+        Sql::exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                           "INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, Weight_Pounds) "
+                           "SELECT 5, '2030-01-01', '07:00:00', 1000 + i FROM n"));
+        const History::Loaded loaded = load(QStringLiteral("Weights by date"));
+        QVERIFY(loaded.text.has_value());
+        QList<int> weights;
+        static const QRegularExpression logged(QStringLiteral("logged at a weight of +(\\d+)"));
+        for (const QRegularExpressionMatch& match : logged.globalMatch(*loaded.text)) {
+            if (const int weight = match.captured(1).toInt(); weight > 1000) {
+                weights << weight;
+            }
+        }
+        QList<int> added(1000);
+        std::iota(added.begin(), added.end(), 1001);
+        QCOMPARE(weights, added);
     }
 
     // The viewer lists the names of Dana's own profiles, each once, in ascending order.

@@ -8,6 +8,7 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <optional>
 
 namespace Korvane {
 namespace Database {
@@ -145,6 +146,33 @@ qint64 refill(const QString& table, const QString& insertSelect, const QVariantL
         transaction.commit();
     }
     return copied;
+}
+
+void insertRows(const QString& table, const QStringList& columns, const QList<QVariantList>& rows,
+                const QSqlDatabase& db)
+{
+    // SQLite takes at least 999 bound values in a statement, whatever its build.
+    const qsizetype perStatement = std::max<qsizetype>(1, 999 / std::max<qsizetype>(1, columns.size()));
+    const QString one =
+        QLatin1Char('(') + QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", ")));
+    std::optional<Prepared> full;
+    for (qsizetype first = 0; first < rows.size(); first += perStatement) {
+        const qsizetype count = std::min(perStatement, rows.size() - first);
+        std::optional<Prepared> last;
+        if (count == perStatement && !full) {
+            full.emplace(head + QStringList(count, one).join(QLatin1Char(',')), db);
+        } else if (count < perStatement) {
+            last.emplace(head + QStringList(count, one).join(QLatin1Char(',')), db);
+        }
+        Prepared& statement = count == perStatement ? *full : *last;
+        QVariantList values;
+        values.reserve(count * columns.size());
+        for (qsizetype row = first; row < first + count; ++row) {
+            values << rows.at(row);
+        }
+        statement.run(values);
+    }
 }
 
 Prepared::Prepared(const QString& sql, const QSqlDatabase& db) : m_db(db), m_query(db)

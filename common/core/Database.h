@@ -52,6 +52,11 @@ enum class WhenNoneCopied
 qint64 refill(const QString& table, const QString& insertSelect, const QVariantList& values = {},
               const QSqlDatabase& db = Database::connection(), WhenNoneCopied none = WhenNoneCopied::KeepRows);
 
+// Inserts rows built in memory into the table's columns (names of our own), all values bound, a few
+// hundred rows a statement in place of one statement a row; the rows are added in their order.
+void insertRows(const QString& table, const QStringList& columns, const QList<QVariantList>& rows,
+                const QSqlDatabase& db = Database::connection());
+
 // A statement prepared once and run with many rows of bound values (inserts of rows built in memory).
 class Prepared
 {
