@@ -107,10 +107,12 @@ const bool summarised = [] {
             return results.milliseconds(name + ("/" + std::to_string(days)));
         };
         Bench::printTime("All History of ten years", at("allHistory", kTenYears), "under 150 ms");
-        std::printf("Growth from 1x (%d days) to 16x (%d days):\n", kOneX, kTenYears);
-        Bench::printRatio("  the history", at("allHistory", kTenYears), at("allHistory", kOneX));
-        Bench::printRatio("  its bare query", at("bareSelectsOfTheSameRows", kTenYears),
-                          at("bareSelectsOfTheSameRows", kOneX));
+        if (at("allHistory", kTenYears) > 0 && at("allHistory", kOneX) > 0) {
+            std::printf("Growth from 1x (%d days) to 16x (%d days):\n", kOneX, kTenYears);
+            Bench::printRatio("  the history", at("allHistory", kTenYears), at("allHistory", kOneX));
+            Bench::printRatio("  its bare query", at("bareSelectsOfTheSameRows", kTenYears),
+                              at("bareSelectsOfTheSameRows", kOneX));
+        }
     });
     return true;
 }();
