@@ -14,7 +14,9 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Korvane::Schema {
 namespace {
@@ -137,18 +139,27 @@ QString shapesText(const std::map<int, Shape>& shapes)
     return text;
 }
 
-std::map<int, Shape> parseShapes(const QString& text)
+// The version's shape in the text of shapesText(); none when the text does not hold the version.
+std::optional<Shape> parseShape(const QString& text, int version)
 {
-    std::map<int, Shape> shapes;
-    Shape* current = nullptr;
-    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.startsWith(kVersionLine)) {
-            current = &shapes[line.mid(kVersionLine.size()).toInt()];
-        } else if (const qsizetype tab = line.indexOf(QLatin1Char('\t')); current != nullptr && tab > 0) {
-            (*current)[line.left(tab).toString()] << line.mid(tab + 1).toString();
+    // The version's lines run from its heading line to the next heading, or to the end.
+    const QString heading = kVersionLine + QString::number(version) + QLatin1Char('\n');
+    const QString nextHeading = QLatin1Char('\n') + kVersionLine;
+    qsizetype first = text.startsWith(heading) ? 0 : text.indexOf(QLatin1Char('\n') + heading);
+    if (first < 0) {
+        return std::nullopt;
+    }
+    first = text.indexOf(heading, first) + heading.size();
+    const qsizetype end = text.indexOf(nextHeading, first - 1);
+    Shape shape;
+    const QStringView lines =
+        QStringView(text).mid(first, end < 0 ? text.size() - first : std::max<qsizetype>(0, end - first));
+    for (const QStringView line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (const qsizetype tab = line.indexOf(QLatin1Char('\t')); tab > 0) {
+            shape[line.left(tab).toString()] << line.mid(tab + 1).toString();
         }
     }
-    return shapes;
+    return shape;
 }
 
 const QString kRecordedShapes = QStringLiteral(":/schema/schema-shapes.txt");
@@ -158,11 +169,13 @@ const QString kRecordedShapes = QStringLiteral(":/schema/schema-shapes.txt");
 const Shape& referenceShape(int version)
 {
     static QMutex mutex;
-    static std::map<int, Shape> shapes = parseShapes(recordedShapes());
+    static std::map<int, Shape> shapes;
     const QMutexLocker lock(&mutex);
     auto found = shapes.find(version);
     if (found == shapes.end()) {
-        found = shapes.emplace(version, buildShape(version)).first;
+        static const QString recorded = recordedShapes();
+        std::optional<Shape> shape = parseShape(recorded, version);
+        found = shapes.emplace(version, shape ? std::move(*shape) : buildShape(version)).first;
     }
     return found->second;
 }
