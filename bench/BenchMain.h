@@ -1,11 +1,14 @@
 #pragma once
 
+#include "BenchRuns.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 // The main() of every benchmark program: Qt first (offscreen unless a display is chosen), then the
-// benchmarks given on the command line.
+// benchmarks given on the command line and the summaries. Ends with 1 when a benchmark reported an
+// error.
 #define KORVANE_BENCHMARK_MAIN()                                                                                       \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
@@ -14,8 +17,5 @@
         }                                                                                                              \
         QApplication app(argc, argv);                                                                                  \
         QApplication::setQuitOnLastWindowClosed(false);                                                                \
-        benchmark::Initialize(&argc, argv);                                                                            \
-        benchmark::RunSpecifiedBenchmarks();                                                                           \
-        benchmark::Shutdown();                                                                                         \
-        return 0;                                                                                                      \
+        return Korvane::Bench::runBenchmarks(argc, argv);                                                              \
     }

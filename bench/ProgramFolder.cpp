@@ -29,8 +29,7 @@ const QString kConnection = QStringLiteral("bench-fixture");
 void addUser(const QSqlDatabase& db, qint32 number, const QString& userName, const QString& passwordHash)
 {
     Provisioning::provision(db, number, QStringLiteral("Dana"), QStringLiteral("Smith"), {});
-    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (?, ?, ?, 'Dana', 'Smith')"),
-              {number, userName, passwordHash}, db);
+    addLogin(db, number, userName, passwordHash);
     Sql::exec(QStringLiteral("INSERT INTO Customers (Cust_TraineeID, Cust_TrainerNum, Cust_TraineeAge, Cust_Height) "
                              "VALUES (?, ?, 40, 66)"),
               {number, number}, db);
@@ -93,6 +92,12 @@ QString ProgramFolder::path() const
 QString ProgramFolder::databasePath() const
 {
     return QDir(m_dir.path()).filePath(QStringLiteral("Data/Pacewell-Data.mdb"));
+}
+
+void addLogin(const QSqlDatabase& db, qint32 user, const QString& userName, const QString& passwordHash)
+{
+    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (?, ?, ?, 'Dana', 'Smith')"),
+              {user, userName, passwordHash}, db);
 }
 
 QSqlDatabase openFreshDatabase(const QTemporaryDir& dir)

@@ -42,6 +42,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The user's login row, which every save looks for before it writes for the user.
+void addLogin(const QSqlDatabase& db, qint32 user, const QString& userName, const QString& passwordHash);
+
 // A fresh database with the starter data in the folder, opened as the shared connection with its
 // write-ahead log, as the program folder's database is.
 QSqlDatabase openFreshDatabase(const QTemporaryDir& dir);

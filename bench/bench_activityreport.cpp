@@ -45,7 +45,10 @@ void fillAllActivities(benchmark::State& state)
     state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM ActivityReport_WorkFile")).toInt();
     Database::close();
 }
-BENCHMARK(fillAllActivities)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(fillAllActivities)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 void bareCopyOfTheSameRows(benchmark::State& state)
 {
@@ -64,7 +67,18 @@ void bareCopyOfTheSameRows(benchmark::State& state)
     state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM ActivityReport_WorkFile")).toInt();
     Database::close();
 }
-BENCHMARK(bareCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(bareCopyOfTheSameRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
+
+const bool summarised = [] {
+    Bench::addSummary([](const Bench::Results& results) {
+        Bench::printMargin("The fill beyond its bare INSERT ... SELECT", results.milliseconds("fillAllActivities"),
+                           results.milliseconds("bareCopyOfTheSameRows"), 10.0);
+    });
+    return true;
+}();
 
 } // namespace
 

@@ -64,7 +64,10 @@ void weightLookupInOneQuery(benchmark::State& state)
     state.counters["pounds"] = pounds.value_or(0);
     Database::close();
 }
-BENCHMARK(weightLookupInOneQuery)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(weightLookupInOneQuery)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 void weightSearchDayByDay(benchmark::State& state)
 {
@@ -77,7 +80,10 @@ void weightSearchDayByDay(benchmark::State& state)
     state.counters["pounds"] = pounds.value_or(0);
     Database::close();
 }
-BENCHMARK(weightSearchDayByDay)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(weightSearchDayByDay)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

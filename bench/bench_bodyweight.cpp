@@ -44,7 +44,10 @@ void changeOfTarget(benchmark::State& state)
     state.counters["rows"] = saved.rows;
     Database::close();
 }
-BENCHMARK(changeOfTarget)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(changeOfTarget)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 void bareUpdateOfTheRows(benchmark::State& state)
 {
@@ -58,7 +61,10 @@ void bareUpdateOfTheRows(benchmark::State& state)
     }
     Database::close();
 }
-BENCHMARK(bareUpdateOfTheRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(bareUpdateOfTheRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -108,7 +108,10 @@ void previewThreeDesigns(benchmark::State& state)
     }
     state.counters["pages"] = designs.m_keeper.pages;
 }
-BENCHMARK(previewThreeDesigns)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(previewThreeDesigns)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(5))
+    ->ReportAggregatesOnly(true);
 
 void printFilledTable(benchmark::State& state)
 {
@@ -122,7 +125,10 @@ void printFilledTable(benchmark::State& state)
     }
     state.counters["pages"] = pages;
 }
-BENCHMARK(printFilledTable)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(printFilledTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(5))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

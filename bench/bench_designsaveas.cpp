@@ -72,8 +72,8 @@ void saveAsFortyRows(benchmark::State& state)
 }
 BENCHMARK(saveAsFortyRows)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(kCopies)
-    ->Repetitions(9)
+    ->Iterations(Bench::iterations(kCopies))
+    ->Repetitions(Bench::repetitions(9))
     ->ReportAggregatesOnly(true);
 
 // The floor a Save As is measured against: one row added and committed.
@@ -89,8 +89,8 @@ void bareCommitOfOneRow(benchmark::State& state)
 }
 BENCHMARK(bareCommitOfOneRow)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(kCopies)
-    ->Repetitions(9)
+    ->Iterations(Bench::iterations(kCopies))
+    ->Repetitions(Bench::repetitions(9))
     ->ReportAggregatesOnly(true);
 
 } // namespace

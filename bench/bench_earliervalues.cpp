@@ -16,7 +16,10 @@ void listFillsWithFiveYearsOfWeights(benchmark::State& state)
 {
     Bench::timeWeightList(state, QDate(2019, 3, 10), FiveYears, [] { return frmRestingLookup::PassValues(4); });
 }
-BENCHMARK(listFillsWithFiveYearsOfWeights)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(listFillsWithFiveYearsOfWeights)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 void bareSelectOfTheSameRows(benchmark::State& state)
 {
@@ -26,7 +29,10 @@ void bareSelectOfTheSameRows(benchmark::State& state)
                                                "ORDER BY Weight_Date, Weight_Time"),
                                 {1});
 }
-BENCHMARK(bareSelectOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(bareSelectOfTheSameRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -1,6 +1,8 @@
-// The chronological "All History" of ten years of daily body weights, tasks and scheduled weights
-// workouts (10,950 entries) shown in the History window, beside bare SELECTs of the same rows. The
-// history should show in under 400 ms (median).
+// The chronological "All History" of daily body weights, tasks and scheduled weights workouts shown in
+// the History window, beside bare SELECTs of the same rows, over 228 days (1x) and ten years (16x,
+// 10,950 entries). The history of ten years should show in under 150 ms (median), and grow from 1x
+// to 16x about as its query does.
+//   bench_history [--benchmark_filter=/228$]     one size alone: the argument is the number of days
 #include "BenchMain.h"
 #include "ProgramFolder.h"
 
@@ -12,16 +14,20 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <string>
+
 using namespace Korvane;
 
 namespace {
 
-constexpr int TenYears = 3650;
+constexpr int kOneX = 228;
+constexpr int kTenYears = 3650;
 const QDate kFirstDay(2016, 3, 10);
 
-// User 1's ten years: a weight, a task and a scheduled workout of two exercise rows each day, and a
+// User 1's days: a weight, a task and a scheduled workout of two exercise rows each day, and a
 // chronological profile of the three.
-QSqlDatabase openTenYears(const QTemporaryDir& dir)
+QSqlDatabase openDays(const QTemporaryDir& dir, int days)
 {
     const QSqlDatabase db = Bench::openFreshDatabase(dir);
     for (const char* insert : {
@@ -35,7 +41,7 @@ QSqlDatabase openTenYears(const QTemporaryDir& dir)
              "Schedule_Exersise) SELECT 1 + x, 4, 'Strength', 'Spring', 'Legs', 1, 1, date(?, '+' || x || ' days'), "
              "'18:00:00', 'Monday', e.name FROM n, (SELECT 'Squat' AS name UNION ALL SELECT 'Lunge') AS e",
          }) {
-        Bench::insertDaily(QLatin1String(insert), TenYears, kFirstDay, db);
+        Bench::insertDaily(QLatin1String(insert), days, kFirstDay, db);
     }
     Sql::exec(QStringLiteral("INSERT INTO Display_Options (Option_TrainerId, Option_TraineeId, Option_Profile, "
                              "Option_Order, Option_BodyWeight, Option_Tasks, Option_Schedule) "
@@ -45,10 +51,10 @@ QSqlDatabase openTenYears(const QTemporaryDir& dir)
     return db;
 }
 
-void allHistoryOfTenYears(benchmark::State& state)
+void allHistory(benchmark::State& state)
 {
     QTemporaryDir dir;
-    openTenYears(dir);
+    openDays(dir, int(state.range(0)));
     qint64 lines = 0;
     for (auto _ : state) {
         frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false);
@@ -60,12 +66,16 @@ void allHistoryOfTenYears(benchmark::State& state)
     }
     state.counters["lines"] = double(lines);
 }
-BENCHMARK(allHistoryOfTenYears)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(allHistory)
+    ->ArgsProduct({Bench::sizes({kOneX, kTenYears})})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 void bareSelectsOfTheSameRows(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QSqlDatabase db = openTenYears(dir);
+    const QSqlDatabase db = openDays(dir, int(state.range(0)));
     qint64 rows = 0;
     for (auto _ : state) {
         rows = 0;
@@ -85,7 +95,27 @@ void bareSelectsOfTheSameRows(benchmark::State& state)
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(bareSelectsOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(bareSelectsOfTheSameRows)
+    ->ArgsProduct({Bench::sizes({kOneX, kTenYears})})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
+
+const bool summarised = [] {
+    Bench::addSummary([](const Bench::Results& results) {
+        const auto at = [&](const char* name, int days) {
+            return results.milliseconds(name + ("/" + std::to_string(days)));
+        };
+        Bench::printTime("All History of ten years", at("allHistory", kTenYears), "under 150 ms");
+        if (at("allHistory", kTenYears) > 0 && at("allHistory", kOneX) > 0) {
+            std::printf("Growth from 1x (%d days) to 16x (%d days):\n", kOneX, kTenYears);
+            Bench::printRatio("  the history", at("allHistory", kTenYears), at("allHistory", kOneX));
+            Bench::printRatio("  its bare query", at("bareSelectsOfTheSameRows", kTenYears),
+                              at("bareSelectsOfTheSameRows", kOneX));
+        }
+    });
+    return true;
+}();
 
 } // namespace
 

@@ -26,7 +26,7 @@ void provisionUser(benchmark::State& state)
     }
     Database::close();
 }
-BENCHMARK(provisionUser)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(provisionUser)->Unit(benchmark::kMillisecond)->Repetitions(Bench::repetitions(5))->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -89,7 +89,10 @@ void threeMostRecentFills(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows);
     Database::close();
 }
-BENCHMARK(threeMostRecentFills)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(threeMostRecentFills)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 void bareCopiesOfTheSameRows(benchmark::State& state)
 {
@@ -122,7 +125,10 @@ void bareCopiesOfTheSameRows(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows);
     Database::close();
 }
-BENCHMARK(bareCopiesOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(bareCopiesOfTheSameRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -15,7 +15,8 @@ using namespace Korvane;
 
 namespace {
 
-constexpr int TenYears = 3653;
+// Ten years of days; a month in the smoke run.
+const int TenYears = Bench::sized(3653, 30);
 const QDate kToday(2026, 3, 10);
 
 void removeUserWithTenYearsOfLogs(benchmark::State& state)
@@ -40,8 +41,8 @@ void removeUserWithTenYearsOfLogs(benchmark::State& state)
 }
 BENCHMARK(removeUserWithTenYearsOfLogs)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9)
+    ->Iterations(Bench::iterations(1))
+    ->Repetitions(Bench::repetitions(9))
     ->ReportAggregatesOnly(true);
 
 } // namespace

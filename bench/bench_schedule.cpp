@@ -21,8 +21,9 @@ using namespace Korvane;
 namespace {
 
 constexpr qint32 kUser = 5;
-constexpr int kTenYears = 3653;
-const QDate kFirstDay(2016, 3, 10);
+// Ten years of days around the marked month; that month alone in the smoke run.
+const int kTenYears = Bench::sized(3653, 30);
+const QDate kFirstDay = Bench::smokeRun() ? QDate(2021, 6, 1) : QDate(2016, 3, 10);
 const WorkoutNames kNames{QStringLiteral("Base Program"), QStringLiteral("Strength"), QStringLiteral("Day A")};
 
 // A year of Mondays, one design of ten rows; the schedule emptied between runs.
@@ -30,6 +31,7 @@ void scheduleTenRowsOnAYearOfMondays(benchmark::State& state)
 {
     const QTemporaryDir dir;
     const QSqlDatabase db = Bench::openFreshDatabase(dir);
+    Bench::addLogin(db, kUser, QStringLiteral("kim"), QStringLiteral("x"));
     for (int row = 0; row < 10; ++row) {
         Sql::exec(QStringLiteral("INSERT INTO WeightDesign (WorkOut_ID, WorkOut_Type, WorkOut_Program, WorkOut_Name, "
                                  "WorkOut_Exersise, WorkOut_Sets, WorkOut_Reps, WorkOut_Weight, WorkOut_Tempo, "
@@ -64,7 +66,10 @@ void scheduleTenRowsOnAYearOfMondays(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(scheduleTenRowsOnAYearOfMondays)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(scheduleTenRowsOnAYearOfMondays)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 // Ten years of a daily workout of each kind, four rows each; the days of one month marked.
 void markAMonthOfTenYears(benchmark::State& state)
@@ -98,7 +103,10 @@ void markAMonthOfTenYears(benchmark::State& state)
         benchmark::DoNotOptimize(days);
     }
 }
-BENCHMARK(markAMonthOfTenYears)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(markAMonthOfTenYears)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

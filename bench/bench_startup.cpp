@@ -1,7 +1,8 @@
 // Start-up and sign-in times.
-//   startToWindow/minimal, startToWindow/korvane: a process started until its first window takes
-//     input: a plain Qt Widgets program's window shown, against Korvane's login window once its
-//     deferred start-up has run (Korvane's target: at most 1.5 times).
+//   startToWindowBare, startToWindowKorvane: a process started until its first window takes input:
+//     the smallest Qt Widgets program (bench_startup_bare, built beside it with nothing of Korvane),
+//     against Korvane's login window once its deferred start-up has run. Korvane's target: at most
+//     1.3 times the bare program (medians), on the way to 1.1.
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
 #include "BenchMain.h"
@@ -26,12 +27,14 @@ namespace {
 
 using Bench::ProgramFolder;
 
-void startToWindow(benchmark::State& state, const QStringList& arguments)
+constexpr double kMostTimesBare = 1.3;
+
+void startToWindow(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
-    const QString child = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_startup_child"));
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(program);
     for (auto _ : state) {
         QProcess process;
-        process.start(child, arguments);
+        process.start(path, arguments);
         if (!process.waitForFinished(30000) || process.exitCode() != 0) {
             state.SkipWithError("the child did not show its window");
             return;
@@ -39,26 +42,35 @@ void startToWindow(benchmark::State& state, const QStringList& arguments)
     }
 }
 
-void startToWindowMinimal(benchmark::State& state)
+void startToWindowBare(benchmark::State& state)
 {
-    startToWindow(state, {QStringLiteral("minimal")});
+    startToWindow(state, QStringLiteral("bench_startup_bare"), {});
 }
-BENCHMARK(startToWindowMinimal)
+BENCHMARK(startToWindowBare)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(3)
+    ->Iterations(Bench::iterations(20))
+    ->Repetitions(Bench::repetitions(5))
     ->ReportAggregatesOnly(true);
 
 void startToWindowKorvane(benchmark::State& state)
 {
     ProgramFolder folder;
-    startToWindow(state, {QStringLiteral("korvane"), folder.path()});
+    startToWindow(state, QStringLiteral("bench_startup_child"), {QStringLiteral("korvane"), folder.path()});
 }
 BENCHMARK(startToWindowKorvane)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(3)
+    ->Iterations(Bench::iterations(20))
+    ->Repetitions(Bench::repetitions(5))
     ->ReportAggregatesOnly(true);
+
+const bool summarised = [] {
+    Bench::addSummary([](const Bench::Results& results) {
+        Bench::printRatio("Start-up to the login window against the bare Qt Widgets program",
+                          results.milliseconds("startToWindowKorvane"), results.milliseconds("startToWindowBare"),
+                          kMostTimesBare);
+    });
+    return true;
+}();
 
 void signInToMainWindow(benchmark::State& state)
 {
@@ -84,7 +96,10 @@ void signInToMainWindow(benchmark::State& state)
     }
     Database::close();
 }
-BENCHMARK(signInToMainWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(signInToMainWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(5))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

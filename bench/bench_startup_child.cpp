@@ -1,6 +1,5 @@
-// Started by bench_startup and bench_startup_history: shows the first window and ends once it takes
-// input, or signs in.
-//   bench_startup_child minimal          the smallest Qt Widgets program: ends when its window shows
+// Started by bench_startup and bench_startup_history: shows Korvane's login window and ends once it
+// takes input, or signs in.
 //   bench_startup_child korvane FOLDER   Korvane's start-up with FOLDER as the program folder: ends
 //       when the login window has run its deferred start-up and is back waiting for input
 //   bench_startup_child signin FOLDER NAME PASSWORD
@@ -16,7 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -52,11 +50,6 @@ private:
     Condition m_condition;
     std::function<void()> m_action;
 };
-
-bool windowShown(QObject* watched, QEvent* event)
-{
-    return event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
-}
 
 // The login window takes a sign-in once its start-up has run and its Login button is enabled.
 bool loginReady(QObject* watched, QEvent* event)
@@ -96,26 +89,22 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     const QString mode = args.value(1);
-    if (mode == QLatin1String("korvane") || mode == QLatin1String("signin")) {
-        Korvane::Deliverable::setFolder(args.value(2));
-        Korvane::WindowPause::setScale(0);
-        std::unique_ptr<Korvane::frmLogin> login;
-        OnEvent ready(loginReady, [&] {
-            if (mode == QLatin1String("korvane")) {
-                QTimer::singleShot(0, [] { std::_Exit(0); });
-                return;
-            }
-            say("ready");
-            QTimer::singleShot(0, [&] { signIn(login.get(), args.value(3), args.value(4)); });
-        });
-        app.installEventFilter(&ready);
-        login = Korvane::startProgram();
-        return QApplication::exec();
+    if (mode != QLatin1String("korvane") && mode != QLatin1String("signin")) {
+        std::fputs("usage: bench_startup_child korvane FOLDER | signin FOLDER NAME PASSWORD\n", stderr);
+        return 2;
     }
-    // The customary smallest Qt Widgets program: one window with a line of text.
-    OnEvent shown(windowShown, [] { std::_Exit(0); });
-    app.installEventFilter(&shown);
-    QLabel window(QStringLiteral("Hello, world"));
-    window.show();
+    Korvane::Deliverable::setFolder(args.value(2));
+    Korvane::WindowPause::setScale(0);
+    std::unique_ptr<Korvane::frmLogin> login;
+    OnEvent ready(loginReady, [&] {
+        if (mode == QLatin1String("korvane")) {
+            QTimer::singleShot(0, [] { std::_Exit(0); });
+            return;
+        }
+        say("ready");
+        QTimer::singleShot(0, [&] { signIn(login.get(), args.value(3), args.value(4)); });
+    });
+    app.installEventFilter(&ready);
+    login = Korvane::startProgram();
     return QApplication::exec();
 }

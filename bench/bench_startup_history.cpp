@@ -5,6 +5,9 @@
 // Each run starts the program once and signs in once; the runs alternate between the two program
 // folders, and the medians are compared. Target: the large household takes at most 1.2 times as long.
 //   bench_startup_history [RUNS]      (default 15 runs of each)
+// The smoke run starts and signs in once into each of two small households, and does not judge the
+// times.
+#include "BenchRuns.h"
 #include "ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -22,8 +25,8 @@ using Bench::ProgramFolder;
 
 namespace {
 
-constexpr int Users = 10;
-constexpr int TenYears = 3653;
+const int Users = Bench::sized(10, 2);
+const int TenYears = Bench::sized(3653, 30);
 constexpr double MostTimes = 1.2;
 
 struct Run
@@ -89,7 +92,8 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QCoreApplication app(argc, argv);
-    const int runs = std::max(1, QCoreApplication::arguments().value(1, QStringLiteral("15")).toInt());
+    const int runs =
+        Bench::smokeRun() ? 1 : std::max(1, QCoreApplication::arguments().value(1, QStringLiteral("15")).toInt());
 
     ProgramFolder starter;
     ProgramFolder large;
@@ -121,5 +125,5 @@ int main(int argc, char* argv[])
     const bool startOk = report("process start to login window", median(starts[0]), median(starts[1]));
     const bool signInOk = report("sign-in to main window", median(signIns[0]), median(signIns[1]));
     std::printf("Target: the large household takes at most %.1f times as long.\n", MostTimes);
-    return startOk && signInOk ? 0 : 1;
+    return (startOk && signInOk) || Bench::smokeRun() ? 0 : 1;
 }

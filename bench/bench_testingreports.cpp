@@ -42,7 +42,10 @@ void bodyWeightOverTenYears(benchmark::State& state)
     state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM BodyWeight_Workfile")).toInt();
     Database::close();
 }
-BENCHMARK(bodyWeightOverTenYears)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(bodyWeightOverTenYears)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 void bareInsertSelectOfTheSameRows(benchmark::State& state)
 {
@@ -60,7 +63,10 @@ void bareInsertSelectOfTheSameRows(benchmark::State& state)
     }
     Database::close();
 }
-BENCHMARK(bareInsertSelectOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(bareInsertSelectOfTheSameRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 void cardioTargetsOverAYear(benchmark::State& state)
 {
@@ -90,7 +96,10 @@ void cardioTargetsOverAYear(benchmark::State& state)
     state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM Cardio_Target_WorkFile")).toInt();
     Database::close();
 }
-BENCHMARK(cardioTargetsOverAYear)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(cardioTargetsOverAYear)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

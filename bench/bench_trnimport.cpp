@@ -101,7 +101,10 @@ void BM_ImportTrainingFile(benchmark::State& state)
     }
     Database::close();
 }
-BENCHMARK(BM_ImportTrainingFile)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportTrainingFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 void insert(QSqlQuery& query, const QVariantList& values)
 {
@@ -158,7 +161,10 @@ void BM_BareInsertsOfTheSameRows(benchmark::State& state)
     }
     Database::close();
 }
-BENCHMARK(BM_BareInsertsOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareInsertsOfTheSameRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -22,7 +22,8 @@ using namespace Korvane;
 namespace {
 
 constexpr qint32 kUser = 1;
-constexpr int kTenYears = 3653;
+// Ten years of days; a month in the smoke run.
+const int kTenYears = Bench::sized(3653, 30);
 constexpr int kRowsPerWorkout = 8;
 const QDate kFirstDay(2016, 3, 10);
 const WorkoutNames kNames{QStringLiteral("Base Program"), QStringLiteral("Strength"), QStringLiteral("Day A")};
@@ -91,6 +92,7 @@ public:
         : m_kind(*GridKind::of(kind)), m_table(m_kind.*table)
     {
         m_db = Bench::openFreshDatabase(m_dir);
+        Bench::addLogin(m_db, kUser, QStringLiteral("kim"), QStringLiteral("x"));
         Transaction transaction(m_db);
         QSqlQuery row(m_db);
         row.prepare(insertRow(m_table));
@@ -237,8 +239,8 @@ const bool registered = [] {
                                             std::pair{"resaveTwentyRowDesign/", &resaveTwentyRowDesign}}) {
             benchmark::RegisterBenchmark((name + word).c_str(), measure, kind)
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(50)
-                ->Repetitions(5)
+                ->Iterations(Bench::iterations(50))
+                ->Repetitions(Bench::repetitions(5))
                 ->ReportAggregatesOnly(true);
         }
     }
@@ -246,7 +248,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("loadFromTenYearLog/" + kindWord(kind).toStdString()).c_str(), loadFromTenYearLog,
                                      kind)
             ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
+            ->Repetitions(Bench::repetitions(5))
             ->ReportAggregatesOnly(true);
     }
     return true;

@@ -79,7 +79,10 @@ void fillCompletedYear(benchmark::State& state)
     state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM WorkSheetWorkFile")).toInt();
     Database::close();
 }
-BENCHMARK(fillCompletedYear)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(fillCompletedYear)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 void bareCopyOfTheSameRows(benchmark::State& state)
 {
@@ -108,7 +111,10 @@ void bareCopyOfTheSameRows(benchmark::State& state)
     state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM WorkSheetWorkFile")).toInt();
     Database::close();
 }
-BENCHMARK(bareCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(bareCopyOfTheSameRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

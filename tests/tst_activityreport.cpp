@@ -134,6 +134,41 @@ private slots:
                  row + QStringList{"integerreal"});
     }
 
+    // A number column copies a number as it is, a text trimmed, a blob as it is and a missing value as
+    // 0: a whole-number column and a decimal one.
+    void numberColumnsKeepTheirKindOfValue_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("whole number") << "45"
+                                      << "45|45.0";
+        QTest::newRow("decimal") << "3.5"
+                                 << "3.5|3.5";
+        QTest::newRow("missing") << "NULL"
+                                 << "0|0.0";
+        QTest::newRow("text with blanks") << "' about 40 '"
+                                          << "'about 40'|'about 40'";
+        QTest::newRow("empty text") << "''"
+                                    << "''|''";
+        QTest::newRow("blob") << "x'2034'"
+                              << "X'2034'|X'2034'";
+    }
+
+    void numberColumnsKeepTheirKindOfValue()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, copied);
+        // The literal is one of the table above.
+        Sql::exec(QStringLiteral("INSERT INTO Activity_Log (Activity_TraineeId, Activity_Name, Activity_Date, "
+                                 "Activity_Tot_Time, Activity_Met) VALUES (7, 'Rowing', '2026-05-01', %1, %1)")
+                      .arg(stored));
+        QVERIFY(workFile().build({7, ActivityReportWorkFile::AllActivities, QDate(2026, 5, 1), std::nullopt}));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT quote(Total_Time) || '|' || quote(Activity_Met) FROM "
+                                            "ActivityReport_WorkFile"))
+                     .toString(),
+                 copied);
+    }
+
     void failedFillKeepsTheTable()
     {
         Sql::exec(QStringLiteral("CREATE TRIGGER broken BEFORE INSERT ON ActivityReport_WorkFile WHEN "

@@ -9,8 +9,11 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <numeric>
 
 using namespace Korvane;
 using namespace Korvane::Testing;
@@ -31,6 +34,15 @@ void addProfile(const QString& name, const QVariant& order, const char* flag, co
                              "Option_Order, %1) VALUES (5, 5, ?, ?, ?)")
                   .arg(QLatin1String(flag)),
               {name, order, value});
+}
+
+// Dana's `count` weighings at 07:00 on the day, the i-th (from 1) of `first` + i * `step` pounds.
+void addWeighings(int count, const QString& day, int first, int step)
+{
+    Sql::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                             "INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, Weight_Pounds) "
+                             "SELECT 5, ?, '07:00:00', ? + i * ? FROM n"),
+              {count, day, first, step});
 }
 
 QString golden(const QString& name)
@@ -241,12 +253,44 @@ private slots:
     void manyRecordsAllShow()
     {
         addProfile(QStringLiteral("Weights"), 0, "Option_BodyWeight", 1);
-        Sql::exec(
-            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32800) "
-                           "INSERT INTO BodyWeight_Log (Weight_TraineeId, Weight_Date, Weight_Time, Weight_Pounds) "
-                           "SELECT 5, '2010-01-01', '07:00:00', 150 FROM n"));
+        addWeighings(32'800, QStringLiteral("2010-01-01"), 150, 0);
         const History::Loaded loaded = load(QStringLiteral("Weights"));
         QCOMPARE(loaded.text->count(QStringLiteral("A body weight was logged")), 32'800 + 3);
+    }
+
+    // The chronological order keeps the entries of one date and time in the order they were added,
+    // however many there are.
+    void chronologicalEntriesOfOneMomentKeepTheirOrder()
+    {
+        addProfile(QStringLiteral("Weights by date"), 1, "Option_BodyWeight", 1);
+        addWeighings(1000, QStringLiteral("2030-01-01"), 1000, 1);
+        const History::Loaded loaded = load(QStringLiteral("Weights by date"));
+        QVERIFY(loaded.text.has_value());
+        QList<int> weights;
+        static const QRegularExpression logged(QStringLiteral("logged at a weight of +(\\d+)"));
+        for (const QRegularExpressionMatch& match : logged.globalMatch(*loaded.text)) {
+            if (const int weight = match.captured(1).toInt(); weight > 1000) {
+                weights << weight;
+            }
+        }
+        QList<int> added(1000);
+        std::iota(added.begin(), added.end(), 1001);
+        QCOMPARE(weights, added);
+    }
+
+    // An entry keeps every character through the chronological work table: quotes, backslashes,
+    // controls and characters beyond the basic plane.
+    void chronologicalEntryKeepsEveryCharacter()
+    {
+        addProfile(QStringLiteral("Tasks by date"), 1, "Option_Tasks", 1);
+        const QString description = QStringLiteral("Say \"hi\" to C:\\Users\\dana\tthen\u0001 rest \U0001F3C3 done");
+        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) "
+                                 "VALUES (5, '2031-02-03', '09:00:00', ?)"),
+                  {description});
+        const History::Loaded loaded = load(QStringLiteral("Tasks by date"));
+        QVERIFY(loaded.text.has_value());
+        QVERIFY2(loaded.text->contains(QStringLiteral("     ") + description + QStringLiteral("\r\n")),
+                 qPrintable(*loaded.text));
     }
 
     // The viewer lists the names of Dana's own profiles, each once, in ascending order.

@@ -56,12 +56,15 @@ void setUserVersion(const QString& path, int version)
 }
 
 // Puts a file of the kind in the database's place: "korvane" keeps the database with the version
-// set, "other" is another program's SQLite database, "text" a text file, "truncated" the first half
-// of the database.
+// set, "column dropped" keeps it without the column that version 2 added, "other" is another
+// program's SQLite database, "text" a text file, "truncated" the first half of the database.
 void makeFile(const QString& path, const QString& kind, int version, bool writeAheadLog)
 {
     if (kind == QLatin1String("korvane")) {
         setUserVersion(path, version);
+    } else if (kind == QLatin1String("column dropped")) {
+        Testing::makeDatabase(path, {QStringLiteral("ALTER TABLE SaveGroupsLoaded DROP COLUMN LoadGroups_Category"),
+                                     QStringLiteral("PRAGMA user_version = %1").arg(version)});
     } else if (kind == QLatin1String("other")) {
         QVERIFY(QFile::remove(path));
         QStringList statements{QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"),
@@ -157,6 +160,8 @@ private slots:
         QTest::newRow("newer version") << "korvane" << Schema::currentVersion() + 1 << false
                                        << "was written by a newer version of Korvane";
         QTest::newRow("our tables, version 0") << "korvane" << 0 << false << other;
+        QTest::newRow("our tables without a column of their version")
+            << "column dropped" << Schema::currentVersion() << false << other;
         QTest::newRow("another program's database, version 0") << "other" << 0 << false << other;
         QTest::newRow("another program's database, version 1") << "other" << 1 << false << other;
         QTest::newRow("another program's database, version 2") << "other" << 2 << false << other;
@@ -188,6 +193,16 @@ private slots:
         QVERIFY2(asked.at(0).text.contains(QStringLiteral("It has been left untouched.")),
                  qPrintable(asked.at(0).text));
         QVERIFY(asked.at(1).text.startsWith(QStringLiteral("Due to the nature of this error")));
+    }
+
+    // The shapes the build recorded into the program, which the file checks compare against, are
+    // those the scripts lay down, for every version.
+    void recordedShapesAreThoseOfTheScripts()
+    {
+        const QString recorded = Schema::recordedShapes();
+        QVERIFY(recorded.contains(QStringLiteral("version %1\n").arg(Schema::currentVersion())));
+        QVERIFY(recorded.contains(QStringLiteral("SaveGroupsLoaded\tcolumn LoadGroups_Category TEXT\n")));
+        QCOMPARE(recorded, Schema::shapesFromScripts());
     }
 
     void databaseInUseByAnotherInstanceIsRecognised()

@@ -540,6 +540,34 @@ private slots:
         QVERIFY(Database::connection().isOpen()); // the program's own database opens as usual
     }
 
+    // A start that is not due for maintenance examines the file once, before it holds it for the run:
+    // another program's database in the database's place ends the start, untouched and with nothing
+    // made beside it.
+    void anotherProgramsDatabaseEndsTheStartUntouched()
+    {
+        ProgramFolder folder;
+        QVERIFY(QFile::remove(folder.path()));
+        Testing::makeDatabase(folder.path(), {QStringLiteral("CREATE TABLE notes (body TEXT)"),
+                                              QStringLiteral("PRAGMA user_version = 1")});
+        const auto bytes = [&folder] {
+            QFile file(folder.path());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        const QDir data(folder.sandbox.path(QStringLiteral("Data")));
+        const QStringList files = data.entryList(QDir::Files | QDir::Hidden);
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        frmLogin login;
+        QVERIFY_THROWS_EXCEPTION(Shutdown::ProgramEnded, login.Form_Load());
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(asked().size(), 1);
+        QVERIFY2(asked().constFirst().text.contains(QStringLiteral("is not a Korvane database.")),
+                 qPrintable(asked().constFirst().text));
+        QVERIFY(!Database::connection().isOpen());
+        QCOMPARE(bytes(), before);
+        QCOMPARE(data.entryList(QDir::Files | QDir::Hidden), files);
+    }
+
     void leftoversOfAKilledRunAreRemovedAtStart()
     {
         ProgramFolder folder;

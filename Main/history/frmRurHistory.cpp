@@ -89,9 +89,8 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
             return;
         }
         if (loaded.text) {
-            // The entries end their lines with CR LF; the memo takes a line break alone.
-            QString text = *loaded.text;
-            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            // The entries end their lines with CR LF, which the memo takes as one line break.
+            const QString& text = *loaded.text;
             QPlainTextEdit* memo = m_ui->fpHistory;
             if (loaded.order == History::Order::Chronological) {
                 memo->setPlainText(text);

@@ -102,7 +102,8 @@ void frmLogin::Form_Load()
         }
         m_ui->txtConfirm->hide();
         m_ui->lblNewConfirm->hide();
-        modVtrUtility::OpenConnections();
+        // Maintenance examined the file before it held it for this run.
+        modVtrUtility::OpenConnections(modVtrUtility::FileCheck::AlreadyExamined);
         if (Database::connection().isOpen() &&
             frame.step([] { return SignInLogic::noUsers(Database::connection()); })) {
             m_firstUser = true;

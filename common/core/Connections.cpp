@@ -125,7 +125,7 @@ QString BuildConnectString(const QString& purpose)
            extraAttributes(s.options);
 }
 
-void OpenConnections()
+void OpenConnections(FileCheck check)
 {
     ErrorFrame frame(QStringLiteral("modVtrUtility"), QStringLiteral("OpenConnections"));
     qint32 failure = 0;
@@ -137,7 +137,9 @@ void OpenConnections()
                 // compacted, restored or backed up. A file is known to be ours before anything is
                 // written to it.
                 const QString path = BuildConnectString(QStringLiteral("Excersise"));
-                Schema::checkFile(path);
+                if (check == FileCheck::Examine) {
+                    Schema::checkFile(path);
+                }
                 const QSqlDatabase db = Database::open(path);
                 Database::useWriteAheadLog(db);
                 Schema::prepare(db);

@@ -35,11 +35,19 @@ namespace Korvane::modVtrUtility {
 // other word (case counts): the empty text.
 QString BuildConnectString(const QString& purpose);
 
+// How OpenConnections treats the database file: examines it first (Schema::checkFile), or takes it
+// as examined by this start, which has held the file against other instances' maintenance since.
+enum class FileCheck
+{
+    Examine,
+    AlreadyExamined,
+};
+
 // Opens the shared connection to the local database, checks its version and brings its schema up
 // to date. A file that is not a Korvane database this program knows is refused before anything is
 // written to it.
 // A provider failure that the user cancels ends the program; other failures leave it closed.
-void OpenConnections();
+void OpenConnections(FileCheck check = FileCheck::Examine);
 
 // Opens a new connection to the error-report database. Returns false, after telling the user,
 // when the server cannot be reached or the login fails; the program always goes on.

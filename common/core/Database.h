@@ -52,6 +52,12 @@ enum class WhenNoneCopied
 qint64 refill(const QString& table, const QString& insertSelect, const QVariantList& values = {},
               const QSqlDatabase& db = Database::connection(), WhenNoneCopied none = WhenNoneCopied::KeepRows);
 
+// Inserts rows built in memory into the table's columns (names of our own) with one statement, in
+// their order: the values (nulls, numbers and texts) are bound together as one JSON array. Throws
+// AppError for a value of another type or a row of another length.
+void insertRows(const QString& table, const QStringList& columns, const QList<QVariantList>& rows,
+                const QSqlDatabase& db = Database::connection());
+
 // A statement prepared once and run with many rows of bound values (inserts of rows built in memory).
 class Prepared
 {

@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QNetworkInterface>
 
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
 
 namespace Korvane::modVtrUtility {
 
@@ -200,18 +203,21 @@ bool IsInternetConnected()
     if (internetCheck()) {
         return internetCheck()();
     }
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& iface : interfaces) {
-        const auto flags = iface.flags();
-        if (flags.testFlag(QNetworkInterface::IsLoopBack) || !flags.testFlag(QNetworkInterface::IsUp) ||
-            !flags.testFlag(QNetworkInterface::IsRunning)) {
-            continue;
-        }
-        if (!iface.addressEntries().isEmpty()) {
-            return true;
-        }
+    // An interface other than the loopback that is up, running and holds an IP address. Read from
+    // the system directly: the network library would be loaded at every start for this alone.
+    ifaddrs* addresses = nullptr;
+    if (::getifaddrs(&addresses) != 0) {
+        return false;
     }
-    return false;
+    bool connected = false;
+    for (const ifaddrs* entry = addresses; entry != nullptr && !connected; entry = entry->ifa_next) {
+        const unsigned flags = entry->ifa_flags;
+        const int family = entry->ifa_addr != nullptr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        connected = (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 && (flags & IFF_LOOPBACK) == 0 &&
+                    (family == AF_INET || family == AF_INET6);
+    }
+    ::freeifaddrs(addresses);
+    return connected;
 }
 
 void setInternetCheck(std::function<bool()> check)

@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Korvane::Schema {
 namespace {
@@ -29,16 +32,20 @@ QString resourceText(const QString& name)
 
 // The changes that bring a database of version N-1 to N, oldest first. Version 1 is the initial
 // schema itself; each later change is a script in data/migrations named after its version.
-QStringList migrationScripts()
+const QStringList& migrationScripts()
 {
-    QStringList scripts;
-    for (int version = 2;; ++version) {
-        const QString script = resourceText(QStringLiteral("migrations/%1.sql").arg(version, 3, 10, QLatin1Char('0')));
-        if (script.isEmpty()) {
-            break;
+    static const QStringList scripts = [] {
+        QStringList found;
+        for (int version = 2;; ++version) {
+            const QString script =
+                resourceText(QStringLiteral("migrations/%1.sql").arg(version, 3, 10, QLatin1Char('0')));
+            if (script.isEmpty()) {
+                break;
+            }
+            found << script;
         }
-        scripts << script;
-    }
+        return found;
+    }();
     return scripts;
 }
 
@@ -53,10 +60,19 @@ void setUserVersion(const QSqlDatabase& db, int version)
     Sql::exec(QStringLiteral("PRAGMA user_version = %1").arg(version), {}, db);
 }
 
-// Table -> its columns and the indexes on it, as text that can be compared.
-std::map<QString, QStringList> describe(const QSqlDatabase& db)
+using Shape = std::map<QString, QStringList>;
+
+// What describe() reads of a database.
+enum class Parts
 {
-    std::map<QString, QStringList> shape;
+    Columns,
+    ColumnsAndIndexes,
+};
+
+// Table -> its columns and the indexes on it, as text that can be compared.
+Shape describe(const QSqlDatabase& db, Parts parts = Parts::ColumnsAndIndexes)
+{
+    Shape shape;
     const QString tables = QStringLiteral("sqlite_master AS m WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'");
     QSqlQuery columns = Sql::exec(
         QStringLiteral(
@@ -68,6 +84,9 @@ std::map<QString, QStringList> describe(const QSqlDatabase& db)
             << QStringLiteral("column %1 %2%3")
                    .arg(columns.value(1).toString(), columns.value(2).toString(),
                         columns.value(3).toInt() > 0 ? QStringLiteral(" primary key") : QString());
+    }
+    if (parts == Parts::Columns) {
+        return shape;
     }
     QSqlQuery indexes = Sql::exec(
         QStringLiteral("SELECT m.name, il.name, group_concat(ii.name, ',') FROM pragma_index_list(m.name) AS "
@@ -81,17 +100,17 @@ std::map<QString, QStringList> describe(const QSqlDatabase& db)
     return shape;
 }
 
-// The tables, columns and indexes of a fresh database of the version.
-std::map<QString, QStringList> referenceShape(int version)
+// The tables, columns and indexes of a fresh database of the version, laid down in memory.
+Shape buildShape(int version)
 {
     const QString name = QStringLiteral("korvane-reference-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::map<QString, QStringList> shape;
+    Shape shape;
     {
         QSqlDatabase reference = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         reference.setDatabaseName(QStringLiteral(":memory:"));
         reference.open();
         Sql::execScript(schemaScript(), reference);
-        const QStringList scripts = migrationScripts();
+        const QStringList& scripts = migrationScripts();
         for (int v = 2; v <= version; ++v) {
             Sql::execScript(scripts.at(v - 2), reference);
         }
@@ -100,6 +119,65 @@ std::map<QString, QStringList> referenceShape(int version)
     }
     QSqlDatabase::removeDatabase(name);
     return shape;
+}
+
+// The shapes of every version as text: a line "version N", then a line "TABLE<tab>ITEM" for each
+// column and index of each table.
+const QString kVersionLine = QStringLiteral("version ");
+
+QString shapesText(const std::map<int, Shape>& shapes)
+{
+    QString text;
+    for (const auto& [version, shape] : shapes) {
+        text += kVersionLine + QString::number(version) + QLatin1Char('\n');
+        for (const auto& [table, items] : shape) {
+            for (const QString& item : items) {
+                text += table + QLatin1Char('\t') + item + QLatin1Char('\n');
+            }
+        }
+    }
+    return text;
+}
+
+// The version's shape in the text of shapesText(); none when the text does not hold the version.
+std::optional<Shape> parseShape(const QString& text, int version)
+{
+    // The version's lines run from its heading line to the next heading, or to the end.
+    const QString heading = kVersionLine + QString::number(version) + QLatin1Char('\n');
+    const QString nextHeading = QLatin1Char('\n') + kVersionLine;
+    qsizetype first = text.startsWith(heading) ? 0 : text.indexOf(QLatin1Char('\n') + heading);
+    if (first < 0) {
+        return std::nullopt;
+    }
+    first = text.indexOf(heading, first) + heading.size();
+    const qsizetype end = text.indexOf(nextHeading, first - 1);
+    Shape shape;
+    const QStringView lines =
+        QStringView(text).mid(first, end < 0 ? text.size() - first : std::max<qsizetype>(0, end - first));
+    for (const QStringView line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (const qsizetype tab = line.indexOf(QLatin1Char('\t')); tab > 0) {
+            shape[line.left(tab).toString()] << line.mid(tab + 1).toString();
+        }
+    }
+    return shape;
+}
+
+const QString kRecordedShapes = QStringLiteral(":/schema/schema-shapes.txt");
+
+// The shape of a fresh database of the version, as the build recorded it into the program, or laid
+// down once for the run of the program when the program holds no record of it.
+const Shape& referenceShape(int version)
+{
+    static QMutex mutex;
+    static std::map<int, Shape> shapes;
+    const QMutexLocker lock(&mutex);
+    auto found = shapes.find(version);
+    if (found == shapes.end()) {
+        static const QString recorded = recordedShapes();
+        std::optional<Shape> shape = parseShape(recorded, version);
+        found = shapes.emplace(version, shape ? std::move(*shape) : buildShape(version)).first;
+    }
+    return found->second;
 }
 
 quint32 bigEndian(const QByteArray& bytes, int offset, int size)
@@ -162,12 +240,12 @@ struct FileHeader
 // Reads the tables and columns of a database file without writing to it and without making any file
 // beside it. A file that no connection has open is read as it lies; one with a log or journal beside
 // it is read through SQLite's read-only access, which takes that log into account.
-std::map<QString, QStringList> readShape(const QString& path)
+Shape readColumns(const QString& path)
 {
     const bool inUse =
         QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal"));
     const QString name = QStringLiteral("korvane-examine-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::map<QString, QStringList> shape;
+    Shape shape;
     QString failure;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -176,7 +254,7 @@ std::map<QString, QStringList> readShape(const QString& path)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
             try {
-                shape = describe(db);
+                shape = describe(db, Parts::Columns);
             } catch (const AppError& error) {
                 failure = error.description();
             }
@@ -269,9 +347,9 @@ void checkFile(const QString& path)
     }
     const int version = header.userVersion();
     checkVersion(path, version);
-    std::map<QString, QStringList> actual;
+    Shape actual;
     try {
-        actual = readShape(path);
+        actual = readColumns(path);
     } catch (const AppError& error) {
         throw refusal(path, QStringLiteral("cannot be read as a database (%1).").arg(error.description()));
     }
@@ -283,6 +361,21 @@ void checkFile(const QString& path)
             }
         }
     }
+}
+
+QString shapesFromScripts()
+{
+    std::map<int, Shape> shapes;
+    for (int version = 1; version <= currentVersion(); ++version) {
+        shapes.emplace(version, buildShape(version));
+    }
+    return shapesText(shapes);
+}
+
+QString recordedShapes()
+{
+    QFile file(kRecordedShapes);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QString keptCopyPath(const QString& databasePath, int version)
@@ -304,7 +397,7 @@ void prepare(const QSqlDatabase& db)
         Sql::exec(QStringLiteral("VACUUM INTO ?"), {copy.path()}, db);
         copy.moveOver(backup, QStringLiteral("Could not keep a copy of the database as '%1'").arg(backup));
     }
-    const QStringList scripts = migrationScripts();
+    const QStringList& scripts = migrationScripts();
     for (int v = version + 1; v <= known; ++v) {
         Transaction transaction(db);
         Sql::execScript(scripts.at(v - 2), db);
@@ -315,9 +408,9 @@ void prepare(const QSqlDatabase& db)
 
 QStringList differences(const QSqlDatabase& db)
 {
-    const std::map<QString, QStringList> expected = referenceShape(currentVersion());
+    const Shape& expected = referenceShape(currentVersion());
     QStringList found;
-    const std::map<QString, QStringList> actual = describe(db);
+    const Shape actual = describe(db);
     for (const auto& [table, items] : expected) {
         const auto it = actual.find(table);
         if (it == actual.end()) {

@@ -32,6 +32,13 @@ void prepare(const QSqlDatabase& db);
 // Where a schema change keeps the copy of a database of the version it changes.
 QString keptCopyPath(const QString& databasePath, int version);
 
+// The tables, columns and indexes of a fresh database of each version up to the current one, as
+// text: laid down from the scripts in memory (shapesFromScripts), or as the build recorded them into
+// the program with korvane-db (recordedShapes; empty in a program without the record). checkFile
+// and differences() compare against the record, and lay a shape down only when it lacks one.
+QString shapesFromScripts();
+QString recordedShapes();
+
 // How the tables, columns and indexes of a database differ from a fresh one; empty when it matches.
 QStringList differences(const QSqlDatabase& db);
 

@@ -3,12 +3,15 @@
 //   check FILE    lists how the file differs from the schema; exit status 1 when it differs
 //   create FILE   creates a new database (refuses an existing file)
 //   ensure FILE   creates the database only when the file is missing
+//   shapes FILE   writes the tables, columns and indexes of a fresh database of each version, which
+//                 the build records into the program for its file checks
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/Schema.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 using namespace Korvane;
@@ -36,7 +39,7 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     if (args.size() != 2) {
-        err << "usage: korvane-db version|check|create|ensure FILE\n";
+        err << "usage: korvane-db version|check|create|ensure|shapes FILE\n";
         return 2;
     }
     const QString& command = args.at(0);
@@ -48,6 +51,15 @@ int main(int argc, char* argv[])
             }
             Schema::create(path);
             out << "created " << path << " (version " << Schema::currentVersion() << ")\n";
+            return 0;
+        }
+        if (command == QLatin1String("shapes")) {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(Schema::shapesFromScripts().toUtf8()) < 0 ||
+                !file.commit()) {
+                err << "could not write " << path << ": " << file.errorString() << "\n";
+                return 1;
+            }
             return 0;
         }
         if (command == QLatin1String("version")) {

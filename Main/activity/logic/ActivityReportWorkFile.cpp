@@ -45,9 +45,13 @@ QString copyStatement()
     QStringList values;
     for (const CopiedColumn& column : kColumns) {
         targets << QLatin1String(column.target);
-        // Numbers stored as numbers have no blanks: only a text is trimmed.
-        values << (column.numeric ? QStringLiteral("IFNULL(IIF(typeof(%1) = 'text', TRIM(%1), %1), 0)")
-                                  : QStringLiteral("IFNULL(TRIM(%1), '')"))
+        // Numbers stored as numbers have no blanks: only a text is trimmed, and a blob is kept. A value
+        // is a text when it sorts from '' up to the blobs (x'' is the least blob): the comparison spares
+        // a call of typeof() for each value of the copy.
+        values << (column.numeric
+                       ? QStringLiteral(
+                             "CASE WHEN %1 IS NULL THEN 0 WHEN %1 >= '' AND %1 < x'' THEN TRIM(%1) ELSE %1 END")
+                       : QStringLiteral("IFNULL(TRIM(%1), '')"))
                       .arg(QLatin1String(column.source));
     }
     return QStringLiteral("INSERT INTO ActivityReport_WorkFile (%1) SELECT %2 FROM Activity_Log WHERE "

@@ -25,37 +25,33 @@ struct Entry
 };
 
 // Where a run's entries go: straight into the history text (grouped order), or into the work table
-// that the chronological order reads back sorted.
+// that the chronological order reads back sorted, all of them at once when the runs are done.
 class Entries
 {
 public:
-    Entries(const QSqlDatabase& db, Order order) : m_db(db), m_order(order)
-    {
-        if (order == Order::Chronological) {
-            Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
-            m_insert.emplace(
-                QStringLiteral(
-                    "INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) VALUES (?, ?, ?)"),
-                db);
-        }
-    }
+    Entries(const QSqlDatabase& db, Order order) : m_db(db), m_order(order) {}
 
-    void add(const Entry& entry)
+    void add(Entry&& entry)
     {
         if (m_order == Order::Grouped) {
             m_text += entry.text;
             return;
         }
-        m_insert->run({entry.date, entry.time, entry.text});
+        m_rows.append(QVariantList{std::move(entry.date), std::move(entry.time), std::move(entry.text)});
     }
 
-    // The history: the grouped text, or the work table read back by date and time (entries of one
-    // date and time in the order they were added); nothing when the work table holds no entry.
+    // The history: the grouped text, or the work table filled and read back by date and time (entries
+    // of one date and time in the order they were added); nothing when the work table holds no entry.
     std::optional<QString> text()
     {
         if (m_order == Order::Grouped) {
             return m_text;
         }
+        Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, m_db);
+        Sql::insertRows(
+            QStringLiteral("History_WorkFile"),
+            {QStringLiteral("History_Date"), QStringLiteral("History_Time"), QStringLiteral("History_Memo")}, m_rows,
+            m_db);
         QSqlQuery rows = Sql::exec(
             QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"), {},
             m_db);
@@ -72,7 +68,7 @@ public:
 private:
     QSqlDatabase m_db;
     Order m_order;
-    std::optional<Sql::Prepared> m_insert;
+    QList<QVariantList> m_rows;
     QString m_text;
 };
 
@@ -102,7 +98,7 @@ QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionT
 }
 
 void runSection(const QSqlDatabase& db, const Section& section, qint32 user, const Span& span, Form form,
-                Entries& entries)
+                DateTimeForms& forms, Entries& entries)
 {
     for (const SectionTable& table : section.tables) {
         QSqlQuery rows = records(db, section, table, user, span);
@@ -120,15 +116,15 @@ void runSection(const QSqlDatabase& db, const Section& section, qint32 user, con
             return rows.value(*found);
         };
         do {
-            entries.add(
-                {isoDate(column(section.date)), isoTime(column(section.time)), entryText(section, form, column)});
+            entries.add({forms.isoDate(column(section.date)), forms.isoTime(column(section.time)),
+                         entryText(section, form, column, forms)});
         } while (rows.next());
         return;
     }
 }
 
 // The scheduled workouts, one entry per date and time: a heading, a line per workout, an empty line.
-void runSchedule(const QSqlDatabase& db, qint32 user, const Span& span, Entries& entries)
+void runSchedule(const QSqlDatabase& db, qint32 user, const Span& span, DateTimeForms& forms, Entries& entries)
 {
     WriteTodaysSchedule(db, user, span);
     QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Schedule_Date, Schedule_Time, Schedule_Day, Schedule_Type, "
@@ -141,14 +137,14 @@ void runSchedule(const QSqlDatabase& db, qint32 user, const Span& span, Entries&
     bool more = rows.next();
     while (more) {
         const auto group = key();
-        Entry entry{isoDate(rows.value(0)), isoTime(rows.value(1)),
-                    scheduleHeading(rows.value(0), rows.value(1), rows.value(2))};
+        Entry entry{forms.isoDate(rows.value(0)), forms.isoTime(rows.value(1)),
+                    scheduleHeading(rows.value(0), rows.value(1), rows.value(2), forms)};
         do {
             entry.text += scheduleLine(rows.value(3), rows.value(4), rows.value(5));
             more = rows.next();
         } while (more && key() == group);
         entry.text += QLatin1String(LineBreak);
-        entries.add(entry);
+        entries.add(std::move(entry));
     }
 }
 
@@ -170,14 +166,15 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
                        : Order::Chronological;
     const Form form = formOf(loaded.order, span.range);
     Entries entries(db, loaded.order);
+    DateTimeForms forms;
     for (const char* flag : runOrder(loaded.order)) {
         if (!flagOn(found.value(QLatin1String(flag)))) {
             continue;
         }
         if (std::strcmp(flag, ScheduleFlag) == 0) {
-            runSchedule(db, user, span, entries);
+            runSchedule(db, user, span, forms, entries);
         } else {
-            runSection(db, section(flag), user, span, form, entries);
+            runSection(db, section(flag), user, span, form, forms, entries);
         }
     }
     loaded.text = entries.text();

@@ -274,21 +274,35 @@ QString stored(const QString& text)
 
 } // namespace
 
-QString isoDate(const QVariant& stored)
+const DateTimeForms::Forms& DateTimeForms::date(const QVariant& stored)
 {
-    const QString text = stored.toString().trimmed();
-    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-    return History::stored(date.isValid() ? SystemFormats::isoDate(date) : text);
+    const QString key = stored.toString();
+    auto found = m_dates.constFind(key);
+    if (found == m_dates.constEnd()) {
+        const QString text = key.trimmed();
+        const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+        found = m_dates.insert(
+            key, {shown(Value::Date, stored), History::stored(date.isValid() ? SystemFormats::isoDate(date) : text)});
+    }
+    return *found;
 }
 
-QString isoTime(const QVariant& stored)
+const DateTimeForms::Forms& DateTimeForms::time(const QVariant& stored)
 {
-    const QString text = stored.toString().trimmed();
-    const QTime time = SystemFormats::storedTime(text);
-    return History::stored(time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : text);
+    const QString key = stored.toString();
+    auto found = m_times.constFind(key);
+    if (found == m_times.constEnd()) {
+        const QString text = key.trimmed();
+        const QTime time = SystemFormats::storedTime(text);
+        found =
+            m_times.insert(key, {shown(Value::Time, stored),
+                                 History::stored(time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : text)});
+    }
+    return *found;
 }
 
-QString entryText(const Section& section, Form form, const std::function<QVariant(const char*)>& column)
+QString entryText(const Section& section, Form form, const std::function<QVariant(const char*)>& column,
+                  DateTimeForms& forms)
 {
     const bool withNotes = section.notes != nullptr && !shown(Value::Text, column(section.notes)).isEmpty();
     const unsigned entry = withNotes ? NotesEntry : PlainEntry;
@@ -297,15 +311,26 @@ QString entryText(const Section& section, Form form, const std::function<QVarian
         if ((piece.forms & form) == 0 || (piece.entries & entry) == 0) {
             continue;
         }
-        text +=
-            piece.value == Value::Literal ? QString::fromLatin1(piece.text) : shown(piece.value, column(piece.text));
+        switch (piece.value) {
+        case Value::Literal:
+            text += QLatin1String(piece.text);
+            break;
+        case Value::Date:
+            text += forms.shownDate(column(piece.text));
+            break;
+        case Value::Time:
+            text += forms.shownTime(column(piece.text));
+            break;
+        default:
+            text += shown(piece.value, column(piece.text));
+        }
     }
     return text;
 }
 
-QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day)
+QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, DateTimeForms& forms)
 {
-    return shown(Value::Date, date) + QStringLiteral("   ") + shown(Value::Time, time) + QStringLiteral("   ") +
+    return forms.shownDate(date) + QStringLiteral("   ") + forms.shownTime(time) + QStringLiteral("   ") +
            shown(Value::Text, day) + QLatin1String(kBreak);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -91,17 +92,39 @@ const QList<const char*>& runOrder(Order order);
 
 // A stored value as a piece shows it.
 QString shown(Value value, const QVariant& stored);
-// The stored date or time of a record as the history's work table keeps it: ISO text
-// ("yyyy-MM-dd", "HH:mm:ss"), or the text as it stands when it is no date or time.
-QString isoDate(const QVariant& stored);
-QString isoTime(const QVariant& stored);
+
+// The dates and times of one history in the forms it shows and stores them, each worked out once
+// however many entries carry it. The shown forms are those of shown(); the stored forms are the ISO
+// texts the history's work table keeps ("yyyy-MM-dd", "HH:mm:ss"), or the text as it stands when it
+// is no date or time.
+class DateTimeForms
+{
+public:
+    const QString& shownDate(const QVariant& stored) { return date(stored).shown; }
+    const QString& isoDate(const QVariant& stored) { return date(stored).iso; }
+    const QString& shownTime(const QVariant& stored) { return time(stored).shown; }
+    const QString& isoTime(const QVariant& stored) { return time(stored).iso; }
+
+private:
+    struct Forms
+    {
+        QString shown;
+        QString iso;
+    };
+    const Forms& date(const QVariant& stored);
+    const Forms& time(const QVariant& stored);
+
+    QHash<QString, Forms> m_dates;
+    QHash<QString, Forms> m_times;
+};
 
 // The entry of a record in the form: its pieces, with nothing added between them. `column` gives a
 // piece's value by its column's name (without the prefix).
-QString entryText(const Section& section, Form form, const std::function<QVariant(const char*)>& column);
+QString entryText(const Section& section, Form form, const std::function<QVariant(const char*)>& column,
+                  DateTimeForms& forms);
 
 // The schedule's texts: the heading of a date and time, and the line of one workout.
-QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day);
+QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, DateTimeForms& forms);
 QString scheduleLine(const QVariant& type, const QVariant& program, const QVariant& name);
 inline constexpr const char* LineBreak = "\r\n";
 
