@@ -98,7 +98,8 @@ double timeTheQuery(const QSqlDatabase& db)
     });
 }
 
-// Deletes the workouts of the first days, one a run, beside deleting and committing one row a run.
+// Deletes the workouts of the first days, one a run, beside deleting and committing one row of the
+// last days a run.
 std::pair<double, double> timeDeleteAndCommit(int days)
 {
     const DailyLog log(days);
@@ -113,11 +114,12 @@ std::pair<double, double> timeDeleteAndCommit(int days)
             ++day;
         },
         passes);
-    qint64 row = 0;
+    // The rows of the last days, which the deletes above left.
+    qint64 row = qint64(days) * kRowsPerWorkout + 1;
     const double commit = Bench::medianMilliseconds(
         [&] {
             Transaction transaction(log.db());
-            Sql::exec(QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {++row}, log.db());
+            Sql::exec(QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {--row}, log.db());
             transaction.commit();
         },
         passes);

@@ -57,12 +57,20 @@ public:
         : QStyledItemDelegate(parent), m_columnStarts(columnStarts)
     {}
 
-    void setColumnStarts(const QList<int>& columnStarts) { m_columnStarts = columnStarts; }
+    // The columns as laid out over the list's lines, in pixels.
+    void setColumnPixels(const QList<int>& starts) { m_pixelStarts = starts; }
 
     QList<ShownField> fields(const QString& line, int width, const QFontMetrics& metrics) const
     {
         const auto count = static_cast<int>(line.count(QLatin1Char('\t'))) + 1;
-        return shownFields(line, columnPixels(m_columnStarts, count, metrics), width, metrics);
+        if (m_pixelStarts.isEmpty()) {
+            return shownFields(line, columnPixels(m_columnStarts, count, metrics), width, metrics);
+        }
+        QList<int> starts = m_pixelStarts.mid(0, count);
+        while (starts.size() < count) {
+            starts << starts.constLast() + pixels(metrics, kDefaultStopUnits);
+        }
+        return shownFields(line, starts, width, metrics);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -131,6 +139,7 @@ public:
 
 private:
     QList<int> m_columnStarts;
+    QList<int> m_pixelStarts;
 };
 
 TabbedLineDelegate* tabbedDelegate(const QListWidget* list)
@@ -227,33 +236,54 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
     if (tabbedDelegate(list) == nullptr) {
         SetListTabStops(list, tabStops);
     }
-    tabbedDelegate(list)->setColumnStarts(columnStarts);
     const QFontMetrics metrics(list->font());
-    int widest = pixels(metrics, listUnits);
+    const auto columns = static_cast<int>(columnStarts.size());
+    // The widest value of each column over the lines (and of the fields past the last column, the
+    // widest line end).
     const WidestDigits widestDigits(metrics);
     QHash<QString, int> measured;
-    for (int row = 0; row < list->count(); ++row) {
-        const QString text = list->item(row)->text();
-        const QString last = widestDigits(text.mid(text.lastIndexOf(QLatin1Char('\t')) + 1));
-        auto known = measured.constFind(last);
+    const auto width = [&](const QString& text) {
+        const QString shape = widestDigits(text);
+        auto known = measured.constFind(shape);
         if (known == measured.constEnd()) {
-            known = measured.insert(last, metrics.horizontalAdvance(last));
+            known = measured.insert(shape, metrics.horizontalAdvance(shape));
         }
-        const auto count = static_cast<int>(text.count(QLatin1Char('\t'))) + 1;
-        widest = qMax(widest, columnPixels(columnStarts, count, metrics).constLast() + *known);
+        return *known;
+    };
+    QList<int> widest(columns, 0);
+    int beyond = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const QStringList fields = list->item(row)->text().split(QLatin1Char('\t'));
+        for (int field = 0; field < fields.size(); ++field) {
+            if (field < columns) {
+                widest[field] = qMax(widest.at(field), width(fields.at(field)));
+            } else {
+                const int start = pixels(metrics, columnStarts.constLast() + (field - columns + 1) * kDefaultStopUnits);
+                beyond = qMax(beyond, start + width(fields.at(field)));
+            }
+        }
     }
+    // Each column starts at its place, or further on where the column before it holds longer values,
+    // up to twice the room it was given: a longer value is shortened.
+    const int gap = pixels(metrics, kFieldGapUnits);
+    QList<int> starts{0};
+    for (int column = 1; column < columns; ++column) {
+        const int given = pixels(metrics, columnStarts.at(column) - columnStarts.at(column - 1));
+        starts << starts.constLast() + qMin(qMax(given, widest.at(column - 1) + gap), 2 * given);
+    }
+    tabbedDelegate(list)->setColumnPixels(starts);
+    int reach = qMax(pixels(metrics, listUnits), qMax(beyond, starts.constLast() + widest.constLast()));
     // The headings stand whole over their columns.
-    const QList<int> starts = columnPixels(columnStarts, static_cast<int>(headings.size()), metrics);
-    for (int column = 0; column < headings.size(); ++column) {
+    for (int column = 0; column < headings.size() && column < columns; ++column) {
         headings.at(column)->adjustSize();
-        widest = qMax(widest, starts.at(column) + headings.at(column)->width());
+        reach = qMax(reach, starts.at(column) + headings.at(column)->width());
     }
     const int inset = list->frameWidth() + kInset;
-    list->setFixedSize(2 * inset + widest + metrics.averageCharWidth() +
+    list->setFixedSize(2 * inset + reach + metrics.averageCharWidth() +
                            list->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                        metrics.height() * visibleLines);
     int height = 0;
-    for (int column = 0; column < headings.size(); ++column) {
+    for (int column = 0; column < headings.size() && column < columns; ++column) {
         QLabel* heading = headings.at(column);
         heading->move(inset + starts.at(column), 0);
         height = qMax(height, heading->sizeHint().height());
