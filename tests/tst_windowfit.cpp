@@ -49,6 +49,8 @@ const WorkoutNames kCardio{QStringLiteral("Spring Strength O'Brien"), QStringLit
 // The signed-in user's names: a last name of 30 characters.
 const QString kFirstName = QStringLiteral("Marie-Thérèse");
 const QString kLastName = QStringLiteral("O'Sullivan-Brontë de la Vallée");
+// A program name of 30 characters, longer than a name box lets a person type.
+const QString kLongProgram = QStringLiteral("Spring Strength O'Brien Cycles");
 
 // A day from today, and a stored time, as list lines show them.
 QString listedDay(int fromToday)
@@ -76,6 +78,7 @@ QStringList fixtureValues(const QString& row)
         {"schedule workouts, combining designs", {kWeights.workout, kCardio.workout}},
         {"weights grid, logging the scheduled workout", {kWeights.program, "Barbell Back Squat"}},
         {"cardio grid, logging the scheduled workout", {kCardio.program, "Stationary Bike"}},
+        {"weights grid, logging a workout of a long program name", {kLongProgram}},
         {"completed workouts, listing the logs", {kWeights.type, kCardio.type, kCardio.workout}},
         {"completed-workout picker, listing cardio", {kCardio.type, kCardio.workout}},
         {"tests entered lookup, body weights", {"182.5"}},
@@ -261,6 +264,14 @@ private slots:
         QTest::newRow("weights grid, logging the scheduled workout") << logging([] {
             auto* grid = new frmExersiseGrid;
             grid->LoadSelectedWeightWorkout(kWeights.type, kWeights.program, kWeights.workout, QDate::currentDate(),
+                                            QTime(18, 30), true);
+            return grid;
+        }) << QStringList();
+        // A stored program name longer than a typed one shows whole in the greyed box, not cut to the
+        // typing limit.
+        QTest::newRow("weights grid, logging a workout of a long program name") << logging([] {
+            auto* grid = new frmExersiseGrid;
+            grid->LoadSelectedWeightWorkout(kWeights.type, kLongProgram, kWeights.workout, QDate::currentDate(),
                                             QTime(18, 30), true);
             return grid;
         }) << QStringList();
