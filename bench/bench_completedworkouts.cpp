@@ -1,7 +1,9 @@
-// The completed workouts over a year of daily workouts of three kinds (1,095 workouts of eight rows,
-// 8,760 log rows): the list rebuilt and shown (under 150 ms, median), beside a bare query of the same
-// rows.
-#include "BenchMain.h"
+// The completed workouts list over daily workouts of three kinds (eight rows each): the list rebuilt
+// and shown beside a bare query of the same rows, over ten years and over a sixteenth of them (or the
+// number of days the command line gives, and a sixteenth of it). The list should grow with its rows
+// as its query does: its growth within 1.2 times the query's.
+//   build/bench/bench_completedworkouts [DAYS]
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "worksheets/frmExerciseResults.h"
@@ -10,7 +12,9 @@
 #include "core/SignIn.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace Korvane;
@@ -18,7 +22,7 @@ using namespace Korvane;
 namespace {
 
 constexpr qint32 kUser = 1;
-constexpr int kOneYear = 365;
+constexpr int kTenYears = 3650;
 constexpr int kRowsPerWorkout = 8;
 
 // Each log's table, user, date, time, names and exercise columns.
@@ -31,12 +35,12 @@ const char* const kLogs[] = {
     "Stretching_Name, Stretching_Exersise)",
 };
 
-// A fresh database whose three logs hold a workout of eight rows a day for a year, the weights at
-// 18:30, cardio and stretching at 07:00.
-class YearOfWorkouts
+// A fresh database whose three logs hold a workout of eight rows a day for the given days, the
+// weights at 18:30, cardio and stretching at 07:00.
+class DailyWorkouts
 {
 public:
-    YearOfWorkouts()
+    explicit DailyWorkouts(int days)
     {
         m_db = Bench::openFreshDatabase(m_dir);
         for (const char* log : kLogs) {
@@ -45,14 +49,14 @@ public:
                                      "'Strength', 'Base Program', 'Day ' || (x / ? % 3), 'Exercise ' || (x % ?) "
                                      "FROM n")
                           .arg(QLatin1String(log)),
-                      {kOneYear * kRowsPerWorkout, kUser, kRowsPerWorkout,
+                      {days * kRowsPerWorkout, kUser, kRowsPerWorkout,
                        log == kLogs[0] ? QStringLiteral("18:30:00") : QStringLiteral("07:00:00"), kRowsPerWorkout,
                        kRowsPerWorkout},
                       m_db);
         }
         g().glngTrainerId = kUser;
     }
-    ~YearOfWorkouts()
+    ~DailyWorkouts()
     {
         m_db = QSqlDatabase();
         Database::close();
@@ -65,26 +69,19 @@ private:
     QSqlDatabase m_db;
 };
 
-void listAYearOfWorkouts(benchmark::State& state)
+double timeTheList()
 {
-    YearOfWorkouts year;
     frmExerciseResults* window = frmExerciseResults::showWindow(nullptr);
     QAction* removeFilter = window->findChild<QAction*>(QStringLiteral("mnuRemoveFilter"));
-    for (auto _ : state) {
-        removeFilter->trigger();
-    }
-    state.counters["lines"] = window->list()->count();
+    const double time = Bench::medianMilliseconds([&] { removeFilter->trigger(); });
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return time;
 }
-BENCHMARK(listAYearOfWorkouts)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void bareQueryOfTheSameRows(benchmark::State& state)
+double timeTheQuery(const QSqlDatabase& db)
 {
-    YearOfWorkouts year;
-    int rows = 0;
-    for (auto _ : state) {
-        rows = 0;
+    return Bench::medianMilliseconds([&] {
         for (const QString& sql :
              {QStringLiteral("SELECT Exersise_WorkOutType, Exersise_ProgramName, Exersise_WorkOutName, Exersise_Date, "
                              "Exersise_Time FROM ExersiseLog WHERE Exersise_TraineeID = ?"),
@@ -92,17 +89,25 @@ void bareQueryOfTheSameRows(benchmark::State& state)
                              "FROM CardioLog WHERE Cardio_TraineeID = ?"),
               QStringLiteral("SELECT Stretching_Type, Stretching_Program, Stretching_Name, Stretching_Date, "
                              "Stretching_Time FROM StretchingLog WHERE Stretching_TraineeID = ?")}) {
-            QSqlQuery query = Sql::exec(sql, {kUser}, year.db());
+            QSqlQuery query = Sql::exec(sql, {kUser}, db);
             while (query.next()) {
-                benchmark::DoNotOptimize(query.value(4));
-                ++rows;
+                query.value(4);
             }
         }
-    }
-    state.counters["rows"] = rows;
+    });
 }
-BENCHMARK(bareQueryOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::runGrowthBenchmark(argc, argv, kTenYears, [](int size) {
+        const Bench::Growth growth =
+            Bench::measureGrowth(QStringLiteral("Completed workouts list, days of three workouts"), size, [](int days) {
+                const DailyWorkouts workouts(days);
+                return std::pair{timeTheList(), timeTheQuery(workouts.db())};
+            });
+        Bench::printTarget(QStringLiteral("the list's growth against its query's"),
+                           growth.listGrowth() / growth.queryGrowth(), 1.2, "x");
+    });
+}

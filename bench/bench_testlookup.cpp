@@ -1,33 +1,53 @@
-// The tests-entered lookup listing ten years of daily body weights (3,650 rows), beside a bare SELECT
-// of the same rows. The lookup should fill its list in under 100 ms (median).
-#include "BenchMain.h"
+// The tests-entered lookup listing daily body weights beside a bare SELECT of the same rows, over ten
+// years (3,650 rows) and over a sixteenth of them, or over the number of days the command line gives
+// and a sixteenth of it. The lookup should take no more than its query and 10 ms at the larger size.
+//   build/bench/bench_testlookup [DAYS]
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "fitness/frmFindTestsEntered.h"
+
+#include "core/Database.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
 
 using namespace Korvane;
 
 namespace {
 
-constexpr int TenYears = 3650;
+constexpr int kTenYears = 3650;
+const QDate kFirstDay(2016, 3, 10);
 
-void lookupListsTenYearsOfWeights(benchmark::State& state)
+std::pair<double, double> timeListAndQuery(int days)
 {
-    Bench::timeWeightList(state, QDate(2016, 3, 10), TenYears,
-                          [] { return frmFindTestsEntered::LoadRecords(QStringLiteral("EditBodyWeight")); });
+    QTemporaryDir dir;
+    Bench::openDailyWeights(dir, kFirstDay, days);
+    QWidget* window = nullptr;
+    const double list =
+        Bench::medianMilliseconds([&] { window = frmFindTestsEntered::LoadRecords(QStringLiteral("EditBodyWeight")); });
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const double query = Bench::medianMilliseconds([] {
+        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Weight_Id, Weight_Date, Weight_Time, Weight_Pounds FROM "
+                                                  "BodyWeight_Log WHERE Weight_TraineeId = ? AND Weight_Pounds > ? "
+                                                  "ORDER BY Weight_Date, Weight_Time, Weight_Id"),
+                                   {1, 0});
+        while (rows.next()) {
+            rows.value(3);
+        }
+    });
+    Database::close();
+    return {list, query};
 }
-BENCHMARK(lookupListsTenYearsOfWeights)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-void bareSelectOfTheSameRows(benchmark::State& state)
-{
-    Bench::timeBareWeightSelect(state, QDate(2016, 3, 10), TenYears,
-                                QStringLiteral("SELECT Weight_Id, Weight_Date, Weight_Time, Weight_Pounds FROM "
-                                               "BodyWeight_Log WHERE Weight_TraineeId = ? AND Weight_Pounds > ? "
-                                               "ORDER BY Weight_Date, Weight_Time, Weight_Id"),
-                                {1, 0});
-}
-BENCHMARK(bareSelectOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::runGrowthBenchmark(argc, argv, kTenYears, [](int size) {
+        const Bench::Growth growth =
+            Bench::measureGrowth(QStringLiteral("Tests-entered lookup, days of body weights"), size, timeListAndQuery);
+        Bench::printTarget(QStringLiteral("the lookup over its query"), growth.list - growth.query, 10, " ms");
+    });
+}

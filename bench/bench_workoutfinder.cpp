@@ -1,8 +1,10 @@
-// The logged workout finder over three years of daily weights workouts (1,095 workouts of eight rows):
-// listing them beside a bare query of the same rows (the listing should take no more than the query
-// and 10 ms, median), and deleting one beside a bare commit of one row (no more than the commit and
-// 2 ms, median).
-#include "BenchMain.h"
+// The logged workout finder over daily weights workouts of eight rows, over ten years and over a
+// sixteenth of them (or the number of days the command line gives, and a sixteenth of it): listing
+// them beside a bare query of the same rows (the listing should take no more than the query and
+// 10 ms at the larger size), and deleting one beside a bare commit of one row (no more than the commit
+// and 2 ms).
+//   build/bench/bench_workoutfinder [DAYS]
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "frmFindWorkout.h"
@@ -11,25 +13,28 @@
 
 #include "core/Database.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
+#include <cstdio>
 
 using namespace Korvane;
 
 namespace {
 
 constexpr qint32 kUser = 1;
-constexpr int kThreeYears = 1095;
+constexpr int kTenYears = 3650;
 constexpr int kRowsPerWorkout = 8;
 const QDate kFirstDay(2021, 3, 10);
 const WorkoutNames kNames{QStringLiteral("Base Program"), QStringLiteral("Strength"), QStringLiteral("Day A")};
 
-// A fresh database whose weights log holds a workout of eight rows a day for three years, each with
-// its notes and the workout's groups, numbered 1 to 1,095 by day.
-class ThreeYearLog
+// A fresh database whose weights log holds a workout of eight rows a day for the given days, each with
+// its notes and the workout's groups, numbered from 1 by day.
+class DailyLog
 {
 public:
-    ThreeYearLog()
+    explicit DailyLog(int days)
     {
         m_db = Bench::openFreshDatabase(m_dir);
         const QVariantList names{kNames.type, kNames.program, kNames.workout};
@@ -39,8 +44,8 @@ public:
                                  "Exersise_ProgramName, Exersise_WorkOutName, Exersise_Name, Exersise_Sets, "
                                  "Exersise_Reps, Exersise_Weight) SELECT x / ? + 1, ?, ?, date(?, '+' || (x / ?) || "
                                  "' days'), '18:30:00', ?, ?, ?, 'Exercise ' || (x % ?), 3, 10, 135 FROM n"),
-                  QVariantList{kThreeYears * kRowsPerWorkout, kRowsPerWorkout, kUser, kUser,
-                               kFirstDay.toString(Qt::ISODate), kRowsPerWorkout} +
+                  QVariantList{days * kRowsPerWorkout, kRowsPerWorkout, kUser, kUser, kFirstDay.toString(Qt::ISODate),
+                               kRowsPerWorkout} +
                       names + QVariantList{kRowsPerWorkout},
                   m_db);
         Sql::exec(QStringLiteral("INSERT INTO Entered_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, "
@@ -52,7 +57,7 @@ public:
                                  "(?, ?, ?, ?, 'Legs', 'Weights')"),
                   {kUser, kNames.program, kNames.type, kNames.workout}, m_db);
     }
-    ~ThreeYearLog()
+    ~DailyLog()
     {
         m_db = QSqlDatabase();
         Database::close();
@@ -68,71 +73,72 @@ private:
     QSqlDatabase m_db;
 };
 
-void finderListsThreeYearsOfWorkouts(benchmark::State& state)
+double timeTheListing()
 {
-    ThreeYearLog log;
     frmFindWorkout* window = nullptr;
-    for (auto _ : state) {
+    const double time = Bench::medianMilliseconds([&] {
         window = frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), kUser, QDate(), QString());
-    }
-    state.counters["lines"] = window->findChild<QTreeWidget*>(QStringLiteral("lstWorkouts"))->topLevelItemCount();
+    });
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return time;
 }
-BENCHMARK(finderListsThreeYearsOfWorkouts)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void bareQueryOfTheSameRows(benchmark::State& state)
+double timeTheQuery(const QSqlDatabase& db)
 {
-    ThreeYearLog log;
-    int rows = 0;
-    for (auto _ : state) {
+    return Bench::medianMilliseconds([&] {
         QSqlQuery query = Sql::exec(QStringLiteral("SELECT Exersise_WorkOutId, Exersise_WorkOutType, "
                                                    "Exersise_ProgramName, Exersise_WorkOutName, Exersise_Date, "
                                                    "Exersise_Time FROM ExersiseLog WHERE Exersise_TraineeID = ? "
                                                    "ORDER BY Exersise_Date, Exersise_Time, Exersise_WorkOutId"),
-                                    {kUser}, log.db());
-        rows = 0;
+                                    {kUser}, db);
         while (query.next()) {
-            benchmark::DoNotOptimize(query.value(5));
-            ++rows;
+            query.value(5);
         }
-    }
-    state.counters["rows"] = rows;
+    });
 }
-BENCHMARK(bareQueryOfTheSameRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// Each run deletes the workouts of its first days, one an iteration.
-void deleteOneWorkout(benchmark::State& state)
+// Deletes the workouts of the first days, one a run, beside deleting and committing one row of the
+// last days a run.
+std::pair<double, double> timeDeleteAndCommit(int days)
 {
-    ThreeYearLog log;
+    const DailyLog log(days);
     const WorkoutStore store(log.db(), *GridKind::of(WorkoutKind::Weights));
+    const int passes = qMin(25, days / 2 - 1);
     int day = 0;
-    for (auto _ : state) {
-        if (!store.removeLogged(ThreeYearLog::keyOf(day), day + 1)) {
-            state.SkipWithError("the workout was not deleted");
-        }
-        ++day;
-    }
+    const double remove = Bench::medianMilliseconds(
+        [&] {
+            if (!store.removeLogged(DailyLog::keyOf(day), day + 1)) {
+                qFatal("the workout was not deleted");
+            }
+            ++day;
+        },
+        passes);
+    // The rows of the last days, which the deletes above left.
+    qint64 row = qint64(days) * kRowsPerWorkout + 1;
+    const double commit = Bench::medianMilliseconds(
+        [&] {
+            Transaction transaction(log.db());
+            Sql::exec(QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {--row}, log.db());
+            transaction.commit();
+        },
+        passes);
+    return {remove, commit};
 }
-BENCHMARK(deleteOneWorkout)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(9)->ReportAggregatesOnly(true);
-
-// The floor a delete is measured against: one row deleted and committed.
-void bareCommitOfOneRow(benchmark::State& state)
-{
-    ThreeYearLog log;
-    qint64 row = 0;
-    for (auto _ : state) {
-        Transaction transaction(log.db());
-        Sql::exec(QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {++row}, log.db());
-        transaction.commit();
-    }
-}
-BENCHMARK(bareCommitOfOneRow)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(200)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
 
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::runGrowthBenchmark(argc, argv, kTenYears, [](int size) {
+        const Bench::Growth growth =
+            Bench::measureGrowth(QStringLiteral("Workout finder, days of weights workouts"), size, [](int days) {
+                const DailyLog log(days);
+                return std::pair{timeTheListing(), timeTheQuery(log.db())};
+            });
+        Bench::printTarget(QStringLiteral("the listing over its query"), growth.list - growth.query, 10, " ms");
+        const auto [remove, commit] = timeDeleteAndCommit(size);
+        std::printf("deleting a workout %.2f ms, a bare commit of one row %.2f ms\n", remove, commit);
+        Bench::printTarget(QStringLiteral("the delete over the commit"), remove - commit, 2, " ms");
+    });
+}

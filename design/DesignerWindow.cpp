@@ -241,10 +241,13 @@ void DesignerWindow::fillList(ErrorFrame& frame)
     const QList<WorkoutNames> designs = frame.step([&] { return store().designs(m_user); });
     {
         const QSignalBlocker quiet(m_ui->lstWorkouts);
+        QList<QListWidgetItem*> lines;
         for (const WorkoutNames& names : designs) {
-            auto* line = new QListWidgetItem(designLine(names), m_ui->lstWorkouts);
+            auto* line = new QListWidgetItem(designLine(names));
             line->setData(kNamesRole, QStringList{names.type, names.program, names.workout});
+            lines << line;
         }
+        modInterfaceGlobals::appendLines(m_ui->lstWorkouts, lines);
     }
     layOutList();
 }

@@ -3,6 +3,10 @@
 #   scripts/screenshot-main.sh [OUTPUT.png] [WINDOW]       one window (the main window by default)
 #   scripts/screenshot-main.sh FOLDER WINDOW WINDOW...     several, in turn, as FOLDER/WINDOW.png
 #   scripts/screenshot-main.sh FOLDER grid-lists            every grid kind and purpose with a list open
+#   scripts/screenshot-main.sh FOLDER long-names            the main window, the report viewer and Weights
+#                                                           Entry for a last name and a program name of 30
+#                                                           characters (WINDOW-long pictures any window so)
+# KORVANE_NO_BUILD=1 pictures with the program as last built, without building it first.
 # The window names are those tools/screenshot.cpp compares its argument with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +14,9 @@ output=$(realpath -m "${1:-build/main-window.png}")
 shift || true
 windows=("$@")
 [ ${#windows[@]} -eq 0 ] && windows=(main)
-if [ "${windows[*]}" = grid-lists ]; then
+if [ "${windows[*]}" = long-names ]; then
+    windows=(main-long reportviewer-long weights-long)
+elif [ "${windows[*]}" = grid-lists ]; then
     windows=()
     for kind in weights cardio stretching; do
         windows+=("$kind-list" "$kind-edit-list" "$kind-design-list")
@@ -22,8 +28,10 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends xvfb xauth
 fi
-scripts/install-deps.sh
-scripts/build.sh -DKORVANE_BUILD_TESTS=ON
+if [ -z "${KORVANE_NO_BUILD:-}" ]; then
+    scripts/install-deps.sh
+    scripts/build.sh -DKORVANE_BUILD_TESTS=ON
+fi
 
 pictures=()
 if [ ${#windows[@]} -eq 1 ]; then

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -97,11 +98,16 @@ private slots:
             // A field ending a pixel short of the plain list's tab, which the next field then touches.
             list->addItem(textUpTo(list->fontMetrics(), 79) + QStringLiteral("\tSpring"));
         }) << QList<FitCheck::CutText>{{"lstWorkouts", "\tSpring"}};
-        QTest::newRow("tabbed line past the list's edge") << Build([](QWidget* w) {
+        QTest::newRow("tabbed field shortened with its tooltip") << Build([](QWidget* w) {
             auto* list = add<QListWidget>(w, "lstWorkouts");
             list->addItem(QStringLiteral("Strength\t") + kLong);
             modInterfaceGlobals::SetListTabStops(list, {60});
-        }) << QList<FitCheck::CutText>{{"lstWorkouts", "Strength\t" + kLong}};
+        }) << QList<FitCheck::CutText>{};
+        QTest::newRow("tabbed column past the list's edge") << Build([](QWidget* w) {
+            auto* list = add<QListWidget>(w, "lstWorkouts");
+            list->addItem(QStringLiteral("Strength\tDay A"));
+            modInterfaceGlobals::SetListTabStops(list, {400});
+        }) << QList<FitCheck::CutText>{{"lstWorkouts", "Strength\tDay A"}};
     }
 
     void findsTheCutTexts()
@@ -146,6 +152,54 @@ private slots:
 
         box->removeItem(1);
         QCOMPARE(box->minimumWidth(), walking);
+    }
+
+    // A window passes for the values it is to show only when a visible control shows them: the
+    // program's name as a list's field, a combo box's entry, a grid's cell.
+    void findsTheValuesTheWindowDoesNotShow_data()
+    {
+        QTest::addColumn<Build>("build");
+        QTest::addColumn<QStringList>("missing");
+        const QString program = QStringLiteral("Spring Strength O'Brien");
+        const QStringList values{program};
+        QTest::newRow("list holding it") << Build([=](QWidget* w) {
+            auto* list = add<QListWidget>(w, "lstWorkouts");
+            list->addItem(QStringLiteral("Strength\t") + program + QStringLiteral("\tDay A"));
+            modInterfaceGlobals::SetListTabStops(list, {60, 120});
+        }) << QStringList{};
+        QTest::newRow("list never filled") << Build([](QWidget* w) {
+            auto* list = add<QListWidget>(w, "lstWorkouts");
+            modInterfaceGlobals::SetListTabStops(list, {60, 120});
+        }) << values;
+        QTest::newRow("list holding it hidden") << Build([=](QWidget* w) {
+            add<QListWidget>(w, "lstWorkouts")->addItem(program);
+            w->findChild<QListWidget*>()->hide();
+        }) << values;
+        QTest::newRow("combo box entry") << Build([=](QWidget* w) {
+            add<QComboBox>(w, "cboProgram")->addItems({QStringLiteral("Spring Base"), program});
+        }) << QStringList{};
+        QTest::newRow("grid cell") << Build([=](QWidget* w) {
+            auto* grid = add<QTableWidget>(w, "grdWorkout");
+            grid->setRowCount(1);
+            grid->setColumnCount(2);
+            grid->setItem(0, 1, new QTableWidgetItem(program));
+        }) << QStringList{};
+        QTest::newRow("empty grid") << Build([](QWidget* w) { add<QTableWidget>(w, "grdWorkout")->setColumnCount(2); })
+                                    << values;
+        QTest::newRow("name box") << Build([=](QWidget* w) { add<QLineEdit>(w, "txtProgram")->setText(program); })
+                                  << QStringList{};
+    }
+
+    void findsTheValuesTheWindowDoesNotShow()
+    {
+        QFETCH(Build, build);
+        QFETCH(QStringList, missing);
+        QWidget window;
+        window.setLayout(new QVBoxLayout);
+        build(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(FitCheck::missingValues(&window, {QStringLiteral("Spring Strength O'Brien")}), missing);
     }
 };
 

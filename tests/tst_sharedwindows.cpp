@@ -25,6 +25,7 @@
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <typeinfo>
 
@@ -236,38 +237,91 @@ private slots:
         QVERIFY(typeid(*list.itemDelegate()) == typeid(QStyledItemDelegate));
     }
 
-    void tabsMoveToTheNextStopBeyondTheText_data()
+    void fieldsStandInTheirColumns_data()
     {
-        QTest::addColumn<QStringList>("columns"); // "wide" stands for a text a little over 50 units wide
+        QTest::addColumn<QStringList>("fields"); // "wide" stands for a text a little over 50 units wide
         QTest::addColumn<QList<int>>("stops");
-        QTest::addColumn<QList<int>>("starts"); // in dialog units
+        QTest::addColumn<QList<int>>("starts");     // in dialog units
+        QTest::addColumn<QList<bool>>("shortened"); // which fields show shortened with "…"
         QTest::newRow("short texts take the stops in turn")
-            << QStringList{"i", "i", "i"} << QList<int>{40, 80} << QList<int>{0, 40, 80};
-        QTest::newRow("a text reaching past a stop skips it")
-            << QStringList{"wide", "i"} << QList<int>{40, 80, 160} << QList<int>{0, 80};
+            << QStringList{"i", "i", "i"} << QList<int>{40, 80} << QList<int>{0, 40, 80}
+            << QList<bool>{false, false, false};
+        QTest::newRow("a text reaching past a stop is shortened, the next keeps its column")
+            << QStringList{"wide", "i", "i"} << QList<int>{40, 80} << QList<int>{0, 40, 80}
+            << QList<bool>{true, false, false};
+        QTest::newRow("an empty field keeps its column") << QStringList{"i", "", "i"} << QList<int>{40, 80}
+                                                         << QList<int>{0, 40, 80} << QList<bool>{false, false, false};
         QTest::newRow("past the last stop, every 32 units")
-            << QStringList{"i", "wide", "i"} << QList<int>{10} << QList<int>{0, 10, 74};
+            << QStringList{"i", "i", "i"} << QList<int>{10} << QList<int>{0, 10, 42}
+            << QList<bool>{false, false, false};
+        QTest::newRow("stops that do not go on are passed over")
+            << QStringList{"i", "i"} << QList<int>{69, 0, 0} << QList<int>{0, 69} << QList<bool>{false, false};
+        QTest::newRow("the last field takes the rest of the line")
+            << QStringList{"i", "wide"} << QList<int>{40} << QList<int>{0, 40} << QList<bool>{false, false};
     }
 
-    void tabsMoveToTheNextStopBeyondTheText()
+    void fieldsStandInTheirColumns()
     {
-        QFETCH(QStringList, columns);
+        QFETCH(QStringList, fields);
         QFETCH(QList<int>, stops);
         QFETCH(QList<int>, starts);
+        QFETCH(QList<bool>, shortened);
+        QListWidget list;
         QFont font;
         font.setPixelSize(12);
+        list.setFont(font);
         const QFontMetrics metrics(font);
         const int unit = metrics.averageCharWidth();
         QString wide;
         while (metrics.horizontalAdvance(wide) <= 50 * unit / 4) {
             wide += QLatin1Char('x');
         }
-        columns.replaceInStrings(QStringLiteral("wide"), wide);
-        QList<int> pixels;
-        for (int units : starts) {
-            pixels << units * unit / 4;
+        fields.replaceInStrings(QStringLiteral("wide"), wide);
+        const QString line = fields.join(QLatin1Char('\t'));
+        list.addItem(line);
+        list.resize(200 * unit / 4, 100);
+        modInterfaceGlobals::SetListTabStops(&list, stops);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+        const QList<modInterfaceGlobals::ShownField> shown = modInterfaceGlobals::shownFields(&list, line);
+        QCOMPARE(shown.size(), fields.size());
+        for (int field = 0; field < fields.size(); ++field) {
+            QCOMPARE(shown.at(field).start, starts.at(field) * unit / 4);
+            QCOMPARE(shown.at(field).shortened, shortened.at(field));
+            if (shortened.at(field)) {
+                QVERIFY(shown.at(field).text.endsWith(QChar(0x2026)));
+                QVERIFY(metrics.horizontalAdvance(shown.at(field).text) <= shown.at(field).room);
+            } else {
+                QCOMPARE(shown.at(field).text, fields.at(field));
+            }
         }
-        QCOMPARE(modInterfaceGlobals::tabColumnStarts(columns, stops, metrics), pixels);
+        QCOMPARE(list.item(0)->text(), line); // the line's text stays as it is
+    }
+
+    void shortenedFieldShowsWholeInItsTooltip()
+    {
+        const QString program = QStringLiteral("Health / Fitness Program, the long way round");
+        QListWidget list;
+        list.addItem(QStringLiteral("Strength\t") + program + QStringLiteral("\tDay A"));
+        list.resize(400, 100);
+        modInterfaceGlobals::SetListTabStops(&list, {60, 120});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QRect line = list.visualItemRect(list.item(0));
+        const QList<modInterfaceGlobals::ShownField> shown =
+            modInterfaceGlobals::shownFields(&list, list.item(0)->text());
+        QVERIFY(shown.at(1).shortened);
+        const auto tipAt = [&](int field) {
+            const QPoint at(line.left() + modInterfaceGlobals::textInset() + shown.at(field).start + 2,
+                            line.center().y());
+            QHelpEvent event(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(list.viewport(), &event);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(0), QString()); // a whole field needs no tooltip
+        QCOMPARE(tipAt(1), program);
+        QToolTip::hideText();
     }
 
     void whatsThisButton_data()

@@ -1,5 +1,5 @@
-// Every window of every deliverable, opened at its default size over a database of long names,
-// shows its texts whole.
+// Every window of every deliverable, opened at its default size over a database of long names, shows
+// its texts whole and the long names it is to show; a tabbed list shows each value under its heading.
 #include "EveryWindow.h"
 
 #include "ComboWidths.h"
@@ -7,16 +7,28 @@
 #include "FitCheck.h"
 #include "GridDialog.h"
 #include "GridOfKind.h"
+#include "ListTabStops.h"
+#include "activity/frmFindActivity.h"
+#include "fitness/frmFindTestsEntered.h"
+#include "fitness/frmRestingLookup.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
+#include "frmFindWorkout.h"
+#include "frmLoadGroup.h"
 #include "schedule/frmProgramSchedule.h"
+#include "shell/frmMain.h"
+#include "worksheets/frmExerciseResults.h"
+#include "worksheets/frmWorkoutLookup.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -34,8 +46,77 @@ const WorkoutNames kWeights{QStringLiteral("Spring Strength O'Brien"), QStringLi
                             QStringLiteral("Jambes & Fessiers Lourds")};
 const WorkoutNames kCardio{QStringLiteral("Spring Strength O'Brien"), QStringLiteral("Aerobic Cross Training"),
                            QStringLiteral("Long Slow Distance Rides")};
+// The signed-in user's names: a last name of 30 characters.
+const QString kFirstName = QStringLiteral("Marie-Thérèse");
+const QString kLastName = QStringLiteral("O'Sullivan-Brontë de la Vallée");
+// A program name of 30 characters, longer than a name box lets a person type.
+const QString kLongProgram = QStringLiteral("Spring Strength O'Brien Cycles");
+
+// A day from today, and a stored time, as list lines show them.
+QString listedDay(int fromToday)
+{
+    return SystemFormats::ListedForms().date(QDate::currentDate().addDays(fromToday).toString(Qt::ISODate));
+}
+
+QString listedTime(const char* stored)
+{
+    return SystemFormats::ListedForms().time(QLatin1String(stored));
+}
+
+// The fixture's values each window is to show, by its row: a window that never got them (a list left
+// empty, a grid without rows) fails however whole the rest of its texts are.
+QStringList fixtureValues(const QString& row)
+{
+    static const QHash<QString, QStringList> values{
+        {"main window, signed in", {kFirstName, kLastName}},
+        {"report viewer", {kLastName}},
+        {"weights designer, listing the designs", {kWeights.type, kWeights.program, kWeights.workout}},
+        {"cardio designer, listing the designs", {kCardio.type, kCardio.workout}},
+        {"stretching designer, listing the designs", {"Évening Hamstring Release"}},
+        {"weights grid, scheduled workout", {kWeights.program, kWeights.workout, "Barbell Back Squat"}},
+        {"cardio grid, scheduled workout", {kCardio.program, kCardio.workout, "Stationary Bike"}},
+        {"schedule workouts, combining designs", {kWeights.workout, kCardio.workout}},
+        {"weights grid, logging the scheduled workout", {kWeights.program, "Barbell Back Squat"}},
+        {"cardio grid, logging the scheduled workout", {kCardio.program, "Stationary Bike"}},
+        {"weights grid, logging a workout of a long program name", {kLongProgram}},
+        {"completed workouts, listing the logs", {kWeights.type, kCardio.type, kCardio.workout}},
+        {"completed-workout picker, listing cardio", {kCardio.type, kCardio.workout}},
+        {"tests entered lookup, body weights", {"182.5"}},
+        {"workout finder, logged weights", {kWeights.type, kWeights.workout}},
+        {"max weight list", {"Standing Overhead Press"}},
+        {"earlier values", {"182.5"}},
+        {"activity log lookup", {"Swimming laps, freestyle, slow"}},
+    };
+    return values.value(row);
+}
+
+// A window listing the fixture's workouts, tests or activities in a tabbed list.
+struct TabbedList
+{
+    Testing::Opener open;
+    QString list;
+    QStringList headings; // in the order of the columns; an empty one is not read (a list without it)
+    QStringList fields;   // of the line to read; an empty field is not read
+};
+
+// The heading of the text over the list: of the labels of that text above it, the nearest.
+QLabel* headingOf(const QWidget* window, const QWidget* list, const QString& text)
+{
+    const int top = list->mapTo(window, QPoint(0, 0)).y();
+    QLabel* nearest = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const int bottom = label->mapTo(window, QPoint(0, label->height())).y();
+        if (label->isVisibleTo(window) && label->text().trimmed() == text && bottom <= top &&
+            (nearest == nullptr || bottom > nearest->mapTo(window, QPoint(0, nearest->height())).y())) {
+            nearest = label;
+        }
+    }
+    return nearest;
+}
 
 } // namespace
+
+Q_DECLARE_METATYPE(TabbedList)
 
 class TestWindowFit : public QObject
 {
@@ -43,6 +124,59 @@ class TestWindowFit : public QObject
 
 private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+    // Every tabbed list over the fixture, by the name of its row: the window, the list, its headings
+    // and a line of the fixture.
+    QList<std::pair<const char*, TabbedList>> tabbedLists()
+    {
+        const auto designing = [this](WorkoutKind kind) {
+            return Testing::Opener([this, kind] {
+                Deliverable::setKind(DeliverableKind::ProgramDesign);
+                Database::open(m_sandbox->databasePath());
+                return showDesigner(kind);
+            });
+        };
+        const QStringList workoutHeadings{"Type", "Program", "Workout", "Date", "Time"};
+        const QStringList cardioLine{kCardio.type, kCardio.program, kCardio.workout, listedDay(-1),
+                                     listedTime("07:00:00")};
+        return {
+            {"weights designer, listing the designs",
+             {designing(WorkoutKind::Weights),
+              "lstWorkouts",
+              {"Training Type", "Program Name", "Workout Name"},
+              {kWeights.type, kWeights.program, kWeights.workout}}},
+            {"cardio designer, listing the designs",
+             {designing(WorkoutKind::Cardio),
+              "lstWorkouts",
+              {"Training Type", "Program Name", "Workout Name"},
+              {kCardio.type, kCardio.program, kCardio.workout}}},
+            {"completed workouts, listing the logs",
+             {[] { return frmExerciseResults::showWindow(nullptr); }, "lstWorkouts", workoutHeadings, cardioLine}},
+            {"completed-workout picker, listing cardio",
+             {[] { return frmWorkoutLookup::LoadRecords(QStringLiteral("Cardio"), {}, {}); }, "lstWorkouts",
+              workoutHeadings, cardioLine}},
+            {"tests entered lookup, body weights",
+             {[] { return frmFindTestsEntered::LoadRecords(QStringLiteral("EditBodyWeight")); },
+              "lstWorkouts",
+              {"Date", "Time", "Test Name", ""},
+              {listedDay(0), listedTime("07:15:00"), "", "182.5"}}},
+            {"earlier values",
+             {[] { return frmRestingLookup::PassValues(4); },
+              "lstWorkouts",
+              {"Date", "Weight/lbs"},
+              {listedDay(0), "182.5"}}},
+            {"max weight list",
+             {[] { return frmLoadGroup::ViewRecords(); },
+              "lstWorkouts",
+              {"Exercise", "Date", "Time", "Weight/lbs"},
+              {"Standing Overhead Press", listedDay(0), "", "135"}}},
+            {"activity log lookup",
+             {[] { return frmFindActivity::LoadRecords(QStringLiteral("Edit")); },
+              "lstWorkouts",
+              {"Date", "Beg Time", "End Time", "Activity Name"},
+              {listedDay(0), "", "", "Swimming laps, freestyle, slow"}}},
+        };
+    }
 
 private slots:
     void initTestCase()
@@ -56,8 +190,8 @@ private slots:
     {
         m_sandbox = Testing::signedInSandbox();
         QVERIFY(Testing::runFixtureScript(QStringLiteral("long_names.sql")));
-        g().gstrFirstName = QStringLiteral("Marie-Thérèse");
-        g().gstrLastName = QStringLiteral("O'Sullivan-Brontë");
+        g().gstrFirstName = kFirstName;
+        g().gstrLastName = kLastName;
         // The login window opens the database where an installation keeps it.
         QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
         QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
@@ -113,9 +247,31 @@ private slots:
                 return load();
             });
         };
+        // The tabbed lists and the boxes of names, holding the fixture's values.
+        for (const auto& [name, list] : tabbedLists()) {
+            QTest::newRow(name) << list.open << QStringList();
+        }
+        QTest::newRow("workout finder, logged weights") << Testing::Opener([] {
+            Deliverable::setKind(DeliverableKind::ExerciseEntry);
+            return frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), 5, QDate::currentDate(),
+                                                      QString());
+        }) << QStringList();
+        QTest::newRow("main window, signed in") << Testing::Opener([] {
+            frmMain* main = frmMain::instance();
+            main->RelogonUser();
+            return main;
+        }) << QStringList();
         QTest::newRow("weights grid, logging the scheduled workout") << logging([] {
             auto* grid = new frmExersiseGrid;
             grid->LoadSelectedWeightWorkout(kWeights.type, kWeights.program, kWeights.workout, QDate::currentDate(),
+                                            QTime(18, 30), true);
+            return grid;
+        }) << QStringList();
+        // A stored program name longer than a typed one shows whole in the greyed box, not cut to the
+        // typing limit.
+        QTest::newRow("weights grid, logging a workout of a long program name") << logging([] {
+            auto* grid = new frmExersiseGrid;
+            grid->LoadSelectedWeightWorkout(kWeights.type, kLongProgram, kWeights.workout, QDate::currentDate(),
                                             QTime(18, 30), true);
             return grid;
         }) << QStringList();
@@ -141,6 +297,63 @@ private slots:
         QCoreApplication::processEvents();
         const QList<FitCheck::CutText> cut = FitCheck::cutTexts(window);
         QVERIFY2(cut.isEmpty(), qPrintable(FitCheck::describe(cut)));
+        const QStringList missing = FitCheck::missingValues(window, fixtureValues(QTest::currentDataTag()));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not shown: ") + missing.join(QStringLiteral(", "))));
+    }
+
+    void tabbedListsShowEachValueUnderItsHeading_data()
+    {
+        QTest::addColumn<TabbedList>("tabbed");
+        for (const auto& [name, list] : tabbedLists()) {
+            QTest::newRow(name) << list;
+        }
+    }
+
+    void tabbedListsShowEachValueUnderItsHeading()
+    {
+        QFETCH(TabbedList, tabbed);
+        QPointer<QWidget> window = tabbed.open();
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        auto* list = window->findChild<QListWidget*>(tabbed.list);
+        QVERIFY(list != nullptr);
+        const QListWidgetItem* line = nullptr;
+        for (int row = 0; row < list->count() && line == nullptr; ++row) {
+            const QStringList fields = list->item(row)->text().split(QLatin1Char('\t'));
+            bool same = fields.size() == tabbed.fields.size();
+            for (int field = 0; same && field < fields.size(); ++field) {
+                same = tabbed.fields.at(field).isEmpty() || fields.at(field) == tabbed.fields.at(field);
+            }
+            line = same ? list->item(row) : nullptr;
+        }
+        QVERIFY2(line != nullptr, qPrintable(QStringLiteral("no line ") + tabbed.fields.join(QLatin1Char('|'))));
+        const QList<modInterfaceGlobals::ShownField> shown = modInterfaceGlobals::shownFields(list, line->text());
+        const QStringList whole = line->text().split(QLatin1Char('\t'));
+        const int lineLeft = list->viewport()->mapTo(window, list->visualItemRect(line).topLeft()).x() +
+                             modInterfaceGlobals::textInset();
+        for (int column = 0; column < tabbed.headings.size(); ++column) {
+            if (tabbed.headings.at(column).isEmpty()) {
+                continue;
+            }
+            const QLabel* heading = headingOf(window, list, tabbed.headings.at(column));
+            QVERIFY2(heading != nullptr, qPrintable(tabbed.headings.at(column)));
+            const int headingLeft = heading->mapTo(window, QPoint(0, 0)).x();
+            const int fieldLeft = lineLeft + shown.at(column).start;
+            QVERIFY2(qAbs(headingLeft - fieldLeft) <= 4, qPrintable(QStringLiteral("%1 at %2, its value %3 at %4")
+                                                                        .arg(tabbed.headings.at(column))
+                                                                        .arg(headingLeft)
+                                                                        .arg(whole.at(column))
+                                                                        .arg(fieldLeft)));
+            // The value shows whole, or shortened with "…" and whole in its tooltip.
+            const QString text = shown.at(column).text;
+            QVERIFY(text == whole.at(column) || (shown.at(column).shortened && text.endsWith(QChar(0x2026)) &&
+                                                 whole.at(column).startsWith(text.chopped(1))));
+            QVERIFY2(fieldLeft + shown.at(column).room <=
+                         list->viewport()->mapTo(window, QPoint(list->viewport()->width(), 0)).x(),
+                     qPrintable(whole.at(column)));
+        }
     }
 };
 

@@ -132,6 +132,9 @@ std::optional<GridPicture> gridPicture(QString which)
     return std::nullopt;
 }
 
+// The program of the weights sample: of 30 characters in the pictures of long names.
+QString weightsProgram = QStringLiteral("Spring Strength O'Brien");
+
 // A workout of the kind scheduled for today: its names and time.
 std::pair<WorkoutNames, QTime> scheduleSample(WorkoutKind kind, const QDate& today)
 {
@@ -170,13 +173,12 @@ std::pair<WorkoutNames, QTime> scheduleSample(WorkoutKind kind, const QDate& tod
     Sql::exec(QStringLiteral("INSERT INTO WorkOutSchedule (Schedule_Log, Schedule_ID, Schedule_Type, Schedule_Program, "
                              "Schedule_Name, Schedule_TraineeID, Schedule_TrainerNum, Schedule_Date, Schedule_Time, "
                              "Schedule_Exersise, Schedule_Sets, Schedule_Reps, Schedule_Weight, Schedule_Tempo, "
-                             "Schedule_Rest, Schedule_Max) VALUES (1, 12, 'Health / Fitness Program', 'Spring Strength "
-                             "O''Brien', 'Jambes & Fessiers Lourds', 7, 7, ?, '18:30:00', 'Barbell Back Squat', 3, 8, "
-                             "185, '2-0-2', 120, 75), (1, 12, 'Health / Fitness Program', 'Spring Strength O''Brien', "
+                             "Schedule_Rest, Schedule_Max) VALUES (1, 12, 'Health / Fitness Program', ?, "
+                             "'Jambes & Fessiers Lourds', 7, 7, ?, '18:30:00', 'Barbell Back Squat', 3, 8, "
+                             "185, '2-0-2', 120, 75), (1, 12, 'Health / Fitness Program', ?, "
                              "'Jambes & Fessiers Lourds', 7, 7, ?, '18:30:00', 'Bench Press', 3, 10, 135, '', 60, 70)"),
-              {date, date});
-    return {{QStringLiteral("Spring Strength O'Brien"), QStringLiteral("Health / Fitness Program"),
-             QStringLiteral("Jambes & Fessiers Lourds")},
+              {weightsProgram, date, weightsProgram, date});
+    return {{weightsProgram, QStringLiteral("Health / Fitness Program"), QStringLiteral("Jambes & Fessiers Lourds")},
             QTime(18, 30)};
 }
 
@@ -270,7 +272,16 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.svg")));
     const QString output = app.arguments().value(1, QStringLiteral("main-window.png"));
-    const QString which = app.arguments().value(2, QStringLiteral("main"));
+    QString which = app.arguments().value(2, QStringLiteral("main"));
+    // "-long" after a window's name pictures it for a user whose last name has 30 characters, with the
+    // weights sample under a program name of 30 characters.
+    const bool longNames = which.endsWith(QLatin1String("-long"));
+    which.chop(longNames ? 5 : 0);
+    const QString firstName = longNames ? QStringLiteral("Marie-Thérèse") : QStringLiteral("Ann");
+    const QString lastName = longNames ? QStringLiteral("O'Sullivan-Brontë de la Vallée") : QStringLiteral("Lee");
+    if (longNames) {
+        weightsProgram = QStringLiteral("Spring Strength O'Brien Cycles");
+    }
     QTemporaryDir folder;
     Deliverable::setFolder(folder.path());
     // The settings the program comes with, as an installation has them.
@@ -282,7 +293,7 @@ int main(int argc, char* argv[])
     const QString path = QDir(folder.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
     Schema::create(path);
     const QSqlDatabase db = Database::open(path);
-    Provisioning::provision(db, 7, QStringLiteral("Ann"), QStringLiteral("Lee"), {});
+    Provisioning::provision(db, 7, firstName, lastName, {});
     const QDate today = QDate::currentDate();
     Sql::exec(QStringLiteral("INSERT INTO WorkOutSchedule (Schedule_TraineeID, Schedule_Date) VALUES (7, ?), (7, ?)"),
               {today.toString(Qt::ISODate), today.addDays(3).toString(Qt::ISODate)});
@@ -307,8 +318,8 @@ int main(int argc, char* argv[])
                   {date, 24.25 - day / 2.0});
     }
     g().glngTrainerId = 7;
-    g().gstrFirstName = QStringLiteral("Ann");
-    g().gstrLastName = QStringLiteral("Lee");
+    g().gstrFirstName = firstName;
+    g().gstrLastName = lastName;
     g().gstrDatabaseLoc = path;
 
     // The wizard's pictures show the design and entry buttons as the installed program has them.

@@ -15,6 +15,7 @@
 #include "logic/WorkoutValues.h"
 
 #include "SingleWindow.h"
+#include "TextRoom.h"
 #include "WholeCharacters.h"
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -82,6 +83,10 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
     m_header = std::make_unique<GridHeader>(GridHeader::Boxes{m_c.type, m_c.program, m_c.name, m_c.date, m_c.time},
                                             m_variant.purpose);
     keepWholeCharacters(m_c.window);
+    // A name read from a design or an import may be longer than a typed one: the boxes show it whole.
+    for (QLineEdit* box : {m_c.type, m_c.program, m_c.name}) {
+        QObject::connect(box, &QLineEdit::textChanged, m_c.window, [box] { TextRoom::widenForText(box); });
+    }
     m_c.date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
 
     QList<WorkoutGrid::Column> columns;
@@ -419,9 +424,13 @@ void GridWindow::loadWorkout(const WorkoutNames& names, const QDate& date, const
 
 void GridWindow::setHeaderNames(const WorkoutNames& names)
 {
-    m_c.type->setText(names.type);
-    m_c.program->setText(names.program);
-    m_c.name->setText(names.workout);
+    const std::pair<QLineEdit*, const QString&> shown[] = {
+        {m_c.type, names.type}, {m_c.program, names.program}, {m_c.name, names.workout}};
+    for (const auto& [box, name] : shown) {
+        // A stored name longer than a typed one may be is shown whole, not cut to the typing limit.
+        box->setMaxLength(qMax(box->maxLength(), static_cast<int>(name.size())));
+        box->setText(name);
+    }
 }
 
 void GridWindow::addRows(const GridRows& rows)

@@ -3,6 +3,7 @@
 
 #include "logic/FinderTargets.h"
 
+#include "ListTabStops.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
 #include "core/Database.h"
@@ -74,6 +75,7 @@ frmFindWorkout::frmFindWorkout(QWidget* parent) : QDialog(parent), m_ui(new Ui::
         m_furniture->addHelpSurface(surface);
     }
     list->header()->setSectionsMovable(false);
+    list->setUniformRowHeights(true); // every line is one line of text
     WindowParts::onDoubleClick(list, [this] { lstWorkouts_DblClick(); });
 
     const QFontMetrics metrics(list->font());
@@ -157,10 +159,11 @@ void frmFindWorkout::layOutColumns(const QList<WorkoutFinder::Line>& lines)
     for (int column = 0; column < columns; ++column) {
         needed << list->header()->sectionSizeHint(column);
     }
-    QHash<QString, int> measured; // the lines share most of their texts
+    const modInterfaceGlobals::WidestDigits widestDigits(metrics);
+    QHash<QString, int> measured;
     for (const WorkoutFinder::Line& line : lines) {
         for (int column = 0; column < columns; ++column) {
-            const QString& text = line.fields.at(column);
+            const QString text = widestDigits(line.fields.at(column));
             auto known = measured.constFind(text);
             if (known == measured.constEnd()) {
                 known = measured.insert(text, textWidth(metrics, text) + margin);

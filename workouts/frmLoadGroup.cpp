@@ -143,11 +143,14 @@ void frmLoadGroup::Form_Load()
         modInterfaceGlobals::SetListTabStops(list, kTabStops);
         const QList<MaxWeights::Entry> entries =
             frame.step([] { return MaxWeights::entries(Database::connection(), g().glngTrainerId); });
+        QList<QListWidgetItem*> items;
         for (const MaxWeights::Entry& entry : entries) {
-            auto* item = new QListWidgetItem(entry.line, list);
+            auto* item = new QListWidgetItem(entry.line);
             item->setData(KeyRole, entry.key);
             item->setData(WeightRole, entry.weight);
+            items << item;
         }
+        modInterfaceGlobals::appendLines(list, items);
         if (variant().menus) {
             m_status->setText(QStringLiteral("Double click a entry you wish to calculate on.   "));
         }
@@ -155,12 +158,6 @@ void frmLoadGroup::Form_Load()
     modInterfaceGlobals::layOutColumns(m_ui->lstWorkouts, m_ui->fraHeadings,
                                        {m_ui->Label2_2, m_ui->lblLookup_0, m_ui->lblLookup_1, m_ui->lblLookup_2},
                                        kTabStops, kColumnStops, kListUnits, kVisibleLines);
-    // The weight column's heading is wider than its numbers: the list leaves room for it.
-    const QLabel* last = m_ui->lblLookup_2;
-    const int needed = last->x() + last->width() + m_ui->lstWorkouts->frameWidth() + fontMetrics().averageCharWidth();
-    if (m_ui->lstWorkouts->width() < needed) {
-        m_ui->lstWorkouts->setFixedWidth(needed);
-    }
 }
 
 void frmLoadGroup::lstWorkouts_Click()

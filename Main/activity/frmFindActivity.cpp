@@ -95,10 +95,13 @@ bool frmFindActivity::fill(const QString& lookupMode)
             return;
         }
         list->setUpdatesEnabled(false);
+        QList<QListWidgetItem*> items;
         for (const ActivityLogStore::Line& line : lines) {
-            auto* item = new QListWidgetItem(line.text, list);
+            auto* item = new QListWidgetItem(line.text);
             item->setData(KeyRole, line.key);
+            items << item;
         }
+        modInterfaceGlobals::appendLines(list, items);
         list->setUpdatesEnabled(true);
     });
     layOutColumns();

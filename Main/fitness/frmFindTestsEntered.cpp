@@ -98,10 +98,14 @@ bool frmFindTestsEntered::fill(const QString& lookupMode)
             m_ui->lblValue->clear();
         }
         list->setUpdatesEnabled(false);
+        QList<QListWidgetItem*> items;
+        items.reserve(lines.size());
         for (const TestLookup::Line& line : lines) {
-            auto* item = new QListWidgetItem(line.text, list);
+            auto* item = new QListWidgetItem(line.text);
             item->setData(KeyRole, line.key);
+            items << item;
         }
+        modInterfaceGlobals::appendLines(list, items);
         list->setUpdatesEnabled(true);
     });
     layOutColumns();

@@ -47,6 +47,7 @@
 #include "Accessibility.h"
 #include "HelpWindow.h"
 #include "PictureButtons.h"
+#include "TextRoom.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
@@ -68,6 +69,7 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QWhatsThis>
 
 namespace Korvane {
@@ -139,6 +141,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
     m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
         styleValueLabel(label);
+    }
+    // The Quick Access buttons keep their captions whole when a long name takes the room beside them.
+    for (QToolButton* button : {m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
+        button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
     }
     buildMenus();
     connectPictureButtons();
@@ -427,6 +433,7 @@ void frmMain::RelogonUser()
     ErrorFrame frame(kModule, QStringLiteral("RelogonUser"));
     frame.run([&] {
         m_ui->lblFirstName->setText(g().gstrFirstName + QStringLiteral("    ") + g().gstrLastName);
+        TextRoom::widenForText(m_ui->lblFirstName); // the whole name, beside the Quick Access buttons
         m_ui->lblTrainerIdNum->setText(QString::number(g().glngTrainerId));
         CheckParq();
         show();

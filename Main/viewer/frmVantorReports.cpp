@@ -83,6 +83,7 @@ void frmVantorReports::Form_Load()
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
     frame.run([&] {
         m_ui->lblLastName->setText(g().gstrLastName);
+        showLastNameWhole();
         m_ui->lblTraineeId->setText(QString::number(g().glngTrainerId));
         m_ui->lblReport->setText(gstrReportTitle());
         using S = ReportViewerControl::Switch;
@@ -96,6 +97,22 @@ void frmVantorReports::Form_Load()
         }
         setWindowState(windowState() | Qt::WindowMaximized);
     });
+}
+
+void frmVantorReports::showLastNameWhole()
+{
+    QLabel* box = m_ui->lblLastName;
+    // The room the form gives the name, and where the report's name stands beside it.
+    constexpr int kFormWidth = 153;
+    constexpr int kReportLeft = 224;
+    const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 2 * box->frameWidth() + 2 * box->margin() +
+                       qMax(0, box->indent()) + 2;
+    const int width = qMax(kFormWidth, needed);
+    box->resize(width, box->height());
+    m_ui->Label2->resize(width, m_ui->Label2->height());
+    const int shift = width - kFormWidth;
+    m_ui->Label3->move(kReportLeft + shift, m_ui->Label3->y());
+    m_ui->lblReport->move(kReportLeft + shift, m_ui->lblReport->y());
 }
 
 void frmVantorReports::Form_Resize()

@@ -54,6 +54,8 @@ private:
     explicit frmVantorReports(QWidget* parent = nullptr);
     void Form_Load();
     void Form_Resize();
+    // Widens the Last Name box for a long name, and moves the report's name along.
+    void showLastNameWhole();
     void popUpHelp(const QPoint& globalPosition);
 
     const QScopedPointer<Ui::frmVantorReports> m_ui;

@@ -63,12 +63,16 @@ void WorkoutListWindow::showLines(const QList<CompletedWorkouts::Line>& lines)
     modInterfaceGlobals::SetListTabStops(list, CompletedWorkouts::tabStops());
     list->setUpdatesEnabled(false);
     list->clear();
+    QList<QListWidgetItem*> items;
+    items.reserve(lines.size());
     for (const CompletedWorkouts::Line& line : lines) {
-        auto* item = new QListWidgetItem(line.text, list);
+        auto* item = new QListWidgetItem(line.text);
         if (line.workout) {
             item->setData(WorkoutRole, QVariant::fromValue(*line.workout));
         }
+        items << item;
     }
+    modInterfaceGlobals::appendLines(list, items);
     list->setUpdatesEnabled(true);
     layOutColumns();
 }

@@ -88,4 +88,9 @@ QString ListedForms::time(const QVariant& stored) const
         .arg(time.hour() < 12 ? m_am : m_pm);
 }
 
+QString ListedForms::longTime(const QTime& time) const
+{
+    return time.toString(m_longTime);
+}
+
 } // namespace Korvane::SystemFormats

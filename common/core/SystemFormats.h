@@ -33,6 +33,8 @@ public:
 
     QString date(const QVariant& stored) const;
     QString time(const QVariant& stored) const;
+    // A time of day as `SystemFormats::time` writes it, the locale's time with seconds.
+    QString longTime(const QTime& time) const;
 
 private:
     QLocale m_locale;

@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace Korvane::FitCheck {
 namespace {
@@ -124,13 +127,9 @@ QStringList comboCut(const QComboBox* box)
     return cut;
 }
 
-// Where the list draws the fields of a line, in pixels from the line's start.
-QList<int> fieldStarts(const QListWidget* list, const QStringList& fields)
+// Where a plain list, drawn without columns, draws the fields of a line, in pixels from its start.
+QList<int> plainFieldStarts(const QListWidget* list, const QStringList& fields)
 {
-    const QList<int> stops = modInterfaceGlobals::listTabStops(list);
-    if (!stops.isEmpty()) {
-        return modInterfaceGlobals::tabColumnStarts(fields, stops, list->fontMetrics());
-    }
     QList<int> starts;
     int x = 0;
     for (const QString& field : fields) {
@@ -143,19 +142,29 @@ QList<int> fieldStarts(const QListWidget* list, const QStringList& fields)
     return starts;
 }
 
+// A line is cut where a field has no room left at all, or where fields run into each other or past
+// the list's edge; a field shortened with "…" shows as it is.
 bool lineCut(const QListWidget* list, const QString& line)
 {
+    if (!modInterfaceGlobals::listTabStops(list).isEmpty()) {
+        const int room = list->viewport()->width() - 2 * modInterfaceGlobals::textInset();
+        for (const modInterfaceGlobals::ShownField& field : modInterfaceGlobals::shownFields(list, line)) {
+            if (field.start >= room || (field.room <= 0 && !field.text.isEmpty())) {
+                return true;
+            }
+        }
+        return false;
+    }
     const QStringList fields = line.split(QLatin1Char('\t'));
-    const QList<int> starts = fieldStarts(list, fields);
+    const QList<int> starts = plainFieldStarts(list, fields);
     const int gap = modInterfaceGlobals::kFieldGapUnits * list->fontMetrics().averageCharWidth() / 4;
     for (int field = 0; field + 1 < fields.size(); ++field) {
         if (starts.at(field) + width(list, fields.at(field)) + gap > starts.at(field + 1)) {
             return true;
         }
     }
-    // An item leaves a few pixels on each side of its text.
-    const int room = list->viewport()->width() - 2 * 3;
-    return starts.constLast() + width(list, fields.constLast()) > room;
+    // A plain item leaves a few pixels on each side of its text.
+    return starts.constLast() + width(list, fields.constLast()) > list->viewport()->width() - 2 * 3;
 }
 
 QStringList headingsCut(const QHeaderView* header)
@@ -232,6 +241,56 @@ QList<CutText> cutTexts(const QWidget* window)
         }
     }
     return cuts;
+}
+
+QStringList shownValues(const QWidget* window)
+{
+    QStringList shown;
+    for (const QWidget* widget : window->findChildren<const QWidget*>()) {
+        if (!widget->isVisibleTo(window)) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            shown << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            shown << shownText(button->text());
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+            shown << box->text();
+        } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) {
+            shown << text->toPlainText().split(QLatin1Char('\n'));
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int row = 0; row < combo->count(); ++row) {
+                shown << combo->itemText(row);
+            }
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+            const QAbstractItemModel* model = view->model();
+            if (model == nullptr || qobject_cast<const QHeaderView*>(view) != nullptr) {
+                continue;
+            }
+            // The rows of a tree's top level and of every list, table and grid.
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    shown << model->index(row, column).data().toString().split(QLatin1Char('\t'));
+                }
+            }
+        }
+    }
+    shown.removeAll(QString());
+    return shown;
+}
+
+QStringList missingValues(const QWidget* window, const QStringList& values)
+{
+    const QStringList shown = shownValues(window);
+    QStringList missing;
+    for (const QString& value : values) {
+        const bool found =
+            std::any_of(shown.cbegin(), shown.cend(), [&value](const QString& text) { return text.contains(value); });
+        if (!found) {
+            missing << value;
+        }
+    }
+    return missing;
 }
 
 QString describe(const QList<CutText>& cuts)

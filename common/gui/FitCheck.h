@@ -20,10 +20,20 @@ struct CutText
 
 // Every text the window's visible widgets show cut: the texts of labels, buttons, check boxes and
 // option buttons; a combo box's chosen entry and its widest entry, unless the box is as wide as it
-// grows (it shows the rest in its tooltip); a line box's text; each line of a list, a tabbed line
-// also when a field comes closer to the next than the least gap; and the headings of grids and
+// grows (it shows the rest in its tooltip); a line box's text; each line of a list (a line of a list
+// in columns when a field has no room or starts past the list's edge; of a plain list also when a
+// field comes closer to the next than the least gap); and the headings of grids and
 // tables. A text shortened with "…" shows as it is and is not cut.
 QList<CutText> cutTexts(const QWidget* window);
+
+// The values the window's visible widgets show: the texts of labels, buttons and line boxes, each
+// entry of a combo box, each field of each line of a list, each cell of a grid, table or tree, and
+// each line of a text box.
+QStringList shownValues(const QWidget* window);
+
+// Those of the values that no visible widget of the window shows, in whole or as part of its text
+// (a list that never got its lines shows none of them).
+QStringList missingValues(const QWidget* window, const QStringList& values);
 
 // The cut texts as "name: text" lines, for a message.
 QString describe(const QList<CutText>& cuts);

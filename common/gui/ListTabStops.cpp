@@ -1,93 +1,185 @@
 #include "ListTabStops.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QHash>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <limits>
 
 namespace Korvane::modInterfaceGlobals {
 namespace {
 
 constexpr char kStopsProperty[] = "korvaneTabStops";
+// Where a field starts once the positions run out: this many dialog units after the one before.
+constexpr int kDefaultStopUnits = 32;
+constexpr int kInset = 2;
 
-class TabStopDelegate : public QStyledItemDelegate
+int pixels(const QFontMetrics& metrics, int units)
+{
+    return units * qMax(1, metrics.averageCharWidth()) / 4;
+}
+
+// The column starts of the given tab stops: the line's start, then each stop beyond the one before.
+QList<int> startsOfStops(const QList<int>& tabStops)
+{
+    QList<int> starts{0};
+    for (int stop : tabStops) {
+        if (stop > starts.constLast()) {
+            starts << stop;
+        }
+    }
+    return starts;
+}
+
+// The start of each of `count` columns, in pixels, from the column starts in dialog units.
+QList<int> columnPixels(const QList<int>& startUnits, int count, const QFontMetrics& metrics)
+{
+    QList<int> starts;
+    int units = 0;
+    for (int column = 0; column < count; ++column) {
+        units = column < startUnits.size() ? startUnits.at(column) : units + kDefaultStopUnits;
+        starts << pixels(metrics, units);
+    }
+    return starts;
+}
+
+class TabbedLineDelegate : public QStyledItemDelegate
 {
 public:
-    TabStopDelegate(const QList<int>& stops, QObject* parent) : QStyledItemDelegate(parent), m_stops(stops) {}
+    TabbedLineDelegate(const QList<int>& columnStarts, QObject* parent)
+        : QStyledItemDelegate(parent), m_columnStarts(columnStarts)
+    {}
+
+    // The columns as laid out over the list's lines, in pixels.
+    void setColumnPixels(const QList<int>& starts) { m_pixelStarts = starts; }
+
+    QList<ShownField> fields(const QString& line, int width, const QFontMetrics& metrics) const
+    {
+        const auto count = static_cast<int>(line.count(QLatin1Char('\t'))) + 1;
+        if (m_pixelStarts.isEmpty()) {
+            return shownFields(line, columnPixels(m_columnStarts, count, metrics), width, metrics);
+        }
+        QList<int> starts = m_pixelStarts.mid(0, count);
+        while (starts.size() < count) {
+            starts << starts.constLast() + pixels(metrics, kDefaultStopUnits);
+        }
+        return shownFields(line, starts, width, metrics);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem background = option;
         initStyleOption(&background, index);
-        const QStringList columns = background.text.split(QLatin1Char('\t'));
+        const QString line = background.text;
         background.text.clear();
         QStyle* style = background.widget != nullptr ? background.widget->style() : nullptr;
         if (style != nullptr) {
             style->drawControl(QStyle::CE_ItemViewItem, &background, painter, background.widget);
         }
-        const QList<int> starts = tabColumnStarts(columns, m_stops, option.fontMetrics);
+        const QRect area = option.rect.adjusted(kInset, 0, -kInset, 0);
         painter->save();
         painter->setPen(option.palette.color(option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                            : QPalette::Text));
-        const QRect area = option.rect.adjusted(2, 0, -2, 0);
-        for (int column = 0; column < columns.size(); ++column) {
-            const int left = starts.at(column);
-            const int right = column + 1 < columns.size() ? starts.at(column + 1) : area.width();
-            const QRect cell(area.left() + left, area.top(), qMax(0, right - left), area.height());
-            painter->drawText(cell, Qt::AlignVCenter | Qt::AlignLeft,
-                              option.fontMetrics.elidedText(columns.at(column), Qt::ElideRight, cell.width()));
+        for (const ShownField& field : fields(line, area.width(), option.fontMetrics)) {
+            painter->drawText(QRect(area.left() + field.start, area.top(), qMax(0, field.room), area.height()),
+                              Qt::AlignVCenter | Qt::AlignLeft, field.text);
         }
         painter->restore();
     }
 
+    // Every line is as high as a line of text, an empty one too, so that the lines are all of one
+    // size; and as wide as its last field reaches.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem line = option;
+        initStyleOption(&line, index);
+        const QString text = line.text;
+        line.text = QStringLiteral("X");
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), widget);
+        const QList<ShownField> shown = fields(text, std::numeric_limits<int>::max() / 2, option.fontMetrics);
+        const int lastWidth = option.fontMetrics.horizontalAdvance(text.mid(text.lastIndexOf(QLatin1Char('\t')) + 1));
+        size.setWidth(2 * kInset + shown.constLast().start + lastWidth);
+        return size;
+    }
+
+    // The tooltip over a shortened field shows it whole.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || index.data(Qt::ToolTipRole).isValid()) {
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        }
+        const QRect area = option.rect.adjusted(kInset, 0, -kInset, 0);
+        const QString line = index.data(Qt::DisplayRole).toString();
+        const QStringList whole = line.split(QLatin1Char('\t'));
+        const QList<ShownField> shown = fields(line, area.width(), option.fontMetrics);
+        const int x = event->pos().x() - area.left();
+        for (int column = static_cast<int>(shown.size()) - 1; column >= 0; --column) {
+            if (x >= shown.at(column).start) {
+                if (shown.at(column).shortened) {
+                    QToolTip::showText(event->globalPos(), whole.at(column), view->viewport(), option.rect);
+                    return true;
+                }
+                break;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return false;
+    }
+
 private:
-    QList<int> m_stops;
+    QList<int> m_columnStarts;
+    QList<int> m_pixelStarts;
 };
+
+TabbedLineDelegate* tabbedDelegate(const QListWidget* list)
+{
+    return dynamic_cast<TabbedLineDelegate*>(list->itemDelegate());
+}
 
 } // namespace
 
-QList<int> tabColumnStarts(const QStringList& columns, const QList<int>& tabStops, const QFontMetrics& metrics)
+QList<ShownField> shownFields(const QString& line, const QList<int>& columnStarts, int width,
+                              const QFontMetrics& metrics)
 {
-    QList<int> widths;
-    for (const QString& column : columns) {
-        widths << metrics.horizontalAdvance(column);
+    const QStringList texts = line.split(QLatin1Char('\t'));
+    const int gap = pixels(metrics, kFieldGapUnits);
+    QList<ShownField> fields;
+    for (int column = 0; column < texts.size(); ++column) {
+        ShownField field;
+        field.start = columnStarts.value(column, width);
+        const bool last = column + 1 == texts.size();
+        field.room = qMax(0, (last ? width : columnStarts.value(column + 1, width) - gap) - field.start);
+        const QString& whole = texts.at(column);
+        field.shortened = metrics.horizontalAdvance(whole) > field.room;
+        field.text = field.shortened ? metrics.elidedText(whole, Qt::ElideRight, field.room) : whole;
+        fields << field;
     }
-    return tabColumnStarts(widths, tabStops, metrics.averageCharWidth());
+    return fields;
 }
 
-QList<int> tabColumnStarts(const QList<int>& columnWidths, const QList<int>& tabStops, int averageCharWidth)
+QList<ShownField> shownFields(const QListWidget* list, const QString& line)
 {
-    // A dialog unit is a quarter of the average character width.
-    const int unit = qMax(1, averageCharWidth);
-    const auto pixels = [unit](int units) { return units * unit / 4; };
-    const int gap = pixels(kFieldGapUnits);
-    int lastStop = 0;
-    for (int stop : tabStops) {
-        lastStop = qMax(lastStop, stop);
+    const TabbedLineDelegate* delegate = tabbedDelegate(list);
+    if (delegate == nullptr) {
+        return {};
     }
-    QList<int> starts;
-    int x = 0;
-    for (int width : columnWidths) {
-        if (!starts.isEmpty()) {
-            x += gap;
-            int next = -1;
-            for (int stop : tabStops) {
-                if (pixels(stop) >= x && (next < 0 || pixels(stop) < next)) {
-                    next = pixels(stop);
-                }
-            }
-            if (next < 0) {
-                const int beyond = (x - pixels(lastStop) + pixels(32) - 1) / pixels(32);
-                next = pixels(lastStop) + beyond * pixels(32);
-            }
-            x = next;
-        }
-        starts << x;
-        x += width;
-    }
-    return starts;
+    return delegate->fields(line, list->viewport()->width() - 2 * kInset, list->fontMetrics());
+}
+
+int textInset()
+{
+    return kInset;
 }
 
 void SetListTabStops(QListWidget* list, const QList<int>& tabStops)
@@ -95,8 +187,10 @@ void SetListTabStops(QListWidget* list, const QList<int>& tabStops)
     QAbstractItemDelegate* previous = list->itemDelegate();
     if (tabStops.isEmpty()) {
         list->setItemDelegate(new QStyledItemDelegate(list));
+        list->setUniformItemSizes(false);
     } else {
-        list->setItemDelegate(new TabStopDelegate(tabStops, list));
+        list->setItemDelegate(new TabbedLineDelegate(startsOfStops(tabStops), list));
+        list->setUniformItemSizes(true);
     }
     list->setProperty(kStopsProperty, QVariant::fromValue(tabStops));
     if (previous != nullptr && previous->parent() == list) {
@@ -105,76 +199,97 @@ void SetListTabStops(QListWidget* list, const QList<int>& tabStops)
     list->viewport()->update();
 }
 
+void appendLines(QListWidget* list, const QList<QListWidgetItem*>& items)
+{
+    for (QListWidgetItem* item : items) {
+        list->addItem(item);
+    }
+}
+
 QList<int> listTabStops(const QListWidget* list)
 {
     return list->property(kStopsProperty).value<QList<int>>();
 }
 
+WidestDigits::WidestDigits(const QFontMetrics& metrics) : m_widest(QLatin1Char('0'))
+{
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(m_widest)) {
+            m_widest = QLatin1Char(digit);
+        }
+    }
+}
+
+QString WidestDigits::operator()(QString text) const
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text.at(at).isDigit()) {
+            text[at] = m_widest;
+        }
+    }
+    return text;
+}
+
 void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*>& headings, const QList<int>& tabStops,
                    const QList<int>& columnStarts, int listUnits, int visibleLines)
 {
+    if (tabbedDelegate(list) == nullptr) {
+        SetListTabStops(list, tabStops);
+    }
     const QFontMetrics metrics(list->font());
-    const auto pixels = [&metrics](int units) { return units * qMax(1, metrics.averageCharWidth()) / 4; };
-    QList<int> starts;
-    for (int start : columnStarts) {
-        starts << pixels(start);
-    }
-    int widest = pixels(listUnits);
-    // The lines of a list share most of their texts, and their dates and numbers differ mostly in
-    // the digits: a text is measured with every digit as wide as the widest one, which sizes the list
-    // for the line at least (the first line with text, which places the headings, is measured as it
-    // stands; the empty lines that separate groups of lines place nothing).
-    QChar widestDigit = QLatin1Char('0');
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit)) {
-            widestDigit = QLatin1Char(digit);
-        }
-    }
+    const auto columns = static_cast<int>(columnStarts.size());
+    // The widest value of each column over the lines (and of the fields past the last column, the
+    // widest line end).
+    const WidestDigits widestDigits(metrics);
     QHash<QString, int> measured;
-    const auto width = [&](QString text, bool exact) {
-        if (exact) {
-            return metrics.horizontalAdvance(text);
-        }
-        for (QChar& character : text) {
-            if (character.isDigit()) {
-                character = widestDigit;
-            }
-        }
-        auto known = measured.constFind(text);
+    const auto width = [&](const QString& text) {
+        const QString shape = widestDigits(text);
+        auto known = measured.constFind(shape);
         if (known == measured.constEnd()) {
-            known = measured.insert(text, metrics.horizontalAdvance(text));
+            known = measured.insert(shape, metrics.horizontalAdvance(shape));
         }
         return *known;
     };
-    bool placed = false;
+    QList<int> widest(columns, 0);
+    int beyond = 0;
     for (int row = 0; row < list->count(); ++row) {
-        const QString text = list->item(row)->text();
-        const bool places = !placed && !text.isEmpty();
-        QList<int> widths;
-        for (const QString& column : text.split(QLatin1Char('\t'))) {
-            widths << width(column, places);
-        }
-        const QList<int> shown = tabColumnStarts(widths, tabStops, metrics.averageCharWidth());
-        if (places) {
-            placed = true;
-            for (int column = 0; column < shown.size() && column < starts.size(); ++column) {
-                starts[column] = shown.at(column);
+        const QStringList fields = list->item(row)->text().split(QLatin1Char('\t'));
+        for (int field = 0; field < fields.size(); ++field) {
+            if (field < columns) {
+                widest[field] = qMax(widest.at(field), width(fields.at(field)));
+            } else {
+                const int start = pixels(metrics, columnStarts.constLast() + (field - columns + 1) * kDefaultStopUnits);
+                beyond = qMax(beyond, start + width(fields.at(field)));
             }
         }
-        widest = qMax(widest, shown.constLast() + widths.constLast());
     }
-    const int inset = list->frameWidth() + 2;
-    list->setFixedSize(2 * inset + widest + metrics.averageCharWidth() +
+    // Each column starts at its place, or further on where the column before it holds longer values,
+    // up to twice the room it was given: a longer value is shortened.
+    const int gap = pixels(metrics, kFieldGapUnits);
+    QList<int> starts{0};
+    for (int column = 1; column < columns; ++column) {
+        const int given = pixels(metrics, columnStarts.at(column) - columnStarts.at(column - 1));
+        starts << starts.constLast() + qMin(qMax(given, widest.at(column - 1) + gap), 2 * given);
+    }
+    tabbedDelegate(list)->setColumnPixels(starts);
+    int reach = qMax(pixels(metrics, listUnits), qMax(beyond, starts.constLast() + widest.constLast()));
+    // The headings stand whole over their columns.
+    for (int column = 0; column < headings.size() && column < columns; ++column) {
+        headings.at(column)->adjustSize();
+        reach = qMax(reach, starts.at(column) + headings.at(column)->width());
+    }
+    const int inset = list->frameWidth() + kInset;
+    list->setFixedSize(2 * inset + reach + metrics.averageCharWidth() +
                            list->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                        metrics.height() * visibleLines);
     int height = 0;
-    for (int column = 0; column < headings.size() && column < starts.size(); ++column) {
+    for (int column = 0; column < headings.size() && column < columns; ++column) {
         QLabel* heading = headings.at(column);
-        heading->adjustSize();
         heading->move(inset + starts.at(column), 0);
         height = qMax(height, heading->sizeHint().height());
     }
-    headingStrip->setFixedHeight(height);
+    // As wide as the list, the strip stands where the layout puts the list.
+    headingStrip->setFixedSize(list->width(), height);
 }
 
 } // namespace Korvane::modInterfaceGlobals

@@ -1,37 +1,73 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class QFontMetrics;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QWidget;
 
 namespace Korvane::modInterfaceGlobals {
 
-// The least room between the end of a field and the start of the next, in dialog units: a field
-// that reaches closer to its stop than this moves on to the next stop.
+// The least room between the end of a field and the start of the next, in dialog units.
 constexpr int kFieldGapUnits = 4;
 
-// Lays out the tab-separated columns of a list's items at the given positions, in dialog units
-// (a quarter of the average character width). An empty list of positions restores plain items.
+// Lays out the tab-separated fields of a list's lines in columns, the one layout of every tabbed
+// list: the first field at the line's start, each next one at the next of the given positions (dialog
+// units, a quarter of the average character width; past the last, every 32 units). A field longer than
+// its column is shortened with "…" and shows whole in the tooltip over it. An empty list of positions
+// restores plain items. The lines' texts stay as they are.
 void SetListTabStops(QListWidget* list, const QList<int>& tabStops);
 
-// Where each tab-separated column of a line starts, in pixels from the line's left edge: a tab moves
-// to the first stop at least a gap beyond the text before it, as a list box's tab stops do; past the
-// last stop, stops follow every 32 units.
-QList<int> tabColumnStarts(const QStringList& columns, const QList<int>& tabStops, const QFontMetrics& metrics);
-// The same for columns of the given widths in pixels, with the font's average character width.
-QList<int> tabColumnStarts(const QList<int>& columnWidths, const QList<int>& tabStops, int averageCharWidth);
+// Adds the items, made without a list, at the end of the list in their order: each is added as
+// made, so that a line costs the same however many the list holds (an item made with its list is
+// looked for in the list as it gets its text).
+void appendLines(QListWidget* list, const QList<QListWidgetItem*>& items);
 
 // The tab stops the list lays out its lines at (dialog units); empty for a list drawn plainly.
 QList<int> listTabStops(const QListWidget* list);
 
-// Stands the column headings over the columns of the list's first line with text, or at the given column
-// starts (in dialog units) while the list is empty, in their strip, which they set as high as they
-// are; and makes the list as wide as its widest line, but at least `listUnits` dialog units, and as
-// high as the given number of lines, so that no line is cut short.
+// A field of a line as a tabbed list draws it: where it starts, in pixels from the start of the line's
+// text, the room it has up to the next column, and its text as drawn (shortened with "…" where the
+// whole does not fit).
+struct ShownField
+{
+    int start = 0;
+    int room = 0;
+    QString text;
+    bool shortened = false;
+};
+
+// The fields of a line at the given column starts (pixels), within a line `width` pixels wide.
+QList<ShownField> shownFields(const QString& line, const QList<int>& columnStarts, int width,
+                              const QFontMetrics& metrics);
+// The fields of a line as the tabbed list draws them, over its viewport's width; empty for a list
+// drawn plainly.
+QList<ShownField> shownFields(const QListWidget* list, const QString& line);
+// Where the text of a tabbed list's lines starts in its viewport, in pixels.
+int textInset();
+
+// A text with every digit replaced by the font's widest digit: the lines of a list share most of their
+// texts, and their dates and numbers differ mostly in the digits, so that the widths of a few such
+// texts size a column for all of its lines.
+class WidestDigits
+{
+public:
+    explicit WidestDigits(const QFontMetrics& metrics);
+    QString operator()(QString text) const;
+
+private:
+    QChar m_widest;
+};
+
+// Puts the list's columns at the given starts (in dialog units, the first 0), or further on where the
+// column before holds longer values, up to twice the room it was given; stands the column headings
+// over them in their strip, which takes the list's width and their height; and makes the list as wide
+// as its last column and its headings reach, but at least `listUnits` dialog units, and as high as the
+// given number of lines. Call it again when the lines change.
 void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*>& headings, const QList<int>& tabStops,
                    const QList<int>& columnStarts, int listUnits, int visibleLines);
 

@@ -194,7 +194,7 @@ QList<Line> lines(const QList<Workout>& workouts, Separators separators, TimeFor
         }
         const QTime stored = SystemFormats::storedTime(workout.time);
         const QString time =
-            timeForm == TimeForm::Minutes || !stored.isValid() ? forms.time(workout.time) : SystemFormats::time(stored);
+            timeForm == TimeForm::Minutes || !stored.isValid() ? forms.time(workout.time) : forms.longTime(stored);
         const QStringList fields{workout.type, workout.program, workout.workout, forms.date(workout.date), time};
         listed.append({fields.join(QLatin1Char('\t')), workout});
         previous = &workout;

@@ -1,0 +1,69 @@
+#include "Growth.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace Korvane::Bench {
+
+int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::function<void(int size)>& body)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    body(sizeArgument(argc, argv, fallbackSize));
+    return 0;
+}
+
+int sizeArgument(int argc, char** argv, int fallback)
+{
+    for (int arg = 1; arg < argc; ++arg) {
+        bool number = false;
+        const int size = QString::fromLocal8Bit(argv[arg]).toInt(&number);
+        if (number) {
+            return std::max(16, size);
+        }
+    }
+    return fallback;
+}
+
+double medianMilliseconds(const std::function<void()>& run, int passes)
+{
+    run();
+    std::vector<double> times;
+    for (int pass = 0; pass < passes; ++pass) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+Growth measureGrowth(const QString& title, int size, const std::function<std::pair<double, double>(int)>& measure)
+{
+    Growth growth;
+    growth.size = size;
+    std::tie(growth.smallList, growth.smallQuery) = measure(size / 16);
+    std::tie(growth.list, growth.query) = measure(size);
+    std::printf("%s, %d against %d (16x), median milliseconds:\n", qPrintable(title), size, size / 16);
+    std::printf("  listing  %9.2f -> %9.2f   growth %6.2fx\n", growth.smallList, growth.list, growth.listGrowth());
+    std::printf("  query    %9.2f -> %9.2f   growth %6.2fx\n", growth.smallQuery, growth.query, growth.queryGrowth());
+    std::fflush(stdout);
+    return growth;
+}
+
+void printTarget(const QString& what, double figure, double limit, const char* unit)
+{
+    std::printf("target: %s %.2f%s (limit %.2f%s): %s\n", qPrintable(what), figure, unit, limit, unit,
+                figure <= limit ? "met" : "NOT met");
+    std::fflush(stdout);
+}
+
+} // namespace Korvane::Bench

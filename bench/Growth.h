@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+// How a listing grows with its rows beside the bare query of the same rows: each is timed over a
+// fixture of the command line's size and over one of a sixteenth of it.
+namespace Korvane::Bench {
+
+// The main() of a growth benchmark: Qt (offscreen unless a display is chosen), then `body` at the
+// command line's size (see sizeArgument).
+int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::function<void(int size)>& body);
+
+// The size a growth benchmark runs at, its larger fixture: the first argument that is a whole number,
+// or `fallback`; never less than 16, so that the smaller fixture holds at least one.
+int sizeArgument(int argc, char** argv, int fallback);
+
+// The median, in milliseconds, of `passes` runs of `run` after one run that is not timed.
+double medianMilliseconds(const std::function<void()>& run, int passes = 7);
+
+// A listing and its bare query at both sizes, in milliseconds.
+struct Growth
+{
+    int size = 0;
+    double list = 0;
+    double query = 0;
+    double smallList = 0;
+    double smallQuery = 0;
+
+    double listGrowth() const { return list / smallList; }
+    double queryGrowth() const { return query / smallQuery; }
+};
+
+// Times the listing and the query of `measure`, which builds a fixture of the given size and returns
+// their medians, at size / 16 and at size; prints both and their growth beside each other under
+// `title`.
+Growth measureGrowth(const QString& title, int size, const std::function<std::pair<double, double>(int)>& measure);
+
+// Prints a target beside its figure: "target: <what> <figure> (limit <limit>): met" or "NOT met".
+void printTarget(const QString& what, double figure, double limit, const char* unit);
+
+} // namespace Korvane::Bench

@@ -1,0 +1,49 @@
+#include "TextRoom.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+namespace Korvane::TextRoom {
+namespace {
+
+constexpr char kFormWidth[] = "korvaneFormMinimumWidth";
+
+// Sets the widget's least width to what it needs, and never below what its form gave it (a layout
+// takes a least width that is set over the one the widget's text asks for), and makes room for it.
+void widenTo(QWidget* widget, int needed)
+{
+    if (!widget->property(kFormWidth).isValid()) {
+        widget->setProperty(kFormWidth, widget->minimumWidth());
+    }
+    widget->setMinimumWidth(qMax(widget->property(kFormWidth).toInt(), needed));
+    growToFit(widget);
+}
+
+} // namespace
+
+void widenForText(QLineEdit* box)
+{
+    const QMargins margins = box->textMargins();
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    // A line box leaves two pixels on each side of its text, and one for the cursor.
+    widenTo(box, box->fontMetrics().horizontalAdvance(box->text()) + 2 * frame + margins.left() + margins.right() +
+                     2 * 2 + 1);
+}
+
+void widenForText(QLabel* label)
+{
+    widenTo(label, label->sizeHint().width());
+}
+
+void growToFit(QWidget* changed)
+{
+    // The layouts between the widget and its window learn its new size now, not at their next event.
+    QWidget* window = changed->window();
+    for (QWidget* widget = changed; widget != window; widget = widget->parentWidget()) {
+        widget->updateGeometry();
+    }
+    window->resize(window->size().expandedTo(window->minimumSizeHint()));
+}
+
+} // namespace Korvane::TextRoom

@@ -1,0 +1,18 @@
+#pragma once
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace Korvane::TextRoom {
+
+// Makes a line box or a label at least as wide as its text needs, and never narrower than the form
+// made it, so that a name shown in it (greyed or not) shows whole; its window grows to make room. Call
+// it when the text is set.
+void widenForText(QLineEdit* box);
+void widenForText(QLabel* label);
+
+// Grows the window of a widget whose text changed, if need be, to what its layout needs at least now.
+void growToFit(QWidget* changed);
+
+} // namespace Korvane::TextRoom
