@@ -6,16 +6,28 @@
 
 #include <benchmark/benchmark.h>
 
-// The main() of every benchmark program: Qt first (offscreen unless a display is chosen), then the
-// benchmarks given on the command line and the summaries. Ends with 1 when a benchmark reported an
-// error.
+#include <functional>
+
+namespace Korvane::Bench {
+
+// Runs a benchmark program's work under Qt (offscreen unless a display is chosen); its exit status.
+inline int withQApplication(int& argc, char** argv, const std::function<int()>& run)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return run();
+}
+
+} // namespace Korvane::Bench
+
+// The main() of every benchmark program: Qt first, then the benchmarks given on the command line and
+// the summaries. Ends with 1 when a benchmark reported an error.
 #define KORVANE_BENCHMARK_MAIN()                                                                                       \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                                                          \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
-        }                                                                                                              \
-        QApplication app(argc, argv);                                                                                  \
-        QApplication::setQuitOnLastWindowClosed(false);                                                                \
-        return Korvane::Bench::runBenchmarks(argc, argv);                                                              \
+        return Korvane::Bench::withQApplication(argc, argv,                                                            \
+                                                [&] { return Korvane::Bench::runBenchmarks(argc, argv); });            \
     }

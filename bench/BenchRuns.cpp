@@ -71,19 +71,19 @@ bool smokeRun()
     return smoke;
 }
 
+int sized(int measured, int smallest)
+{
+    return smokeRun() ? smallest : measured;
+}
+
 int repetitions(int measured)
 {
-    return smokeRun() ? 1 : measured;
+    return sized(measured, 1);
 }
 
 int iterations(int measured)
 {
-    return smokeRun() ? 1 : measured;
-}
-
-int sized(int measured, int smallest)
-{
-    return smokeRun() ? smallest : measured;
+    return sized(measured, 1);
 }
 
 std::vector<std::int64_t> sizes(std::initializer_list<std::int64_t> measured)

@@ -1,6 +1,7 @@
 #include "Growth.h"
 
-#include <QApplication>
+#include "BenchMain.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -9,17 +10,10 @@
 
 namespace Korvane::Bench {
 
-int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::function<void(int size)>& body)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    body(sizeArgument(argc, argv, fallbackSize));
-    return 0;
-}
+namespace {
 
+// The size a growth benchmark runs at, its larger fixture: the first argument that is a whole number,
+// or `fallback`; never less than 16, so that the smaller fixture holds at least one.
 int sizeArgument(int argc, char** argv, int fallback)
 {
     for (int arg = 1; arg < argc; ++arg) {
@@ -30,6 +24,16 @@ int sizeArgument(int argc, char** argv, int fallback)
         }
     }
     return fallback;
+}
+
+} // namespace
+
+int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::function<void(int size)>& body)
+{
+    return withQApplication(argc, argv, [&] {
+        body(sized(sizeArgument(argc, argv, fallbackSize), 16));
+        return 0;
+    });
 }
 
 double medianMilliseconds(const std::function<void()>& run, int passes)
@@ -49,7 +53,6 @@ double medianMilliseconds(const std::function<void()>& run, int passes)
 Growth measureGrowth(const QString& title, int size, const std::function<std::pair<double, double>(int)>& measure)
 {
     Growth growth;
-    growth.size = size;
     std::tie(growth.smallList, growth.smallQuery) = measure(size / 16);
     std::tie(growth.list, growth.query) = measure(size);
     std::printf("%s, %d against %d (16x), median milliseconds:\n", qPrintable(title), size, size / 16);

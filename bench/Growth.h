@@ -10,12 +10,9 @@
 namespace Korvane::Bench {
 
 // The main() of a growth benchmark: Qt (offscreen unless a display is chosen), then `body` at the
-// command line's size (see sizeArgument).
+// command line's size: the first argument that is a whole number, or `fallbackSize`; never less than
+// 16, so that the smaller fixture holds at least one, and 16 in the smoke run.
 int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::function<void(int size)>& body);
-
-// The size a growth benchmark runs at, its larger fixture: the first argument that is a whole number,
-// or `fallback`; never less than 16, so that the smaller fixture holds at least one.
-int sizeArgument(int argc, char** argv, int fallback);
 
 // The median, in milliseconds, of `passes` runs of `run` after one run that is not timed.
 double medianMilliseconds(const std::function<void()>& run, int passes = 7);
@@ -23,7 +20,6 @@ double medianMilliseconds(const std::function<void()>& run, int passes = 7);
 // A listing and its bare query at both sizes, in milliseconds.
 struct Growth
 {
-    int size = 0;
     double list = 0;
     double query = 0;
     double smallList = 0;

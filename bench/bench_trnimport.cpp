@@ -73,13 +73,6 @@ void removeImported(const QSqlDatabase& db)
     transaction.commit();
 }
 
-class Silent : public RunProgress
-{
-public:
-    void step(int) override {}
-    void pause() override {}
-};
-
 void BM_ImportTrainingFile(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -88,7 +81,7 @@ void BM_ImportTrainingFile(benchmark::State& state)
     Sql::exec(QStringLiteral("INSERT OR IGNORE INTO TrainerInformation (Trainer_Num) VALUES (?)"), {kUser}, db);
     const QByteArray file = trainingFile();
     DesignNumbers numbers;
-    Silent progress;
+    SilentProgress progress;
     for (auto _ : state) {
         const WorkoutImport::Result result = WorkoutImport(db, numbers).run(file, WorkoutKind::Cardio, kUser, progress);
         if (result.outcome != WorkoutImport::Outcome::Imported) {

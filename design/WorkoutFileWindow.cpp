@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QStatusBar>
 
@@ -48,18 +47,8 @@ void WorkoutFileWindow::furnishWindow(QMenuBar* bar, QStatusBar* statusBar, int 
             control->setAttribute(Qt::WA_NoMousePropagation);
         }
     }
-    m_exit = exit;
-    exit->installEventFilter(this); // after the picture's own filter, so that it sees a press first
+    furniture.pictures->withoutHelpMenu(exit);
     m_status = furniture.statusPanel;
-}
-
-bool WorkoutFileWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_exit && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        return true; // the Exit picture has no Help menu
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 QString WorkoutFileWindow::statusText() const

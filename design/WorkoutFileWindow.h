@@ -39,10 +39,8 @@ protected:
     void whileRunning(const std::function<void()>& work);
 
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAbstractButton* m_exit = nullptr;
     QLabel* m_status = nullptr;
     bool m_running = false;
 };

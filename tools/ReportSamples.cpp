@@ -237,7 +237,7 @@ void printActivityChartStyles(Collector& collector)
 
 } // namespace
 
-QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems)
+QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, ChartStyles styles)
 {
     Prompts::setBackend([&problems](const PromptRequest& request) {
         problems << QString(request.text).replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -267,8 +267,10 @@ QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems)
 
     printThroughKeys(problems);
     printTestingReports();
-    printTestingChartStyles(collector);
-    printActivityChartStyles(collector);
+    if (styles == ChartStyles::Every) {
+        printTestingChartStyles(collector);
+        printActivityChartStyles(collector);
+    }
     Database::close();
     ReportViewer::setProvider({});
 

@@ -25,10 +25,15 @@ struct Printed
 // Prints every template of the reports folder as the program prints it, for the household
 // fixture's user over a fresh database: the testing reports as the View command of "Testing
 // Reports" prints them, every other template through its report key, all with details and charts.
-// Each printed report comes back once, and each chart report once more in every other chart style its
-// window offers (the testing reports, the activity report); a template that printed nothing, and every
-// message the printing raised, are added to problems.
-QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems);
+// Each printed report comes back once, and with ChartStyles::Every each chart report once more in every
+// other chart style its window offers (the testing reports, the activity report); a template that
+// printed nothing, and every message the printing raised, are added to problems.
+enum class ChartStyles
+{
+    Every,
+    TemplatesOnly,
+};
+QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, ChartStyles styles = ChartStyles::Every);
 
 } // namespace ReportSamples
 } // namespace Korvane

@@ -80,7 +80,11 @@ int main(int argc, char* argv[])
         }
     }
     try {
-        for (const ReportSamples::Printed& printed : ReportSamples::printAll(reports, problems)) {
+        // A page break that falls earlier leaves the charts as they were: their styles print once.
+        const bool shiftedBreaks = argc == 4;
+        for (const ReportSamples::Printed& printed : ReportSamples::printAll(
+                 reports, problems,
+                 shiftedBreaks ? ReportSamples::ChartStyles::TemplatesOnly : ReportSamples::ChartStyles::Every)) {
             const QString path = output.filePath(outputName(printed));
             Reporting::ReportPainter::writePdf(*printed.report, path);
             std::printf("%s: %s, %d pages\n", qPrintable(printed.title), qPrintable(path),
@@ -88,7 +92,9 @@ int main(int argc, char* argv[])
             for (const QString& fault : Reporting::ReportLayout::faults(*printed.report)) {
                 problems << printed.templateFile + QStringLiteral(", ") + fault;
             }
-            problems << chartFaults(printed);
+            if (!shiftedBreaks) {
+                problems << chartFaults(printed);
+            }
         }
     } catch (const AppError& error) {
         problems << error.description();

@@ -23,8 +23,30 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include <optional>
+
 namespace Korvane {
 namespace {
+
+// A chosen file that holds a picture: its bytes, stored as they are, and the picture they show.
+struct Picture
+{
+    QByteArray bytes;
+    QImage image;
+};
+
+std::optional<Picture> readPicture(const QString& file)
+{
+    std::optional<QByteArray> bytes = ExerciseImages::readPictureFile(file);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    QImage image = QImage::fromData(*bytes);
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    return Picture{std::move(*bytes), std::move(image)};
+}
 
 const QString kEditMode = QStringLiteral("Edit");
 const QString kDialogue = QStringLiteral("Pacewell Dialogue");
@@ -127,7 +149,11 @@ void frmFindImage::loadStored()
 
 void frmFindImage::showPicture(const QByteArray& bytes)
 {
-    const QImage image = QImage::fromData(bytes);
+    showImage(QImage::fromData(bytes));
+}
+
+void frmFindImage::showImage(const QImage& image)
+{
     if (image.isNull()) {
         m_ui->Picture1->setPixmap(QPixmap());
         m_ui->Picture1->setText(kNoPicture);
@@ -170,16 +196,16 @@ void frmFindImage::imgLoadImage_Click()
             return;
         }
         // A file that is no picture is reported here; the picture and status shown before stay.
-        const QByteArray picture = frame.step([&] {
-            const std::optional<QByteArray> bytes = ExerciseImages::readPictureFile(m_chosenFile);
-            if (!bytes || QImage::fromData(*bytes).isNull()) {
+        const QImage picture = frame.step([&] {
+            std::optional<Picture> read = readPicture(m_chosenFile);
+            if (!read) {
                 throw AppError(
                     ErrorNumber::InvalidPicture,
                     QStringLiteral("The file \"%1\" is not a picture.").arg(QFileInfo(m_chosenFile).fileName()));
             }
-            return *bytes;
+            return std::move(read->image);
         });
-        showPicture(picture);
+        showImage(picture);
         m_furniture->setStatus(QStringLiteral("Press the Save button to finish your edit.  "));
     });
 }
@@ -189,17 +215,17 @@ bool frmFindImage::SavePictureToDB(const QString& fileName)
     bool stored = false;
     ErrorFrame frame(module(), QStringLiteral("SavePictureToDB"));
     frame.run([&] {
-        const std::optional<QByteArray> bytes = ExerciseImages::readPictureFile(fileName);
+        const std::optional<Picture> picture = readPicture(fileName);
         const std::optional<WorkoutKind> kind = kindFromWord(m_kindWord);
-        if (!bytes || QImage::fromData(*bytes).isNull() || !kind) {
+        if (!picture || !kind) {
             return;
         }
         const ExerciseImages::Exercise exercise{*kind, g().glngTrainerId, m_group, m_exercise};
         const QString notes = m_ui->txtNotes->toPlainText();
-        stored =
-            frame.step([&] { return ExerciseImages::storePicture(Database::connection(), exercise, *bytes, notes); });
+        stored = frame.step(
+            [&] { return ExerciseImages::storePicture(Database::connection(), exercise, picture->bytes, notes); });
         if (stored) {
-            showPicture(*bytes);
+            showImage(picture->image);
         }
     });
     return stored;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QImage;
+
 namespace Ui {
 class frmFindImage;
 }
@@ -58,6 +60,7 @@ private:
     bool SavePictureToDB(const QString& fileName);
     void loadStored();
     void showPicture(const QByteArray& bytes);
+    void showImage(const QImage& image);
     QString module() const;
 
     const QScopedPointer<Ui::frmFindImage> m_ui;

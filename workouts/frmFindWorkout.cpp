@@ -11,7 +11,6 @@
 #include "core/SignIn.h"
 
 #include <QCloseEvent>
-#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -159,16 +158,11 @@ void frmFindWorkout::layOutColumns(const QList<WorkoutFinder::Line>& lines)
     for (int column = 0; column < columns; ++column) {
         needed << list->header()->sectionSizeHint(column);
     }
-    const modInterfaceGlobals::WidestDigits widestDigits(metrics);
-    QHash<QString, int> measured;
+    modInterfaceGlobals::ColumnMeasure width(
+        metrics, [&metrics, margin](const QString& text) { return textWidth(metrics, text) + margin; });
     for (const WorkoutFinder::Line& line : lines) {
         for (int column = 0; column < columns; ++column) {
-            const QString text = widestDigits(line.fields.at(column));
-            auto known = measured.constFind(text);
-            if (known == measured.constEnd()) {
-                known = measured.insert(text, textWidth(metrics, text) + margin);
-            }
-            needed[column] = qMax(needed.at(column), *known);
+            needed[column] = qMax(needed.at(column), width(line.fields.at(column)));
         }
     }
     int start = 0;

@@ -1,5 +1,6 @@
 #include "ChartDepth.h"
 
+#include "ChartGeometry.h"
 #include "ReportTemplate.h"
 
 #include <QAbstractBarSeries>
@@ -104,12 +105,10 @@ struct Pie
 
     explicit Pie(const QChart& chart, const QPieSeries& series)
     {
-        const QRectF plot = chart.plotArea();
-        const double radius = std::min(plot.width(), plot.height()) / 2 * series.pieSize();
-        centre = QPointF(plot.left() + plot.width() * series.horizontalPosition(),
-                         plot.top() + plot.height() * series.verticalPosition());
-        disc = QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-        reach = rimDepth(radius);
+        const ChartGeometry::PieDisc shown = ChartGeometry::pieDisc(chart, series);
+        centre = shown.centre;
+        disc = QRectF(centre.x() - shown.radius, centre.y() - shown.radius, 2 * shown.radius, 2 * shown.radius);
+        reach = rimDepth(shown.radius);
     }
 
     QRectF extent() const { return disc.adjusted(-1, -1, 1, reach + 1); }

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QLineSeries>
+#include <QPieSeries>
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,14 @@ bool crosses(const Stroke& stroke, const QRectF& rect)
     return std::any_of(edges.begin(), edges.end(), [&line](const QLineF& edge) {
         return line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
     });
+}
+
+PieDisc pieDisc(const QChart& chart, const QPieSeries& series)
+{
+    const QRectF plot = chart.plotArea();
+    return {QPointF(plot.left() + plot.width() * series.horizontalPosition(),
+                    plot.top() + plot.height() * series.verticalPosition()),
+            std::min(plot.width(), plot.height()) / 2 * series.pieSize()};
 }
 
 } // namespace Korvane::Reporting::ChartGeometry

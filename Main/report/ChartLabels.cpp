@@ -128,10 +128,8 @@ void placeSliceLabels(QChart& chart, int style)
         const double fitting = plot.width() / 2 - gap - widest - 2;
         pie->setPieSize(std::clamp(fitting / most, 0.25, 0.7));
         pie->setHoleSize(std::min(pie->holeSize(), pie->pieSize() / 2));
-        const double radius = most * pie->pieSize();
+        const auto [centre, radius] = ChartGeometry::pieDisc(chart, *pie);
         const double rim = ChartDepth::shows(style) ? ChartDepth::rimDepth(radius) : 0;
-        const QPointF centre(plot.left() + plot.width() * pie->horizontalPosition(),
-                             plot.top() + plot.height() * pie->verticalPosition());
         QVector<SliceLabel> left;
         QVector<SliceLabel> right;
         int next = 0;

@@ -50,12 +50,6 @@ bool isDigits(const QString& text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// A time of day in the "time" format, as the windows show it: "07:15 AM".
-QString windowTime(const QTime& time)
-{
-    return QLocale().toString(time, QStringLiteral("hh:mm AP"));
-}
-
 // A time of day as it is stored ("18:30:00", "18:30") or as a time box writes it ("06:30 PM").
 QTime timeOf(const QVariant& value)
 {
@@ -131,7 +125,7 @@ QString shown(const QVariant& value, const QString& format)
         if (!time.isValid()) {
             return Expression::toText(value);
         }
-        return format == QLatin1String("time") ? windowTime(time) : QLocale().toString(time, format);
+        return format == QLatin1String("time") ? SystemFormats::clockTime(time) : QLocale().toString(time, format);
     }
     const QDate date = Expression::toDate(value);
     if (!date.isValid()) {
@@ -140,12 +134,17 @@ QString shown(const QVariant& value, const QString& format)
     return format == QLatin1String("date") ? SystemFormats::shortDate(date) : date.toString(format);
 }
 
+// A text box that prints something (an empty one prints nothing).
+bool printsWords(const PageItem& item)
+{
+    return item.kind == PageItem::Text && !item.text.isEmpty();
+}
+
 bool isCaption(const Block& block)
 {
-    const auto isText = [](const PageItem& item) { return item.kind == PageItem::Text && !item.text.isEmpty(); };
-    return std::any_of(block.items.begin(), block.items.end(), isText) &&
+    return std::any_of(block.items.begin(), block.items.end(), printsWords) &&
            std::all_of(block.items.begin(), block.items.end(),
-                       [&](const PageItem& item) { return isText(item) || item.kind == PageItem::Line; });
+                       [](const PageItem& item) { return printsWords(item) || item.kind == PageItem::Line; });
 }
 
 bool hasContent(const Block& block)
@@ -158,16 +157,14 @@ bool isBlank(const Block& block)
 {
     return !block.items.isEmpty() && std::all_of(block.items.begin(), block.items.end(), [](const PageItem& item) {
         return item.kind == PageItem::Box || item.kind == PageItem::Line ||
-               (item.kind == PageItem::Text && item.text.isEmpty());
+               (item.kind == PageItem::Text && !printsWords(item));
     });
 }
 
 // A section of the report's own (not a subreport's) that prints a text and no chart.
 bool printsText(const Block& block)
 {
-    return !block.fromSubreport && !block.hasChart &&
-           std::any_of(block.items.begin(), block.items.end(),
-                       [](const PageItem& item) { return item.kind == PageItem::Text && !item.text.isEmpty(); });
+    return !block.fromSubreport && !block.hasChart && std::any_of(block.items.begin(), block.items.end(), printsWords);
 }
 
 // Measures texts in one font; a short text of Latin-1 letters by its letters' advances, which are
@@ -790,7 +787,7 @@ QVector<const PageItem*> shownInBody(const RenderedPage& page)
     QVector<const PageItem*> shown;
     for (const PageItem& item : page.items) {
         if (item.role != PageItem::Frame && item.kind != PageItem::Line &&
-            !(item.kind == PageItem::Text && item.text.isEmpty())) {
+            (item.kind != PageItem::Text || printsWords(item))) {
             shown << &item;
         }
     }
@@ -886,7 +883,7 @@ QStringList faults(const RenderedReport& report)
             if (!page.contains(box.topLeft()) || !page.contains(box.bottomRight())) {
                 found << where + name(item) + QStringLiteral(" lies outside the margins");
             }
-            if (item.kind == PageItem::Chart || (item.kind == PageItem::Text && !item.text.isEmpty())) {
+            if (item.kind == PageItem::Chart || printsWords(item)) {
                 for (const PageItem* other : std::as_const(boxes)) {
                     const QRectF both = item.rect.intersected(other->rect);
                     if (both.width() > kTolerance && both.height() > kTolerance) {

@@ -20,23 +20,6 @@ namespace {
 
 const QString kModule = QStringLiteral("clsVantorReports");
 
-// Tells the failure in the frame, as its step would: true when the user chose Retry.
-bool retried(ErrorFrame& frame, const std::exception_ptr& failure)
-{
-    bool told = false;
-    bool retry = false;
-    frame.run([&] {
-        frame.step([&] {
-            if (!told) {
-                told = true;
-                std::rethrow_exception(failure);
-            }
-            retry = true;
-        });
-    });
-    return retry;
-}
-
 } // namespace
 
 QString& gstrReportTitle()
@@ -189,7 +172,7 @@ FilledReport clsVantorReports::ShowFilled(const QString& strReport, const SheetF
         } catch (...) {
             failure = std::current_exception();
         }
-        if (!retried(*failedIn, failure)) {
+        if (!failedIn->retry(failure)) {
             break;
         }
     }

@@ -102,17 +102,18 @@ void frmVantorReports::Form_Load()
 void frmVantorReports::showLastNameWhole()
 {
     QLabel* box = m_ui->lblLastName;
-    // The room the form gives the name, and where the report's name stands beside it.
-    constexpr int kFormWidth = 153;
-    constexpr int kReportLeft = 224;
+    // The room the form gives the name, and where the report's name stands beside it (the window
+    // loads once).
+    const int formWidth = box->width();
+    const int reportLeft = m_ui->lblReport->x();
     const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 2 * box->frameWidth() + 2 * box->margin() +
                        qMax(0, box->indent()) + 2;
-    const int width = qMax(kFormWidth, needed);
+    const int width = qMax(formWidth, needed);
     box->resize(width, box->height());
     m_ui->Label2->resize(width, m_ui->Label2->height());
-    const int shift = width - kFormWidth;
-    m_ui->Label3->move(kReportLeft + shift, m_ui->Label3->y());
-    m_ui->lblReport->move(kReportLeft + shift, m_ui->lblReport->y());
+    const int shift = width - formWidth;
+    m_ui->Label3->move(m_ui->Label3->x() + shift, m_ui->Label3->y());
+    m_ui->lblReport->move(reportLeft + shift, m_ui->lblReport->y());
 }
 
 void frmVantorReports::Form_Resize()

@@ -62,6 +62,21 @@ public:
         }
     }
 
+    // Tells a failure caught outside the frame as a failed step would; true when the user chose Retry,
+    // false after Cancel.
+    bool retry(const std::exception_ptr& failure)
+    {
+        return run([&] {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const AppError& error) {
+                handle(error);
+            } catch (const std::exception& error) {
+                handle(unexpected(error));
+            }
+        });
+    }
+
     bool cancelled() const { return m_cancelled; }
     const QString& module() const { return m_module; }
     const QString& procedure() const { return m_procedure; }

@@ -30,6 +30,11 @@ QString time(const QTime& time)
     return time.toString(timeWithSeconds(QLocale()));
 }
 
+QString clockTime(const QTime& time)
+{
+    return QLocale().toString(time, QStringLiteral("hh:mm AP"));
+}
+
 QString storedNumber(const QVariant& stored)
 {
     if (stored.isNull()) {

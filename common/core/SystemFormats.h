@@ -11,6 +11,9 @@ namespace Korvane::SystemFormats {
 // Dates and times as the user's locale writes them (the short date, the time with seconds).
 QString shortDate(const QDate& date);
 QString time(const QTime& time);
+// A time of day as the time boxes and lists show it: "07:15 AM" (the hour on the 12-hour clock, the
+// locale's AM or PM).
+QString clockTime(const QTime& time);
 
 // A stored number as a box shows it: the user's locale, the shortest form, no group separators
 // (150, 18.5); a null as an empty text, and a text that is no number as itself without the blanks

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -211,23 +210,32 @@ QList<int> listTabStops(const QListWidget* list)
     return list->property(kStopsProperty).value<QList<int>>();
 }
 
-WidestDigits::WidestDigits(const QFontMetrics& metrics) : m_widest(QLatin1Char('0'))
+ColumnMeasure::ColumnMeasure(const QFontMetrics& metrics, std::function<int(const QString&)> measure)
+    : m_widest(QLatin1Char('0')), m_measure(std::move(measure))
 {
     for (char digit = '1'; digit <= '9'; ++digit) {
         if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(m_widest)) {
             m_widest = QLatin1Char(digit);
         }
     }
+    if (!m_measure) {
+        m_measure = [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    }
 }
 
-QString WidestDigits::operator()(QString text) const
+int ColumnMeasure::operator()(const QString& text)
 {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text.at(at).isDigit()) {
-            text[at] = m_widest;
+    QString shape = text;
+    for (qsizetype at = 0; at < shape.size(); ++at) {
+        if (shape.at(at).isDigit()) {
+            shape[at] = m_widest;
         }
     }
-    return text;
+    auto known = m_measured.constFind(shape);
+    if (known == m_measured.constEnd()) {
+        known = m_measured.insert(shape, m_measure(shape));
+    }
+    return *known;
 }
 
 void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*>& headings, const QList<int>& tabStops,
@@ -240,16 +248,7 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
     const auto columns = static_cast<int>(columnStarts.size());
     // The widest value of each column over the lines (and of the fields past the last column, the
     // widest line end).
-    const WidestDigits widestDigits(metrics);
-    QHash<QString, int> measured;
-    const auto width = [&](const QString& text) {
-        const QString shape = widestDigits(text);
-        auto known = measured.constFind(shape);
-        if (known == measured.constEnd()) {
-            known = measured.insert(shape, metrics.horizontalAdvance(shape));
-        }
-        return *known;
-    };
+    ColumnMeasure width(metrics);
     QList<int> widest(columns, 0);
     int beyond = 0;
     for (int row = 0; row < list->count(); ++row) {

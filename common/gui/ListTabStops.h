@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QFontMetrics;
 class QLabel;
@@ -50,17 +53,20 @@ QList<ShownField> shownFields(const QListWidget* list, const QString& line);
 // Where the text of a tabbed list's lines starts in its viewport, in pixels.
 int textInset();
 
-// A text with every digit replaced by the font's widest digit: the lines of a list share most of their
-// texts, and their dates and numbers differ mostly in the digits, so that the widths of a few such
-// texts size a column for all of its lines.
-class WidestDigits
+// The widths of the texts of a column's lines, each measured by `measure` (the font's advance unless
+// given) with every digit taken as the font's widest: the lines of a list share most of their texts,
+// and their dates and numbers differ mostly in the digits, so that a few measured shapes size a
+// column for all of its lines. Each shape is measured once.
+class ColumnMeasure
 {
 public:
-    explicit WidestDigits(const QFontMetrics& metrics);
-    QString operator()(QString text) const;
+    explicit ColumnMeasure(const QFontMetrics& metrics, std::function<int(const QString&)> measure = {});
+    int operator()(const QString& text);
 
 private:
     QChar m_widest;
+    std::function<int(const QString&)> m_measure;
+    QHash<QString, int> m_measured;
 };
 
 // Puts the list's columns at the given starts (in dialog units, the first 0), or further on where the

@@ -19,6 +19,11 @@ void PictureButtons::add(QAbstractButton* button, std::function<void()> action)
     connect(button, &QAbstractButton::clicked, this, [action] { action(); });
 }
 
+void PictureButtons::withoutHelpMenu(QAbstractButton* button)
+{
+    m_withoutHelpMenu.insert(button);
+}
+
 void PictureButtons::addHelpSurface(QWidget* surface)
 {
     // The right button there belongs to the Help menu alone: no menu of the control's own.
@@ -40,8 +45,10 @@ bool PictureButtons::eventFilter(QObject* watched, QEvent* event)
     }
     const auto* press = static_cast<QMouseEvent*>(event);
     if (press->button() == Qt::RightButton) {
-        m_helpMenu->setDefaultAction(m_helpContents);
-        m_helpMenu->popup(press->globalPosition().toPoint());
+        if (!m_withoutHelpMenu.contains(watched)) {
+            m_helpMenu->setDefaultAction(m_helpContents);
+            m_helpMenu->popup(press->globalPosition().toPoint());
+        }
         return true;
     }
     const auto action = m_actions.constFind(watched);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 #include <initializer_list>
@@ -28,6 +29,8 @@ public:
     void add(QAbstractButton* button, std::function<void()> action);
     void addHelpSurface(QWidget* surface);
     void addHelpSurfaces(std::initializer_list<QWidget*> surfaces);
+    // A picture button whose right button does nothing, the Help menu not either.
+    void withoutHelpMenu(QAbstractButton* button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +39,7 @@ private:
     QMenu* m_helpMenu;
     QAction* m_helpContents;
     QHash<QObject*, std::function<void()>> m_actions;
+    QSet<QObject*> m_withoutHelpMenu;
 };
 
 } // namespace Korvane

@@ -9,6 +9,17 @@ namespace {
 
 constexpr char kFormWidth[] = "korvaneFormMinimumWidth";
 
+// Grows the window of a widget whose text changed, if need be, to what its layout needs at least now.
+void growToFit(QWidget* changed)
+{
+    // The layouts between the widget and its window learn its new size now, not at their next event.
+    QWidget* window = changed->window();
+    for (QWidget* widget = changed; widget != window; widget = widget->parentWidget()) {
+        widget->updateGeometry();
+    }
+    window->resize(window->size().expandedTo(window->minimumSizeHint()));
+}
+
 // Sets the widget's least width to what it needs, and never below what its form gave it (a layout
 // takes a least width that is set over the one the widget's text asks for), and makes room for it.
 void widenTo(QWidget* widget, int needed)
@@ -34,16 +45,6 @@ void widenForText(QLineEdit* box)
 void widenForText(QLabel* label)
 {
     widenTo(label, label->sizeHint().width());
-}
-
-void growToFit(QWidget* changed)
-{
-    // The layouts between the widget and its window learn its new size now, not at their next event.
-    QWidget* window = changed->window();
-    for (QWidget* widget = changed; widget != window; widget = widget->parentWidget()) {
-        widget->updateGeometry();
-    }
-    window->resize(window->size().expandedTo(window->minimumSizeHint()));
 }
 
 } // namespace Korvane::TextRoom

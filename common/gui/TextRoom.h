@@ -12,7 +12,4 @@ namespace Korvane::TextRoom {
 void widenForText(QLineEdit* box);
 void widenForText(QLabel* label);
 
-// Grows the window of a widget whose text changed, if need be, to what its layout needs at least now.
-void growToFit(QWidget* changed);
-
 } // namespace Korvane::TextRoom

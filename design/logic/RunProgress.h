@@ -12,4 +12,12 @@ public:
     virtual void pause() = 0;
 };
 
+// A run that nobody watches.
+class SilentProgress : public RunProgress
+{
+public:
+    void step(int) override {}
+    void pause() override {}
+};
+
 } // namespace Korvane

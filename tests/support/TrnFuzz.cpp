@@ -190,13 +190,6 @@ QString roundTripFault(const QSqlDatabase& db, const QStringList& lines, const T
     return {};
 }
 
-class Silent : public RunProgress
-{
-public:
-    void step(int) override {}
-    void pause() override {}
-};
-
 } // namespace
 
 QByteArray mutate(const QByteArray& file, std::mt19937& random)
@@ -220,7 +213,7 @@ QString ImportChecker::check(const QByteArray& input, WorkoutKind kind)
 {
     Transaction rolledBack(m_db);
     const qint64 before = changes(m_db);
-    Silent progress;
+    SilentProgress progress;
     WorkoutImport::Result result{};
     try {
         result = WorkoutImport(m_db, m_numbers).run(input, kind, m_user, progress);

@@ -153,13 +153,6 @@ QByteArray renamedFile(const QSqlDatabase& db, qint32 user, WorkoutKind kind, co
     return file;
 }
 
-class NoProgress : public RunProgress
-{
-public:
-    void step(int) override {}
-    void pause() override {}
-};
-
 // One round of "workouts": a logged workout, a scheduled one, a design, a scheduled design, an
 // imported design, a display profile and the wizard's step, each its own save as the windows make
 // them, with a breath between them as a person at the keyboard leaves (without it the other
@@ -202,7 +195,7 @@ void saveWorkouts(const QSqlDatabase& db, qint32 user, int round)
     breath();
 
     static DesignNumbers numbers;
-    NoProgress progress;
+    SilentProgress progress;
     const WorkoutImport::Result imported =
         WorkoutImport(db, numbers)
             .run(renamedFile(db, user, kind, workout.key.names, QStringLiteral("Imported %1").arg(round)), kind, user,

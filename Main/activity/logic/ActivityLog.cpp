@@ -158,7 +158,7 @@ bool ActivityLogStore::remove(qint32 user, qint64 key)
 
 QString ActivityLogStore::timeText(const QTime& time)
 {
-    return QLocale().toString(time, QStringLiteral("hh:mm AP"));
+    return SystemFormats::clockTime(time);
 }
 
 namespace ActivityNumbers {
