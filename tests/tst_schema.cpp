@@ -203,6 +203,27 @@ private slots:
         QVERIFY(recorded.contains(QStringLiteral("version %1\n").arg(Schema::currentVersion())));
         QVERIFY(recorded.contains(QStringLiteral("SaveGroupsLoaded\tcolumn LoadGroups_Category TEXT\n")));
         QCOMPARE(recorded, Schema::shapesFromScripts());
+        // A created file's tables are those recorded, so checking it reads no columns.
+        Testing::Sandbox sandbox;
+        QVERIFY(recorded.contains(QStringLiteral("digest %1 %2\n")
+                                      .arg(Schema::currentVersion())
+                                      .arg(QString::fromLatin1(Schema::tablesDigest(sandbox.db())))));
+    }
+
+    // Tables or columns of the file's own beside ours do not refuse it, though its digest differs.
+    void filesHoldingMoreThanOursAreAccepted_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("a table of its own") << "CREATE TABLE Notes (Note TEXT)";
+        QTest::newRow("a column of its own") << "ALTER TABLE TaskSchedule ADD COLUMN Colour TEXT";
+    }
+
+    void filesHoldingMoreThanOursAreAccepted()
+    {
+        QFETCH(QString, statement);
+        Testing::Sandbox sandbox(false);
+        Testing::makeDatabase(sandbox.databasePath(), {statement});
+        Schema::checkFile(sandbox.databasePath());
     }
 
     void databaseInUseByAnotherInstanceIsRecognised()

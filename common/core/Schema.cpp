@@ -5,10 +5,12 @@
 #include "OwnerOnly.h"
 #include "WorkingCopy.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QResource>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -100,37 +102,51 @@ Shape describe(const QSqlDatabase& db, Parts parts = Parts::ColumnsAndIndexes)
     return shape;
 }
 
-// The tables, columns and indexes of a fresh database of the version, laid down in memory.
-Shape buildShape(int version)
+// What a fresh database of a version holds: its tables' digest, and the columns and indexes of each
+// table.
+struct Reference
+{
+    QByteArray digest;
+    Shape shape;
+};
+
+// A fresh database of the version, laid down in memory.
+Reference buildReference(int version)
 {
     const QString name = QStringLiteral("korvane-reference-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    Shape shape;
+    Reference reference;
     {
-        QSqlDatabase reference = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        reference.setDatabaseName(QStringLiteral(":memory:"));
-        reference.open();
-        Sql::execScript(schemaScript(), reference);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        db.open();
+        Sql::execScript(schemaScript(), db);
         const QStringList& scripts = migrationScripts();
         for (int v = 2; v <= version; ++v) {
-            Sql::execScript(scripts.at(v - 2), reference);
+            Sql::execScript(scripts.at(v - 2), db);
         }
-        shape = describe(reference);
-        reference.close();
+        reference = {tablesDigest(db), describe(db)};
+        db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return shape;
+    return reference;
 }
 
-// The shapes of every version as text: a line "version N", then a line "TABLE<tab>ITEM" for each
-// column and index of each table.
+// The references of every version as text: a line "digest N HEX" for each version N, first so that
+// a digest is found without reading the rest; then for each version a line "version N" and a line
+// "TABLE<tab>ITEM" for each column and index of each table.
 const QString kVersionLine = QStringLiteral("version ");
+const QString kDigestLine = QStringLiteral("digest ");
 
-QString shapesText(const std::map<int, Shape>& shapes)
+QString referencesText(const std::map<int, Reference>& references)
 {
     QString text;
-    for (const auto& [version, shape] : shapes) {
+    for (const auto& [version, reference] : references) {
+        text += kDigestLine + QString::number(version) + QLatin1Char(' ') + QString::fromLatin1(reference.digest) +
+                QLatin1Char('\n');
+    }
+    for (const auto& [version, reference] : references) {
         text += kVersionLine + QString::number(version) + QLatin1Char('\n');
-        for (const auto& [table, items] : shape) {
+        for (const auto& [table, items] : reference.shape) {
             for (const QString& item : items) {
                 text += table + QLatin1Char('\t') + item + QLatin1Char('\n');
             }
@@ -139,45 +155,56 @@ QString shapesText(const std::map<int, Shape>& shapes)
     return text;
 }
 
-// The version's shape in the text of shapesText(); none when the text does not hold the version.
-std::optional<Shape> parseShape(const QString& text, int version)
+// The references in the text of referencesText(), by version.
+std::map<int, Reference> parseReferences(const QString& text)
 {
-    // The version's lines run from its heading line to the next heading, or to the end.
-    const QString heading = kVersionLine + QString::number(version) + QLatin1Char('\n');
-    const QString nextHeading = QLatin1Char('\n') + kVersionLine;
-    qsizetype first = text.startsWith(heading) ? 0 : text.indexOf(QLatin1Char('\n') + heading);
-    if (first < 0) {
-        return std::nullopt;
-    }
-    first = text.indexOf(heading, first) + heading.size();
-    const qsizetype end = text.indexOf(nextHeading, first - 1);
-    Shape shape;
-    const QStringView lines =
-        QStringView(text).mid(first, end < 0 ? text.size() - first : std::max<qsizetype>(0, end - first));
-    for (const QStringView line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (const qsizetype tab = line.indexOf(QLatin1Char('\t')); tab > 0) {
-            shape[line.left(tab).toString()] << line.mid(tab + 1).toString();
+    std::map<int, Reference> references;
+    Reference* current = nullptr;
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (const qsizetype tab = line.indexOf(QLatin1Char('\t')); tab > 0 && current != nullptr) {
+            current->shape[line.left(tab).toString()] << line.mid(tab + 1).toString();
+        } else if (line.startsWith(kVersionLine)) {
+            current = &references[line.mid(kVersionLine.size()).toInt()];
+        } else if (line.startsWith(kDigestLine)) {
+            const QList<QStringView> fields = line.mid(kDigestLine.size()).split(QLatin1Char(' '));
+            references[fields.first().toInt()].digest = fields.last().toLatin1();
         }
     }
-    return shape;
+    return references;
 }
 
 const QString kRecordedShapes = QStringLiteral(":/schema/schema-shapes.txt");
 
-// The shape of a fresh database of the version, as the build recorded it into the program, or laid
-// down once for the run of the program when the program holds no record of it.
-const Shape& referenceShape(int version)
+// A fresh database of the version as the build recorded it into the program, or as laid down once
+// for the run of the program when the program holds no record of it.
+const Reference& reference(int version)
 {
     static QMutex mutex;
-    static std::map<int, Shape> shapes;
+    static std::map<int, Reference> references = parseReferences(recordedShapes());
     const QMutexLocker lock(&mutex);
-    auto found = shapes.find(version);
-    if (found == shapes.end()) {
-        static const QString recorded = recordedShapes();
-        std::optional<Shape> shape = parseShape(recorded, version);
-        found = shapes.emplace(version, shape ? std::move(*shape) : buildShape(version)).first;
+    auto found = references.find(version);
+    if (found == references.end()) {
+        found = references.emplace(version, buildReference(version)).first;
     }
     return found->second;
+}
+
+// The digest of a fresh database of the version: read in place from the record, which the build
+// stores uncompressed, without reading the rest of it.
+QByteArray referenceDigest(int version)
+{
+    const QResource record(kRecordedShapes);
+    if (record.isValid() && record.compressionAlgorithm() == QResource::NoCompression) {
+        const QByteArrayView text(record.data(), record.size());
+        const QByteArray line = (kDigestLine + QString::number(version) + QLatin1Char(' ')).toLatin1();
+        qsizetype found = text.startsWith(line) ? 0 : text.indexOf(QByteArray('\n' + line));
+        if (found >= 0) {
+            found = text.indexOf(line, found) + line.size();
+            const qsizetype end = text.indexOf('\n', found);
+            return text.sliced(found, (end < 0 ? text.size() : end) - found).toByteArray();
+        }
+    }
+    return reference(version).digest;
 }
 
 quint32 bigEndian(const QByteArray& bytes, int offset, int size)
@@ -237,15 +264,16 @@ struct FileHeader
     int userVersion() const { return static_cast<qint32>(bigEndian(bytes, 60, 4)); }
 };
 
-// Reads the tables and columns of a database file without writing to it and without making any file
-// beside it. A file that no connection has open is read as it lies; one with a log or journal beside
-// it is read through SQLite's read-only access, which takes that log into account.
-Shape readColumns(const QString& path)
+// Reads a database file without writing to it and without making any file beside it: the columns of
+// its tables, unless its tables' digest is the expected one (then it holds them all). A file that no
+// connection has open is read as it lies; one with a log or journal beside it is read through
+// SQLite's read-only access, which takes that log into account.
+std::optional<Shape> columnsUnlessDigest(const QString& path, const QByteArray& expectedDigest)
 {
     const bool inUse =
         QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal"));
     const QString name = QStringLiteral("korvane-examine-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    Shape shape;
+    std::optional<Shape> shape;
     QString failure;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -254,7 +282,9 @@ Shape readColumns(const QString& path)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
             try {
-                shape = describe(db, Parts::Columns);
+                if (tablesDigest(db) != expectedDigest) {
+                    shape = describe(db, Parts::Columns);
+                }
             } catch (const AppError& error) {
                 failure = error.description();
             }
@@ -271,6 +301,22 @@ Shape readColumns(const QString& path)
 }
 
 } // namespace
+
+// Two databases with the same digest have the same tables with the same columns.
+QByteArray tablesDigest(const QSqlDatabase& db)
+{
+    QSqlQuery tables = Sql::exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name "
+                                                "NOT LIKE 'sqlite_%' ORDER BY name"),
+                                 {}, db);
+    QCryptographicHash digest(QCryptographicHash::Blake2b_256);
+    while (tables.next()) {
+        for (int field = 0; field < 2; ++field) {
+            digest.addData(tables.value(field).toString().toUtf8());
+            digest.addData(QByteArrayView("", 1));
+        }
+    }
+    return digest.result().toHex();
+}
 
 int currentVersion()
 {
@@ -347,16 +393,20 @@ void checkFile(const QString& path)
     }
     const int version = header.userVersion();
     checkVersion(path, version);
-    Shape actual;
+    std::optional<Shape> actual;
     try {
-        actual = readColumns(path);
+        actual = columnsUnlessDigest(path, referenceDigest(version));
     } catch (const AppError& error) {
         throw refusal(path, QStringLiteral("cannot be read as a database (%1).").arg(error.description()));
     }
-    for (const auto& [table, items] : referenceShape(version)) {
-        const auto found = actual.find(table);
+    if (!actual) {
+        return;
+    }
+    for (const auto& [table, items] : reference(version).shape) {
+        const auto found = actual->find(table);
         for (const QString& item : items) {
-            if (item.startsWith(QLatin1String("column ")) && (found == actual.end() || !found->second.contains(item))) {
+            if (item.startsWith(QLatin1String("column ")) &&
+                (found == actual->end() || !found->second.contains(item))) {
                 throw refusal(path, kNotOurs);
             }
         }
@@ -365,11 +415,11 @@ void checkFile(const QString& path)
 
 QString shapesFromScripts()
 {
-    std::map<int, Shape> shapes;
+    std::map<int, Reference> references;
     for (int version = 1; version <= currentVersion(); ++version) {
-        shapes.emplace(version, buildShape(version));
+        references.emplace(version, buildReference(version));
     }
-    return shapesText(shapes);
+    return referencesText(references);
 }
 
 QString recordedShapes()
@@ -408,7 +458,7 @@ void prepare(const QSqlDatabase& db)
 
 QStringList differences(const QSqlDatabase& db)
 {
-    const Shape& expected = referenceShape(currentVersion());
+    const Shape& expected = reference(currentVersion()).shape;
     QStringList found;
     const Shape actual = describe(db);
     for (const auto& [table, items] : expected) {

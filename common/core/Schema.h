@@ -32,12 +32,17 @@ void prepare(const QSqlDatabase& db);
 // Where a schema change keeps the copy of a database of the version it changes.
 QString keptCopyPath(const QString& databasePath, int version);
 
-// The tables, columns and indexes of a fresh database of each version up to the current one, as
-// text: laid down from the scripts in memory (shapesFromScripts), or as the build recorded them into
-// the program with korvane-db (recordedShapes; empty in a program without the record). checkFile
-// and differences() compare against the record, and lay a shape down only when it lacks one.
+// The tables, columns and indexes of a fresh database of each version up to the current one, with
+// the digest of the statements that made its tables, as text: laid down from the scripts in memory
+// (shapesFromScripts), or as the build recorded them into the program with korvane-db
+// (recordedShapes; empty in a program without the record). checkFile and differences() compare
+// against the record, and lay a shape down only when it lacks one; checkFile reads a file's columns
+// only when its tables' digest is not the record's.
 QString shapesFromScripts();
 QString recordedShapes();
+
+// The digest of the statements that made a database's tables, as recorded beside each version.
+QByteArray tablesDigest(const QSqlDatabase& db);
 
 // How the tables, columns and indexes of a database differ from a fresh one; empty when it matches.
 QStringList differences(const QSqlDatabase& db);
