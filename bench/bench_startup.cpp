@@ -1,5 +1,6 @@
 // Start-up and sign-in times.
-//   startToWindowBare, startToWindowKorvane: a process started until its first window takes input:
+//   startToWindowBare, startToWindowKorvane: a process started until its first window is painted
+//     ready and takes input:
 //     the smallest Qt Widgets program (bench_startup_bare, built beside it with nothing of Korvane),
 //     against Korvane's login window once its deferred start-up has run. Korvane's target: at most
 //     1.3 times the bare program (medians), on the way to 1.1.

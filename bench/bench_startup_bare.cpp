@@ -1,6 +1,6 @@
 // The smallest Qt Widgets program, built with nothing of Korvane, that bench_startup measures
-// Korvane's start-up against: one window with a line of text, ended once the window is shown and the
-// event loop has turned, when it takes input.
+// Korvane's start-up against: one window with a line of text, ended once the window has been painted
+// and the event loop has turned, when it takes input.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -10,12 +10,12 @@
 
 namespace {
 
-class EndWhenShown : public QObject
+class EndWhenPainted : public QObject
 {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QTimer::singleShot(0, [] { std::_Exit(0); });
         }
         return false;
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Hello, world"));
-    EndWhenShown end;
+    EndWhenPainted end;
     window.installEventFilter(&end);
     window.show();
     return QApplication::exec();

@@ -1,7 +1,8 @@
 // Started by bench_startup and bench_startup_history: shows Korvane's login window and ends once it
 // takes input, or signs in.
 //   bench_startup_child korvane FOLDER   Korvane's start-up with FOLDER as the program folder: ends
-//       when the login window has run its deferred start-up and is back waiting for input
+//       when the login window has run its deferred start-up, has been painted with its Login button
+//       enabled and is back waiting for input
 //   bench_startup_child signin FOLDER NAME PASSWORD
 //       Korvane's start-up; prints "ready" when the login window takes a sign-in, then signs in
 //       with NAME and PASSWORD (without the splash's pause) and prints "signed-in MILLISECONDS",
@@ -58,6 +59,12 @@ bool loginReady(QObject* watched, QEvent* event)
            static_cast<QWidget*>(watched)->isEnabled();
 }
 
+// A widget painted: what the user sees of the window is on the screen.
+bool painted(QObject* watched, QEvent* event)
+{
+    return event->type() == QEvent::Paint && watched->isWidgetType();
+}
+
 void say(const QByteArray& line)
 {
     std::fputs(line.constData(), stdout);
@@ -96,9 +103,10 @@ int main(int argc, char* argv[])
     Korvane::Deliverable::setFolder(args.value(2));
     Korvane::WindowPause::setScale(0);
     std::unique_ptr<Korvane::frmLogin> login;
+    OnEvent shown(painted, [] { QTimer::singleShot(0, [] { std::_Exit(0); }); });
     OnEvent ready(loginReady, [&] {
         if (mode == QLatin1String("korvane")) {
-            QTimer::singleShot(0, [] { std::_Exit(0); });
+            app.installEventFilter(&shown);
             return;
         }
         say("ready");
