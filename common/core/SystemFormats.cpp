@@ -82,15 +82,19 @@ QString ListedForms::date(const QVariant& stored) const
 QString ListedForms::time(const QVariant& stored) const
 {
     const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
+    auto written = m_times.constFind(text);
+    if (written != m_times.constEnd()) {
+        return *written;
+    }
     const QTime time = storedTime(text);
     if (!time.isValid()) {
         return text;
     }
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'))
-        .arg(time.hour() < 12 ? m_am : m_pm);
+    return *m_times.insert(text, QStringLiteral("%1:%2 %3")
+                                     .arg(hour, 2, 10, QLatin1Char('0'))
+                                     .arg(time.minute(), 2, 10, QLatin1Char('0'))
+                                     .arg(time.hour() < 12 ? m_am : m_pm));
 }
 
 QString ListedForms::longTime(const QTime& time) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -28,7 +29,8 @@ QTime storedTime(const QString& text);
 // Stored dates and times of day as list lines show them: a null as an empty text, a stored date as the
 // short date (followed by the time when it carries one), a stored time as "hh:mm AMPM" (the hour on
 // the 12-hour clock and the locale's AM or PM), and anything else as its text without the blanks
-// around it. The locale's forms are looked up once, for all the lines of a list.
+// around it. The locale's forms are looked up once, for all the lines of a list, and each stored time
+// is written once: a list's lines share a few times of day.
 class ListedForms
 {
 public:
@@ -45,6 +47,7 @@ private:
     QString m_longTime;
     QString m_am;
     QString m_pm;
+    mutable QHash<QString, QString> m_times;
 };
 
 } // namespace Korvane::SystemFormats

@@ -55,7 +55,8 @@ WorkoutRows ownerOf(const QSqlDatabase& db, const Mode& mode)
 }
 
 // Whether a row starts the next workout's line: its key differs from the one before. A row the key
-// does not count stays out of the list and leaves the key before as it was.
+// does not count stays out of the list and leaves the key before as it was. Times compare as their
+// texts, numbers as numbers (a missing one as 0).
 class KeyWalk
 {
 public:
@@ -66,18 +67,26 @@ public:
         if (value.isNull() && m_key != LineKey::NumberOrZero) {
             return false;
         }
-        // Times compare as their texts, numbers as numbers (a missing one as 0).
-        const QVariant key = m_key == LineKey::Time ? QVariant(value.toString()) : QVariant(value.toLongLong());
-        if (key == m_previous) {
+        if (m_key == LineKey::Time) {
+            QString time = value.toString();
+            if (time == m_previousTime) {
+                return false;
+            }
+            m_previousTime = std::move(time);
+            return true;
+        }
+        const qint64 number = value.toLongLong();
+        if (number == m_previousNumber) {
             return false;
         }
-        m_previous = key;
+        m_previousNumber = number;
         return true;
     }
 
 private:
     LineKey m_key;
-    QVariant m_previous = m_key == LineKey::Time ? QVariant(QString()) : QVariant(qint64(0));
+    QString m_previousTime;
+    qint64 m_previousNumber = 0;
 };
 
 } // namespace
@@ -147,7 +156,7 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
                             QDate::fromString(rows.value(4).toString(), Qt::ISODate),
                             SystemFormats::storedTime(rows.value(5).toString())};
         line.workout.number = rows.value(0).toInt();
-        listed.append(line);
+        listed.append(std::move(line));
     }
     return listed;
 }
