@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace Korvane::SystemFormats {
 namespace {
 
@@ -18,7 +20,93 @@ QString timeWithSeconds(const QLocale& locale)
     return format.trimmed();
 }
 
+// A number of at least `width` digits, with leading zeros.
+void appendNumber(QString& text, int number, int width)
+{
+    const QString digits = QString::number(number);
+    for (auto missing = width - digits.size(); missing > 0; --missing) {
+        text += QLatin1Char('0');
+    }
+    text += digits;
+}
+
 } // namespace
+
+DateForm::DateForm(const QLocale& locale, const QString& format) : m_locale(locale), m_format(format)
+{
+    m_direct = locale.zeroDigit() == QLatin1String("0") && !format.contains(QLatin1Char('\''));
+    // A run of one letter is one field (at most four letters of it; "y" alone, or a lone third one, is
+    // text); any other character is text.
+    static constexpr Part kDays[] = {Part::Day, Part::DayOfTwo, Part::DayName, Part::LongDayName};
+    static constexpr Part kMonths[] = {Part::Month, Part::MonthOfTwo, Part::MonthName, Part::LongMonthName};
+    qsizetype at = 0;
+    while (m_direct && at < format.size()) {
+        const QChar letter = format.at(at);
+        qsizetype run = 1;
+        while (at + run < format.size() && format.at(at + run) == letter) {
+            ++run;
+        }
+        std::optional<Part> part;
+        if (letter == QLatin1Char('d') || letter == QLatin1Char('M')) {
+            run = qMin<qsizetype>(run, 4);
+            part = (letter == QLatin1Char('d') ? kDays : kMonths)[run - 1];
+        } else if (letter == QLatin1Char('y') && run >= 2) {
+            run = run >= 4 ? 4 : 2;
+            part = run == 4 ? Part::Year : Part::YearOfTwo;
+        } else {
+            run = letter == QLatin1Char('y') ? 1 : run;
+        }
+        if (part) {
+            m_pieces.append({*part, QString()});
+        } else if (!m_pieces.isEmpty() && m_pieces.constLast().part == Part::Text) {
+            m_pieces.last().text += format.mid(at, run);
+        } else {
+            m_pieces.append({Part::Text, format.mid(at, run)});
+        }
+        at += run;
+    }
+}
+
+QString DateForm::write(const QDate& date) const
+{
+    if (!m_direct || !date.isValid() || date.year() < 1) {
+        return m_locale.toString(date, m_format);
+    }
+    QString text;
+    text.reserve(m_format.size() + 16);
+    for (const Piece& piece : m_pieces) {
+        switch (piece.part) {
+        case Part::Text:
+            text += piece.text;
+            break;
+        case Part::Day:
+        case Part::DayOfTwo:
+            appendNumber(text, date.day(), piece.part == Part::Day ? 1 : 2);
+            break;
+        case Part::DayName:
+        case Part::LongDayName:
+            text += m_locale.dayName(date.dayOfWeek(),
+                                     piece.part == Part::DayName ? QLocale::ShortFormat : QLocale::LongFormat);
+            break;
+        case Part::Month:
+        case Part::MonthOfTwo:
+            appendNumber(text, date.month(), piece.part == Part::Month ? 1 : 2);
+            break;
+        case Part::MonthName:
+        case Part::LongMonthName:
+            text += m_locale.monthName(date.month(),
+                                       piece.part == Part::MonthName ? QLocale::ShortFormat : QLocale::LongFormat);
+            break;
+        case Part::YearOfTwo:
+            appendNumber(text, date.year() % 100, 2);
+            break;
+        case Part::Year:
+            appendNumber(text, date.year(), 4);
+            break;
+        }
+    }
+    return text;
+}
 
 QString shortDate(const QDate& date)
 {
@@ -61,8 +149,8 @@ QTime storedTime(const QString& text)
 }
 
 ListedForms::ListedForms()
-    : m_shortDate(m_locale.dateFormat(QLocale::ShortFormat)), m_longTime(timeWithSeconds(m_locale)),
-      m_am(m_locale.amText().toUpper()), m_pm(m_locale.pmText().toUpper())
+    : m_shortDate(m_locale.dateFormat(QLocale::ShortFormat)), m_dateForm(m_locale, m_shortDate),
+      m_longTime(timeWithSeconds(m_locale)), m_am(m_locale.amText().toUpper()), m_pm(m_locale.pmText().toUpper())
 {}
 
 QString ListedForms::date(const QVariant& stored) const
@@ -70,11 +158,11 @@ QString ListedForms::date(const QVariant& stored) const
     const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
     const QDate date = QDate::fromString(text, Qt::ISODate);
     if (date.isValid()) {
-        return m_locale.toString(date, m_shortDate);
+        return m_dateForm.write(date);
     }
     const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
     if (moment.isValid()) {
-        return m_locale.toString(moment.date(), m_shortDate) + QLatin1Char(' ') + moment.time().toString(m_longTime);
+        return m_dateForm.write(moment.date()) + QLatin1Char(' ') + moment.time().toString(m_longTime);
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -26,6 +27,43 @@ QString isoDate(const QDate& date);
 // A stored time of day ("HH:mm:ss", or "HH:mm"); invalid when the text is no time.
 QTime storedTime(const QString& text);
 
+// A locale's date format, read once for the many dates of a list: the numbers and the names of months
+// and days are written from the date's parts, as QLocale::toString(date, format) writes them. A
+// format that quotes text, a locale of other digits or a year before 1 is left to the locale.
+class DateForm
+{
+public:
+    DateForm(const QLocale& locale, const QString& format);
+
+    QString write(const QDate& date) const;
+
+private:
+    enum class Part
+    {
+        Text,
+        Day,
+        DayOfTwo,
+        DayName,
+        LongDayName,
+        Month,
+        MonthOfTwo,
+        MonthName,
+        LongMonthName,
+        YearOfTwo,
+        Year,
+    };
+    struct Piece
+    {
+        Part part;
+        QString text;
+    };
+
+    QLocale m_locale;
+    QString m_format;
+    bool m_direct = true;
+    QList<Piece> m_pieces;
+};
+
 // Stored dates and times of day as list lines show them: a null as an empty text, a stored date as the
 // short date (followed by the time when it carries one), a stored time as "hh:mm AMPM" (the hour on
 // the 12-hour clock and the locale's AM or PM), and anything else as its text without the blanks
@@ -44,6 +82,7 @@ public:
 private:
     QLocale m_locale;
     QString m_shortDate;
+    DateForm m_dateForm;
     QString m_longTime;
     QString m_am;
     QString m_pm;
