@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <array>
 #include <optional>
 
 namespace Korvane::SystemFormats {
@@ -23,11 +24,18 @@ QString timeWithSeconds(const QLocale& locale)
 // A number of at least `width` digits, with leading zeros.
 void appendNumber(QString& text, int number, int width)
 {
-    const QString digits = QString::number(number);
-    for (auto missing = width - digits.size(); missing > 0; --missing) {
+    std::array<char, 12> digits{};
+    int count = 0;
+    do {
+        digits.at(count++) = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    for (int missing = width - count; missing > 0; --missing) {
         text += QLatin1Char('0');
     }
-    text += digits;
+    while (count > 0) {
+        text += QLatin1Char(digits.at(--count));
+    }
 }
 
 } // namespace
@@ -57,14 +65,28 @@ DateForm::DateForm(const QLocale& locale, const QString& format) : m_locale(loca
             run = letter == QLatin1Char('y') ? 1 : run;
         }
         if (part) {
-            m_pieces.append({*part, QString()});
+            m_pieces.append({*part, QString(), namesOf(*part)});
         } else if (!m_pieces.isEmpty() && m_pieces.constLast().part == Part::Text) {
             m_pieces.last().text += format.mid(at, run);
         } else {
-            m_pieces.append({Part::Text, format.mid(at, run)});
+            m_pieces.append({Part::Text, format.mid(at, run), {}});
         }
         at += run;
     }
+}
+
+QStringList DateForm::namesOf(Part part) const
+{
+    const bool days = part == Part::DayName || part == Part::LongDayName;
+    if (!days && part != Part::MonthName && part != Part::LongMonthName) {
+        return {};
+    }
+    const auto form = part == Part::DayName || part == Part::MonthName ? QLocale::ShortFormat : QLocale::LongFormat;
+    QStringList names;
+    for (int number = 1; number <= (days ? 7 : 12); ++number) {
+        names << (days ? m_locale.dayName(number, form) : m_locale.monthName(number, form));
+    }
+    return names;
 }
 
 QString DateForm::write(const QDate& date) const
@@ -85,8 +107,7 @@ QString DateForm::write(const QDate& date) const
             break;
         case Part::DayName:
         case Part::LongDayName:
-            text += m_locale.dayName(date.dayOfWeek(),
-                                     piece.part == Part::DayName ? QLocale::ShortFormat : QLocale::LongFormat);
+            text += piece.names.at(date.dayOfWeek() - 1);
             break;
         case Part::Month:
         case Part::MonthOfTwo:
@@ -94,8 +115,7 @@ QString DateForm::write(const QDate& date) const
             break;
         case Part::MonthName:
         case Part::LongMonthName:
-            text += m_locale.monthName(date.month(),
-                                       piece.part == Part::MonthName ? QLocale::ShortFormat : QLocale::LongFormat);
+            text += piece.names.at(date.month() - 1);
             break;
         case Part::YearOfTwo:
             appendNumber(text, date.year() % 100, 2);
@@ -158,13 +178,18 @@ QString ListedForms::date(const QVariant& stored) const
     const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
     const QDate date = QDate::fromString(text, Qt::ISODate);
     if (date.isValid()) {
-        return m_dateForm.write(date);
+        return this->date(date);
     }
     const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
     if (moment.isValid()) {
         return m_dateForm.write(moment.date()) + QLatin1Char(' ') + moment.time().toString(m_longTime);
     }
     return text;
+}
+
+QString ListedForms::date(const QDate& date) const
+{
+    return m_dateForm.write(date);
 }
 
 QString ListedForms::time(const QVariant& stored) const

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QVariant>
 
@@ -55,8 +56,12 @@ private:
     struct Piece
     {
         Part part;
-        QString text;
+        QString text;      // what a text piece writes
+        QStringList names; // the names a piece of names writes, from the first day of the week or month
     };
+
+    // The locale's names of the days (Monday first) or months a piece writes; none for other pieces.
+    QStringList namesOf(Part part) const;
 
     QLocale m_locale;
     QString m_format;
@@ -75,6 +80,8 @@ public:
     ListedForms();
 
     QString date(const QVariant& stored) const;
+    // A valid date as the short date.
+    QString date(const QDate& date) const;
     QString time(const QVariant& stored) const;
     // A time of day as `SystemFormats::time` writes it, the locale's time with seconds.
     QString longTime(const QTime& time) const;

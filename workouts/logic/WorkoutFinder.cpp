@@ -138,6 +138,9 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
     QSqlQuery rows = ownerOf(db, mode).heads(user, rule.onTheDay ? std::optional<QDate>(day) : std::nullopt);
     KeyWalk walk(rule.key);
     const SystemFormats::ListedForms forms;
+    // The lines of a list share a few times of day: the time of the line before is read once.
+    QString timeText;
+    QTime time;
     QList<Line> listed;
     while (rows.next()) {
         const QVariant key = rows.value(rule.key == LineKey::Time ? 5 : 0);
@@ -147,14 +150,19 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
         const QVariant type = rows.value(1);
         const QVariant program = rows.value(2);
         const QVariant name = rows.value(3);
+        const QVariant storedDate = rows.value(4);
+        const QVariant storedTime = rows.value(5);
+        // A date read as stored is the date the line shows; any other text shows as the list writes it.
+        const QDate date = QDate::fromString(storedDate.toString(), Qt::ISODate);
+        if (listed.isEmpty() || storedTime.toString() != timeText) {
+            timeText = storedTime.toString();
+            time = SystemFormats::storedTime(timeText);
+        }
         Line line;
         line.fields = QStringList{ConvertNull(type, 0).toString(), ConvertNull(program, 0).toString(),
                                   mode.nameAsStored ? name.toString() : ConvertNull(name, 0).toString(),
-                                  forms.date(rows.value(4)), forms.time(rows.value(5))};
-        line.workout.key = {user,
-                            {program.toString(), type.toString(), name.toString()},
-                            QDate::fromString(rows.value(4).toString(), Qt::ISODate),
-                            SystemFormats::storedTime(rows.value(5).toString())};
+                                  date.isValid() ? forms.date(date) : forms.date(storedDate), forms.time(storedTime)};
+        line.workout.key = {user, {program.toString(), type.toString(), name.toString()}, date, time};
         line.workout.number = rows.value(0).toInt();
         listed.append(std::move(line));
     }
