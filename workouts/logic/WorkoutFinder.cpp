@@ -4,15 +4,12 @@
 #include "WorkoutRows.h"
 
 #include "core/Database.h"
-#include "core/Helpers.h"
 #include "core/SystemFormats.h"
 
 #include <QSqlQuery>
 
 namespace Korvane::WorkoutFinder {
 namespace {
-
-using modInterfaceGlobals::ConvertNull;
 
 // listing, source, line key, on the day, hand-over, deletes, status, caption
 const ListingRule kToday{Listing::Today,
@@ -52,6 +49,12 @@ WorkoutRows ownerOf(const QSqlDatabase& db, const Mode& mode)
 {
     const GridKind& kind = *GridKind::of(mode.kind);
     return WorkoutRows(db, kind, mode.rule->source == Source::Schedule ? kind.schedule : kind.log);
+}
+
+// A stored text as a line shows it, without the blanks around it (ConvertNull's text).
+QString trimmed(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : stored.toString().trimmed();
 }
 
 // Whether a row starts the next workout's line: its key differs from the one before. A row the key
@@ -138,9 +141,10 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
     QSqlQuery rows = ownerOf(db, mode).heads(user, rule.onTheDay ? std::optional<QDate>(day) : std::nullopt);
     KeyWalk walk(rule.key);
     const SystemFormats::ListedForms forms;
-    // The lines of a list share a few times of day: the time of the line before is read once.
+    // The lines of a list share a few times of day: a time like the line before's is read once.
     QString timeText;
     QTime time;
+    QString shownTime;
     QList<Line> listed;
     while (rows.next()) {
         const QVariant key = rows.value(rule.key == LineKey::Time ? 5 : 0);
@@ -151,17 +155,17 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
         const QVariant program = rows.value(2);
         const QVariant name = rows.value(3);
         const QVariant storedDate = rows.value(4);
-        const QVariant storedTime = rows.value(5);
+        const QString storedTime = rows.value(5).toString();
         // A date read as stored is the date the line shows; any other text shows as the list writes it.
         const QDate date = QDate::fromString(storedDate.toString(), Qt::ISODate);
-        if (listed.isEmpty() || storedTime.toString() != timeText) {
-            timeText = storedTime.toString();
+        if (listed.isEmpty() || storedTime != timeText) {
+            timeText = storedTime;
             time = SystemFormats::storedTime(timeText);
+            shownTime = forms.time(timeText);
         }
         Line line;
-        line.fields = QStringList{ConvertNull(type, 0).toString(), ConvertNull(program, 0).toString(),
-                                  mode.nameAsStored ? name.toString() : ConvertNull(name, 0).toString(),
-                                  date.isValid() ? forms.date(date) : forms.date(storedDate), forms.time(storedTime)};
+        line.fields = QStringList{trimmed(type), trimmed(program), mode.nameAsStored ? name.toString() : trimmed(name),
+                                  date.isValid() ? forms.date(date) : forms.date(storedDate), shownTime};
         line.workout.key = {user, {program.toString(), type.toString(), name.toString()}, date, time};
         line.workout.number = rows.value(0).toInt();
         listed.append(std::move(line));
