@@ -1,10 +1,9 @@
 #include "SystemFormats.h"
 
-#include "Helpers.h"
-
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <array>
 #include <optional>
@@ -21,8 +20,11 @@ QString timeWithSeconds(const QLocale& locale)
     return format.trimmed();
 }
 
+// A date's text as it is written, in one buffer.
+using Written = QVarLengthArray<QChar, 64>;
+
 // A number of at least `width` digits, with leading zeros.
-void appendNumber(QString& text, int number, int width)
+void appendNumber(Written& text, int number, int width)
 {
     std::array<char, 12> digits{};
     int count = 0;
@@ -31,11 +33,22 @@ void appendNumber(QString& text, int number, int width)
         number /= 10;
     } while (number > 0);
     for (int missing = width - count; missing > 0; --missing) {
-        text += QLatin1Char('0');
+        text.append(QLatin1Char('0'));
     }
     while (count > 0) {
-        text += QLatin1Char(digits.at(--count));
+        text.append(QLatin1Char(digits.at(--count)));
     }
+}
+
+void appendText(Written& text, const QString& piece)
+{
+    text.append(piece.constData(), piece.size());
+}
+
+// A stored value's text without the blanks around it; a null as an empty text.
+QString storedText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : stored.toString().trimmed();
 }
 
 } // namespace
@@ -94,38 +107,41 @@ QString DateForm::write(const QDate& date) const
     if (!m_direct || !date.isValid() || date.year() < 1) {
         return m_locale.toString(date, m_format);
     }
-    QString text;
-    text.reserve(m_format.size() + 16);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    Written text;
     for (const Piece& piece : m_pieces) {
         switch (piece.part) {
         case Part::Text:
-            text += piece.text;
+            appendText(text, piece.text);
             break;
         case Part::Day:
         case Part::DayOfTwo:
-            appendNumber(text, date.day(), piece.part == Part::Day ? 1 : 2);
+            appendNumber(text, day, piece.part == Part::Day ? 1 : 2);
             break;
         case Part::DayName:
         case Part::LongDayName:
-            text += piece.names.at(date.dayOfWeek() - 1);
+            appendText(text, piece.names.at(date.dayOfWeek() - 1));
             break;
         case Part::Month:
         case Part::MonthOfTwo:
-            appendNumber(text, date.month(), piece.part == Part::Month ? 1 : 2);
+            appendNumber(text, month, piece.part == Part::Month ? 1 : 2);
             break;
         case Part::MonthName:
         case Part::LongMonthName:
-            text += piece.names.at(date.month() - 1);
+            appendText(text, piece.names.at(month - 1));
             break;
         case Part::YearOfTwo:
-            appendNumber(text, date.year() % 100, 2);
+            appendNumber(text, year % 100, 2);
             break;
         case Part::Year:
-            appendNumber(text, date.year(), 4);
+            appendNumber(text, year, 4);
             break;
         }
     }
-    return text;
+    return QString(text.constData(), text.size());
 }
 
 QString shortDate(const QDate& date)
@@ -175,7 +191,7 @@ ListedForms::ListedForms()
 
 QString ListedForms::date(const QVariant& stored) const
 {
-    const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
+    const QString text = storedText(stored);
     const QDate date = QDate::fromString(text, Qt::ISODate);
     if (date.isValid()) {
         return this->date(date);
@@ -194,7 +210,7 @@ QString ListedForms::date(const QDate& date) const
 
 QString ListedForms::time(const QVariant& stored) const
 {
-    const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
+    const QString text = storedText(stored);
     auto written = m_times.constFind(text);
     if (written != m_times.constEnd()) {
         return *written;
