@@ -6,7 +6,6 @@
 #include <QVarLengthArray>
 
 #include <array>
-#include <optional>
 
 namespace Korvane::SystemFormats {
 namespace {
@@ -40,9 +39,9 @@ void appendNumber(Written& text, int number, int width)
     }
 }
 
-void appendText(Written& text, const QString& piece)
+void appendText(Written& text, const QString& part)
 {
-    text.append(piece.constData(), piece.size());
+    text.append(part.constData(), part.size());
 }
 
 // A stored value's text without the blanks around it; a null as an empty text.
@@ -56,10 +55,9 @@ QString storedText(const QVariant& stored)
 DateForm::DateForm(const QLocale& locale, const QString& format) : m_locale(locale), m_format(format)
 {
     m_direct = locale.zeroDigit() == QLatin1String("0") && !format.contains(QLatin1Char('\''));
-    // A run of one letter is one field (at most four letters of it; "y" alone, or a lone third one, is
-    // text); any other character is text.
-    static constexpr Part kDays[] = {Part::Day, Part::DayOfTwo, Part::DayName, Part::LongDayName};
-    static constexpr Part kMonths[] = {Part::Month, Part::MonthOfTwo, Part::MonthName, Part::LongMonthName};
+    // A run of one letter is one token: "d" and "M" of up to four letters (the day and month, of two
+    // digits, or their short or long names), "yy" and "yyyy" (a lone "y" is text); any other
+    // character is text.
     qsizetype at = 0;
     while (m_direct && at < format.size()) {
         const QChar letter = format.at(at);
@@ -67,39 +65,32 @@ DateForm::DateForm(const QLocale& locale, const QString& format) : m_locale(loca
         while (at + run < format.size() && format.at(at + run) == letter) {
             ++run;
         }
-        std::optional<Part> part;
+        Token token;
         if (letter == QLatin1Char('d') || letter == QLatin1Char('M')) {
             run = qMin<qsizetype>(run, 4);
-            part = (letter == QLatin1Char('d') ? kDays : kMonths)[run - 1];
+            const bool day = letter == QLatin1Char('d');
+            const auto form = run == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+            token.field = run <= 2 ? (day ? Field::Day : Field::Month) : (day ? Field::DayName : Field::MonthName);
+            token.width = static_cast<int>(run);
+            for (int number = 1; run > 2 && number <= (day ? 7 : 12); ++number) {
+                token.names << (day ? locale.dayName(number, form) : locale.monthName(number, form));
+            }
         } else if (letter == QLatin1Char('y') && run >= 2) {
             run = run >= 4 ? 4 : 2;
-            part = run == 4 ? Part::Year : Part::YearOfTwo;
+            token.field = Field::Year;
+            token.width = static_cast<int>(run);
         } else {
             run = letter == QLatin1Char('y') ? 1 : run;
+            if (!m_tokens.isEmpty() && m_tokens.constLast().field == Field::Text) {
+                m_tokens.last().text += format.mid(at, run);
+                at += run;
+                continue;
+            }
+            token.text = format.mid(at, run);
         }
-        if (part) {
-            m_pieces.append({*part, QString(), namesOf(*part)});
-        } else if (!m_pieces.isEmpty() && m_pieces.constLast().part == Part::Text) {
-            m_pieces.last().text += format.mid(at, run);
-        } else {
-            m_pieces.append({Part::Text, format.mid(at, run), {}});
-        }
+        m_tokens.append(token);
         at += run;
     }
-}
-
-QStringList DateForm::namesOf(Part part) const
-{
-    const bool days = part == Part::DayName || part == Part::LongDayName;
-    if (!days && part != Part::MonthName && part != Part::LongMonthName) {
-        return {};
-    }
-    const auto form = part == Part::DayName || part == Part::MonthName ? QLocale::ShortFormat : QLocale::LongFormat;
-    QStringList names;
-    for (int number = 1; number <= (days ? 7 : 12); ++number) {
-        names << (days ? m_locale.dayName(number, form) : m_locale.monthName(number, form));
-    }
-    return names;
 }
 
 QString DateForm::write(const QDate& date) const
@@ -112,32 +103,25 @@ QString DateForm::write(const QDate& date) const
     int day = 0;
     date.getDate(&year, &month, &day);
     Written text;
-    for (const Piece& piece : m_pieces) {
-        switch (piece.part) {
-        case Part::Text:
-            appendText(text, piece.text);
+    for (const Token& token : m_tokens) {
+        switch (token.field) {
+        case Field::Text:
+            appendText(text, token.text);
             break;
-        case Part::Day:
-        case Part::DayOfTwo:
-            appendNumber(text, day, piece.part == Part::Day ? 1 : 2);
+        case Field::Day:
+            appendNumber(text, day, token.width);
             break;
-        case Part::DayName:
-        case Part::LongDayName:
-            appendText(text, piece.names.at(date.dayOfWeek() - 1));
+        case Field::Month:
+            appendNumber(text, month, token.width);
             break;
-        case Part::Month:
-        case Part::MonthOfTwo:
-            appendNumber(text, month, piece.part == Part::Month ? 1 : 2);
+        case Field::Year:
+            appendNumber(text, token.width == 2 ? year % 100 : year, token.width);
             break;
-        case Part::MonthName:
-        case Part::LongMonthName:
-            appendText(text, piece.names.at(month - 1));
+        case Field::DayName:
+            appendText(text, token.names.at(date.dayOfWeek() - 1));
             break;
-        case Part::YearOfTwo:
-            appendNumber(text, year % 100, 2);
-            break;
-        case Part::Year:
-            appendNumber(text, year, 4);
+        case Field::MonthName:
+            appendText(text, token.names.at(month - 1));
             break;
         }
     }

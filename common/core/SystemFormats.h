@@ -39,34 +39,29 @@ public:
     QString write(const QDate& date) const;
 
 private:
-    enum class Part
+    // What a token of the format writes: its text, or a part of the date as a number of at least
+    // `width` digits (the year of two digits, its last two), or as one of the locale's names.
+    enum class Field
     {
         Text,
         Day,
-        DayOfTwo,
-        DayName,
-        LongDayName,
         Month,
-        MonthOfTwo,
-        MonthName,
-        LongMonthName,
-        YearOfTwo,
         Year,
+        DayName,
+        MonthName,
     };
-    struct Piece
+    struct Token
     {
-        Part part;
-        QString text;      // what a text piece writes
-        QStringList names; // the names a piece of names writes, from the first day of the week or month
+        Field field = Field::Text;
+        int width = 0;
+        QString text;
+        QStringList names; // from Monday, or from January
     };
-
-    // The locale's names of the days (Monday first) or months a piece writes; none for other pieces.
-    QStringList namesOf(Part part) const;
 
     QLocale m_locale;
     QString m_format;
     bool m_direct = true;
-    QList<Piece> m_pieces;
+    QList<Token> m_tokens;
 };
 
 // Stored dates and times of day as list lines show them: a null as an empty text, a stored date as the
