@@ -8,6 +8,7 @@
 #include "core/Prompts.h"
 #include "core/Scrambler.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 #include "core/TextCut.h"
 #include "core/WorkOutId.h"
 
@@ -220,6 +221,38 @@ private slots:
         QVERIFY(modInterfaceGlobals::FileExists(sandbox.path(QStringLiteral("*.pcw"))));
         QVERIFY(!modInterfaceGlobals::FileExists(sandbox.path(QStringLiteral("*.trn"))));
         QVERIFY(!modInterfaceGlobals::FileExists(sandbox.path(QStringLiteral("missing.txt"))));
+    }
+
+    // A list writes its dates with a format read once; every locale's dates read as the locale itself
+    // writes them, its own formats and formats with names, quoted text, odd runs of letters and
+    // letters of times.
+    void dateFormWritesEveryDateAsTheLocale()
+    {
+        const QList<QDate> dates{
+            QDate(2021, 3, 10),  QDate(1999, 12, 31), QDate(2000, 1, 1), QDate(2024, 2, 29), QDate(2008, 11, 2),
+            QDate(9999, 12, 31), QDate(42, 7, 4),     QDate(1, 1, 1),    QDate(-44, 3, 15),  QDate()};
+        const QStringList formats{QStringLiteral("dddd d MMMM yyyy"), QStringLiteral("ddd, MMM d, yy"),
+                                  QStringLiteral("yyy-M-d"),          QStringLiteral("yyyyy ddddd MMMMM"),
+                                  QStringLiteral("y.M.d hh:mm AP t"), QStringLiteral("d 'de' MMMM 'yy'"),
+                                  QStringLiteral("''d''M''"),         QStringLiteral("dd/MM/yyyy '")};
+        int checked = 0;
+        for (const QLocale& locale :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const QStringList ownFormats{locale.dateFormat(QLocale::ShortFormat),
+                                         locale.dateFormat(QLocale::LongFormat)};
+            for (const QString& format : ownFormats + formats) {
+                const SystemFormats::DateForm form(locale, format);
+                for (const QDate& date : dates) {
+                    const QString written = form.write(date);
+                    const QString expected = locale.toString(date, format);
+                    QVERIFY2(written == expected, qPrintable(QStringLiteral("%1, \"%2\", %3: \"%4\" for \"%5\"")
+                                                                 .arg(locale.name(), format, date.toString(Qt::ISODate),
+                                                                      written, expected)));
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked > 1000);
     }
 
     void scramblerIsSelfInverse()

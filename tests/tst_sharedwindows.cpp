@@ -232,9 +232,40 @@ private slots:
         QCOMPARE(list.item(0)->text(), QStringLiteral("Bench Press\t3\t10\t135"));
         QVERIFY(!list.grab().isNull()); // paints without trouble
 
+        // The same stops again keep the delegate (a list filled anew keeps its columns); others replace it.
+        modInterfaceGlobals::SetListTabStops(&list, {100, 225, 355});
+        QCOMPARE(list.itemDelegate(), columns);
+        modInterfaceGlobals::SetListTabStops(&list, {100, 200});
+        QVERIFY(list.itemDelegate() != columns);
+        QCOMPARE(modInterfaceGlobals::listTabStops(&list), (QList<int>{100, 200}));
+
         modInterfaceGlobals::SetListTabStops(&list, {});
         QVERIFY(list.itemDelegate() != nullptr);
         QVERIFY(typeid(*list.itemDelegate()) == typeid(QStyledItemDelegate));
+    }
+
+    // A column's texts are measured by their shapes, every digit as the widest: a shape once, and a
+    // text like the one before not again, each text still getting its own width.
+    void columnMeasureGivesEachTextItsShapesWidth()
+    {
+        const QFontMetrics metrics(QApplication::font());
+        int measured = 0;
+        // A letter counts 1, a digit 10 and any other character 100.
+        modInterfaceGlobals::ColumnMeasure width(metrics, [&measured](const QString& shape) {
+            ++measured;
+            int width = 0;
+            for (const QChar character : shape) {
+                width += character.isLetter() ? 1 : character.isDigit() ? 10 : 100;
+            }
+            return width;
+        });
+        const QStringList texts{"Day A", "Day A", "10/3/21", "11/3/21", "Strength day", "Day A", "1/12/21", "Legs up"};
+        QList<int> widths;
+        for (const QString& text : texts) {
+            widths << width(text);
+        }
+        QCOMPARE(widths, (QList<int>{104, 104, 250, 250, 111, 104, 250, 106}));
+        QCOMPARE(measured, 5); // "10/3/21" and "11/3/21" share their shape
     }
 
     void fieldsStandInTheirColumns_data()

@@ -158,10 +158,10 @@ void frmFindWorkout::layOutColumns(const QList<WorkoutFinder::Line>& lines)
     for (int column = 0; column < columns; ++column) {
         needed << list->header()->sectionSizeHint(column);
     }
-    modInterfaceGlobals::ColumnMeasure width(
-        metrics, [&metrics, margin](const QString& text) { return textWidth(metrics, text) + margin; });
-    for (const WorkoutFinder::Line& line : lines) {
-        for (int column = 0; column < columns; ++column) {
+    for (int column = 0; column < columns; ++column) {
+        modInterfaceGlobals::ColumnMeasure width(
+            metrics, [&metrics, margin](const QString& text) { return textWidth(metrics, text) + margin; });
+        for (const WorkoutFinder::Line& line : lines) {
             needed[column] = qMax(needed.at(column), width(line.fields.at(column)));
         }
     }

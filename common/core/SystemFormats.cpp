@@ -1,10 +1,11 @@
 #include "SystemFormats.h"
 
-#include "Helpers.h"
-
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QVarLengthArray>
+
+#include <array>
 
 namespace Korvane::SystemFormats {
 namespace {
@@ -18,7 +19,114 @@ QString timeWithSeconds(const QLocale& locale)
     return format.trimmed();
 }
 
+// A date's text as it is written, in one buffer.
+using Written = QVarLengthArray<QChar, 64>;
+
+// A number of at least `width` digits, with leading zeros.
+void appendNumber(Written& text, int number, int width)
+{
+    std::array<char, 12> digits{};
+    int count = 0;
+    do {
+        digits.at(count++) = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    for (int missing = width - count; missing > 0; --missing) {
+        text.append(QLatin1Char('0'));
+    }
+    while (count > 0) {
+        text.append(QLatin1Char(digits.at(--count)));
+    }
+}
+
+void appendText(Written& text, const QString& part)
+{
+    text.append(part.constData(), part.size());
+}
+
+// A stored value's text without the blanks around it; a null as an empty text.
+QString storedText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : stored.toString().trimmed();
+}
+
 } // namespace
+
+DateForm::DateForm(const QLocale& locale, const QString& format) : m_locale(locale), m_format(format)
+{
+    m_direct = locale.zeroDigit() == QLatin1String("0") && !format.contains(QLatin1Char('\''));
+    // A run of one letter is one token: "d" and "M" of up to four letters (the day and month, of two
+    // digits, or their short or long names), "yy" and "yyyy" (a lone "y" is text); any other
+    // character is text.
+    qsizetype at = 0;
+    while (m_direct && at < format.size()) {
+        const QChar letter = format.at(at);
+        qsizetype run = 1;
+        while (at + run < format.size() && format.at(at + run) == letter) {
+            ++run;
+        }
+        Token token;
+        if (letter == QLatin1Char('d') || letter == QLatin1Char('M')) {
+            run = qMin<qsizetype>(run, 4);
+            const bool day = letter == QLatin1Char('d');
+            const auto form = run == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+            token.field = run <= 2 ? (day ? Field::Day : Field::Month) : (day ? Field::DayName : Field::MonthName);
+            token.width = static_cast<int>(run);
+            for (int number = 1; run > 2 && number <= (day ? 7 : 12); ++number) {
+                token.names << (day ? locale.dayName(number, form) : locale.monthName(number, form));
+            }
+        } else if (letter == QLatin1Char('y') && run >= 2) {
+            run = run >= 4 ? 4 : 2;
+            token.field = Field::Year;
+            token.width = static_cast<int>(run);
+        } else {
+            run = letter == QLatin1Char('y') ? 1 : run;
+            if (!m_tokens.isEmpty() && m_tokens.constLast().field == Field::Text) {
+                m_tokens.last().text += format.mid(at, run);
+                at += run;
+                continue;
+            }
+            token.text = format.mid(at, run);
+        }
+        m_tokens.append(token);
+        at += run;
+    }
+}
+
+QString DateForm::write(const QDate& date) const
+{
+    if (!m_direct || !date.isValid() || date.year() < 1) {
+        return m_locale.toString(date, m_format);
+    }
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    Written text;
+    for (const Token& token : m_tokens) {
+        switch (token.field) {
+        case Field::Text:
+            appendText(text, token.text);
+            break;
+        case Field::Day:
+            appendNumber(text, day, token.width);
+            break;
+        case Field::Month:
+            appendNumber(text, month, token.width);
+            break;
+        case Field::Year:
+            appendNumber(text, token.width == 2 ? year % 100 : year, token.width);
+            break;
+        case Field::DayName:
+            appendText(text, token.names.at(date.dayOfWeek() - 1));
+            break;
+        case Field::MonthName:
+            appendText(text, token.names.at(month - 1));
+            break;
+        }
+    }
+    return QString(text.constData(), text.size());
+}
 
 QString shortDate(const QDate& date)
 {
@@ -61,36 +169,45 @@ QTime storedTime(const QString& text)
 }
 
 ListedForms::ListedForms()
-    : m_shortDate(m_locale.dateFormat(QLocale::ShortFormat)), m_longTime(timeWithSeconds(m_locale)),
-      m_am(m_locale.amText().toUpper()), m_pm(m_locale.pmText().toUpper())
+    : m_shortDate(m_locale.dateFormat(QLocale::ShortFormat)), m_dateForm(m_locale, m_shortDate),
+      m_longTime(timeWithSeconds(m_locale)), m_am(m_locale.amText().toUpper()), m_pm(m_locale.pmText().toUpper())
 {}
 
 QString ListedForms::date(const QVariant& stored) const
 {
-    const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
+    const QString text = storedText(stored);
     const QDate date = QDate::fromString(text, Qt::ISODate);
     if (date.isValid()) {
-        return m_locale.toString(date, m_shortDate);
+        return this->date(date);
     }
     const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
     if (moment.isValid()) {
-        return m_locale.toString(moment.date(), m_shortDate) + QLatin1Char(' ') + moment.time().toString(m_longTime);
+        return m_dateForm.write(moment.date()) + QLatin1Char(' ') + moment.time().toString(m_longTime);
     }
     return text;
 }
 
+QString ListedForms::date(const QDate& date) const
+{
+    return m_dateForm.write(date);
+}
+
 QString ListedForms::time(const QVariant& stored) const
 {
-    const QString text = modInterfaceGlobals::ConvertNull(stored, 0).toString();
+    const QString text = storedText(stored);
+    auto written = m_times.constFind(text);
+    if (written != m_times.constEnd()) {
+        return *written;
+    }
     const QTime time = storedTime(text);
     if (!time.isValid()) {
         return text;
     }
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'))
-        .arg(time.hour() < 12 ? m_am : m_pm);
+    return *m_times.insert(text, QStringLiteral("%1:%2 %3")
+                                     .arg(hour, 2, 10, QLatin1Char('0'))
+                                     .arg(time.minute(), 2, 10, QLatin1Char('0'))
+                                     .arg(time.hour() < 12 ? m_am : m_pm));
 }
 
 QString ListedForms::longTime(const QTime& time) const

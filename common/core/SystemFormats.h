@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QVariant>
 
@@ -25,16 +28,55 @@ QString isoDate(const QDate& date);
 // A stored time of day ("HH:mm:ss", or "HH:mm"); invalid when the text is no time.
 QTime storedTime(const QString& text);
 
+// A locale's date format, read once for the many dates of a list: the numbers and the names of months
+// and days are written from the date's parts, as QLocale::toString(date, format) writes them. A
+// format that quotes text, a locale of other digits or a year before 1 is left to the locale.
+class DateForm
+{
+public:
+    DateForm(const QLocale& locale, const QString& format);
+
+    QString write(const QDate& date) const;
+
+private:
+    // What a token of the format writes: its text, or a part of the date as a number of at least
+    // `width` digits (the year of two digits, its last two), or as one of the locale's names.
+    enum class Field
+    {
+        Text,
+        Day,
+        Month,
+        Year,
+        DayName,
+        MonthName,
+    };
+    struct Token
+    {
+        Field field = Field::Text;
+        int width = 0;
+        QString text;
+        QStringList names; // from Monday, or from January
+    };
+
+    QLocale m_locale;
+    QString m_format;
+    bool m_direct = true;
+    QList<Token> m_tokens;
+};
+
 // Stored dates and times of day as list lines show them: a null as an empty text, a stored date as the
 // short date (followed by the time when it carries one), a stored time as "hh:mm AMPM" (the hour on
 // the 12-hour clock and the locale's AM or PM), and anything else as its text without the blanks
-// around it. The locale's forms are looked up once, for all the lines of a list.
+// around it. The locale's forms are looked up once, for all the lines of a list, and each stored time
+// is written once: a list's lines share a few times of day.
 class ListedForms
 {
 public:
     ListedForms();
 
     QString date(const QVariant& stored) const;
+    // A valid date as the short date.
+    QString date(const QDate& date) const;
     QString time(const QVariant& stored) const;
     // A time of day as `SystemFormats::time` writes it, the locale's time with seconds.
     QString longTime(const QTime& time) const;
@@ -42,9 +84,11 @@ public:
 private:
     QLocale m_locale;
     QString m_shortDate;
+    DateForm m_dateForm;
     QString m_longTime;
     QString m_am;
     QString m_pm;
+    mutable QHash<QString, QString> m_times;
 };
 
 } // namespace Korvane::SystemFormats

@@ -10,7 +10,9 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace Korvane::modInterfaceGlobals {
 namespace {
@@ -183,6 +185,12 @@ int textInset()
 
 void SetListTabStops(QListWidget* list, const QList<int>& tabStops)
 {
+    // A list already drawn at these stops keeps its delegate, and the columns laid out over its lines.
+    const bool tabbed = tabbedDelegate(list) != nullptr;
+    if (list->property(kStopsProperty).isValid() && listTabStops(list) == tabStops && tabbed == !tabStops.isEmpty()) {
+        list->viewport()->update();
+        return;
+    }
     QAbstractItemDelegate* previous = list->itemDelegate();
     if (tabStops.isEmpty()) {
         list->setItemDelegate(new QStyledItemDelegate(list));
@@ -223,19 +231,26 @@ ColumnMeasure::ColumnMeasure(const QFontMetrics& metrics, std::function<int(cons
     }
 }
 
-int ColumnMeasure::operator()(const QString& text)
+int ColumnMeasure::operator()(QStringView text)
 {
-    QString shape = text;
-    for (qsizetype at = 0; at < shape.size(); ++at) {
-        if (shape.at(at).isDigit()) {
-            shape[at] = m_widest;
-        }
+    // A column's lines repeat the text of the line before more often than not.
+    if (m_lastWidth >= 0 && text == m_last) {
+        return m_lastWidth;
     }
-    auto known = m_measured.constFind(shape);
+    m_last.resize(text.size());
+    std::copy(text.begin(), text.end(), m_last.data());
+    // The shape is written into the one buffer, which keeps its room from text to text.
+    m_shape.resize(text.size());
+    QChar* shape = m_shape.data();
+    for (const QChar character : text) {
+        *shape++ = character.isDigit() ? m_widest : character;
+    }
+    auto known = m_measured.constFind(m_shape);
     if (known == m_measured.constEnd()) {
-        known = m_measured.insert(shape, m_measure(shape));
+        known = m_measured.insert(m_shape, m_measure(m_shape));
     }
-    return *known;
+    m_lastWidth = *known;
+    return m_lastWidth;
 }
 
 void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*>& headings, const QList<int>& tabStops,
@@ -248,18 +263,21 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
     const auto columns = static_cast<int>(columnStarts.size());
     // The widest value of each column over the lines (and of the fields past the last column, the
     // widest line end).
-    ColumnMeasure width(metrics);
+    // Each column is measured on its own (the fields past the last one together).
+    std::vector<ColumnMeasure> width(columns + 1, ColumnMeasure(metrics));
     QList<int> widest(columns, 0);
     int beyond = 0;
     for (int row = 0; row < list->count(); ++row) {
-        const QStringList fields = list->item(row)->text().split(QLatin1Char('\t'));
-        for (int field = 0; field < fields.size(); ++field) {
+        const QString line = list->item(row)->text();
+        int field = 0;
+        for (const QStringView text : QStringView(line).tokenize(QLatin1Char('\t'))) {
             if (field < columns) {
-                widest[field] = qMax(widest.at(field), width(fields.at(field)));
+                widest[field] = qMax(widest.at(field), width[field](text));
             } else {
                 const int start = pixels(metrics, columnStarts.constLast() + (field - columns + 1) * kDefaultStopUnits);
-                beyond = qMax(beyond, start + width(fields.at(field)));
+                beyond = qMax(beyond, start + width.back()(text));
             }
+            ++field;
         }
     }
     // Each column starts at its place, or further on where the column before it holds longer values,

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -56,17 +57,21 @@ int textInset();
 // The widths of the texts of a column's lines, each measured by `measure` (the font's advance unless
 // given) with every digit taken as the font's widest: the lines of a list share most of their texts,
 // and their dates and numbers differ mostly in the digits, so that a few measured shapes size a
-// column for all of its lines. Each shape is measured once.
+// column for all of its lines. Each shape is measured once, and a text like the one before is not
+// looked at again: one measure serves one column best.
 class ColumnMeasure
 {
 public:
     explicit ColumnMeasure(const QFontMetrics& metrics, std::function<int(const QString&)> measure = {});
-    int operator()(const QString& text);
+    int operator()(QStringView text);
 
 private:
     QChar m_widest;
     std::function<int(const QString&)> m_measure;
     QHash<QString, int> m_measured;
+    QString m_shape;
+    QString m_last;
+    int m_lastWidth = -1;
 };
 
 // Puts the list's columns at the given starts (in dialog units, the first 0), or further on where the

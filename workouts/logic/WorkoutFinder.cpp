@@ -4,15 +4,12 @@
 #include "WorkoutRows.h"
 
 #include "core/Database.h"
-#include "core/Helpers.h"
 #include "core/SystemFormats.h"
 
 #include <QSqlQuery>
 
 namespace Korvane::WorkoutFinder {
 namespace {
-
-using modInterfaceGlobals::ConvertNull;
 
 // listing, source, line key, on the day, hand-over, deletes, status, caption
 const ListingRule kToday{Listing::Today,
@@ -54,8 +51,15 @@ WorkoutRows ownerOf(const QSqlDatabase& db, const Mode& mode)
     return WorkoutRows(db, kind, mode.rule->source == Source::Schedule ? kind.schedule : kind.log);
 }
 
+// A stored text as a line shows it, without the blanks around it (ConvertNull's text).
+QString trimmed(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : stored.toString().trimmed();
+}
+
 // Whether a row starts the next workout's line: its key differs from the one before. A row the key
-// does not count stays out of the list and leaves the key before as it was.
+// does not count stays out of the list and leaves the key before as it was. Times compare as their
+// texts, numbers as numbers (a missing one as 0).
 class KeyWalk
 {
 public:
@@ -66,18 +70,26 @@ public:
         if (value.isNull() && m_key != LineKey::NumberOrZero) {
             return false;
         }
-        // Times compare as their texts, numbers as numbers (a missing one as 0).
-        const QVariant key = m_key == LineKey::Time ? QVariant(value.toString()) : QVariant(value.toLongLong());
-        if (key == m_previous) {
+        if (m_key == LineKey::Time) {
+            QString time = value.toString();
+            if (time == m_previousTime) {
+                return false;
+            }
+            m_previousTime = std::move(time);
+            return true;
+        }
+        const qint64 number = value.toLongLong();
+        if (number == m_previousNumber) {
             return false;
         }
-        m_previous = key;
+        m_previousNumber = number;
         return true;
     }
 
 private:
     LineKey m_key;
-    QVariant m_previous = m_key == LineKey::Time ? QVariant(QString()) : QVariant(qint64(0));
+    QString m_previousTime;
+    qint64 m_previousNumber = 0;
 };
 
 } // namespace
@@ -129,6 +141,10 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
     QSqlQuery rows = ownerOf(db, mode).heads(user, rule.onTheDay ? std::optional<QDate>(day) : std::nullopt);
     KeyWalk walk(rule.key);
     const SystemFormats::ListedForms forms;
+    // The lines of a list share a few times of day: a time like the line before's is read once.
+    QString timeText;
+    QTime time;
+    QString shownTime;
     QList<Line> listed;
     while (rows.next()) {
         const QVariant key = rows.value(rule.key == LineKey::Time ? 5 : 0);
@@ -138,16 +154,21 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
         const QVariant type = rows.value(1);
         const QVariant program = rows.value(2);
         const QVariant name = rows.value(3);
+        const QVariant storedDate = rows.value(4);
+        const QString storedTime = rows.value(5).toString();
+        // A date read as stored is the date the line shows; any other text shows as the list writes it.
+        const QDate date = QDate::fromString(storedDate.toString(), Qt::ISODate);
+        if (listed.isEmpty() || storedTime != timeText) {
+            timeText = storedTime;
+            time = SystemFormats::storedTime(timeText);
+            shownTime = forms.time(timeText);
+        }
         Line line;
-        line.fields = QStringList{ConvertNull(type, 0).toString(), ConvertNull(program, 0).toString(),
-                                  mode.nameAsStored ? name.toString() : ConvertNull(name, 0).toString(),
-                                  forms.date(rows.value(4)), forms.time(rows.value(5))};
-        line.workout.key = {user,
-                            {program.toString(), type.toString(), name.toString()},
-                            QDate::fromString(rows.value(4).toString(), Qt::ISODate),
-                            SystemFormats::storedTime(rows.value(5).toString())};
+        line.fields = QStringList{trimmed(type), trimmed(program), mode.nameAsStored ? name.toString() : trimmed(name),
+                                  date.isValid() ? forms.date(date) : forms.date(storedDate), shownTime};
+        line.workout.key = {user, {program.toString(), type.toString(), name.toString()}, date, time};
         line.workout.number = rows.value(0).toInt();
-        listed.append(line);
+        listed.append(std::move(line));
     }
     return listed;
 }

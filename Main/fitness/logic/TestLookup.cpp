@@ -5,6 +5,7 @@
 #include "core/SystemFormats.h"
 
 #include <QSqlQuery>
+#include <QStringBuilder>
 
 namespace Korvane::TestLookup {
 namespace {
@@ -244,7 +245,8 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user)
     const SystemFormats::ListedForms forms;
     QList<Line> listed;
     while (rows.next()) {
-        QString text = forms.date(rows.value(1)) + tab + forms.time(rows.value(2)) + tab + testName;
+        // Each line is written at once, into a text as long as its fields.
+        QString text = forms.date(rows.value(1)) % tab % forms.time(rows.value(2)) % tab % testName;
         if (showsValue) {
             text +=
                 tab +
