@@ -189,22 +189,19 @@ const Reference& reference(int version)
     return found->second;
 }
 
-// The digest of a fresh database of the version: read in place from the record, which the build
-// stores uncompressed, without reading the rest of it.
+// The digest of a fresh database of the version, read from the record's first lines without the rest
+// of it (the build stores the record uncompressed, so it is read in place).
 QByteArray referenceDigest(int version)
 {
-    const QResource record(kRecordedShapes);
-    if (record.isValid() && record.compressionAlgorithm() == QResource::NoCompression) {
-        const QByteArrayView text(record.data(), record.size());
-        const QByteArray line = (kDigestLine + QString::number(version) + QLatin1Char(' ')).toLatin1();
-        qsizetype found = text.startsWith(line) ? 0 : text.indexOf(QByteArray('\n' + line));
-        if (found >= 0) {
-            found = text.indexOf(line, found) + line.size();
-            const qsizetype end = text.indexOf('\n', found);
-            return text.sliced(found, (end < 0 ? text.size() : end) - found).toByteArray();
-        }
+    const QByteArray text = QResource(kRecordedShapes).uncompressedData();
+    const QByteArray line = (kDigestLine + QString::number(version) + QLatin1Char(' ')).toLatin1();
+    qsizetype found = text.startsWith(line) ? 0 : text.indexOf('\n' + line);
+    if (found < 0) {
+        return reference(version).digest;
     }
-    return reference(version).digest;
+    found = text.indexOf(line, found) + line.size();
+    const qsizetype end = text.indexOf('\n', found);
+    return text.mid(found, end < 0 ? -1 : end - found);
 }
 
 quint32 bigEndian(const QByteArray& bytes, int offset, int size)

@@ -44,13 +44,12 @@ void appendText(Written& text, const QString& part)
     text.append(part.constData(), part.size());
 }
 
-// A stored value's text without the blanks around it; a null as an empty text.
+} // namespace
+
 QString storedText(const QVariant& stored)
 {
     return stored.isNull() ? QString() : stored.toString().trimmed();
 }
-
-} // namespace
 
 DateForm::DateForm(const QLocale& locale, const QString& format) : m_locale(locale), m_format(format)
 {
@@ -151,7 +150,7 @@ QString storedNumber(const QVariant& stored)
     bool isNumber = false;
     const double value = stored.toDouble(&isNumber);
     if (!isNumber) {
-        return stored.toString().trimmed();
+        return storedText(stored);
     }
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);

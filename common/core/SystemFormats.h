@@ -25,6 +25,9 @@ QString storedNumber(const QVariant& stored);
 
 // The stored forms: ISO text.
 QString isoDate(const QDate& date);
+// A stored value's text without the blanks around it; a null as an empty text.
+QString storedText(const QVariant& stored);
+
 // A stored time of day ("HH:mm:ss", or "HH:mm"); invalid when the text is no time.
 QTime storedTime(const QString& text);
 

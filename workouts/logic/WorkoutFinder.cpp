@@ -51,12 +51,6 @@ WorkoutRows ownerOf(const QSqlDatabase& db, const Mode& mode)
     return WorkoutRows(db, kind, mode.rule->source == Source::Schedule ? kind.schedule : kind.log);
 }
 
-// A stored text as a line shows it, without the blanks around it (ConvertNull's text).
-QString trimmed(const QVariant& stored)
-{
-    return stored.isNull() ? QString() : stored.toString().trimmed();
-}
-
 // Whether a row starts the next workout's line: its key differs from the one before. A row the key
 // does not count stays out of the list and leaves the key before as it was. Times compare as their
 // texts, numbers as numbers (a missing one as 0).
@@ -144,7 +138,6 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
     // The lines of a list share a few times of day: a time like the line before's is read once.
     QString timeText;
     QTime time;
-    QString shownTime;
     QList<Line> listed;
     while (rows.next()) {
         const QVariant key = rows.value(rule.key == LineKey::Time ? 5 : 0);
@@ -161,11 +154,12 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
         if (listed.isEmpty() || storedTime != timeText) {
             timeText = storedTime;
             time = SystemFormats::storedTime(timeText);
-            shownTime = forms.time(timeText);
         }
         Line line;
-        line.fields = QStringList{trimmed(type), trimmed(program), mode.nameAsStored ? name.toString() : trimmed(name),
-                                  date.isValid() ? forms.date(date) : forms.date(storedDate), shownTime};
+        using SystemFormats::storedText;
+        line.fields =
+            QStringList{storedText(type), storedText(program), mode.nameAsStored ? name.toString() : storedText(name),
+                        date.isValid() ? forms.date(date) : forms.date(storedDate), forms.time(storedTime)};
         line.workout.key = {user, {program.toString(), type.toString(), name.toString()}, date, time};
         line.workout.number = rows.value(0).toInt();
         listed.append(std::move(line));
