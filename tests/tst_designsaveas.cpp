@@ -91,7 +91,7 @@ QList<QVariantList> copied(WorkoutKind kind, QList<QVariantList> rows)
     const std::vector<GridColumn>& columns = GridKind::of(kind)->columns;
     for (QVariantList& row : rows) {
         for (int cell = 0; cell < row.size(); ++cell) {
-            const bool number = columns.at(static_cast<std::size_t>(cell)).number;
+            const bool number = columns.at(static_cast<std::size_t>(cell)).number();
             if (row.at(cell).isNull()) {
                 row[cell] = number ? QVariant(0.0) : QVariant(QString());
             } else if (!number) {

@@ -1,9 +1,11 @@
 // Typing as a person does, with the mouse and the keys: over a workout grid's cells, and into the
 // part of a date or time box that was clicked.
+#include "TestSupport.h"
 #include "TypedDateTime.h"
 #include "WorkoutGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -59,6 +61,11 @@ private slots:
                 << dropDown << QStringList{"160", "Enter", "170", "Enter"} << "170";
             QTest::newRow(column + "clicked again, typed over")
                 << dropDown << QStringList{"Click", "170", "Enter"} << "170";
+            // Keys typed before the editor opens: the first is no search for another row starting with it.
+            QTest::newRow(column + "clicked again, typed at once")
+                << dropDown << QStringList{"ClickNow", "90", "Enter"} << "90";
+            QTest::newRow(column + "clicked again, typed at once, Tab")
+                << dropDown << QStringList{"ClickNow", "9", "Tab"} << "9";
         }
     }
 
@@ -79,22 +86,16 @@ private slots:
 
         const QPoint at = grid.visualRect(grid.model()->index(0, 1)).center();
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-        const QHash<QString, Qt::Key> keys{{QStringLiteral("F2"), Qt::Key_F2},
-                                           {QStringLiteral("Enter"), Qt::Key_Return},
-                                           {QStringLiteral("Tab"), Qt::Key_Tab},
-                                           {QStringLiteral("Escape"), Qt::Key_Escape}};
         for (const QString& step : steps) {
             if (step == QLatin1String("DoubleClick")) {
                 QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
             } else if (step == QLatin1String("Click")) {
                 QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
                 QTRY_VERIFY(QApplication::focusWidget() != &grid); // its editor opens a moment later
-            } else if (keys.contains(step)) {
-                QTest::keyClick(QApplication::focusWidget(), keys.value(step));
+            } else if (step == QLatin1String("ClickNow")) {
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
             } else {
-                for (const QChar typed : step) { // each key to where the focus is, as a keyboard does
-                    QTest::keyClick(QApplication::focusWidget(), typed.toLatin1());
-                }
+                Testing::typeKeys({step});
             }
         }
         if (steps.constLast() != QLatin1String("Tab")) {      // Tab goes on to edit the next cell
@@ -102,6 +103,56 @@ private slots:
         }
         QCOMPARE(grid.cell(0, 1), cell);
         QCOMPARE(grid.cell(1, 1), QStringLiteral("95"));
+        if (steps.constLast() != QLatin1String("Tab")) {
+            QCOMPARE(grid.currentIndex(), grid.model()->index(0, 1));
+        }
+    }
+
+    void nameCellCompletesVisiblyAndNumberCellNever_data()
+    {
+        // The name column's list holds "Bench Press" and "Box Jump"; the number column's 120.
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("start of a name, Enter") << 0 << QStringList{"Ben", "Enter"} << "Bench Press";
+        QTest::newRow("start of a name, Tab") << 0 << QStringList{"Ben", "Tab"} << "Bench Press";
+        QTest::newRow("whole name in another case") << 0 << QStringList{"bench press", "Enter"} << "Bench Press";
+        QTest::newRow("whole name in another case, Tab") << 0 << QStringList{"BOX JUMP", "Tab"} << "Box Jump";
+        QTest::newRow("suggestion dropped by Backspace") << 0 << QStringList{"Ben", "Backspace", "Enter"} << "Ben";
+        QTest::newRow("suggestion dropped by Delete") << 0 << QStringList{"Ben", "Delete", "Tab"} << "Ben";
+        QTest::newRow("a name of its own") << 0 << QStringList{"Bent-over Row", "Enter"} << "Bent-over Row";
+        QTest::newRow("start of a number, Enter") << 1 << QStringList{"12", "Enter"} << "12";
+        QTest::newRow("start of a number, Tab") << 1 << QStringList{"12", "Tab"} << "12";
+    }
+
+    void nameCellCompletesVisiblyAndNumberCellNever()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, cell);
+        WorkoutGrid grid;
+        grid.setColumns({{QStringLiteral("Exercise"), 160, false, {}, true}, {QStringLiteral("Weight"), 80, true}});
+        grid.setList(0, {QStringLiteral("Bench Press"), QStringLiteral("Box Jump")});
+        grid.setList(1, {QStringLiteral("120")});
+        grid.addRow(QStringLiteral("Squat\t135\t"));
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(0, column)).center());
+        for (const QString& step : steps) {
+            Testing::typeKeys({step});
+            if (column == 0 && step == QLatin1String("Ben")) {
+                // The completion shows in the cell, its added part selected.
+                auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+                QVERIFY(box != nullptr);
+                const QLineEdit* text = box->lineEdit();
+                QCOMPARE(text->text(), QStringLiteral("Bench Press"));
+                QCOMPARE(text->selectedText(), QStringLiteral("ch Press"));
+            }
+        }
+        QCOMPARE(grid.cell(0, column), cell);
     }
 
     void gridsLastColumnReachesItsRightEdge()
@@ -155,6 +206,23 @@ private slots:
                                  << "12:"
                                  << "45"
                                  << "2026-12-17T00:45:00";
+        // A whole value typed in the box's order is taken whole, whichever part was clicked.
+        const struct
+        {
+            const char* part;
+            const char* before;      // in "d MMM yyyy"
+            const char* beforeShort; // in "dd.MM.yyyy"
+        } parts[] = {{"day", "", ""}, {"month", "17 ", "17."}, {"year", "17 Dec ", "17.12."}};
+        for (const auto& [part, before, beforeShort] : parts) {
+            QTest::addRow("whole date over the %s", part) << "d MMM yyyy" << before << "18 Jan 2027"
+                                                          << "2027-01-18T00:00:00";
+            QTest::addRow("whole short date over the %s", part) << "dd.MM.yyyy" << beforeShort << "18.01.2027"
+                                                                << "2027-01-18T00:00:00";
+        }
+        QTest::newRow("whole time over the minutes") << "hh:mm AP"
+                                                     << "12:"
+                                                     << "06:30 PM"
+                                                     << "2026-12-17T18:30:00";
     }
 
     void clickedPartTakesTypedDigits()

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "SingleWindow.h"
+#include "TypedDateTime.h"
 #include "WorkoutGrid.h"
 #include "clsExersiseEntry.h"
 #include "frmCardioGrid.h"
@@ -37,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -436,6 +438,31 @@ private:
 
     WorkoutGrid* gridOf(GridDialog* window) { return window->findChild<WorkoutGrid*>(); }
 
+    // The entry grid of the kind with the fixture's scheduled workout loaded, shown for typing.
+    GridDialog* openScheduledForTyping(WorkoutKind kind)
+    {
+        fillFixtureOf(kind);
+        GridDialog* window = nullptr;
+        if (kind == WorkoutKind::Weights) {
+            frmExersiseGrid* weights = openGrid();
+            weights->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime,
+                                               true);
+            window = weights;
+        } else {
+            window = openScheduledOf(kind);
+        }
+        if (!QTest::qWaitForWindowActive(window)) {
+            qFatal("the grid window did not become active");
+        }
+        return window;
+    }
+
+    static void clickCell(WorkoutGrid* grid, int row, int column)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, column)).center());
+    }
+
 private slots:
     void initTestCase() { Testing::refuseUnexpectedPrompts(); }
 
@@ -578,6 +605,172 @@ private slots:
         QVERIFY(askedForGroups);
         QCOMPARE(gw().namesOf(WorkoutKind::Weights),
                  (WorkoutNames{program, QStringLiteral("Strength"), QStringLiteral("Day A")}));
+    }
+
+    void typedNameLimitReturnsOnceTheStoredNameIsGone()
+    {
+        frmExersiseGrid* window = openGrid();
+        auto* name = child<QLineEdit>(window, "txtName");
+        const int typedLimit = name->maxLength();
+        const QString stored(typedLimit + 4, QLatin1Char('w'));
+        Sql::exec(QStringLiteral("UPDATE WorkOutSchedule SET Schedule_Name = ?"), {stored});
+        Sql::exec(QStringLiteral("UPDATE Schedule_Notes SET Notes_Workout = ?"), {stored});
+        window->LoadSelectedWeightWorkout(kScheduled.type, kScheduled.program, stored, kDate, kTime, true);
+        QCOMPARE(name->text(), stored);
+        action(window, "mnuClear")->trigger();
+        QCOMPARE(name->text(), stored);
+        // Logged, the workout leaves the box empty for the next one, typed as long as a name may be.
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        QCOMPARE(name->maxLength(), typedLimit);
+        QTest::keyClicks(name, QString(typedLimit + 4, QLatin1Char('t')));
+        QCOMPARE(name->text().size(), typedLimit);
+    }
+
+    // Typing as a person does: a click on a cell, and the keys at once, without waiting for its editor.
+
+    void keysTypedAtOnceAfterASecondClickLandInTheClickedCell_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        // Another row's value starts with the first key typed.
+        QTest::newRow("weights, reps") << WorkoutKind::Weights << 2 << "12";
+        QTest::newRow("weights, exercise") << WorkoutKind::Weights << 0 << "Bulgarian Squat";
+        QTest::newRow("cardio, duration") << WorkoutKind::Cardio << 1 << "12";
+        QTest::newRow("cardio, exercise") << WorkoutKind::Cardio << 0 << "Rope Skipping";
+        QTest::newRow("stretching, hold") << WorkoutKind::Stretching << 2 << "12";
+        QTest::newRow("stretching, exercise") << WorkoutKind::Stretching << 0 << "Chest Opener";
+    }
+
+    void keysTypedAtOnceAfterASecondClickLandInTheClickedCell()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        WorkoutGrid* grid = gridOf(openScheduledForTyping(kind));
+        GridRows expected = grid->rows();
+        expected[0][column] = typed;
+        clickCell(grid, 0, column);
+        clickCell(grid, 0, column); // the current cell, clicked again
+        Testing::typeKeys({typed, QStringLiteral("Enter")});
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->rows(), expected);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(0, column));
+    }
+
+    void numbersAreStoredAsTheyWereOrAsTypedInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed"); // over the first row's weight, nothing for none
+        QTest::addColumn<double>("weight");
+        for (const char* name : {"en_US", "de_DE", "fr_FR"}) {
+            const QLocale locale{QLatin1String(name)};
+            QTest::addRow("%s, untouched", name) << name << QString() << 185.0;
+            for (const double value : {140.0, 22.5, 97.25, 2.125}) {
+                const QString typed = locale.toString(value, 'f', QLocale::FloatingPointShortest);
+                QTest::addRow("%s, typed %s", name, qPrintable(typed)) << name << typed << value;
+            }
+        }
+    }
+
+    void numbersAreStoredAsTheyWereOrAsTypedInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, weight);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        // Stored numbers of none to three decimals.
+        Sql::exec(
+            QStringLiteral("UPDATE WorkOutSchedule SET Schedule_Weight = CASE Schedule_Exersise WHEN 'Bench Press' "
+                           "THEN 97.25 WHEN 'Row' THEN 2.125 ELSE 185 END, Schedule_Rest = CASE "
+                           "Schedule_Exersise WHEN 'Row' THEN 22.5 ELSE Schedule_Rest END"));
+        auto* window = static_cast<frmExersiseGrid*>(openScheduledForTyping(WorkoutKind::Weights));
+        WorkoutGrid* grid = gridOf(window);
+        QCOMPARE(grid->cell(2, 3), QLocale().toString(2.125));
+        if (!typed.isEmpty()) {
+            clickCell(grid, 0, 3);
+            Testing::typeKeys({typed, QStringLiteral("Enter")});
+            QTRY_COMPARE(QApplication::focusWidget(), grid);
+        }
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        QSqlQuery stored(
+            QStringLiteral("SELECT Exersise_Weight, Exersise_Rest, Exersise_Reps FROM ExersiseLog ORDER BY "
+                           "Exersise_Log"),
+            Database::connection());
+        QList<QList<double>> numbers;
+        while (stored.next()) {
+            numbers.append({stored.value(0).toDouble(), stored.value(1).toDouble(), stored.value(2).toDouble()});
+        }
+        QCOMPARE(numbers, (QList<QList<double>>{{weight, 90, 8}, {97.25, 60, 10}, {2.125, 22.5, 10}}));
+    }
+
+    void namesCompleteFromTheirListAndNumbersStayAsTyped_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("stored");
+        // The stretching lists hold the parts "Hamstrings", "calves" and "Back", and holds of 30, 15 and 60.
+        constexpr int part = 4;
+        constexpr int hold = 2;
+        QTest::newRow("start of a name, Enter") << part << QStringList{"Ham", "Enter"} << "Hamstrings";
+        QTest::newRow("start of a name, Tab") << part << QStringList{"ca", "Tab"} << "calves";
+        QTest::newRow("whole name in another case, Enter") << part << QStringList{"back", "Enter"} << "Back";
+        QTest::newRow("whole name in another case, Tab") << part << QStringList{"CALVES", "Tab"} << "calves";
+        QTest::newRow("suggestion dropped by Backspace") << part << QStringList{"Ba", "Backspace", "Enter"} << "Ba";
+        QTest::newRow("start of a number, Enter") << hold << QStringList{"3", "Enter"} << "3";
+        QTest::newRow("start of a number, Tab") << hold << QStringList{"6", "Tab"} << "6";
+    }
+
+    void namesCompleteFromTheirListAndNumbersStayAsTyped()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, stored);
+        GridDialog* window = openScheduledForTyping(WorkoutKind::Stretching);
+        WorkoutGrid* grid = gridOf(window);
+        clickCell(grid, 2, column); // the cat stretch, of no part
+        Testing::typeKeys(keys);
+        window->mnuSave_Click();
+        const char* storedColumn = column == 4 ? "Stretching_Part" : "Stretching_Hold";
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT %1 FROM StretchingLog WHERE Stretching_Exersise = 'Cat Stretch'")
+                                 .arg(QLatin1String(storedColumn)))
+                     .toString(),
+                 stored);
+    }
+
+    void dateTypedOverAnyPartOfItsBoxIsStored_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("part");
+        for (const char* name : {"en_US", "de_DE", "en_GB"}) {
+            for (int part = 0; part < 3; ++part) {
+                QTest::addRow("%s, part %d selected", name, part) << name << part;
+            }
+        }
+    }
+
+    void dateTypedOverAnyPartOfItsBoxIsStored()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, part);
+        TypedDateTime::install();
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        auto* window = static_cast<frmExersiseGrid*>(openScheduledForTyping(WorkoutKind::Weights));
+        auto* date = child<QDateEdit>(window, "dtWorkOutDate");
+        QTest::mouseClick(date->findChild<QLineEdit*>(), Qt::LeftButton);
+        date->setSelectedSection(date->sectionAt(part));
+        const QDate typed(2024, 11, 18);
+        Testing::typeKeys({date->locale().toString(typed, date->displayFormat())});
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT DISTINCT Exersise_Date FROM ExersiseLog")).toString(),
+                 QStringLiteral("2024-11-18"));
     }
 
     void loadingTheScheduledWorkoutFillsItsRowsInOrder()

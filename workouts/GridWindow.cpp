@@ -83,9 +83,16 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
     m_header = std::make_unique<GridHeader>(GridHeader::Boxes{m_c.type, m_c.program, m_c.name, m_c.date, m_c.time},
                                             m_variant.purpose);
     keepWholeCharacters(m_c.window);
-    // A name read from a design or an import may be longer than a typed one: the boxes show it whole.
+    // A name read from a design or an import may be longer than a typed one: the boxes show it whole,
+    // and the typing limit returns as soon as the box holds no more than a typed name.
     for (QLineEdit* box : {m_c.type, m_c.program, m_c.name}) {
-        QObject::connect(box, &QLineEdit::textChanged, m_c.window, [box] { TextRoom::widenForText(box); });
+        const int typedLimit = box->maxLength();
+        QObject::connect(box, &QLineEdit::textChanged, m_c.window, [box, typedLimit] {
+            if (box->maxLength() > typedLimit) {
+                box->setMaxLength(qMax(typedLimit, static_cast<int>(box->text().size())));
+            }
+            TextRoom::widenForText(box);
+        });
     }
     m_c.date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
 
@@ -95,7 +102,7 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
         const GridColumn& of = m_kind.columns.at(column);
         // The grid's layout is given in twips, fifteen to a pixel.
         columns.append({QLatin1String(of.caption), of.width / 15, of.alignRight,
-                        QLatin1String(m_details.listCaptions.at(column))});
+                        QLatin1String(m_details.listCaptions.at(column)), of.content == CellContent::Name});
     }
     if (m_variant.exerciseCaption != nullptr) {
         columns.first().caption = QLatin1String(m_variant.exerciseCaption);
@@ -346,6 +353,9 @@ void GridWindow::LoadDropDowns(qint16 listNumber)
             // A value stored as nothing offers nothing to pick.
             values.removeAll(QString());
         }
+        for (QString& value : values) {
+            value = shownCell(*gridColumn, value);
+        }
         m_c.grid->setList(column, values);
     });
     if (filled) {
@@ -435,7 +445,10 @@ void GridWindow::setHeaderNames(const WorkoutNames& names)
 
 void GridWindow::addRows(const GridRows& rows)
 {
-    for (const QStringList& row : rows) {
+    for (QStringList row : rows) {
+        for (int column = 0; column < row.size() && column < static_cast<int>(m_kind.columns.size()); ++column) {
+            row[column] = shownCell(m_kind.columns.at(static_cast<std::size_t>(column)), row.at(column));
+        }
         m_c.grid->addRow(row.join(QLatin1Char('\t')));
     }
 }

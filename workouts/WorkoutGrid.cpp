@@ -3,14 +3,16 @@
 #include "logic/GridTables.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -175,9 +177,15 @@ public:
             QComboBox* box = dropDown(parent, m_grid->m_cells->column(column), m_grid->list(column));
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
-            // Typed text stays as typed: no entry of the list completes it, and only an entry that
-            // matches it exactly counts as picked.
-            box->setCompleter(nullptr);
+            // A name typed completes from the list, the added part selected, so that Enter or Tab takes
+            // what the cell shows and Backspace or Delete keeps what was typed. A number stays as typed.
+            QCompleter* completer = nullptr;
+            if (m_grid->m_cells->column(column).completes) {
+                completer = new QCompleter(box->model(), box);
+                completer->setCompletionMode(QCompleter::InlineCompletion);
+                completer->setCaseSensitivity(Qt::CaseInsensitive);
+            }
+            box->setCompleter(completer);
             const QPersistentModelIndex at(index);
             connect(box, &QComboBox::activated, box, [this, box, at](int entry) {
                 const QString text = box->itemText(entry);
@@ -209,9 +217,17 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
-            // Typed text goes into the cell; the edit entry never does.
-            if (box->currentText() != editEntry()) {
-                model->setData(index, box->currentText(), Qt::EditRole);
+            // Typed text goes into the cell, a name typed whole in the list's spelling; the edit entry never
+            // goes in.
+            QString text = box->currentText();
+            if (m_grid->m_cells->column(index.column()).completes) {
+                const int listed = box->findText(text, Qt::MatchFixedString);
+                if (listed >= 0) {
+                    text = box->itemText(listed);
+                }
+            }
+            if (text != editEntry()) {
+                model->setData(index, text, Qt::EditRole);
             }
             return;
         }
@@ -255,7 +271,8 @@ private:
 };
 
 WorkoutGrid::WorkoutGrid(QWidget* parent)
-    : QTableView(parent), m_cells(new GridCells(this)), m_delegate(new DropDownDelegate(this))
+    : QTableView(parent), m_cells(new GridCells(this)), m_delegate(new DropDownDelegate(this)),
+      m_secondClick(new QTimer(this))
 {
     setModel(m_cells);
     setItemDelegate(m_delegate);
@@ -267,6 +284,9 @@ WorkoutGrid::WorkoutGrid(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, &WorkoutGrid::rowHeaderClicked);
+    m_secondClick->setSingleShot(true);
+    m_secondClick->setInterval(QApplication::doubleClickInterval());
+    connect(m_secondClick, &QTimer::timeout, this, &WorkoutGrid::openAfterSecondClick);
 }
 
 WorkoutGrid::~WorkoutGrid() = default;
@@ -397,24 +417,45 @@ void WorkoutGrid::commitPendingEdit()
 
 bool WorkoutGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    const EditTrigger last = m_lastTrigger;
+    m_lastTrigger = trigger;
+    if (trigger == SelectedClicked) {
+        // A second click on the current cell opens its editor once no double click can follow. The grid
+        // waits itself, so that a key typed meanwhile opens the editor at once and lands in it.
+        if (last == DoubleClicked || !editTriggers().testFlag(SelectedClicked) || m_delegate->openEditor() != nullptr) {
+            return false;
+        }
+        m_secondClickAt = index;
+        m_secondClick->start();
+        return true;
+    }
+    m_secondClick->stop();
+    return openEditor(index, trigger, event, false);
+}
+
+void WorkoutGrid::openAfterSecondClick()
+{
+    if (m_secondClickAt.isValid() && m_secondClickAt == currentIndex()) {
+        // What is typed next replaces the text, as after the first click.
+        openEditor(m_secondClickAt, AllEditTriggers, nullptr, true);
+    }
+}
+
+bool WorkoutGrid::openEditor(const QModelIndex& index, EditTrigger trigger, QEvent* event, bool selectAll)
+{
     QWidget* const wasOpen = m_delegate->openEditor();
     // A typed character reaches the editor only once its text is selected, so that it replaces it.
     const bool typedOver = trigger == AnyKeyPressed && event != nullptr && event->type() == QEvent::KeyPress;
-    // A second click on the current cell opens its editor a moment later (unless a double click comes
-    // first); what is typed there replaces the text, as after the first click.
-    const bool afterSecondClick = m_secondClick && trigger == AllEditTriggers;
-    m_secondClick = false;
     if (!QTableView::edit(index, trigger, typedOver ? nullptr : event)) {
         return false;
     }
     QWidget* const editor = m_delegate->openEditor();
     if (editor == nullptr || editor == wasOpen) {
-        m_secondClick = trigger == SelectedClicked && editor == nullptr;
         return true;
     }
     auto* box = qobject_cast<QComboBox*>(editor);
     if (QLineEdit* text = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(editor)) {
-        if (typedOver || afterSecondClick) {
+        if (typedOver || selectAll) {
             text->selectAll();
         } else {
             text->deselect();
@@ -422,7 +463,7 @@ bool WorkoutGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
         }
     }
     if (typedOver) {
-        QCoreApplication::sendEvent(editor->focusProxy() != nullptr ? editor->focusProxy() : editor, event);
+        QApplication::sendEvent(editor->focusProxy() != nullptr ? editor->focusProxy() : editor, event);
     }
     return true;
 }
@@ -435,6 +476,18 @@ void WorkoutGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void WorkoutGrid::mousePressEvent(QMouseEvent* event)
+{
+    m_lastTrigger = NoEditTriggers;
+    QTableView::mousePressEvent(event);
+}
+
+void WorkoutGrid::keyboardSearch(const QString& /*search*/)
+{
+    // A typed key belongs to the current cell's edit; it never moves the current cell to a row whose
+    // text starts with it.
 }
 
 void WorkoutGrid::pick(int row, int column, const QString& entry)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTableView>
 
+class QTimer;
+
 #include <vector>
 
 namespace Korvane {
@@ -17,8 +19,10 @@ class DropDownDelegate;
 // list's editor instead of filling the cell; the grid keeps each list's last pick. A click on a row's header deletes
 // the selected rows; a blank row at the bottom takes a new row. The grid knows nothing of where its
 // lists and rows come from. As in a spreadsheet, a character typed on a cell replaces its text (after a
-// second click on it too), while F2, Enter or a double click edit the text it holds; a typed value stays
-// as typed, the lists never complete it. The last column reaches the grid's right edge.
+// second click on it too, however soon after it the keys come), while F2, Enter or a double click edit
+// the text it holds. A column of names completes what is typed from its list, visibly, and takes the
+// list's spelling of a name typed whole; a column of numbers keeps what is typed as typed. A typed key
+// never moves the current cell. The last column reaches the grid's right edge.
 class WorkoutGrid : public QTableView
 {
     Q_OBJECT
@@ -30,6 +34,7 @@ public:
         int width = 0; // in pixels, at least what the caption needs
         bool alignRight = false;
         QString listCaption = {}; // over the column of its drop-down list
+        bool completes = false;   // typing completes from the list (a column of names)
     };
 
     explicit WorkoutGrid(QWidget* parent = nullptr);
@@ -81,6 +86,8 @@ signals:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyboardSearch(const QString& search) override;
 
 private:
     friend class DropDownDelegate;
@@ -98,8 +105,16 @@ private:
     GridCells* m_cells;
     DropDownDelegate* m_delegate;
     std::vector<DropDown> m_lists;
-    // A second click on the current cell waits to open its editor.
-    bool m_secondClick = false;
+    bool openEditor(const QModelIndex& index, EditTrigger trigger, QEvent* event, bool selectAll);
+    void openAfterSecondClick();
+
+    // A second click on the current cell opens its editor a moment later, unless a double click or a
+    // typed key opens it first.
+    QTimer* m_secondClick;
+    QPersistentModelIndex m_secondClickAt;
+    // The trigger of the last edit asked for since the last press: the release that ends a double click
+    // is no second click.
+    EditTrigger m_lastTrigger = NoEditTriggers;
 };
 
 } // namespace Korvane

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <optional>
+
 namespace Korvane::TypedDateTime {
 namespace {
 
@@ -47,8 +49,35 @@ bool setHalfDay(QDateTimeEdit* box, const QKeyEvent* key)
     return true;
 }
 
-// Selects the clicked part of any date or time box, unless the mouse selected some text itself, and
-// takes a single letter in the AM/PM part.
+// The value a whole typed text spells in the box's format, or nothing while it spells none yet.
+std::optional<QDateTime> spelled(const QDateTimeEdit* box, const QString& typed)
+{
+    const QString format = box->displayFormat();
+    QDateTime value = box->locale().toDateTime(typed, format);
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    const QDate date = value.date();
+    if (!format.contains(QLatin1String("yyyy")) && format.contains(QLatin1String("yy"))) {
+        // Two digits of a year mean the box's own century.
+        value.setDate({box->date().year() / 100 * 100 + date.year() % 100, date.month(), date.day()});
+    }
+    const QDateTime shown = box->dateTime();
+    const QDateTimeEdit::Sections sections = box->displayedSections();
+    if (!(sections & QDateTimeEdit::DateSections_Mask)) {
+        value.setDate(shown.date());
+    }
+    if (!(sections & QDateTimeEdit::TimeSections_Mask)) {
+        value.setTime(shown.time());
+    }
+    if (value < box->minimumDateTime() || value > box->maximumDateTime()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Selects the clicked part of any date or time box, unless the mouse selected some text itself; takes
+// a single letter in the AM/PM part; and takes a whole value typed in one go.
 class PartSelection : public QObject
 {
 public:
@@ -57,21 +86,64 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            QDateTimeEdit* box = boxOf(watched);
-            return box != nullptr && setHalfDay(box, static_cast<QKeyEvent*>(event));
-        }
-        if (event->type() != QEvent::MouseButtonRelease ||
-            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPressed(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::MouseButtonPress:
+            if (boxOf(watched) != nullptr) {
+                m_typed.clear();
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            partClicked(watched, static_cast<QMouseEvent*>(event));
+            return false;
+        default:
             return false;
         }
+    }
+
+private:
+    bool keyPressed(QObject* watched, QKeyEvent* key)
+    {
+        QDateTimeEdit* box = boxOf(watched);
+        if (box == nullptr) {
+            return false;
+        }
+        const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                            (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+        if (!typing || box->isReadOnly()) {
+            m_typed.clear();
+            return setHalfDay(box, key);
+        }
+        if (m_box != box) {
+            m_box = box;
+            m_typed.clear();
+        }
+        m_typed += key->text();
+        if (!setHalfDay(box, key)) {
+            static_cast<QObject*>(watched)->event(key);
+        }
+        if (const std::optional<QDateTime> value = spelled(box, m_typed)) {
+            box->setDateTime(*value);
+        }
+        return true;
+    }
+
+    static void partClicked(QObject* watched, const QMouseEvent* mouse)
+    {
         auto* text = qobject_cast<QLineEdit*>(watched);
         auto* box = text != nullptr ? qobject_cast<QDateTimeEdit*>(text->parentWidget()) : nullptr;
-        if (box != nullptr && !text->hasSelectedText()) {
+        if (mouse->button() == Qt::LeftButton && box != nullptr && !text->hasSelectedText()) {
             box->setSelectedSection(box->currentSection());
         }
-        return false;
     }
+
+    // What was typed into the box since the typing began: since it got the focus or a click, or since
+    // a key that types nothing.
+    QPointer<QDateTimeEdit> m_box;
+    QString m_typed;
 };
 
 } // namespace

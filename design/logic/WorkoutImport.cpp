@@ -22,7 +22,7 @@ const QChar kSeparator = QLatin1Char('|');
 // a grid's cell takes through.
 QVariant storedCell(const GridColumn& column, const QString& cell)
 {
-    if (!column.number) {
+    if (!column.number()) {
         return cell;
     }
     const double number = TrainingFile::numberOf(cell).value_or(0);

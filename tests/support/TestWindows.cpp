@@ -40,6 +40,24 @@ void closeWindowsAfterTest()
     refuseUnexpectedPrompts();
 }
 
+void typeKeys(const QStringList& steps)
+{
+    static const QHash<QString, Qt::Key> named{
+        {QStringLiteral("Enter"), Qt::Key_Return},  {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("F2"), Qt::Key_F2},
+    };
+    for (const QString& step : steps) {
+        if (named.contains(step)) {
+            QTest::keyClick(QApplication::focusWidget(), named.value(step));
+            continue;
+        }
+        for (const QChar typed : step) {
+            QTest::keyClick(QApplication::focusWidget(), typed.toLatin1());
+        }
+    }
+}
+
 QStringList itemTexts(const QListWidget* list)
 {
     QStringList texts;

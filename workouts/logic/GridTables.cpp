@@ -1,6 +1,7 @@
 #include "GridTables.h"
 
 #include "core/Deliverable.h"
+#include "core/SystemFormats.h"
 
 #include <array>
 #include <limits>
@@ -14,13 +15,13 @@ const GridKind& weights()
     static const GridKind kind{
         WorkoutKind::Weights,
         {
-            {"Exercise ", 3200, false, 0, false},
-            {"Sets ", 1000, true, 1, true},
-            {"Reps ", 1000, true, 2, true},
-            {"Weight ", 1000, true, 3, true},
-            {"Tempo/sec ", 1000, true, 4, false},
-            {"Rest/sec ", 1000, true, 5, true},
-            {"% / Max ", 1000, true, 6, true},
+            {"Exercise ", 3200, false, 0, CellContent::Name},
+            {"Sets ", 1000, true, 1, CellContent::Number},
+            {"Reps ", 1000, true, 2, CellContent::Number},
+            {"Weight ", 1000, true, 3, CellContent::Number},
+            {"Tempo/sec ", 1000, true, 4, CellContent::Text},
+            {"Rest/sec ", 1000, true, 5, CellContent::Number},
+            {"% / Max ", 1000, true, 6, CellContent::Number},
         },
         {"ExersiseLog",
          "Exersise_WorkOutId",
@@ -83,12 +84,12 @@ const GridKind& cardio()
     static const GridKind kind{
         WorkoutKind::Cardio,
         {
-            {"Exercise ", 3200, false, 0, false},
-            {"Duration / min ", 1200, true, 1, true},
-            {"Intensity / % ", 1200, true, 2, true},
-            {"HRR / bpm ", 1200, true, 3, true},
-            {"Options ", 2600, false, 4, false, false, true},
-            {"Rest / min ", 1200, true, 5, true},
+            {"Exercise ", 3200, false, 0, CellContent::Name},
+            {"Duration / min ", 1200, true, 1, CellContent::Number},
+            {"Intensity / % ", 1200, true, 2, CellContent::Number},
+            {"HRR / bpm ", 1200, true, 3, CellContent::Number},
+            {"Options ", 2600, false, 4, CellContent::Name, false, true},
+            {"Rest / min ", 1200, true, 5, CellContent::Number},
         },
         {"CardioLog",
          "Cardio_WorkOutId",
@@ -151,11 +152,11 @@ const GridKind& stretching()
     static const GridKind kind{
         WorkoutKind::Stretching,
         {
-            {"Exercise ", 3200, false, 0, false},
-            {"Warm up / min ", 1200, true, 1, true},
-            {"Hold / sec ", 1200, true, 2, true},
-            {"Rest / sec ", 1200, true, 3, true},
-            {"Part worked ", 2200, false, 4, false, true},
+            {"Exercise ", 3200, false, 0, CellContent::Name},
+            {"Warm up / min ", 1200, true, 1, CellContent::Number},
+            {"Hold / sec ", 1200, true, 2, CellContent::Number},
+            {"Rest / sec ", 1200, true, 3, CellContent::Number},
+            {"Part worked ", 2200, false, 4, CellContent::Name, true},
         },
         // The finder lists logged workouts by their first user column, and editing finds them by it too.
         {"StretchingLog",
@@ -371,6 +372,11 @@ const GridKind* GridKind::of(WorkoutKind kind)
 modVtrUtility::NumberRange cellNumbers()
 {
     return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+}
+
+QString shownCell(const GridColumn& column, const QString& stored)
+{
+    return column.number() ? SystemFormats::storedNumber(stored) : stored;
 }
 
 QString editEntry()

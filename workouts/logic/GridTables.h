@@ -16,6 +16,14 @@ namespace Korvane {
 // and, per kind and purpose, the window's caption, texts and help. A grid of a new kind or purpose is
 // a new row here, never a branch in a window or a store.
 
+// What the cells of a grid column hold.
+enum class CellContent : quint8
+{
+    Name,   // a name, which typing completes from the column's list
+    Number, // a number, kept as typed and shown in the user's locale; a blank cell stores 0
+    Text,   // any other text, kept as typed
+};
+
 // One column of a kind's grid.
 struct GridColumn
 {
@@ -23,11 +31,13 @@ struct GridColumn
     int width;           // in twips, as the grid's layout gives it
     bool alignRight;     // values aligned right
     qint32 valueColumn;  // its value list (ValueLists::find), 0 for the exercise list
-    bool number;         // stored as a number: a blank cell stores 0
+    CellContent content;
     // A column of text whose blank cell stores the number 0 all the same.
     bool blankAsZero = false;
     // A column of text whose blank cell stores the number 0 in a scheduled workout only.
     bool scheduledBlankAsZero = false;
+
+    bool number() const { return content == CellContent::Number; }
 };
 
 // Where a kind keeps one purpose's workout rows: one row per exercise, the exercise columns in the
@@ -77,6 +87,10 @@ struct GridKind
 // The numbers a number column's cell may hold, typed into a grid or read from a training file:
 // fractions allowed, within the 32-bit range.
 modVtrUtility::NumberRange cellNumbers();
+
+// A cell's text as the grid shows it: a stored number in the user's locale, in the form the grid
+// reads back exactly; any other text as it stands.
+QString shownCell(const GridColumn& column, const QString& stored);
 
 // The entry that heads every drop-down of a grid and opens the list's editor.
 QString editEntry();

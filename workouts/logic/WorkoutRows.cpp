@@ -848,8 +848,8 @@ int DesignRows::copyDesign(qint32 user, const WorkoutNames& source, const Workou
     for (size_t column = 0; column < t.exerciseColumns.size(); ++column) {
         const QString name = quoted(t.exerciseColumns.at(column));
         targets << name;
-        sources << (m_kind.columns.at(column).number ? QStringLiteral("coalesce(%1, 0)")
-                                                     : QStringLiteral("coalesce(trim(%1), '')"))
+        sources << (m_kind.columns.at(column).number() ? QStringLiteral("coalesce(%1, 0)")
+                                                       : QStringLiteral("coalesce(trim(%1), '')"))
                        .arg(name);
     }
     const Condition condition = conditionOf(t, RowMatch::named(user, source));

@@ -32,9 +32,9 @@ QVariant storedCell(const GridColumn& column, const QString& cell)
         if (column.valueColumn == 0) {
             return kNoExercise;
         }
-        return column.number || column.blankAsZero ? QVariant(0) : QVariant(QStringLiteral(""));
+        return column.number() || column.blankAsZero ? QVariant(0) : QVariant(QStringLiteral(""));
     }
-    if (column.number) {
+    if (column.number()) {
         // Blanks alone are a blank cell too.
         if (cell.trimmed().isEmpty()) {
             return 0;
