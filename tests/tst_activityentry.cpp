@@ -284,6 +284,34 @@ private slots:
         QCOMPARE(child<QTimeEdit>(QStringLiteral("dtmEndTime"))->time(), QTime(7, 45));
     }
 
+    void typedActivityCompletesFromTheList_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("start of a name, Enter") << QStringList{"Walking for p", "Enter"} << "Walking for pleasure";
+        QTest::newRow("start of a name, Tab") << QStringList{"Walking for p", "Tab"} << "Walking for pleasure";
+        QTest::newRow("whole name in another case")
+            << QStringList{"WALKING FOR PLEASURE", "Tab"} << "Walking for pleasure";
+        QTest::newRow("suggestion dropped") << QStringList{"Walking for p", "Backspace", "Tab"} << "Walking for p";
+    }
+
+    void typedActivityCompletesFromTheList()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, stored);
+        open();
+        pick(QStringLiteral("Walking"), QStringLiteral("Walking for pleasure"));
+        setTimes(QTime(7, 0), QTime(7, 45));
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QLineEdit* typed = activityBox()->lineEdit();
+        QTest::mouseClick(typed, Qt::LeftButton);
+        QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+        Testing::typeKeys(keys);
+        menu("mnuSaveRecord")->trigger();
+        QCOMPARE(m_window->statusText(), kAdded);
+        QCOMPARE(Testing::firstRow(QStringLiteral("SELECT Activity_Name FROM Activity_Log")), QStringList{stored});
+    }
+
     void refusalsStoreNothing_data()
     {
         QTest::addColumn<QString>("activity");

@@ -2,10 +2,11 @@
 
 #include "logic/GridTables.h"
 
+#include "NameCompletion.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -179,13 +180,11 @@ public:
             box->setInsertPolicy(QComboBox::NoInsert);
             // A name typed completes from the list, the added part selected, so that Enter or Tab takes
             // what the cell shows and Backspace or Delete keeps what was typed. A number stays as typed.
-            QCompleter* completer = nullptr;
             if (m_grid->m_cells->column(column).completes) {
-                completer = new QCompleter(box->model(), box);
-                completer->setCompletionMode(QCompleter::InlineCompletion);
-                completer->setCaseSensitivity(Qt::CaseInsensitive);
+                NameCompletion::attach(box);
+            } else {
+                box->setCompleter(nullptr);
             }
-            box->setCompleter(completer);
             const QPersistentModelIndex at(index);
             connect(box, &QComboBox::activated, box, [this, box, at](int entry) {
                 const QString text = box->itemText(entry);
@@ -219,13 +218,9 @@ public:
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
             // Typed text goes into the cell, a name typed whole in the list's spelling; the edit entry never
             // goes in.
-            QString text = box->currentText();
-            if (m_grid->m_cells->column(index.column()).completes) {
-                const int listed = box->findText(text, Qt::MatchFixedString);
-                if (listed >= 0) {
-                    text = box->itemText(listed);
-                }
-            }
+            const QString text = m_grid->m_cells->column(index.column()).completes
+                                     ? NameCompletion::listed(box, box->currentText())
+                                     : box->currentText();
             if (text != editEntry()) {
                 model->setData(index, text, Qt::EditRole);
             }

@@ -6,6 +6,7 @@
 #include "logic/GroupsEntry.h"
 #include "logic/WorkoutValues.h"
 
+#include "NameCompletion.h"
 #include "SingleWindow.h"
 #include "frmMessageBox.h"
 
@@ -61,7 +62,7 @@ frmGroupsEntry::frmGroupsEntry(QWidget* parent) : QDialog(parent), m_ui(new Ui::
         m_furniture->addPicture(picture.button, LibraryWindow::Acts::OnClick,
                                 [this, command = picture.command] { (this->*command)(); });
     }
-    m_ui->cboGetGroup->setCompleter(nullptr);
+    NameCompletion::attach(m_ui->cboGetGroup);
     connect(m_ui->cboGetGroup, &QComboBox::activated, this, &frmGroupsEntry::cboGetGroup_Click);
 }
 

@@ -47,13 +47,20 @@ void typeKeys(const QStringList& steps)
         {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
         {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("F2"), Qt::Key_F2},
     };
+    const auto focus = [] {
+        QWidget* widget = QApplication::focusWidget();
+        if (widget == nullptr) {
+            qFatal("no widget has the focus to type into");
+        }
+        return widget;
+    };
     for (const QString& step : steps) {
         if (named.contains(step)) {
-            QTest::keyClick(QApplication::focusWidget(), named.value(step));
+            QTest::keyClick(focus(), named.value(step));
             continue;
         }
         for (const QChar typed : step) {
-            QTest::keyClick(QApplication::focusWidget(), typed.toLatin1());
+            QTest::keyClick(focus(), typed.toLatin1());
         }
     }
 }

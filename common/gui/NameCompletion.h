@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+
+// Drop-downs of names that help the typing: what is typed completes from the list inline, the added
+// part selected, so that Enter or Tab takes what the box shows and Backspace or Delete keeps what was
+// typed; a name typed whole in another case takes the list's spelling. Lists of numbers never complete.
+namespace Korvane::NameCompletion {
+
+// Makes the editable drop-down complete names from its list, and take the list's spelling of a name
+// typed whole once the typing ends.
+void attach(QComboBox* box);
+
+// The list's spelling of a name typed whole, in any case; any other text as it stands.
+QString listed(const QComboBox* box, const QString& text);
+
+} // namespace Korvane::NameCompletion
