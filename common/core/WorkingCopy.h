@@ -8,12 +8,11 @@ namespace Korvane {
 // A file that a copy is written into under a temporary name of ours beside its target, and that is
 // then moved over the target in one step, so that the target is always either the old file or the
 // whole new one. The file is made empty and, unless it is to be shared like the target, readable by
-// its owner alone. While this object holds
-// it, it carries a lock, by which a later run tells a file in use from one that a killed run left
-// behind. When the object goes without having moved the file into place, the file is removed, with
-// whatever SQLite wrote beside it under its name. Every working copy is named in a journal in the
-// program's folder before it is made and until it is gone, so that what a killed run left in any
-// folder can be removed by name. Failures throw AppError.
+// its owner alone. While this object holds it, it carries a lock, by which a later run tells a file
+// in use from one that a killed run left behind. When the object goes without having moved the
+// file into place, the file is removed, with whatever SQLite wrote beside it under its name. Every
+// working copy is named in a journal in the program's folder before it is made and until it is gone,
+// so that what a killed run left in any folder can be removed by name. Failures throw AppError.
 class WorkingCopy
 {
 public:
