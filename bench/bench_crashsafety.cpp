@@ -21,9 +21,9 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     out << "seed " << seed << ", " << kills << " kills per operation\n";
     int lost = 0;
-    for (const auto operation :
-         {Testing::CrashedOperation::NewUser, Testing::CrashedOperation::RemoveUser, Testing::CrashedOperation::Backup,
-          Testing::CrashedOperation::Restore, Testing::CrashedOperation::Compaction}) {
+    for (const auto operation : {Testing::CrashedOperation::NewUser, Testing::CrashedOperation::RemoveUser,
+                                 Testing::CrashedOperation::Backup, Testing::CrashedOperation::Restore,
+                                 Testing::CrashedOperation::Compaction, Testing::CrashedOperation::Export}) {
         const Testing::CrashTally tally = Testing::killRepeatedly(operation, kills, seed);
         out << qSetFieldWidth(10) << Testing::nameOf(operation) << qSetFieldWidth(0) << " tried " << tally.tried
             << ", survived " << tally.survived << ", lost " << tally.lost;

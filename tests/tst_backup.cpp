@@ -193,21 +193,28 @@ private slots:
     void failedBackupChangesNothing_data()
     {
         QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("diskFull");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("database missing") << "" << int(PromptKind::Stop) << "Source File Not Found";
+        QTest::newRow("database missing") << "" << false << int(PromptKind::Stop) << "Source File Not Found";
         QTest::newRow("over the database itself")
-            << "Pacewell-Data.mdb" << int(PromptKind::Warning) << "cannot be backed up over itself";
-        QTest::newRow("onto a folder") << "Folder.pcw" << int(PromptKind::Warning) << "Folder.pcw";
+            << "Pacewell-Data.mdb" << false << int(PromptKind::Warning) << "cannot be backed up over itself";
+        QTest::newRow("onto a folder") << "Folder.pcw" << false << int(PromptKind::Warning) << "Folder.pcw";
+        // The disk takes no more than the first pages of the copy; the earlier backup stays.
+        QTest::newRow("disk full") << "Earlier.pcw" << true << int(PromptKind::Warning)
+                                   << ", so the backup was not written and the database is as it was. Make room or "
+                                      "allow writing there, or choose another folder, then back up again.";
     }
 
     void failedBackupChangesNothing()
     {
         QFETCH(QString, target);
+        QFETCH(bool, diskFull);
         QFETCH(int, kind);
         QFETCH(QString, text);
         const QByteArray before = Testing::contentDigest(database());
         QVERIFY(QDir(m_sandbox->folder()).mkdir(QStringLiteral("Folder.pcw")));
+        writeFile(m_sandbox->path(QStringLiteral("Earlier.pcw")), "an earlier backup");
         if (target.isEmpty()) {
             g().gstrDatabaseLoc = m_sandbox->path(QStringLiteral("Moved.mdb"));
         }
@@ -217,14 +224,21 @@ private slots:
             click(window, "cmdBackupFile");
         }
         Prompts::queueAnswers({PromptAnswer::Cancel});
-        click(window, "cmdBackup");
+        {
+            const auto full = diskFull ? std::make_unique<Testing::FileSizeLimit>(16 * 1024) : nullptr;
+            click(window, "cmdBackup");
+        }
 
         const PromptRequest asked = Prompts::log().constFirst();
         QCOMPARE(int(asked.kind), kind);
         QVERIFY2(asked.text.contains(text), qPrintable(asked.text));
+        QVERIFY2(!asked.text.contains(QStringLiteral("window")), qPrintable(asked.text));
         QCOMPARE(Prompts::log().size(), 1);
         QCOMPARE(Testing::contentDigest(database()), before);
         QVERIFY(QFileInfo(m_sandbox->path(QStringLiteral("Folder.pcw"))).isDir());
+        QFile earlier(m_sandbox->path(QStringLiteral("Earlier.pcw")));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("an earlier backup"));
         QVERIFY(leftovers().isEmpty());
     }
 

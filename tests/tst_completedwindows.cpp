@@ -273,29 +273,37 @@ private slots:
         QCOMPARE(window->statusText(), QStringLiteral("Click the completed workout you want to view. "));
     }
 
+    // No workout chosen: the rows of the sheet shown before go. A fill that fails stores nothing and
+    // keeps them.
     void separatorOrFailureShowsNoSheet_data()
     {
-        QTest::addColumn<bool>("separator");
+        QTest::addColumn<QString>("chosen"); // "nothing", "separator" or "workout" (whose fill fails)
+        QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("status");
-        QTest::newRow("separator") << true << "Please select a workout. ";
-        QTest::newRow("failed fill") << false << "Click the completed workout you want to view. ";
+        QTest::newRow("no line selected") << "nothing" << 0 << "Please select a workout. ";
+        QTest::newRow("separator") << "separator" << 0 << "Please select a workout. ";
+        QTest::newRow("failed fill") << "workout" << 1 << "Click the completed workout you want to view. ";
     }
     void separatorOrFailureShowsNoSheet()
     {
-        QFETCH(bool, separator);
+        QFETCH(QString, chosen);
+        QFETCH(int, rows);
         QFETCH(QString, status);
         frmExerciseResults* window = frmExerciseResults::showWindow(m_main);
         Sql::exec(QStringLiteral("INSERT INTO WorkSheetWorkFile (Schedule_Name) VALUES ('earlier')"));
         const int line = rowOf(window->list(), Testing::line("Flex", "Spring", "Reach", "2004-01-15", "07:05 PM"));
-        choose(window->list(), separator ? line - 1 : line);
-        if (!separator) {
+        if (chosen == QLatin1String("separator")) {
+            choose(window->list(), line - 1);
+        } else if (chosen == QLatin1String("workout")) {
+            choose(window->list(), line);
             Sql::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON WorkSheetWorkFile "
                                      "WHEN NEW.Workfile_Type = 1 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
             Prompts::queueAnswers({PromptAnswer::Cancel});
         }
+        QCOMPARE(window->list()->selectedItems().isEmpty(), chosen == QLatin1String("nothing"));
         window->imgLoad_Click();
         QVERIFY(frmVantorReports::loaded() == nullptr || frmVantorReports::loaded()->isHidden());
-        QCOMPARE(workSheetRows(), 1);
+        QCOMPARE(workSheetRows(), rows);
         QCOMPARE(window->statusText(), status);
     }
 

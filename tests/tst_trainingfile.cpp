@@ -72,9 +72,10 @@ private slots:
             QCOMPARE(Scrambler::rotate(once), text);
             QCOMPARE(once != text, byte >= 33 && byte <= 126);
         }
-        // A file that is not UTF-8 is read as Latin-1, its other bytes unchanged.
-        QCOMPARE(TrainingFile::plainLines(QByteArray("\xE9t\xE9\r\n")), QStringList{QString::fromLatin1("\xE9"
-                                                                                                        "E\xE9")});
+        // A file that is not UTF-8 is read as Windows-1252, its other bytes unchanged; the bytes that
+        // code page leaves unassigned read as in Latin-1.
+        QCOMPARE(TrainingFile::plainLines(QByteArray("\xE9t\xE9 \x93\x80\x9F\x81\x8D\x9D\r\n")),
+                 QStringList{QStringLiteral("\u00e9E\u00e9 \u201c\u20ac\u0178\u0081\u008d\u009d")});
     }
 
     void structureCheck_data()

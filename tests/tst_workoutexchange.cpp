@@ -13,9 +13,13 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/Scrambler.h"
+#include "core/WorkingCopy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Korvane;
@@ -302,10 +306,14 @@ private slots:
         const QString note = QStringLiteral(
             "UPDATE Workout_Notes SET Notes_Text = ? WHERE Notes_Trainer = 1 AND Notes_Workout = 'Day A'");
         const QString bar = QStringLiteral("Its %1 holds a \"|\", a line break or a NUL character");
-        QTest::newRow("bar in the note") << note << QVariant(QStringLiteral("Keep | straight")) << bar.arg("note");
-        QTest::newRow("line break in the note")
-            << note << QVariant(QStringLiteral("Keep\r\nstraight")) << bar.arg("note");
-        QTest::newRow("CR in the note") << note << QVariant(QStringLiteral("Keep\rstraight")) << bar.arg("note");
+        const QString noteBar = QStringLiteral("Its note holds a \"|\" or a NUL character, which a training file");
+        QTest::newRow("bar in the note") << note << QVariant(QStringLiteral("Keep | straight")) << noteBar;
+        QTest::newRow("NUL in the note") << note
+                                         << QVariant(QStringLiteral("Keep") + QChar(0) + QStringLiteral("straight"))
+                                         << noteBar;
+        QTest::newRow("line break in an exercise")
+            << squat.arg("WorkOut_Exersise") << QVariant(QStringLiteral("Squat\r\nFront"))
+            << bar.arg("Exercise in row 1");
         QTest::newRow("bar in an exercise")
             << squat.arg("WorkOut_Exersise") << QVariant(QStringLiteral("Squat|Front")) << bar.arg("Exercise in row 1");
         QTest::newRow("NUL in an exercise")
@@ -355,6 +363,86 @@ private slots:
         QCOMPARE(designCells(WorkoutKind::Weights, kOther, kDayA), designCells(WorkoutKind::Weights, kOwner, kDayA));
         QCOMPARE(designs.loadedGroups(kOther, kDayA), designs.loadedGroups(kOwner, kDayA));
         QCOMPARE(designs.noteText({kOther, kDayA, {}, {}}), designs.noteText({kOwner, kDayA, {}, {}}));
+    }
+
+    // A note of several lines, a blank line among them, reaches another installation on one line:
+    // each line break as one blank, every word of it there, and nothing else of the workout changed.
+    void noteOfSeveralLinesArrivesOnAnotherDatabase_data()
+    {
+        QTest::addColumn<QString>("lineBreak");
+        QTest::newRow("CR LF") << "\r\n";
+        QTest::newRow("LF") << "\n";
+        QTest::newRow("CR") << "\r";
+    }
+    void noteOfSeveralLinesArrivesOnAnotherDatabase()
+    {
+        QFETCH(QString, lineBreak);
+        const QString note =
+            QStringLiteral("Warm up for ten minutes.%1%1Keep the back straight%1and breathe out going up.")
+                .arg(lineBreak);
+        Sql::exec(QStringLiteral("UPDATE Workout_Notes SET Notes_Text = ? WHERE Notes_Trainer = 1 AND "
+                                 "Notes_Workout = 'Day A'"),
+                  {note});
+        const ExportSource source{kOwner, WorkoutKind::Weights, kDayA, {}, {}};
+        const QString target = m_sandbox->path(QStringLiteral("Day A.trn"));
+        Testing::RecordedProgress progress;
+        const WorkoutExport::Result written = WorkoutExport(Database::connection(), source).run(target, progress);
+        QCOMPARE(static_cast<int>(written.outcome), static_cast<int>(WorkoutExport::Outcome::Written));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        // The file is the workout's as before, its note on the last line.
+        QStringList expected = TrainingFile::plainLines(golden(QStringLiteral("weights.trn")));
+        const QString oneLine =
+            QStringLiteral("Warm up for ten minutes.  Keep the back straight and breathe out going up.");
+        expected.last() = QStringLiteral("6|Strength|Spring|Day A|") + oneLine;
+        QCOMPARE(TrainingFile::plainLines(content), expected);
+
+        // Another installation.
+        m_sandbox.reset();
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        Testing::addLogin(kOwner);
+        QCOMPARE(static_cast<int>(imported(content, WorkoutKind::Weights, kOwner).outcome),
+                 static_cast<int>(WorkoutImport::Outcome::Imported));
+        const std::optional<QString> arrived =
+            DesignRows(Database::connection(), *GridKind::of(WorkoutKind::Weights)).noteText({kOwner, kDayA, {}, {}});
+        QVERIFY(arrived.has_value());
+        QCOMPARE(*arrived, oneLine);
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        QCOMPARE(arrived->split(blanks, Qt::SkipEmptyParts), note.split(blanks, Qt::SkipEmptyParts));
+        QCOMPARE(exported(source), content);
+    }
+
+    // A file written on the older platform, in its single-byte code page, reads as it was written.
+    void fileOfTheOlderPlatformImportsAsWritten()
+    {
+        const QList<QByteArray> written{
+            "1|Weights|Strength|Coach\x92s Plan|Day A \x96 Legs",
+            "2|Caf\xE9 Squat|3|10|100|2\x96"
+            "1\x96"
+            "2|0|80",
+            "3|Legs",
+            "4|Legs|Caf\xE9 Squat",
+            "6|Strength|Coach\x92s Plan|Day A \x96 Legs|\x93Slow\x94 \x97 no bouncing\x85",
+        };
+        QByteArray file;
+        for (const QByteArray& line : written) {
+            file += Scrambler::rotate(QString::fromLatin1(line)).toLatin1() + "\r\n";
+        }
+        QCOMPARE(static_cast<int>(imported(file, WorkoutKind::Weights, kOther).outcome),
+                 static_cast<int>(WorkoutImport::Outcome::Imported));
+        const WorkoutNames names{QStringLiteral("Coach\u2019s Plan"), QStringLiteral("Strength"),
+                                 QStringLiteral("Day A \u2013 Legs")};
+        QCOMPARE(designCells(WorkoutKind::Weights, kOther, names),
+                 (QList<QStringList>{{QStringLiteral("Caf\u00e9 Squat"), "3", "10", "100",
+                                      QStringLiteral("2\u20131\u20132"), "0", "80"}}));
+        const DesignRows designs(Database::connection(), *GridKind::of(WorkoutKind::Weights));
+        QCOMPARE(designs.noteText({kOther, names, {}, {}}),
+                 std::optional<QString>(QStringLiteral("\u201cSlow\u201d \u2014 no bouncing\u2026")));
+        QCOMPARE(
+            Sql::scalar(QStringLiteral("SELECT Exercise FROM DefaultExercises WHERE Exercise_TrainerNum = ?"), {kOther})
+                .toString(),
+            QStringLiteral("Caf\u00e9 Squat"));
     }
 
     void blanksAroundTheNamesOfAFileAreDropped()
@@ -410,21 +498,48 @@ private slots:
         QCOMPARE(Testing::databaseDigest(), before);
     }
 
+    // A design without loaded groups stops after its rows; a disk that takes no more refuses the write.
+    void exportKeepsAnEarlierFileWhenItStops_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("no loaded groups") << false << QStringList({"20", "pause", "50"});
+        QTest::newRow("disk full") << true << QStringList({"20", "pause", "50", "100"});
+    }
     void exportKeepsAnEarlierFileWhenItStops()
     {
+        QFETCH(bool, diskFull);
+        QFETCH(QStringList, steps);
         const QString target = m_sandbox->path(QStringLiteral("earlier.trn"));
         QFile earlier(target);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier file\r\n");
         earlier.close();
-        // A design without loaded groups stops after its rows.
-        Sql::exec(QStringLiteral("DELETE FROM SaveGroupsLoaded WHERE LoadGroups_WorkOut = 'Day A'"));
+        if (!diskFull) {
+            Sql::exec(QStringLiteral("DELETE FROM SaveGroupsLoaded WHERE LoadGroups_WorkOut = 'Day A'"));
+        }
         Testing::RecordedProgress progress;
-        const WorkoutExport::Result result =
-            WorkoutExport(Database::connection(), {kOwner, WorkoutKind::Weights, kDayA, {}, {}}).run(target, progress);
-        QCOMPARE(static_cast<int>(result.outcome), static_cast<int>(WorkoutExport::Outcome::NothingToExport));
-        QCOMPARE(result.message, WorkoutExport::failureMessage());
-        QCOMPARE(progress.events(), QStringList({"20", "pause", "50"}));
+        WorkoutExport exporter(Database::connection(), {kOwner, WorkoutKind::Weights, kDayA, {}, {}});
+        if (diskFull) {
+            // The disk's last room ends the journal's entry for the copy just where the target's
+            // name ends.
+            const Testing::FileSizeLimit full(QFile::encodeName(target).size());
+            try {
+                exporter.run(target, progress);
+                QFAIL("the write must fail");
+            } catch (const AppError& error) {
+                QCOMPARE(error.number(), ErrorNumber::StorageRefused);
+                QVERIFY2(
+                    error.description().startsWith(QStringLiteral("The workout could not be written to ") + target),
+                    qPrintable(error.description()));
+            }
+        } else {
+            const WorkoutExport::Result result = exporter.run(target, progress);
+            QCOMPARE(static_cast<int>(result.outcome), static_cast<int>(WorkoutExport::Outcome::NothingToExport));
+            QCOMPARE(result.message, WorkoutExport::failureMessage());
+        }
+        QCOMPARE(progress.events(), steps);
+        WorkingCopy::removeJournalled(); // the next start's clean-up
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier file\r\n"));
         QCOMPARE(QDir(m_sandbox->folder()).entryList({QStringLiteral("earlier*")}, QDir::Files),
@@ -471,6 +586,10 @@ private slots:
                                  .outcome),
             static_cast<int>(WorkoutExport::Outcome::Written));
         QCOMPARE(exporting.events(), QStringList({"20", "pause", "50", "100", "pause"}));
+        // Shared as any new file of the user's is, not kept to the owner as the program's own files.
+        QFile made(m_sandbox->path(QStringLiteral("made by the user")));
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        QCOMPARE(QFileInfo(target).permissions(), made.permissions());
 
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));

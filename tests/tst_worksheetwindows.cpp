@@ -12,6 +12,7 @@
 #include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
 #include "worksheets/SheetReportFactory.h"
+#include "worksheets/frmExerciseResults.h"
 #include "worksheets/frmReportOptions.h"
 #include "worksheets/frmWorkOutSchedule.h"
 #include "worksheets/logic/CompletedWorkoutCopier.h"
@@ -29,6 +30,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -740,6 +742,89 @@ private slots:
             QVERIFY2(texts.contains(QStringLiteral("Legs")), qPrintable(texts.join(QLatin1Char('|'))));
         }
         QCOMPARE(messagesShown(), QStringList());
+    }
+
+    // A fill refused half-way, with the program's own report object: no viewer, and the error box
+    // and the log name the window and the procedure the fill runs under.
+    void failedFillIsLoggedUnderItsProcedure_data()
+    {
+        QTest::addColumn<QString>("window");  // "main", "print window" or "results"
+        QTest::addColumn<QString>("control"); // the Quick Access image, or the print window's kind
+        QTest::addColumn<QString>("table");   // the work table the fill writes
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("procedure");
+        QTest::newRow("main window, workout sheet") << "main"
+                                                    << "cmdQuickWorkout"
+                                                    << "WorkSheetWorkFile"
+                                                    << "frmMain"
+                                                    << "GenerateCurrentWorkSheet";
+        QTest::newRow("main window, schedule") << "main"
+                                               << "cmdTodaysWorkout"
+                                               << "ScheduleWorkFile"
+                                               << "frmMain"
+                                               << "WriteTodaysSchedule";
+        QTest::newRow("print window, schedule") << "print window"
+                                                << "Schedule"
+                                                << "ScheduleWorkFile"
+                                                << "frmWorkOutSchedule"
+                                                << "WriteTodaysSchedule";
+        QTest::newRow("print window, completed workouts") << "print window"
+                                                          << "EnteredWorkouts"
+                                                          << "WorkSheetWorkFile"
+                                                          << "frmWorkOutSchedule"
+                                                          << "GenerateResultsWorkSheet";
+        QTest::newRow("results sheet") << "results"
+                                       << ""
+                                       << "WorkSheetWorkFile"
+                                       << "frmExerciseResults"
+                                       << "imgLoad_Click";
+    }
+
+    void failedFillIsLoggedUnderItsProcedure()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, table);
+        QFETCH(QString, module);
+        QFETCH(QString, procedure);
+        SheetReportFactory::set({});
+        g().gstrReportsLoc = QStringLiteral(KORVANE_SOURCE_DIR "/reports");
+        // A scheduled workout and a completed one on the day, each of one exercise.
+        schedule(QStringLiteral("WorkOutSchedule"), 5, kDay);
+        Sql::exec(QStringLiteral("INSERT INTO ExersiseLog (Exersise_TraineeID, Exersise_TrainerNum, Exersise_Date, "
+                                 "Exersise_Time, Exersise_WorkOutType, Exersise_ProgramName, Exersise_WorkOutName, "
+                                 "Exersise_Name) VALUES (5, 5, ?, '07:30:00', 'Strength', 'Spring', 'Legs', 'Squat')"),
+                  {kDay.toString(Qt::ISODate)});
+        Sql::exec(QStringLiteral("INSERT INTO %1 (Schedule_Name) VALUES ('Last print')").arg(table));
+        Sql::exec(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                .arg(table));
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        if (window == QLatin1String("main")) {
+            frmMain* main = frmMain::instance();
+            main->RelogonUser();
+            QTest::mousePress(Testing::child<QToolButton>(main, control), Qt::LeftButton);
+        } else if (window == QLatin1String("print window")) {
+            frmWorkOutSchedule::SelectReportOptions(control, {}, 0, false)->imgNew_Click();
+        } else {
+            frmExerciseResults* results = frmExerciseResults::showWindow(nullptr);
+            const QStringList lines = Testing::itemTexts(results->list());
+            const auto workout = std::find_if(lines.cbegin(), lines.cend(), [](const QString& line) {
+                return line.contains(QStringLiteral("Legs"));
+            });
+            QVERIFY(workout != lines.cend());
+            const int row = static_cast<int>(workout - lines.cbegin());
+            results->list()->setCurrentRow(row);
+            results->list()->item(row)->setSelected(true);
+            results->imgLoad_Click();
+        }
+        QCOMPARE(messagesShown().size(), 1);
+        QCOMPARE(Prompts::log().constFirst().kind, PromptKind::Warning);
+        const QString source = QStringLiteral("Error Source Form: %1\r\nError Source: %2\r\n").arg(module, procedure);
+        QVERIFY2(m_sandbox->readLog().contains(source), qPrintable(m_sandbox->readLog()));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT group_concat(Schedule_Name) FROM %1").arg(table)).toString(),
+                 QStringLiteral("Last print"));
+        QVERIFY(!frmVantorReports::loaded() || !frmVantorReports::loaded()->isVisible());
     }
 };
 

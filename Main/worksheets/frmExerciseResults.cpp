@@ -150,6 +150,8 @@ void frmExerciseResults::imgLoad_Click()
         setStatus(QStringLiteral("Loading records"));
         const std::optional<CW::Workout> workout = chosenWorkout();
         if (!workout || workout->type.trimmed().isEmpty() || workout->program.trimmed().isEmpty()) {
+            // No workout chosen: the sheet keeps nothing of the one shown before.
+            frame.step([] { WorkSheetWorkFile(Database::connection()).empty(); });
             setStatus(kSelect);
             return;
         }

@@ -20,7 +20,7 @@ StorageProblem storageProblemOf(StorageProblem reported, bool readOnlyDisk, qint
     return bytesAvailable >= 0 && bytesAvailable < kNearlyFull ? StorageProblem::Full : reported;
 }
 
-AppError storageRefused(StorageProblem reported, const QString& folder)
+AppError storageRefused(StorageProblem reported, const QString& folder, RefusedWrite what)
 {
     const QStorageInfo disk(folder);
     const StorageProblem problem =
@@ -30,11 +30,15 @@ AppError storageRefused(StorageProblem reported, const QString& folder)
         "The folder %1 or its files are read-only",
         "The disk that holds the folder %1 failed to write",
     };
+    static const char* const outcomes[] = {
+        ", so this change was not saved and the data there is as it was. Make room or allow writing there, then "
+        "save again: what you entered is still in the window.",
+        ", so the backup was not written and the database is as it was. Make room or allow writing there, or "
+        "choose another folder, then back up again.",
+    };
     return AppError(ErrorNumber::StorageRefused,
                     QString::fromLatin1(causes[static_cast<int>(problem)]).arg(QDir::toNativeSeparators(folder)) +
-                        QStringLiteral(", so this change was not saved and the data there is as it was. Make room "
-                                       "or allow writing there, then save again: what you entered is still in the "
-                                       "window."));
+                        QLatin1String(outcomes[static_cast<int>(what)]));
 }
 
 AppError databaseBusy()

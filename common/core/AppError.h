@@ -54,9 +54,16 @@ enum class StorageProblem
     WriteFailed,
 };
 
+// What a refused write was writing, for the words of its message.
+enum class RefusedWrite
+{
+    Change, // a change entered in a window, still there to be saved again
+    Backup, // a backup of the database
+};
+
 // The one message of a refused write to a file in the folder: what happened, that nothing was
-// saved, and what to do before saving again.
-AppError storageRefused(StorageProblem problem, const QString& folder);
+// saved, and what to do before trying again.
+AppError storageRefused(StorageProblem problem, const QString& folder, RefusedWrite what = RefusedWrite::Change);
 
 // The one message of a database another Korvane window is writing to.
 AppError databaseBusy();

@@ -164,6 +164,9 @@ public:
                 bytes.append(buffer, got);
             }
         }
+        // Only whole entries count: a write the disk cut short may end in part of a path, which can
+        // name another file, one of the user's among them.
+        bytes.truncate(bytes.lastIndexOf('\n') + 1);
         return QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
@@ -205,9 +208,27 @@ private:
     int m_handle = -1;
 };
 
+// The mode a working copy is made with: owner-only, or that of any new file of the user's (the
+// user's file-creation mask applies).
+mode_t modeFor(WorkingCopy::Access access)
+{
+    return access == WorkingCopy::Access::OwnerOnly ? S_IRUSR | S_IWUSR
+                                                    : S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+}
+
+// Gives a copy shared like its target the target's permissions, when there is a target; its owner
+// keeps reading and writing it, so that a later run can still remove it.
+void shareLike(int handle, const QString& target)
+{
+    struct stat existing = {};
+    if (::stat(native(target).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        ::fchmod(handle, (existing.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) | S_IRUSR | S_IWUSR);
+    }
+}
+
 } // namespace
 
-WorkingCopy::WorkingCopy(const QString& path, Naming naming) : m_naming(naming)
+WorkingCopy::WorkingCopy(const QString& path, Naming naming, Access access) : m_naming(naming)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     for (int attempt = 0; attempt < kAttempts && m_handle < 0; ++attempt) {
@@ -217,7 +238,7 @@ WorkingCopy::WorkingCopy(const QString& path, Naming naming) : m_naming(naming)
             removeLeftovers(m_path, Naming::Fixed);
         }
         Journal::add(m_path);
-        const int handle = ::open(native(m_path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const int handle = ::open(native(m_path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, modeFor(access));
         if (handle < 0) {
             const int reason = errno;
             Journal::drop(m_path); // the name is another file's, or nothing was made
@@ -230,6 +251,9 @@ WorkingCopy::WorkingCopy(const QString& path, Naming naming) : m_naming(naming)
         // A run clearing leftovers may have taken the new file for one before it was locked.
         if (lock(handle) && stillNamed(m_path, handle)) {
             m_handle = handle;
+            if (access == Access::LikeTarget && naming == Naming::Beside) {
+                shareLike(handle, absolute);
+            }
         } else {
             ::close(handle);
             Journal::drop(m_path);
@@ -249,6 +273,28 @@ WorkingCopy::~WorkingCopy()
         QFile::remove(m_path);
         ::close(m_handle);
         Journal::drop(m_path);
+    }
+}
+
+void WorkingCopy::write(const QByteArray& content)
+{
+    int error = ::ftruncate(m_handle, 0) == 0 ? 0 : errno;
+    for (qsizetype done = 0; error == 0 && done < content.size();) {
+        const ssize_t wrote = ::pwrite(m_handle, content.constData() + done, size_t(content.size() - done), done);
+        if (wrote > 0) {
+            done += wrote;
+        } else if (wrote == 0) {
+            error = ENOSPC; // the disk takes nothing more
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (error == 0 && ::fsync(m_handle) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        errno = error;
+        throw failure(QStringLiteral("Could not write '%1': %2").arg(m_path, systemError()));
     }
 }
 

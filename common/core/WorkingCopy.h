@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace Korvane {
 
 // A file that a copy is written into under a temporary name of ours beside its target, and that is
 // then moved over the target in one step, so that the target is always either the old file or the
-// whole new one. The file is made empty and readable by its owner alone. While this object holds
-// it, it carries a lock, by which a later run tells a file in use from one that a killed run left
-// behind. When the object goes without having moved the file into place, the file is removed, with
-// whatever SQLite wrote beside it under its name. Every working copy is named in a journal in the
-// program's folder before it is made and until it is gone, so that what a killed run left in any
-// folder can be removed by name. Failures throw AppError.
+// whole new one. The file is made empty and, unless it is to be shared like the target, readable by
+// its owner alone. While this object holds it, it carries a lock, by which a later run tells a file
+// in use from one that a killed run left behind. When the object goes without having moved the
+// file into place, the file is removed, with whatever SQLite wrote beside it under its name. Every
+// working copy is named in a journal in the program's folder before it is made and until it is gone,
+// so that what a killed run left in any folder can be removed by name. Failures throw AppError.
 class WorkingCopy
 {
 public:
@@ -21,12 +22,21 @@ public:
         Fixed,  // the path itself; a leftover of a killed run there is removed first
     };
 
-    explicit WorkingCopy(const QString& path, Naming naming = Naming::Beside);
+    enum class Access
+    {
+        OwnerOnly,  // readable and writable by its owner alone
+        LikeTarget, // the permissions of the file it replaces, or of a new file of the user's
+    };
+
+    explicit WorkingCopy(const QString& path, Naming naming = Naming::Beside, Access access = Access::OwnerOnly);
     ~WorkingCopy();
     WorkingCopy(const WorkingCopy&) = delete;
     WorkingCopy& operator=(const WorkingCopy&) = delete;
 
     QString path() const { return m_path; }
+
+    // Writes the content into the file from its start and waits until the disk holds it.
+    void write(const QByteArray& content);
 
     // Moves the file over the target in one step; the target is replaced whole or not at all.
     void moveOver(const QString& target, const QString& failureText);

@@ -92,11 +92,30 @@ bool storable(int kind, const QStringList& fields, WorkoutKind category, bool co
     return true;
 }
 
+// The characters Windows-1252 gives the bytes 0x80 to 0x9F; it agrees with Latin-1 on every other
+// byte. The five bytes it leaves unassigned keep their Latin-1 meaning, as the older platform read them.
+constexpr char16_t kWindows1252[32]{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString fromWindows1252(const QByteArray& content)
+{
+    QString text(content.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : content) {
+        const auto code = static_cast<unsigned char>(byte);
+        *out++ = code >= 0x80 && code <= 0x9F ? QChar(kWindows1252[code - 0x80]) : QChar(code);
+    }
+    return text;
+}
+
 QString text(const QByteArray& content)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString decoded = utf8(content);
-    return utf8.hasError() ? QString::fromLatin1(content) : decoded;
+    return utf8.hasError() ? fromWindows1252(content) : decoded;
 }
 
 } // namespace
@@ -160,6 +179,14 @@ bool travels(const QString& value)
         }
     }
     return true;
+}
+
+QString oneLine(const QString& text)
+{
+    QString line = text;
+    return line.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QByteArray storedLine(const QStringList& fields)

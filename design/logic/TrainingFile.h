@@ -57,11 +57,15 @@ std::optional<double> numberOf(const QString& field);
 // change the structure of its line, and no NUL.
 bool travels(const QString& value);
 
+// A note's text on one line: each line break (CR LF, CR or LF) becomes one blank, so that the whole
+// text stands in the note's field and every reader of the format reads it back.
+QString oneLine(const QString& text);
+
 // A plain line as the file stores it: scrambled, ended by CR LF.
 QByteArray storedLine(const QStringList& fields);
 
 // The plain lines of a file's content: ended by CR LF, a CR alone or an LF alone, unscrambled; the
-// content read as UTF-8, or as Latin-1 when it is not valid UTF-8.
+// content read as UTF-8, or as Windows-1252 when it is not valid UTF-8 (as the older platform wrote it).
 QStringList plainLines(const QByteArray& content);
 
 // The fields of a plain line, a field the line lacks read as empty.

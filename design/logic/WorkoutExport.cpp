@@ -8,8 +8,7 @@
 #include "logic/WorkoutRows.h"
 
 #include "core/AppError.h"
-
-#include <QSaveFile>
+#include "core/WorkingCopy.h"
 
 namespace Korvane {
 namespace {
@@ -27,13 +26,18 @@ bool notesBeforeLastStep(WorkoutKind kind)
     return kind != WorkoutKind::Weights;
 }
 
+// Written under a working name of ours beside the target, recorded so that a killed run's copy is
+// removed at the next start, and moved over the target only when whole.
 void save(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    try {
+        WorkingCopy copy(path, WorkingCopy::Naming::Beside, WorkingCopy::Access::LikeTarget);
+        copy.write(content);
+        copy.moveOver(path, QStringLiteral("Could not replace '%1'").arg(path));
+    } catch (const AppError& error) {
         throw AppError(ErrorNumber::StorageRefused,
                        QStringLiteral("The workout could not be written to %1 (%2). A file there was left as it was.")
-                           .arg(path, file.errorString()));
+                           .arg(path, error.description()));
     }
 }
 
@@ -61,10 +65,14 @@ void WorkoutExport::add(int kind, const QList<Value>& values)
         }
         QString reason;
         if (!TrainingFile::travels(value.text)) {
-            reason = QStringLiteral("Its %1 holds a \"|\", a line break or a NUL character, which a training file "
-                                    "cannot carry. Please change it and export the workout again.")
-                         .arg(value.name);
-        } else if (value.number && !TrainingFile::numberOf(value.text)) {
+            // A note's line breaks are written as blanks: only the other characters stop it.
+            const QString held = value.field == Field::Note
+                                     ? QStringLiteral("a \"|\" or a NUL character")
+                                     : QStringLiteral("a \"|\", a line break or a NUL character");
+            reason = QStringLiteral("Its %1 holds %2, which a training file cannot carry. Please change it and "
+                                    "export the workout again.")
+                         .arg(value.name, held);
+        } else if (value.field == Field::Number && !TrainingFile::numberOf(value.text)) {
             const modVtrUtility::NumberRange range = cellNumbers();
             reason = modVtrUtility::refusal(modVtrUtility::readWritten(value.text, range), value.name, range, true);
         }
@@ -98,7 +106,7 @@ bool WorkoutExport::writeRows()
             cells.append({QStringLiteral("%1 in row %2")
                               .arg(QString::fromLatin1(grid.columns.at(cell).caption).trimmed())
                               .arg(row + 1),
-                          TrainingFile::field(rows.at(row).at(cell), number), number});
+                          TrainingFile::field(rows.at(row).at(cell), number), number ? Field::Number : Field::Text});
         }
         add(TrainingFile::Exercise, cells);
     }
@@ -143,7 +151,7 @@ void WorkoutExport::writeNotes()
         add(TrainingFile::Note, {{QStringLiteral("training type"), names.type},
                                  {QStringLiteral("program name"), names.program},
                                  {QStringLiteral("workout name"), names.workout},
-                                 {QStringLiteral("note"), *text}});
+                                 {QStringLiteral("note"), TrainingFile::oneLine(*text), Field::Note}});
     }
 }
 

@@ -27,7 +27,8 @@ struct ExportSource
 };
 
 // Writes one workout as a training file: the header and exercise lines, each loaded group with its
-// members and the kind's list values, then the note. Only reads the database.
+// members and the kind's list values, then the note on one line (its line breaks written as blanks).
+// Only reads the database.
 class WorkoutExport
 {
 public:
@@ -61,12 +62,18 @@ public:
     static QString failureMessage();
 
 private:
+    enum class Field
+    {
+        Text,
+        Number,
+        Note, // a text written on one line
+    };
     // A value of a line, named for the message that refuses it.
     struct Value
     {
         QString name;
         QString text;
-        bool number = false;
+        Field field = Field::Text;
     };
     // Adds the line of the kind and its values; the first value that is unfit is remembered.
     void add(int kind, const QList<Value>& values);

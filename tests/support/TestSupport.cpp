@@ -22,6 +22,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace Korvane::Testing {
 
@@ -217,6 +219,26 @@ qint32 appErrorOf(const std::function<void()>& action)
         return error.number();
     }
     return 0;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    struct rlimit limit = {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    m_soft = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    // A write past the limit then fails as on a full disk, instead of ending the process.
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    struct rlimit limit = {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(m_soft);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_signal);
 }
 
 Refusals refusalsOf(bool userStored, const QList<std::function<void()>>& saves)

@@ -96,6 +96,21 @@ void refusePromptsAndShutdowns();
 // The number of the AppError the action throws; 0 when it throws none.
 qint32 appErrorOf(const std::function<void()>& action);
 
+// While it lives, no file of the process grows past the bytes given, as on a disk with no room left:
+// a write past them takes what fits and then fails.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    quint64 m_soft = 0;
+    void (*m_signal)(int) = nullptr;
+};
+
 // What saves refused in a fresh sandbox did: the number of the AppError each threw, and whether
 // the data was left as it was. Dana is stored first when `userStored`.
 struct Refusals

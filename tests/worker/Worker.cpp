@@ -15,10 +15,16 @@
 //                                          user is gone (it then prints "gone") or 1000 rounds end
 //   korvane_worker copyto FOLDER TARGET    a backup to TARGET that stops, waiting to be killed,
 //                                          with its copy written and not yet moved into place
+//   korvane_worker export FOLDER TARGET [BYTES]
+//                                          the export of the first user's exported design
+//                                          (WorkerRuns.h) as a training file to TARGET; with BYTES,
+//                                          killed by the system once a file it writes grows past them
 //
-// It prints "ready" when the operation begins, "done" when it has ended, and for "write" and
-// "workouts" the number of tasks or rounds committed after each one. The program's folder is the
-// database's, so that its settings and journal lie there.
+// It prints "ready" when the operation begins (the export once its file is about to be written), "done" when it has
+// ended, and for "write" and "workouts" the number of tasks or rounds committed after each one. The program's folder is
+// the database's, so that its settings and journal lie there.
+#include "WorkerRuns.h"
+
 #include "history/logic/DisplayProfiles.h"
 #include "schedule/logic/ScheduleStore.h"
 #include "signin/logic/DatabaseFiles.h"
@@ -47,6 +53,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+
+#include <sys/resource.h>
 
 using namespace Korvane;
 
@@ -236,6 +244,46 @@ void workouts(const QString& path, const QStringList& arguments)
     }
 }
 
+// Says "ready" when the steps before the file is written are done; from then on, with a limit, the
+// system kills the process once a file it writes grows past it, as a crash in the middle of writing.
+class ReadyBeforeWriting : public RunProgress
+{
+public:
+    explicit ReadyBeforeWriting(rlim_t limit) : m_limit(limit) {}
+
+    void step(int amount) override
+    {
+        if ((m_total += amount) != 100) {
+            return;
+        }
+        say("ready");
+        if (m_limit > 0) {
+            const struct rlimit noCore = {0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            struct rlimit size = {};
+            ::getrlimit(RLIMIT_FSIZE, &size);
+            size.rlim_cur = m_limit;
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
+    }
+    void pause() override {}
+
+private:
+    rlim_t m_limit;
+    int m_total = 0;
+};
+
+void exportDesign(const QString& path, const QStringList& arguments)
+{
+    ReadyBeforeWriting progress(arguments.value(1).toULongLong());
+    const WorkoutExport::Result result =
+        WorkoutExport(openDatabase(path), {1, WorkoutKind::Cardio, Testing::exportedDesign(), {}, {}})
+            .run(arguments.value(0), progress);
+    if (result.outcome != WorkoutExport::Outcome::Written) {
+        throw AppError(ErrorNumber::InvalidPropertyValue, result.message);
+    }
+}
+
 void copyTo(const QString& path, const QStringList& arguments)
 {
     const QSqlDatabase db = openDatabase(path);
@@ -253,17 +301,19 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const std::map<QString, std::function<void(const QString&, const QStringList&)>> operations{
-        {QStringLiteral("newuser"), newUser},   {QStringLiteral("removeuser"), removeUser},
-        {QStringLiteral("backup"), backup},     {QStringLiteral("restore"), restore},
-        {QStringLiteral("compact"), compact},   {QStringLiteral("write"), write},
-        {QStringLiteral("workouts"), workouts}, {QStringLiteral("copyto"), copyTo},
+        {QStringLiteral("newuser"), newUser},     {QStringLiteral("removeuser"), removeUser},
+        {QStringLiteral("backup"), backup},       {QStringLiteral("restore"), restore},
+        {QStringLiteral("compact"), compact},     {QStringLiteral("write"), write},
+        {QStringLiteral("workouts"), workouts},   {QStringLiteral("copyto"), copyTo},
+        {QStringLiteral("export"), exportDesign},
     };
     const QStringList arguments = QCoreApplication::arguments();
     const auto operation = operations.find(arguments.value(1));
     if (arguments.size() < 3 || operation == operations.end()) {
-        std::fputs("usage: korvane_worker newuser|removeuser|backup|restore|compact|write|workouts|copyto FOLDER "
-                   "[USER|TARGET]\n",
-                   stderr);
+        std::fputs(
+            "usage: korvane_worker newuser|removeuser|backup|restore|compact|write|workouts|copyto|export FOLDER "
+            "[USER|TARGET]\n",
+            stderr);
         return 2;
     }
     Deliverable::setFolder(arguments.at(2));

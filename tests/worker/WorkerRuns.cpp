@@ -2,12 +2,16 @@
 
 #include "TestSupport.h"
 
+#include "signin/logic/DatabaseFiles.h"
 #include "signin/logic/PCCBackup.h"
 #include "users/logic/NewUser.h"
 #include "users/logic/UserColumns.h"
 #include "users/logic/UserRemoval.h"
 
+#include "logic/WorkoutExport.h"
+
 #include "core/Database.h"
+#include "core/Deliverable.h"
 #include "core/Schema.h"
 
 #include <QDir>
@@ -79,6 +83,8 @@ QString nameOf(CrashedOperation operation)
         return QStringLiteral("restore");
     case CrashedOperation::Compaction:
         return QStringLiteral("compact");
+    case CrashedOperation::Export:
+        return QStringLiteral("export");
     }
     return {};
 }
@@ -153,6 +159,9 @@ public:
             onFile(database(), [&](const QSqlDatabase& db) { return addUser(db); });
             m_backupDigest = digestOf(backupFile());
         }
+        if (operation == CrashedOperation::Export) {
+            prepareExport();
+        }
         m_digest = digestOf(database());
         if (operation == CrashedOperation::Restore) {
             QFile::copy(database(), path(QStringLiteral("Before.mdb")));
@@ -162,6 +171,9 @@ public:
     QStringList arguments()
     {
         QStringList arguments{nameOf(m_operation), m_dir.path()};
+        if (m_operation == CrashedOperation::Export) {
+            arguments << trainingFile();
+        }
         if (m_operation == CrashedOperation::RemoveUser) {
             arguments << onFile(database(), [](const QSqlDatabase& db) {
                 return Sql::scalar(QStringLiteral("SELECT max(Trainer_Num) FROM TrainerInformation"), {}, db)
@@ -180,11 +192,26 @@ public:
             }
             QFile::copy(path(QStringLiteral("Before.mdb")), database());
         }
+        if (m_operation == CrashedOperation::Export) {
+            writeFile(trainingFile(), m_oldFile);
+        }
     }
 
-    // What a program start does with files a killed run left: it removes its own temporaries.
+    // How much the operation writes when it is killed at a moment of its writing; 0: it is killed
+    // after a delay.
+    qint64 bytesWritten() const { return m_operation == CrashedOperation::Export ? m_newFile.size() : 0; }
+
+    // What a program start does with files a killed run left: it removes its own temporaries. A
+    // killed export is cleaned up by the program's own start-up clean-up, which finds its copy in a
+    // folder of the user's by the journal alone.
     void removeLeftovers()
     {
+        if (m_operation == CrashedOperation::Export) {
+            Deliverable::setFolder(m_dir.path());
+            DatabaseFiles::removeLeftovers(database());
+            Deliverable::setFolder({});
+            return;
+        }
         const QDir folder(m_dir.path());
         for (const QString& name :
              folder.entryList({QStringLiteral("*.part*"), QStringLiteral("*Save")}, QDir::Files)) {
@@ -202,6 +229,10 @@ public:
             const QString integrity = Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, db).toString();
             if (integrity != QLatin1String("ok")) {
                 return QStringLiteral("integrity check: %1").arg(integrity);
+            }
+            if (m_operation == CrashedOperation::Export) {
+                // The export only reads.
+                return databaseDigest(db) == m_digest ? QString() : QStringLiteral("the database changed");
             }
             const QMap<qint32, Rows> users = rowsByUser(db);
             for (auto user = users.cbegin(); user != users.cend(); ++user) {
@@ -225,10 +256,102 @@ public:
                 found = QStringLiteral("the backup file is neither the old nor the new one");
             }
         }
+        if (found.isEmpty() && m_operation == CrashedOperation::Export) {
+            found = usersFolderDamage();
+        }
         return found;
     }
 
 private:
+    // The files of the user's folder that the program did not make, two named as its working copies are.
+    static const QStringList& strangers()
+    {
+        static const QStringList names{QStringLiteral("Big.trn.abcDEF"), QStringLiteral("Big.trn.QWErty.part"),
+                                       QStringLiteral("Notes.txt")};
+        return names;
+    }
+
+    // A big design of the first user, exported once before (the file in the user's folder) and
+    // since given a new note, in a folder of the user's beside files of the user's.
+    void prepareExport()
+    {
+        constexpr int kRows = 5000;
+        const WorkoutNames names = exportedDesign();
+        const auto exported = [&names](const QSqlDatabase& db) {
+            WorkoutExport exporter(db, {1, WorkoutKind::Cardio, names, {}, {}});
+            exporter.writeRows();
+            exporter.writeGroups();
+            exporter.writeNotes();
+            return exporter.content();
+        };
+        onFile(database(), [&](const QSqlDatabase& db) {
+            Transaction transaction(db);
+            Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                                     "INSERT INTO CardioDesign (Cardio_ID, Cardio_Type, Cardio_Program, Cardio_Name, "
+                                     "Cardio_Exersise, Cardio_Duration, Cardio_Intensity, Cardio_Hr, Cardio_Options, "
+                                     "Cardio_Rest, Cardio_TrainerNum) "
+                                     "SELECT 3, ?, ?, ?, 'Treadmill ' || x, 30, 70, 140, 'Incline', 2, 1 FROM n"),
+                      {kRows, names.type, names.program, names.workout}, db);
+            Sql::exec(QStringLiteral("INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, "
+                                     "LoadGroups_Type, LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) "
+                                     "VALUES (1, ?, ?, ?, 'Machines', 'Cardio')"),
+                      {names.program, names.type, names.workout}, db);
+            Sql::exec(QStringLiteral("INSERT INTO Workout_Notes (Notes_Trainer, Notes_Workout, Notes_Type, "
+                                     "Notes_Program, Notes_Text, Notes_Workout_Type) VALUES (1, ?, ?, ?, ?, 2)"),
+                      {names.workout, names.type, names.program, QStringLiteral("First version")}, db);
+            transaction.commit();
+            m_oldFile = exported(db);
+            Sql::exec(QStringLiteral("UPDATE Workout_Notes SET Notes_Text = ? WHERE Notes_Trainer = 1"),
+                      {QStringLiteral("Second version,\nwritten on two lines")}, db);
+            m_newFile = exported(db);
+            return 0;
+        });
+        QDir(m_dir.path()).mkdir(QStringLiteral("Workouts"));
+        for (const QString& name : strangers()) {
+            writeFile(QDir(usersFolder()).filePath(name), "not ours");
+        }
+        writeFile(trainingFile(), m_oldFile);
+    }
+
+    // Why the user's folder is not as the user left it or as a whole export leaves it; empty when it is.
+    QString usersFolderDamage() const
+    {
+        QStringList left = QDir(usersFolder()).entryList(QDir::Files | QDir::Hidden);
+        if (left.removeAll(QStringLiteral("Big.trn")) != 1) {
+            return QStringLiteral("the training file is gone");
+        }
+        QStringList expected = strangers();
+        expected.sort();
+        left.sort();
+        if (left != expected) {
+            return QStringLiteral("the user's folder holds %1").arg(left.join(QStringLiteral(", ")));
+        }
+        for (const QString& name : strangers()) {
+            if (readFile(QDir(usersFolder()).filePath(name)) != "not ours") {
+                return QStringLiteral("the user's file %1 was changed").arg(name);
+            }
+        }
+        const QByteArray written = readFile(trainingFile());
+        return written == m_oldFile || written == m_newFile
+                   ? QString()
+                   : QStringLiteral("the training file is neither the old nor the new one");
+    }
+
+    static void writeFile(const QString& file, const QByteArray& content)
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size()) {
+            qFatal("cannot write %s", qPrintable(file));
+        }
+    }
+    static QByteArray readFile(const QString& file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    QString usersFolder() const { return path(QStringLiteral("Workouts")); }
+    QString trainingFile() const { return QDir(usersFolder()).filePath(QStringLiteral("Big.trn")); }
     QString path(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
     QString database() const { return path(QStringLiteral("Pacewell-Data.mdb")); }
     QString backupFile() const { return path(QStringLiteral("Saved.pcw")); }
@@ -249,6 +372,8 @@ private:
     Rows m_complete;
     QByteArray m_digest;       // the database before the operation
     QByteArray m_backupDigest; // the backup file before the operation
+    QByteArray m_oldFile;      // the training file before the export
+    QByteArray m_newFile;      // the training file the export writes
     int m_users = 0;
 };
 
@@ -281,8 +406,17 @@ CrashTally killRepeatedly(CrashedOperation operation, int kills, quint32 seed)
     }
     QRandomGenerator random(seed);
     for (int i = 0; i < kills; ++i) {
-        const auto delay = static_cast<unsigned long>(random.bounded(range + range / 5 + 1));
-        {
+        QString moment;
+        if (const qint64 bytes = site.bytesWritten(); bytes > 0 && i % 2 == 1) {
+            // Every other kill by the system, once its files grow past a size drawn within what it
+            // writes: at a moment of its writing, whatever the machine's speed.
+            const qint64 limit = random.bounded(bytes + bytes / 5) + 1;
+            moment = QStringLiteral("at %1 bytes").arg(limit);
+            Worker worker(site.arguments() << QString::number(limit));
+            worker.finish();
+        } else {
+            const auto delay = static_cast<unsigned long>(random.bounded(range + range / 5 + 1));
+            moment = QStringLiteral("after %1 microseconds").arg(delay);
             Worker worker(site.arguments());
             if (worker.nextLine() == "ready") {
                 QThread::usleep(delay);
@@ -297,7 +431,7 @@ CrashTally killRepeatedly(CrashedOperation operation, int kills, quint32 seed)
         } else {
             ++tally.lost;
             if (tally.firstLoss.isEmpty()) {
-                tally.firstLoss = QStringLiteral("kill %1 after %2 microseconds: %3").arg(i).arg(delay).arg(damage);
+                tally.firstLoss = QStringLiteral("kill %1 %2: %3").arg(i).arg(moment, damage);
             }
         }
         site.reset();

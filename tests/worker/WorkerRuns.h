@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/WorkoutKind.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -38,7 +40,14 @@ enum class CrashedOperation
     Backup,
     Restore,
     Compaction,
+    Export, // a training file over an earlier one, in a folder of the user's
 };
+
+// The first user's cardio design that the export writes.
+inline WorkoutNames exportedDesign()
+{
+    return {QStringLiteral("Coach's Plan"), QStringLiteral("Endurance"), QStringLiteral("Big")};
+}
 
 QString nameOf(CrashedOperation operation);
 
@@ -51,10 +60,12 @@ struct CrashTally
 };
 
 // Runs the operation in the worker again and again, each time killed after a random delay (drawn
-// from the seed) within the time the operation takes, and checks the database after every kill:
+// from the seed) within the time the operation takes, or for an export every other time once the
+// files it writes reach a random size, and checks the database after every kill:
 // it passes SQLite's integrity check, every user has either all the rows a new user receives or
-// none, and what the operation replaces (the database, the backup) is either the old or the new
-// file, whole.
+// none, and what the operation replaces (the database, the backup, the training file) is either
+// the old or the new file, whole. After a killed export, the program's start-up clean-up leaves the
+// user's folder holding the user's files alone, as they were.
 CrashTally killRepeatedly(CrashedOperation operation, int kills, quint32 seed);
 
 // What became of one removal of a user that ran while another instance saved workouts for that user.

@@ -1,9 +1,10 @@
-// Killed at any moment, the new-user save, the removal of a user, a backup, a restore and the
-// compaction leave a sound database: every user is whole or not there at all, and every file they
-// replace is either the old or the new one. Each operation runs in a worker process that is killed
-// after a random delay; the seed is fixed, so that a failure repeats. bench_crashsafety kills more.
-// A user removed while another instance saves for that user keeps no row anywhere, and a backup
-// killed before its copy was moved into place leaves nothing in the folder the user chose.
+// Killed at any moment, the new-user save, the removal of a user, a backup, a restore, the
+// compaction and the export of a training file leave a sound database: every user is whole or not
+// there at all, and every file they replace is either the old or the new one; after the start-up
+// clean-up, the folder an export wrote to holds the user's files alone. Each operation runs in a worker process that is
+// killed after a random delay; the seed is fixed, so that a failure repeats. bench_crashsafety kills more. A user
+// removed while another instance saves for that user keeps no row anywhere, and a backup killed before its copy was
+// moved into place leaves nothing in the folder the user chose.
 #include "TestSupport.h"
 #include "WorkerRuns.h"
 
@@ -43,7 +44,7 @@ private slots:
         QTest::addColumn<Testing::CrashedOperation>("operation");
         for (const auto operation : {Testing::CrashedOperation::NewUser, Testing::CrashedOperation::RemoveUser,
                                      Testing::CrashedOperation::Backup, Testing::CrashedOperation::Restore,
-                                     Testing::CrashedOperation::Compaction}) {
+                                     Testing::CrashedOperation::Compaction, Testing::CrashedOperation::Export}) {
             QTest::newRow(qPrintable(Testing::nameOf(operation))) << operation;
         }
     }

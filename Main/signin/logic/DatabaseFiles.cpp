@@ -21,7 +21,7 @@ AppError failure(const QString& text)
 
 } // namespace
 
-void vacuumInto(const QSqlDatabase& db, const QString& path)
+void vacuumInto(const QSqlDatabase& db, const QString& path, RefusedWrite what)
 {
     try {
         Sql::exec(QStringLiteral("VACUUM INTO ?"), {path}, db);
@@ -30,7 +30,7 @@ void vacuumInto(const QSqlDatabase& db, const QString& path)
             throw;
         }
         // The disk that refused is the copy's, not the database's.
-        throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath());
+        throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath(), what);
     }
 }
 
@@ -58,14 +58,14 @@ void checkNotInUse(const QString& path, const QString& refusal)
     }
 }
 
-void writeCopy(const QSqlDatabase& db, const QString& target)
+void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what)
 {
     // The target's folder may be any of the user's: what a killed run left there is known only by
     // the journal, and a file the journal does not name is the user's, whatever its name.
     WorkingCopy::removeJournalled();
     {
         WorkingCopy copy(target);
-        vacuumInto(db, copy.path());
+        vacuumInto(db, copy.path(), what);
         checkIntegrity(copy.path());
         copy.moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
     }

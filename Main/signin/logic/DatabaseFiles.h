@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppError.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -11,8 +13,9 @@ namespace Korvane::DatabaseFiles {
 // the target is always either the old file or the whole new one. Copies are the owner's alone.
 // Every step throws AppError when it fails.
 
-// Writes a consistent copy of the open database to the path, which must not exist or be empty.
-void vacuumInto(const QSqlDatabase& db, const QString& path);
+// Writes a consistent copy of the open database to the path, which must not exist or be empty. A
+// disk that refuses the copy is told in the words of what the copy is.
+void vacuumInto(const QSqlDatabase& db, const QString& path, RefusedWrite what = RefusedWrite::Change);
 
 // Opens the file under a connection of its own and runs SQLite's integrity check on it.
 void checkIntegrity(const QString& path);
@@ -26,7 +29,7 @@ void checkNotInUse(const QString& path, const QString& refusal);
 // of a file under the target's name. A file of that name is replaced. What killed copies left behind
 // is removed before and after, as far as the journal of working copies names it: no other file
 // beside the target is touched, whatever its name.
-void writeCopy(const QSqlDatabase& db, const QString& target);
+void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what = RefusedWrite::Change);
 
 // Removes what killed runs left beside the database: the working copies of a backup, a restore, a
 // schema change or a new database, and the copy of a compaction. Files that a running instance is

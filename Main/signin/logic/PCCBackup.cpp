@@ -104,7 +104,7 @@ void PCCBackup::Backup()
                        QStringLiteral("The database cannot be backed up over itself. Please choose another name."));
     }
     withConnection(kSourceConnection, [&] {
-        DatabaseFiles::writeCopy(Database::open(m_sourceFile, kSourceConnection), m_backupFile);
+        DatabaseFiles::writeCopy(Database::open(m_sourceFile, kSourceConnection), m_backupFile, RefusedWrite::Backup);
         return true;
     });
 }

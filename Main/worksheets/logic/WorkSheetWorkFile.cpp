@@ -2,6 +2,8 @@
 
 #include "SheetCopy.h"
 
+#include "core/Database.h"
+
 namespace Korvane {
 namespace {
 
@@ -149,6 +151,11 @@ qint64 WorkSheetWorkFile::fill(Selection selection, const SheetRequest& request,
     }};
     const auto index = static_cast<std::size_t>(selection);
     return SheetCopy::refill(m_db, "WorkSheetWorkFile", selections.at(index), texts.at(index), request, status);
+}
+
+void WorkSheetWorkFile::empty() const
+{
+    Sql::exec(QStringLiteral("DELETE FROM WorkSheetWorkFile"), {}, m_db);
 }
 
 } // namespace Korvane

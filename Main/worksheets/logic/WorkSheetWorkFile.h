@@ -33,6 +33,9 @@ public:
     // print (the table is then left empty). A failure (an AppError) stores nothing.
     qint64 fill(Selection selection, const SheetRequest& request, const SheetStatus& status = {}) const;
 
+    // Empties the table: the sheet of no workout holds nothing of an earlier one.
+    void empty() const;
+
 private:
     QSqlDatabase m_db;
 };
