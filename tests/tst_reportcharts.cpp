@@ -93,13 +93,16 @@ QImage painted(const ChartData& data)
     return image;
 }
 
-// The texts a laid-out chart shows, as plain text.
+// The texts a laid-out chart shows, as plain text: the chart's own and those the layout adds.
 QStringList shownTexts(const ReportPainter::LaidOutChart& laidOut)
 {
     QStringList texts;
     for (const QGraphicsItem* item : laidOut.scene->items()) {
         if (const auto* text = qgraphicsitem_cast<const QGraphicsTextItem*>(item); text && text->isVisible()) {
             texts << text->toPlainText();
+        } else if (const auto* added = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item);
+                   added && added->isVisible()) {
+            texts << added->text();
         }
     }
     return texts;
@@ -337,6 +340,7 @@ private slots:
         QTest::addColumn<QStringList>("categories");
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<bool>("upright");
+        QTest::addColumn<bool>("legend");
         // Dates as the system's short format may write them, every so many days from 1 July 2025.
         const auto dates = [](int count, int every) {
             QStringList dates;
@@ -345,27 +349,50 @@ private slots:
             }
             return dates;
         };
-        QTest::newRow("monthly dates, on two lines") << dates(13, 30) << QSizeF(540, 250) << true;
-        QTest::newRow("dates every three weeks, on end") << dates(18, 21) << QSizeF(540, 250) << false;
+        QTest::newRow("monthly dates, on two lines") << dates(13, 30) << QSizeF(540, 250) << true << true;
+        QTest::newRow("dates every three weeks, on end") << dates(18, 21) << QSizeF(540, 250) << false << true;
         QTest::newRow("exercises in a short chart")
             << QStringList{"Rameur : échauffement progressif (1)", "Vélo d'appartement en côte ×10 (2)",
                            "Farmer's walk with kettlebells (3)"}
-            << QSizeF(540, 200) << true;
+            << QSizeF(540, 200) << true << true;
+        // The cardio target chart of a workout: exercises at the 30 characters their box takes, and the
+        // running minutes.
+        const QStringList exercises{"Rameur : échauffement en 3 min (10)", "Vélo d'appartement en côte ×10 (130)",
+                                    "Tapis de course à 8 % de pente (155)", "Elliptical trainer, WWW mode M (180)"};
+        QTest::newRow("exercises at their longest, a workout's chart") << exercises << QSizeF(540, 200) << true << true;
+        // The activity report's minutes by activity, without a legend: fourteen activities of 46 characters.
+        QTest::newRow("activities at their longest, on end")
+            << QStringList{"Gardening, digging and spading the allotment 2",
+                           "Vélo d'appartement en côte, intervalles ×10 mi",
+                           "Hélène's lunges à la française, walking 3×20 m",
+                           "Swimming laps, freestyle, slow, outdoor pool 1",
+                           "Walking the dog, Éloïse's spaniel, brisk pace.",
+                           "Cross-country skiing, moderate effort, MWMWMWM",
+                           "Farmer's walk with kettlebells, 40 m lengths×6",
+                           "Raking the lawn and bagging the leaves by hand",
+                           "Shovelling snow off the drive, heavy wet snow!",
+                           "Tennis, doubles with Zoë's club on Saturdays 1",
+                           "Yoga, Hatha, slow flow at the community centre",
+                           "Stair climbing, 14 floors at the office towers",
+                           "Canoeing on the canal, leisurely, 2.0-3.9 mph.",
+                           "Dancing, ballroom, fast: quickstep and the jig"}
+            << QSizeF(540, 310) << false << false;
     }
 
     void chartTextsAreWhole()
     {
         // Category labels and the value axis' title take more lines, or stand on end, rather than being
-        // cut short.
+        // cut short; whole, they keep within the frame and apart, leaving the plot its room.
         QFETCH(QStringList, categories);
         QFETCH(QSizeF, size);
         QFETCH(bool, upright);
+        QFETCH(bool, legend);
         ChartData data = chartOf(ChartStyle::LineWithMarkers, {QVector<double>(categories.size(), 150)});
         data.categories = categories;
         data.settings.title = QStringLiteral("Heart rate against the target range");
         data.settings.dataAxisTitle = QStringLiteral("Beats Per Minute");
         data.settings.groupAxisTitle = QStringLiteral("Time -------> / min");
-        data.settings.legend = true;
+        data.settings.legend = legend;
         const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
         auto* axis = qobject_cast<QBarCategoryAxis*>(laidOut.chart->axes(Qt::Horizontal).constFirst());
         QCOMPARE(axis->labelsAngle() == 0, upright);
@@ -377,6 +404,11 @@ private slots:
         for (const QString& whole : categories + QStringList{data.settings.dataAxisTitle}) {
             QVERIFY2(shown.contains(whole), qPrintable(whole));
         }
+        // Nothing leaves the frame or runs into another text, and the plot keeps half the height.
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(laidOut.chart->plotArea().height() >= size.height() / 2,
+                 qPrintable(QString::number(laidOut.chart->plotArea().height())));
     }
 
     void pointLabelsKeepClearOfEachOther_data()
@@ -592,6 +624,10 @@ private slots:
                                                  << "lies on a line";
         QTest::newRow("a label over another") << "labels together"
                                               << "overlap";
+        QTest::newRow("labels touching") << "labels touching"
+                                         << "touch";
+        QTest::newRow("a label by another series' line") << "label by another line"
+                                                         << "nearer another series' line";
         QTest::newRow("category labels away from their points") << "categories moved"
                                                                 << "away from its place";
         QTest::newRow("a legend entry cut short") << "long series name"
@@ -635,6 +671,17 @@ private slots:
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             QVERIFY(laidOut.pointLabels.size() > 1);
             laidOut.pointLabels.at(1)->setPos(laidOut.pointLabels.at(0)->pos() + QPointF(2, 2));
+        } else if (spoil == QLatin1String("labels touching")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            QGraphicsSimpleTextItem* first = laidOut.pointLabels.at(0);
+            QGraphicsSimpleTextItem* second = laidOut.pointLabels.at(1);
+            second->setPos(first->sceneBoundingRect().topRight() + QPointF(0.2, 0));
+        } else if (spoil == QLatin1String("label by another line")) {
+            // The first series' first label, moved under the second series' line (140), clear of it.
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            QGraphicsSimpleTextItem* label = laidOut.pointLabels.constFirst();
+            const QPointF under = chart.mapToPosition(QPointF(0.5, 140), chart.series().at(1));
+            label->setPos(under + QPointF(-label->boundingRect().width() / 2, 3));
         } else if (spoil == QLatin1String("categories moved")) {
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             std::reverse(data.categories.begin(), data.categories.end());
