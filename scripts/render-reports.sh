@@ -11,9 +11,9 @@
 # style (crBodyWeight.Regular-Line-Graph.pdf, crActivityLog.3D-Regular-Pie-Chart.pdf, ...). The fault
 # check reads each chart as the program lays it out, not its picture: a text cut short or over another
 # one (slice labels and legend entries too), a value label on a line, nearer another series' line
-# than its own or touching another value label, a category label away from its point, a value axis
-# below zero for values none of which is negative, two slices or series of one colour, depth reaching
-# out of its frame or over a text.
+# than its own or touching another value label, a category label away from its point or none shown
+# at all, a value axis below zero for values none of which is negative, two slices or series of one
+# colour, depth reaching out of its frame or over a text.
 # ----
 set -euo pipefail
 cd "$(dirname "$0")/.."

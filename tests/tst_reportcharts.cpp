@@ -630,6 +630,8 @@ private slots:
                                                          << "nearer another series' line";
         QTest::newRow("category labels away from their points") << "categories moved"
                                                                 << "away from its place";
+        QTest::newRow("category labels gone") << "categories hidden"
+                                              << "no category label shows";
         QTest::newRow("a legend entry cut short") << "long series name"
                                                   << "is cut short";
         QTest::newRow("depth out of the frame") << "depth out"
@@ -682,6 +684,9 @@ private slots:
             QGraphicsSimpleTextItem* label = laidOut.pointLabels.constFirst();
             const QPointF under = chart.mapToPosition(QPointF(0.5, 140), chart.series().at(1));
             label->setPos(under + QPointF(-label->boundingRect().width() / 2, 3));
+        } else if (spoil == QLatin1String("categories hidden")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            chart.axes(Qt::Horizontal).constFirst()->setLabelsVisible(false);
         } else if (spoil == QLatin1String("categories moved")) {
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             std::reverse(data.categories.begin(), data.categories.end());

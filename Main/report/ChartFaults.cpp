@@ -131,7 +131,8 @@ void findStrayPointLabels(QChart& chart, const ReportPainter::LaidOutChart& laid
     }
 }
 
-// Each category label centred on its category's place: over the bars, under the points.
+// Each category label centred on its category's place: over the bars, under the points; and some of
+// them shown.
 void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector<ShownText>& texts, QStringList& found)
 {
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
@@ -141,16 +142,22 @@ void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector
         return;
     }
     const double room = chart.plotArea().width() / data.categories.size();
+    int shown = 0;
     for (int i = 0; i < data.categories.size(); ++i) {
         const QString category = plain(data.categories.at(i));
         const double place = chart.mapToPosition(QPointF(i, 0), series.first()).x();
         for (const ShownText& text : texts) {
+            const bool shortened = text.text.endsWith(QChar(0x2026)) && category.startsWith(text.text.chopped(1));
+            shown += text.text == category || shortened ? 1 : 0;
             if (text.text == category && std::abs(text.rect.center().x() - place) > std::max(2.0, room / 10)) {
                 found << QStringLiteral("the category label ") + quoted(category) +
                              QStringLiteral(" stands %1 pt away from its place")
                                  .arg(text.rect.center().x() - place, 0, 'f', 1);
             }
         }
+    }
+    if (shown == 0) {
+        found << QStringLiteral("no category label shows");
     }
 }
 
