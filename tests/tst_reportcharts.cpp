@@ -426,6 +426,14 @@ private slots:
         QTest::newRow("weights a day apart, as the body-weight report draws them")
             << ChartStyle::Line << QVector<QVector<double>>{{142.5, 141.8, 143.1, 142.2, 141.5, 142.9, 141.1, 140.8}}
             << QSizeF(540, 250) << true;
+        // An ideal-weight chart of 36 weighings between its two limits, and three series close together.
+        QVector<double> weights;
+        for (int i = 0; i < 36; ++i) {
+            weights << 175 - i * 0.5 + (i % 3) * 1.5;
+        }
+        QTest::newRow("36 weighings between their limits")
+            << ChartStyle::Line << QVector<QVector<double>>{weights, QVector<double>(36, 160), QVector<double>(36, 175)}
+            << QSizeF(540, 250) << false;
         QTest::newRow("three series on one value, in a small chart")
             << ChartStyle::LineWithMarkers
             << QVector<QVector<double>>{{80, 81, 80, 82}, {80, 80, 81, 82}, {81, 80, 80, 82}} << QSizeF(240, 120)
@@ -470,6 +478,52 @@ private slots:
         for (QAbstractSeries* series : laidOut.chart->series()) {
             QVERIFY(!qobject_cast<QXYSeries*>(series)->pointLabelsVisible()); // the chart's own would overlap
         }
+        // Each label by its own line, none touching another.
+        const QStringList faults = faultsSaying(ChartFaults::of(laidOut, data), QStringLiteral("value label"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void barLabelsStandInsideOrWholeAboveTheirBars_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<double>("value");
+        QTest::newRow("wide bars, inside") << ChartStyle::Bar << 5 << 1625.0;
+        QTest::newRow("fourteen bars of long values, above") << ChartStyle::Bar << 14 << 12345.5;
+        QTest::newRow("fourteen 3D bars of long values, above the depth") << ChartStyle::Bar3D << 14 << 12345.5;
+        QTest::newRow("forty bars, on end") << ChartStyle::Bar3D << 40 << 1625.0;
+    }
+
+    void barLabelsStandInsideOrWholeAboveTheirBars()
+    {
+        // Minutes by activity, each bar's value whole within its bar or above it, clear of the
+        // neighbours and of the depth, the value axis reaching high enough for them.
+        QFETCH(int, style);
+        QFETCH(int, bars);
+        QFETCH(double, value);
+        QVector<double> values;
+        for (int i = 0; i < bars; ++i) {
+            values << value + i;
+        }
+        ChartData data = chartOf(style, {values});
+        data.settings.valueLabels = true;
+        data.settings.legend = false;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 310));
+        QChart& chart = *laidOut.chart;
+        QCOMPARE(laidOut.barLabels.size(), bars);
+        const QRectF depth = ChartDepth::extent(chart, style);
+        const double reach = depth.isEmpty() ? 0 : chart.plotArea().top() - depth.top();
+        for (int i = 0; i < bars; ++i) {
+            const QRectF label = laidOut.barLabels.at(i)->sceneBoundingRect();
+            const double top = chart.mapToPosition(QPointF(i, values.at(i)), chart.series().constFirst()).y();
+            const double left = chart.mapToPosition(QPointF(i - 0.4, 0), chart.series().constFirst()).x();
+            const double right = chart.mapToPosition(QPointF(i + 0.4, 0), chart.series().constFirst()).x();
+            const bool inside = label.top() >= top && label.left() >= left && label.right() <= right;
+            QVERIFY2(inside || label.bottom() <= top - reach, qPrintable(laidOut.barLabels.at(i)->text()));
+            QVERIFY(chart.plotArea().united(depth).contains(label)); // over the last bar's depth at most
+        }
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void seriesAxisTitleNamesTheValueAxis_data()
