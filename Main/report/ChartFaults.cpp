@@ -108,13 +108,11 @@ void findStrayPointLabels(QChart& chart, const ReportPainter::LaidOutChart& laid
                         [&rect](const ChartGeometry::Stroke& s) { return ChartGeometry::crosses(s, rect); })) {
             found << QStringLiteral("the value label ") + quoted(label->text()) + QStringLiteral(" lies on a line");
         }
-        const QAbstractSeries* own = ChartLabels::seriesOf(*label);
+        QAbstractSeries* own = ChartLabels::seriesOf(*label);
         double ownDistance = ChartGeometry::nearestOf(strokes, own, rect);
         if (const auto* points = qobject_cast<const QXYSeries*>(own)) {
             for (const QPointF& point : points->points()) {
-                ownDistance =
-                    std::min(ownDistance,
-                             ChartGeometry::distance(chart.mapToPosition(point, const_cast<QXYSeries*>(points)), rect));
+                ownDistance = std::min(ownDistance, ChartGeometry::distance(chart.mapToPosition(point, own), rect));
             }
         }
         if (ChartGeometry::nearestBesides(strokes, own, rect) < ownDistance - kTolerance) {

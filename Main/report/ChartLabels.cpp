@@ -400,9 +400,9 @@ double barLabelReach(const QFont& font, const QStringList& labels, double barWid
     return reach;
 }
 
-const QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label)
+QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label)
 {
-    return reinterpret_cast<const QAbstractSeries*>(label.data(kSeriesKey).value<quintptr>());
+    return reinterpret_cast<QAbstractSeries*>(label.data(kSeriesKey).value<quintptr>());
 }
 
 } // namespace Korvane::Reporting::ChartLabels

@@ -38,6 +38,6 @@ QList<QGraphicsSimpleTextItem*> placeBarLabels(QChart& chart, double depth);
 double barLabelReach(const QFont& font, const QStringList& labels, double barWidth, double depth);
 
 // The series whose point a label of placePointLabels gives the value of.
-const QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label);
+QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label);
 
 } // namespace Korvane::Reporting::ChartLabels
