@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints every report template in reports/, filled from the tests' household fixture, to one folder
+# Prints every report template in reports/, filled from the tests' household fixture (its names as
+# long as their boxes take, two years of weighings, a workout of 40 exercises), to one folder
 # (build/report-pdfs by default): a PDF file per template and a PNG image per page
 # (crBodyWeight-1.png, ...), to be looked through page by page. Names on the error output whatever
 # did not print cleanly: a text cut, boxes overlapping, a template that printed nothing.
@@ -9,8 +10,9 @@
 # Each chart report prints once more in every other chart style its window offers, named after the
 # style (crBodyWeight.Regular-Line-Graph.pdf, crActivityLog.3D-Regular-Pie-Chart.pdf, ...). The fault
 # check reads each chart as the program lays it out, not its picture: a text cut short or over another
-# one (slice labels and legend entries too), a value label on a line, a category label away from its
-# point, a value axis below zero for values none of which is negative, two slices or series of one
+# one (slice labels and legend entries too), a value label on a line, nearer another series' line
+# than its own or touching another value label, a category label away from its point or none shown
+# at all, a value axis below zero for values none of which is negative, two slices or series of one
 # colour, depth reaching out of its frame or over a text.
 # ----
 set -euo pipefail

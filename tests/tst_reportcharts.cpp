@@ -93,13 +93,16 @@ QImage painted(const ChartData& data)
     return image;
 }
 
-// The texts a laid-out chart shows, as plain text.
+// The texts a laid-out chart shows, as plain text: the chart's own and those the layout adds.
 QStringList shownTexts(const ReportPainter::LaidOutChart& laidOut)
 {
     QStringList texts;
     for (const QGraphicsItem* item : laidOut.scene->items()) {
         if (const auto* text = qgraphicsitem_cast<const QGraphicsTextItem*>(item); text && text->isVisible()) {
             texts << text->toPlainText();
+        } else if (const auto* added = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item);
+                   added && added->isVisible()) {
+            texts << added->text();
         }
     }
     return texts;
@@ -337,6 +340,7 @@ private slots:
         QTest::addColumn<QStringList>("categories");
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<bool>("upright");
+        QTest::addColumn<bool>("legend");
         // Dates as the system's short format may write them, every so many days from 1 July 2025.
         const auto dates = [](int count, int every) {
             QStringList dates;
@@ -345,27 +349,50 @@ private slots:
             }
             return dates;
         };
-        QTest::newRow("monthly dates, on two lines") << dates(13, 30) << QSizeF(540, 250) << true;
-        QTest::newRow("dates every three weeks, on end") << dates(18, 21) << QSizeF(540, 250) << false;
+        QTest::newRow("monthly dates, on two lines") << dates(13, 30) << QSizeF(540, 250) << true << true;
+        QTest::newRow("dates every three weeks, on end") << dates(18, 21) << QSizeF(540, 250) << false << true;
         QTest::newRow("exercises in a short chart")
             << QStringList{"Rameur : échauffement progressif (1)", "Vélo d'appartement en côte ×10 (2)",
                            "Farmer's walk with kettlebells (3)"}
-            << QSizeF(540, 200) << true;
+            << QSizeF(540, 200) << true << true;
+        // The cardio target chart of a workout: exercises at the 30 characters their box takes, and the
+        // running minutes.
+        const QStringList exercises{"Rameur : échauffement en 3 min (10)", "Vélo d'appartement en côte ×10 (130)",
+                                    "Tapis de course à 8 % de pente (155)", "Elliptical trainer, WWW mode M (180)"};
+        QTest::newRow("exercises at their longest, a workout's chart") << exercises << QSizeF(540, 200) << true << true;
+        // The activity report's minutes by activity, without a legend: fourteen activities of 46 characters.
+        QTest::newRow("activities at their longest, on end")
+            << QStringList{"Gardening, digging and spading the allotment 2",
+                           "Vélo d'appartement en côte, intervalles ×10 mi",
+                           "Hélène's lunges à la française, walking 3×20 m",
+                           "Swimming laps, freestyle, slow, outdoor pool 1",
+                           "Walking the dog, Éloïse's spaniel, brisk pace.",
+                           "Cross-country skiing, moderate effort, MWMWMWM",
+                           "Farmer's walk with kettlebells, 40 m lengths×6",
+                           "Raking the lawn and bagging the leaves by hand",
+                           "Shovelling snow off the drive, heavy wet snow!",
+                           "Tennis, doubles with Zoë's club on Saturdays 1",
+                           "Yoga, Hatha, slow flow at the community centre",
+                           "Stair climbing, 14 floors at the office towers",
+                           "Canoeing on the canal, leisurely, 2.0-3.9 mph.",
+                           "Dancing, ballroom, fast: quickstep and the jig"}
+            << QSizeF(540, 310) << false << false;
     }
 
     void chartTextsAreWhole()
     {
         // Category labels and the value axis' title take more lines, or stand on end, rather than being
-        // cut short.
+        // cut short; whole, they keep within the frame and apart, leaving the plot its room.
         QFETCH(QStringList, categories);
         QFETCH(QSizeF, size);
         QFETCH(bool, upright);
+        QFETCH(bool, legend);
         ChartData data = chartOf(ChartStyle::LineWithMarkers, {QVector<double>(categories.size(), 150)});
         data.categories = categories;
         data.settings.title = QStringLiteral("Heart rate against the target range");
         data.settings.dataAxisTitle = QStringLiteral("Beats Per Minute");
         data.settings.groupAxisTitle = QStringLiteral("Time -------> / min");
-        data.settings.legend = true;
+        data.settings.legend = legend;
         const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
         auto* axis = qobject_cast<QBarCategoryAxis*>(laidOut.chart->axes(Qt::Horizontal).constFirst());
         QCOMPARE(axis->labelsAngle() == 0, upright);
@@ -377,6 +404,11 @@ private slots:
         for (const QString& whole : categories + QStringList{data.settings.dataAxisTitle}) {
             QVERIFY2(shown.contains(whole), qPrintable(whole));
         }
+        // Nothing leaves the frame or runs into another text, and the plot keeps half the height.
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(laidOut.chart->plotArea().height() >= size.height() / 2,
+                 qPrintable(QString::number(laidOut.chart->plotArea().height())));
     }
 
     void pointLabelsKeepClearOfEachOther_data()
@@ -394,6 +426,14 @@ private slots:
         QTest::newRow("weights a day apart, as the body-weight report draws them")
             << ChartStyle::Line << QVector<QVector<double>>{{142.5, 141.8, 143.1, 142.2, 141.5, 142.9, 141.1, 140.8}}
             << QSizeF(540, 250) << true;
+        // An ideal-weight chart of 36 weighings between its two limits, and three series close together.
+        QVector<double> weights;
+        for (int i = 0; i < 36; ++i) {
+            weights << 175 - i * 0.5 + (i % 3) * 1.5;
+        }
+        QTest::newRow("36 weighings between their limits")
+            << ChartStyle::Line << QVector<QVector<double>>{weights, QVector<double>(36, 160), QVector<double>(36, 175)}
+            << QSizeF(540, 250) << false;
         QTest::newRow("three series on one value, in a small chart")
             << ChartStyle::LineWithMarkers
             << QVector<QVector<double>>{{80, 81, 80, 82}, {80, 80, 81, 82}, {81, 80, 80, 82}} << QSizeF(240, 120)
@@ -438,6 +478,52 @@ private slots:
         for (QAbstractSeries* series : laidOut.chart->series()) {
             QVERIFY(!qobject_cast<QXYSeries*>(series)->pointLabelsVisible()); // the chart's own would overlap
         }
+        // Each label by its own line, none touching another.
+        const QStringList faults = faultsSaying(ChartFaults::of(laidOut, data), QStringLiteral("value label"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void barLabelsStandInsideOrWholeAboveTheirBars_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<double>("value");
+        QTest::newRow("wide bars, inside") << ChartStyle::Bar << 5 << 1625.0;
+        QTest::newRow("fourteen bars of long values, above") << ChartStyle::Bar << 14 << 12345.5;
+        QTest::newRow("fourteen 3D bars of long values, above the depth") << ChartStyle::Bar3D << 14 << 12345.5;
+        QTest::newRow("forty bars, on end") << ChartStyle::Bar3D << 40 << 1625.0;
+    }
+
+    void barLabelsStandInsideOrWholeAboveTheirBars()
+    {
+        // Minutes by activity, each bar's value whole within its bar or above it, clear of the
+        // neighbours and of the depth, the value axis reaching high enough for them.
+        QFETCH(int, style);
+        QFETCH(int, bars);
+        QFETCH(double, value);
+        QVector<double> values;
+        for (int i = 0; i < bars; ++i) {
+            values << value + i;
+        }
+        ChartData data = chartOf(style, {values});
+        data.settings.valueLabels = true;
+        data.settings.legend = false;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 310));
+        QChart& chart = *laidOut.chart;
+        QCOMPARE(laidOut.barLabels.size(), bars);
+        const QRectF depth = ChartDepth::extent(chart, style);
+        const double reach = depth.isEmpty() ? 0 : chart.plotArea().top() - depth.top();
+        for (int i = 0; i < bars; ++i) {
+            const QRectF label = laidOut.barLabels.at(i)->sceneBoundingRect();
+            const double top = chart.mapToPosition(QPointF(i, values.at(i)), chart.series().constFirst()).y();
+            const double left = chart.mapToPosition(QPointF(i - 0.4, 0), chart.series().constFirst()).x();
+            const double right = chart.mapToPosition(QPointF(i + 0.4, 0), chart.series().constFirst()).x();
+            const bool inside = label.top() >= top && label.left() >= left && label.right() <= right;
+            QVERIFY2(inside || label.bottom() <= top - reach, qPrintable(laidOut.barLabels.at(i)->text()));
+            QVERIFY(chart.plotArea().united(depth).contains(label)); // over the last bar's depth at most
+        }
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void seriesAxisTitleNamesTheValueAxis_data()
@@ -592,8 +678,14 @@ private slots:
                                                  << "lies on a line";
         QTest::newRow("a label over another") << "labels together"
                                               << "overlap";
+        QTest::newRow("labels touching") << "labels touching"
+                                         << "touch";
+        QTest::newRow("a label by another series' line") << "label by another line"
+                                                         << "nearer another series' line";
         QTest::newRow("category labels away from their points") << "categories moved"
                                                                 << "away from its place";
+        QTest::newRow("category labels gone") << "categories hidden"
+                                              << "no category label shows";
         QTest::newRow("a legend entry cut short") << "long series name"
                                                   << "is cut short";
         QTest::newRow("depth out of the frame") << "depth out"
@@ -635,6 +727,20 @@ private slots:
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             QVERIFY(laidOut.pointLabels.size() > 1);
             laidOut.pointLabels.at(1)->setPos(laidOut.pointLabels.at(0)->pos() + QPointF(2, 2));
+        } else if (spoil == QLatin1String("labels touching")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            QGraphicsSimpleTextItem* first = laidOut.pointLabels.at(0);
+            QGraphicsSimpleTextItem* second = laidOut.pointLabels.at(1);
+            second->setPos(first->sceneBoundingRect().topRight() + QPointF(0.2, 0));
+        } else if (spoil == QLatin1String("label by another line")) {
+            // The first series' first label, moved under the second series' line (140), clear of it.
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            QGraphicsSimpleTextItem* label = laidOut.pointLabels.constFirst();
+            const QPointF under = chart.mapToPosition(QPointF(0.5, 140), chart.series().at(1));
+            label->setPos(under + QPointF(-label->boundingRect().width() / 2, 3));
+        } else if (spoil == QLatin1String("categories hidden")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            chart.axes(Qt::Horizontal).constFirst()->setLabelsVisible(false);
         } else if (spoil == QLatin1String("categories moved")) {
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             std::reverse(data.categories.begin(), data.categories.end());

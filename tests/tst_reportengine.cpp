@@ -1142,6 +1142,22 @@ private slots:
         QTRY_VERIFY(!frmVantorReports::loaded());
     }
 
+    void longestLastNameKeepsClearOfItsBox()
+    {
+        // A last name at the 24 characters its box takes, of wide letters, shows whole with the box's
+        // margin after it as before it.
+        g().gstrLastName = QStringLiteral("WOLLMANN-MÜHLHAUSEN MWWM");
+        frmVantorReports* viewer = frmVantorReports::instance();
+        auto* box = viewer->findChild<QLabel*>(QStringLiteral("lblLastName"));
+        QCOMPARE(box->text(), g().gstrLastName);
+        const int text = box->fontMetrics().horizontalAdvance(box->text());
+        const int before = box->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        QVERIFY2(box->contentsRect().width() - before - text >= before,
+                 qPrintable(QStringLiteral("%1 of %2").arg(text).arg(box->contentsRect().width())));
+        viewer->close();
+        QTRY_VERIFY(!frmVantorReports::loaded());
+    }
+
     void viewerTurnsPagesZoomsPrintsAndExports()
     {
         frmVantorReports* viewer = frmVantorReports::instance();

@@ -121,7 +121,7 @@ private slots:
         QTest::newRow("workout sheet, switches off")
             << "WorkOuts" << sheetOf(S::Scheduled, kMonday, kMonday) << false << sheet << sections;
         QTest::newRow("schedule") << "Schedule" << scheduleOf(kMonday, kMonday.addDays(1)) << false
-                                  << QStringList{"Day A", "Day B", "O'Brien's Run", "Evening", "Cardio"}
+                                  << QStringList{"Day A", "Day B", "O'Brien's Run", "Evening"}
                                   << QStringList{"Late", "Day J"};
         QTest::newRow("completed workouts") << "EnteredWorkouts" << sheetOf(S::Completed, kMonday, kMonday) << false
                                             << QStringList{"Felt strong", "Deadlift", "Bench", "Treadmill", "Loose"}

@@ -32,11 +32,11 @@ namespace {
 
 using namespace TestingReports;
 
-// The fixture's user, the year it covers and its designs.
+// The fixture's user, at the longest names its boxes take, and the two years it covers.
 constexpr qint32 kUser = 7;
-const QString kFirstName = QStringLiteral("Marie-Thérèse Anaïs D'Aubigné");
-const QString kLastName = QStringLiteral("O'Sullivan-Brontë de Lafayette");
-const QDate kFrom(2025, 7, 1);
+const QString kFirstName = QStringLiteral("Marie-Thérèse Anaïs Noël");
+const QString kLastName = QStringLiteral("O'Sullivan-Brontë de Roy");
+const QDate kFrom(2024, 7, 1);
 const QDate kTo(2026, 6, 30);
 
 // Keeps each report the viewer is given, by template and chart style.

@@ -14,6 +14,12 @@
 #include <algorithm>
 
 namespace Korvane::Reporting::ChartDepth {
+
+double barDepth(double barWidth)
+{
+    return barWidth < NarrowestBar ? 0 : std::clamp(barWidth * 0.45, 2.0, 10.0);
+}
+
 namespace {
 
 // A face: a quadrilateral from a front edge (a to b) and its copy at the depth.
@@ -61,7 +67,7 @@ QVector<Bar> barsOf(QChart& chart, QAbstractBarSeries& series)
 // How far the bars' depth reaches up and to the right.
 double barReach(const QVector<Bar>& shown)
 {
-    return shown.isEmpty() ? 8 : std::clamp(shown.first().front.width() * 0.45, 2.0, 10.0);
+    return shown.isEmpty() ? 8 : barDepth(shown.first().front.width());
 }
 
 // The plot with the depth behind it.
@@ -75,6 +81,9 @@ void paintBars(QChart& chart, QAbstractBarSeries& series, bool withSides, QPaint
     const QVector<Bar> shown = barsOf(chart, series);
     const QRectF plot = chart.plotArea();
     const double reach = barReach(shown);
+    if (reach <= 0) {
+        return;
+    }
     const QPointF depth(reach, -reach);
     // The fronts stand before every face behind them.
     QPainterPath behind;

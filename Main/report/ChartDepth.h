@@ -11,6 +11,12 @@ namespace Korvane::Reporting::ChartDepth {
 // Whether the chart style draws its bars or pie with depth.
 bool shows(int style);
 
+// Bars narrower than this, in points, show no depth: it would cover their neighbours.
+constexpr double NarrowestBar = 3;
+
+// How far the depth of 3D bars of the width reaches up and to the right.
+double barDepth(double barWidth);
+
 // How far down the rim of a 3D pie of the radius reaches beneath its disc.
 double rimDepth(double radius);
 

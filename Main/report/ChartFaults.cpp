@@ -2,6 +2,7 @@
 
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
+#include "ChartLabels.h"
 #include "RenderedReport.h"
 #include "ReportPainter.h"
 
@@ -94,19 +95,42 @@ void findTextsOutOfFrame(const QVector<ShownText>& texts, const QSizeF& size, QS
     }
 }
 
-void findLabelsOnLines(QChart& chart, const ReportPainter::LaidOutChart& laidOut, QStringList& found)
+// A value label on a line, nearer another series' line than its own point and line, or touching
+// another value label, so that two numbers read as one.
+void findStrayPointLabels(QChart& chart, const ReportPainter::LaidOutChart& laidOut, QStringList& found)
 {
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
-    for (const QGraphicsSimpleTextItem* label : laidOut.pointLabels) {
+    const QList<QGraphicsSimpleTextItem*>& labels = laidOut.pointLabels;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QGraphicsSimpleTextItem* label = labels.at(i);
         const QRectF rect = label->sceneBoundingRect();
         if (std::any_of(strokes.begin(), strokes.end(),
                         [&rect](const ChartGeometry::Stroke& s) { return ChartGeometry::crosses(s, rect); })) {
             found << QStringLiteral("the value label ") + quoted(label->text()) + QStringLiteral(" lies on a line");
         }
+        QAbstractSeries* own = ChartLabels::seriesOf(*label);
+        double ownDistance = ChartGeometry::nearestOf(strokes, own, rect);
+        if (const auto* points = qobject_cast<const QXYSeries*>(own)) {
+            for (const QPointF& point : points->points()) {
+                ownDistance = std::min(ownDistance, ChartGeometry::distance(chart.mapToPosition(point, own), rect));
+            }
+        }
+        if (ChartGeometry::nearestBesides(strokes, own, rect) < ownDistance - kTolerance) {
+            found << QStringLiteral("the value label ") + quoted(label->text()) +
+                         QStringLiteral(" stands nearer another series' line than its own");
+        }
+        const QRectF near = rect.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+        for (int j = 0; j < i; ++j) {
+            if (near.intersects(labels.at(j)->sceneBoundingRect())) {
+                found << QStringLiteral("the value labels ") + quoted(labels.at(j)->text()) + QStringLiteral(" and ") +
+                             quoted(label->text()) + QStringLiteral(" touch");
+            }
+        }
     }
 }
 
-// Each category label centred on its category's place: over the bars, under the points.
+// Each category label centred on its category's place: over the bars, under the points; and some of
+// them shown.
 void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector<ShownText>& texts, QStringList& found)
 {
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
@@ -116,16 +140,22 @@ void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector
         return;
     }
     const double room = chart.plotArea().width() / data.categories.size();
+    int shown = 0;
     for (int i = 0; i < data.categories.size(); ++i) {
         const QString category = plain(data.categories.at(i));
         const double place = chart.mapToPosition(QPointF(i, 0), series.first()).x();
         for (const ShownText& text : texts) {
+            const bool shortened = text.text.endsWith(QChar(0x2026)) && category.startsWith(text.text.chopped(1));
+            shown += text.text == category || shortened ? 1 : 0;
             if (text.text == category && std::abs(text.rect.center().x() - place) > std::max(2.0, room / 10)) {
                 found << QStringLiteral("the category label ") + quoted(category) +
                              QStringLiteral(" stands %1 pt away from its place")
                                  .arg(text.rect.center().x() - place, 0, 'f', 1);
             }
         }
+    }
+    if (shown == 0) {
+        found << QStringLiteral("no category label shows");
     }
 }
 
@@ -206,7 +236,7 @@ QStringList of(const ReportPainter::LaidOutChart& laidOut, const ChartData& char
     QStringList found;
     findCutAndCrowdedTexts(texts, found);
     findTextsOutOfFrame(texts, laidOut.scene->sceneRect().size(), found);
-    findLabelsOnLines(laid, laidOut, found);
+    findStrayPointLabels(laid, laidOut, found);
     findStrayCategoryLabels(laid, chart, texts, found);
     findAxesBelowZero(laid, chart, found);
     findSharedColours(laid, found);

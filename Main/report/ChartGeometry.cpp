@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace Korvane::Reporting::ChartGeometry {
 
@@ -21,7 +24,7 @@ QVector<Stroke> strokes(QChart& chart)
         for (qsizetype i = 1; i < points.size(); ++i) {
             found.append(
                 {QLineF(chart.mapToPosition(points.at(i - 1), series), chart.mapToPosition(points.at(i), series)),
-                 series->pen().widthF()});
+                 series->pen().widthF(), series});
         }
     }
     return found;
@@ -41,6 +44,58 @@ bool crosses(const Stroke& stroke, const QRectF& rect)
     return std::any_of(edges.begin(), edges.end(), [&line](const QLineF& edge) {
         return line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
     });
+}
+
+double distance(const QPointF& point, const QRectF& rect)
+{
+    const double dx = std::max({rect.left() - point.x(), 0.0, point.x() - rect.right()});
+    const double dy = std::max({rect.top() - point.y(), 0.0, point.y() - rect.bottom()});
+    return std::hypot(dx, dy);
+}
+
+namespace {
+
+double toSegment(const QPointF& point, const QLineF& line)
+{
+    const QPointF along = line.p2() - line.p1();
+    const double length = QPointF::dotProduct(along, along);
+    const double t = length == 0 ? 0 : std::clamp(QPointF::dotProduct(point - line.p1(), along) / length, 0.0, 1.0);
+    const QPointF nearest = line.p1() + t * along;
+    return std::hypot(point.x() - nearest.x(), point.y() - nearest.y());
+}
+
+double nearest(const QVector<Stroke>& strokes, const QRectF& rect, const std::function<bool(const Stroke&)>& counts)
+{
+    double found = std::numeric_limits<double>::infinity();
+    for (const Stroke& stroke : strokes) {
+        if (counts(stroke)) {
+            found = std::min(found, distance(stroke, rect));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+double distance(const Stroke& stroke, const QRectF& rect)
+{
+    if (crosses({stroke.line, 0, stroke.series}, rect)) {
+        return 0;
+    }
+    const QLineF& line = stroke.line;
+    return std::min({distance(line.p1(), rect), distance(line.p2(), rect), toSegment(rect.topLeft(), line),
+                     toSegment(rect.topRight(), line), toSegment(rect.bottomLeft(), line),
+                     toSegment(rect.bottomRight(), line)});
+}
+
+double nearestOf(const QVector<Stroke>& strokes, const QAbstractSeries* series, const QRectF& rect)
+{
+    return nearest(strokes, rect, [series](const Stroke& stroke) { return stroke.series == series; });
+}
+
+double nearestBesides(const QVector<Stroke>& strokes, const QAbstractSeries* series, const QRectF& rect)
+{
+    return nearest(strokes, rect, [series](const Stroke& stroke) { return stroke.series != series; });
 }
 
 PieDisc pieDisc(const QChart& chart, const QPieSeries& series)

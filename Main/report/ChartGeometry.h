@@ -5,17 +5,19 @@
 #include <QRectF>
 #include <QVector>
 
+class QAbstractSeries;
 class QChart;
 class QPieSeries;
 
 namespace Korvane::Reporting::ChartGeometry {
 
 // A stretch of a line series as the laid-out chart draws it, in the chart's coordinates, with the
-// width of its pen.
+// width of its pen and the series it belongs to.
 struct Stroke
 {
     QLineF line;
     double width = 1;
+    const QAbstractSeries* series = nullptr;
 };
 
 // Every stretch of every line series of the chart (not of bubbles, which have no lines).
@@ -23,6 +25,16 @@ QVector<Stroke> strokes(QChart& chart);
 
 // Whether the stroke passes through the rectangle, its pen's width included.
 bool crosses(const Stroke& stroke, const QRectF& rect);
+
+// How far the rectangle lies from the point, and from the stroke's line (its pen not counted); 0
+// where they meet.
+double distance(const QPointF& point, const QRectF& rect);
+double distance(const Stroke& stroke, const QRectF& rect);
+
+// How far the rectangle lies from the nearest of the strokes of the series, or of the other series
+// than it; infinity where there is none.
+double nearestOf(const QVector<Stroke>& strokes, const QAbstractSeries* series, const QRectF& rect);
+double nearestBesides(const QVector<Stroke>& strokes, const QAbstractSeries* series, const QRectF& rect);
 
 // A pie's disc as the laid-out chart draws it, in the chart's coordinates.
 struct PieDisc

@@ -3,10 +3,13 @@
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -18,10 +21,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace Korvane::Reporting::ChartLabels {
 namespace {
+
+// Where a point's value label keeps the series it belongs to.
+constexpr int kSeriesKey = 0;
+
+// The smallest share of the plot a pie gives up for its labels.
+constexpr double kSmallestPie = 0.25;
 
 // A slice's label as placed beside its pie.
 struct SliceLabel
@@ -53,15 +63,81 @@ void stack(QVector<SliceLabel>& column, const QRectF& plot)
     }
 }
 
+// A name on lines no wider than the width where its words allow, joined by line breaks.
+QString wrappedName(const QString& name, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines;
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width) {
+            lines.last() = joined;
+        } else {
+            lines << word;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The pie's legend as a column at the chart's right, in place of the chart's own, whose swatches are
+// too small to match many colours and whose names it cuts short: for each slice a swatch a line of
+// text high and its whole name beside it, on more lines where the column, at most two fifths of the
+// chart's width, is narrower. The plot gives the column its room. False, with the chart's legend left
+// alone, where the column would be higher than the plot.
+bool placeLegendColumn(QChart& chart, QPieSeries& pie)
+{
+    QLegend* legend = chart.legend();
+    const QList<QLegendMarker*> markers = legend->markers(&pie);
+    const QList<QPieSlice*> slices = pie.slices();
+    const QFont font = legend->font();
+    const QFontMetricsF metrics(font);
+    const double swatch = std::ceil(metrics.height());
+    const double spacing = 4;
+    double widest = 0;
+    for (const QLegendMarker* marker : markers) {
+        widest = std::max(widest, metrics.horizontalAdvance(marker->label()));
+    }
+    const double textWidth = std::min(widest, chart.size().width() * 0.4 - swatch - spacing);
+    QStringList names;
+    QVector<double> heights;
+    double height = 0;
+    for (const QLegendMarker* marker : markers) {
+        names << wrappedName(marker->label(), metrics, textWidth);
+        heights << std::max(swatch, (names.last().count(QLatin1Char('\n')) + 1) * metrics.lineSpacing());
+        height += heights.last() + spacing;
+    }
+    legend->setVisible(false);
+    chart.layout()->activate();
+    const QRectF plot = chart.plotArea();
+    if (markers.isEmpty() || height - spacing > plot.height()) {
+        legend->setVisible(true);
+        chart.layout()->activate();
+        return false;
+    }
+    const double left = chart.size().width() - chart.margins().right() - swatch - spacing - textWidth - 2;
+    chart.setPlotArea(QRectF(plot.topLeft(), QPointF(left - spacing * 2, plot.bottom())));
+    double top = plot.center().y() - (height - spacing) / 2;
+    for (int i = 0; i < names.size() && i < slices.size(); ++i) {
+        auto* box = new QGraphicsRectItem(QRectF(left, top, swatch, swatch), &chart);
+        box->setBrush(slices.at(i)->color());
+        box->setPen(QPen(slices.at(i)->color().darker(140), 0.5));
+        box->setZValue(1000);
+        auto* text = new QGraphicsSimpleTextItem(names.at(i), &chart);
+        text->setFont(font);
+        text->setPos(left + swatch + spacing, top);
+        text->setZValue(1000);
+        top += heights.at(i) + spacing;
+    }
+    return true;
+}
+
 // A legend of more slices than the chart's height lists gives way: each slice is named beside the pie.
 void nameSlicesWhereTheLegendIsTooLong(QChart& chart, QPieSeries& pie)
 {
     QLegend* legend = chart.legend();
-    const QList<QLegendMarker*> markers = legend->markers(&pie);
-    const double entry = QFontMetricsF(legend->font()).height() + 4;
-    if (!legend->isVisible() || markers.size() * entry <= chart.plotArea().height()) {
+    if (!legend->isVisible() || placeLegendColumn(chart, pie)) {
         return;
     }
+    const QList<QLegendMarker*> markers = legend->markers(&pie);
     QStringList names;
     for (const QLegendMarker* marker : markers) {
         names << marker->label();
@@ -110,13 +186,23 @@ void placeSliceLabels(QChart& chart, int style)
         }
         nameSlicesWhereTheLegendIsTooLong(chart, *pie);
         const QRectF plot = chart.plotArea();
+        const double most = std::min(plot.width(), plot.height()) / 2;
+        // Labels wider than the room beside the smallest pie take more lines.
+        const double room = plot.width() / 2 - gap - kSmallestPie * most - 2;
         QVector<SliceLabel> labels;
         double widest = 0;
         for (QPieSlice* slice : pie->slices()) {
             if (!slice->label().isEmpty()) {
-                const QSizeF size(QFontMetricsF(slice->labelFont()).horizontalAdvance(slice->label()),
-                                  QFontMetricsF(slice->labelFont()).height());
-                labels.append({slice->label(), slice->labelFont(), size, {}, 0, QRectF(QPointF(), size)});
+                const QFontMetricsF metrics(slice->labelFont());
+                const QString text = metrics.horizontalAdvance(slice->label()) > room
+                                         ? wrappedName(slice->label(), metrics, room)
+                                         : slice->label();
+                double width = 0;
+                for (const QString& line : text.split(QLatin1Char('\n'))) {
+                    width = std::max(width, metrics.horizontalAdvance(line));
+                }
+                const QSizeF size(width, metrics.height() + text.count(QLatin1Char('\n')) * metrics.lineSpacing());
+                labels.append({text, slice->labelFont(), size, {}, 0, QRectF(QPointF(), size)});
                 widest = std::max(widest, size.width());
             }
             slice->setLabelVisible(false);
@@ -124,9 +210,8 @@ void placeSliceLabels(QChart& chart, int style)
         if (labels.isEmpty()) {
             continue;
         }
-        const double most = std::min(plot.width(), plot.height()) / 2;
         const double fitting = plot.width() / 2 - gap - widest - 2;
-        pie->setPieSize(std::clamp(fitting / most, 0.25, 0.7));
+        pie->setPieSize(std::clamp(fitting / most, kSmallestPie, 0.7));
         pie->setHoleSize(std::min(pie->holeSize(), pie->pieSize() / 2));
         const auto [centre, radius] = ChartGeometry::pieDisc(chart, *pie);
         const double rim = ChartDepth::shows(style) ? ChartDepth::rimDepth(radius) : 0;
@@ -167,7 +252,8 @@ void placeSliceLabels(QChart& chart, int style)
 
 // The points' value labels, in place of those the series would draw over each other, over the
 // markers and over the lines: each centred above its point, or below it, or beside it above or below,
-// whichever is free first, within the plot. The first series' labels are placed first; a label with
+// whichever is free first, within the plot, a gap apart from the other labels, and nearer its own
+// point and line than any other series' line. The first series' labels are placed first; a label with
 // no room is left out.
 QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
 {
@@ -188,11 +274,18 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
     }
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
     const QRectF plot = chart.plotArea();
-    const auto isFree = [&](const QRectF& rect) {
-        return plot.contains(rect) &&
-               std::none_of(taken.begin(), taken.end(), [&rect](const QRectF& t) { return t.intersects(rect); }) &&
-               std::none_of(strokes.begin(), strokes.end(),
-                            [&rect](const ChartGeometry::Stroke& s) { return ChartGeometry::crosses(s, rect); });
+    QVector<QRectF> placed;
+    const auto isFree = [&](const QRectF& rect, const QXYSeries* series, const QPointF& at) {
+        const QRectF apart = rect.adjusted(-LabelGap, -LabelGap, LabelGap, LabelGap);
+        if (!plot.contains(rect) ||
+            std::any_of(taken.begin(), taken.end(), [&rect](const QRectF& t) { return t.intersects(rect); }) ||
+            std::any_of(placed.begin(), placed.end(), [&apart](const QRectF& p) { return p.intersects(apart); }) ||
+            std::any_of(strokes.begin(), strokes.end(),
+                        [&rect](const ChartGeometry::Stroke& s) { return ChartGeometry::crosses(s, rect); })) {
+            return false;
+        }
+        const double own = std::min(ChartGeometry::distance(at, rect), ChartGeometry::nearestOf(strokes, series, rect));
+        return own < ChartGeometry::nearestBesides(strokes, series, rect);
     };
     double widestPen = 0;
     for (const ChartGeometry::Stroke& stroke : strokes) {
@@ -216,18 +309,100 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
                 QRectF(QPointF(centre, top), size),   QRectF(QPointF(centre, bottom), size),
                 QRectF(QPointF(right, top), size),    QRectF(QPointF(left, top), size),
                 QRectF(QPointF(right, bottom), size), QRectF(QPointF(left, bottom), size)};
-            const auto free = std::find_if(places.begin(), places.end(), isFree);
+            const auto free = std::find_if(places.begin(), places.end(),
+                                           [&](const QRectF& place) { return isFree(place, series, at); });
             if (free == places.end()) {
                 continue;
             }
-            taken << *free;
+            placed << *free;
             label->setPos(free->topLeft());
             label->setZValue(1000);
+            label->setData(kSeriesKey, QVariant::fromValue(reinterpret_cast<quintptr>(series)));
             label->setParentItem(&chart);
             labels << label.release();
         }
     }
     return labels;
+}
+
+namespace {
+
+// A bar's label, upright or on end, beside the bar: where its box stands and whether it stands on end.
+struct BarLabel
+{
+    QRectF box;
+    bool onEnd = false;
+    bool inside = false;
+};
+
+BarLabel barLabelFor(const QRectF& front, const QSizeF& size, double depth)
+{
+    if (size.width() + 2 <= front.width() && size.height() + 2 <= front.height()) {
+        return {QRectF(QPointF(front.center().x() - size.width() / 2, front.top() + 1), size), false, true};
+    }
+    const double above = front.top() - depth - 1;
+    const double middle = front.center().x() + depth / 2;
+    if (size.width() <= front.width() + depth) {
+        return {QRectF(QPointF(middle - size.width() / 2, above - size.height()), size), false, false};
+    }
+    return {QRectF(QPointF(middle - size.height() / 2, above - size.width()), size.transposed()), true, false};
+}
+
+} // namespace
+
+QList<QGraphicsSimpleTextItem*> placeBarLabels(QChart& chart, double depth)
+{
+    QList<QGraphicsSimpleTextItem*> labels;
+    for (QAbstractSeries* abstract : chart.series()) {
+        auto* bars = qobject_cast<QAbstractBarSeries*>(abstract);
+        if (bars == nullptr || !bars->isLabelsVisible()) {
+            continue;
+        }
+        bars->setLabelsVisible(false);
+        const QList<QBarSet*> sets = bars->barSets();
+        const double width = bars->barWidth() / std::max<qsizetype>(1, sets.size());
+        for (qsizetype s = 0; s < sets.size(); ++s) {
+            QBarSet* set = sets.at(s);
+            for (qsizetype category = 0; category < set->count(); ++category) {
+                const double left = category - bars->barWidth() / 2 + s * width;
+                const QRectF front = QRectF(chart.mapToPosition(QPointF(left, set->at(category)), bars),
+                                            chart.mapToPosition(QPointF(left + width, 0), bars))
+                                         .normalized();
+                auto* label = new QGraphicsSimpleTextItem(QString::number(set->at(category), 'g', 6), &chart);
+                label->setFont(set->labelFont());
+                const BarLabel place = barLabelFor(front, label->boundingRect().size(), depth);
+                label->setBrush(place.inside ? set->labelColor() : QColor(Qt::black));
+                if (place.onEnd) {
+                    label->setRotation(-90);
+                    label->setPos(place.box.bottomLeft());
+                } else {
+                    label->setPos(place.box.topLeft());
+                }
+                label->setZValue(1000);
+                labels << label;
+            }
+        }
+    }
+    return labels;
+}
+
+double barLabelReach(const QFont& font, const QStringList& labels, double barWidth, double depth)
+{
+    const QFontMetricsF metrics(font);
+    double reach = 0;
+    for (const QString& label : labels) {
+        const QSizeF size(metrics.horizontalAdvance(label), metrics.height());
+        if (size.width() + 2 > barWidth) {
+            const BarLabel place = barLabelFor(QRectF(0, 0, barWidth, 0), size, depth);
+            reach = std::max(reach, -place.box.top());
+        }
+    }
+    return reach;
+}
+
+QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label)
+{
+    return reinterpret_cast<QAbstractSeries*>(label.data(kSeriesKey).value<quintptr>());
 }
 
 } // namespace Korvane::Reporting::ChartLabels

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QStringList>
 
+class QAbstractSeries;
 class QChart;
 class QGraphicsSimpleTextItem;
 
@@ -11,14 +14,30 @@ namespace Korvane::Reporting::ChartLabels {
 
 // The slices' labels in a column on either side of the pie, each level with its slice where the others
 // leave room and joined to it by a line; the pie gives up room where the widest label would not fit
-// beside it. A legend of more slices than the chart's height lists gives way to the slices' names
+// beside it. A legend stands as a column at the chart's right, a swatch a line high and the whole name
+// for each slice; one of more slices than the chart's height lists gives way to the slices' names
 // beside the pie.
 void placeSliceLabels(QChart& chart, int style);
 
 // The points' value labels, in place of those the series would draw over each other, over the
 // markers and over the lines: each centred above its point, or below it, or beside it above or below,
-// whichever is free first, within the plot. The first series' labels are placed first; a label with
-// no room is left out. The labels made, in the chart.
+// whichever is free first, within the plot, at least LabelGap apart from the other labels, and nearer
+// its own point and line than any other series' line. The first series' labels are placed first; a
+// label with no room is left out. The labels made, in the chart.
+constexpr double LabelGap = 2;
 QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart);
+
+// The bars' value labels, in place of those the series would draw over the neighbouring bars: each
+// inside the top of its bar where it fits there, else above the bar and its depth (reaching depth
+// up), upright where the bar is wide enough for it and standing on end where it is not. The labels
+// made, in the chart; the depth must be painted under them.
+QList<QGraphicsSimpleTextItem*> placeBarLabels(QChart& chart, double depth);
+
+// How far above its bar's top the highest value label placeBarLabels would put above a bar reaches,
+// for bars of the width; 0 where every label fits inside its bar.
+double barLabelReach(const QFont& font, const QStringList& labels, double barWidth, double depth);
+
+// The series whose point a label of placePointLabels gives the value of.
+QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label);
 
 } // namespace Korvane::Reporting::ChartLabels

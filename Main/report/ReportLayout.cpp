@@ -690,7 +690,8 @@ private:
     }
 
     // A text in its box, measured in the font it prints in: wrapped and grown where the box may
-    // grow, shortened with "…" where it may not.
+    // grow, wrapped within a box of more than one line where that is enough, shortened with "…"
+    // where it is not.
     void fitText(const ReportObject& object, PageItem& item)
     {
         TextMeasure& measure = measureFor(object.font);
@@ -707,6 +708,16 @@ private:
         }
         item.flags |= Qt::AlignVCenter;
         if (!measure.fits(item.text, item.rect.width() + kTolerance)) {
+            // A box of more than one line holds the text wrapped where its lines are enough.
+            if (item.rect.height() + kTolerance >= 2 * metrics.lineSpacing()) {
+                const int wrapping = item.flags | Qt::TextWordWrap;
+                const QRectF needed = metrics.boundingRect(QRectF(0, 0, item.rect.width(), 1.0e6), wrapping, item.text);
+                if (needed.width() <= item.rect.width() + kTolerance &&
+                    needed.height() <= item.rect.height() + kTolerance) {
+                    item.flags = wrapping;
+                    return;
+                }
+            }
             item.text = metrics.elidedText(item.text, Qt::ElideRight, item.rect.width());
             item.cut = true;
         }

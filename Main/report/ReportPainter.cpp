@@ -10,6 +10,7 @@
 #include "core/AppError.h"
 #include "core/WorkingCopy.h"
 
+#include <QAbstractBarSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -30,6 +31,7 @@
 #include <QPieSlice>
 #include <QPolarChart>
 #include <QScatterSeries>
+#include <QStyleOptionGraphicsItem>
 #include <QValueAxis>
 
 #include <functional>
@@ -114,8 +116,9 @@ QVector<QVector<double>> shownValues(const ChartData& data)
 
 // The value axis in at most maxIntervals steps: the template's fixed range as given, with ticks on
 // nice numbers within it, or a nice scale around the charted values. Bars rise from zero; the
-// clearance keeps markers, the labels above them and the bars' depth off the frame.
-void scaleValueAxis(QValueAxis& axis, const ChartData& data, int maxIntervals)
+// clearance keeps markers, the labels above them and the bars' depth off the frame, and at least
+// labelRoom, a fraction of the scale, free above the highest value for the bars' labels.
+void scaleValueAxis(QValueAxis& axis, const ChartData& data, int maxIntervals, double labelRoom = 0)
 {
     const ChartSettings& settings = data.settings;
     if (!settings.automaticScale) {
@@ -130,9 +133,9 @@ void scaleValueAxis(QValueAxis& axis, const ChartData& data, int maxIntervals)
     NiceScale::Request request;
     request.maxIntervals = maxIntervals;
     request.origin = isBar(settings.style) ? NiceScale::FromZero : NiceScale::Free;
-    request.clearance = settings.valueLabels && !isBar(settings.style) ? 0.12
-                        : ChartDepth::shows(settings.style)            ? 0.08
-                                                                       : 0.04;
+    request.clearance = std::max(labelRoom, settings.valueLabels && !isBar(settings.style) ? 0.12
+                                            : ChartDepth::shows(settings.style)            ? 0.08
+                                                                                           : 0.04);
     bool first = true;
     for (const QVector<double>& series : shownValues(data)) {
         for (double value : series) {
@@ -186,21 +189,20 @@ QChart* pieChart(const ChartData& data)
         total += value;
     }
     // A legend names the slices; the slices' own labels then carry their numbers alone. Without a
-    // legend each slice is named beside it.
+    // legend each slice is named beside it. Each slice's label carries its value, whether or not the
+    // template asks for value labels, so that no slice is left without its number.
     for (int i = 0; i < values.size(); ++i) {
         const double value = values.at(i);
         QStringList label;
         if (!settings.legend) {
             label << data.categories.at(i);
         }
-        if (settings.valueLabels) {
-            label << QString::number(value, 'g', 6);
-        }
+        label << QString::number(value, 'g', 6);
         if (settings.percentLabels && total != 0) {
             label << QStringLiteral("(%1%)").arg(QString::number(100.0 * value / total, 'f', 1));
         }
         QPieSlice* slice = series->append(label.join(QLatin1Char(' ')), value);
-        slice->setLabelVisible(!label.isEmpty());
+        slice->setLabelVisible(true);
         slice->setLabelFont(chartFont(settings.fontSize));
     }
     if (settings.style == ChartStyle::Donut3D) {
@@ -254,7 +256,17 @@ QChart* polarChart(const ChartData& data)
     return chart;
 }
 
-QChart* axisChart(const ChartData& data)
+// A chart of the width (0: any) whose bars, side by side, would be too narrow to tell one series'
+// bars from the other's: its first series stands in bars, the others as lines over them, hiding none
+// of the bars' tops.
+bool othersAsLines(const ChartData& data, double width)
+{
+    const qsizetype bars = data.categories.size() * data.values.size();
+    return isBar(data.settings.style) && data.values.size() > 1 && width > 0 && bars > 0 &&
+           0.8 * width / static_cast<double>(bars) < ChartDepth::NarrowestBar;
+}
+
+QChart* axisChart(const ChartData& data, double width)
 {
     const ChartSettings& settings = data.settings;
     auto* chart = new QChart;
@@ -273,13 +285,38 @@ QChart* axisChart(const ChartData& data)
         chart->addAxis(second, Qt::AlignRight);
     }
     QList<QAbstractSeries*> added;
-    if (!isBar(settings.style)) {
+    const bool linesOver = othersAsLines(data, width);
+    if (isBar(settings.style)) {
+        auto* series = new QBarSeries;
+        series->setBarWidth(qBound(0.05, (100 - settings.barGap) / 100.0, 1.0));
+        for (int s = 0; s < (linesOver ? 1 : data.values.size()); ++s) {
+            auto* set = new QBarSet(data.seriesNames.value(s));
+            set->append(perCategory(data, s));
+            series->append(set);
+        }
+        series->setLabelsVisible(settings.valueLabels);
+        chart->addSeries(series); // first: the lines stand over the bars
+        const QList<QBarSet*> sets = series->barSets();
+        for (int s = 0; s < sets.size(); ++s) {
+            dressBars(*sets.at(s), s);
+            sets.at(s)->setLabelFont(chartFont(settings.fontSize));
+        }
+        added << series;
+    }
+    if (!isBar(settings.style) || linesOver) {
         const bool bubbles = settings.style == ChartStyle::Bubble;
         const bool markers = bubbles || settings.style == ChartStyle::LineWithMarkers || settings.markerShape > 0;
-        for (int s = 0; s < data.values.size(); ++s) {
+        for (int s = linesOver ? 1 : 0; s < data.values.size(); ++s) {
             QXYSeries* series = bubbles ? static_cast<QXYSeries*>(new QScatterSeries) : new QLineSeries;
             series->setName(data.seriesNames.value(s));
-            appendRows(data, s, *series);
+            if (linesOver) {
+                const QVector<double> values = perCategory(data, s);
+                for (int at = 0; at < values.size(); ++at) {
+                    series->append(at, values.at(at));
+                }
+            } else {
+                appendRows(data, s, *series);
+            }
             series->setMarkerSize(bubbles ? 12 : 7);
             series->setPointsVisible(markers);
             series->setPointLabelsVisible(settings.valueLabels);
@@ -289,21 +326,6 @@ QChart* axisChart(const ChartData& data)
             dressPoints(*series, s, settings, markers);
             added << series;
         }
-    } else {
-        auto* series = new QBarSeries;
-        series->setBarWidth(qBound(0.05, (100 - settings.barGap) / 100.0, 1.0));
-        for (int s = 0; s < data.values.size(); ++s) {
-            auto* set = new QBarSet(data.seriesNames.value(s));
-            set->append(perCategory(data, s));
-            series->append(set);
-        }
-        series->setLabelsVisible(settings.valueLabels);
-        chart->addSeries(series);
-        const QList<QBarSet*> sets = series->barSets();
-        for (int s = 0; s < sets.size(); ++s) {
-            dressBars(*sets.at(s), s);
-        }
-        added << series;
     }
     for (QAbstractSeries* series : added) {
         series->attachAxis(categories);
@@ -343,11 +365,15 @@ bool showsCut(const QChart& chart, const QStringList& texts)
     const QLatin1String ellipsis("...");
     for (const QGraphicsItem* item : chart.scene()->items()) {
         const auto* shown = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
-        const QString text = shown == nullptr ? QString() : shown->toPlainText();
+        const QString text = shown == nullptr || !shown->isVisible() ? QString() : shown->toPlainText();
         if (!text.endsWith(ellipsis)) {
             continue;
         }
+        // An ellipsis alone is a number of a squeezed value axis, not what is left of a text.
         const QString start = text.chopped(ellipsis.size()).simplified();
+        if (start.isEmpty()) {
+            continue;
+        }
         if (std::any_of(texts.begin(), texts.end(), [&start](const QString& t) { return t.startsWith(start); })) {
             return true;
         }
@@ -426,6 +452,49 @@ void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every
     }
 }
 
+// How much of the chart's height labels standing on end may take: beyond it the chart's layout
+// squeezes the axis and its labels run over the axis' title, and the plot keeps the most of it.
+constexpr double kOnEndShare = 0.28;
+
+// A text on at most maxLines lines of at most the width, as wrapped() sets it, its last line shortened
+// with "…" where the words run on beyond it.
+QString shortened(const QString& text, const QFontMetricsF& metrics, double width, int maxLines)
+{
+    QStringList lines;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    qsizetype next = 0;
+    for (; next < words.size(); ++next) {
+        const QString joined = lines.isEmpty() ? words.at(next) : lines.last() + QLatin1Char(' ') + words.at(next);
+        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width) {
+            lines.last() = joined;
+        } else if (lines.size() < maxLines) {
+            lines << words.at(next);
+        } else {
+            break;
+        }
+    }
+    if (next < words.size()) {
+        lines.last() += QLatin1Char(' ') + words.mid(next).join(QLatin1Char(' '));
+    }
+    for (QString& line : lines) {
+        line = metrics.elidedText(line, Qt::ElideRight, width).toHtmlEscaped();
+    }
+    return lines.join(QStringLiteral("<br>"));
+}
+
+// Category labels to stand on end: each on as many lines as the room across it holds, each line no
+// longer than the room along it, shortened with "…" only where the words do not fit so.
+QStringList linesOnEnd(const QStringList& categories, const QFontMetricsF& metrics, double across, double along)
+{
+    const int lines = std::max(1, static_cast<int>((across - metrics.height() / 2) / metrics.lineSpacing()));
+    QStringList labels;
+    for (const QString& category : categories) {
+        const QString fitting = wrapped(category, metrics, along, lines);
+        labels << (fitting.isEmpty() ? shortened(category, metrics, along, lines) : fitting);
+    }
+    return labels;
+}
+
 QBarCategoryAxis* categoryAxis(const QChart& chart)
 {
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
@@ -487,7 +556,8 @@ void fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded
         })) {
         return;
     }
-    standOnEnd(*axis, categories, labelEvery(metrics, room));
+    const int every = labelEvery(metrics, room);
+    standOnEnd(*axis, linesOnEnd(categories, metrics, room * every, kOnEndShare * chart.size().height()), every);
     chart.layout()->activate();
 }
 
@@ -504,10 +574,34 @@ void fitValueTitles(QChart& chart)
     }
 }
 
-// Value axes whose tick labels would crowd the plot's height take fewer, longer steps. Whether an
-// axis changed.
+// The fraction of the value axis that the bars' value labels standing above them take; 0 where each
+// fits inside its bar or the chart shows none.
+double barLabelRoom(QChart& chart, const ChartData& data)
+{
+    const QList<QAbstractSeries*> series = chart.series();
+    auto* bars = series.isEmpty() ? nullptr : qobject_cast<QAbstractBarSeries*>(series.first());
+    if (bars == nullptr || !bars->isLabelsVisible() || bars->count() == 0 || data.categories.isEmpty() ||
+        !data.settings.automaticScale) {
+        return 0;
+    }
+    const QRectF plot = chart.plotArea();
+    const double barWidth = plot.width() / data.categories.size() * bars->barWidth() / bars->count();
+    const double depth = ChartDepth::shows(data.settings.style) ? ChartDepth::barDepth(barWidth) : 0;
+    QStringList labels;
+    for (const QVector<double>& values : shownValues(data)) {
+        for (double value : values) {
+            labels << QString::number(value, 'g', 6);
+        }
+    }
+    const double reach = ChartLabels::barLabelReach(bars->barSets().first()->labelFont(), labels, barWidth, depth);
+    return reach > 0 ? std::min(0.5, (reach + depth + 2) / std::max(1.0, plot.height())) : 0;
+}
+
+// Value axes whose tick labels would crowd the plot's height take fewer, longer steps; bars whose
+// value labels stand above them keep the labels' room. Whether an axis changed.
 bool fitValueAxes(QChart& chart, const ChartData& data)
 {
+    const double labelRoom = barLabelRoom(chart, data);
     const QRectF plot = chart.plotArea();
     const double height = chart.chartType() == QChart::ChartTypePolar ? plot.height() / 2 : plot.height();
     bool changed = false;
@@ -518,8 +612,8 @@ bool fitValueAxes(QChart& chart, const ChartData& data)
         }
         const double labelHeight = QFontMetricsF(values->labelsFont()).height() * 1.5;
         const int fitting = std::clamp(static_cast<int>(height / labelHeight), 2, kMaxIntervals);
-        if (fitting < kMaxIntervals) {
-            scaleValueAxis(*values, data, fitting);
+        if (fitting < kMaxIntervals || labelRoom > 0) {
+            scaleValueAxis(*values, data, fitting, labelRoom);
             changed = true;
         }
     }
@@ -546,30 +640,35 @@ void fitDepth(QChart& chart, int style)
 
 } // namespace
 
-std::unique_ptr<QChart> buildChart(const ChartData& data)
+std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
 {
     const ChartSettings& settings = data.settings;
     std::unique_ptr<QChart> chart(isPie(settings.style)                 ? pieChart(data)
                                   : settings.style == ChartStyle::Radar ? polarChart(data)
-                                                                        : axisChart(data));
+                                                                        : axisChart(data, width));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(settings.title);
     chart->setTitleFont(chartFont(settings.fontSize + 2, true));
     chart->legend()->setVisible(settings.legend);
     chart->legend()->setFont(chartFont(settings.fontSize));
     // A pie's legend lists its slices one a line beside it, where each name has room.
-    chart->legend()->setAlignment(isPie(settings.style) ? Qt::AlignRight : Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->legend()->setContentsMargins(0, 0, 0, 0);
     return chart;
 }
 
 LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
 {
-    LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}};
-    laidOut.chart = buildChart(data).release();
+    LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}};
+    laidOut.chart = buildChart(data, size.width()).release();
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
     const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width());
+    if (crowded > 0) {
+        // Labels on end that take some of the chart's height leave the legend a line under them.
+        laidOut.chart->legend()->setAlignment(Qt::AlignBottom);
+    }
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
     fitCategoryLabels(*laidOut.chart, data.categories, crowded);
@@ -580,6 +679,9 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
     fitDepth(*laidOut.chart, data.settings.style);
     ChartLabels::placeSliceLabels(*laidOut.chart, data.settings.style);
     laidOut.pointLabels = ChartLabels::placePointLabels(*laidOut.chart);
+    const QRectF depth = ChartDepth::extent(*laidOut.chart, data.settings.style);
+    laidOut.barLabels = ChartLabels::placeBarLabels(
+        *laidOut.chart, depth.isEmpty() ? 0 : laidOut.chart->plotArea().top() - depth.top());
     laidOut.scene->setSceneRect(rect);
     return laidOut;
 }
@@ -591,6 +693,14 @@ void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
     laidOut.scene->render(&painter, rect, laidOut.scene->sceneRect());
     painter.translate(rect.topLeft());
     ChartDepth::paint(*laidOut.chart, data.settings.style, painter);
+    // The bars' value labels stand before the depth.
+    const QStyleOptionGraphicsItem option;
+    for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
+        painter.save();
+        painter.setTransform(label->sceneTransform(), true);
+        label->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
     painter.restore();
 }
 

@@ -31,19 +31,24 @@ void paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevi
 // One page, in points: the painter's transformation maps points to the device.
 void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint);
 
-// The chart as Qt Charts draws it: its series, axes and legend, sized nowhere yet.
-std::unique_ptr<QChart> buildChart(const ChartData& chart);
+// The chart as Qt Charts draws it: its series, axes and legend, sized nowhere yet. Bars too many for
+// the width, where it is given, to stand side by side show the first series' values, and lines over
+// them the others'.
+std::unique_ptr<QChart> buildChart(const ChartData& chart, double width = 0);
 
 // A chart laid out at a size in points, alone in its scene, which owns it. Its category labels take
 // more lines, stand on end, or only every so many show, where they would run into each other; value
 // axis titles take more lines where the plot is not high enough for them; a short chart's value axes
 // take fewer steps; the plot leaves room for the bars' depth; the points' value labels keep clear of
-// each other, of the markers and of the lines. A pie's legend names its slices, one a line beside it.
+// each other, of the markers and of the lines; the bars' value labels stand inside their bars or
+// whole above them, the value axis reaching high enough for them. A pie's legend names its slices,
+// one a line beside it.
 struct LaidOutChart
 {
     std::unique_ptr<QGraphicsScene> scene;
     QChart* chart = nullptr;
     QList<QGraphicsSimpleTextItem*> pointLabels; // in the chart
+    QList<QGraphicsSimpleTextItem*> barLabels;   // in the chart, painted over the bars' depth
 };
 LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size);
 

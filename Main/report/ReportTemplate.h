@@ -33,7 +33,8 @@
 // of one row stay together, a footer that prints a total stays with the last row above it, and a
 // section of texts right above a chart stays with the chart. A section of nothing but boxes and
 // lines to write in fills what is left of its page and never opens one. Every text is
-// measured in the font it prints in: one that does not fit a fixed box is shortened with "…", one
+// measured in the font it prints in: one that does not fit a fixed box wraps within it where the
+// box is more than a line high and its lines are enough, and is otherwise shortened with "…"; one
 // in a growing field wraps, and what lies below it in the section moves down as far as it grew.
 // ReportLayout::faults names whatever still does not fit or overlaps.
 //

@@ -106,8 +106,11 @@ void frmVantorReports::showLastNameWhole()
     // loads once).
     const int formWidth = box->width();
     const int reportLeft = m_ui->lblReport->x();
-    const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 2 * box->frameWidth() + 2 * box->margin() +
-                       qMax(0, box->indent()) + 2;
+    // The label indents its text from the frame by half an "x" where it sets no indent of its own; the
+    // same room stays free after the text, so that the longest name keeps clear of the frame.
+    const int indent = box->indent() >= 0 ? box->indent() : box->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    const int needed =
+        box->fontMetrics().horizontalAdvance(box->text()) + 2 * box->frameWidth() + 2 * box->margin() + 2 * indent + 2;
     const int width = qMax(formWidth, needed);
     box->resize(width, box->height());
     m_ui->Label2->resize(width, m_ui->Label2->height());
