@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <cstdio>
+
 using namespace Korvane;
 
 namespace {
@@ -69,6 +71,8 @@ const bool summarised = [] {
         Bench::printRatio("Start-up to the login window against the bare Qt Widgets program",
                           results.milliseconds("startToWindowKorvane"), results.milliseconds("startToWindowBare"),
                           kMostTimesBare);
+        std::printf(
+            "In: A (Qt Charts, its OpenGL and Qt Print Support loaded with the first report, chart or print)\n");
     });
     return true;
 }();

@@ -5,7 +5,6 @@
 #include "shell/logic/SignOff.h"
 #include "signin/frmLogin.h"
 #include "users/frmTraineeEntry.h"
-#include "viewer/frmVantorReports.h"
 
 #include "core/Deliverable.h"
 #include "core/SignIn.h"
@@ -25,7 +24,6 @@ std::unique_ptr<frmLogin> startProgram()
     QApplication::setQuitOnLastWindowClosed(false);
     Deliverable::setKind(DeliverableKind::MainProgram);
     CommonGui::install();
-    frmVantorReports::installAsReportViewer();
     SignOff::endSessionWhenUserGone(g());
 
     frmLogin::setNewAccountOpener([](const QString& loginName, const QString& password) {
