@@ -15,7 +15,6 @@
 #include "PromptDialogs.h"
 #include "WindowPause.h"
 #include "core/Database.h"
-#include "core/Deliverable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,7 +75,7 @@ const bool summarised = [] {
 void signInToMainWindow(benchmark::State& state)
 {
     ProgramFolder folder;
-    Deliverable::setFolder(folder.path());
+    const Bench::FolderFor program(folder.path());
     WindowPause::setScale(0);
     CommonGui::install();
     frmLogin login;
