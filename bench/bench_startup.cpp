@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <cstdio>
+
 using namespace Korvane;
 
 namespace {
@@ -28,6 +30,16 @@ namespace {
 using Bench::ProgramFolder;
 
 constexpr double kMostTimesBare = 1.3;
+
+// What the program's start-up does to come near the bare program, by the letters the closing line
+// names them with:
+//   A  the charts, printing and report code loaded when a report or chart is first asked for
+//   B  one SQLite connection at start: the file is examined from its pages before it is opened
+//   C  the settings file read once, and written after the login window has what it needs
+//   D  the settings, the file's examination, its hold and its opening on a thread beside the
+//      building of the login window
+const char* const kStartUpChangesIn = "B, C, D";
+const char* const kStartUpChangesNotIn = "A";
 
 void startToWindow(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
@@ -65,9 +77,14 @@ BENCHMARK(startToWindowKorvane)
 
 const bool summarised = [] {
     Bench::addSummary([](const Bench::Results& results) {
-        Bench::printRatio("Start-up to the login window against the bare Qt Widgets program",
-                          results.milliseconds("startToWindowKorvane"), results.milliseconds("startToWindowBare"),
+        const double korvane = results.milliseconds("startToWindowKorvane");
+        const double bare = results.milliseconds("startToWindowBare");
+        Bench::printRatio("Start-up to the login window against the bare Qt Widgets program", korvane, bare,
                           kMostTimesBare);
+        if (korvane > 0 && bare > 0) {
+            std::printf("Start-up %.2f times the bare program (target: at most %.2f) with %s in, %s not\n",
+                        korvane / bare, kMostTimesBare, kStartUpChangesIn, kStartUpChangesNotIn);
+        }
     });
     return true;
 }();
