@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BenchRuns.h"
+#include "ScratchFolder.h"
 
 #include <QApplication>
 
@@ -10,7 +11,8 @@
 
 namespace Korvane::Bench {
 
-// Runs a benchmark program's work under Qt (offscreen unless a display is chosen); its exit status.
+// Runs a benchmark program's work under Qt (offscreen unless a display is chosen), with a scratch folder
+// for the program's own files; its exit status.
 inline int withQApplication(int& argc, char** argv, const std::function<int()>& run)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -18,6 +20,7 @@ inline int withQApplication(int& argc, char** argv, const std::function<int()>& 
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    const ScratchFolder scratch;
     return run();
 }
 

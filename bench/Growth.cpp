@@ -3,6 +3,7 @@
 #include "BenchMain.h"
 
 #include <QElapsedTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +26,22 @@ int sizeArgument(int argc, char** argv, int fallback)
     }
     return fallback;
 }
+
+// Counts the paints of widgets.
+class PaintCount : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            ++count;
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -60,6 +77,17 @@ Growth measureGrowth(const QString& title, int size, const std::function<std::pa
     std::printf("  query    %9.2f -> %9.2f   growth %6.2fx\n", growth.smallQuery, growth.query, growth.queryGrowth());
     std::fflush(stdout);
     return growth;
+}
+
+void paintNow(QWidget* window)
+{
+    PaintCount paints;
+    QCoreApplication::instance()->installEventFilter(&paints);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&paints);
+    if (paints.count == 0) {
+        window->repaint();
+    }
 }
 
 void printTarget(const QString& what, double figure, double limit, const char* unit)

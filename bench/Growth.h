@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <utility>
 
@@ -33,6 +35,10 @@ struct Growth
 // their medians, at size / 16 and at size; prints both and their growth beside each other under
 // `title`.
 Growth measureGrowth(const QString& title, int size, const std::function<std::pair<double, double>(int)>& measure);
+
+// Lets the window lay out and paint what it shows, as the event loop would once it is shown or changed;
+// paints it when the event loop had nothing to paint.
+void paintNow(QWidget* window);
 
 // Prints a target beside its figure: "target: <what> <figure> (limit <limit>): met" or "NOT met".
 void printTarget(const QString& what, double figure, double limit, const char* unit);

@@ -1,5 +1,5 @@
-// The completed workouts list over daily workouts of three kinds (eight rows each): the list rebuilt
-// and shown beside a bare query of the same rows, over ten years and over a sixteenth of them (or the
+// The completed workouts list over daily workouts of three kinds (eight rows each): the list rebuilt,
+// shown and painted beside a bare query of the same rows, over ten years and over a sixteenth of them (or the
 // number of days the command line gives, and a sixteenth of it). The list should grow with its rows
 // as its query does: its growth within 1.2 times the query's.
 //   build/bench/bench_completedworkouts [DAYS]
@@ -73,7 +73,10 @@ double timeTheList()
 {
     frmExerciseResults* window = frmExerciseResults::showWindow(nullptr);
     QAction* removeFilter = window->findChild<QAction*>(QStringLiteral("mnuRemoveFilter"));
-    const double time = Bench::medianMilliseconds([&] { removeFilter->trigger(); });
+    const double time = Bench::medianMilliseconds([&] {
+        removeFilter->trigger();
+        Bench::paintNow(window);
+    });
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return time;

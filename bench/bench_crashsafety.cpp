@@ -3,6 +3,7 @@
 //   bench_crashsafety [KILLS [SEED]]
 // prints, for each operation, how many kills were tried and how many left the database sound
 // (survived) or not (lost). Lost must be 0; the program ends with 1 otherwise.
+#include "ScratchFolder.h"
 #include "WorkerRuns.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ using namespace Korvane;
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    const Bench::ScratchFolder scratch;
     const QStringList arguments = QCoreApplication::arguments();
     const int kills = arguments.size() > 1 ? arguments.at(1).toInt() : 300;
     const auto seed =

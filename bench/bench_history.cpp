@@ -1,9 +1,10 @@
-// The chronological "All History" of daily body weights, tasks and scheduled weights workouts shown in
-// the History window, beside bare SELECTs of the same rows, over 228 days (1x) and ten years (16x,
-// 10,950 entries). The history of ten years should show in under 150 ms (median), and grow from 1x
-// to 16x about as its query does.
-//   bench_history [--benchmark_filter=/228$]     one size alone: the argument is the number of days
-#include "BenchMain.h"
+// The chronological "All History" of daily body weights, tasks and scheduled weights workouts shown and
+// painted in the History window, beside bare SELECTs of the same rows, over ten years (10,950 entries)
+// and over a sixteenth of them (or the number of days the command line gives, and a sixteenth of it).
+// The history of ten years should show in under 150 ms (median), and grow with its rows as its query
+// does: its growth within 1.2 times the query's.
+//   build/bench/bench_history [DAYS]
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "history/frmRurHistory.h"
@@ -11,17 +12,14 @@
 #include "core/Database.h"
 #include "core/SignIn.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
-#include <cstdio>
-#include <string>
 
 using namespace Korvane;
 
 namespace {
 
-constexpr int kOneX = 228;
 constexpr int kTenYears = 3650;
 const QDate kFirstDay(2016, 3, 10);
 
@@ -51,34 +49,22 @@ QSqlDatabase openDays(const QTemporaryDir& dir, int days)
     return db;
 }
 
-void allHistory(benchmark::State& state)
+// The history shown and painted.
+double timeTheHistory()
 {
-    QTemporaryDir dir;
-    openDays(dir, int(state.range(0)));
-    qint64 lines = 0;
-    for (auto _ : state) {
-        frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false);
-        state.PauseTiming();
-        lines = window->historyText().count(QLatin1Char('\n'));
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-    state.counters["lines"] = double(lines);
+    frmRurHistory* window = nullptr;
+    const double time = Bench::medianMilliseconds([&] {
+        window = frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false);
+        Bench::paintNow(window);
+    });
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return time;
 }
-BENCHMARK(allHistory)
-    ->ArgsProduct({Bench::sizes({kOneX, kTenYears})})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
 
-void bareSelectsOfTheSameRows(benchmark::State& state)
+double timeTheQuery(const QSqlDatabase& db)
 {
-    QTemporaryDir dir;
-    const QSqlDatabase db = openDays(dir, int(state.range(0)));
-    qint64 rows = 0;
-    for (auto _ : state) {
-        rows = 0;
+    return Bench::medianMilliseconds([&] {
         for (const char* select : {
                  "SELECT Weight_Date, Weight_Time, Weight_Pounds, Weight_Notes FROM BodyWeight_Log "
                  "WHERE Weight_TraineeId = ? AND Weight_Pounds <> 0",
@@ -88,35 +74,32 @@ void bareSelectsOfTheSameRows(benchmark::State& state)
              }) {
             QSqlQuery query = Sql::exec(QLatin1String(select), {1}, db);
             while (query.next()) {
-                benchmark::DoNotOptimize(query.value(0));
-                ++rows;
+                query.value(0);
             }
         }
-    }
-    state.counters["rows"] = double(rows);
-}
-BENCHMARK(bareSelectsOfTheSameRows)
-    ->ArgsProduct({Bench::sizes({kOneX, kTenYears})})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-const bool summarised = [] {
-    Bench::addSummary([](const Bench::Results& results) {
-        const auto at = [&](const char* name, int days) {
-            return results.milliseconds(name + ("/" + std::to_string(days)));
-        };
-        Bench::printTime("All History of ten years", at("allHistory", kTenYears), "under 150 ms");
-        if (at("allHistory", kTenYears) > 0 && at("allHistory", kOneX) > 0) {
-            std::printf("Growth from 1x (%d days) to 16x (%d days):\n", kOneX, kTenYears);
-            Bench::printRatio("  the history", at("allHistory", kTenYears), at("allHistory", kOneX));
-            Bench::printRatio("  its bare query", at("bareSelectsOfTheSameRows", kTenYears),
-                              at("bareSelectsOfTheSameRows", kOneX));
-        }
     });
-    return true;
-}();
+}
 
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::runGrowthBenchmark(argc, argv, kTenYears, [](int size) {
+        const Bench::Growth growth = Bench::measureGrowth(
+            QStringLiteral("All History, days of weights, tasks and workouts"), size, [](int days) {
+                QTemporaryDir dir;
+                std::pair<double, double> times;
+                {
+                    const QSqlDatabase db = openDays(dir, days);
+                    times = {timeTheHistory(), timeTheQuery(db)};
+                }
+                Database::close();
+                return times;
+            });
+        if (size == kTenYears) {
+            Bench::printTarget(QStringLiteral("the history of ten years"), growth.list, 150, " ms");
+        }
+        Bench::printTarget(QStringLiteral("the history's growth against its query's"),
+                           growth.listGrowth() / growth.queryGrowth(), 1.2, "x");
+    });
+}

@@ -4,6 +4,7 @@
 //   bench_removalrace [ROUNDS [SEED]]
 // prints the rounds run, the orphaned rows, the raw driver texts and the removals that did not
 // complete; the program ends with 1 unless all three are 0.
+#include "ScratchFolder.h"
 #include "WorkerRuns.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@ using namespace Korvane;
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    const Bench::ScratchFolder scratch;
     const QStringList arguments = QCoreApplication::arguments();
     const int rounds = arguments.size() > 1 ? arguments.at(1).toInt() : 200;
     const auto seed =

@@ -63,13 +63,11 @@ BENCHMARK(workOutIdDraw)->Unit(benchmark::kMicrosecond);
 
 void logEntry(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    Deliverable::setFolder(dir.path());
+    const Bench::ScratchFolder log;
     for (auto _ : state) {
         modVtrUtility::WriteErrorLog(ErrorNumber::ProviderFailure, QStringLiteral("Unspecified error"),
                                      QStringLiteral("OpenConnections"), QStringLiteral("modVtrUtility"));
     }
-    Deliverable::setFolder(QString());
 }
 BENCHMARK(logEntry)->Unit(benchmark::kMicrosecond);
 

@@ -15,7 +15,6 @@
 #include "PromptDialogs.h"
 #include "WindowPause.h"
 #include "core/Database.h"
-#include "core/Deliverable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +30,15 @@ namespace {
 using Bench::ProgramFolder;
 
 constexpr double kMostTimesBare = 1.3;
+
+// What the program's start-up does to come near the bare program, by the letters the closing line
+// names them with:
+//   A  the charts, printing and report code loaded when a report or chart is first asked for
+//   B  one SQLite connection at start: the file is examined from its pages before it is opened
+//   C  the settings file read once, and written after the login window has what it needs
+//   D  the settings, the file's examination, its hold and its opening on a thread beside the
+//      building of the login window
+const char* const kStartUpChangesIn = "A, B, C, D";
 
 void startToWindow(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
@@ -68,11 +76,14 @@ BENCHMARK(startToWindowKorvane)
 
 const bool summarised = [] {
     Bench::addSummary([](const Bench::Results& results) {
-        Bench::printRatio("Start-up to the login window against the bare Qt Widgets program",
-                          results.milliseconds("startToWindowKorvane"), results.milliseconds("startToWindowBare"),
+        const double korvane = results.milliseconds("startToWindowKorvane");
+        const double bare = results.milliseconds("startToWindowBare");
+        Bench::printRatio("Start-up to the login window against the bare Qt Widgets program", korvane, bare,
                           kMostTimesBare);
-        std::printf(
-            "In: A (Qt Charts, its OpenGL and Qt Print Support loaded with the first report, chart or print)\n");
+        if (korvane > 0 && bare > 0) {
+            std::printf("Start-up %.2f times the bare program (target: at most %.2f) with %s in\n", korvane / bare,
+                        kMostTimesBare, kStartUpChangesIn);
+        }
     });
     return true;
 }();
@@ -80,7 +91,7 @@ const bool summarised = [] {
 void signInToMainWindow(benchmark::State& state)
 {
     ProgramFolder folder;
-    Deliverable::setFolder(folder.path());
+    const Bench::FolderFor program(folder.path());
     WindowPause::setScale(0);
     CommonGui::install();
     frmLogin login;

@@ -9,6 +9,7 @@
 // times.
 #include "BenchRuns.h"
 #include "ProgramFolder.h"
+#include "ScratchFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,6 +93,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QCoreApplication app(argc, argv);
+    const Bench::ScratchFolder scratch;
     const int runs =
         Bench::smokeRun() ? 1 : std::max(1, QCoreApplication::arguments().value(1, QStringLiteral("15")).toInt());
 

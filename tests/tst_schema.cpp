@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/Prompts.h"
 #include "core/Schema.h"
+#include "core/SchemaTable.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -83,6 +85,31 @@ void makeFile(const QString& path, const QString& kind, int version, bool writeA
             QVERIFY(file.resize(file.size() / 2));
         }
     }
+}
+
+// The digest of the file's schema table as SQLite reads it.
+QByteArray schemaDigestOf(const QString& path)
+{
+    const QString name = QStringLiteral("schema digest");
+    QByteArray digest;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            digest = Schema::schemaDigest(db);
+        }
+    }
+    Database::close(name);
+    return digest;
+}
+
+// Writes the bytes into the file at the offset.
+void patch(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The file and whatever lies beside it under its name (a log, a journal, a kept copy).
@@ -208,6 +235,96 @@ private slots:
         QVERIFY(recorded.contains(QStringLiteral("digest %1 %2\n")
                                       .arg(Schema::currentVersion())
                                       .arg(QString::fromLatin1(Schema::tablesDigest(sandbox.db())))));
+    }
+
+    // The schema table read from a file's pages is the one SQLite reads, however the file lays it out:
+    // pages of every size (at the smallest, the table spans pages under pages), statements longer than a
+    // page (carried on overflow pages), names beyond ASCII, views, triggers and indexes SQLite made.
+    // A file as created has the digest recorded for its version; the others are accepted too.
+    void schemaTableReadFromPagesIsSQLites_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<bool>("asCreated");
+        QStringList columns;
+        for (int column = 0; column < 400; ++column) {
+            columns << QStringLiteral("Column%1 TEXT").arg(column);
+        }
+        const QString longTable = QStringLiteral("CREATE TABLE Long (%1)").arg(columns.join(QStringLiteral(", ")));
+        QTest::newRow("as created") << QStringList{} << true;
+        QTest::newRow("smallest pages") << QStringList{"PRAGMA page_size = 512", "VACUUM"} << true;
+        QTest::newRow("largest pages") << QStringList{"PRAGMA page_size = 65536", "VACUUM"} << true;
+        QTest::newRow("a statement over several pages")
+            << QStringList{"PRAGMA page_size = 512", "VACUUM", longTable} << false;
+        QTest::newRow("names beyond ASCII, a view, a trigger")
+            << QStringList{"CREATE TABLE \"Übung\" (\"Näme\" TEXT UNIQUE)", "CREATE VIEW Names AS SELECT * FROM Übung",
+                           "CREATE TRIGGER Kept AFTER DELETE ON Übung BEGIN SELECT 1; END"}
+            << false;
+    }
+
+    void schemaTableReadFromPagesIsSQLites()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(bool, asCreated);
+        Testing::Sandbox sandbox(false);
+        const QString path = sandbox.databasePath();
+        Testing::makeDatabase(path, statements);
+        const std::optional<QList<SchemaTable::Entry>> entries = SchemaTable::read(path);
+        QVERIFY(entries.has_value());
+        QVERIFY(entries->size() > 87);
+        const QByteArray digest = SchemaTable::digest(*entries);
+        QCOMPARE(digest, schemaDigestOf(path));
+        const QString recorded =
+            QStringLiteral("schema %1 %2\n").arg(Schema::currentVersion()).arg(QString::fromLatin1(digest));
+        QCOMPARE(Schema::recordedShapes().contains(recorded), asCreated);
+        Schema::checkFile(path);
+    }
+
+    // Pages that do not hold a schema table as SQLite lays it out give none, and are never read
+    // outside the file: the file is left to SQLite.
+    void schemaTableOfUnreadablePagesIsNone_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("first page not a table's") << qint64(100) << QByteArray("\x02");
+        QTest::newRow("more cells than the page holds") << qint64(103) << QByteArray("\xff\xff");
+        QTest::newRow("a page under itself") << qint64(108) << QByteArray("\x00\x00\x00\x01", 4);
+        QTest::newRow("a page past the file") << qint64(108) << QByteArray("\x7f\xff\xff\xff");
+        QTest::newRow("text in UTF-16") << qint64(56) << QByteArray("\x00\x00\x00\x02", 4);
+        QTest::newRow("pages of no size") << qint64(16) << QByteArray("\x00\x00", 2);
+    }
+
+    void schemaTableOfUnreadablePagesIsNone()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(QByteArray, bytes);
+        Testing::Sandbox sandbox(false);
+        // Small pages: the first page leads to the pages under it.
+        Testing::makeDatabase(sandbox.databasePath(), {"PRAGMA page_size = 512", "VACUUM"});
+        patch(sandbox.databasePath(), offset, bytes);
+        QVERIFY(!SchemaTable::read(sandbox.databasePath()).has_value());
+    }
+
+    // Bytes changed at random in the pages of the schema table: reading them ends, whatever they say.
+    void schemaTableOfDamagedPagesIsReadSafely()
+    {
+        Testing::Sandbox sandbox(false);
+        const QString path = sandbox.databasePath();
+        Testing::makeDatabase(path, {"PRAGMA page_size = 512", "VACUUM"});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray original = file.readAll();
+        file.close();
+        QRandomGenerator random(59);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray damaged = original;
+            for (int change = 0; change < 6; ++change) {
+                damaged[100 + random.bounded(16 * 512 - 100)] = char(random.bounded(256));
+            }
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damaged);
+            file.close();
+            SchemaTable::read(path);
+        }
     }
 
     // Tables or columns of the file's own beside ours do not refuse it, though its digest differs.

@@ -22,6 +22,7 @@
 #include "core/SignIn.h"
 #include "signin/logic/InstanceLock.h"
 #include "signin/logic/SignInLogic.h"
+#include "signin/logic/StartUpWork.h"
 #include "users/logic/Birthdays.h"
 #include "users/logic/PersonalMetrics.h"
 
@@ -566,6 +567,85 @@ private slots:
         QVERIFY(!Database::connection().isOpen());
         QCOMPARE(bytes(), before);
         QCOMPARE(data.entryList(QDir::Files | QDir::Hidden), files);
+    }
+
+    // The start-up work begun on a thread while the window is built ends the start as the window's own
+    // does: the first user welcomed, a known user's connection usable on the window's thread, another
+    // program's file refused untouched with nothing made beside it, a compaction that falls due done
+    // and told on the window's thread, a start while another instance replaces the file given up.
+    void startBesideTheWindowEndsAsItsOwn_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("told"); // the start of the one message; none when empty
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<QString>("counter"); // the start counter written
+        QTest::newRow("first user") << "first"
+                                    << "This appears to be the first time" << false << "1";
+        QTest::newRow("known user") << "known" << QString() << false << "1";
+        QTest::newRow("another program's file") << "other"
+                                                << "Error# -2147467259" << true << "1";
+        QTest::newRow("compaction due") << "due"
+                                        << "Routine maintenance has been performed" << false << "0";
+        QTest::newRow("another instance replacing the file") << "replacing"
+                                                             << "Korvane cannot start now" << true << "1";
+    }
+
+    void startBesideTheWindowEndsAsItsOwn()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, told);
+        QFETCH(bool, ended);
+        QFETCH(QString, counter);
+        ProgramFolder folder;
+        const QString ini = QDir(folder.sandbox.folder()).filePath(QStringLiteral("JVQUtil.ini"));
+        if (situation != QLatin1String("first")) {
+            folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                           QStringLiteral("Smith"));
+        }
+        if (situation == QLatin1String("other")) {
+            QVERIFY(QFile::remove(folder.path()));
+            Testing::makeDatabase(folder.path(), {QStringLiteral("CREATE TABLE notes (body TEXT)"),
+                                                  QStringLiteral("PRAGMA user_version = 1")});
+        } else if (situation == QLatin1String("due")) {
+            dueForCompaction(folder);
+        }
+        const QDir data(folder.sandbox.path(QStringLiteral("Data")));
+        const QStringList files = data.entryList(QDir::Files | QDir::Hidden);
+        const QByteArray before = Testing::contentDigest(folder.path());
+        Prompts::queueAnswers({situation == QLatin1String("other") ? PromptAnswer::Cancel : PromptAnswer::Ok});
+        const auto start = [&] {
+            frmLogin login(nullptr, std::make_unique<StartUpWork>(folder.sandbox.folder()));
+            try {
+                login.Form_Load();
+            } catch (const Shutdown::ProgramEnded&) {
+            }
+            if (!ended) {
+                QVERIFY(Database::connection().isOpen());
+                QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM TrainerInformation")).toInt(),
+                         situation == QLatin1String("first") ? 0 : 1);
+                QCOMPARE(InstanceLock::program(folder.path()).hold(), InstanceLock::Hold::Shared);
+            }
+        };
+        if (situation == QLatin1String("replacing")) {
+            InstanceLock replacing(folder.path());
+            QVERIFY(replacing.whileAlone(std::chrono::milliseconds(0), start));
+        } else {
+            start();
+        }
+        QCOMPARE(asked().size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
+            QVERIFY2(asked().constFirst().text.startsWith(told), qPrintable(asked().constFirst().text));
+        }
+        QCOMPARE(m_quits, ended ? 1 : 0);
+        QCOMPARE(Database::connection().isOpen(), !ended);
+        QCOMPARE(IniFile::value(ini, QStringLiteral("Support"), QStringLiteral("CompData")),
+                 std::optional<QString>(counter));
+        if (situation == QLatin1String("other")) {
+            QCOMPARE(Testing::contentDigest(folder.path()), before);
+            QCOMPARE(data.entryList(QDir::Files | QDir::Hidden), files);
+            QVERIFY2(asked().constFirst().text.contains(QStringLiteral("is not a Korvane database.")),
+                     qPrintable(asked().constFirst().text));
+        }
     }
 
     void leftoversOfAKilledRunAreRemovedAtStart()

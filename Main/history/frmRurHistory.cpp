@@ -14,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QTextCursor>
 
 namespace Korvane {
 namespace {
@@ -89,15 +88,11 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
             return;
         }
         if (loaded.text) {
-            // The entries end their lines with CR LF, which the memo takes as one line break.
-            const QString& text = *loaded.text;
-            QPlainTextEdit* memo = m_ui->fpHistory;
+            // The entries end their lines with CR LF, which the view takes as one line break.
             if (loaded.order == History::Order::Chronological) {
-                memo->setPlainText(text);
+                m_ui->fpHistory->setPlainText(*loaded.text);
             } else {
-                QTextCursor end(memo->document());
-                end.movePosition(QTextCursor::End);
-                end.insertText(text);
+                m_ui->fpHistory->appendText(*loaded.text);
             }
         }
         m_status->setText(QStringLiteral("History data is displayed based on the profile selected.  "));

@@ -4,6 +4,7 @@
 #include "shell/MainWindowOpener.h"
 #include "shell/logic/SignOff.h"
 #include "signin/frmLogin.h"
+#include "signin/logic/StartUpWork.h"
 #include "users/frmTraineeEntry.h"
 
 #include "core/Deliverable.h"
@@ -23,6 +24,9 @@ std::unique_ptr<frmLogin> startProgram()
     // window closes or a window says so.
     QApplication::setQuitOnLastWindowClosed(false);
     Deliverable::setKind(DeliverableKind::MainProgram);
+    // The settings and the database are made ready on a thread of their own while the windows are set
+    // up; the login window takes them up once it shows.
+    auto work = std::make_unique<StartUpWork>(Deliverable::folder());
     CommonGui::install();
     SignOff::endSessionWhenUserGone(g());
 
@@ -31,7 +35,7 @@ std::unique_ptr<frmLogin> startProgram()
         QObject::connect(entry, &frmTraineeEntry::signedIn, &showMainWindow);
         entry->show();
     });
-    auto login = std::make_unique<frmLogin>();
+    auto login = std::make_unique<frmLogin>(nullptr, std::move(work));
     QObject::connect(login.get(), &frmLogin::signedIn, &showMainWindow);
     login->show();
     return login;

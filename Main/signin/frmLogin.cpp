@@ -14,6 +14,7 @@
 #include "signin/logic/Maintenance.h"
 #include "signin/logic/ProgramInfo.h"
 #include "signin/logic/SignInLogic.h"
+#include "signin/logic/StartUpWork.h"
 
 #include "core/Clock.h"
 #include "core/Connections.h"
@@ -40,7 +41,8 @@ frmLogin::NewAccountOpener& newAccountOpener()
 
 } // namespace
 
-frmLogin::frmLogin(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmLogin)
+frmLogin::frmLogin(QWidget* parent, std::unique_ptr<StartUpWork> work)
+    : QDialog(parent), m_ui(new Ui::frmLogin), m_work(std::move(work))
 {
     m_ui->setupUi(this);
     keepWholeCharacters(this);
@@ -79,20 +81,34 @@ void frmLogin::Form_Load()
     m_loaded = true;
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
     const QDir folder(Deliverable::folder());
+    // Each step takes what the work begun beside the window did, and does here what it did not.
+    const std::unique_ptr<StartUpWork> work =
+        m_work ? std::move(m_work) : std::make_unique<StartUpWork>(folder.path(), StartUpWork::Where::Here);
+    std::optional<IniFile::Document> settings = work->takeUnsettled();
     bool busy = false;
     frame.run([&] {
-        frame.step([&] { g().gstrServerAddress = ErrorReportServer::resolveAddress(); });
+        frame.step([&] {
+            g().gstrServerAddress = work->address.take([&] { return ErrorReportServer::resolveAddress(*settings); });
+        });
         g().gstrContextHelpLoc = folder.filePath(QStringLiteral("Help"));
         g().gstrHelpFileLoc = g().gstrContextHelpLoc;
-        DatabaseFiles::removeLeftovers(StartUpSettings::databasePath(folder.path()));
+        work->leftoversRemoved.take([&] {
+            DatabaseFiles::removeLeftovers(StartUpSettings::databasePath(folder.path()));
+            return true;
+        });
         const StartUpSettings::Result paths = frame.step([&] {
-            return StartUpSettings::settle(folder.path(),
-                                           [this](const QString& path) { return MaintainDatabase(path); });
+            return work->paths.take([&] {
+                const StartUpSettings::Result settled = StartUpSettings::settle(
+                    *settings, folder.path(), [this](const QString& path) { return MaintainDatabase(path); });
+                settings->save();
+                return settled;
+            });
         });
         g().gstrDatabaseLoc = paths.databaseLoc;
         g().gstrReportsLoc = paths.reportsLoc;
         // This instance holds the database with the others that run, before it opens it.
-        busy = !frame.step([&] { return Maintenance::holdForTheRun(paths.databaseLoc); });
+        busy =
+            !frame.step([&] { return work->held.take([&] { return Maintenance::holdForTheRun(paths.databaseLoc); }); });
         if (busy) {
             frmMessageBox::DisplayMessage(
                 QStringLiteral("Korvane cannot start now: another Korvane on this computer is maintaining or "
@@ -103,9 +119,15 @@ void frmLogin::Form_Load()
         m_ui->txtConfirm->hide();
         m_ui->lblNewConfirm->hide();
         // Maintenance examined the file before it held it for this run.
-        modVtrUtility::OpenConnections(modVtrUtility::FileCheck::AlreadyExamined);
-        if (Database::connection().isOpen() &&
-            frame.step([] { return SignInLogic::noUsers(Database::connection()); })) {
+        modVtrUtility::OpenConnections([&] {
+            work->opened.take([&] {
+                modVtrUtility::openDatabase(paths.databaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
+                return true;
+            });
+        });
+        if (Database::connection().isOpen() && frame.step([&] {
+                return work->noUsers.take([] { return SignInLogic::noUsers(Database::connection()); });
+            })) {
             m_firstUser = true;
             frmMessageBox::DisplayMessage(
                 QStringLiteral("This appears to be the first time you have logged into Korvane. All you have to do is "

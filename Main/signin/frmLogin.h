@@ -1,12 +1,14 @@
 #pragma once
 
 #include "signin/logic/StartUp.h"
+#include "signin/logic/StartUpWork.h"
 #include "users/logic/StartUpOptions.h"
 
 #include <QDialog>
 #include <QScopedPointer>
 
 #include <functional>
+#include <memory>
 
 namespace Ui {
 class frmLogin;
@@ -23,7 +25,9 @@ class frmLogin : public QDialog
 public:
     static constexpr int HelpContextId = 1101;
 
-    explicit frmLogin(QWidget* parent = nullptr);
+    // `work` is the start-up work begun beside the window's construction, which Form_Load takes up;
+    // without it, Form_Load does all of it itself.
+    explicit frmLogin(QWidget* parent = nullptr, std::unique_ptr<StartUpWork> work = nullptr);
     ~frmLogin() override;
 
     // Prepares the run: the settings, the compaction when due, the connection. The window runs it
@@ -59,6 +63,7 @@ private:
     bool CheckBirthdate();
 
     const QScopedPointer<Ui::frmLogin> m_ui;
+    std::unique_ptr<StartUpWork> m_work;
     bool m_loaded = false;
     bool m_firstUser = false;
     bool m_confirmPassword = false;

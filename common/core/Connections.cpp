@@ -75,8 +75,13 @@ QString extraAttributes(const QString& options)
 
 ErrorReportSettings ErrorReportSettings::load(const QString& iniPath)
 {
+    return load(IniFile::Document(iniPath));
+}
+
+ErrorReportSettings ErrorReportSettings::load(const IniFile::Document& settings)
+{
     const auto read = [&](const QString& key, const QString& fallback) {
-        return IniFile::value(iniPath, kSection, key).value_or(fallback);
+        return settings.value(kSection, key).value_or(fallback);
     };
     ErrorReportSettings s;
     s.driver = read(QStringLiteral("Driver"), QStringLiteral("FreeTDS"));
@@ -96,12 +101,17 @@ QString ErrorReportSettings::iniPath()
 
 QString ErrorReportServer::resolveAddress()
 {
+    return resolveAddress(IniFile::Document(ErrorReportSettings::iniPath()));
+}
+
+QString ErrorReportServer::resolveAddress(const IniFile::Document& settings)
+{
     const QString stored =
         basRegistry::ReadRegistryValue(basRegistry::HKEY_LOCAL_MACHINE,
                                        QStringLiteral("Software\\Quenmor\\Radoz\\MainApp"), QStringLiteral("IPData"))
             .toString();
     if (stored.isEmpty()) {
-        return ErrorReportSettings::load(ErrorReportSettings::iniPath()).defaultServer;
+        return ErrorReportSettings::load(settings).defaultServer;
     }
     return Scrambler::rotate(stored);
 }
@@ -125,24 +135,37 @@ QString BuildConnectString(const QString& purpose)
            extraAttributes(s.options);
 }
 
+void openDatabase(const QString& path, FileCheck check)
+{
+    // Nothing here reads the whole file, so that opening takes as long for a household with years of
+    // history as for a new one: the file's integrity is checked when it is compacted, restored or
+    // backed up. A file is known to be ours before anything is written to it.
+    if (check == FileCheck::Examine) {
+        Schema::checkFile(path);
+    }
+    try {
+        const QSqlDatabase db = Database::open(path);
+        Database::useWriteAheadLog(db);
+        Schema::prepare(db);
+    } catch (const AppError&) {
+        Database::close();
+        throw;
+    }
+}
+
 void OpenConnections(FileCheck check)
+{
+    OpenConnections([check] { openDatabase(BuildConnectString(QStringLiteral("Excersise")), check); });
+}
+
+void OpenConnections(const std::function<void()>& open)
 {
     ErrorFrame frame(QStringLiteral("modVtrUtility"), QStringLiteral("OpenConnections"));
     qint32 failure = 0;
     frame.run([&] {
         frame.step([&] {
             try {
-                // Nothing here reads the whole file, so that opening takes as long for a household
-                // with years of history as for a new one: the file's integrity is checked when it is
-                // compacted, restored or backed up. A file is known to be ours before anything is
-                // written to it.
-                const QString path = BuildConnectString(QStringLiteral("Excersise"));
-                if (check == FileCheck::Examine) {
-                    Schema::checkFile(path);
-                }
-                const QSqlDatabase db = Database::open(path);
-                Database::useWriteAheadLog(db);
-                Schema::prepare(db);
+                open();
             } catch (const AppError& error) {
                 Database::close();
                 failure = error.number();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "IniFile.h"
+
 #include <QSqlDatabase>
 #include <QString>
+
+#include <functional>
 
 namespace Korvane {
 
@@ -18,12 +22,15 @@ struct ErrorReportSettings
     QString defaultServer;
 
     static ErrorReportSettings load(const QString& iniPath);
+    static ErrorReportSettings load(const IniFile::Document& settings);
     static QString iniPath(); // "JVQUtil.ini" in the deliverable's folder
 };
 
 namespace ErrorReportServer {
-// The address of the error-report server: the scrambled "IPData" machine setting, or the default.
+// The address of the error-report server: the scrambled "IPData" machine setting, or the default of
+// the settings file (the one beside the deliverable, or the one given, read already).
 QString resolveAddress();
+QString resolveAddress(const IniFile::Document& settings);
 } // namespace ErrorReportServer
 
 } // namespace Korvane
@@ -48,6 +55,11 @@ enum class FileCheck
 // written to it.
 // A provider failure that the user cancels ends the program; other failures leave it closed.
 void OpenConnections(FileCheck check = FileCheck::Examine);
+// The same with `open` in place of the opening (which openDatabase does): for a start-up that may
+// have opened the file already. Retry runs `open` again.
+void OpenConnections(const std::function<void()>& open);
+// The opening itself, without the error frame: throws AppError, leaving the connection closed.
+void openDatabase(const QString& path, FileCheck check);
 
 // Opens a new connection to the error-report database. Returns false, after telling the user,
 // when the server cannot be reached or the login fails; the program always goes on.

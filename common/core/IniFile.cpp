@@ -112,41 +112,70 @@ Position locate(const QStringList& lines, const QString& section, const QString&
 
 } // namespace
 
-std::optional<QString> IniFile::value(const QString& path, const QString& section, const QString& key)
+IniFile::Document::Document(QString path) : m_path(std::move(path)), m_lines(readLines(m_path)) {}
+
+std::optional<QString> IniFile::Document::value(const QString& section, const QString& key) const
 {
-    const QStringList lines = readLines(path);
-    const Position pos = locate(lines, section, key);
+    const Position pos = locate(m_lines, section, key);
     if (pos.key < 0) {
         return std::nullopt;
     }
-    const QString& line = lines.at(pos.key);
+    const QString& line = m_lines.at(pos.key);
     return unquoted(line.mid(line.indexOf(QLatin1Char('=')) + 1));
+}
+
+void IniFile::Document::setValue(const QString& section, const QString& key, const QString& value)
+{
+    const Position pos = locate(m_lines, section, key);
+    const QString keyLine = key + QLatin1Char('=') + value;
+    if (pos.key >= 0) {
+        m_lines[pos.key] = keyLine;
+    } else if (pos.section >= 0) {
+        m_lines.insert(pos.sectionEnd, keyLine);
+    } else {
+        m_lines << QLatin1Char('[') + section + QLatin1Char(']') << keyLine;
+    }
+    m_changed = true;
+}
+
+void IniFile::Document::removeKey(const QString& section, const QString& key)
+{
+    const Position pos = locate(m_lines, section, key);
+    if (pos.key >= 0) {
+        m_lines.removeAt(pos.key);
+        m_changed = true;
+    }
+}
+
+bool IniFile::Document::save()
+{
+    if (!m_changed) {
+        return true;
+    }
+    if (!writeLines(m_path, m_lines)) {
+        return false;
+    }
+    m_changed = false;
+    return true;
+}
+
+std::optional<QString> IniFile::value(const QString& path, const QString& section, const QString& key)
+{
+    return Document(path).value(section, key);
 }
 
 bool IniFile::setValue(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    QStringList lines = readLines(path);
-    const Position pos = locate(lines, section, key);
-    const QString keyLine = key + QLatin1Char('=') + value;
-    if (pos.key >= 0) {
-        lines[pos.key] = keyLine;
-    } else if (pos.section >= 0) {
-        lines.insert(pos.sectionEnd, keyLine);
-    } else {
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << keyLine;
-    }
-    return writeLines(path, lines);
+    Document settings(path);
+    settings.setValue(section, key, value);
+    return settings.save();
 }
 
 bool IniFile::removeKey(const QString& path, const QString& section, const QString& key)
 {
-    QStringList lines = readLines(path);
-    const Position pos = locate(lines, section, key);
-    if (pos.key < 0) {
-        return true;
-    }
-    lines.removeAt(pos.key);
-    return writeLines(path, lines);
+    Document settings(path);
+    settings.removeKey(section, key);
+    return settings.save();
 }
 
 } // namespace Korvane
@@ -155,7 +184,13 @@ namespace Korvane::modVtrUtility {
 
 QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText, const QString& path)
 {
-    const std::optional<QString> stored = IniFile::value(path, section, key);
+    return ReadIniValue(section, key, defaultText, IniFile::Document(path));
+}
+
+QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText,
+                     const IniFile::Document& settings)
+{
+    const std::optional<QString> stored = settings.value(section, key);
     return cutText(stored ? *stored : defaultText.trimmed(), IniValueMaxLength);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,6 +15,27 @@ namespace Korvane {
 class IniFile
 {
 public:
+    // A settings file read once; its values are read and changed in memory, and save() writes it
+    // back whole, once, when something changed.
+    class Document
+    {
+    public:
+        explicit Document(QString path);
+
+        std::optional<QString> value(const QString& section, const QString& key) const;
+        void setValue(const QString& section, const QString& key, const QString& value);
+        void removeKey(const QString& section, const QString& key);
+        bool changed() const { return m_changed; }
+        // Writes the file when something changed; false when the write failed (the file is as it was).
+        bool save();
+        QString path() const { return m_path; }
+
+    private:
+        QString m_path;
+        QStringList m_lines;
+        bool m_changed = false;
+    };
+
     static std::optional<QString> value(const QString& path, const QString& section, const QString& key);
     static bool setValue(const QString& path, const QString& section, const QString& key, const QString& value);
     static bool removeKey(const QString& path, const QString& section, const QString& key);
@@ -29,6 +51,8 @@ constexpr int IniValueMaxLength = 2047;
 // Returns the value of the key; the default when the file, the section or the key is missing; the
 // empty text when the key has an empty value.
 QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText, const QString& path);
+QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText,
+                     const IniFile::Document& settings);
 void WriteIniValue(const QString& section, const QString& key, const QString& value, const QString& path);
 
 } // namespace Korvane::modVtrUtility

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Database.h"
 #include "OwnerOnly.h"
+#include "SchemaTable.h"
 #include "WorkingCopy.h"
 
 #include <QCryptographicHash>
@@ -102,11 +103,12 @@ Shape describe(const QSqlDatabase& db, Parts parts = Parts::ColumnsAndIndexes)
     return shape;
 }
 
-// What a fresh database of a version holds: its tables' digest, and the columns and indexes of each
-// table.
+// What a fresh database of a version holds: its tables' digest, the digest of its whole schema table,
+// and the columns and indexes of each table.
 struct Reference
 {
     QByteArray digest;
+    QByteArray schema;
     Shape shape;
 };
 
@@ -124,25 +126,31 @@ Reference buildReference(int version)
         for (int v = 2; v <= version; ++v) {
             Sql::execScript(scripts.at(v - 2), db);
         }
-        reference = {tablesDigest(db), describe(db)};
+        reference = {tablesDigest(db), schemaDigest(db), describe(db)};
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     return reference;
 }
 
-// The references of every version as text: a line "digest N HEX" for each version N, first so that
-// a digest is found without reading the rest; then for each version a line "version N" and a line
-// "TABLE<tab>ITEM" for each column and index of each table.
+// The references of every version as text: a line "digest N HEX" and a line "schema N HEX" for
+// each version N, first so that a digest is found without reading the rest; then for each version a
+// line "version N" and a line "TABLE<tab>ITEM" for each column and index of each table.
 const QString kVersionLine = QStringLiteral("version ");
 const QString kDigestLine = QStringLiteral("digest ");
+const QString kSchemaLine = QStringLiteral("schema ");
+using DigestOf = QByteArray Reference::*;
+const std::pair<QString, DigestOf> kDigestLines[] = {{kDigestLine, &Reference::digest},
+                                                     {kSchemaLine, &Reference::schema}};
 
 QString referencesText(const std::map<int, Reference>& references)
 {
     QString text;
-    for (const auto& [version, reference] : references) {
-        text += kDigestLine + QString::number(version) + QLatin1Char(' ') + QString::fromLatin1(reference.digest) +
-                QLatin1Char('\n');
+    for (const auto& [line, digest] : kDigestLines) {
+        for (const auto& [version, reference] : references) {
+            text += line + QString::number(version) + QLatin1Char(' ') + QString::fromLatin1(reference.*digest) +
+                    QLatin1Char('\n');
+        }
     }
     for (const auto& [version, reference] : references) {
         text += kVersionLine + QString::number(version) + QLatin1Char('\n');
@@ -165,9 +173,13 @@ std::map<int, Reference> parseReferences(const QString& text)
             current->shape[line.left(tab).toString()] << line.mid(tab + 1).toString();
         } else if (line.startsWith(kVersionLine)) {
             current = &references[line.mid(kVersionLine.size()).toInt()];
-        } else if (line.startsWith(kDigestLine)) {
-            const QList<QStringView> fields = line.mid(kDigestLine.size()).split(QLatin1Char(' '));
-            references[fields.first().toInt()].digest = fields.last().toLatin1();
+        } else {
+            for (const auto& [start, digest] : kDigestLines) {
+                if (line.startsWith(start)) {
+                    const QList<QStringView> fields = line.mid(start.size()).split(QLatin1Char(' '));
+                    references[fields.first().toInt()].*digest = fields.last().toLatin1();
+                }
+            }
         }
     }
     return references;
@@ -189,15 +201,16 @@ const Reference& reference(int version)
     return found->second;
 }
 
-// The digest of a fresh database of the version, read from the record's first lines without the rest
-// of it (the build stores the record uncompressed, so it is read in place).
-QByteArray referenceDigest(int version)
+// A digest of a fresh database of the version (of its tables, or of its whole schema table), read
+// from the record's first lines without the rest of it (the build stores the record uncompressed, so
+// it is read in place).
+QByteArray referenceDigest(int version, const std::pair<QString, DigestOf>& kind)
 {
     const QByteArray text = QResource(kRecordedShapes).uncompressedData();
-    const QByteArray line = (kDigestLine + QString::number(version) + QLatin1Char(' ')).toLatin1();
+    const QByteArray line = (kind.first + QString::number(version) + QLatin1Char(' ')).toLatin1();
     qsizetype found = text.startsWith(line) ? 0 : text.indexOf('\n' + line);
     if (found < 0) {
-        return reference(version).digest;
+        return reference(version).*kind.second;
     }
     found = text.indexOf(line, found) + line.size();
     const qsizetype end = text.indexOf('\n', found);
@@ -263,12 +276,10 @@ struct FileHeader
 
 // Reads a database file without writing to it and without making any file beside it: the columns of
 // its tables, unless its tables' digest is the expected one (then it holds them all). A file that no
-// connection has open is read as it lies; one with a log or journal beside it is read through
-// SQLite's read-only access, which takes that log into account.
-std::optional<Shape> columnsUnlessDigest(const QString& path, const QByteArray& expectedDigest)
+// connection has open (`inUse` false) is read as it lies; one with a log or journal beside it is read
+// through SQLite's read-only access, which takes that log into account.
+std::optional<Shape> columnsUnlessDigest(const QString& path, bool inUse, const QByteArray& expectedDigest)
 {
-    const bool inUse =
-        QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal"));
     const QString name = QStringLiteral("korvane-examine-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     std::optional<Shape> shape;
     QString failure;
@@ -313,6 +324,18 @@ QByteArray tablesDigest(const QSqlDatabase& db)
         }
     }
     return digest.result().toHex();
+}
+
+QByteArray schemaDigest(const QSqlDatabase& db)
+{
+    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"), {}, db);
+    QList<SchemaTable::Entry> entries;
+    while (rows.next()) {
+        const QVariant statement = rows.value(3);
+        entries.append({rows.value(0).toString().toUtf8(), rows.value(1).toString().toUtf8(),
+                        rows.value(2).toString().toUtf8(), statement.toString().toUtf8(), !statement.isNull()});
+    }
+    return SchemaTable::digest(entries);
 }
 
 int currentVersion()
@@ -390,9 +413,21 @@ void checkFile(const QString& path)
     }
     const int version = header.userVersion();
     checkVersion(path, version);
+    const QString log = path + QStringLiteral("-wal");
+    const QString journal = path + QStringLiteral("-journal");
+    const bool inUse = QFileInfo::exists(log) || QFileInfo::exists(journal);
+    // A file as this program made it, all of it in the file (its log, if any, holds nothing): its
+    // schema table, read from its pages, is that of a fresh database of its version, statement for
+    // statement. Pages read while another instance writes them can only differ from that.
+    if (!QFileInfo::exists(journal) && QFileInfo(log).size() == 0) {
+        const std::optional<QList<SchemaTable::Entry>> entries = SchemaTable::read(path);
+        if (entries && SchemaTable::digest(*entries) == referenceDigest(version, kDigestLines[1])) {
+            return;
+        }
+    }
     std::optional<Shape> actual;
     try {
-        actual = columnsUnlessDigest(path, referenceDigest(version));
+        actual = columnsUnlessDigest(path, inUse, referenceDigest(version, kDigestLines[0]));
     } catch (const AppError& error) {
         throw refusal(path, QStringLiteral("cannot be read as a database (%1).").arg(error.description()));
     }

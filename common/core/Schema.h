@@ -43,6 +43,10 @@ QString recordedShapes();
 
 // The digest of the statements that made a database's tables, as recorded beside each version.
 QByteArray tablesDigest(const QSqlDatabase& db);
+// The digest of a database's whole schema table (SchemaTable::digest), as recorded beside each version:
+// checkFile takes a file whose schema table, read from its pages, has the recorded digest as one of
+// this program's without opening it.
+QByteArray schemaDigest(const QSqlDatabase& db);
 
 // How the tables, columns and indexes of a database differ from a fresh one; empty when it matches.
 QStringList differences(const QSqlDatabase& db);

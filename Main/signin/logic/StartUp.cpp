@@ -23,14 +23,22 @@ int startCounter(const QString& text)
     return value;
 }
 
+const QString kSupport = QStringLiteral("Support");
+const QString kCounter = QStringLiteral("CompData");
+
 // Reads a path key and forces it to the expected value when it differs (case counts).
-QString forced(const QString& ini, const QString& key, const QString& expected)
+QString forced(IniFile::Document& settings, const QString& key, const QString& expected)
 {
-    const QString stored = modVtrUtility::ReadIniValue(kUtility, key, kMissing, ini);
+    const QString stored = modVtrUtility::ReadIniValue(kUtility, key, kMissing, settings);
     if (stored != expected) {
-        modVtrUtility::WriteIniValue(kUtility, key, expected, ini);
+        settings.setValue(kUtility, key, expected);
     }
     return expected;
+}
+
+int startCounter(const IniFile::Document& settings)
+{
+    return startCounter(modVtrUtility::ReadIniValue(kSupport, kCounter, kMissing, settings));
 }
 
 } // namespace
@@ -53,24 +61,35 @@ QString StartUpSettings::reportsPath(const QString& programFolder)
 StartUpSettings::Result StartUpSettings::settle(const QString& programFolder,
                                                 const std::function<Compaction(const QString&)>& compact)
 {
-    const QString ini = iniPath(programFolder);
-    const QString storedDatabase = modVtrUtility::ReadIniValue(kUtility, QStringLiteral("DatabaseLoc"), kMissing, ini);
+    IniFile::Document settings(iniPath(programFolder));
+    const Result result = settle(settings, programFolder, compact);
+    settings.save();
+    return result;
+}
 
-    const QString support = QStringLiteral("Support");
-    const QString counterKey = QStringLiteral("CompData");
-    const int counter = startCounter(modVtrUtility::ReadIniValue(support, counterKey, kMissing, ini));
+StartUpSettings::Result StartUpSettings::settle(IniFile::Document& settings, const QString& programFolder,
+                                                const std::function<Compaction(const QString&)>& compact)
+{
+    const QString storedDatabase =
+        modVtrUtility::ReadIniValue(kUtility, QStringLiteral("DatabaseLoc"), kMissing, settings);
+    const int counter = startCounter(settings);
     if (counter > CompactAbove) {
         if (compact(storedDatabase) == Compaction::Done) {
-            modVtrUtility::WriteIniValue(support, counterKey, QStringLiteral("0"), ini);
+            settings.setValue(kSupport, kCounter, QStringLiteral("0"));
         }
     } else {
-        modVtrUtility::WriteIniValue(support, counterKey, QString::number(counter + 1), ini);
+        settings.setValue(kSupport, kCounter, QString::number(counter + 1));
     }
 
     Result result;
-    result.databaseLoc = forced(ini, QStringLiteral("DatabaseLoc"), databasePath(programFolder));
-    result.reportsLoc = forced(ini, QStringLiteral("ReportsLoc"), reportsPath(programFolder));
+    result.databaseLoc = forced(settings, QStringLiteral("DatabaseLoc"), databasePath(programFolder));
+    result.reportsLoc = forced(settings, QStringLiteral("ReportsLoc"), reportsPath(programFolder));
     return result;
+}
+
+bool StartUpSettings::compactionDue(const IniFile::Document& settings)
+{
+    return startCounter(settings) > CompactAbove;
 }
 
 } // namespace Korvane

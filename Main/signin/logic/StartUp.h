@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/IniFile.h"
+
 #include <QString>
 
 #include <functional>
@@ -29,6 +31,11 @@ public:
     // Reads and rewrites the settings file in the program folder. `compact` is called with the
     // database path as the file held it when the counter is due.
     static Result settle(const QString& programFolder, const std::function<Compaction(const QString&)>& compact);
+    // The same over the settings file read already, changed in memory: the caller writes it.
+    static Result settle(IniFile::Document& settings, const QString& programFolder,
+                         const std::function<Compaction(const QString&)>& compact);
+    // Whether the start counter of the settings calls for a compaction at this start.
+    static bool compactionDue(const IniFile::Document& settings);
 
     static QString iniPath(const QString& programFolder);
     static QString databasePath(const QString& programFolder);

@@ -1,0 +1,80 @@
+#include "StartUpWork.h"
+
+#include "DatabaseFiles.h"
+#include "Maintenance.h"
+#include "SignInLogic.h"
+
+#include "core/Connections.h"
+#include "core/Database.h"
+
+#include <QSqlDriver>
+#include <QThread>
+
+namespace Korvane {
+
+StartUpWork::StartUpWork(const QString& programFolder, Where where)
+    : m_taker(QThread::currentThread()), m_results(m_left.get_future())
+{
+    if (where == Where::Here) {
+        m_settings.emplace(StartUpSettings::iniPath(programFolder));
+        m_left.set_value();
+        return;
+    }
+    // The database driver loads on a thread of its own meanwhile, ready when the file is opened.
+    m_driver = std::thread(&Database::loadDriver);
+    m_thread = std::thread([this, programFolder] { run(programFolder); });
+}
+
+StartUpWork::~StartUpWork()
+{
+    for (std::thread* thread : {&m_driver, &m_thread}) {
+        if (thread->joinable()) {
+            thread->join();
+        }
+    }
+}
+
+void StartUpWork::wait()
+{
+    m_results.wait();
+}
+
+std::optional<IniFile::Document> StartUpWork::takeUnsettled()
+{
+    wait();
+    if (m_settled) {
+        return std::nullopt;
+    }
+    return std::exchange(m_settings, std::nullopt);
+}
+
+void StartUpWork::run(const QString& programFolder)
+{
+    m_settings.emplace(StartUpSettings::iniPath(programFolder));
+    const QString database = StartUpSettings::databasePath(programFolder);
+    // A compaction asks the user, so the window's thread settles the settings when one is due.
+    const auto compactionNotDue = [](const QString&) -> StartUpSettings::Compaction { Q_UNREACHABLE(); };
+    const bool settled =
+        attempt(address, [&] { return ErrorReportServer::resolveAddress(*m_settings); }) &&
+        attempt(leftoversRemoved, [&] { return (DatabaseFiles::removeLeftovers(database), true); }) &&
+        !StartUpSettings::compactionDue(*m_settings) &&
+        attempt(paths, [&] { return StartUpSettings::settle(*m_settings, programFolder, compactionNotDue); });
+    m_settled = settled;
+    const bool open =
+        settled && attempt(held, [&] { return Maintenance::holdForTheRun(paths.m_value->databaseLoc); }) &&
+        *held.m_value && attempt(opened, [&] {
+            modVtrUtility::openDatabase(paths.m_value->databaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
+            return true;
+        });
+    if (open) {
+        attempt(noUsers, [] { return SignInLogic::noUsers(Database::connection()); });
+        // The connection is the window's thread's from now on.
+        Database::connection().driver()->moveToThread(m_taker);
+    }
+    m_left.set_value();
+    if (settled) {
+        m_settings->save();
+    }
+}
+
+} // namespace Korvane

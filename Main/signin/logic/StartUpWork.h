@@ -1,0 +1,105 @@
+#pragma once
+
+#include "StartUp.h"
+
+#include "core/IniFile.h"
+
+#include <QString>
+
+#include <exception>
+#include <future>
+#include <optional>
+#include <thread>
+#include <utility>
+
+class QThread;
+
+namespace Korvane {
+
+// What start-up does with the settings and the database before the login window takes a sign-in,
+// begun on a thread of its own while the window is built: the settings file read once, the
+// error-report server's address, what killed runs left beside the database removed, the start
+// counted, the file examined and held for the run (before anything is made beside it), opened as the
+// shared connection (handed to the thread that made this object), and whether it has users yet.
+// The thread stops at the first step that fails, and where a compaction falls due (which asks the
+// user). The login window takes each step's result in turn and does what the thread did not do on
+// its own thread: a step that failed on the thread fails when the window takes it, and a Retry does
+// it again there. The settings are written after the window has the results, on the same thread.
+class StartUpWork
+{
+public:
+    // A step's result as the thread left it: its value, its failure, or nothing when the thread did
+    // not get to it.
+    template <class T> class Result
+    {
+    public:
+        // The thread's value or failure, handed out once; afterwards (or when the thread did not get
+        // to the step) what `here` makes.
+        template <class Here> T take(Here&& here)
+        {
+            if (m_value) {
+                return *std::exchange(m_value, std::nullopt);
+            }
+            if (m_failure) {
+                std::rethrow_exception(std::exchange(m_failure, nullptr));
+            }
+            return here();
+        }
+
+    private:
+        friend class StartUpWork;
+        std::optional<T> m_value;
+        std::exception_ptr m_failure;
+    };
+
+    enum class Where
+    {
+        Beside, // on a thread of its own, begun at once
+        Here,   // nowhere: the settings are read, and every step is left to the window
+    };
+
+    // Starts the work for the program folder; the thread that calls it is the one that takes the
+    // connection.
+    explicit StartUpWork(const QString& programFolder, Where where = Where::Beside);
+    ~StartUpWork(); // waits for the thread to end
+    StartUpWork(const StartUpWork&) = delete;
+    StartUpWork& operator=(const StartUpWork&) = delete;
+
+    // Waits until the thread has left its results.
+    void wait();
+
+    Result<QString> address;
+    Result<bool> leftoversRemoved;
+    Result<StartUpSettings::Result> paths;
+    Result<bool> held;
+    Result<bool> opened;
+    Result<bool> noUsers;
+
+    // The settings as read, for the window to settle and write itself when the thread did not (a
+    // compaction fell due); none otherwise.
+    std::optional<IniFile::Document> takeUnsettled();
+
+private:
+    void run(const QString& programFolder);
+    // Runs a step into its result; false when it failed.
+    template <class T, class Work> static bool attempt(Result<T>& result, Work&& work)
+    {
+        try {
+            result.m_value = work();
+            return true;
+        } catch (...) {
+            result.m_failure = std::current_exception();
+            return false;
+        }
+    }
+
+    QThread* m_taker;
+    std::optional<IniFile::Document> m_settings;
+    bool m_settled = false;
+    std::promise<void> m_left;
+    std::future<void> m_results;
+    std::thread m_driver;
+    std::thread m_thread;
+};
+
+} // namespace Korvane
