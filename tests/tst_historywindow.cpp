@@ -10,7 +10,6 @@
 #include "frmFindImage.h"
 
 #include "HelpWindow.h"
-#include "LinesView.h"
 #include "SingleWindow.h"
 
 #include "core/Database.h"
@@ -18,14 +17,13 @@
 #include "core/SignIn.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTest>
 
 #include <QToolButton>
@@ -99,66 +97,6 @@ private slots:
         QCOMPARE(window->historyText().count(kFirstGrouped), 1);
     }
 
-    // The history's view breaks its text into lines where a text box does, goes on at the end of the last
-    // line when text is added, and gives back the text with line feeds alone.
-    void historyViewBreaksLinesAsATextBox_data()
-    {
-        QTest::addColumn<QStringList>("texts"); // the first set, the others added
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("lines");
-        QTest::newRow("nothing") << QStringList{QString()} << QString() << 0;
-        QTest::newRow("CR LF, CR and LF") << QStringList{"one\r\ntwo\rthree\nfour"} << "one\ntwo\nthree\nfour" << 4;
-        QTest::newRow("LF CR is two breaks") << QStringList{"one\n\rtwo"} << "one\n\ntwo" << 3;
-        QTest::newRow("line and paragraph separators")
-            << QStringList{QStringLiteral("one\u2028two\u2029three")} << "one\ntwo\nthree" << 3;
-        QTest::newRow("a last line break leaves an empty line") << QStringList{"one\r\n"} << "one\n" << 2;
-        QTest::newRow("added text goes on at the end")
-            << QStringList{"one\r\ntw", "o\r\nthree\r\n", "four"} << "one\ntwo\nthree\nfour" << 4;
-        QTest::newRow("CR LF split between two additions") << QStringList{"one\r", "\ntwo"} << "one\n\ntwo" << 3;
-    }
-
-    void historyViewBreaksLinesAsATextBox()
-    {
-        QFETCH(QStringList, texts);
-        QFETCH(QString, shown);
-        QFETCH(int, lines);
-        LinesView view;
-        view.setPlainText(texts.takeFirst());
-        for (const QString& text : texts) {
-            view.appendText(text);
-        }
-        QCOMPARE(view.toPlainText(), shown);
-        QCOMPARE(view.model()->rowCount(), lines);
-    }
-
-    // Ten years of history show at once, no line is cut short however long (it scrolls sideways), and
-    // Copy puts the chosen lines on the clipboard.
-    void historyViewShowsLongLinesWholeAndCopiesChosenOnes()
-    {
-        QStringList text;
-        for (int line = 0; line < 30000; ++line) {
-            text << QStringLiteral("%1  7:30:00 AM    Weight 150 lbs").arg(line);
-        }
-        const QString longLine = QString(254, QLatin1Char('W')) + QStringLiteral(" after a run");
-        text[20000] = longLine;
-        LinesView view;
-        view.resize(400, 300);
-        view.setPlainText(text.join(QStringLiteral("\r\n")));
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        const QModelIndex last = view.model()->index(29999, 0);
-        view.scrollTo(last);
-        QVERIFY(view.viewport()->rect().intersects(view.visualRect(last)));
-        const int needed = view.fontMetrics().horizontalAdvance(longLine);
-        QVERIFY2(view.visualRect(view.model()->index(20000, 0)).width() >= needed, qPrintable(QString::number(needed)));
-        QVERIFY(view.horizontalScrollBar()->maximum() >= needed - view.viewport()->width());
-
-        view.setCurrentIndex(view.model()->index(2, 0));
-        QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
-        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), text.mid(2, 2).join(QLatin1Char('\n')));
-    }
-
     // Closing, by the menu or the close box, empties the history: the next load starts afresh.
     void closingEmptiesTheHistory_data()
     {
@@ -172,9 +110,9 @@ private slots:
         QFETCH(bool, byMenu);
         frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false);
         const QString once = window->historyText();
-        auto* memo = child<LinesView>(window, QStringLiteral("fpHistory"));
+        auto* memo = child<QPlainTextEdit>(window, QStringLiteral("fpHistory"));
         bool emptiedOnClose = false;
-        connect(memo, &LinesView::textChanged, this, [&] { emptiedOnClose = memo->toPlainText().isEmpty(); });
+        connect(memo, &QPlainTextEdit::textChanged, this, [&] { emptiedOnClose = memo->toPlainText().isEmpty(); });
         if (byMenu) {
             child<QAction>(window, QStringLiteral("mnuExit"))->trigger();
         } else {
@@ -275,7 +213,7 @@ private slots:
         frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QTest::keyClick(child<LinesView>(window, QStringLiteral("fpHistory")), Qt::Key_F1);
+        QTest::keyClick(child<QPlainTextEdit>(window, QStringLiteral("fpHistory")), Qt::Key_F1);
         QVERIFY(modInterfaceGlobals::helpWindow() && modInterfaceGlobals::helpWindow()->isVisible());
         QCOMPARE(modInterfaceGlobals::helpWindow()->currentTopic(), topic);
     }

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QTextCursor>
 
 namespace Korvane {
 namespace {
@@ -88,11 +89,15 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
             return;
         }
         if (loaded.text) {
-            // The entries end their lines with CR LF, which the view takes as one line break.
+            // The entries end their lines with CR LF, which the memo takes as one line break.
+            const QString& text = *loaded.text;
+            QPlainTextEdit* memo = m_ui->fpHistory;
             if (loaded.order == History::Order::Chronological) {
-                m_ui->fpHistory->setPlainText(*loaded.text);
+                memo->setPlainText(text);
             } else {
-                m_ui->fpHistory->appendText(*loaded.text);
+                QTextCursor end(memo->document());
+                end.movePosition(QTextCursor::End);
+                end.insertText(text);
             }
         }
         m_status->setText(QStringLiteral("History data is displayed based on the profile selected.  "));
