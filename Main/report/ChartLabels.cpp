@@ -22,9 +22,30 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace Korvane::Reporting::ChartLabels {
+
+QStringList packedLines(const QString& text, const QFontMetricsF& metrics, double width, int maxLines, bool* whole)
+{
+    QStringList lines;
+    *whole = true;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width) {
+            lines.last() = joined;
+        } else if (lines.size() < maxLines) {
+            lines << word;
+            *whole = *whole && metrics.horizontalAdvance(word) <= width;
+        } else {
+            lines.last() = joined;
+            *whole = false;
+        }
+    }
+    return lines;
+}
+
 namespace {
 
 // Where a point's value label keeps the series it belongs to.
@@ -66,16 +87,8 @@ void stack(QVector<SliceLabel>& column, const QRectF& plot)
 // A name on lines no wider than the width where its words allow, joined by line breaks.
 QString wrappedName(const QString& name, const QFontMetricsF& metrics, double width)
 {
-    QStringList lines;
-    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString joined = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
-        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width) {
-            lines.last() = joined;
-        } else {
-            lines << word;
-        }
-    }
-    return lines.join(QLatin1Char('\n'));
+    bool whole = false;
+    return packedLines(name, metrics, width, std::numeric_limits<int>::max(), &whole).join(QLatin1Char('\n'));
 }
 
 // The pie's legend as a column at the chart's right, in place of the chart's own, whose swatches are

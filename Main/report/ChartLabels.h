@@ -6,11 +6,17 @@
 
 class QAbstractSeries;
 class QChart;
+class QFontMetricsF;
 class QGraphicsSimpleTextItem;
 
 // The value labels of a laid-out chart, placed by the report engine rather than by the chart, whose
 // own labels run over each other.
 namespace Korvane::Reporting::ChartLabels {
+
+// The words of a text packed on lines of at most the width, at most maxLines of them; the words that
+// do not fit so run on in the last line. `whole` tells whether they fitted, no word wider than the
+// width.
+QStringList packedLines(const QString& text, const QFontMetricsF& metrics, double width, int maxLines, bool* whole);
 
 // The slices' labels in a column on either side of the pie, each level with its slice where the others
 // leave room and joined to it by a line; the pie gives up room where the widest label would not fit

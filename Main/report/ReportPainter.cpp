@@ -337,25 +337,22 @@ QChart* axisChart(const ChartData& data, double width)
     return chart;
 }
 
-// The words of a text on lines of at most the width, joined by the axis' line breaks (its labels and
-// titles are rich text), in at most maxLines lines; empty when a word is wider or the lines too many.
-QString wrapped(const QString& text, const QFontMetricsF& metrics, double width, int maxLines)
+// Lines joined by the axis' line breaks (its labels and titles are rich text).
+QString axisText(QStringList lines)
 {
-    QStringList lines;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString joined = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
-        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width) {
-            lines.last() = joined;
-        } else if (metrics.horizontalAdvance(word) <= width && lines.size() < maxLines) {
-            lines << word;
-        } else {
-            return {};
-        }
-    }
     for (QString& line : lines) {
         line = line.toHtmlEscaped();
     }
     return lines.join(QStringLiteral("<br>"));
+}
+
+// The words of a text on lines of at most the width, as the axis shows them, in at most maxLines
+// lines; empty when a word is wider or the lines too many.
+QString wrapped(const QString& text, const QFontMetricsF& metrics, double width, int maxLines)
+{
+    bool whole = false;
+    const QStringList lines = ChartLabels::packedLines(text, metrics, width, maxLines, &whole);
+    return whole ? axisText(lines) : QString();
 }
 
 // Whether the chart shows one of the texts cut short: a text of its scene that ends in the axes'
@@ -456,30 +453,16 @@ void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every
 // squeezes the axis and its labels run over the axis' title, and the plot keeps the most of it.
 constexpr double kOnEndShare = 0.28;
 
-// A text on at most maxLines lines of at most the width, as wrapped() sets it, its last line shortened
+// A text on at most maxLines lines of at most the width, as wrapped() sets it, its lines shortened
 // with "…" where the words run on beyond it.
 QString shortened(const QString& text, const QFontMetricsF& metrics, double width, int maxLines)
 {
-    QStringList lines;
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    qsizetype next = 0;
-    for (; next < words.size(); ++next) {
-        const QString joined = lines.isEmpty() ? words.at(next) : lines.last() + QLatin1Char(' ') + words.at(next);
-        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width) {
-            lines.last() = joined;
-        } else if (lines.size() < maxLines) {
-            lines << words.at(next);
-        } else {
-            break;
-        }
-    }
-    if (next < words.size()) {
-        lines.last() += QLatin1Char(' ') + words.mid(next).join(QLatin1Char(' '));
-    }
+    bool whole = false;
+    QStringList lines = ChartLabels::packedLines(text, metrics, width, maxLines, &whole);
     for (QString& line : lines) {
-        line = metrics.elidedText(line, Qt::ElideRight, width).toHtmlEscaped();
+        line = metrics.elidedText(line, Qt::ElideRight, width);
     }
-    return lines.join(QStringLiteral("<br>"));
+    return axisText(lines);
 }
 
 // Category labels to stand on end: each on as many lines as the room across it holds, each line no

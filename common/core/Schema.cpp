@@ -206,15 +206,18 @@ const Reference& reference(int version)
 // it is read in place).
 QByteArray referenceDigest(int version, const std::pair<QString, DigestOf>& kind)
 {
-    const QByteArray text = QResource(kRecordedShapes).uncompressedData();
-    const QByteArray line = (kind.first + QString::number(version) + QLatin1Char(' ')).toLatin1();
-    qsizetype found = text.startsWith(line) ? 0 : text.indexOf('\n' + line);
-    if (found < 0) {
-        return reference(version).*kind.second;
+    const QResource record(kRecordedShapes);
+    if (record.isValid() && record.compressionAlgorithm() == QResource::NoCompression) {
+        const QByteArrayView text(record.data(), record.size());
+        const QByteArray line = (kind.first + QString::number(version) + QLatin1Char(' ')).toLatin1();
+        qsizetype found = text.startsWith(line) ? 0 : text.indexOf(QByteArray('\n' + line));
+        if (found >= 0) {
+            found = text.indexOf(line, found) + line.size();
+            const qsizetype end = text.indexOf('\n', found);
+            return text.sliced(found, (end < 0 ? text.size() : end) - found).toByteArray();
+        }
     }
-    found = text.indexOf(line, found) + line.size();
-    const qsizetype end = text.indexOf('\n', found);
-    return text.mid(found, end < 0 ? -1 : end - found);
+    return reference(version).*kind.second;
 }
 
 quint32 bigEndian(const QByteArray& bytes, int offset, int size)

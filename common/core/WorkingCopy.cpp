@@ -122,6 +122,26 @@ void removeUnlessHeld(const QString& path, WorkingCopy::Naming naming)
     }
 }
 
+// Replaces a file's content with `content` and syncs it to the disk: 0, or the error that stopped it.
+int replaceContent(int handle, const QByteArray& content)
+{
+    int error = ::ftruncate(handle, 0) == 0 ? 0 : errno;
+    for (qsizetype done = 0; error == 0 && done < content.size();) {
+        const ssize_t wrote = ::pwrite(handle, content.constData() + done, size_t(content.size() - done), done);
+        if (wrote > 0) {
+            done += wrote;
+        } else if (wrote == 0) {
+            error = ENOSPC; // the disk takes nothing more
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (error == 0 && ::fsync(handle) != 0) {
+        error = errno;
+    }
+    return error;
+}
+
 // The journal of working copies: the path of each, written before the file is made and taken out
 // once it is moved into place or removed, so that what a killed run left in any folder is known by
 // name. It lies in the program's folder; every change is made under the journal's own lock.
@@ -178,12 +198,8 @@ public:
             QFile::remove(path());
             return;
         }
-        if (m_handle < 0 || ::ftruncate(m_handle, 0) != 0 || ::lseek(m_handle, 0, SEEK_SET) != 0) {
-            return;
-        }
-        const QByteArray bytes = (paths.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-        if (::write(m_handle, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size())) {
-            ::fsync(m_handle);
+        if (m_handle >= 0) {
+            replaceContent(m_handle, (paths.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
         }
     }
 
@@ -278,21 +294,7 @@ WorkingCopy::~WorkingCopy()
 
 void WorkingCopy::write(const QByteArray& content)
 {
-    int error = ::ftruncate(m_handle, 0) == 0 ? 0 : errno;
-    for (qsizetype done = 0; error == 0 && done < content.size();) {
-        const ssize_t wrote = ::pwrite(m_handle, content.constData() + done, size_t(content.size() - done), done);
-        if (wrote > 0) {
-            done += wrote;
-        } else if (wrote == 0) {
-            error = ENOSPC; // the disk takes nothing more
-        } else if (errno != EINTR) {
-            error = errno;
-        }
-    }
-    if (error == 0 && ::fsync(m_handle) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
+    if (const int error = replaceContent(m_handle, content); error != 0) {
         errno = error;
         throw failure(QStringLiteral("Could not write '%1': %2").arg(m_path, systemError()));
     }

@@ -6,6 +6,16 @@
 
 namespace Korvane::NameCompletion {
 
+namespace {
+
+// The list's entry of a name typed whole, in any case; -1 for any other text.
+int entryOf(const QComboBox* box, const QString& text)
+{
+    return box->findText(text, Qt::MatchFixedString);
+}
+
+} // namespace
+
 void attach(QComboBox* box)
 {
     auto* completer = new QCompleter(box->model(), box);
@@ -13,7 +23,7 @@ void attach(QComboBox* box)
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     box->setCompleter(completer);
     QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box] {
-        const int entry = box->findText(box->currentText(), Qt::MatchFixedString);
+        const int entry = entryOf(box, box->currentText());
         if (entry >= 0 && box->itemText(entry) != box->currentText()) {
             box->setCurrentIndex(entry);
             box->setEditText(box->itemText(entry));
@@ -23,7 +33,7 @@ void attach(QComboBox* box)
 
 QString listed(const QComboBox* box, const QString& text)
 {
-    const int entry = box->findText(text, Qt::MatchFixedString);
+    const int entry = entryOf(box, text);
     return entry >= 0 ? box->itemText(entry) : text;
 }
 
