@@ -60,6 +60,7 @@
 #include "worksheets/frmWorkOutSchedule.h"
 #include "worksheets/frmWorkoutLookup.h"
 
+#include "ProgramPictures.h"
 #include "PromptDialogs.h"
 #include "core/Components.h"
 #include "core/Database.h"
@@ -270,7 +271,7 @@ QWidget* showDesigner(WorkoutKind kind, const QString& path)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.svg")));
+    QApplication::setWindowIcon(ProgramPictures::icon());
     const QString output = app.arguments().value(1, QStringLiteral("main-window.png"));
     QString which = app.arguments().value(2, QStringLiteral("main"));
     // "-long" after a window's name pictures it for a user whose last name has 30 characters, with the

@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "ProgramPictures.h"
 #include "PromptDialogs.h"
 #include "shell/MainWindowOpener.h"
 #include "shell/logic/SignOff.h"
@@ -11,7 +12,6 @@
 #include "core/SignIn.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace Korvane {
 
@@ -19,7 +19,7 @@ std::unique_ptr<frmLogin> startProgram()
 {
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Quenmor"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.svg")));
+    QApplication::setWindowIcon(ProgramPictures::icon());
     // Windows come and go between sign-in and the main window; the program ends when the main
     // window closes or a window says so.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,6 +6,7 @@
 #include "users/UserMetrics.h"
 
 #include "HelpWindow.h"
+#include "ProgramPictures.h"
 #include "SingleWindow.h"
 #include "WholeCharacters.h"
 #include "WindowPause.h"
@@ -54,9 +55,10 @@ frmLogin::frmLogin(QWidget* parent, std::unique_ptr<StartUpWork> work)
     m_ui->cmdOK->setEnabled(false);
     m_ui->Label1->setText(QStringLiteral("Version ") + ProgramInfo::release());
     modInterfaceGlobals::installHelpKey(this, HelpContextId);
+    // The banner's picture, on its colour across the whole width of the window.
+    m_ui->Image1->setPixmap(ProgramPictures::loginBanner(devicePixelRatioF()));
     QPalette banner = m_ui->Image1->palette();
     banner.setColor(QPalette::Window, QColor(0x0b, 0x4f, 0x6c));
-    banner.setColor(QPalette::WindowText, Qt::white);
     m_ui->Image1->setPalette(banner);
 }
 
