@@ -144,13 +144,17 @@ void printTime(const char* what, double milliseconds, const char* target)
     std::printf("%s: %.1f ms (target: %s)\n", what, milliseconds, target);
 }
 
-int runBenchmarks(int argc, char** argv)
+int runBenchmarks(int argc, char** argv, const std::vector<std::string>& defaults)
 {
     // The smoke run measures nothing: one pass of each benchmark is enough.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string once = "--benchmark_min_time=0.000001";
+    std::vector<std::string> flags = defaults;
     if (smokeRun()) {
-        arguments.insert(arguments.begin() + 1, once.data());
+        flags.emplace_back("--benchmark_min_time=0.000001");
+    }
+    // The defaults come before the command line's own flags, which the library reads last.
+    std::vector<char*> arguments(argv, argv + argc);
+    for (std::string& flag : flags) {
+        arguments.insert(arguments.begin() + 1, flag.data());
     }
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());

@@ -56,7 +56,8 @@ void printMargin(const char* what, double milliseconds, double floor, double mos
 void printTime(const char* what, double milliseconds, const char* target);
 
 // Runs the benchmarks the command line names, then the summaries. 1 when a benchmark reported an
-// error, so that the smoke run fails.
-int runBenchmarks(int argc, char** argv);
+// error, so that the smoke run fails. `defaults` are flags of the benchmark library that the command
+// line can still change.
+int runBenchmarks(int argc, char** argv, const std::vector<std::string>& defaults = {});
 
 } // namespace Korvane::Bench

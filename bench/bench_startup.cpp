@@ -3,7 +3,8 @@
 //     ready and takes input:
 //     the smallest Qt Widgets program (bench_startup_bare, built beside it with nothing of Korvane),
 //     against Korvane's login window once its deferred start-up has run. Korvane's target: at most
-//     1.3 times the bare program (medians), on the way to 1.1.
+//     1.3 times the bare program (medians of 20 runs of 5 starts, the two taking turns), on the way
+//     to 1.1.
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
 #include "BenchMain.h"
@@ -38,7 +39,9 @@ constexpr double kMostTimesBare = 1.3;
 //   C  the settings file read once, and written after the login window has what it needs
 //   D  the settings, the file's examination, its hold and its opening on a thread beside the
 //      building of the login window
-const char* const kStartUpChangesIn = "A, B, C, D";
+//   E  the icon and the login window's banner drawn when the program is built and kept as bare
+//      pixels: no SVG renderer, no picture decoded and no second face of the font at start
+const char* const kStartUpChangesIn = "A, B, C, D, E";
 
 void startToWindow(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
@@ -59,8 +62,8 @@ void startToWindowBare(benchmark::State& state)
 }
 BENCHMARK(startToWindowBare)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(Bench::iterations(20))
-    ->Repetitions(Bench::repetitions(5))
+    ->Iterations(Bench::iterations(5))
+    ->Repetitions(Bench::repetitions(20))
     ->ReportAggregatesOnly(true);
 
 void startToWindowKorvane(benchmark::State& state)
@@ -70,8 +73,8 @@ void startToWindowKorvane(benchmark::State& state)
 }
 BENCHMARK(startToWindowKorvane)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(Bench::iterations(20))
-    ->Repetitions(Bench::repetitions(5))
+    ->Iterations(Bench::iterations(5))
+    ->Repetitions(Bench::repetitions(20))
     ->ReportAggregatesOnly(true);
 
 const bool summarised = [] {
@@ -119,4 +122,10 @@ BENCHMARK(signInToMainWindow)
 
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+// The bare program's starts and Korvane's take turns in a random order, a few at a time, so that a spell
+// of a busier machine weighs on both alike.
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(
+        argc, argv, [&] { return Bench::runBenchmarks(argc, argv, {"--benchmark_enable_random_interleaving=true"}); });
+}

@@ -10,6 +10,7 @@
 #include "signin/vadOdaZevizaradu.h"
 #include "users/frmTraineeEntry.h"
 
+#include "ProgramPictures.h"
 #include "PromptDialogs.h"
 #include "WindowPause.h"
 #include "core/Clock.h"
@@ -573,6 +574,43 @@ private slots:
     // does: the first user welcomed, a known user's connection usable on the window's thread, another
     // program's file refused untouched with nothing made beside it, a compaction that falls due done
     // and told on the window's thread, a start while another instance replaces the file given up.
+    // The pictures of the start are drawn when the program is built: the banner shows its colour and
+    // its white name at each screen's ratio, and the icon has each of its sizes.
+    void picturesOfTheStartAreDrawn_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ordinary screen") << qreal(1);
+        QTest::newRow("dense screen") << qreal(2);
+    }
+
+    void picturesOfTheStartAreDrawn()
+    {
+        QFETCH(qreal, ratio);
+        const QPixmap banner = ProgramPictures::loginBanner(ratio);
+        QCOMPARE(banner.deviceIndependentSize(), QSizeF(340, 70));
+        QCOMPARE(banner.size(), QSize(340, 70) * ratio);
+        const QImage pixels = banner.toImage();
+        QCOMPARE(pixels.pixelColor(2, 2), QColor(0x0b, 0x4f, 0x6c));
+        const int middle = pixels.height() / 2;
+        int white = 0;
+        for (int x = 0; x < pixels.width(); ++x) {
+            white += pixels.pixelColor(x, middle) == QColor(Qt::white) ? 1 : 0;
+        }
+        QVERIFY2(white > 10 * ratio, "the banner shows no name");
+
+        const QIcon icon = ProgramPictures::icon();
+        for (const int size : {16, 24, 32, 48, 64, 128}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
+        const QImage small = icon.pixmap(QSize(16, 16), 1).toImage();
+        QCOMPARE(small.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(small.pixelColor(8, 3).alpha(), 255);
+
+        frmLogin login;
+        const QPixmap shown = login.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap();
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(340, 70));
+    }
+
     void startBesideTheWindowEndsAsItsOwn_data()
     {
         QTest::addColumn<QString>("situation");

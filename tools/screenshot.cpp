@@ -44,6 +44,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
+#include "signin/frmLogin.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/frmRurTasking.h"
 #include "testing/frmTestingReports.h"
@@ -340,6 +341,12 @@ int main(int argc, char* argv[])
         window = frmRurTasking::showTasks();
     } else if (which == QLatin1String("addtask")) {
         window = frmAddTask::showAddTask();
+    } else if (which == QLatin1String("login")) {
+        auto* login = new frmLogin;
+        login->setAttribute(Qt::WA_DeleteOnClose);
+        login->show();
+        window = login;
+        main->hide();
     } else if (which == QLatin1String("password")) {
         window = frmSetPassword::showWindow(main);
     } else if (which == QLatin1String("about")) {

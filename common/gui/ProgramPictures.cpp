@@ -1,17 +1,24 @@
 #include "ProgramPictures.h"
 
-#include <QImageReader>
+#include <QImage>
+#include <QResource>
+
+#include <cstring>
 
 namespace Korvane::ProgramPictures {
 namespace {
 
-// A picture of the resources, read as the PNG it is: a reader left to find the format itself would
-// load every image format plugin to ask it first, the SVG renderer among them.
-QPixmap picture(const QString& name, qreal devicePixelRatio = 1)
+// A picture of the resources, kept there as its bare pixels (premultiplied ARGB, row after row) so
+// that nothing has to be decoded at start. Null when the resource does not hold a picture of the size.
+QPixmap picture(const QString& name, QSize size, qreal devicePixelRatio = 1)
 {
-    QImageReader reader(QStringLiteral(":/pictures/") + name, "png");
-    reader.setAutoDetectImageFormat(false);
-    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    const QResource resource(QStringLiteral(":/pictures/") + name);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() != image.sizeInBytes()) {
+        return {};
+    }
+    std::memcpy(image.bits(), resource.data(), image.sizeInBytes());
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -22,15 +29,16 @@ QIcon icon()
 {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(picture(QStringLiteral("korvane-%1.png").arg(size)));
+        icon.addPixmap(picture(QStringLiteral("korvane-%1.argb").arg(size), QSize(size, size)));
     }
     return icon;
 }
 
 QPixmap loginBanner(qreal devicePixelRatio)
 {
-    return devicePixelRatio > 1 ? picture(QStringLiteral("login-banner@2x.png"), 2)
-                                : picture(QStringLiteral("login-banner.png"));
+    const QSize size(340, 70);
+    return devicePixelRatio > 1 ? picture(QStringLiteral("login-banner@2x.argb"), size * 2, 2)
+                                : picture(QStringLiteral("login-banner.argb"), size);
 }
 
 } // namespace Korvane::ProgramPictures
