@@ -68,7 +68,11 @@ BENCHMARK(startToWindowBare)
 
 void startToWindowKorvane(benchmark::State& state)
 {
-    ProgramFolder folder;
+    // One program folder for every run: making one is heavy work (the password's hash among it) that
+    // would leave the machine busy for the bare program's next starts. Its start counter begins
+    // again each run, so that no compaction falls due.
+    static const ProgramFolder folder;
+    folder.resetStartCounter();
     startToWindow(state, QStringLiteral("bench_startup_child"), {QStringLiteral("korvane"), folder.path()});
 }
 BENCHMARK(startToWindowKorvane)
