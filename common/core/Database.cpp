@@ -49,13 +49,6 @@ QSqlDatabase open(const QString& path, const QString& name)
     return db;
 }
 
-void loadDriver()
-{
-    const QString name = QStringLiteral("korvane-driver");
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    QSqlDatabase::removeDatabase(name);
-}
-
 void useWriteAheadLog(const QSqlDatabase& db)
 {
     Sql::exec(QStringLiteral("PRAGMA journal_mode=WAL"), {}, db);

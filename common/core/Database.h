@@ -22,8 +22,6 @@ QSqlDatabase connection();
 // full synchronous writes, foreign keys, a busy timeout. A missing file is reported, never created.
 // Opening writes nothing to the file.
 QSqlDatabase open(const QString& path, const QString& name = connectionName());
-// Loads SQLite's driver for Qt, which the first open() otherwise waits for; on any thread.
-void loadDriver();
 // Switches the file to the write-ahead log (kept in the file): for a file known to be ours.
 void useWriteAheadLog(const QSqlDatabase& db);
 void close(const QString& name = connectionName());

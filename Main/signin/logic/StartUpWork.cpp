@@ -20,17 +20,13 @@ StartUpWork::StartUpWork(const QString& programFolder, Where where)
         m_left.set_value();
         return;
     }
-    // The database driver loads on a thread of its own meanwhile, ready when the file is opened.
-    m_driver = std::thread(&Database::loadDriver);
     m_thread = std::thread([this, programFolder] { run(programFolder); });
 }
 
 StartUpWork::~StartUpWork()
 {
-    for (std::thread* thread : {&m_driver, &m_thread}) {
-        if (thread->joinable()) {
-            thread->join();
-        }
+    if (m_thread.joinable()) {
+        m_thread.join();
     }
 }
 

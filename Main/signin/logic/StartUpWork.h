@@ -98,7 +98,6 @@ private:
     bool m_settled = false;
     std::promise<void> m_left;
     std::future<void> m_results;
-    std::thread m_driver;
     std::thread m_thread;
 };
 
