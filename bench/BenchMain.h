@@ -27,10 +27,11 @@ inline int withQApplication(int& argc, char** argv, const std::function<int()>& 
 } // namespace Korvane::Bench
 
 // The main() of every benchmark program: Qt first, then the benchmarks given on the command line and
-// the summaries. Ends with 1 when a benchmark reported an error.
-#define KORVANE_BENCHMARK_MAIN()                                                                                       \
+// the summaries. Ends with 1 when a benchmark reported an error. The arguments, if any, are flags of the
+// benchmark library that the command line can still change.
+#define KORVANE_BENCHMARK_MAIN(...)                                                                                    \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
-        return Korvane::Bench::withQApplication(argc, argv,                                                            \
-                                                [&] { return Korvane::Bench::runBenchmarks(argc, argv); });            \
+        return Korvane::Bench::withQApplication(                                                                       \
+            argc, argv, [&] { return Korvane::Bench::runBenchmarks(argc, argv, {__VA_ARGS__}); });                     \
     }

@@ -2,6 +2,7 @@
 
 #include "BenchMain.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -88,6 +89,18 @@ void paintNow(QWidget* window)
     if (paints.count == 0) {
         window->repaint();
     }
+}
+
+double medianShownAndPainted(const std::function<QWidget*()>& show)
+{
+    QWidget* window = nullptr;
+    const double time = medianMilliseconds([&] {
+        window = show();
+        paintNow(window);
+    });
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return time;
 }
 
 void printTarget(const QString& what, double figure, double limit, const char* unit)

@@ -40,6 +40,10 @@ Growth measureGrowth(const QString& title, int size, const std::function<std::pa
 // paints it when the event loop had nothing to paint.
 void paintNow(QWidget* window);
 
+// The median time of `show` bringing its window up to date and the window painted (paintNow); the window
+// is closed and deleted afterwards.
+double medianShownAndPainted(const std::function<QWidget*()>& show);
+
 // Prints a target beside its figure: "target: <what> <figure> (limit <limit>): met" or "NOT met".
 void printTarget(const QString& what, double figure, double limit, const char* unit);
 

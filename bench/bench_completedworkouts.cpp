@@ -12,7 +12,6 @@
 #include "core/SignIn.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -73,13 +72,10 @@ double timeTheList()
 {
     frmExerciseResults* window = frmExerciseResults::showWindow(nullptr);
     QAction* removeFilter = window->findChild<QAction*>(QStringLiteral("mnuRemoveFilter"));
-    const double time = Bench::medianMilliseconds([&] {
+    return Bench::medianShownAndPainted([&] {
         removeFilter->trigger();
-        Bench::paintNow(window);
+        return window;
     });
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return time;
 }
 
 double timeTheQuery(const QSqlDatabase& db)

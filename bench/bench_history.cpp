@@ -12,7 +12,6 @@
 #include "core/Database.h"
 #include "core/SignIn.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -52,14 +51,8 @@ QSqlDatabase openDays(const QTemporaryDir& dir, int days)
 // The history shown and painted.
 double timeTheHistory()
 {
-    frmRurHistory* window = nullptr;
-    const double time = Bench::medianMilliseconds([&] {
-        window = frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false);
-        Bench::paintNow(window);
-    });
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return time;
+    return Bench::medianShownAndPainted(
+        [] { return frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false); });
 }
 
 double timeTheQuery(const QSqlDatabase& db)

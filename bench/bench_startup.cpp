@@ -128,8 +128,4 @@ BENCHMARK(signInToMainWindow)
 
 // The bare program's starts and Korvane's take turns in a random order, a few at a time, so that a spell
 // of a busier machine weighs on both alike.
-int main(int argc, char** argv)
-{
-    return Bench::withQApplication(
-        argc, argv, [&] { return Bench::runBenchmarks(argc, argv, {"--benchmark_enable_random_interleaving=true"}); });
-}
+KORVANE_BENCHMARK_MAIN("--benchmark_enable_random_interleaving=true")
