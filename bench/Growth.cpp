@@ -54,18 +54,31 @@ int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::funct
     });
 }
 
+std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& runs, int passes)
+{
+    for (const auto& run : runs) {
+        run();
+    }
+    std::vector<std::vector<double>> times(runs.size());
+    for (int pass = 0; pass < passes; ++pass) {
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            runs.at(run)();
+            times.at(run).push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::vector<double> medians;
+    for (std::vector<double>& runTimes : times) {
+        std::sort(runTimes.begin(), runTimes.end());
+        medians.push_back(runTimes.at(runTimes.size() / 2));
+    }
+    return medians;
+}
+
 double medianMilliseconds(const std::function<void()>& run, int passes)
 {
-    run();
-    std::vector<double> times;
-    for (int pass = 0; pass < passes; ++pass) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return mediansInTurns({run}, passes).front();
 }
 
 Growth measureGrowth(const QString& title, int size, const std::function<std::pair<double, double>(int)>& measure)
@@ -91,16 +104,18 @@ void paintNow(QWidget* window)
     }
 }
 
-double medianShownAndPainted(const std::function<QWidget*()>& show)
+std::pair<double, double> medianShownBesideQuery(const std::function<QWidget*()>& show,
+                                                 const std::function<void()>& query, int passes)
 {
     QWidget* window = nullptr;
-    const double time = medianMilliseconds([&] {
+    const auto shown = [&] {
         window = show();
         paintNow(window);
-    });
+    };
+    const std::vector<double> medians = mediansInTurns({shown, query}, passes);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return time;
+    return {medians.at(0), medians.at(1)};
 }
 
 void printTarget(const QString& what, double figure, double limit, const char* unit)

@@ -6,6 +6,7 @@ class QWidget;
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 // How a listing grows with its rows beside the bare query of the same rows: each is timed over a
 // fixture of the command line's size and over one of a sixteenth of it.
@@ -18,6 +19,9 @@ int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::funct
 
 // The median, in milliseconds, of `passes` runs of `run` after one run that is not timed.
 double medianMilliseconds(const std::function<void()>& run, int passes = 7);
+// The medians of each of `runs` as medianMilliseconds has it, the runs taking turns pass by pass, so
+// that a spell of a busier machine weighs on all of them alike.
+std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& runs, int passes = 7);
 
 // A listing and its bare query at both sizes, in milliseconds.
 struct Growth
@@ -40,9 +44,11 @@ Growth measureGrowth(const QString& title, int size, const std::function<std::pa
 // paints it when the event loop had nothing to paint.
 void paintNow(QWidget* window);
 
-// The median time of `show` bringing its window up to date and the window painted (paintNow); the window
+// The medians, in milliseconds and taking turns (mediansInTurns), of `show` bringing its window up to
+// date with the window painted (paintNow), and of `query`, the bare query of what it lists; the window
 // is closed and deleted afterwards.
-double medianShownAndPainted(const std::function<QWidget*()>& show);
+std::pair<double, double> medianShownBesideQuery(const std::function<QWidget*()>& show,
+                                                 const std::function<void()>& query, int passes = 7);
 
 // Prints a target beside its figure: "target: <what> <figure> (limit <limit>): met" or "NOT met".
 void printTarget(const QString& what, double figure, double limit, const char* unit);

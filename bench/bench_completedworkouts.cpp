@@ -68,32 +68,32 @@ private:
     QSqlDatabase m_db;
 };
 
-double timeTheList()
+// The list shown and painted with every workout, beside the bare queries of its rows.
+std::pair<double, double> timeTheListAndQuery(const QSqlDatabase& db)
 {
     frmExerciseResults* window = frmExerciseResults::showWindow(nullptr);
     QAction* removeFilter = window->findChild<QAction*>(QStringLiteral("mnuRemoveFilter"));
-    return Bench::medianShownAndPainted([&] {
-        removeFilter->trigger();
-        return window;
-    });
-}
-
-double timeTheQuery(const QSqlDatabase& db)
-{
-    return Bench::medianMilliseconds([&] {
-        for (const QString& sql :
-             {QStringLiteral("SELECT Exersise_WorkOutType, Exersise_ProgramName, Exersise_WorkOutName, Exersise_Date, "
-                             "Exersise_Time FROM ExersiseLog WHERE Exersise_TraineeID = ?"),
-              QStringLiteral("SELECT Cardio_Type, Cardio_ProgramName, Cardio_WorkOutName, Cardio_Date, Cardio_Time "
-                             "FROM CardioLog WHERE Cardio_TraineeID = ?"),
-              QStringLiteral("SELECT Stretching_Type, Stretching_Program, Stretching_Name, Stretching_Date, "
-                             "Stretching_Time FROM StretchingLog WHERE Stretching_TraineeID = ?")}) {
-            QSqlQuery query = Sql::exec(sql, {kUser}, db);
-            while (query.next()) {
-                query.value(4);
+    return Bench::medianShownBesideQuery(
+        [&] {
+            removeFilter->trigger();
+            return window;
+        },
+        [&] {
+            for (const QString& sql :
+                 {QStringLiteral("SELECT Exersise_WorkOutType, Exersise_ProgramName, "
+                                 "Exersise_WorkOutName, Exersise_Date, Exersise_Time FROM "
+                                 "ExersiseLog WHERE Exersise_TraineeID = ?"),
+                  QStringLiteral("SELECT Cardio_Type, Cardio_ProgramName, Cardio_WorkOutName, "
+                                 "Cardio_Date, Cardio_Time FROM CardioLog WHERE Cardio_TraineeID = ?"),
+                  QStringLiteral("SELECT Stretching_Type, Stretching_Program, Stretching_Name, "
+                                 "Stretching_Date, Stretching_Time FROM StretchingLog WHERE "
+                                 "Stretching_TraineeID = ?")}) {
+                QSqlQuery query = Sql::exec(sql, {kUser}, db);
+                while (query.next()) {
+                    query.value(4);
+                }
             }
-        }
-    });
+        });
 }
 
 } // namespace
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
         const Bench::Growth growth =
             Bench::measureGrowth(QStringLiteral("Completed workouts list, days of three workouts"), size, [](int days) {
                 const DailyWorkouts workouts(days);
-                return std::pair{timeTheList(), timeTheQuery(workouts.db())};
+                return timeTheListAndQuery(workouts.db());
             });
         Bench::printTarget(QStringLiteral("the list's growth against its query's"),
                            growth.listGrowth() / growth.queryGrowth(), 1.2, "x");

@@ -48,29 +48,26 @@ QSqlDatabase openDays(const QTemporaryDir& dir, int days)
     return db;
 }
 
-// The history shown and painted.
-double timeTheHistory()
+// The history shown and painted, beside the bare queries of its rows.
+std::pair<double, double> timeTheHistoryAndQuery(const QSqlDatabase& db)
 {
-    return Bench::medianShownAndPainted(
-        [] { return frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false); });
-}
-
-double timeTheQuery(const QSqlDatabase& db)
-{
-    return Bench::medianMilliseconds([&] {
-        for (const char* select : {
-                 "SELECT Weight_Date, Weight_Time, Weight_Pounds, Weight_Notes FROM BodyWeight_Log "
-                 "WHERE Weight_TraineeId = ? AND Weight_Pounds <> 0",
-                 "SELECT Task_Date, Task_Time, Task_Description FROM TaskSchedule WHERE Task_TraineeId = ?",
-                 "SELECT Schedule_Log, Schedule_Type, Schedule_Program, Schedule_Name, Schedule_Date, Schedule_Time, "
-                 "Schedule_Day FROM WorkOutSchedule WHERE Schedule_TraineeId = ? ORDER BY Schedule_Log",
-             }) {
-            QSqlQuery query = Sql::exec(QLatin1String(select), {1}, db);
-            while (query.next()) {
-                query.value(0);
+    return Bench::medianShownBesideQuery(
+        [] { return frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false); },
+        [&] {
+            for (const char* select : {
+                     "SELECT Weight_Date, Weight_Time, Weight_Pounds, Weight_Notes FROM BodyWeight_Log "
+                     "WHERE Weight_TraineeId = ? AND Weight_Pounds <> 0",
+                     "SELECT Task_Date, Task_Time, Task_Description FROM TaskSchedule WHERE Task_TraineeId = ?",
+                     "SELECT Schedule_Log, Schedule_Type, Schedule_Program, Schedule_Name, Schedule_Date, "
+                     "Schedule_Time, Schedule_Day FROM WorkOutSchedule WHERE Schedule_TraineeId = ? ORDER BY "
+                     "Schedule_Log",
+                 }) {
+                QSqlQuery query = Sql::exec(QLatin1String(select), {1}, db);
+                while (query.next()) {
+                    query.value(0);
+                }
             }
-        }
-    });
+        });
 }
 
 } // namespace
@@ -84,7 +81,7 @@ int main(int argc, char** argv)
                 std::pair<double, double> times;
                 {
                     const QSqlDatabase db = openDays(dir, days);
-                    times = {timeTheHistory(), timeTheQuery(db)};
+                    times = timeTheHistoryAndQuery(db);
                 }
                 Database::close();
                 return times;

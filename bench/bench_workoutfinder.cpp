@@ -1,8 +1,8 @@
 // The logged workout finder over daily weights workouts of eight rows, over ten years and over a
 // sixteenth of them (or the number of days the command line gives, and a sixteenth of it): listing
-// them beside a bare query of the same rows (the listing should take no more than the query and
-// 10 ms at the larger size), and deleting one beside a bare commit of one row (no more than the commit
-// and 2 ms).
+// them, shown and painted, beside a bare query of the same rows (the listing should take no more
+// than the query and 10 ms at the larger size), and deleting one beside a bare commit of one row (no more than the
+// commit and 2 ms).
 //   build/bench/bench_workoutfinder [DAYS]
 #include "Growth.h"
 #include "ProgramFolder.h"
@@ -13,9 +13,7 @@
 
 #include "core/Database.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -73,29 +71,24 @@ private:
     QSqlDatabase m_db;
 };
 
-double timeTheListing()
+// The listing shown and painted, beside the bare query of its rows.
+std::pair<double, double> timeTheListingAndQuery(const QSqlDatabase& db)
 {
-    frmFindWorkout* window = nullptr;
-    const double time = Bench::medianMilliseconds([&] {
-        window = frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), kUser, QDate(), QString());
-    });
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return time;
-}
-
-double timeTheQuery(const QSqlDatabase& db)
-{
-    return Bench::medianMilliseconds([&] {
-        QSqlQuery query = Sql::exec(QStringLiteral("SELECT Exersise_WorkOutId, Exersise_WorkOutType, "
-                                                   "Exersise_ProgramName, Exersise_WorkOutName, Exersise_Date, "
-                                                   "Exersise_Time FROM ExersiseLog WHERE Exersise_TraineeID = ? "
-                                                   "ORDER BY Exersise_Date, Exersise_Time, Exersise_WorkOutId"),
-                                    {kUser}, db);
-        while (query.next()) {
-            query.value(5);
-        }
-    });
+    return Bench::medianShownBesideQuery(
+        [] {
+            return frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), kUser, QDate(), QString());
+        },
+        [&] {
+            QSqlQuery query = Sql::exec(QStringLiteral("SELECT Exersise_WorkOutId, Exersise_WorkOutType, "
+                                                       "Exersise_ProgramName, Exersise_WorkOutName, Exersise_Date, "
+                                                       "Exersise_Time FROM ExersiseLog WHERE Exersise_TraineeID = ? "
+                                                       "ORDER BY Exersise_Date, Exersise_Time, Exersise_WorkOutId, "
+                                                       "Exersise_Log"),
+                                        {kUser}, db);
+            while (query.next()) {
+                query.value(5);
+            }
+        });
 }
 
 // Deletes the workouts of the first days, one a run, beside deleting and committing one row of the
@@ -134,7 +127,7 @@ int main(int argc, char** argv)
         const Bench::Growth growth =
             Bench::measureGrowth(QStringLiteral("Workout finder, days of weights workouts"), size, [](int days) {
                 const DailyLog log(days);
-                return std::pair{timeTheListing(), timeTheQuery(log.db())};
+                return timeTheListingAndQuery(log.db());
             });
         Bench::printTarget(QStringLiteral("the listing over its query"), growth.list - growth.query, 10, " ms");
         const auto [remove, commit] = timeDeleteAndCommit(size);

@@ -11,6 +11,7 @@
 #include "logic/FinderTargets.h"
 #include "logic/GridTables.h"
 #include "logic/WorkoutFinder.h"
+#include "logic/WorkoutFinderModel.h"
 #include "logic/WorkoutValues.h"
 
 #include "HelpWindow.h"
@@ -27,11 +28,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Korvane;
 
@@ -144,34 +146,35 @@ void fillFixture()
 // The list's lines, each as its fields joined by tabs.
 QStringList linesOf(const frmFindWorkout* window)
 {
-    const auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstWorkouts"));
-    QStringList lines;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    const QAbstractItemModel* lines = window->findChild<QTreeView*>(QStringLiteral("lstWorkouts"))->model();
+    QStringList joined;
+    for (int row = 0; row < lines->rowCount(); ++row) {
         QStringList fields;
-        for (int field = 0; field < list->columnCount(); ++field) {
-            fields << list->topLevelItem(row)->text(field);
+        for (int field = 0; field < lines->columnCount(); ++field) {
+            fields << lines->index(row, field).data().toString();
         }
-        lines << fields.join(QLatin1Char('\t'));
+        joined << fields.join(QLatin1Char('\t'));
     }
-    return lines;
+    return joined;
 }
 
 QList<WorkoutFinder::ListedWorkout> workoutsOf(const frmFindWorkout* window)
 {
-    const auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstWorkouts"));
+    const QAbstractItemModel* lines = window->findChild<QTreeView*>(QStringLiteral("lstWorkouts"))->model();
     QList<WorkoutFinder::ListedWorkout> workouts;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        workouts << list->topLevelItem(row)->data(0, frmFindWorkout::WorkoutRole).value<WorkoutFinder::ListedWorkout>();
+    for (int row = 0; row < lines->rowCount(); ++row) {
+        workouts << lines->index(row, 0).data(frmFindWorkout::WorkoutRole).value<WorkoutFinder::ListedWorkout>();
     }
     return workouts;
 }
 
 void choose(frmFindWorkout* window, int line)
 {
-    auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstWorkouts"));
+    auto* list = window->findChild<QTreeView*>(QStringLiteral("lstWorkouts"));
     list->clearSelection();
     if (line >= 0) {
-        list->topLevelItem(line)->setSelected(true);
+        list->selectionModel()->select(list->model()->index(line, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 }
 
@@ -350,7 +353,8 @@ private slots:
         QStringList listed;
         for (const WorkoutFinder::Line& line :
              WorkoutFinder::lines(Database::connection(), *WorkoutFinder::find(mode), kUser, kToday)) {
-            listed << line.fields.join(QLatin1Char('\t'));
+            listed << WorkoutFinder::fields(line, *WorkoutFinder::find(mode), SystemFormats::ListedForms())
+                          .join(QLatin1Char('\t'));
         }
         QCOMPARE(listed, lines);
     }
@@ -369,6 +373,55 @@ private slots:
         QCOMPARE(linesOf(openFinder(QStringLiteral("Completed Weights"), {}, kOtherUser)).size(), 4);
         for (const WorkoutFinder::ListedWorkout& listed : workoutsOf(frmFindWorkout::openInstance())) {
             QCOMPARE(listed.key.user, kOtherUser);
+        }
+    }
+
+    void columnsAreMeasuredOverEveryShapeOfTheirFields_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("month first") << kUnitedStates;
+        QTest::newRow("day first") << kGermany;
+    }
+
+    // The list sizes a column by a few of its fields: with every digit taken alike, they hold every
+    // shape of the column's fields.
+    void columnsAreMeasuredOverEveryShapeOfTheirFields()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        const QStringList names{" Day A ", "Day A", "A Much Longer Workout Name", "Day A"};
+        const QStringList times{"07:00:00", "18:30:00", "", "7 pm"};
+        QList<WorkoutFinder::Line> lines;
+        for (int day = 0; day < 800; ++day) {
+            WorkoutFinder::Line line;
+            line.workout.key.names = {QStringLiteral("Spring Base"), QStringLiteral("Strength"),
+                                      names.at(day % names.size())};
+            line.workout.key.date = QDate(2023, 1, 1).addDays(day);
+            line.storedTime = times.at(day / 7 % times.size());
+            lines << line;
+        }
+        // A year of three digits, and a stored text that is no date.
+        lines << lines.constLast() << lines.constLast();
+        lines[lines.size() - 2].workout.key.date = QDate(999, 12, 31);
+        lines.last().workout.key.date = QDate();
+        lines.last().storedDate = QStringLiteral("some day");
+        WorkoutFinder::LineModel model;
+        model.setLines(lines, *WorkoutFinder::find(QStringLiteral("Completed Weights")));
+        const auto shape = [](QString text) {
+            std::replace_if(
+                text.begin(), text.end(), [](QChar c) { return c.isDigit(); }, QLatin1Char('0'));
+            return text;
+        };
+        for (int column = 0; column < WorkoutFinder::ColumnCount; ++column) {
+            QSet<QString> every;
+            for (int row = 0; row < model.rowCount(); ++row) {
+                every << shape(model.text(row, WorkoutFinder::Column(column)));
+            }
+            QSet<QString> sampled;
+            for (const QString& text : model.widthSamples(WorkoutFinder::Column(column))) {
+                sampled << shape(text);
+            }
+            QCOMPARE(sampled, every);
         }
     }
 
@@ -823,12 +876,12 @@ private slots:
     void listsRightButtonOffersHelpAndChoosesNothing()
     {
         frmFindWorkout* window = openFinder(QStringLiteral("Completed Weights"));
-        auto* list = child<QTreeWidget>(window, "lstWorkouts");
-        QTest::mousePress(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+        auto* list = child<QTreeView>(window, "lstWorkouts");
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, list->visualRect(list->model()->index(0, 0)).center());
         QWidget* popUp = QApplication::activePopupWidget();
         QVERIFY(popUp != nullptr);
         popUp->close();
-        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(!list->selectionModel()->hasSelection());
     }
 
     void contextHelpOpensTheContents()

@@ -58,9 +58,11 @@ bool anyEmpty(const QStringList& fields, int count)
 
 } // namespace
 
-frmFindWorkout::frmFindWorkout(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmFindWorkout)
+frmFindWorkout::frmFindWorkout(QWidget* parent)
+    : QDialog(parent), m_ui(new Ui::frmFindWorkout), m_lines(new WorkoutFinder::LineModel(this))
 {
     m_ui->setupUi(this);
+    m_ui->lstWorkouts->setModel(m_lines);
     WindowParts::furnishClassicWindow(this, this);
     m_furniture = std::make_unique<LibraryWindow>(this, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
     setWindowFlag(Qt::WindowContextHelpButtonHint);
@@ -68,13 +70,12 @@ frmFindWorkout::frmFindWorkout(QWidget* parent) : QDialog(parent), m_ui(new Ui::
     m_ui->imgDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     m_furniture->addPicture(m_ui->imgExit, LibraryWindow::Acts::OnClick, [this] { close(); });
     m_furniture->addPicture(m_ui->imgDelete, LibraryWindow::Acts::OnClick, [this] { imgDelete_Click(); });
-    QTreeWidget* list = m_ui->lstWorkouts;
+    QTreeView* list = m_ui->lstWorkouts;
     for (QWidget* surface :
          std::initializer_list<QWidget*>{m_ui->Frame1, list, list->header(), m_ui->picNavBar, m_ui->sbStatusBar}) {
         m_furniture->addHelpSurface(surface);
     }
     list->header()->setSectionsMovable(false);
-    list->setUniformRowHeights(true); // every line is one line of text
     WindowParts::onDoubleClick(list, [this] { lstWorkouts_DblClick(); });
 
     const QFontMetrics metrics(list->font());
@@ -83,7 +84,7 @@ frmFindWorkout::frmFindWorkout(QWidget* parent) : QDialog(parent), m_ui(new Ui::
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list),
                        inset + list->header()->sizeHint().height() + kVisibleLines * (metrics.height() + 4) +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
-    layOutColumns({});
+    layOutColumns();
 }
 
 frmFindWorkout::~frmFindWorkout() = default;
@@ -129,28 +130,19 @@ bool frmFindWorkout::fill(const QString& workoutType, qint32 user, const QDate& 
             setWindowTitle(QLatin1String(mode->rule->caption));
         }
         // No line of an earlier listing stays under this mode.
-        QTreeWidget* list = m_ui->lstWorkouts;
-        list->clear();
-        const QList<WorkoutFinder::Line> lines =
-            frame.step([&] { return WorkoutFinder::lines(Database::connection(), *mode, user, day); });
-        QList<QTreeWidgetItem*> items;
-        items.reserve(lines.size());
-        for (const WorkoutFinder::Line& line : lines) {
-            auto* item = new QTreeWidgetItem(line.fields);
-            item->setData(0, WorkoutRole, QVariant::fromValue(line.workout));
-            items.append(item);
-        }
-        list->addTopLevelItems(items);
-        layOutColumns(lines);
+        m_lines->clear();
+        m_lines->setLines(frame.step([&] { return WorkoutFinder::lines(Database::connection(), *mode, user, day); }),
+                          *mode);
+        layOutColumns();
     });
 }
 
-void frmFindWorkout::layOutColumns(const QList<WorkoutFinder::Line>& lines)
+void frmFindWorkout::layOutColumns()
 {
     // Each column starts at its tab stop, or further on where the columns before it hold more; the last
     // one gives up what it does not need to them, so that the lines stay within the list (which keeps
     // room for its scroll bar).
-    QTreeWidget* list = m_ui->lstWorkouts;
+    QTreeView* list = m_ui->lstWorkouts;
     const QFontMetrics metrics(list->font());
     const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
     const int columns = static_cast<int>(kTabStops.size());
@@ -161,8 +153,8 @@ void frmFindWorkout::layOutColumns(const QList<WorkoutFinder::Line>& lines)
     for (int column = 0; column < columns; ++column) {
         modInterfaceGlobals::ColumnMeasure width(
             metrics, [&metrics, margin](const QString& text) { return textWidth(metrics, text) + margin; });
-        for (const WorkoutFinder::Line& line : lines) {
-            needed[column] = qMax(needed.at(column), width(line.fields.at(column)));
+        for (const QString& text : m_lines->widthSamples(static_cast<WorkoutFinder::Column>(column))) {
+            needed[column] = qMax(needed.at(column), width(text));
         }
     }
     int start = 0;
@@ -179,15 +171,15 @@ void frmFindWorkout::layOutColumns(const QList<WorkoutFinder::Line>& lines)
 frmFindWorkout::Chosen frmFindWorkout::chosen() const
 {
     Chosen chosen{QStringList(kTabStops.size(), QString()), std::nullopt};
-    const QList<QTreeWidgetItem*> selected = m_ui->lstWorkouts->selectedItems();
+    const QModelIndexList selected = m_ui->lstWorkouts->selectionModel()->selectedRows();
     if (selected.isEmpty()) {
         return chosen;
     }
-    const QTreeWidgetItem* item = selected.constFirst();
+    const int row = selected.constFirst().row();
     for (int field = 0; field < chosen.fields.size(); ++field) {
-        chosen.fields[field] = item->text(field);
+        chosen.fields[field] = m_lines->text(row, static_cast<WorkoutFinder::Column>(field));
     }
-    chosen.workout = item->data(0, WorkoutRole).value<WorkoutFinder::ListedWorkout>();
+    chosen.workout = m_lines->line(row).workout;
     return chosen;
 }
 

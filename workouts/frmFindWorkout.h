@@ -1,15 +1,13 @@
 #pragma once
 
 #include "LibraryWindow.h"
-#include "logic/WorkoutFinder.h"
+#include "logic/WorkoutFinderModel.h"
 
 #include <QDialog>
 #include <QScopedPointer>
 
 #include <memory>
 #include <optional>
-
-class QTreeWidgetItem;
 
 namespace Ui {
 class frmFindWorkout;
@@ -28,7 +26,7 @@ class frmFindWorkout : public QDialog
 public:
     static constexpr int HelpContextId = 1000;
     // The item data of a line: the workout it stands for (WorkoutFinder::ListedWorkout).
-    static constexpr int WorkoutRole = Qt::UserRole;
+    static constexpr int WorkoutRole = WorkoutFinder::LineModel::WorkoutRole;
 
     explicit frmFindWorkout(QWidget* parent = nullptr);
     ~frmFindWorkout() override;
@@ -66,10 +64,11 @@ private:
     bool fill(const QString& workoutType, qint32 user, const QDate& day, const QString& message);
     Chosen chosen() const;
     // Widens the columns to the lines' fields.
-    void layOutColumns(const QList<WorkoutFinder::Line>& lines);
+    void layOutColumns();
 
     const QScopedPointer<Ui::frmFindWorkout> m_ui;
     std::unique_ptr<LibraryWindow> m_furniture;
+    WorkoutFinder::LineModel* m_lines;
     QString m_workoutType;
     QString m_message;
 };

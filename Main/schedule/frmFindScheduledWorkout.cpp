@@ -100,8 +100,9 @@ bool frmFindScheduledWorkout::fill(qint32 user)
         }
         const QList<WorkoutFinder::Line> lines =
             frame.step([&] { return WorkoutFinder::lines(Database::connection(), *mode, user, {}); });
+        const SystemFormats::ListedForms forms;
         for (const WorkoutFinder::Line& line : lines) {
-            auto* item = new QTreeWidgetItem(list(), line.fields);
+            auto* item = new QTreeWidgetItem(list(), WorkoutFinder::fields(line, *mode, forms));
             item->setData(0, WorkoutRole, QVariant::fromValue(line.workout));
         }
         fitColumns();

@@ -86,6 +86,17 @@ private:
     qint64 m_previousNumber = 0;
 };
 
+// Makes a text like the one before share the one before's copy, so that a run of lines keeps one;
+// true when they are alike.
+bool shareLike(QString& text, const QString& before)
+{
+    if (text != before) {
+        return false;
+    }
+    text = before;
+    return true;
+}
+
 } // namespace
 
 const std::array<Mode, 12>& modes()
@@ -134,37 +145,68 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const Q
     const ListingRule& rule = *mode.rule;
     QSqlQuery rows = ownerOf(db, mode).heads(user, rule.onTheDay ? std::optional<QDate>(day) : std::nullopt);
     KeyWalk walk(rule.key);
-    const SystemFormats::ListedForms forms;
-    // The lines of a list share a few times of day: a time like the line before's is read once.
-    QString timeText;
-    QTime time;
     QList<Line> listed;
     while (rows.next()) {
-        const QVariant key = rows.value(rule.key == LineKey::Time ? 5 : 0);
-        if (!walk.startsLine(key)) {
+        if (!walk.startsLine(rows.value(rule.key == LineKey::Time ? 5 : 0))) {
             continue;
         }
-        const QVariant type = rows.value(1);
-        const QVariant program = rows.value(2);
-        const QVariant name = rows.value(3);
-        const QVariant storedDate = rows.value(4);
-        const QString storedTime = rows.value(5).toString();
-        // A date read as stored is the date the line shows; any other text shows as the list writes it.
-        const QDate date = QDate::fromString(storedDate.toString(), Qt::ISODate);
-        if (listed.isEmpty() || storedTime != timeText) {
-            timeText = storedTime;
-            time = SystemFormats::storedTime(timeText);
-        }
+        const Line* before = listed.isEmpty() ? nullptr : &listed.constLast();
         Line line;
-        using SystemFormats::storedText;
-        line.fields =
-            QStringList{storedText(type), storedText(program), mode.nameAsStored ? name.toString() : storedText(name),
-                        date.isValid() ? forms.date(date) : forms.date(storedDate), forms.time(storedTime)};
-        line.workout.key = {user, {program.toString(), type.toString(), name.toString()}, date, time};
+        WorkoutKey& key = line.workout.key;
+        key.user = user;
+        key.names = {rows.value(2).toString(), rows.value(1).toString(), rows.value(3).toString()};
+        line.storedTime = rows.value(5).toString();
+        if (before != nullptr) {
+            const WorkoutNames& namesBefore = before->workout.key.names;
+            shareLike(key.names.type, namesBefore.type);
+            shareLike(key.names.program, namesBefore.program);
+            shareLike(key.names.workout, namesBefore.workout);
+        }
+        // A date read as stored is the date the line shows; any other text shows as the list writes it.
+        const QVariant storedDate = rows.value(4);
+        key.date = QDate::fromString(storedDate.toString(), Qt::ISODate);
+        if (!key.date.isValid()) {
+            line.storedDate = storedDate.toString();
+        }
+        // The lines of a list share a few times of day: a time like the line before's is read once.
+        if (before != nullptr && shareLike(line.storedTime, before->storedTime)) {
+            key.time = before->workout.key.time;
+        } else {
+            key.time = SystemFormats::storedTime(line.storedTime);
+        }
         line.workout.number = rows.value(0).toInt();
         listed.append(std::move(line));
     }
     return listed;
+}
+
+QString field(const Line& line, Column column, const Mode& mode, const SystemFormats::ListedForms& forms)
+{
+    const WorkoutKey& key = line.workout.key;
+    switch (column) {
+    case TypeColumn:
+        return key.names.type.trimmed();
+    case ProgramColumn:
+        return key.names.program.trimmed();
+    case NameColumn:
+        return mode.nameAsStored ? key.names.workout : key.names.workout.trimmed();
+    case DateColumn:
+        return key.date.isValid() ? forms.date(key.date) : forms.date(line.storedDate);
+    case TimeColumn:
+        return forms.time(line.storedTime);
+    case ColumnCount:
+        break;
+    }
+    return {};
+}
+
+QStringList fields(const Line& line, const Mode& mode, const SystemFormats::ListedForms& forms)
+{
+    QStringList fields;
+    for (int column = 0; column < ColumnCount; ++column) {
+        fields << field(line, static_cast<Column>(column), mode, forms);
+    }
+    return fields;
 }
 
 bool remove(const QSqlDatabase& db, const Mode& mode, const ListedWorkout& workout)

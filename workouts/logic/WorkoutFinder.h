@@ -3,6 +3,8 @@
 #include "WorkoutKind.h"
 #include "WorkoutStore.h"
 
+#include "core/SystemFormats.h"
+
 #include <QDate>
 #include <QList>
 #include <QMetaType>
@@ -83,16 +85,35 @@ struct ListedWorkout
     qint32 number = 0;
 };
 
-// One line of the list: type, program, workout name, date and time, as the list shows them.
+// One line of the list: the workout it stands for and what the list shows of it, written into its
+// fields only when they are shown (`fields`).
 struct Line
 {
-    QStringList fields;
     ListedWorkout workout;
+    QString storedDate; // a stored text that is no date, shown as written; null for a date
+    QString storedTime;
+};
+
+// The columns of the list.
+enum Column
+{
+    TypeColumn,
+    ProgramColumn,
+    NameColumn,
+    DateColumn,
+    TimeColumn,
+    ColumnCount
 };
 
 // The user's workouts of the mode, one line each, in the mode's order; `day` picks the rows of the
 // today's modes.
 QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const QDate& day);
+
+// A field of a line as the mode's list shows it: the names without their outer blanks (or as stored,
+// in a mode that keeps them), the short date and the time as the system writes them.
+QString field(const Line& line, Column column, const Mode& mode, const SystemFormats::ListedForms& forms);
+// The five fields of a line, type, program, workout, date and time.
+QStringList fields(const Line& line, const Mode& mode, const SystemFormats::ListedForms& forms);
 
 // Deletes the listed logged workout (WorkoutStore::removeLogged) in a mode that deletes; false when the
 // mode deletes nothing or the workout is no longer logged.
@@ -101,3 +122,4 @@ bool remove(const QSqlDatabase& db, const Mode& mode, const ListedWorkout& worko
 } // namespace Korvane::WorkoutFinder
 
 Q_DECLARE_METATYPE(Korvane::WorkoutFinder::ListedWorkout)
+Q_DECLARE_TYPEINFO(Korvane::WorkoutFinder::Line, Q_RELOCATABLE_TYPE);
