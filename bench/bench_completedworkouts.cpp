@@ -1,11 +1,12 @@
 // The completed workouts list over daily workouts of three kinds (eight rows each): the list rebuilt,
-// shown and painted beside a bare query of the same rows, over ten years and over a sixteenth of them (or the
-// number of days the command line gives, and a sixteenth of it). The list should grow with its rows
-// as its query does: its growth within 1.2 times the query's.
+// shown and painted beside the bare queries it reads the logs with, over ten years and over a
+// sixteenth of them (or the number of days the command line gives, and a sixteenth of it). The list
+// should grow with its rows as its queries do: its growth within 1.2 times theirs.
 //   build/bench/bench_completedworkouts [DAYS]
 #include "Growth.h"
 #include "ProgramFolder.h"
 
+#include "logic/GridTables.h"
 #include "worksheets/frmExerciseResults.h"
 
 #include "core/Database.h"
@@ -68,6 +69,21 @@ private:
     QSqlDatabase m_db;
 };
 
+// The queries the list reads the logs with: one line per workout of each kind, by date and time.
+QStringList workoutQueries()
+{
+    QStringList queries;
+    for (const WorkoutKind kind : {WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching}) {
+        const WorkoutTable& t = GridKind::of(kind)->log;
+        queries << QStringLiteral("SELECT %1, %2, %3, %4, %5, min(%6) FROM %7 WHERE %8 = ? GROUP BY %4, %5 "
+                                  "ORDER BY %4, %5")
+                       .arg(QLatin1String(t.type), QLatin1String(t.program), QLatin1String(t.name),
+                            QLatin1String(t.date), QLatin1String(t.time), QLatin1String(t.order),
+                            QLatin1String(t.table), QLatin1String(t.user));
+    }
+    return queries;
+}
+
 // The list shown and painted with every workout, beside the bare queries of its rows.
 std::pair<double, double> timeTheListAndQuery(const QSqlDatabase& db)
 {
@@ -79,15 +95,7 @@ std::pair<double, double> timeTheListAndQuery(const QSqlDatabase& db)
             return window;
         },
         [&] {
-            for (const QString& sql :
-                 {QStringLiteral("SELECT Exersise_WorkOutType, Exersise_ProgramName, "
-                                 "Exersise_WorkOutName, Exersise_Date, Exersise_Time FROM "
-                                 "ExersiseLog WHERE Exersise_TraineeID = ?"),
-                  QStringLiteral("SELECT Cardio_Type, Cardio_ProgramName, Cardio_WorkOutName, "
-                                 "Cardio_Date, Cardio_Time FROM CardioLog WHERE Cardio_TraineeID = ?"),
-                  QStringLiteral("SELECT Stretching_Type, Stretching_Program, Stretching_Name, "
-                                 "Stretching_Date, Stretching_Time FROM StretchingLog WHERE "
-                                 "Stretching_TraineeID = ?")}) {
+            for (const QString& sql : workoutQueries()) {
                 QSqlQuery query = Sql::exec(sql, {kUser}, db);
                 while (query.next()) {
                     query.value(4);

@@ -1,8 +1,8 @@
-// The chronological "All History" of daily body weights, tasks and scheduled weights workouts shown and
-// painted in the History window, beside bare SELECTs of the same rows, over ten years (10,950 entries)
-// and over a sixteenth of them (or the number of days the command line gives, and a sixteenth of it).
-// The history of ten years should show in under 150 ms (median), and grow with its rows as its query
-// does: its growth within 1.2 times the query's.
+// The chronological "All History" of daily body weights, tasks and scheduled weights workouts shown
+// and painted in the History window, beside bare SELECTs of the same rows as the history reads them,
+// over ten years (10,950 entries) and over a sixteenth of them (or the number of days the command
+// line gives, and a sixteenth of it). The history of ten years should show in under 150 ms (median),
+// and grow with its rows as its query does: its growth within 1.2 times the query's.
 //   build/bench/bench_history [DAYS]
 #include "Growth.h"
 #include "ProgramFolder.h"
@@ -55,9 +55,9 @@ std::pair<double, double> timeTheHistoryAndQuery(const QSqlDatabase& db)
         [] { return frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false); },
         [&] {
             for (const char* select : {
-                     "SELECT Weight_Date, Weight_Time, Weight_Pounds, Weight_Notes FROM BodyWeight_Log "
-                     "WHERE Weight_TraineeId = ? AND Weight_Pounds <> 0",
-                     "SELECT Task_Date, Task_Time, Task_Description FROM TaskSchedule WHERE Task_TraineeId = ?",
+                     "SELECT * FROM BodyWeight_Log WHERE Weight_TraineeId = ? AND Weight_Pounds <> 0 AND "
+                     "Weight_Pounds <> '' ORDER BY rowid",
+                     "SELECT * FROM TaskSchedule WHERE Task_TraineeId = ? ORDER BY rowid",
                      "SELECT Schedule_Log, Schedule_Type, Schedule_Program, Schedule_Name, Schedule_Date, "
                      "Schedule_Time, Schedule_Day FROM WorkOutSchedule WHERE Schedule_TraineeId = ? ORDER BY "
                      "Schedule_Log",
