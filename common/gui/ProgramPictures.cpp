@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QResource>
 
-#include <cstring>
-
 namespace Korvane::ProgramPictures {
 namespace {
 
@@ -13,12 +11,14 @@ namespace {
 QPixmap picture(const QString& name, QSize size, qreal devicePixelRatio = 1)
 {
     const QResource resource(QStringLiteral(":/pictures/") + name);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() != image.sizeInBytes()) {
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    if (resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != bytesPerLine * size.height()) {
         return {};
     }
-    std::memcpy(image.bits(), resource.data(), image.sizeInBytes());
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    // The pixels stay where the resources keep them, in the program's read-only memory.
+    QPixmap pixmap = QPixmap::fromImage(
+        QImage(resource.data(), size.width(), size.height(), bytesPerLine, QImage::Format_ARGB32_Premultiplied));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
