@@ -255,6 +255,17 @@ private slots:
         QVERIFY(checked > 1000);
     }
 
+    // Stored dates read as Qt reads ISO dates, the common form as well as near misses of it.
+    void storedDateReadsAsAnIsoDate()
+    {
+        for (const char* text : {"2021-03-10", "2024-02-29", "2023-02-29", "0999-12-31", "0000-01-01", "9999-12-31",
+                                 "2021-13-01", "2021-00-10", "2021-03-32", "2021/03/10", "2021-3-10", "2021-03-1x",
+                                 "２０２１-03-10", "2021-03-10T07:00:00", "2021-03-100", " 2021-03-10", "", "today"}) {
+            const QString stored = QString::fromUtf8(text);
+            QCOMPARE(SystemFormats::storedDate(stored), QDate::fromString(stored, Qt::ISODate));
+        }
+    }
+
     void scramblerIsSelfInverse()
     {
         const QString address = QStringLiteral("reports.example.org:1433");

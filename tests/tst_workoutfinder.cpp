@@ -350,21 +350,21 @@ private slots:
             QCOMPARE(workout.key.user, kUser);
         }
         // The same table, without a window.
+        const WorkoutFinder::Lines listedLines =
+            WorkoutFinder::lines(Database::connection(), *WorkoutFinder::find(mode), kUser, kToday);
         QStringList listed;
-        for (const WorkoutFinder::Line& line :
-             WorkoutFinder::lines(Database::connection(), *WorkoutFinder::find(mode), kUser, kToday)) {
-            listed << WorkoutFinder::fields(line, *WorkoutFinder::find(mode), SystemFormats::ListedForms())
-                          .join(QLatin1Char('\t'));
+        for (qsizetype line = 0; line < listedLines.size(); ++line) {
+            listed << listedLines.fields(line, SystemFormats::ListedForms()).join(QLatin1Char('\t'));
         }
         QCOMPARE(listed, lines);
     }
 
     void linesCarryTheWorkoutAsStored()
     {
-        const QList<WorkoutFinder::Line> lines = WorkoutFinder::lines(
+        const WorkoutFinder::Lines lines = WorkoutFinder::lines(
             Database::connection(), *WorkoutFinder::find(QStringLiteral("Completed Stretching")), kUser, kToday);
         QCOMPARE(lines.size(), 1);
-        const WorkoutFinder::ListedWorkout& workout = lines.constFirst().workout;
+        const WorkoutFinder::ListedWorkout workout = lines.workout(0);
         QCOMPARE(workout.key.names, (WorkoutNames{"Spring Base", "Flexibility", " Stretch B "}));
         QCOMPARE(workout.key.date, QDate(2024, 3, 1));
         QCOMPARE(workout.key.time, QTime(19, 30));
@@ -391,22 +391,19 @@ private slots:
         QLocale::setDefault(locale);
         const QStringList names{" Day A ", "Day A", "A Much Longer Workout Name", "Day A"};
         const QStringList times{"07:00:00", "18:30:00", "", "7 pm"};
-        QList<WorkoutFinder::Line> lines;
+        WorkoutFinder::Lines lines(*WorkoutFinder::find(QStringLiteral("Completed Weights")), kUser);
+        const auto add = [&lines](const QString& name, const QString& date, const QString& time) {
+            lines.add(1, QStringLiteral("Strength"), QStringLiteral("Spring Base"), name, date, time);
+        };
         for (int day = 0; day < 800; ++day) {
-            WorkoutFinder::Line line;
-            line.workout.key.names = {QStringLiteral("Spring Base"), QStringLiteral("Strength"),
-                                      names.at(day % names.size())};
-            line.workout.key.date = QDate(2023, 1, 1).addDays(day);
-            line.storedTime = times.at(day / 7 % times.size());
-            lines << line;
+            add(names.at(day % names.size()), QDate(2023, 1, 1).addDays(day).toString(Qt::ISODate),
+                times.at(day / 7 % times.size()));
         }
         // A year of three digits, and a stored text that is no date.
-        lines << lines.constLast() << lines.constLast();
-        lines[lines.size() - 2].workout.key.date = QDate(999, 12, 31);
-        lines.last().workout.key.date = QDate();
-        lines.last().storedDate = QStringLiteral("some day");
+        add(names.constFirst(), QStringLiteral("0999-12-31"), times.constFirst());
+        add(names.constFirst(), QStringLiteral("some day"), times.constFirst());
         WorkoutFinder::LineModel model;
-        model.setLines(lines, *WorkoutFinder::find(QStringLiteral("Completed Weights")));
+        model.setLines(lines);
         const auto shape = [](QString text) {
             std::replace_if(
                 text.begin(), text.end(), [](QChar c) { return c.isDigit(); }, QLatin1Char('0'));

@@ -131,8 +131,7 @@ bool frmFindWorkout::fill(const QString& workoutType, qint32 user, const QDate& 
         }
         // No line of an earlier listing stays under this mode.
         m_lines->clear();
-        m_lines->setLines(frame.step([&] { return WorkoutFinder::lines(Database::connection(), *mode, user, day); }),
-                          *mode);
+        m_lines->setLines(frame.step([&] { return WorkoutFinder::lines(Database::connection(), *mode, user, day); }));
         layOutColumns();
     });
 }
@@ -179,7 +178,7 @@ frmFindWorkout::Chosen frmFindWorkout::chosen() const
     for (int field = 0; field < chosen.fields.size(); ++field) {
         chosen.fields[field] = m_lines->text(row, static_cast<WorkoutFinder::Column>(field));
     }
-    chosen.workout = m_lines->line(row).workout;
+    chosen.workout = m_lines->workout(row);
     return chosen;
 }
 

@@ -98,12 +98,12 @@ bool frmFindScheduledWorkout::fill(qint32 user)
         if (mode == nullptr) {
             return;
         }
-        const QList<WorkoutFinder::Line> lines =
+        const WorkoutFinder::Lines lines =
             frame.step([&] { return WorkoutFinder::lines(Database::connection(), *mode, user, {}); });
         const SystemFormats::ListedForms forms;
-        for (const WorkoutFinder::Line& line : lines) {
-            auto* item = new QTreeWidgetItem(list(), WorkoutFinder::fields(line, *mode, forms));
-            item->setData(0, WorkoutRole, QVariant::fromValue(line.workout));
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            auto* item = new QTreeWidgetItem(list(), lines.fields(line, forms));
+            item->setData(0, WorkoutRole, QVariant::fromValue(lines.workout(line)));
         }
         fitColumns();
     });

@@ -167,6 +167,31 @@ QTime storedTime(const QString& text)
     return QTime::fromString(text, Qt::ISODate);
 }
 
+QDate storedDate(const QString& text)
+{
+    // The number of `count` digits from `from`; -1 where a character is no digit.
+    const auto number = [&text](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype at = from; at < from + count; ++at) {
+            const char16_t character = text.at(at).unicode();
+            if (character < u'0' || character > u'9') {
+                return -1;
+            }
+            value = value * 10 + (character - u'0');
+        }
+        return value;
+    };
+    if (text.size() == 10 && text.at(4) == u'-' && text.at(7) == u'-') {
+        const int year = number(0, 4);
+        const int month = number(5, 2);
+        const int day = number(8, 2);
+        if (year > 0 && month >= 0 && day >= 0) {
+            return QDate(year, month, day);
+        }
+    }
+    return QDate::fromString(text, Qt::ISODate);
+}
+
 ListedForms::ListedForms()
     : m_shortDate(m_locale.dateFormat(QLocale::ShortFormat)), m_dateForm(m_locale, m_shortDate),
       m_longTime(timeWithSeconds(m_locale)), m_am(m_locale.amText().toUpper()), m_pm(m_locale.pmText().toUpper())

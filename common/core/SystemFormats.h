@@ -30,6 +30,9 @@ QString storedText(const QVariant& stored);
 
 // A stored time of day ("HH:mm:ss", or "HH:mm"); invalid when the text is no time.
 QTime storedTime(const QString& text);
+// A stored date, as QDate::fromString reads an ISO date; the "yyyy-MM-dd" of the many dates of a list
+// is read directly.
+QDate storedDate(const QString& text);
 
 // A locale's date format, read once for the many dates of a list: the numbers and the names of months
 // and days are written from the date's parts, as QLocale::toString(date, format) writes them. A

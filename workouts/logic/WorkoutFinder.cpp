@@ -6,7 +6,10 @@
 #include "core/Database.h"
 #include "core/SystemFormats.h"
 
+#include <QSet>
 #include <QSqlQuery>
+
+#include <bitset>
 
 namespace Korvane::WorkoutFinder {
 namespace {
@@ -86,16 +89,39 @@ private:
     qint64 m_previousNumber = 0;
 };
 
-// Makes a text like the one before share the one before's copy, so that a run of lines keeps one;
-// true when they are alike.
-bool shareLike(QString& text, const QString& before)
+// The shapes of the dates met so far: what of a date its short form can show besides its digits,
+// which are its month, whether its day has one or two digits, its weekday, and a year outside four
+// digits.
+class DateShapes
 {
-    if (text != before) {
-        return false;
+public:
+    // True the first time a date of its shape is met.
+    bool firstOf(const QDate& date)
+    {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        date.getDate(&year, &month, &day);
+        const int form = ((month - 1) * 2 + (day >= 10 ? 1 : 0)) * 7 + date.dayOfWeek() - 1;
+        if (year >= 1000 && year <= 9999) {
+            const bool first = !m_fourDigitYears.test(form);
+            m_fourDigitYears.set(form);
+            return first;
+        }
+        const qint64 shape = qint64(year) * kForms + form;
+        if (m_otherYears.contains(shape)) {
+            return false;
+        }
+        m_otherYears.insert(shape);
+        return true;
     }
-    text = before;
-    return true;
-}
+
+private:
+    static constexpr int kForms = 12 * 2 * 7;
+    // Most years have four digits: their shapes are told apart by a bit each.
+    std::bitset<kForms> m_fourDigitYears;
+    QSet<qint64> m_otherYears;
+};
 
 } // namespace
 
@@ -140,73 +166,118 @@ const Mode& modeOf(WorkoutKind kind, Listing listing)
     Q_UNREACHABLE();
 }
 
-QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const QDate& day)
+void Lines::add(const QVariant& number, const QVariant& type, const QVariant& program, const QVariant& name,
+                const QVariant& date, const QVariant& time)
 {
-    const ListingRule& rule = *mode.rule;
-    QSqlQuery rows = ownerOf(db, mode).heads(user, rule.onTheDay ? std::optional<QDate>(day) : std::nullopt);
-    KeyWalk walk(rule.key);
-    QList<Line> listed;
-    while (rows.next()) {
-        if (!walk.startsLine(rows.value(rule.key == LineKey::Time ? 5 : 0))) {
-            continue;
-        }
-        const Line* before = listed.isEmpty() ? nullptr : &listed.constLast();
-        Line line;
-        WorkoutKey& key = line.workout.key;
-        key.user = user;
-        key.names = {rows.value(2).toString(), rows.value(1).toString(), rows.value(3).toString()};
-        line.storedTime = rows.value(5).toString();
-        if (before != nullptr) {
-            const WorkoutNames& namesBefore = before->workout.key.names;
-            shareLike(key.names.type, namesBefore.type);
-            shareLike(key.names.program, namesBefore.program);
-            shareLike(key.names.workout, namesBefore.workout);
-        }
-        // A date read as stored is the date the line shows; any other text shows as the list writes it.
-        const QVariant storedDate = rows.value(4);
-        key.date = QDate::fromString(storedDate.toString(), Qt::ISODate);
-        if (!key.date.isValid()) {
-            line.storedDate = storedDate.toString();
-        }
-        // The lines of a list share a few times of day: a time like the line before's is read once.
-        if (before != nullptr && shareLike(line.storedTime, before->storedTime)) {
-            key.time = before->workout.key.time;
-        } else {
-            key.time = SystemFormats::storedTime(line.storedTime);
-        }
-        line.workout.number = rows.value(0).toInt();
-        listed.append(std::move(line));
+    Line line;
+    line.number = number.toInt();
+    line.names = m_names.indexOf({program.toString(), type.toString(), name.toString()});
+    line.time = m_times.indexOf(time.toString());
+    // A date read as stored is the date the line shows; any other text shows as the list writes it.
+    const QString storedDate = date.toString();
+    line.date = SystemFormats::storedDate(storedDate);
+    if (!line.date.isValid()) {
+        line.otherDate = static_cast<qint32>(m_otherDates.size());
+        m_otherDates << storedDate;
     }
-    return listed;
+    m_lines.append(line);
 }
 
-QString field(const Line& line, Column column, const Mode& mode, const SystemFormats::ListedForms& forms)
+ListedWorkout Lines::workout(qsizetype line) const
 {
-    const WorkoutKey& key = line.workout.key;
+    const Line& listed = m_lines.at(line);
+    return {{m_user, m_names.values().at(listed.names), listed.date,
+             SystemFormats::storedTime(m_times.values().at(listed.time))},
+            listed.number};
+}
+
+QString Lines::nameField(const WorkoutNames& names, Column column) const
+{
     switch (column) {
     case TypeColumn:
-        return key.names.type.trimmed();
+        return names.type.trimmed();
     case ProgramColumn:
-        return key.names.program.trimmed();
+        return names.program.trimmed();
+    default:
+        return m_mode->nameAsStored ? names.workout : names.workout.trimmed();
+    }
+}
+
+QString Lines::dateField(const Line& line, const SystemFormats::ListedForms& forms) const
+{
+    return line.date.isValid() ? forms.date(line.date) : forms.date(m_otherDates.at(line.otherDate));
+}
+
+QString Lines::field(qsizetype line, Column column, const SystemFormats::ListedForms& forms) const
+{
+    const Line& listed = m_lines.at(line);
+    switch (column) {
+    case TypeColumn:
+    case ProgramColumn:
     case NameColumn:
-        return mode.nameAsStored ? key.names.workout : key.names.workout.trimmed();
+        return nameField(m_names.values().at(listed.names), column);
     case DateColumn:
-        return key.date.isValid() ? forms.date(key.date) : forms.date(line.storedDate);
+        return dateField(listed, forms);
     case TimeColumn:
-        return forms.time(line.storedTime);
+        return forms.time(m_times.values().at(listed.time));
     case ColumnCount:
         break;
     }
     return {};
 }
 
-QStringList fields(const Line& line, const Mode& mode, const SystemFormats::ListedForms& forms)
+QStringList Lines::fields(qsizetype line, const SystemFormats::ListedForms& forms) const
 {
     QStringList fields;
     for (int column = 0; column < ColumnCount; ++column) {
-        fields << field(line, static_cast<Column>(column), mode, forms);
+        fields << field(line, static_cast<Column>(column), forms);
     }
     return fields;
+}
+
+QStringList Lines::widthSamples(Column column, const SystemFormats::ListedForms& forms) const
+{
+    QSet<QString> samples;
+    switch (column) {
+    case TypeColumn:
+    case ProgramColumn:
+    case NameColumn:
+        for (const WorkoutNames& names : m_names.values()) {
+            samples << nameField(names, column);
+        }
+        break;
+    case TimeColumn:
+        for (const QString& time : m_times.values()) {
+            samples << forms.time(time);
+        }
+        break;
+    case DateColumn: {
+        DateShapes shapes;
+        for (const Line& line : m_lines) {
+            if (!line.date.isValid() || shapes.firstOf(line.date)) {
+                samples << dateField(line, forms);
+            }
+        }
+        break;
+    }
+    case ColumnCount:
+        break;
+    }
+    return samples.values();
+}
+
+Lines lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const QDate& day)
+{
+    const ListingRule& rule = *mode.rule;
+    QSqlQuery rows = ownerOf(db, mode).heads(user, rule.onTheDay ? std::optional<QDate>(day) : std::nullopt);
+    KeyWalk walk(rule.key);
+    Lines listed(mode, user);
+    while (rows.next()) {
+        if (walk.startsLine(rows.value(rule.key == LineKey::Time ? 5 : 0))) {
+            listed.add(rows.value(0), rows.value(1), rows.value(2), rows.value(3), rows.value(4), rows.value(5));
+        }
+    }
+    return listed;
 }
 
 bool remove(const QSqlDatabase& db, const Mode& mode, const ListedWorkout& workout)

@@ -6,10 +6,12 @@
 #include "core/SystemFormats.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 
@@ -85,15 +87,6 @@ struct ListedWorkout
     qint32 number = 0;
 };
 
-// One line of the list: the workout it stands for and what the list shows of it, written into its
-// fields only when they are shown (`fields`).
-struct Line
-{
-    ListedWorkout workout;
-    QString storedDate; // a stored text that is no date, shown as written; null for a date
-    QString storedTime;
-};
-
 // The columns of the list.
 enum Column
 {
@@ -105,15 +98,82 @@ enum Column
     ColumnCount
 };
 
+// Values that the lines of a list share, each kept once; a line holds the index of its own.
+template <typename T> class SharedValues
+{
+public:
+    qint32 indexOf(T&& value)
+    {
+        // A line mostly shares the value of the line before.
+        if (m_last >= 0 && m_values.at(m_last) == value) {
+            return m_last;
+        }
+        auto found = m_indexes.constFind(value);
+        if (found == m_indexes.constEnd()) {
+            found = m_indexes.insert(value, static_cast<qint32>(m_values.size()));
+            m_values.append(std::move(value));
+        }
+        m_last = *found;
+        return m_last;
+    }
+    const QList<T>& values() const { return m_values; }
+
+private:
+    QList<T> m_values;
+    QHash<T, qint32> m_indexes;
+    qint32 m_last = -1;
+};
+
+// The lines of a list, one per workout, in the order they were added: what the list shows of each
+// workout and the workout it stands for. A line keeps its workout's number and date and shares its
+// names and time with the other lines, so that a long list stays small; its fields are written only
+// when asked for.
+class Lines
+{
+public:
+    Lines() = default;
+    Lines(const Mode& mode, qint32 user) : m_mode(&mode), m_user(user) {}
+
+    // Adds the line of a workout from its row as stored.
+    void add(const QVariant& number, const QVariant& type, const QVariant& program, const QVariant& name,
+             const QVariant& date, const QVariant& time);
+
+    qsizetype size() const { return m_lines.size(); }
+    ListedWorkout workout(qsizetype line) const;
+    // A field of a line as the mode's list shows it: the names without their outer blanks (or as
+    // stored, in a mode that keeps them), the short date and the time as the system writes them.
+    QString field(qsizetype line, Column column, const SystemFormats::ListedForms& forms) const;
+    // The five fields of a line, type, program, workout, date and time.
+    QStringList fields(qsizetype line, const SystemFormats::ListedForms& forms) const;
+    // Fields of the column among which is its widest when every digit counts as the widest digit (as
+    // ColumnMeasure has it): each name and time once, and one date of each shape the short date can
+    // take (its month, whether its day has two digits, its weekday and its year).
+    QStringList widthSamples(Column column, const SystemFormats::ListedForms& forms) const;
+
+private:
+    struct Line
+    {
+        QDate date;            // invalid for a stored text that is no date
+        qint32 number = 0;     // the occurrence or logged-workout number
+        qint32 names = 0;      // in m_names
+        qint32 time = 0;       // in m_times
+        qint32 otherDate = -1; // the stored text that is no date, in m_otherDates
+    };
+
+    QString nameField(const WorkoutNames& names, Column column) const;
+    QString dateField(const Line& line, const SystemFormats::ListedForms& forms) const;
+
+    const Mode* m_mode = nullptr;
+    qint32 m_user = 0;
+    QList<Line> m_lines;
+    SharedValues<WorkoutNames> m_names;
+    SharedValues<QString> m_times;
+    QStringList m_otherDates;
+};
+
 // The user's workouts of the mode, one line each, in the mode's order; `day` picks the rows of the
 // today's modes.
-QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const QDate& day);
-
-// A field of a line as the mode's list shows it: the names without their outer blanks (or as stored,
-// in a mode that keeps them), the short date and the time as the system writes them.
-QString field(const Line& line, Column column, const Mode& mode, const SystemFormats::ListedForms& forms);
-// The five fields of a line, type, program, workout, date and time.
-QStringList fields(const Line& line, const Mode& mode, const SystemFormats::ListedForms& forms);
+Lines lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const QDate& day);
 
 // Deletes the listed logged workout (WorkoutStore::removeLogged) in a mode that deletes; false when the
 // mode deletes nothing or the workout is no longer logged.
@@ -122,4 +182,3 @@ bool remove(const QSqlDatabase& db, const Mode& mode, const ListedWorkout& worko
 } // namespace Korvane::WorkoutFinder
 
 Q_DECLARE_METATYPE(Korvane::WorkoutFinder::ListedWorkout)
-Q_DECLARE_TYPEINFO(Korvane::WorkoutFinder::Line, Q_RELOCATABLE_TYPE);

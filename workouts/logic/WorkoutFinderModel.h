@@ -18,17 +18,14 @@ public:
 
     explicit LineModel(QObject* parent = nullptr);
 
-    // Takes the lines of the mode, with the system's formats of the moment.
-    void setLines(QList<Line> lines, const Mode& mode);
+    // Takes the lines, with the system's formats of the moment.
+    void setLines(Lines lines);
     // Lists nothing.
     void clear();
-    const Line& line(int row) const { return m_lines.at(row); }
-    QString text(int row, Column column) const;
-
-    // Texts of the column among which is its widest when every digit counts as the widest digit (as
-    // ColumnMeasure has it): each name and time once, and one date of each shape the short date can
-    // take: its month, whether its day has two digits, its weekday and its year.
-    QStringList widthSamples(Column column) const;
+    ListedWorkout workout(int row) const { return m_lines.workout(row); }
+    QString text(int row, Column column) const { return m_lines.field(row, column, m_forms); }
+    // Lines::widthSamples.
+    QStringList widthSamples(Column column) const { return m_lines.widthSamples(column, m_forms); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,8 +34,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QList<Line> m_lines;
-    const Mode* m_mode = nullptr;
+    Lines m_lines;
     SystemFormats::ListedForms m_forms;
 };
 

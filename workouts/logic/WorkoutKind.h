@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <array>
@@ -48,5 +49,10 @@ struct WorkoutNames
         return program == other.program && type == other.type && workout == other.workout;
     }
 };
+
+inline size_t qHash(const WorkoutNames& names, size_t seed = 0)
+{
+    return qHashMulti(seed, names.program, names.type, names.workout);
+}
 
 } // namespace Korvane
