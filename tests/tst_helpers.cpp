@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <cmath>
@@ -365,6 +366,33 @@ private slots:
         writeErrorReportSettings(sandbox, settings);
         g().gstrServerAddress = server;
         QCOMPARE(modVtrUtility::BuildConnectString(QStringLiteral("ErrorConn")), expected);
+    }
+
+    // Rows inserted together keep every character of their texts, in their order.
+    void insertedRowsKeepTheirTexts()
+    {
+        Testing::Sandbox sandbox;
+        QString controls;
+        for (char16_t code = 1; code < 0x20; ++code) {
+            controls += QChar(code);
+        }
+        const QVariantList texts{QStringLiteral("Felt good\r\n  Legs: 3 x 10\r\n"), controls,
+                                 QStringLiteral("\"quoted\" \\ back\\slash / \u00e9\u4e2d\U0001F3CB"), QVariant()};
+        QList<QVariantList> rows;
+        for (const QVariant& text : texts) {
+            rows << QVariantList{QStringLiteral("2024-03-01"), QStringLiteral("07:00:00"), text};
+        }
+        Sql::insertRows(
+            QStringLiteral("History_WorkFile"),
+            {QStringLiteral("History_Date"), QStringLiteral("History_Time"), QStringLiteral("History_Memo")}, rows,
+            sandbox.db());
+        QSqlQuery stored = Sql::exec(QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY rowid"));
+        for (const QVariant& text : texts) {
+            QVERIFY(stored.next());
+            QCOMPARE(stored.value(0).toString(), text.toString());
+            QCOMPARE(stored.value(0).isNull(), text.isNull());
+        }
+        QVERIFY(!stored.next());
     }
 
     void workOutIdSkipsNumbersIssuedOrInUse()

@@ -196,8 +196,15 @@ void appendJson(QString& json, const QVariant& value)
             continue;
         }
         json += QStringView(text).mid(start, i - start);
-        json += c.unicode() < 0x20 ? QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))
-                                   : QString(QLatin1Char('\\')) + c;
+        json += QLatin1Char('\\');
+        if (c.unicode() < 0x20) {
+            // A control character as its code, \u00XX.
+            static constexpr char kHex[] = "0123456789abcdef";
+            const char code[] = {'u', '0', '0', kHex[c.unicode() >> 4], kHex[c.unicode() & 0xf]};
+            json += QLatin1String(code, sizeof code);
+        } else {
+            json += c;
+        }
         start = i + 1;
     }
     json += QStringView(text).mid(start);
