@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 
 #include "logic/GridTables.h"
+#include "logic/WorkoutRows.h"
 #include "worksheets/frmExerciseResults.h"
 
 #include "core/Database.h"
@@ -69,21 +70,6 @@ private:
     QSqlDatabase m_db;
 };
 
-// The queries the list reads the logs with: one line per workout of each kind, by date and time.
-QStringList workoutQueries()
-{
-    QStringList queries;
-    for (const WorkoutKind kind : {WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching}) {
-        const WorkoutTable& t = GridKind::of(kind)->log;
-        queries << QStringLiteral("SELECT %1, %2, %3, %4, %5, min(%6) FROM %7 WHERE %8 = ? GROUP BY %4, %5 "
-                                  "ORDER BY %4, %5")
-                       .arg(QLatin1String(t.type), QLatin1String(t.program), QLatin1String(t.name),
-                            QLatin1String(t.date), QLatin1String(t.time), QLatin1String(t.order),
-                            QLatin1String(t.table), QLatin1String(t.user));
-    }
-    return queries;
-}
-
 // The list shown and painted with every workout, beside the bare queries of its rows.
 std::pair<double, double> timeTheListAndQuery(const QSqlDatabase& db)
 {
@@ -95,8 +81,8 @@ std::pair<double, double> timeTheListAndQuery(const QSqlDatabase& db)
             return window;
         },
         [&] {
-            for (const QString& sql : workoutQueries()) {
-                QSqlQuery query = Sql::exec(sql, {kUser}, db);
+            for (const WorkoutKind kind : {WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching}) {
+                QSqlQuery query = LogRows(db, *GridKind::of(kind)).byDateAndTimeQuery(kUser, std::nullopt);
                 while (query.next()) {
                     query.value(4);
                 }

@@ -9,6 +9,7 @@
 
 #include "frmFindWorkout.h"
 #include "logic/GridTables.h"
+#include "logic/WorkoutRows.h"
 #include "logic/WorkoutStore.h"
 
 #include "core/Database.h"
@@ -79,12 +80,7 @@ std::pair<double, double> timeTheListingAndQuery(const QSqlDatabase& db)
             return frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), kUser, QDate(), QString());
         },
         [&] {
-            QSqlQuery query = Sql::exec(QStringLiteral("SELECT Exersise_WorkOutId, Exersise_WorkOutType, "
-                                                       "Exersise_ProgramName, Exersise_WorkOutName, Exersise_Date, "
-                                                       "Exersise_Time FROM ExersiseLog WHERE Exersise_TraineeID = ? "
-                                                       "ORDER BY Exersise_Date, Exersise_Time, Exersise_WorkOutId, "
-                                                       "Exersise_Log"),
-                                        {kUser}, db);
+            QSqlQuery query = LogRows(db, *GridKind::of(WorkoutKind::Weights)).heads(kUser, std::nullopt);
             while (query.next()) {
                 query.value(5);
             }

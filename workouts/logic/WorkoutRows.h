@@ -192,6 +192,8 @@ public:
     // The user's workouts, of one day or all, one per stored date and time, each named after the
     // first of its rows stored: type, program, workout name, date and time, by date and then time.
     QList<QVariantList> byDateAndTime(qint32 user, const std::optional<QDate>& day) const;
+    // The query byDateAndTime reads, each row ending with the order of the workout's first row.
+    QSqlQuery byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const;
 
     // The insert of rows, prepared once: the head's columns, then the kind's exercise columns.
     class Writer
