@@ -46,18 +46,12 @@ QVector<Bar> barsOf(QChart& chart, QAbstractBarSeries& series)
 {
     QVector<Bar> found;
     const QList<QBarSet*> sets = series.barSets();
-    const double width = series.barWidth() / std::max<qsizetype>(1, sets.size());
     const qsizetype categories = sets.isEmpty() ? 0 : sets.first()->count();
     for (qsizetype category = 0; category < categories; ++category) {
         for (qsizetype s = 0; s < sets.size(); ++s) {
-            QBarSet* set = sets.at(s);
-            const double left = category - series.barWidth() / 2 + s * width;
-            const QRectF front = QRectF(chart.mapToPosition(QPointF(left, set->at(category)), &series),
-                                        chart.mapToPosition(QPointF(left + width, 0), &series))
-                                     .normalized()
-                                     .intersected(chart.plotArea());
+            const QRectF front = ChartGeometry::barFront(chart, series, s, category).intersected(chart.plotArea());
             if (!front.isEmpty()) {
-                found.append({front, set->color()});
+                found.append({front, sets.at(s)->color()});
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "ChartGeometry.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -104,6 +106,16 @@ PieDisc pieDisc(const QChart& chart, const QPieSeries& series)
     return {QPointF(plot.left() + plot.width() * series.horizontalPosition(),
                     plot.top() + plot.height() * series.verticalPosition()),
             std::min(plot.width(), plot.height()) / 2 * series.pieSize()};
+}
+
+QRectF barFront(QChart& chart, QAbstractBarSeries& series, qsizetype set, qsizetype category)
+{
+    const QList<QBarSet*> sets = series.barSets();
+    const double width = series.barWidth() / std::max<qsizetype>(1, sets.size());
+    const double left = category - series.barWidth() / 2 + set * width;
+    return QRectF(chart.mapToPosition(QPointF(left, sets.at(set)->at(category)), &series),
+                  chart.mapToPosition(QPointF(left + width, 0), &series))
+        .normalized();
 }
 
 } // namespace Korvane::Reporting::ChartGeometry

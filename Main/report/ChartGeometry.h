@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QVector>
 
+class QAbstractBarSeries;
 class QAbstractSeries;
 class QChart;
 class QPieSeries;
@@ -43,5 +44,9 @@ struct PieDisc
     double radius = 0;
 };
 PieDisc pieDisc(const QChart& chart, const QPieSeries& series);
+
+// The front of a bar as the laid-out chart draws it, in the chart's coordinates: the bar of the
+// series' set (by its place among the sets) in the category, from the value down to 0.
+QRectF barFront(QChart& chart, QAbstractBarSeries& series, qsizetype set, qsizetype category);
 
 } // namespace Korvane::Reporting::ChartGeometry

@@ -48,6 +48,9 @@ QStringList packedLines(const QString& text, const QFontMetricsF& metrics, doubl
 
 namespace {
 
+// The room a point's value label keeps around it from the other labels.
+constexpr double kLabelGap = 2;
+
 // Where a point's value label keeps the series it belongs to.
 constexpr int kSeriesKey = 0;
 
@@ -289,7 +292,7 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
     const QRectF plot = chart.plotArea();
     QVector<QRectF> placed;
     const auto isFree = [&](const QRectF& rect, const QXYSeries* series, const QPointF& at) {
-        const QRectF apart = rect.adjusted(-LabelGap, -LabelGap, LabelGap, LabelGap);
+        const QRectF apart = rect.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
         if (!plot.contains(rect) ||
             std::any_of(taken.begin(), taken.end(), [&rect](const QRectF& t) { return t.intersects(rect); }) ||
             std::any_of(placed.begin(), placed.end(), [&apart](const QRectF& p) { return p.intersects(apart); }) ||
@@ -373,14 +376,10 @@ QList<QGraphicsSimpleTextItem*> placeBarLabels(QChart& chart, double depth)
         }
         bars->setLabelsVisible(false);
         const QList<QBarSet*> sets = bars->barSets();
-        const double width = bars->barWidth() / std::max<qsizetype>(1, sets.size());
         for (qsizetype s = 0; s < sets.size(); ++s) {
             QBarSet* set = sets.at(s);
             for (qsizetype category = 0; category < set->count(); ++category) {
-                const double left = category - bars->barWidth() / 2 + s * width;
-                const QRectF front = QRectF(chart.mapToPosition(QPointF(left, set->at(category)), bars),
-                                            chart.mapToPosition(QPointF(left + width, 0), bars))
-                                         .normalized();
+                const QRectF front = ChartGeometry::barFront(chart, *bars, s, category);
                 auto* label = new QGraphicsSimpleTextItem(QString::number(set->at(category), 'g', 6), &chart);
                 label->setFont(set->labelFont());
                 const BarLabel place = barLabelFor(front, label->boundingRect().size(), depth);

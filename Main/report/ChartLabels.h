@@ -27,10 +27,9 @@ void placeSliceLabels(QChart& chart, int style);
 
 // The points' value labels, in place of those the series would draw over each other, over the
 // markers and over the lines: each centred above its point, or below it, or beside it above or below,
-// whichever is free first, within the plot, at least LabelGap apart from the other labels, and nearer
+// whichever is free first, within the plot, a little apart from the other labels, and nearer
 // its own point and line than any other series' line. The first series' labels are placed first; a
 // label with no room is left out. The labels made, in the chart.
-constexpr double LabelGap = 2;
 QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart);
 
 // The bars' value labels, in place of those the series would draw over the neighbouring bars: each

@@ -454,13 +454,13 @@ void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every
 constexpr double kOnEndShare = 0.28;
 
 // A text on at most maxLines lines of at most the width, as wrapped() sets it, its lines shortened
-// with "…" where the words run on beyond it.
+// with "…" where the words do not fit so.
 QString shortened(const QString& text, const QFontMetricsF& metrics, double width, int maxLines)
 {
     bool whole = false;
     QStringList lines = ChartLabels::packedLines(text, metrics, width, maxLines, &whole);
     for (QString& line : lines) {
-        line = metrics.elidedText(line, Qt::ElideRight, width);
+        line = whole ? line : metrics.elidedText(line, Qt::ElideRight, width);
     }
     return axisText(lines);
 }
@@ -472,8 +472,7 @@ QStringList linesOnEnd(const QStringList& categories, const QFontMetricsF& metri
     const int lines = std::max(1, static_cast<int>((across - metrics.height() / 2) / metrics.lineSpacing()));
     QStringList labels;
     for (const QString& category : categories) {
-        const QString fitting = wrapped(category, metrics, along, lines);
-        labels << (fitting.isEmpty() ? shortened(category, metrics, along, lines) : fitting);
+        labels << shortened(category, metrics, along, lines);
     }
     return labels;
 }
@@ -672,11 +671,14 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
 void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
 {
     const LaidOutChart laidOut = layOutChart(data, rect.size());
+    // The bars' value labels stand before the depth: they are painted after it, not with the scene.
+    for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
+        label->hide();
+    }
     painter.save();
     laidOut.scene->render(&painter, rect, laidOut.scene->sceneRect());
     painter.translate(rect.topLeft());
     ChartDepth::paint(*laidOut.chart, data.settings.style, painter);
-    // The bars' value labels stand before the depth.
     const QStyleOptionGraphicsItem option;
     for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
         painter.save();

@@ -11,6 +11,9 @@ namespace {
 class ReportLibraryService final : public ReportLibrary
 {
 public:
+    // Reports the program shows from now on show in the viewer window.
+    ReportLibraryService() { frmVantorReports::installAsReportViewer(); }
+
     bool PrintReport(clsVantorReports& reports, const QString& key) override { return reports.PrintReport(key); }
     bool ShowReport(clsVantorReports& reports, const QString& key) override { return reports.ShowReport(key); }
     FilledReport ShowFilled(clsVantorReports& reports, const QString& key, const SheetFill& fill,
@@ -36,10 +39,5 @@ extern "C" __attribute__((visibility("default"))) Korvane::ReportLibrary* korvan
         return nullptr;
     }
     static Korvane::ReportLibraryService service;
-    static const bool viewerInstalled = [] {
-        Korvane::frmVantorReports::installAsReportViewer();
-        return true;
-    }();
-    Q_UNUSED(viewerInstalled)
     return &service;
 }

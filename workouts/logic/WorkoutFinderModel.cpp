@@ -19,7 +19,9 @@ void LineModel::setLines(Lines lines)
 
 void LineModel::clear()
 {
-    setLines({});
+    beginResetModel();
+    m_lines = Lines();
+    endResetModel();
 }
 
 int LineModel::rowCount(const QModelIndex& parent) const
