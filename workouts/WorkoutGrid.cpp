@@ -218,9 +218,8 @@ public:
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
             // Typed text goes into the cell, a name typed whole in the list's spelling; the edit entry never
             // goes in.
-            const QString text = m_grid->m_cells->column(index.column()).completes
-                                     ? NameCompletion::listed(box, box->currentText())
-                                     : box->currentText();
+            const QString text =
+                m_grid->m_cells->column(index.column()).completes ? NameCompletion::listed(box) : box->currentText();
             if (text != editEntry()) {
                 model->setData(index, text, Qt::EditRole);
             }

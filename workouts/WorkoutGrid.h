@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <QTableView>
 
-class QTimer;
-
 #include <vector>
+
+class QTimer;
 
 namespace Korvane {
 

@@ -313,7 +313,7 @@ void frmCardioLog::fpDistance_Validate()
 LoggedActivity frmCardioLog::entry() const
 {
     LoggedActivity activity;
-    activity.name = NameCompletion::listed(m_ui->cboActivity, m_ui->cboActivity->currentText());
+    activity.name = NameCompletion::listed(m_ui->cboActivity);
     activity.date = m_ui->dtWorkOutDate->date();
     activity.begin = m_ui->dtmBegTime->time();
     activity.end = m_ui->dtmEndTime->time();

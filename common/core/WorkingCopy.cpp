@@ -27,9 +27,10 @@ AppError failure(const QString& text)
     return AppError(ErrorNumber::ProviderFailure, text);
 }
 
-QString systemError()
+// A file that could not be written, with the system's reason.
+AppError writeFailure(const QString& path, int error)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return failure(QStringLiteral("Could not write '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 QByteArray native(const QString& path)
@@ -261,8 +262,7 @@ WorkingCopy::WorkingCopy(const QString& path, Naming naming, Access access) : m_
             if (reason == EEXIST) {
                 continue;
             }
-            errno = reason;
-            throw failure(QStringLiteral("Could not write '%1': %2").arg(m_path, systemError()));
+            throw writeFailure(m_path, reason);
         }
         // A run clearing leftovers may have taken the new file for one before it was locked.
         if (lock(handle) && stillNamed(m_path, handle)) {
@@ -295,8 +295,7 @@ WorkingCopy::~WorkingCopy()
 void WorkingCopy::write(const QByteArray& content)
 {
     if (const int error = replaceContent(m_handle, content); error != 0) {
-        errno = error;
-        throw failure(QStringLiteral("Could not write '%1': %2").arg(m_path, systemError()));
+        throw writeFailure(m_path, error);
     }
 }
 

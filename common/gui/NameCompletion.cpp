@@ -31,8 +31,9 @@ void attach(QComboBox* box)
     });
 }
 
-QString listed(const QComboBox* box, const QString& text)
+QString listed(const QComboBox* box)
 {
+    const QString text = box->currentText();
     const int entry = entryOf(box, text);
     return entry >= 0 ? box->itemText(entry) : text;
 }

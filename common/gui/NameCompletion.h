@@ -13,7 +13,7 @@ namespace Korvane::NameCompletion {
 // typed whole once the typing ends.
 void attach(QComboBox* box);
 
-// The list's spelling of a name typed whole, in any case; any other text as it stands.
-QString listed(const QComboBox* box, const QString& text);
+// The box's text, in the list's spelling where it is a name of the list typed whole, in any case.
+QString listed(const QComboBox* box);
 
 } // namespace Korvane::NameCompletion

@@ -123,7 +123,7 @@ private:
         }
         m_typed += key->text();
         if (!setHalfDay(box, key)) {
-            static_cast<QObject*>(watched)->event(key);
+            watched->event(key);
         }
         if (const std::optional<QDateTime> value = spelled(box, m_typed)) {
             box->setDateTime(*value);

@@ -21,6 +21,12 @@ namespace {
 
 const QChar kSeparator = QLatin1Char('|');
 
+// The text with each line break, CR LF or a CR or an LF alone, as one LF.
+QString withLineFeeds(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 // How many fields each line kind has, by the header's category; -1: any number.
 struct FieldCount
 {
@@ -183,10 +189,7 @@ bool travels(const QString& value)
 
 QString oneLine(const QString& text)
 {
-    QString line = text;
-    return line.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
-        .replace(QLatin1Char('\r'), QLatin1Char(' '))
-        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return withLineFeeds(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QByteArray storedLine(const QStringList& fields)
@@ -197,9 +200,7 @@ QByteArray storedLine(const QStringList& fields)
 QStringList plainLines(const QByteArray& content)
 {
     // A line ends at CR LF, and also at a CR or an LF alone.
-    QString whole = text(content);
-    whole.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = whole.split(QLatin1Char('\n'));
+    QStringList lines = withLineFeeds(text(content)).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.constLast().isEmpty()) {
         lines.removeLast(); // the end of the last line, not a line of its own
     }

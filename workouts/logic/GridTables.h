@@ -6,6 +6,7 @@
 #include "core/Helpers.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <vector>
@@ -38,6 +39,8 @@ struct GridColumn
     bool scheduledBlankAsZero = false;
 
     bool number() const { return content == CellContent::Number; }
+    // What a blank cell stores: 0 in a column of numbers or one that takes a blank as 0, else "".
+    QVariant blankValue() const { return number() || blankAsZero ? QVariant(0) : QVariant(QStringLiteral("")); }
 };
 
 // Where a kind keeps one purpose's workout rows: one row per exercise, the exercise columns in the

@@ -32,7 +32,7 @@ QVariant storedCell(const GridColumn& column, const QString& cell)
         if (column.valueColumn == 0) {
             return kNoExercise;
         }
-        return column.number() || column.blankAsZero ? QVariant(0) : QVariant(QStringLiteral(""));
+        return column.blankValue();
     }
     if (column.number()) {
         // Blanks alone are a blank cell too.

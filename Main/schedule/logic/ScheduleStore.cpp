@@ -48,7 +48,7 @@ QVariant scheduledValue(const GridColumn& column, const QString& cell)
 {
     const QString value = cell.trimmed();
     if (value.isEmpty()) {
-        return column.number() || column.blankAsZero ? QVariant(0) : QVariant(QStringLiteral(""));
+        return column.blankValue();
     }
     return value;
 }
