@@ -633,7 +633,7 @@ std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
     chart->setTitleFont(chartFont(settings.fontSize + 2, true));
     chart->legend()->setVisible(settings.legend);
     chart->legend()->setFont(chartFont(settings.fontSize));
-    // A pie's legend lists its slices one a line beside it, where each name has room.
+    // The legend stands at the chart's right, one entry a line, where each name has room.
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setContentsMargins(0, 0, 0, 0);
