@@ -130,8 +130,8 @@ void prepareWindowTests();
 void closeWindowsAfterTest();
 
 // Types as a keyboard does, each key to the widget that has the focus when it is pressed, without
-// waiting for anything: each step a named key ("Enter", "Tab", "Escape", "Backspace", "Delete", "F2")
-// or the characters of a text (window tests only).
+// waiting for anything: each step a named key (as WindowSystem::type names them) or the characters of
+// a text (window tests only).
 void typeKeys(const QStringList& steps);
 
 // The texts of a list's lines, in order (window tests only).
