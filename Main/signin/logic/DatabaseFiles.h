@@ -33,7 +33,9 @@ void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what 
 
 // Removes what killed runs left beside the database: the working copies of a backup, a restore, a
 // schema change or a new database, and the copy of a compaction. Files that a running instance is
-// writing, and files of any other name, are left alone. Never throws.
-void removeLeftovers(const QString& databasePath);
+// writing, and files of any other name, are left alone; what the journal of working copies names and
+// is not a working copy is logged. Returns why that journal could not be read, in words for the user
+// (empty when it was read or there is none). Never throws.
+QString removeLeftovers(const QString& databasePath);
 
 } // namespace Korvane::DatabaseFiles

@@ -104,7 +104,19 @@ void PCCBackup::Backup()
                        QStringLiteral("The database cannot be backed up over itself. Please choose another name."));
     }
     withConnection(kSourceConnection, [&] {
-        DatabaseFiles::writeCopy(Database::open(m_sourceFile, kSourceConnection), m_backupFile, RefusedWrite::Backup);
+        QSqlDatabase source;
+        try {
+            source = Database::open(m_sourceFile, kSourceConnection);
+        } catch (const AppError& error) {
+            if (error.number() != ErrorNumber::StorageRefused) {
+                throw;
+            }
+            // The disk refused the files SQLite makes beside the database to open it: no change was
+            // being made but the backup.
+            throw storageRefused(StorageProblem::WriteFailed, QFileInfo(m_sourceFile).absolutePath(),
+                                 RefusedWrite::Backup);
+        }
+        DatabaseFiles::writeCopy(source, m_backupFile, RefusedWrite::Backup);
         return true;
     });
 }
