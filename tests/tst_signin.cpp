@@ -687,6 +687,31 @@ private slots:
         }
     }
 
+    // A start while another program writes to the database says that the database could not be opened
+    // now, not that a change was not made.
+    void startWhileAnotherProgramWritesSaysSo()
+    {
+        ProgramFolder folder;
+        const QString other = QStringLiteral("another program");
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        writer.setDatabaseName(folder.path());
+        QVERIFY(writer.open());
+        const auto close = qScopeGuard([&] {
+            writer.close();
+            writer = {};
+            QSqlDatabase::removeDatabase(other);
+        });
+        QVERIFY(QSqlQuery(QStringLiteral("BEGIN EXCLUSIVE"), writer).isActive());
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        frmLogin login;
+        login.Form_Load();
+        QCOMPARE(asked().size(), 1);
+        QVERIFY2(asked().constFirst().text.startsWith(
+                     QStringLiteral("The database could not be opened now, because another program is writing to it.")),
+                 qPrintable(asked().constFirst().text));
+        QCOMPARE(m_quits, 0);
+    }
+
     // A settings file or a journal of working copies that is a pipe or an endless file is not read: the
     // start says so, goes on as without the file, and leaves it as it is.
     void settingsAndJournalOfAnyKindStartWithWords_data()

@@ -41,17 +41,22 @@ QString sweepJournal()
 
 } // namespace
 
-void vacuumInto(const QSqlDatabase& db, const QString& path, RefusedWrite what)
+void refusalsTold(RefusedWrite what, const QString& folder, const std::function<void()>& work)
 {
     try {
-        Sql::exec(QStringLiteral("VACUUM INTO ?"), {path}, db);
+        work();
     } catch (const AppError& error) {
         if (error.number() != ErrorNumber::StorageRefused) {
             throw;
         }
-        // The disk that refused is the copy's, not the database's.
-        throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath(), what);
+        throw storageRefused(StorageProblem::WriteFailed, folder, what);
     }
+}
+
+void vacuumInto(const QSqlDatabase& db, const QString& path, RefusedWrite what)
+{
+    // The disk that refused is the copy's, not the database's.
+    refusalsTold(what, QFileInfo(path).absolutePath(), [&] { Sql::exec(QStringLiteral("VACUUM INTO ?"), {path}, db); });
 }
 
 void checkIntegrity(const QString& path)
@@ -86,7 +91,8 @@ void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what)
     {
         WorkingCopy copy(target);
         vacuumInto(db, copy.path(), what);
-        checkIntegrity(copy.path());
+        // Opening the copy under a connection of its own writes beside it too.
+        refusalsTold(what, QFileInfo(copy.path()).absolutePath(), [&] { checkIntegrity(copy.path()); });
         copy.moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
     }
     sweepJournal();

@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 namespace Korvane::DatabaseFiles {
 
 // The steps by which a database file is copied and put in place safely: a copy is written with
@@ -12,6 +14,10 @@ namespace Korvane::DatabaseFiles {
 // beside its target (core/WorkingCopy.h), checked, and moved over its target in one rename, so that
 // the target is always either the old file or the whole new one. Copies are the owner's alone.
 // Every step throws AppError when it fails.
+
+// Runs the work; a disk that refuses one of its writes is told in the words of what was being
+// written, for the folder given, whichever file SQLite was writing there.
+void refusalsTold(RefusedWrite what, const QString& folder, const std::function<void()>& work);
 
 // Writes a consistent copy of the open database to the path, which must not exist or be empty. A
 // disk that refuses the copy is told in the words of what the copy is.

@@ -104,18 +104,11 @@ void PCCBackup::Backup()
                        QStringLiteral("The database cannot be backed up over itself. Please choose another name."));
     }
     withConnection(kSourceConnection, [&] {
+        // The backup's own connection: a disk that refuses what SQLite writes beside the database to
+        // open it refuses the backup, no change of the user's.
         QSqlDatabase source;
-        try {
-            source = Database::open(m_sourceFile, kSourceConnection);
-        } catch (const AppError& error) {
-            if (error.number() != ErrorNumber::StorageRefused) {
-                throw;
-            }
-            // The disk refused the files SQLite makes beside the database to open it: no change was
-            // being made but the backup.
-            throw storageRefused(StorageProblem::WriteFailed, QFileInfo(m_sourceFile).absolutePath(),
-                                 RefusedWrite::Backup);
-        }
+        DatabaseFiles::refusalsTold(RefusedWrite::Backup, QFileInfo(m_sourceFile).absolutePath(),
+                                    [&] { source = Database::open(m_sourceFile, kSourceConnection); });
         DatabaseFiles::writeCopy(source, m_backupFile, RefusedWrite::Backup);
         return true;
     });
