@@ -193,23 +193,29 @@ private slots:
     void failedBackupChangesNothing_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<qint64>("room"); // what the disk takes: none but the first bytes of a file, or all
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("database missing") << "" << false << int(PromptKind::Stop) << "Source File Not Found";
+        const qint64 all = -1;
+        QTest::newRow("database missing") << "" << all << int(PromptKind::Stop) << "Source File Not Found";
         QTest::newRow("over the database itself")
-            << "Pacewell-Data.mdb" << false << int(PromptKind::Warning) << "cannot be backed up over itself";
-        QTest::newRow("onto a folder") << "Folder.pcw" << false << int(PromptKind::Warning) << "Folder.pcw";
+            << "Pacewell-Data.mdb" << all << int(PromptKind::Warning) << "cannot be backed up over itself";
+        QTest::newRow("onto a folder") << "Folder.pcw" << all << int(PromptKind::Warning) << "Folder.pcw";
         // The disk takes no more than the first pages of the copy; the earlier backup stays.
-        QTest::newRow("disk full") << "Earlier.pcw" << true << int(PromptKind::Warning)
-                                   << ", so the backup was not written and the database is as it was. Make room or "
-                                      "allow writing there, or choose another folder, then back up again.";
+        const QString backupWords = QStringLiteral(", so the backup was not written and the database is as it was. "
+                                                   "Make room or allow writing there, or choose another folder, "
+                                                   "then back up again.");
+        QTest::newRow("disk full") << "Earlier.pcw" << qint64(16 * 1024) << int(PromptKind::Warning) << backupWords;
+        // So little room that the backup's own connection to the database cannot be opened.
+        QTest::newRow("disk full before the copy")
+            << "Earlier.pcw" << qint64(4 * 1024) << int(PromptKind::Warning) << backupWords;
+        QTest::newRow("disk without room") << "Earlier.pcw" << qint64(0) << int(PromptKind::Warning) << backupWords;
     }
 
     void failedBackupChangesNothing()
     {
         QFETCH(QString, target);
-        QFETCH(bool, diskFull);
+        QFETCH(qint64, room);
         QFETCH(int, kind);
         QFETCH(QString, text);
         const QByteArray before = Testing::contentDigest(database());
@@ -225,7 +231,7 @@ private slots:
         }
         Prompts::queueAnswers({PromptAnswer::Cancel});
         {
-            const auto full = diskFull ? std::make_unique<Testing::FileSizeLimit>(16 * 1024) : nullptr;
+            const auto full = room >= 0 ? std::make_unique<Testing::FileSizeLimit>(room) : nullptr;
             click(window, "cmdBackup");
         }
 

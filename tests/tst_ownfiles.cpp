@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -33,6 +34,13 @@ QString mode(const QString& path)
         return QStringLiteral("missing");
     }
     return QStringLiteral("0%1").arg(status.st_mode & 0777, 3, 8, QLatin1Char('0'));
+}
+
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
 }
 
 void touch(const QString& path)
@@ -246,6 +254,133 @@ private slots:
             QCOMPARE(file.readAll(), QByteArray("the user's own words"));
         }
         QCOMPARE(QDir(sandbox.path(QStringLiteral("Backups"))).entryList(QDir::Files | QDir::Hidden), expected);
+    }
+
+    // A journal made or damaged by hand names files that are not working copies: each stays as it
+    // is, with its companions, and is logged; none is opened or followed.
+    void journalNamingWhatIsNotOursRemovesNothing_data()
+    {
+        QTest::addColumn<QString>("entry"); // in the sandbox unless absolute; "%1" the sandbox
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a user's file") << "%1/thesis.doc"
+                                       << "file";
+        QTest::newRow("a relative name") << "thesis.doc"
+                                         << "file";
+        QTest::newRow("the settings file") << "%1/JVQUtil.ini"
+                                           << "file";
+        QTest::newRow("a device") << "/dev/null"
+                                  << "";
+        QTest::newRow("a folder named as a copy") << "%1/Folder.abcDEF.part"
+                                                  << "folder";
+        QTest::newRow("a pipe named as a copy") << "%1/Pipe.abcDEF.part"
+                                                << "pipe";
+        QTest::newRow("a link named as a copy") << "%1/thesis.doc.abcDEF.part"
+                                                << "link";
+    }
+
+    void journalNamingWhatIsNotOursRemovesNothing()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, kind);
+        Testing::Sandbox sandbox(false);
+        const QDir folder(sandbox.folder());
+        const QString thesis = sandbox.path(QStringLiteral("thesis.doc"));
+        writeText(thesis, "the user's own words");
+        writeText(thesis + QStringLiteral("-journal"), "the user's own notes");
+        const QString named = QString(entry).replace(QStringLiteral("%1"), sandbox.folder());
+        const QString path = folder.absoluteFilePath(named);
+        if (kind == QLatin1String("file") && path != thesis) {
+            writeText(path, "the user's own words");
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(folder.mkpath(path));
+            writeText(path + QStringLiteral("/inside"), "the user's own words");
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(thesis, path));
+        }
+        if (!kind.isEmpty()) {
+            writeText(path + QStringLiteral("-journal"), "the user's own notes");
+        }
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(sandbox.folder()); // where a relative name would lead
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        {
+            QFile journal(WorkingCopy::journalPath());
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+            journal.write(named.toUtf8() + '\n');
+        }
+        QCOMPARE(DatabaseFiles::removeLeftovers(sandbox.databasePath()), QString());
+
+        QFileInfo left(path);
+        QVERIFY(left.exists() || left.isSymLink());
+        QCOMPARE(left.isSymLink(), kind == QLatin1String("link"));
+        for (const QString& file : {thesis, thesis + QStringLiteral("-journal"), path + QStringLiteral("-journal"),
+                                    path + QStringLiteral("/inside")}) {
+            if (QFileInfo(file).isFile()) {
+                QFile kept(file);
+                QVERIFY(kept.open(QIODevice::ReadOnly));
+                QVERIFY2(kept.readAll().startsWith("the user's own"), qPrintable(file));
+            }
+        }
+        QVERIFY(QFileInfo(thesis + QStringLiteral("-journal")).isFile());
+        if (!kind.isEmpty()) {
+            QVERIFY(QFileInfo(path + QStringLiteral("-journal")).isFile());
+        }
+        const QString log = sandbox.readLog();
+        QVERIFY2(log.contains(QStringLiteral("Left in place by the clean-up of working copies: '%1'").arg(named)),
+                 qPrintable(log));
+        QVERIFY(!QFile::exists(WorkingCopy::journalPath())); // it named nothing more to remove
+    }
+
+    // A folder whose name holds a line feed cannot split a journal entry: the copies of a backup and
+    // of the start-up clean-up after it remove nothing but their own files.
+    void lineFeedInAFolderNameLeavesEveryUserFile()
+    {
+        Testing::Sandbox sandbox(false);
+        const QDir folder(sandbox.folder());
+        QVERIFY(folder.mkdir(QStringLiteral("Back\nups")));
+        const QStringList users{QStringLiteral("Back"), QStringLiteral("Back-journal"), QStringLiteral("ups")};
+        for (const QString& name : users) {
+            writeText(sandbox.path(name), "the user's own words");
+        }
+        PCCBackup files;
+        files.setSourceFile(sandbox.databasePath());
+        files.setBackupFile(sandbox.path(QStringLiteral("Back\nups/My.pcw")));
+        files.Backup();
+        DatabaseFiles::removeLeftovers(sandbox.databasePath());
+        for (const QString& name : users) {
+            QVERIFY2(QFileInfo(sandbox.path(name)).isFile(), qPrintable(name));
+        }
+        QCOMPARE(QDir(sandbox.path(QStringLiteral("Back\nups"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("My.pcw")});
+    }
+
+    // A journal rewrite the disk has no room for leaves the journal as it was: the copies it named
+    // are still removed at the next start.
+    void journalRewriteOnAFullDiskKeepsTheEarlierEntries()
+    {
+        Testing::Sandbox sandbox(false);
+        const QStringList left{sandbox.path(QStringLiteral("Earlier.pcw.a1B2c3.part")),
+                               sandbox.path(QStringLiteral("Other.trn.d4E5f6.part"))};
+        for (const QString& path : left) {
+            touch(path);
+        }
+        {
+            QFile journal(WorkingCopy::journalPath());
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+            journal.write(left.join(QLatin1Char('\n')).toUtf8() + '\n');
+        }
+        const qint64 size = QFileInfo(WorkingCopy::journalPath()).size();
+        {
+            // No file grows past the journal's last entry.
+            const Testing::FileSizeLimit full(size - 4);
+            const WorkingCopy copy(sandbox.path(QStringLiteral("New.pcw")));
+        }
+        WorkingCopy::removeJournalled();
+        for (const QString& path : left) {
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        }
     }
 };
 

@@ -304,7 +304,8 @@ private slots:
         QVERIFY(!SchemaTable::read(sandbox.databasePath()).has_value());
     }
 
-    // Bytes changed at random in the pages of the schema table: reading them ends, whatever they say.
+    // Bytes changed at random in the pages of the schema table: reading them ends, whatever they say,
+    // and either refuses the pages or gives every row of the table.
     void schemaTableOfDamagedPagesIsReadSafely()
     {
         Testing::Sandbox sandbox(false);
@@ -314,6 +315,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray original = file.readAll();
         file.close();
+        const std::optional<QList<SchemaTable::Entry>> whole = SchemaTable::read(path);
+        QVERIFY(whole && !whole->isEmpty());
+        int read = 0;
+        int refused = 0;
         QRandomGenerator random(59);
         for (int round = 0; round < 300; ++round) {
             QByteArray damaged = original;
@@ -323,8 +328,12 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(damaged);
             file.close();
-            SchemaTable::read(path);
+            const std::optional<QList<SchemaTable::Entry>> entries = SchemaTable::read(path);
+            // Refused, or read as the schema table it is: every row of it, whatever bytes changed.
+            QVERIFY2(!entries || entries->size() == whole->size(), qPrintable(QString::number(round)));
+            ++(entries ? read : refused);
         }
+        QVERIFY(read > 0 && refused > 0);
     }
 
     // Tables or columns of the file's own beside ours do not refuse it, though its digest differs.

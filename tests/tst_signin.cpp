@@ -43,6 +43,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace Korvane;
@@ -570,10 +571,6 @@ private slots:
         QCOMPARE(data.entryList(QDir::Files | QDir::Hidden), files);
     }
 
-    // The start-up work begun on a thread while the window is built ends the start as the window's own
-    // does: the first user welcomed, a known user's connection usable on the window's thread, another
-    // program's file refused untouched with nothing made beside it, a compaction that falls due done
-    // and told on the window's thread, a start while another instance replaces the file given up.
     // The pictures of the start are drawn when the program is built: the banner shows its colour and
     // its white name at each screen's ratio, and the icon has each of its sizes.
     void picturesOfTheStartAreDrawn_data()
@@ -611,6 +608,10 @@ private slots:
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(340, 70));
     }
 
+    // The start-up work begun on a thread while the window is built ends the start as the window's own
+    // does: the first user welcomed, a known user's connection usable on the window's thread, another
+    // program's file refused untouched with nothing made beside it, a compaction that falls due done
+    // and told on the window's thread, a start while another instance replaces the file given up.
     void startBesideTheWindowEndsAsItsOwn_data()
     {
         QTest::addColumn<QString>("situation");
@@ -684,6 +685,77 @@ private slots:
             QVERIFY2(asked().constFirst().text.contains(QStringLiteral("is not a Korvane database.")),
                      qPrintable(asked().constFirst().text));
         }
+    }
+
+    // A start while another program writes to the database says that the database could not be opened
+    // now, not that a change was not made.
+    void startWhileAnotherProgramWritesSaysSo()
+    {
+        ProgramFolder folder;
+        const QString other = QStringLiteral("another program");
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        writer.setDatabaseName(folder.path());
+        QVERIFY(writer.open());
+        const auto close = qScopeGuard([&] {
+            writer.close();
+            writer = {};
+            QSqlDatabase::removeDatabase(other);
+        });
+        QVERIFY(QSqlQuery(QStringLiteral("BEGIN EXCLUSIVE"), writer).isActive());
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        frmLogin login;
+        login.Form_Load();
+        QCOMPARE(asked().size(), 1);
+        QVERIFY2(asked().constFirst().text.startsWith(
+                     QStringLiteral("The database could not be opened now, because another program is writing to it.")),
+                 qPrintable(asked().constFirst().text));
+        QCOMPARE(m_quits, 0);
+    }
+
+    // A settings file or a journal of working copies that is a pipe or an endless file is not read: the
+    // start says so, goes on as without the file, and leaves it as it is.
+    void settingsAndJournalOfAnyKindStartWithWords_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("pipe"); // else a link to an endless device
+        QTest::addColumn<QString>("told");
+        const QString settings = QStringLiteral("Korvane could not read its settings file: ");
+        const QString journal = QStringLiteral("Korvane could not read its list of the working files");
+        QTest::newRow("settings file a pipe") << "JVQUtil.ini" << true << settings;
+        QTest::newRow("settings file endless") << "JVQUtil.ini" << false << settings;
+        QTest::newRow("journal a pipe") << "WorkingCopies.journal" << true << journal;
+        QTest::newRow("journal endless") << "WorkingCopies.journal" << false << journal;
+    }
+
+    void settingsAndJournalOfAnyKindStartWithWords()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, pipe);
+        QFETCH(QString, told);
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        const QString path = folder.sandbox.path(file);
+        QFile::remove(path);
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        {
+            frmLogin login(nullptr, std::make_unique<StartUpWork>(folder.sandbox.folder()));
+            login.Form_Load();
+            QVERIFY(login.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isEnabled());
+        }
+        QCOMPARE(asked().size(), 1);
+        QVERIFY2(asked().constFirst().text.startsWith(told) && asked().constFirst().text.contains(path),
+                 qPrintable(asked().constFirst().text));
+        QCOMPARE(m_quits, 0);
+        QVERIFY(Database::connection().isOpen());
+        const QFileInfo left(path);
+        QCOMPARE(left.isSymLink(), !pipe);
+        QCOMPARE(left.isFile(), false);
     }
 
     void leftoversOfAKilledRunAreRemovedAtStart()

@@ -6,6 +6,7 @@
 #include "core/Schema.h"
 #include "core/WorkingCopy.h"
 #include "signin/logic/Compaction.h"
+#include "signin/logic/InstanceLock.h"
 #include "signin/logic/Maintenance.h"
 #include "signin/logic/StartUp.h"
 #include "users/logic/Provisioning.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Korvane;
@@ -257,6 +259,32 @@ private slots:
         QVERIFY(QFile::copy(sandbox.databasePath(), other));
         QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(other));
         QVERIFY(QFile::exists(other));
+    }
+
+    // A compaction in a folder of the user's leaves no lock file of ours there; a later hold on the
+    // database takes its lock on a file that is there, so that it still keeps other instances out.
+    void compactionLeavesNoLockFileInTheUsersFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("under the database's name") << "Pacewell-Data.mdb";
+        QTest::newRow("under another name") << "Old.mdb";
+    }
+
+    void compactionLeavesNoLockFileInTheUsersFolder()
+    {
+        QFETCH(QString, name);
+        Testing::Sandbox sandbox(false);
+        QTemporaryDir users;
+        const QString path = QDir(users.path()).filePath(name);
+        QVERIFY(QFile::rename(sandbox.databasePath(), path));
+        QCOMPARE(Maintenance::compact(path), Maintenance::Outcome::Compacted);
+        QCOMPARE(QDir(users.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
+
+        const QString compacted = QDir(users.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+        QVERIFY(Maintenance::holdForTheRun(compacted));
+        QVERIFY(QFile::exists(InstanceLock::filePath(compacted)));
+        InstanceLock other(compacted);
+        QVERIFY(!other.whileAlone(std::chrono::milliseconds(0), [] {}));
     }
 };
 

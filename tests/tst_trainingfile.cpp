@@ -72,8 +72,12 @@ private slots:
             QCOMPARE(Scrambler::rotate(once), text);
             QCOMPARE(once != text, byte >= 33 && byte <= 126);
         }
-        // A file that is not UTF-8 is read as Windows-1252, its other bytes unchanged; the bytes that
-        // code page leaves unassigned read as in Latin-1.
+    }
+
+    // A file that is not UTF-8 is read as Windows-1252, its other bytes unchanged; the bytes that code
+    // page leaves unassigned read as in Latin-1.
+    void fileNotInUtf8IsReadAsWindows1252()
+    {
         QCOMPARE(TrainingFile::plainLines(QByteArray("\xE9t\xE9 \x93\x80\x9F\x81\x8D\x9D\r\n")),
                  QStringList{QStringLiteral("\u00e9E\u00e9 \u201c\u20ac\u0178\u0081\u008d\u009d")});
     }

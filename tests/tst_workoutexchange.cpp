@@ -546,6 +546,32 @@ private slots:
                  QStringList{QStringLiteral("earlier.trn")});
     }
 
+    // A folder whose name holds a line feed cannot split the journal's entry for the export's copy:
+    // the start-up clean-up after it leaves the user's files that bear the name's first part.
+    void exportIntoAFolderWithALineFeedLeavesEveryUserFile()
+    {
+        const QDir folder(m_sandbox->folder());
+        QVERIFY(folder.mkdir(QStringLiteral("My\nWorkouts")));
+        const QStringList users{QStringLiteral("My"), QStringLiteral("My-journal")};
+        for (const QString& name : users) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own words");
+        }
+        Testing::RecordedProgress progress;
+        const QString target = folder.filePath(QStringLiteral("My\nWorkouts/Day A.trn"));
+        QCOMPARE(static_cast<int>(WorkoutExport(Database::connection(), {kOwner, WorkoutKind::Weights, kDayA, {}, {}})
+                                      .run(target, progress)
+                                      .outcome),
+                 static_cast<int>(WorkoutExport::Outcome::Written));
+        QVERIFY(WorkingCopy::removeJournalled().leftInPlace.isEmpty()); // the next start's clean-up
+        for (const QString& name : users) {
+            QVERIFY2(QFileInfo(folder.filePath(name)).isFile(), qPrintable(name));
+        }
+        QCOMPARE(QDir(folder.filePath(QStringLiteral("My\nWorkouts"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Day A.trn")});
+    }
+
     void exportRefusesTargetsThatAreNoFile()
     {
         for (const QString& target : {m_sandbox->folder(), m_sandbox->databasePath()}) {

@@ -8,8 +8,12 @@
 #include "core/AppError.h"
 #include "core/ErrorFrame.h"
 
+#include "ReportLibraryDigest.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -33,6 +37,20 @@ QString libraryPath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libKorvaneReports.so"));
 }
 
+// True when the file has the size and the digest the build recorded of the library. The system's
+// loader maps a library without reading it: a file cut short would end the program at the first page
+// it lacks.
+bool isAsBuilt(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() != kReportLibrarySize) {
+        return false;
+    }
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    return digest.addData(&file) && file.pos() == kReportLibrarySize &&
+           digest.result().toHex() == QByteArrayView(kReportLibrarySha256);
+}
+
 // The library's service, opened at the first call; an AppError when the file is missing or is not
 // the library of this program (a later call tries again).
 ReportLibrary* openLibrary()
@@ -47,6 +65,12 @@ ReportLibrary* openLibrary()
         throw AppError(
             ErrorNumber::FileNotFound,
             QStringLiteral("The report library \"%1\" is missing. %2").arg(QDir::toNativeSeparators(path), remedy));
+    }
+    if (!isAsBuilt(path)) {
+        throw AppError(ErrorNumber::CannotCreateObject,
+                       QStringLiteral("The report library \"%1\" could not be opened: it is damaged or incomplete, or "
+                                      "it is not the one this Korvane was built with. %2")
+                           .arg(QDir::toNativeSeparators(path), remedy));
     }
     QLibrary library(path);
     // Every symbol is bound when it loads, so that a library that does not fit the program is refused

@@ -94,10 +94,15 @@ void frmLogin::Form_Load()
         });
         g().gstrContextHelpLoc = folder.filePath(QStringLiteral("Help"));
         g().gstrHelpFileLoc = g().gstrContextHelpLoc;
-        work->leftoversRemoved.take([&] {
-            DatabaseFiles::removeLeftovers(StartUpSettings::databasePath(folder.path()));
-            return true;
-        });
+        const QString unreadSettings = work->unreadSettings();
+        if (!unreadSettings.isEmpty()) {
+            frmMessageBox::DisplayMessage(unreadSettings, QStringLiteral("Korvane"));
+        }
+        const QString unreadJournal = work->leftoversRemoved.take(
+            [&] { return DatabaseFiles::removeLeftovers(StartUpSettings::databasePath(folder.path())); });
+        if (!unreadJournal.isEmpty()) {
+            frmMessageBox::DisplayMessage(unreadJournal, QStringLiteral("Korvane"));
+        }
         const StartUpSettings::Result paths = frame.step([&] {
             return work->paths.take([&] {
                 const StartUpSettings::Result settled = StartUpSettings::settle(

@@ -147,8 +147,14 @@ void openDatabase(const QString& path, FileCheck check)
         const QSqlDatabase db = Database::open(path);
         Database::useWriteAheadLog(db);
         Schema::prepare(db);
-    } catch (const AppError&) {
+    } catch (const AppError& error) {
         Database::close();
+        if (error.number() == ErrorNumber::DatabaseBusy) {
+            // Nothing was being changed: what the start was doing is said instead.
+            throw AppError(ErrorNumber::DatabaseBusy,
+                           QStringLiteral("The database could not be opened now, because another program is writing "
+                                          "to it. Wait a moment, then try again."));
+        }
         throw;
     }
 }

@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
 #include "OwnerOnly.h"
+#include "PlainFile.h"
 #include "TextCut.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
@@ -11,13 +11,9 @@
 namespace Korvane {
 namespace {
 
-QStringList readLines(const QString& path)
+QStringList readLines(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QString text = QString::fromUtf8(file.readAll());
+    QString text = QString::fromUtf8(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) {
@@ -112,7 +108,12 @@ Position locate(const QStringList& lines, const QString& section, const QString&
 
 } // namespace
 
-IniFile::Document::Document(QString path) : m_path(std::move(path)), m_lines(readLines(m_path)) {}
+IniFile::Document::Document(QString path) : m_path(std::move(path))
+{
+    PlainFile::Contents contents = PlainFile::read(m_path);
+    m_lines = readLines(contents.bytes);
+    m_refusal = std::move(contents.refusal);
+}
 
 std::optional<QString> IniFile::Document::value(const QString& section, const QString& key) const
 {
@@ -152,7 +153,7 @@ bool IniFile::Document::save()
     if (!m_changed) {
         return true;
     }
-    if (!writeLines(m_path, m_lines)) {
+    if (!m_refusal.isEmpty() || !writeLines(m_path, m_lines)) {
         return false;
     }
     m_changed = false;

@@ -16,7 +16,8 @@ class IniFile
 {
 public:
     // A settings file read once; its values are read and changed in memory, and save() writes it
-    // back whole, once, when something changed.
+    // back whole, once, when something changed. A file that is not a regular one, is larger than any
+    // settings file or cannot be read reads as a missing one, and is left as it is: save() refuses.
     class Document
     {
     public:
@@ -29,10 +30,13 @@ public:
         // Writes the file when something changed; false when the write failed (the file is as it was).
         bool save();
         QString path() const { return m_path; }
+        // Why the file was not read, in words; empty when it was read or is missing.
+        QString refusal() const { return m_refusal; }
 
     private:
         QString m_path;
         QStringList m_lines;
+        QString m_refusal;
         bool m_changed = false;
     };
 

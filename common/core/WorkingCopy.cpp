@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "Deliverable.h"
+#include "PlainFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,25 +96,47 @@ const QRegularExpression& besideIt(WorkingCopy::Naming naming)
     return naming == WorkingCopy::Naming::Fixed ? sqliteFiles : keptCopies;
 }
 
+// True when the path names a regular file itself, not a link, a device, a pipe or a folder.
+bool isRegularFile(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(native(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// True when something, even a dangling link, has the path.
+bool isTaken(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(native(path).constData(), &status) == 0;
+}
+
 // Removes the files beside a working copy under its name that are its own.
 void removeOwnFilesBeside(const QString& path, WorkingCopy::Naming naming)
 {
     for (const QString& file : namesBeginningWith(path, besideIt(naming))) {
-        if (file != path) {
+        if (file != path && isRegularFile(file)) {
             QFile::remove(file);
         }
     }
 }
 
-// Removes a working copy and its own files beside it, unless a running copy holds it.
-void removeUnlessHeld(const QString& path, WorkingCopy::Naming naming)
+enum class Companions
 {
-    const int handle = ::open(native(path).constData(), O_RDWR | O_CLOEXEC);
-    if (handle < 0 && errno != ENOENT) {
-        return; // not a file of ours to touch
+    EvenWhenGone, // the files beside it go also when the copy itself is gone
+    OnlyWithIt,
+};
+
+// Removes a working copy and its own files beside it, unless a running copy holds it. Only a regular
+// file is ever opened or removed: a pipe is not waited on, a link not followed.
+void removeUnlessHeld(const QString& path, WorkingCopy::Naming naming, Companions companions)
+{
+    const int handle = ::open(native(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0 && (errno != ENOENT || companions == Companions::OnlyWithIt)) {
+        return; // not a file of ours to touch, or gone with its files
     }
-    if (handle >= 0 && !lock(handle)) {
-        ::close(handle); // in use by a running copy
+    struct stat status = {};
+    if (handle >= 0 && (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || !lock(handle))) {
+        ::close(handle); // not a file, or in use by a running copy
         return;
     }
     removeOwnFilesBeside(path, naming);
@@ -123,10 +146,10 @@ void removeUnlessHeld(const QString& path, WorkingCopy::Naming naming)
     }
 }
 
-// Replaces a file's content with `content` and syncs it to the disk: 0, or the error that stopped it.
-int replaceContent(int handle, const QByteArray& content)
+// Writes all of the content from the handle's start: 0, or the error that stopped it.
+int writeAll(int handle, const QByteArray& content)
 {
-    int error = ::ftruncate(handle, 0) == 0 ? 0 : errno;
+    int error = 0;
     for (qsizetype done = 0; error == 0 && done < content.size();) {
         const ssize_t wrote = ::pwrite(handle, content.constData() + done, size_t(content.size() - done), done);
         if (wrote > 0) {
@@ -143,19 +166,89 @@ int replaceContent(int handle, const QByteArray& content)
     return error;
 }
 
+// Replaces a file's content with `content` and syncs it to the disk: 0, or the error that stopped it.
+int replaceContent(int handle, const QByteArray& content)
+{
+    return ::ftruncate(handle, 0) == 0 ? writeAll(handle, content) : errno;
+}
+
+// Replaces the file at the path by a complete new one: written beside it, synced, and renamed over
+// it, so that a failed write leaves the file as it was. 0, or the error that stopped it.
+int replaceWhole(const QString& path, const QByteArray& content)
+{
+    const QByteArray beside = native(path + QStringLiteral(".new"));
+    const int handle =
+        ::open(beside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (handle < 0) {
+        return errno;
+    }
+    int error = writeAll(handle, content);
+    if (::close(handle) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(beside.constData(), native(path).constData()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(beside.constData());
+    }
+    return error;
+}
+
+// The journal's first line in the form where each path is escaped ("%0A" for a line feed), so that no
+// character of a path can end or split its entry. A journal without it holds one path a line, as
+// earlier versions wrote it.
+const QByteArray kEscapedForm = QByteArrayLiteral("Korvane working copies, escaped\n");
+
+QByteArray journalText(const QStringList& paths)
+{
+    QByteArray text = kEscapedForm;
+    for (const QString& path : paths) {
+        text += native(path).toPercentEncoding("/") + '\n';
+    }
+    return text;
+}
+
+QStringList journalEntries(QByteArray text)
+{
+    // Only whole entries count: a journal cut short may end in part of a path, which can name another
+    // file, one of the user's among them.
+    text.truncate(text.lastIndexOf('\n') + 1);
+    const bool escaped = text.startsWith(kEscapedForm);
+    QStringList paths;
+    for (const QByteArray& line : text.mid(escaped ? kEscapedForm.size() : 0).split('\n')) {
+        if (!line.isEmpty()) {
+            paths << (escaped ? QFile::decodeName(QByteArray::fromPercentEncoding(line)) : QString::fromUtf8(line));
+        }
+    }
+    return paths;
+}
+
 // The journal of working copies: the path of each, written before the file is made and taken out
 // once it is moved into place or removed, so that what a killed run left in any folder is known by
-// name. It lies in the program's folder; every change is made under the journal's own lock.
+// name. It lies in the program's folder; every change is made under the journal's own lock, and
+// replaces the journal whole. A journal that is not a regular file or is larger than any journal is
+// neither read nor written.
 class Journal
 {
 public:
-    // Opens the journal under its lock; made when missing. A journal another run emptied and removed
+    // Opens the journal under its lock; made when missing. A journal another run replaced or removed
     // meanwhile is opened afresh.
     Journal()
     {
         for (int attempt = 0; attempt < kAttempts && m_handle < 0; ++attempt) {
-            const int handle = ::open(native(path()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            const int handle = ::open(native(path()).constData(),
+                                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
             if (handle < 0) {
+                if (errno == ELOOP) {
+                    m_refusal = QStringLiteral("'%1' is a link, not a regular file").arg(path());
+                }
+                return;
+            }
+            struct stat status = {};
+            if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+                m_refusal = PlainFile::read(handle, path()).refusal;
+                ::close(handle);
                 return;
             }
             if (::flock(handle, LOCK_EX) == 0 && stillNamed(path(), handle)) {
@@ -163,6 +256,11 @@ public:
             } else {
                 ::close(handle);
             }
+        }
+        if (m_handle >= 0) {
+            PlainFile::Contents contents = PlainFile::read(m_handle, path());
+            m_refusal = std::move(contents.refusal);
+            m_paths = journalEntries(contents.bytes);
         }
     }
     ~Journal()
@@ -176,31 +274,22 @@ public:
 
     static QString path() { return QDir(Deliverable::folder()).filePath(QStringLiteral("WorkingCopies.journal")); }
 
-    QStringList paths() const
-    {
-        QByteArray bytes;
-        if (m_handle >= 0 && ::lseek(m_handle, 0, SEEK_SET) == 0) {
-            char buffer[4096];
-            for (ssize_t got = 0; (got = ::read(m_handle, buffer, sizeof buffer)) > 0;) {
-                bytes.append(buffer, got);
-            }
-        }
-        // Only whole entries count: a write the disk cut short may end in part of a path, which can
-        // name another file, one of the user's among them.
-        bytes.truncate(bytes.lastIndexOf('\n') + 1);
-        return QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList paths() const { return m_paths; }
+
+    // Why the journal was not read; empty when it was.
+    QString refusal() const { return m_refusal; }
 
     // Best effort: a journal that cannot be written leaves the copy to the clean-up of its folder.
     // An empty journal is removed, so that the folder holds it only while it names a file.
     void write(const QStringList& paths) const
     {
-        if (m_handle >= 0 && paths.isEmpty()) {
-            QFile::remove(path());
+        if (m_handle < 0 || !m_refusal.isEmpty()) {
             return;
         }
-        if (m_handle >= 0) {
-            replaceContent(m_handle, (paths.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        if (paths.isEmpty()) {
+            QFile::remove(path());
+        } else {
+            replaceWhole(path(), journalText(paths));
         }
     }
 
@@ -223,7 +312,31 @@ public:
 
 private:
     int m_handle = -1;
+    QStringList m_paths;
+    QString m_refusal;
 };
+
+// Why the clean-up leaves what a journal entry names in place: it is not a path of ours, or not a
+// regular file, or not named as working copies are ("<target>.XXXXXX.part", or the compaction's
+// "<database>Save"). Empty when the entry is a working copy's, or names nothing.
+QString notOurs(const QString& entry)
+{
+    static const QRegularExpression ourNames(QStringLiteral("^.+(\\.[A-Za-z0-9]{6}\\.part|Save)$"));
+    const QString quoted = QStringLiteral("'%1'").arg(entry);
+    if (!entry.startsWith(QLatin1Char('/'))) {
+        return quoted + QStringLiteral(" is not an absolute path");
+    }
+    if (!isTaken(entry)) {
+        return {};
+    }
+    if (!isRegularFile(entry)) {
+        return quoted + QStringLiteral(" is not a regular file");
+    }
+    if (!ourNames.match(QFileInfo(entry).fileName()).hasMatch()) {
+        return quoted + QStringLiteral(" is not named as Korvane's working copies are");
+    }
+    return {};
+}
 
 // The mode a working copy is made with: owner-only, or that of any new file of the user's (the
 // user's file-creation mask applies).
@@ -317,7 +430,7 @@ void WorkingCopy::removeLeftovers(const QString& target, Naming naming)
 {
     const QString absolute = QFileInfo(target).absoluteFilePath();
     if (naming == Naming::Fixed) {
-        removeUnlessHeld(absolute, naming);
+        removeUnlessHeld(absolute, naming, Companions::EvenWhenGone);
         return;
     }
     // "<target>.XXXXXX.part" and its own files beside it, even when it is gone itself.
@@ -330,24 +443,33 @@ void WorkingCopy::removeLeftovers(const QString& target, Naming naming)
         }
     }
     for (const QString& copy : copies) {
-        removeUnlessHeld(copy, naming);
+        removeUnlessHeld(copy, naming, Companions::EvenWhenGone);
     }
 }
 
-void WorkingCopy::removeJournalled()
+WorkingCopy::Sweep WorkingCopy::removeJournalled()
 {
+    Sweep sweep;
     if (!QFileInfo::exists(Journal::path())) {
-        return;
+        return sweep;
     }
     const Journal journal;
+    sweep.unread = journal.refusal();
     QStringList kept;
     for (const QString& copy : journal.paths()) {
-        removeUnlessHeld(copy, Naming::Fixed);
-        if (QFileInfo::exists(copy)) {
+        if (QString why = notOurs(copy); !why.isEmpty()) {
+            sweep.leftInPlace << why;
+            continue;
+        }
+        removeUnlessHeld(copy, Naming::Fixed, Companions::OnlyWithIt);
+        if (isTaken(copy)) {
             kept << copy; // a running copy's
         }
     }
-    journal.write(kept);
+    if (kept != journal.paths()) {
+        journal.write(kept);
+    }
+    return sweep;
 }
 
 QString WorkingCopy::journalPath()

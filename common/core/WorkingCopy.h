@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace Korvane {
 
@@ -19,7 +20,7 @@ public:
     enum class Naming
     {
         Beside, // "<target>.XXXXXX.part", the X's chosen to be free
-        Fixed,  // the path itself; a leftover of a killed run there is removed first
+        Fixed,  // the path itself, ending in "Save"; a leftover of a killed run there is removed first
     };
 
     enum class Access
@@ -46,10 +47,19 @@ public:
     // copy holds, never a file of another name.
     static void removeLeftovers(const QString& target, Naming naming = Naming::Beside);
 
+    // What the clean-up of the journal left alone.
+    struct Sweep
+    {
+        QString unread;          // why the journal itself was not read; empty when it was
+        QStringList leftInPlace; // each entry that was not a working copy to remove, and why
+    };
+
     // Removes each working copy the journal names that a killed run left, in whatever folder, with
     // the files SQLite wrote beside it: never a file a running copy holds, never a file the journal
-    // does not name. Never throws.
-    static void removeJournalled();
+    // does not name, and only a regular file at an absolute path with a working copy's name (those
+    // of the forms of Naming). Everything else the journal names stays where it is, and is taken out
+    // of the journal. Never throws.
+    static Sweep removeJournalled();
     static QString journalPath();
 
 private:

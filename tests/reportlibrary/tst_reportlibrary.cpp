@@ -52,6 +52,9 @@ private slots:
         QTest::newRow("not a library") << QStringLiteral("garbage.so") << QStringLiteral("could not be opened");
         QTest::newRow("another library") << QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so")
                                          << QStringLiteral("could not be opened");
+        // The system's loader would map what the file lacks and end the program at the first report.
+        QTest::newRow("cut to half") << QStringLiteral("half.so") << QStringLiteral("damaged or incomplete");
+        QTest::newRow("cut to 4 KiB") << QStringLiteral("4k.so") << QStringLiteral("damaged or incomplete");
     }
     void refusedLibrary()
     {
@@ -61,6 +64,14 @@ private slots:
         QVERIFY(garbage.open(QIODevice::WriteOnly));
         garbage.write("not a library");
         garbage.close();
+        QFile library(QStringLiteral(KORVANE_REPORT_LIBRARY));
+        QVERIFY(library.open(QIODevice::ReadOnly));
+        const QByteArray whole = library.readAll();
+        for (const auto& [name, size] : {std::pair{"half.so", whole.size() / 2}, std::pair{"4k.so", qsizetype(4096)}}) {
+            QFile cut(m_sandbox->path(QLatin1String(name)));
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write(whole.left(size));
+        }
         const QString path = file.startsWith(QLatin1Char('/')) ? file : m_sandbox->path(file);
         setReportLibraryFile(path);
 

@@ -81,23 +81,36 @@ private slots:
     void killedBackupLeavesNothingInTheChosenFolder_data()
     {
         QTest::addColumn<Sweep>("sweep");
-        QTest::newRow("at the next start") << Sweep::StartUp;
-        QTest::newRow("at the next backup to the same file") << Sweep::NextBackup;
+        QTest::addColumn<QString>("name"); // of the chosen folder
+        QTest::newRow("at the next start") << Sweep::StartUp << "Chosen";
+        QTest::newRow("at the next backup to the same file") << Sweep::NextBackup << "Chosen";
+        // The journal's entry for the copy is not split at the line feed: "Cho", a file of the user's
+        // beside the folder, stays.
+        QTest::newRow("line feed in the folder's name, at the next start") << Sweep::StartUp << "Cho\nsen";
+        QTest::newRow("line feed in the folder's name, at the next backup") << Sweep::NextBackup << "Cho\nsen";
     }
 
     void killedBackupLeavesNothingInTheChosenFolder()
     {
         QFETCH(Sweep, sweep);
+        QFETCH(QString, name);
         QTemporaryDir program;
         QTemporaryDir chosen;
-        const QDir folder(chosen.path());
+        QVERIFY(QDir(chosen.path()).mkdir(name));
+        const QDir folder(QDir(chosen.path()).filePath(name));
+        const QString beside = QDir(chosen.path()).filePath(QStringLiteral("Cho"));
+        {
+            QFile file(beside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not ours");
+        }
         const QString database = QDir(program.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
         Schema::create(database);
         const QString target = folder.filePath(QStringLiteral("Chosen.pcw"));
         // Files the program did not make, one named as its own working copies are.
         const QStringList strangers{QStringLiteral("Chosen.pcw.abcDEF.part"), QStringLiteral("x.part")};
-        for (const QString& name : strangers) {
-            QFile file(folder.filePath(name));
+        for (const QString& stranger : strangers) {
+            QFile file(folder.filePath(stranger));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("not ours");
         }
@@ -121,9 +134,13 @@ private slots:
         QStringList left = folder.entryList(QDir::Files);
         QCOMPARE(left.removeAll(QStringLiteral("Chosen.pcw")), sweep == Sweep::NextBackup ? 1 : 0);
         QCOMPARE(left, strangers);
-        for (const QString& name : strangers) {
-            QFile file(folder.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList kept{beside};
+        for (const QString& stranger : strangers) {
+            kept << folder.filePath(stranger);
+        }
+        for (const QString& path : kept) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             QCOMPARE(file.readAll(), QByteArray("not ours"));
         }
     }

@@ -5,6 +5,7 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/ErrorLog.h"
 #include "core/Schema.h"
 #include "core/WorkingCopy.h"
 
@@ -19,19 +20,43 @@ AppError failure(const QString& text)
     return AppError(ErrorNumber::ProviderFailure, text);
 }
 
+// Removes what the journal of working copies names that killed runs left, logs each entry it left in
+// place, and returns why the journal could not be read, in words (empty when it was).
+QString sweepJournal()
+{
+    const WorkingCopy::Sweep sweep = WorkingCopy::removeJournalled();
+    for (const QString& left : sweep.leftInPlace) {
+        ErrorLog::append(
+            ErrorLog::path(),
+            ErrorLog::entryText(0, QStringLiteral("Left in place by the clean-up of working copies: %1.").arg(left),
+                                QStringLiteral("removeLeftovers"), QStringLiteral("DatabaseFiles")));
+    }
+    if (sweep.unread.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("Korvane could not read its list of the working files of earlier runs: %1. Korvane starts "
+                          "without removing what they left, and leaves the list as it is.")
+        .arg(sweep.unread);
+}
+
 } // namespace
 
-void vacuumInto(const QSqlDatabase& db, const QString& path, RefusedWrite what)
+void refusalsTold(RefusedWrite what, const QString& folder, const std::function<void()>& work)
 {
     try {
-        Sql::exec(QStringLiteral("VACUUM INTO ?"), {path}, db);
+        work();
     } catch (const AppError& error) {
         if (error.number() != ErrorNumber::StorageRefused) {
             throw;
         }
-        // The disk that refused is the copy's, not the database's.
-        throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath(), what);
+        throw storageRefused(StorageProblem::WriteFailed, folder, what);
     }
+}
+
+void vacuumInto(const QSqlDatabase& db, const QString& path, RefusedWrite what)
+{
+    // The disk that refused is the copy's, not the database's.
+    refusalsTold(what, QFileInfo(path).absolutePath(), [&] { Sql::exec(QStringLiteral("VACUUM INTO ?"), {path}, db); });
 }
 
 void checkIntegrity(const QString& path)
@@ -62,19 +87,20 @@ void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what)
 {
     // The target's folder may be any of the user's: what a killed run left there is known only by
     // the journal, and a file the journal does not name is the user's, whatever its name.
-    WorkingCopy::removeJournalled();
+    sweepJournal();
     {
         WorkingCopy copy(target);
         vacuumInto(db, copy.path(), what);
-        checkIntegrity(copy.path());
+        // Opening the copy under a connection of its own writes beside it too.
+        refusalsTold(what, QFileInfo(copy.path()).absolutePath(), [&] { checkIntegrity(copy.path()); });
         copy.moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
     }
-    WorkingCopy::removeJournalled();
+    sweepJournal();
 }
 
-void removeLeftovers(const QString& databasePath)
+QString removeLeftovers(const QString& databasePath)
 {
-    WorkingCopy::removeJournalled();
+    QString unread = sweepJournal();
     WorkingCopy::removeLeftovers(databasePath);
     WorkingCopy::removeLeftovers(PCCBackup::safetyCopyPath(databasePath));
     WorkingCopy::removeLeftovers(PCCBackup::defaultBackupPath(databasePath));
@@ -82,6 +108,7 @@ void removeLeftovers(const QString& databasePath)
         WorkingCopy::removeLeftovers(Schema::keptCopyPath(databasePath, version));
     }
     WorkingCopy::removeLeftovers(Compaction::copyPath(databasePath), WorkingCopy::Naming::Fixed);
+    return unread;
 }
 
 } // namespace Korvane::DatabaseFiles

@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 namespace Korvane::DatabaseFiles {
 
 // The steps by which a database file is copied and put in place safely: a copy is written with
@@ -12,6 +14,10 @@ namespace Korvane::DatabaseFiles {
 // beside its target (core/WorkingCopy.h), checked, and moved over its target in one rename, so that
 // the target is always either the old file or the whole new one. Copies are the owner's alone.
 // Every step throws AppError when it fails.
+
+// Runs the work; a disk that refuses one of its writes is told in the words of what was being
+// written, for the folder given, whichever file SQLite was writing there.
+void refusalsTold(RefusedWrite what, const QString& folder, const std::function<void()>& work);
 
 // Writes a consistent copy of the open database to the path, which must not exist or be empty. A
 // disk that refuses the copy is told in the words of what the copy is.
@@ -33,7 +39,9 @@ void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what 
 
 // Removes what killed runs left beside the database: the working copies of a backup, a restore, a
 // schema change or a new database, and the copy of a compaction. Files that a running instance is
-// writing, and files of any other name, are left alone. Never throws.
-void removeLeftovers(const QString& databasePath);
+// writing, and files of any other name, are left alone; what the journal of working copies names and
+// is not a working copy is logged. Returns why that journal could not be read, in words for the user
+// (empty when it was read or there is none). Never throws.
+QString removeLeftovers(const QString& databasePath);
 
 } // namespace Korvane::DatabaseFiles

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Korvane {
@@ -65,9 +66,33 @@ bool setLock(int file, InstanceLock::Hold hold, const QString& lockPath)
     throw systemFailure(QStringLiteral("lock"), lockPath);
 }
 
+int openLockFile(const QString& lockPath)
+{
+    // Not inherited by a program this one starts: the new instance takes a lock of its own.
+    const int file = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0) {
+        throw systemFailure(QStringLiteral("open"), lockPath);
+    }
+    return file;
+}
+
+// True while the path still names the file open under the handle.
+bool stillNamed(const QString& path, int file)
+{
+    struct stat named = {};
+    struct stat held = {};
+    return ::stat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(file, &held) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
 } // namespace
 
-InstanceLock::InstanceLock(const QString& databasePath) : m_lockPath(databasePath + QStringLiteral(".lock")) {}
+QString InstanceLock::filePath(const QString& databasePath)
+{
+    return databasePath + QStringLiteral(".lock");
+}
+
+InstanceLock::InstanceLock(const QString& databasePath) : m_lockPath(filePath(databasePath)) {}
 
 InstanceLock::~InstanceLock()
 {
@@ -121,14 +146,20 @@ bool InstanceLock::whileAlone(std::chrono::milliseconds wait, const std::functio
 bool InstanceLock::take(Hold hold, std::chrono::milliseconds wait)
 {
     if (m_file < 0) {
-        // Not inherited by a program this one starts: the new instance takes a lock of its own.
-        m_file = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_file < 0) {
-            throw systemFailure(QStringLiteral("open"), m_lockPath);
-        }
+        m_file = openLockFile(m_lockPath);
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (!setLock(m_file, hold, m_lockPath)) {
+    for (;;) {
+        if (setLock(m_file, hold, m_lockPath)) {
+            if (stillNamed(m_lockPath, m_file)) {
+                break;
+            }
+            // The holder before removed the file: the lock that counts is on the one there now.
+            ::close(m_file);
+            m_file = openLockFile(m_lockPath);
+            m_hold = Hold::None;
+            continue;
+        }
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
         }

@@ -12,6 +12,8 @@ namespace Korvane {
 // restore) holds it exclusively, so that no other instance has the old file open meanwhile. The
 // lock is the kernel's, on a file of its own beside the database ("<database>.lock"): it goes with
 // the process that holds it, however that process ends, so a killed instance never leaves it stuck.
+// The file may be removed by the instance that holds it exclusively: a lock taken on a file no longer
+// there is taken again on the one there now.
 class InstanceLock
 {
 public:
@@ -23,7 +25,8 @@ public:
     };
 
     explicit InstanceLock(const QString& databasePath);
-    ~InstanceLock(); // lets go
+    static QString filePath(const QString& databasePath); // "<database>.lock"
+    ~InstanceLock();                                      // lets go
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 

@@ -5,14 +5,25 @@
 
 #include "core/Schema.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace Korvane::Maintenance {
 
 Outcome compact(const QString& databasePath)
 {
     Compaction::check(databasePath); // before the lock file is made beside it
+    // The lock file a compaction makes goes with it: the database it guarded may be in a folder of
+    // the user's, renamed, or no longer the one the program runs on.
+    const QString lockFile = InstanceLock::filePath(databasePath);
+    const bool lockFileThere = QFileInfo(lockFile).exists() || QFileInfo(lockFile).isSymLink();
     const bool alone = InstanceLock::program(databasePath).whileAlone(InstanceLock::patience(), [&] {
+        const auto removeLockFile = qScopeGuard([&] {
+            if (!lockFileThere) {
+                QFile::remove(lockFile);
+            }
+        });
         Compaction::compact(databasePath);
     });
     return alone ? Outcome::Compacted : Outcome::OtherInstance;

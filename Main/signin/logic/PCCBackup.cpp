@@ -104,7 +104,12 @@ void PCCBackup::Backup()
                        QStringLiteral("The database cannot be backed up over itself. Please choose another name."));
     }
     withConnection(kSourceConnection, [&] {
-        DatabaseFiles::writeCopy(Database::open(m_sourceFile, kSourceConnection), m_backupFile, RefusedWrite::Backup);
+        // The backup's own connection: a disk that refuses what SQLite writes beside the database to
+        // open it refuses the backup, no change of the user's.
+        QSqlDatabase source;
+        DatabaseFiles::refusalsTold(RefusedWrite::Backup, QFileInfo(m_sourceFile).absolutePath(),
+                                    [&] { source = Database::open(m_sourceFile, kSourceConnection); });
+        DatabaseFiles::writeCopy(source, m_backupFile, RefusedWrite::Backup);
         return true;
     });
 }

@@ -16,7 +16,7 @@ StartUpWork::StartUpWork(const QString& programFolder, Where where)
     : m_taker(QThread::currentThread()), m_results(m_left.get_future())
 {
     if (where == Where::Here) {
-        m_settings.emplace(StartUpSettings::iniPath(programFolder));
+        readSettings(programFolder);
         m_left.set_value();
         return;
     }
@@ -44,15 +44,31 @@ std::optional<IniFile::Document> StartUpWork::takeUnsettled()
     return std::exchange(m_settings, std::nullopt);
 }
 
-void StartUpWork::run(const QString& programFolder)
+QString StartUpWork::unreadSettings()
+{
+    wait();
+    return m_unreadSettings;
+}
+
+void StartUpWork::readSettings(const QString& programFolder)
 {
     m_settings.emplace(StartUpSettings::iniPath(programFolder));
+    if (!m_settings->refusal().isEmpty()) {
+        m_unreadSettings = QStringLiteral("Korvane could not read its settings file: %1. Korvane starts with its usual "
+                                          "settings, and leaves the file as it is.")
+                               .arg(m_settings->refusal());
+    }
+}
+
+void StartUpWork::run(const QString& programFolder)
+{
+    readSettings(programFolder);
     const QString database = StartUpSettings::databasePath(programFolder);
     // A compaction asks the user, so the window's thread settles the settings when one is due.
     const auto compactionNotDue = [](const QString&) -> StartUpSettings::Compaction { Q_UNREACHABLE(); };
     const bool settled =
         attempt(address, [&] { return ErrorReportServer::resolveAddress(*m_settings); }) &&
-        attempt(leftoversRemoved, [&] { return (DatabaseFiles::removeLeftovers(database), true); }) &&
+        attempt(leftoversRemoved, [&] { return DatabaseFiles::removeLeftovers(database); }) &&
         !StartUpSettings::compactionDue(*m_settings) &&
         attempt(paths, [&] { return StartUpSettings::settle(*m_settings, programFolder, compactionNotDue); });
     m_settled = settled;

@@ -69,7 +69,8 @@ public:
     void wait();
 
     Result<QString> address;
-    Result<bool> leftoversRemoved;
+    Result<QString> leftoversRemoved; // why the journal of working copies was not read, if it was not
+
     Result<StartUpSettings::Result> paths;
     Result<bool> held;
     Result<bool> opened;
@@ -79,8 +80,12 @@ public:
     // compaction fell due); none otherwise.
     std::optional<IniFile::Document> takeUnsettled();
 
+    // Why the settings file was not read, in words for the user; empty when it was read or is missing.
+    QString unreadSettings();
+
 private:
     void run(const QString& programFolder);
+    void readSettings(const QString& programFolder);
     // Runs a step into its result; false when it failed.
     template <class T, class Work> static bool attempt(Result<T>& result, Work&& work)
     {
@@ -95,6 +100,7 @@ private:
 
     QThread* m_taker;
     std::optional<IniFile::Document> m_settings;
+    QString m_unreadSettings;
     bool m_settled = false;
     std::promise<void> m_left;
     std::future<void> m_results;

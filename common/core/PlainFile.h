@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Korvane::PlainFile {
+
+// More than any settings file or list of working copies the program writes ever holds.
+constexpr qint64 LargestOwnFile = 1024 * 1024;
+
+// What reading one of the program's own small files found.
+struct Contents
+{
+    enum class Status
+    {
+        Read,
+        Missing,
+        Refused, // there, but not a regular file, too large, or not readable
+    };
+    Status status = Status::Missing;
+    QByteArray bytes;
+    QString refusal; // why it was refused, in words: "'<path>' is not a regular file"
+};
+
+// Reads the file whole when it is a regular file (a link to one counts) of at most `largest` bytes.
+// A pipe, a device or a directory is never read, so that reading never waits for a writer, and no
+// more than `largest` bytes and one are read from any file, so that an endless one ends the read.
+Contents read(const QString& path, qint64 largest = LargestOwnFile);
+
+// The same for a file already open under the handle (its position is moved).
+Contents read(int handle, const QString& path, qint64 largest = LargestOwnFile);
+
+} // namespace Korvane::PlainFile
