@@ -341,6 +341,7 @@ private slots:
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<bool>("upright");
         QTest::addColumn<bool>("legend");
+        QTest::addColumn<double>("room"); // free on the page below the chart
         // Dates as the system's short format may write them, every so many days from 1 July 2025.
         const auto dates = [](int count, int every) {
             QStringList dates;
@@ -349,17 +350,30 @@ private slots:
             }
             return dates;
         };
-        QTest::newRow("monthly dates, on two lines") << dates(13, 30) << QSizeF(540, 250) << true << true;
-        QTest::newRow("dates every three weeks, on end") << dates(18, 21) << QSizeF(540, 250) << false << true;
+        QTest::newRow("monthly dates, on two lines") << dates(13, 30) << QSizeF(540, 250) << true << true << 0.0;
+        QTest::newRow("dates every three weeks, on end") << dates(18, 21) << QSizeF(540, 250) << false << true << 0.0;
         QTest::newRow("exercises in a short chart")
             << QStringList{"Rameur : échauffement progressif (1)", "Vélo d'appartement en côte ×10 (2)",
                            "Farmer's walk with kettlebells (3)"}
-            << QSizeF(540, 200) << true << true;
+            << QSizeF(540, 200) << true << true << 0.0;
         // The cardio target chart of a workout: exercises at the 30 characters their box takes, and the
         // running minutes.
         const QStringList exercises{"Rameur : échauffement en 3 min (10)", "Vélo d'appartement en côte ×10 (130)",
                                     "Tapis de course à 8 % de pente (155)", "Elliptical trainer, WWW mode M (180)"};
-        QTest::newRow("exercises at their longest, a workout's chart") << exercises << QSizeF(540, 200) << true << true;
+        QTest::newRow("exercises at their longest, a workout's chart")
+            << exercises << QSizeF(540, 200) << true << true << 0.0;
+        // Eight exercises of 30 characters in one cardio workout, each with its running minutes.
+        QStringList eight;
+        for (int i = 0; i < 8; ++i) {
+            eight << QStringLiteral("Ausdauerfahrradergometertest%1 (%2)").arg(i + 10).arg(10 * (i + 1));
+        }
+        QTest::newRow("eight exercises of 30 characters") << eight << QSizeF(540, 200) << false << true << 250.0;
+        QStringList worded;
+        for (int i = 0; i < 8; ++i) {
+            worded << QStringLiteral("Vélo d'appartement côte ×1%1 (%2)").arg(i).arg(10 * (i + 1));
+        }
+        QTest::newRow("eight exercises of 30 characters in words")
+            << worded << QSizeF(540, 200) << false << true << 250.0;
         // The activity report's minutes by activity, without a legend: fourteen activities of 46 characters.
         QTest::newRow("activities at their longest, on end")
             << QStringList{"Gardening, digging and spading the allotment 2",
@@ -376,7 +390,7 @@ private slots:
                            "Stair climbing, 14 floors at the office towers",
                            "Canoeing on the canal, leisurely, 2.0-3.9 mph.",
                            "Dancing, ballroom, fast: quickstep and the jig"}
-            << QSizeF(540, 310) << false << false;
+            << QSizeF(540, 310) << false << false << 0.0;
     }
 
     void chartTextsAreWhole()
@@ -387,13 +401,14 @@ private slots:
         QFETCH(QSizeF, size);
         QFETCH(bool, upright);
         QFETCH(bool, legend);
+        QFETCH(double, room);
         ChartData data = chartOf(ChartStyle::LineWithMarkers, {QVector<double>(categories.size(), 150)});
         data.categories = categories;
         data.settings.title = QStringLiteral("Heart rate against the target range");
         data.settings.dataAxisTitle = QStringLiteral("Beats Per Minute");
         data.settings.groupAxisTitle = QStringLiteral("Time -------> / min");
         data.settings.legend = legend;
-        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size, room);
         auto* axis = qobject_cast<QBarCategoryAxis*>(laidOut.chart->axes(Qt::Horizontal).constFirst());
         QCOMPARE(axis->labelsAngle() == 0, upright);
         const QStringList texts = shownTexts(laidOut);

@@ -632,7 +632,7 @@ bool inLegend(const QGraphicsItem* item, const QChart& chart)
 // out of the frame. The plot then gives up the height they lack, its axis and labels rising with it,
 // and the title stays where it stood, under them. Set after the plot's other changes: the title
 // keeps its place only while the chart is not laid out again.
-void keepCategoryLabelsClear(QChart& chart)
+void keepCategoryLabelsClear(QChart& chart, const ChartData& data)
 {
     QBarCategoryAxis* axis = categoryAxis(chart);
     if (axis == nullptr || !axis->labelsVisible()) {
@@ -667,6 +667,11 @@ void keepCategoryLabelsClear(QChart& chart)
     chart.setPlotArea(plot.adjusted(0, 0, 0, -lacking));
     chart.layout()->invalidate();
     chart.layout()->activate();
+    // The value axes, shorter now, fit their titles and steps again.
+    fitValueTitles(chart);
+    if (fitValueAxes(chart, data)) {
+        chart.layout()->activate();
+    }
     if (titleItem != nullptr) {
         titleItem->setPos(titleAt);
     }
@@ -718,7 +723,7 @@ LaidOutChart layOutAt(const ChartData& data, const QSizeF& size, double grown)
         laidOut.chart->layout()->activate();
     }
     fitDepth(*laidOut.chart, data.settings.style);
-    keepCategoryLabelsClear(*laidOut.chart);
+    keepCategoryLabelsClear(*laidOut.chart, data);
     if (dense) {
         ChartDenseAxis::label(*laidOut.chart, data.categories, along);
     }
@@ -745,15 +750,20 @@ bool showsShortened(const LaidOutChart& laidOut)
     return false;
 }
 
-// How many steps a chart that shortens a label grows by into the room below it, at most.
+// How many steps a chart that shortens a label, or whose labels leave the plot less than this share
+// of its box's height, grows by into the room below it, at most.
 constexpr int kGrowthSteps = 4;
+constexpr double kSmallestPlot = 0.5;
 
 } // namespace
 
 LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomBelow)
 {
     LaidOutChart laidOut = layOutAt(data, size, 0);
-    for (int step = 1; step <= kGrowthSteps && roomBelow >= 1 && showsShortened(laidOut); ++step) {
+    const auto cramped = [&size](const LaidOutChart& chart) {
+        return showsShortened(chart) || chart.chart->plotArea().height() < kSmallestPlot * size.height();
+    };
+    for (int step = 1; step <= kGrowthSteps && roomBelow >= 1 && cramped(laidOut); ++step) {
         const double grown = roomBelow * step / kGrowthSteps;
         laidOut = layOutAt(data, QSizeF(size.width(), size.height() + grown), grown);
     }

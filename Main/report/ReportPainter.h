@@ -52,8 +52,8 @@ struct LaidOutChart
     QList<QGraphicsSimpleTextItem*> pointLabels; // in the chart
     QList<QGraphicsSimpleTextItem*> barLabels;   // in the chart, painted over the bars' depth
 };
-// A chart whose labels would be shortened with "…" at the size first takes up to roomBelow more height
-// for them, the plot keeping its own; the scene's rectangle is the size it took.
+// A chart whose labels would be shortened with "…" at the size, or leave the plot less than half the
+// height, first takes up to roomBelow more height for them; the scene's rectangle is the size it took.
 LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size, double roomBelow = 0);
 
 // The free room below a chart of the page: down to the nearest item under it, or to the foot.
