@@ -844,6 +844,11 @@ private slots:
             fourteen << QStringLiteral("Cross-country skiing, moderate effort, MWMW %1").arg(i + 1);
         }
         QTest::newRow("regular pie, fourteen long names") << ChartStyle::Pie << false << fourteen;
+        QStringList readings;
+        for (int i = 0; i < 53; ++i) {
+            readings << QDate(2025, 7, 1).addDays(7 * i).toString(QStringLiteral("d MMM yyyy"));
+        }
+        QTest::newRow("3D pie, a year of weekly readings beside it") << ChartStyle::Pie3D << false << readings;
     }
 
     void everyScriptWrapsInPies()
