@@ -12,6 +12,7 @@ packages=(
     unixodbc tdsodbc libsqliteodbc sqlite3
     libbenchmark-dev
     poppler-utils
+    fonts-wqy-microhei
 )
 
 if [ "${1:-}" = "--list" ]; then

@@ -3,8 +3,11 @@
 # long as their boxes take, two years of weighings, a workout of 40 exercises), to one folder
 # (build/report-pdfs by default): a PDF file per template and a PNG image per page
 # (crBodyWeight-1.png, ...), to be looked through page by page. Names on the error output whatever
-# did not print cleanly: a text cut, boxes overlapping, a template that printed nothing.
-#   scripts/render-reports.sh [OUTPUT-FOLDER]
+# did not print cleanly: a text cut, boxes overlapping, a stored number printed with fewer decimals
+# than it has, a template that printed nothing. With --seed N the household is the one made of the
+# fixture from that seed (names at their boxes' limits in other scripts and widths, 1 to 500 readings
+# of each test, values with 0 to 3 decimals: see tools/GeneratedHousehold.h).
+#   scripts/render-reports.sh [--seed N] [OUTPUT-FOLDER]
 #
 # ---- Charts ----
 # Each chart report prints once more in every other chart style its window offers, named after the
@@ -17,13 +20,18 @@
 # ----
 set -euo pipefail
 cd "$(dirname "$0")/.."
+seed=()
+if [ "${1:-}" = "--seed" ]; then
+    seed=(--seed "$2")
+    shift 2
+fi
 output=$(realpath -m "${1:-build/report-pdfs}")
 [ -d build ] || scripts/build.sh -DKORVANE_BUILD_TESTS=ON
 cmake --build build -j4 --target korvane-render-reports
 mkdir -p "$output"
 rm -f "$output"/*.pdf "$output"/*.png # the pages of an earlier run
 status=0
-QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "$output" reports || status=$?
+QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "${seed[@]}" "$output" reports || status=$?
 for pdf in "$output"/*.pdf; do
     [ -e "$pdf" ] || continue
     pdftoppm -png -r 80 "$pdf" "${pdf%.pdf}"
@@ -34,7 +42,7 @@ done
 # so that the headings, the groups' totals and the continued log grids come to lie at the foot or
 # the top of a page in one print or another; each print's faults are named (a heading alone at the
 # foot of a page, a total alone at the top, a page of nothing but empty boxes, cut or overlapping
-# text), and the sheets that run on over pages are kept as images in page-breaks/POINTS/.
+# text, the charts' faults in every chart style), and the sheets that run on over pages are kept as images in page-breaks/POINTS/.
 page_break_sheets=(crWorkOutSheet crEnteredWorkouts crActivityLog crPreviewWorkOut crWorkOutShedule)
 render_page_breaks() {
     local points folder sheet
@@ -42,7 +50,7 @@ render_page_breaks() {
         folder="$output/page-breaks/$points"
         mkdir -p "$folder"
         rm -f "$folder"/*.pdf "$folder"/*.png
-        QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "$folder" reports "$points" \
+        QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "${seed[@]}" "$folder" reports "$points" \
             > /dev/null 2> "$folder/faults.txt" || status=1
         sed -e "/^QStandardPaths:/d" -e "s|^|page breaks $points points earlier: |" "$folder/faults.txt" >&2
         for sheet in "${page_break_sheets[@]}"; do

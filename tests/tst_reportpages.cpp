@@ -8,11 +8,14 @@
 #include "report/RenderedReport.h"
 #include "report/Report.h"
 #include "report/ReportLayout.h"
+#include "report/TextBreaks.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/SystemFormats.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,9 +115,9 @@ private slots:
                                                     << "" << 60.0 << false << "…" << true;
         QTest::newRow("too wide, growing: wrapped") << "'Farmer''s walk with kettlebells'"
                                                     << "" << 60.0 << true << "Farmer's walk with kettlebells" << false;
-        QTest::newRow("a word wider than a growing box")
+        QTest::newRow("a word wider than a growing box: broken inside")
             << "'Hélène''s_lunges_à_la_française'"
-            << "" << 40.0 << true << "Hélène's_lunges_à_la_française" << true;
+            << "" << 40.0 << true << "Hélène's_lunges_à_la_française" << false;
     }
 
     void fieldsAsPrinted()
@@ -143,6 +146,95 @@ private slots:
         QVERIFY(texts.at(1)->rect.top() >= field.rect.bottom());
         QCOMPARE(field.rect.height() > 14, canGrow && !cut);
         QCOMPARE(ReportLayout::faults(*rendered).isEmpty(), !cut);
+        // Every line it wraps to fits the box, and the lines hold the whole text.
+        QImage points(1, 1, QImage::Format_Mono); // the layout measures at 72 dots per inch: one dot a point
+        points.setDotsPerMeterX(qRound(72 / 0.0254));
+        points.setDotsPerMeterY(qRound(72 / 0.0254));
+        const QFontMetricsF metrics(field.font.font(), &points);
+        for (const QString& line : field.lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= width + 0.5, qPrintable(line));
+        }
+        QCOMPARE(field.lines.join(QString()).remove(' '),
+                 field.lines.isEmpty() ? QString() : QString(field.text).remove(' '));
+    }
+
+    void numbersPrintAsEntered_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<bool>("fault"); // printed with fewer decimals than it has
+
+        QTest::newRow("a weight of two decimals") << 97.25 << "entered"
+                                                  << "97.25" << false;
+        QTest::newRow("a weight over a hundred") << 101.75 << "entered"
+                                                 << "101.75" << false;
+        QTest::newRow("a rest of a half") << 2.5 << "entered"
+                                          << "2.5" << false;
+        QTest::newRow("a whole number") << 80.0 << "entered"
+                                        << "80" << false;
+        QTest::newRow("three decimals") << 12.125 << "entered"
+                                        << "12.125" << false;
+        QTest::newRow("kept in single precision") << double(101.7f) << "entered"
+                                                  << "101.7" << false;
+        QTest::newRow("a fixed decimal cuts a weight") << 97.25 << "1"
+                                                       << "97.3" << true;
+        QTest::newRow("no decimal cuts a rest") << 2.5 << "0"
+                                                << "3" << true;
+        QTest::newRow("a fixed decimal of a number that has one") << 97.5 << "1"
+                                                                  << "97.5" << false;
+    }
+
+    // A stored number prints with the decimals it has; the fault check names one that does not.
+    void numbersPrintAsEntered()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, format);
+        QFETCH(QString, printed);
+        QFETCH(bool, fault);
+        Sql::exec(QStringLiteral("CREATE TABLE Probe (Value REAL)"));
+        Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (?)"), {stored});
+        const Report report(
+            ReportTemplate::parse(fieldReport(QStringLiteral("{Value}"), format, 100, false), QStringLiteral("probe")));
+        const auto rendered = report.render();
+        QCOMPARE(textsInOrder(rendered->pages.at(0)).at(0)->text, printed);
+        const QStringList faults = ReportLayout::faults(*rendered);
+        QCOMPARE(faults.isEmpty(), !fault);
+        if (fault) {
+            QVERIFY2(faults.first().contains(QStringLiteral("fewer decimals")), qPrintable(faults.first()));
+        }
+    }
+
+    void longWordsBreakInside_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fitting"); // the box is as wide as this text
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("a tempo breaks after a hyphen") << "10-10-10-10"
+                                                       << "10-10-10-" << QStringList{"10-10-10-", "10"};
+        QTest::newRow("a path breaks after a slash") << "Rameur/Vélo/Tapis"
+                                                     << "Rameur/Vélo/T" << QStringList{"Rameur/Vélo/", "Tapis"};
+        QTest::newRow("words break between them")
+            << "Farmer's walk with kettlebells"
+            << "Farmer's walk with" << QStringList{"Farmer's walk with", "kettlebells"};
+        QTest::newRow("a word longer than the line")
+            << "Ausdauerfahrradergometertest12"
+            << "Ausdauerfahrradergo" << QStringList{"Ausdauerfahrradergo", "metertest12"};
+        QTest::newRow("Chinese breaks between ideographs")
+            << "训练深蹲卧推硬拉引体向上"
+            << "训练深蹲卧推" << QStringList{"训练深蹲卧推", "硬拉引体向上"};
+    }
+
+    // A word longer than its line breaks inside the word, after a hyphen or a slash where it can;
+    // Chinese wraps between its ideographs, which no blank parts.
+    void longWordsBreakInside()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fitting);
+        QFETCH(QStringList, lines);
+        const QFontMetricsF metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
+        QCOMPARE(TextBreaks::wrap(text, metrics, metrics.horizontalAdvance(fitting)), lines);
     }
 
     void overlapsAreFaults()
@@ -349,11 +441,23 @@ private slots:
                               "page 3: the page holds nothing but empty boxes"}));
     }
 
+    void everyTemplatePrintsCleanly_data()
+    {
+        QTest::addColumn<int>("seed"); // the household made from the seed; the fixture's with -1
+        QTest::newRow("the fixture's household") << -1;
+        for (const int seed : {1, 2, 3}) {
+            QTest::addRow("the household of seed %d", seed) << seed;
+        }
+    }
+
     void everyTemplatePrintsCleanly()
     {
+        QFETCH(int, seed);
         QStringList problems;
-        const QVector<ReportSamples::Printed> printed =
-            ReportSamples::printAll(QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems);
+        const QVector<ReportSamples::Printed> printed = ReportSamples::printAll(
+            QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems,
+            seed < 0 ? ReportSamples::ChartStyles::Every : ReportSamples::ChartStyles::TemplatesOnly,
+            seed < 0 ? std::nullopt : std::optional<quint32>(seed));
         Testing::refuseUnexpectedPrompts();
         QCOMPARE(problems, QStringList());
         static const QRegularExpression stored(QStringLiteral("\\d{4}-\\d\\d-\\d\\d|\\d\\d:\\d\\d:\\d\\d"));

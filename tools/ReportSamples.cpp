@@ -1,5 +1,7 @@
 #include "ReportSamples.h"
 
+#include "GeneratedHousehold.h"
+
 #include "report/VantorReportObject.h"
 #include "testing/logic/TestingReportRun.h"
 
@@ -122,7 +124,7 @@ bool printedByTestingRun(const QString& templateFile)
 }
 
 // Every template printed through its report key, but the testing reports'.
-void printThroughKeys(QStringList& problems)
+void printThroughKeys(QStringList& problems, const QString& lastName)
 {
     if (!ActivityReportWorkFile(Database::connection())
              .build({kUser, ActivityReportWorkFile::AllActivities, kFrom, kTo})) {
@@ -131,7 +133,7 @@ void printThroughKeys(QStringList& problems)
 
     clsVantorReports reports;
     reports.setTraineeId(kUser);
-    reports.setLastName(kLastName);
+    reports.setLastName(lastName);
     reports.setBegDate(kFrom);
     reports.setEndDate(kTo);
     reports.setShowDetails(true);
@@ -171,7 +173,7 @@ void printThroughKeys(QStringList& problems)
 }
 
 // One testing report in a chart style, as the View command of "Testing Reports" prints it.
-void runTestingReport(ReportRun& run, const TestingRun& report, const QString& chartStyle)
+void runTestingReport(ReportRun& run, const TestingRun& report, const QString& chartStyle, const QString& lastName)
 {
     Choices made;
     made.reportName = QLatin1String(report.report);
@@ -184,22 +186,22 @@ void runTestingReport(ReportRun& run, const TestingRun& report, const QString& c
     made.to = kTo;
     made.chartStyle = chartStyle;
     made.heartMethod = HeartMethod::Reserve;
-    run.run(made, Reader{kUser, kLastName, QLatin1String(report.sex)}, [](const QString&) {});
+    run.run(made, Reader{kUser, lastName, QLatin1String(report.sex)}, [](const QString&) {});
 }
 
 // The testing reports, as the View command of "Testing Reports" prints them.
-void printTestingReports()
+void printTestingReports(const QString& lastName)
 {
     ReportRun run([] { return std::make_unique<VantorReportObject>(); });
     for (const TestingRun& report : kTestingRuns) {
-        runTestingReport(run, report, QLatin1String(report.style));
+        runTestingReport(run, report, QLatin1String(report.style), lastName);
     }
 }
 
 // ---- Every chart style of the chart reports --------------------------------------------------------
 
 // The testing reports once more in each style their window offers but the one printed already.
-void printTestingChartStyles(Collector& collector)
+void printTestingChartStyles(Collector& collector, const QString& lastName)
 {
     ReportRun run([] { return std::make_unique<VantorReportObject>(); });
     for (const TestingRun& report : kTestingRuns) {
@@ -209,7 +211,7 @@ void printTestingChartStyles(Collector& collector)
                 continue;
             }
             collector.setChartStyle(style);
-            runTestingReport(run, report, style);
+            runTestingReport(run, report, style, lastName);
         }
     }
     collector.setChartStyle({});
@@ -237,7 +239,8 @@ void printActivityChartStyles(Collector& collector)
 
 } // namespace
 
-QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, ChartStyles styles)
+QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, ChartStyles styles,
+                          std::optional<quint32> seed)
 {
     Prompts::setBackend([&problems](const PromptRequest& request) {
         problems << QString(request.text).replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -250,25 +253,34 @@ QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, C
     Deliverable::setFolder(folder.path());
     const QString path = QDir(folder.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
     Schema::create(path);
+    std::optional<GeneratedHousehold> generated;
+    if (seed) {
+        generated.emplace(*seed);
+    }
+    const QString firstName = generated ? generated->firstName() : kFirstName;
+    const QString lastName = generated ? generated->lastName() : kLastName;
     {
         const QSqlDatabase db = Database::open(path);
-        Provisioning::provision(db, kUser, kFirstName, kLastName, {});
+        Provisioning::provision(db, kUser, firstName, lastName, {});
         QFile fixture(QStringLiteral(KORVANE_TEST_FIXTURES "/reports/household.sql"));
         if (!fixture.open(QIODevice::ReadOnly)) {
             problems << QStringLiteral("The fixture %1 cannot be read.").arg(fixture.fileName());
         }
         Sql::execScript(QString::fromUtf8(fixture.readAll()), db);
+        if (generated) {
+            generated->apply(db);
+        }
     }
     g().glngTrainerId = kUser;
-    g().gstrFirstName = kFirstName;
-    g().gstrLastName = kLastName;
+    g().gstrFirstName = firstName;
+    g().gstrLastName = lastName;
     g().gstrDatabaseLoc = path;
     g().gstrReportsLoc = QDir(reportsFolder).absolutePath();
 
-    printThroughKeys(problems);
-    printTestingReports();
+    printThroughKeys(problems, lastName);
+    printTestingReports(lastName);
     if (styles == ChartStyles::Every) {
-        printTestingChartStyles(collector);
+        printTestingChartStyles(collector, lastName);
         printActivityChartStyles(collector);
     }
     Database::close();

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace Korvane {
 
@@ -33,7 +34,9 @@ enum class ChartStyles
     Every,
     TemplatesOnly,
 };
-QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, ChartStyles styles = ChartStyles::Every);
+// With a seed, the household is the one GeneratedHousehold makes of the fixture from that seed.
+QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, ChartStyles styles = ChartStyles::Every,
+                          std::optional<quint32> seed = std::nullopt);
 
 } // namespace ReportSamples
 } // namespace Korvane

@@ -1,8 +1,10 @@
-// korvane-render-reports OUTPUT-FOLDER REPORTS-FOLDER [POINTS]: prints every report template in the
-// reports folder, filled from the household fixture (see ReportSamples.h), to PDF files named after
-// the templates (see scripts/render-reports.sh), each chart report once more in each of its chart
-// styles, and names whatever did not print cleanly, the charts' faults included. With POINTS, every
-// page break falls that many points earlier (see PageBreakShift.h).
+// korvane-render-reports [--seed N] OUTPUT-FOLDER REPORTS-FOLDER [POINTS]: prints every report
+// template in the reports folder, filled from the household fixture (see ReportSamples.h), or with
+// --seed from the household made of it from that seed (see GeneratedHousehold.h), to PDF files named
+// after the templates (see scripts/render-reports.sh), each chart report once more in each of its
+// chart styles, and names whatever did not print cleanly, the charts' faults included, each fault
+// with its template and chart style. With POINTS, every page break falls that many points earlier
+// (see PageBreakShift.h).
 #include "report/VantorReportObject.h"
 
 #include "PageBreakShift.h"
@@ -16,12 +18,15 @@
 #include "core/AppError.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 using namespace Korvane;
 
@@ -40,13 +45,46 @@ QString outputName(const ReportSamples::Printed& printed)
     return name + QStringLiteral(".pdf");
 }
 
-QStringList chartFaults(const ReportSamples::Printed& printed)
+// A chart style as its code in a template names it.
+QString styleName(int code)
 {
-    const QString source = printed.chartStyle.isEmpty()
-                               ? printed.templateFile
-                               : QStringLiteral("%1 (%2)").arg(printed.templateFile, printed.chartStyle);
+    using namespace Reporting::ChartStyle;
+    static const QHash<int, QString> names{
+        {Bar, QStringLiteral("bar")},
+        {Bar3D, QStringLiteral("3D bar")},
+        {SideBySideBar, QStringLiteral("side-by-side bar")},
+        {Line, QStringLiteral("line")},
+        {StackedLine, QStringLiteral("stacked line")},
+        {LineWithMarkers, QStringLiteral("line with markers")},
+        {Pie, QStringLiteral("pie")},
+        {Pie3D, QStringLiteral("3D pie")},
+        {Donut3D, QStringLiteral("3D donut")},
+        {Bar3DWithSides, QStringLiteral("3D bar with sides")},
+        {Radar, QStringLiteral("radar")},
+        {Bubble, QStringLiteral("bubble")},
+    };
+    return names.value(code, QStringLiteral("style %1").arg(code));
+}
+
+// Whatever did not print cleanly in the report, its texts' and its charts', each line naming the
+// template and the chart style it printed in: "crBodyWeight.rpt (3D Bar Graph), page 2: ...".
+QStringList faults(const ReportSamples::Printed& printed)
+{
+    QString style = printed.chartStyle;
+    if (style.isEmpty() && printed.report) {
+        for (const Reporting::RenderedPage& page : printed.report->pages) {
+            for (const Reporting::PageItem& item : page.items) {
+                if (item.kind == Reporting::PageItem::Chart && style.isEmpty()) {
+                    style = QStringLiteral("the template's %1").arg(styleName(item.chart->settings.style));
+                }
+            }
+        }
+    }
+    const QString source =
+        style.isEmpty() ? printed.templateFile : QStringLiteral("%1 (%2)").arg(printed.templateFile, style);
     QStringList found;
-    for (const QString& fault : Reporting::ChartFaults::of(*printed.report)) {
+    for (const QString& fault :
+         Reporting::ReportLayout::faults(*printed.report) + Reporting::ChartFaults::of(*printed.report)) {
         found << source + QStringLiteral(", ") + fault;
     }
     return found;
@@ -61,40 +99,51 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: korvane-render-reports OUTPUT-FOLDER REPORTS-FOLDER [POINTS]\n");
+    QCommandLineParser parser;
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("The household made from seed N."),
+                                        QStringLiteral("N"));
+    parser.addOption(seedOption);
+    parser.addPositionalArgument(QStringLiteral("OUTPUT-FOLDER"), QStringLiteral("Where the PDF files go."));
+    parser.addPositionalArgument(QStringLiteral("REPORTS-FOLDER"), QStringLiteral("The report templates."));
+    parser.addPositionalArgument(QStringLiteral("POINTS"), QStringLiteral("How much earlier every page break falls."),
+                                 QStringLiteral("[POINTS]"));
+    parser.process(app);
+    const QStringList arguments = parser.positionalArguments();
+    std::optional<quint32> seed;
+    if (parser.isSet(seedOption)) {
+        bool isNumber = false;
+        seed = parser.value(seedOption).toUInt(&isNumber);
+        if (!isNumber) {
+            std::fprintf(stderr, "The seed must be a whole number.\n");
+            return 2;
+        }
+    }
+    if (arguments.size() != 2 && arguments.size() != 3) {
+        std::fprintf(stderr, "usage: korvane-render-reports [--seed N] OUTPUT-FOLDER REPORTS-FOLDER [POINTS]\n");
         return 2;
     }
-    const QDir output(QDir(app.arguments().at(1)).absolutePath());
+    const QDir output(QDir(arguments.at(0)).absolutePath());
     QDir().mkpath(output.path());
 
     QStringList problems;
-    QString reports = app.arguments().at(2);
+    QString reports = arguments.at(1);
     const QTemporaryDir shifted;
-    if (argc == 4) {
+    if (arguments.size() == 3) {
         QString problem;
-        reports = PageBreakShift::writeShifted(reports, app.arguments().at(3).toDouble(), shifted, problem);
+        reports = PageBreakShift::writeShifted(reports, arguments.at(2).toDouble(), shifted, problem);
         if (reports.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(problem));
             return 1;
         }
     }
     try {
-        // A page break that falls earlier leaves the charts as they were: their styles print once.
-        const bool shiftedBreaks = argc == 4;
-        for (const ReportSamples::Printed& printed : ReportSamples::printAll(
-                 reports, problems,
-                 shiftedBreaks ? ReportSamples::ChartStyles::TemplatesOnly : ReportSamples::ChartStyles::Every)) {
+        for (const ReportSamples::Printed& printed :
+             ReportSamples::printAll(reports, problems, ReportSamples::ChartStyles::Every, seed)) {
             const QString path = output.filePath(outputName(printed));
             Reporting::ReportPainter::writePdf(*printed.report, path);
             std::printf("%s: %s, %d pages\n", qPrintable(printed.title), qPrintable(path),
                         int(printed.report->pages.size()));
-            for (const QString& fault : Reporting::ReportLayout::faults(*printed.report)) {
-                problems << printed.templateFile + QStringLiteral(", ") + fault;
-            }
-            if (!shiftedBreaks) {
-                problems << chartFaults(printed);
-            }
+            problems << faults(printed);
         }
     } catch (const AppError& error) {
         problems << error.description();

@@ -48,11 +48,19 @@ struct PageItem
     bool cut = false; // a text that did not fit its box: shortened with "…", or lower than its font
     QRectF rect;
     QString text;
+    QStringList lines; // the text as it wraps in its box, a line each; empty where it prints on one line
+    QString stored;    // a stored number the text prints, as it was entered
     FontStyle font;
     int flags = 0; // Qt alignment and wrapping
     double lineWidth = 1;
     std::shared_ptr<const ChartData> chart;
 };
+
+// The text of a text item as it prints: its lines where it wraps.
+inline QString printedText(const PageItem& item)
+{
+    return item.lines.isEmpty() ? item.text : item.lines.join(QLatin1Char('\n'));
+}
 
 struct RenderedPage
 {

@@ -3,6 +3,7 @@
 #include "RenderedReport.h"
 #include "Report.h"
 #include "ReportData.h"
+#include "TextBreaks.h"
 
 #include "core/Clock.h"
 #include "core/SystemFormats.h"
@@ -104,8 +105,51 @@ QString storedText(const QVariant& value)
     return shown.join(QLatin1Char(' '));
 }
 
-// A field's value as printed: in the format the template names, otherwise stored dates and times
-// in the system's forms.
+// The most decimals a number prints with as it was entered: the finest any entry takes.
+constexpr int kEnteredDecimals = 3;
+
+// The decimals a stored number has: the fewest that give it back, up to kEnteredDecimals. What a
+// single-precision store leaves over (101.7 read back as 101.69999694...) does not count.
+int decimalsOf(double number)
+{
+    const double leftover = std::abs(number) * 1.2e-7 + 1e-9;
+    for (int decimals = 0; decimals < kEnteredDecimals; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        if (std::abs(std::round(number * scale) / scale - number) <= leftover) {
+            return decimals;
+        }
+    }
+    return kEnteredDecimals;
+}
+
+// The decimals a printed number shows.
+int decimalsShown(const QString& text)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// A number as it was entered: with the decimals it has, 97.25 as "97.25" and 80 as "80".
+QString entered(double number)
+{
+    return QString::number(number, 'f', decimalsOf(number));
+}
+
+// A stored number: a column's value that is a number.
+std::optional<double> storedNumber(const ReportObject& object, const QVariant& value)
+{
+    static const QRegularExpression column(QStringLiteral("^\\s*\\{[A-Za-z_]\\w*\\}\\s*$"));
+    const int type = value.typeId();
+    if ((type != QMetaType::Double && type != QMetaType::Float && type != QMetaType::Int &&
+         type != QMetaType::LongLong) ||
+        !column.match(object.value.text()).hasMatch()) {
+        return std::nullopt;
+    }
+    return value.toDouble();
+}
+
+// A field's value as printed: in the format the template names ("entered": a number with the
+// decimals it has), otherwise stored dates and times in the system's forms.
 QString shown(const QVariant& value, const QString& format)
 {
     if (format.isEmpty()) {
@@ -114,10 +158,13 @@ QString shown(const QVariant& value, const QString& format)
     if (value.isNull()) {
         return {};
     }
-    if (isDigits(format)) {
+    if (isDigits(format) || format == QLatin1String("entered")) {
         bool isNumber = false;
         const double number = value.toDouble(&isNumber);
-        return isNumber ? QString::number(number, 'f', format.toInt()) : Expression::toText(value);
+        if (!isNumber) {
+            return Expression::toText(value);
+        }
+        return isDigits(format) ? QString::number(number, 'f', format.toInt()) : entered(number);
     }
     static const QRegularExpression dateLetters(QStringLiteral("[dMy]"));
     if (format == QLatin1String("time") || !format.contains(dateLetters)) {
@@ -689,39 +736,50 @@ private:
         return found->second;
     }
 
-    // A text in its box, measured in the font it prints in: wrapped and grown where the box may
-    // grow, wrapped within a box of more than one line where that is enough, shortened with "…"
-    // where it is not.
+    // A text in its box, measured in the fonts it prints in (those that stand in for letters its
+    // font lacks included): wrapped by its script's rules and grown where the box may grow,
+    // wrapped within a box of more than one line where that is enough, shortened with "…" where it
+    // is not. A word longer than its line breaks inside the word.
     void fitText(const ReportObject& object, PageItem& item)
     {
         TextMeasure& measure = measureFor(object.font);
         const QFontMetricsF& metrics = measure.metrics();
+        const double width = item.rect.width();
+        const bool oneLine = measure.fits(item.text, width + kTolerance) && !item.text.contains(QLatin1Char('\n'));
         if (object.canGrow) {
-            item.flags |= Qt::AlignTop | Qt::TextWordWrap;
-            const QRectF needed = metrics.boundingRect(QRectF(0, 0, item.rect.width(), 1.0e6), item.flags, item.text);
+            item.flags |= Qt::AlignTop;
+            if (!oneLine) {
+                item.lines = TextBreaks::wrap(item.text, metrics, width);
+            }
+            const QRectF needed = printedSize(item, metrics);
             // The space the box leaves under the lines it holds stays under the lines it grows to.
             const double lines = std::max(1.0, std::floor(item.rect.height() / metrics.lineSpacing()));
             const double spare = std::max(0.0, item.rect.height() - lines * metrics.lineSpacing());
             item.rect.setHeight(std::max(item.rect.height(), needed.height() + spare));
-            item.cut = needed.width() > item.rect.width() + kTolerance; // a word wider than the box
+            item.cut = needed.width() > width + kTolerance; // a letter wider than the box
             return;
         }
         item.flags |= Qt::AlignVCenter;
-        if (!measure.fits(item.text, item.rect.width() + kTolerance)) {
+        if (!oneLine) {
             // A box of more than one line holds the text wrapped where its lines are enough.
             if (item.rect.height() + kTolerance >= 2 * metrics.lineSpacing()) {
-                const int wrapping = item.flags | Qt::TextWordWrap;
-                const QRectF needed = metrics.boundingRect(QRectF(0, 0, item.rect.width(), 1.0e6), wrapping, item.text);
-                if (needed.width() <= item.rect.width() + kTolerance &&
-                    needed.height() <= item.rect.height() + kTolerance) {
-                    item.flags = wrapping;
+                item.lines = TextBreaks::wrap(item.text, metrics, width);
+                const QRectF needed = printedSize(item, metrics);
+                if (needed.width() <= width + kTolerance && needed.height() <= item.rect.height() + kTolerance) {
                     return;
                 }
+                item.lines.clear();
             }
-            item.text = metrics.elidedText(item.text, Qt::ElideRight, item.rect.width());
+            item.text = metrics.elidedText(item.text, Qt::ElideRight, width);
             item.cut = true;
         }
         item.cut = item.cut || metrics.height() > item.rect.height() + kTolerance;
+    }
+
+    // The room the text takes as it prints, in its lines, set in the fonts its letters print in.
+    static QRectF printedSize(const PageItem& item, const QFontMetricsF& metrics)
+    {
+        return metrics.boundingRect(QRectF(0, 0, item.rect.width(), 1.0e6), item.flags, printedText(item));
     }
 
     PageItem itemFor(const ReportObject& object, const EvaluationContext& context, double x)
@@ -734,8 +792,15 @@ private:
         case ObjectKind::Text:
         case ObjectKind::Field:
             item.kind = PageItem::Text;
-            item.text =
-                object.kind == ObjectKind::Text ? object.text : shown(object.value.evaluate(context), object.format);
+            if (object.kind == ObjectKind::Text) {
+                item.text = object.text;
+            } else {
+                const QVariant value = object.value.evaluate(context);
+                item.text = shown(value, object.format);
+                if (const std::optional<double> number = storedNumber(object, value); number && !item.text.isEmpty()) {
+                    item.stored = entered(*number);
+                }
+            }
             item.flags = static_cast<int>(object.align);
             fitText(object, item);
             break;
@@ -889,6 +954,10 @@ QStringList faults(const RenderedReport& report)
             const QString where = QStringLiteral("page %1: ").arg(p + 1);
             if (item.cut) {
                 found << where + name(item) + QStringLiteral(" does not fit its box");
+            }
+            if (!item.stored.isEmpty() && decimalsShown(item.text) < decimalsShown(item.stored)) {
+                found << where + name(item) +
+                             QStringLiteral(" prints the stored %1 with fewer decimals").arg(item.stored);
             }
             const QRectF box = item.rect.normalized();
             if (!page.contains(box.topLeft()) || !page.contains(box.bottomRight())) {

@@ -817,7 +817,7 @@ void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint,
             QFont font = item.font.font();
             font.setPointSizeF(item.font.size / dotsPerPoint); // the painter's scale makes it points again
             painter.setFont(font);
-            painter.drawText(item.rect, item.flags, item.text);
+            painter.drawText(item.rect, item.flags, printedText(item));
             break;
         }
         case PageItem::Line:

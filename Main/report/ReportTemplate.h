@@ -33,9 +33,11 @@
 // of one row stay together, a footer that prints a total stays with the last row above it, and a
 // section of texts right above a chart stays with the chart. A section of nothing but boxes and
 // lines to write in fills what is left of its page and never opens one. Every text is
-// measured in the font it prints in: one that does not fit a fixed box wraps within it where the
+// measured in the fonts it prints in: one that does not fit a fixed box wraps within it where the
 // box is more than a line high and its lines are enough, and is otherwise shortened with "…"; one
 // in a growing field wraps, and what lies below it in the section moves down as far as it grew.
+// Texts wrap by the line-breaking rules of their script, and a word longer than its line breaks
+// inside the word.
 // ReportLayout::faults names whatever still does not fit or overlaps.
 //
 // Objects ("x", "y", "width", "height" in points within the section; "suppressIf" a formula):
@@ -43,7 +45,8 @@
 //   {"type": "field", "value": "{Weight_Date}", "format": "date", "canGrow": false}
 //        value: a formula (ReportExpression.h); format: "date" (the system's short date), "time"
 //        (the time of day as the windows show it, "07:15 AM"), a date pattern such as
-//        "yyyy-MM-dd", a time pattern such as "HH:mm", or a number of decimals; without a format a
+//        "yyyy-MM-dd", a time pattern such as "HH:mm", a number of decimals, or "entered" (a
+//        number with the decimals it has: 97.25 as "97.25", 80 as "80"); without a format a
 //        stored date ("2026-12-21") or time ("18:30:00") prints in the system's short forms;
 //        canGrow: wraps and grows
 //   {"type": "line"} from (x, y) to (x + width, y + height), {"type": "box"}; "lineWidth"

@@ -1,0 +1,224 @@
+#include "GeneratedHousehold.h"
+
+#include "core/Database.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+#include <cmath>
+#include <iterator>
+
+namespace Korvane::ReportSamples {
+namespace {
+
+// The letters a name is made of, each a kind of script or of width.
+const QString kAlphabets[] = {
+    QStringLiteral("aàâäbcçdeéèêëfghiîïjklmnoôöpqrstuùûüvwxyzÀÉÈÊÔÖÜÇŒÆ"),
+    QStringLiteral("αβγδεζηθικλμνξοπρστυφχψωάέήίόύώΑΒΓΔΘΛΞΠΣΦΨΩ"),
+    QStringLiteral("абвгдежзийклмнопрстуфхцчшщыьэюяАБВГДЖЗИЙЛПФЦШЩЮЯ"),
+    QStringLiteral("训练深蹲卧推硬拉引体向上俯卧撑哑铃杠铃跑步机游泳自行车瑜伽伸展腿部肩膀胸背核心力量耐力腕立て伏せ"),
+    QStringLiteral("iiiiilllIIjtf"),
+    QStringLiteral("MWMWMWMWM"),
+};
+constexpr int kIdeographs = 3; // the alphabet written without blanks between words
+
+// The number of readings a test may have: one, two, either side of where a chart's dates crowd,
+// and a daily weigher's year and more.
+constexpr int kReadingCounts[] = {1, 2, 239, 240, 500};
+
+// A test's table, the column of its reading's date, and the numbers each reading holds with their
+// range.
+struct Reading
+{
+    const char* table;
+    const char* key;
+    const char* dateColumn;
+    const char* valueColumn;
+    double lowest;
+    double highest;
+};
+
+const Reading kReadings[] = {
+    {"BodyWeight_Log", "Weight_Id", "Weight_Date", "Weight_Pounds", 95, 330},
+    {"Relative_Weight", "Weight_Id", "Weight_Date", "Weight_Pounds", 95, 330},
+    {"BodyFat_Men", "BodyFatM_Id", "BodyFatM_Date", "BodyFatM_Percent", 4, 45},
+    {"BodyFat_Women", "BodyFatW_Id", "BodyFatW_Date", "BodyFatW_Percent", 8, 50},
+    {"Measurements", "Measurements_Id", "Date", "Umbilicus", 60, 160},
+    {"HeartRateReserve", "Heart_Id", "Heart_Date", "Heart_Resting", 40, 100},
+};
+
+// The first and the last day the reports cover.
+const QDate kFirstDay(2024, 7, 1);
+const QDate kLastDay(2026, 6, 30);
+
+QString quoted(const QString& name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QStringList columnsOf(const QString& table, const QSqlDatabase& db, bool textOnly = false)
+{
+    QStringList columns;
+    QSqlQuery info = Sql::exec(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}, db);
+    while (info.next()) {
+        if (!textOnly || info.value(1).toString().contains(QLatin1String("TEXT"), Qt::CaseInsensitive)) {
+            columns << info.value(0).toString();
+        }
+    }
+    return columns;
+}
+
+// Copies the table's rows that the condition picks, every column as it is but those given a
+// formula of their own; the key column is left for the table to number.
+void copyRows(const QString& table, const QString& key, const QVector<QPair<QString, QString>>& formulas,
+              const QString& condition, const QVariantList& values, const QSqlDatabase& db)
+{
+    QStringList columns = columnsOf(table, db);
+    columns.removeAll(key);
+    QStringList selected;
+    for (const QString& column : std::as_const(columns)) {
+        QString formula = quoted(column);
+        for (const auto& [name, replacement] : formulas) {
+            if (name == column) {
+                formula = replacement;
+            }
+        }
+        selected << formula;
+    }
+    QStringList names;
+    for (const QString& column : std::as_const(columns)) {
+        names << quoted(column);
+    }
+    Sql::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
+                  .arg(quoted(table), names.join(QLatin1Char(',')), selected.join(QLatin1Char(',')), condition),
+              values, db);
+}
+
+} // namespace
+
+GeneratedHousehold::GeneratedHousehold(quint32 seed) : m_random(seed)
+{
+    m_firstName = name(24);
+    m_lastName = name(24);
+}
+
+QString GeneratedHousehold::name(int length)
+{
+    const int alphabet = m_random.bounded(static_cast<int>(std::size(kAlphabets)));
+    const QString& letters = kAlphabets[alphabet];
+    const bool oneWord = alphabet == kIdeographs || m_random.bounded(4) == 0;
+    QString made;
+    int word = 0;
+    while (made.size() < length) {
+        if (!oneWord && word >= 2 + m_random.bounded(9) && made.size() + 2 < length) {
+            made += QLatin1Char(' ');
+            word = 0;
+            continue;
+        }
+        made += letters.at(m_random.bounded(static_cast<int>(letters.size())));
+        ++word;
+    }
+    return made;
+}
+
+void GeneratedHousehold::apply(const QSqlDatabase& db)
+{
+    Transaction transaction(db);
+    rename(db);
+    setReadings(db);
+    addCardioExercises(db);
+    addDailyActivities(db);
+    transaction.commit();
+}
+
+// Every name of the fixture's lists, wherever the fixture wrote it, by a new one of its length.
+void GeneratedHousehold::rename(const QSqlDatabase& db)
+{
+    Sql::exec(QStringLiteral("CREATE TEMP TABLE Generated_Names (old TEXT PRIMARY KEY, new TEXT UNIQUE)"), {}, db);
+    const auto add = [&](const QString& old, const QString& made) {
+        Sql::exec(QStringLiteral("INSERT OR IGNORE INTO Generated_Names VALUES (?, ?)"), {old, made}, db);
+    };
+    QSqlQuery user = Sql::exec(QStringLiteral("SELECT first, last FROM Fixture_Names"), {}, db);
+    if (user.next()) {
+        add(user.value(0).toString(), m_firstName);
+        add(user.value(1).toString(), m_lastName);
+    }
+    QSqlQuery listed =
+        Sql::exec(QStringLiteral("SELECT name FROM Fixture_Lifts UNION SELECT name FROM Fixture_Cardio "
+                                 "UNION SELECT name FROM Fixture_Stretches UNION SELECT part FROM Fixture_Stretches "
+                                 "UNION SELECT name FROM Fixture_Activities "
+                                 "UNION SELECT options FROM Fixture_Activities WHERE options <> ''"),
+                  {}, db);
+    while (listed.next()) {
+        const QString old = listed.value(0).toString();
+        add(old, name(static_cast<int>(old.size())));
+    }
+    QSqlQuery tables = Sql::exec(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"), {}, db);
+    QStringList names;
+    while (tables.next()) {
+        names << tables.value(0).toString();
+    }
+    for (const QString& table : std::as_const(names)) {
+        for (const QString& column : columnsOf(table, db, true)) {
+            Sql::exec(QStringLiteral("UPDATE %1 SET %2 = (SELECT new FROM Generated_Names WHERE old = %1.%2) "
+                                     "WHERE %2 IN (SELECT old FROM Generated_Names)")
+                          .arg(quoted(table), quoted(column)),
+                      {}, db);
+        }
+    }
+}
+
+// Each test's readings, as many as the seed gives, spread evenly over the two years.
+void GeneratedHousehold::setReadings(const QSqlDatabase& db)
+{
+    const int days = static_cast<int>(kFirstDay.daysTo(kLastDay)) + 1;
+    for (const Reading& test : kReadings) {
+        const QString table = QLatin1String(test.table);
+        const QString key = QLatin1String(test.key);
+        const int count = kReadingCounts[m_random.bounded(static_cast<int>(std::size(kReadingCounts)))];
+        const QVariant first = Sql::scalar(QStringLiteral("SELECT min(%1) FROM %2").arg(key, table), {}, db);
+        Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2 <> ?").arg(table, key), {first}, db);
+        const QString update = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                                   .arg(table, QLatin1String(test.dateColumn), QLatin1String(test.valueColumn), key);
+        for (int r = 0; r < count; ++r) {
+            if (r > 0) {
+                copyRows(table, key, {}, QStringLiteral("%1 = ?").arg(key), {first}, db);
+            }
+            const QVariant row = r == 0 ? first : Sql::scalar(QStringLiteral("SELECT last_insert_rowid()"), {}, db);
+            const int decimals = m_random.bounded(4);
+            const double scale = std::pow(10.0, decimals);
+            const double value =
+                std::round((test.lowest + m_random.generateDouble() * (test.highest - test.lowest)) * scale) / scale;
+            const QDate day = kFirstDay.addDays(static_cast<qint64>(r) * days / count);
+            Sql::exec(update, {day.toString(Qt::ISODate), value, row}, db);
+        }
+    }
+}
+
+// One cardio workout, the one the completed workouts print, with four more exercises: eight.
+void GeneratedHousehold::addCardioExercises(const QSqlDatabase& db)
+{
+    for (const QString& table : {QStringLiteral("CardioLog"), QStringLiteral("CardioWorkFile")}) {
+        const QString condition =
+            QStringLiteral("Cardio_Date = '2026-02-27' AND Cardio_Name = (SELECT min(Cardio_Name) FROM %1 WHERE "
+                           "Cardio_Date = '2026-02-27')")
+                .arg(table);
+        for (int e = 0; e < 4; ++e) {
+            copyRows(table, QStringLiteral("Cardio_Log"), {{QStringLiteral("Cardio_Name"), QStringLiteral("?")}},
+                     condition, {name(30)}, db);
+        }
+    }
+}
+
+// An activity every day of the year, where the fixture has one every other day.
+void GeneratedHousehold::addDailyActivities(const QSqlDatabase& db)
+{
+    copyRows(QStringLiteral("Activity_Log"), QStringLiteral("Activity_Id"),
+             {{QStringLiteral("Activity_Date"), QStringLiteral("date(Activity_Date, '+1 day')")}},
+             QStringLiteral("Activity_TraineeId = 7"), {}, db);
+}
+
+} // namespace Korvane::ReportSamples

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QRandomGenerator>
+#include <QString>
+
+class QSqlDatabase;
+
+namespace Korvane::ReportSamples {
+
+// A household the fixture does not hold, made from a seed, the same household for the same seed:
+// the fixture's household (tests/fixtures/reports/household.sql) with every name a person types
+// (the user's, the exercises', stretches' and body parts', the activities' and their options)
+// replaced by one of the same length, so at the limit of its box, in Latin with accents, Greek,
+// Cyrillic, Chinese and Japanese, narrow ("iiii") or wide ("MWMW") letters, in words or as one
+// long word; 1, 2, 239, 240 or 500 readings of each test spread over the two years the reports
+// cover, their values with 0 to 3 decimals; one cardio workout of 8 exercises of 30 characters;
+// and a year of daily activities.
+class GeneratedHousehold
+{
+public:
+    explicit GeneratedHousehold(quint32 seed);
+
+    // The user's names, at the lengths of the fixture's.
+    const QString& firstName() const { return m_firstName; }
+    const QString& lastName() const { return m_lastName; }
+
+    // Turns the fixture's household, just loaded over the connection (its temporary tables of
+    // names still there), into this one.
+    void apply(const QSqlDatabase& db);
+
+    // A name of the given length in letters chosen from the seed.
+    QString name(int length);
+
+private:
+    void rename(const QSqlDatabase& db);
+    void setReadings(const QSqlDatabase& db);
+    void addCardioExercises(const QSqlDatabase& db);
+    void addDailyActivities(const QSqlDatabase& db);
+
+    QRandomGenerator m_random;
+    QString m_firstName;
+    QString m_lastName;
+};
+
+} // namespace Korvane::ReportSamples
