@@ -2,6 +2,7 @@
 
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
+#include "TextBreaks.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -16,7 +17,6 @@
 #include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QTextBoundaryFinder>
 #include <QXYSeries>
 #include <QtMath>
 
@@ -30,19 +30,18 @@ namespace Korvane::Reporting::ChartLabels {
 
 namespace {
 
-// The text in pieces that each end where its script lets a line break (after a blank, a hyphen, or
-// between two ideographs), blanks kept at the end of the piece before the break.
+// The text in pieces that each end where its script lets a line break, blanks kept at the end of the
+// piece before the break.
 QStringList breakablePieces(const QString& text)
 {
     QStringList pieces;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() > 0) {
-        const qsizetype end = finder.position();
-        if (end > start) {
-            pieces << text.mid(start, end - start);
-        }
-        start = end;
+    int start = 0;
+    for (int at : TextBreaks::opportunities(text)) {
+        pieces << text.mid(start, at - start);
+        start = at;
+    }
+    if (start < text.size()) {
+        pieces << text.mid(start);
     }
     return pieces;
 }
@@ -113,33 +112,11 @@ void stack(QVector<SliceLabel>& column, const QRectF& plot)
     }
 }
 
-// A line wider than the width broken inside its words, between letters, on lines no wider.
-QStringList brokenInside(const QString& line, const QFontMetricsF& metrics, double width)
-{
-    QStringList lines{QString()};
-    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, line);
-    qsizetype start = 0;
-    while (letters.toNextBoundary() > 0) {
-        const QString letter = line.mid(start, letters.position() - start);
-        start = letters.position();
-        if (!lines.last().isEmpty() && metrics.horizontalAdvance(lines.last() + letter) > width) {
-            lines << QString();
-        }
-        lines.last() += letter;
-    }
-    return lines;
-}
-
 // A name on lines no wider than the width, broken where its script allows, and inside a word that
 // is wider than the width by itself; joined by line breaks.
 QString wrappedName(const QString& name, const QFontMetricsF& metrics, double width)
 {
-    bool whole = false;
-    QStringList lines;
-    for (const QString& line : packedLines(name, metrics, width, std::numeric_limits<int>::max(), &whole)) {
-        lines << (metrics.horizontalAdvance(line) > width ? brokenInside(line, metrics, width) : QStringList{line});
-    }
-    return lines.join(QLatin1Char('\n'));
+    return TextBreaks::wrap(name.simplified(), metrics, width).join(QLatin1Char('\n'));
 }
 
 // A slice's label wrapped on lines of at most the width, in the font.
