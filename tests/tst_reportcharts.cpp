@@ -341,6 +341,7 @@ private slots:
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<bool>("upright");
         QTest::addColumn<bool>("legend");
+        QTest::addColumn<double>("room"); // free on the page below the chart
         // Dates as the system's short format may write them, every so many days from 1 July 2025.
         const auto dates = [](int count, int every) {
             QStringList dates;
@@ -349,17 +350,30 @@ private slots:
             }
             return dates;
         };
-        QTest::newRow("monthly dates, on two lines") << dates(13, 30) << QSizeF(540, 250) << true << true;
-        QTest::newRow("dates every three weeks, on end") << dates(18, 21) << QSizeF(540, 250) << false << true;
+        QTest::newRow("monthly dates, on two lines") << dates(13, 30) << QSizeF(540, 250) << true << true << 0.0;
+        QTest::newRow("dates every three weeks, on end") << dates(18, 21) << QSizeF(540, 250) << false << true << 0.0;
         QTest::newRow("exercises in a short chart")
             << QStringList{"Rameur : échauffement progressif (1)", "Vélo d'appartement en côte ×10 (2)",
                            "Farmer's walk with kettlebells (3)"}
-            << QSizeF(540, 200) << true << true;
+            << QSizeF(540, 200) << true << true << 0.0;
         // The cardio target chart of a workout: exercises at the 30 characters their box takes, and the
         // running minutes.
         const QStringList exercises{"Rameur : échauffement en 3 min (10)", "Vélo d'appartement en côte ×10 (130)",
                                     "Tapis de course à 8 % de pente (155)", "Elliptical trainer, WWW mode M (180)"};
-        QTest::newRow("exercises at their longest, a workout's chart") << exercises << QSizeF(540, 200) << true << true;
+        QTest::newRow("exercises at their longest, a workout's chart")
+            << exercises << QSizeF(540, 200) << true << true << 0.0;
+        // Eight exercises of 30 characters in one cardio workout, each with its running minutes.
+        QStringList eight;
+        for (int i = 0; i < 8; ++i) {
+            eight << QStringLiteral("Ausdauerfahrradergometertest%1 (%2)").arg(i + 10).arg(10 * (i + 1));
+        }
+        QTest::newRow("eight exercises of 30 characters") << eight << QSizeF(540, 200) << false << true << 250.0;
+        QStringList worded;
+        for (int i = 0; i < 8; ++i) {
+            worded << QStringLiteral("Vélo d'appartement côte ×1%1 (%2)").arg(i).arg(10 * (i + 1));
+        }
+        QTest::newRow("eight exercises of 30 characters in words")
+            << worded << QSizeF(540, 200) << false << true << 250.0;
         // The activity report's minutes by activity, without a legend: fourteen activities of 46 characters.
         QTest::newRow("activities at their longest, on end")
             << QStringList{"Gardening, digging and spading the allotment 2",
@@ -376,7 +390,7 @@ private slots:
                            "Stair climbing, 14 floors at the office towers",
                            "Canoeing on the canal, leisurely, 2.0-3.9 mph.",
                            "Dancing, ballroom, fast: quickstep and the jig"}
-            << QSizeF(540, 310) << false << false;
+            << QSizeF(540, 310) << false << false << 0.0;
     }
 
     void chartTextsAreWhole()
@@ -387,13 +401,14 @@ private slots:
         QFETCH(QSizeF, size);
         QFETCH(bool, upright);
         QFETCH(bool, legend);
+        QFETCH(double, room);
         ChartData data = chartOf(ChartStyle::LineWithMarkers, {QVector<double>(categories.size(), 150)});
         data.categories = categories;
         data.settings.title = QStringLiteral("Heart rate against the target range");
         data.settings.dataAxisTitle = QStringLiteral("Beats Per Minute");
         data.settings.groupAxisTitle = QStringLiteral("Time -------> / min");
         data.settings.legend = legend;
-        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size, room);
         auto* axis = qobject_cast<QBarCategoryAxis*>(laidOut.chart->axes(Qt::Horizontal).constFirst());
         QCOMPARE(axis->labelsAngle() == 0, upright);
         const QStringList texts = shownTexts(laidOut);
@@ -682,6 +697,8 @@ private slots:
                                          << "touch";
         QTest::newRow("a label by another series' line") << "label by another line"
                                                          << "nearer another series' line";
+        QTest::newRow("a label by another series' point") << "label by another point"
+                                                          << "nearer another series' point";
         QTest::newRow("category labels away from their points") << "categories moved"
                                                                 << "away from its place";
         QTest::newRow("category labels gone") << "categories hidden"
@@ -738,6 +755,12 @@ private slots:
             QGraphicsSimpleTextItem* label = laidOut.pointLabels.constFirst();
             const QPointF under = chart.mapToPosition(QPointF(0.5, 140), chart.series().at(1));
             label->setPos(under + QPointF(-label->boundingRect().width() / 2, 3));
+        } else if (spoil == QLatin1String("label by another point")) {
+            // The first series' second label, moved under the second series' second point.
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            QGraphicsSimpleTextItem* label = laidOut.pointLabels.at(1);
+            const QPointF under = chart.mapToPosition(QPointF(1, 140), chart.series().at(1));
+            label->setPos(under + QPointF(-label->boundingRect().width() / 2, 4));
         } else if (spoil == QLatin1String("categories hidden")) {
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             chart.axes(Qt::Horizontal).constFirst()->setLabelsVisible(false);
@@ -750,6 +773,170 @@ private slots:
         }
         const QStringList after = ChartFaults::of(laidOut, data);
         QVERIFY2(!faultsSaying(after, saying).isEmpty(), qPrintable(after.join(QLatin1Char('\n'))));
+    }
+
+    void datesShowWhateverTheirCount_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("weighings");
+        const std::pair<const char*, int> styles[] = {{"line", ChartStyle::Line},
+                                                      {"line with markers", ChartStyle::LineWithMarkers},
+                                                      {"3D bars", ChartStyle::Bar3D},
+                                                      {"3D bars with sides", ChartStyle::Bar3DWithSides}};
+        for (const auto& [name, style] : styles) {
+            for (int weighings : {239, 240, 500, 2000}) {
+                QTest::addRow("%s, %d weighings", name, weighings) << style << weighings;
+            }
+        }
+    }
+
+    void datesShowWhateverTheirCount()
+    {
+        // A daily weigher's chart, as the body-weight report prints it: some dates show, apart, and the
+        // axis' title stands under them.
+        QFETCH(int, style);
+        QFETCH(int, weighings);
+        QVector<double> pounds;
+        for (int i = 0; i < weighings; ++i) {
+            pounds << 170 + (i % 7) * 0.5;
+        }
+        ChartData data = chartOf(style, {pounds});
+        for (int i = 0; i < weighings; ++i) {
+            data.categories[i] = QDate(2024, 1, 1).addDays(i).toString(QStringLiteral("d MMM yyyy"));
+        }
+        data.settings.valueLabels = style == ChartStyle::Line;
+        data.settings.title = QStringLiteral("Body weight");
+        data.settings.groupAxisTitle = QStringLiteral("Date");
+        data.settings.dataAxisTitle = QStringLiteral("Pounds");
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+        const QStringList texts = shownTexts(laidOut);
+        int dates = 0;
+        for (const QString& category : std::as_const(data.categories)) {
+            dates += texts.contains(category) ? 1 : 0;
+        }
+        QVERIFY2(dates >= 4, qPrintable(QString::number(dates)));
+        const QRectF plot = laidOut.chart->plotArea();
+        for (const QGraphicsItem* item : laidOut.scene->items()) {
+            const auto* text = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
+            if (text != nullptr && text->isVisible() && text->toPlainText() == QLatin1String("Date")) {
+                QVERIFY(text->sceneBoundingRect().top() > plot.bottom());
+            }
+        }
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void everyScriptWrapsInPies_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("legend");
+        QTest::addColumn<QStringList>("names");
+        const QStringList chinese{"晨间慢跑沿河边公园步道往返五公里训练", "室内动感单车高强度间歇训练课程第二节",
+                                  "游泳池自由泳与蛙泳交替练习四十五分钟", "傍晚带狗散步绕小区两圈轻松步行",
+                                  "周末登山徒步穿越国家森林公园北线"};
+        const QStringList japanese{"朝のジョギング、川沿いの公園を五キロ", "室内サイクリング、高強度インターバル",
+                                   "水泳、自由形と平泳ぎを交互に四十五分", "夕方の犬の散歩、近所を二周ゆっくり"};
+        QTest::newRow("regular pie, Chinese names beside it") << ChartStyle::Pie << false << chinese;
+        QTest::newRow("3D pie, Japanese names in the legend") << ChartStyle::Pie3D << true << japanese;
+        QTest::newRow("3D pie, Chinese names in the legend") << ChartStyle::Pie3D << true << chinese;
+        QStringList fourteen;
+        for (int i = 0; i < 14; ++i) {
+            fourteen << QStringLiteral("Cross-country skiing, moderate effort, MWMW %1").arg(i + 1);
+        }
+        QTest::newRow("regular pie, fourteen long names") << ChartStyle::Pie << false << fourteen;
+        QStringList readings;
+        for (int i = 0; i < 53; ++i) {
+            readings << QDate(2025, 7, 1).addDays(7 * i).toString(QStringLiteral("d MMM yyyy"));
+        }
+        QTest::newRow("3D pie, a year of weekly readings beside it") << ChartStyle::Pie3D << false << readings;
+    }
+
+    void everyScriptWrapsInPies()
+    {
+        // Each name and its value whole within the chart, wrapped where its script lets it; the pie
+        // keeps a good share of the plot.
+        QFETCH(int, style);
+        QFETCH(bool, legend);
+        QFETCH(QStringList, names);
+        ChartData data = activityPie(style, static_cast<int>(names.size()));
+        data.categories = names;
+        data.settings.legend = legend;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 310));
+        QString shown = shownTexts(laidOut).join(QString()).remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+        for (const QString& name : names) {
+            QVERIFY2(shown.contains(QString(name).remove(QLatin1Char(' '))), qPrintable(name));
+        }
+        for (double minutes : data.values.constFirst()) {
+            QVERIFY2(shown.contains(QString::number(minutes)), qPrintable(QString::number(minutes)));
+        }
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        auto* pie = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst());
+        const double radius = ChartGeometry::pieDisc(*laidOut.chart, *pie).radius;
+        QVERIFY2(radius >= 0.15 * laidOut.chart->size().height(), qPrintable(QString::number(radius)));
+    }
+
+    void aLineOfOneReadingShowsItsPoint_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("regular line") << ChartStyle::Line;
+        QTest::newRow("line with markers") << ChartStyle::LineWithMarkers;
+    }
+
+    void aLineOfOneReadingShowsItsPoint()
+    {
+        QFETCH(int, style);
+        ChartData data = chartOf(style, {{97.25}});
+        data.settings.valueLabels = true;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+        auto* line = qobject_cast<QXYSeries*>(laidOut.chart->series().constFirst());
+        QVERIFY(line->pointsVisible());
+        QVERIFY(!line->lightMarker().isNull());
+        QCOMPARE(laidOut.pointLabels.size(), 1);
+        QCOMPARE(laidOut.pointLabels.constFirst()->text(), QStringLiteral("97.25"));
+        QVERIFY(pixelsOf(painted(data), ChartPalette::colour(0)) > 10);
+    }
+
+    void aLabelNeverReadsAsAnotherSeriesPoint()
+    {
+        // Weighings between an upper and a lower limit, the weight touching the upper limit's line: no
+        // limit's label stands by a weighing, where it would read as that day's weight.
+        QVector<double> pounds;
+        for (int i = 0; i < 36; ++i) {
+            pounds << (i == 17 ? 160.4 : 170.3 + (i % 5) * 0.7);
+        }
+        ChartData data = chartOf(ChartStyle::Line, {pounds, QVector<double>(36, 160), QVector<double>(36, 190)});
+        data.settings.valueLabels = true;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+        QVERIFY(!laidOut.pointLabels.isEmpty());
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void aChartTakesThePagesRoomBeforeShorteningALabel()
+    {
+        // Sixteen activities of 46 characters over a page with room below the chart.
+        QStringList names;
+        for (int i = 0; i < 16; ++i) {
+            names << QStringLiteral("Hélène's lunges à la française, walking 3×20 %1").arg(i + 10);
+        }
+        auto data = std::make_shared<ChartData>(chartOf(ChartStyle::Bar, {QVector<double>(16, 45)}));
+        data->categories = names;
+        data->settings.title = QStringLiteral("Minutes by activity");
+        RenderedReport report;
+        report.pageSize = QSizeF(612, 792);
+        report.printable = QRectF(36, 36, 540, 720);
+        PageItem chart;
+        chart.kind = PageItem::Chart;
+        chart.rect = QRectF(36, 100, 540, 250);
+        chart.chart = data;
+        report.pages.append(RenderedPage{{chart}});
+        QVERIFY(ReportPainter::roomBelow(report.pages.constFirst(), report.pages.constFirst().items.constFirst(),
+                                         report.printable.bottom()) > 300);
+        const QStringList faults = ChartFaults::of(report);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const ReportPainter::LaidOutChart boxed = ReportPainter::layOutChart(*data, chart.rect.size());
+        QVERIFY(!faultsSaying(ChartFaults::of(boxed, *data), QStringLiteral("cut short")).isEmpty());
     }
 
     void everyChartStyleOfEveryChartReportReadsCleanly()

@@ -100,6 +100,7 @@ void findTextsOutOfFrame(const QVector<ShownText>& texts, const QSizeF& size, QS
 void findStrayPointLabels(QChart& chart, const ReportPainter::LaidOutChart& laidOut, QStringList& found)
 {
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
+    const QVector<std::pair<QPointF, const QAbstractSeries*>> points = ChartLabels::shownPoints(chart);
     const QList<QGraphicsSimpleTextItem*>& labels = laidOut.pointLabels;
     for (int i = 0; i < labels.size(); ++i) {
         const QGraphicsSimpleTextItem* label = labels.at(i);
@@ -118,6 +119,12 @@ void findStrayPointLabels(QChart& chart, const ReportPainter::LaidOutChart& laid
         if (ChartGeometry::nearestBesides(strokes, own, rect) < ownDistance - kTolerance) {
             found << QStringLiteral("the value label ") + quoted(label->text()) +
                          QStringLiteral(" stands nearer another series' line than its own");
+        }
+        const QPointF point = ChartLabels::pointOf(*label);
+        if (ChartLabels::nearestOtherPoint(points, own, point, rect) <
+            ChartGeometry::distance(point, rect) + kTolerance) {
+            found << QStringLiteral("the value label ") + quoted(label->text()) +
+                         QStringLiteral(" stands nearer another series' point than its own");
         }
         const QRectF near = rect.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
         for (int j = 0; j < i; ++j) {
@@ -227,6 +234,21 @@ void findStrayDepth(QChart& chart, const ChartData& data, const QSizeF& size, co
     }
 }
 
+// A label shortened with "…" in a chart that did not take all the room the page had for it.
+void findShortenedWithRoom(const ReportPainter::LaidOutChart& laidOut, double roomHeight, QStringList& found)
+{
+    if (laidOut.scene->sceneRect().height() >= roomHeight - kTolerance) {
+        return;
+    }
+    for (const ShownText& text : shownTexts(*laidOut.scene)) {
+        if (text.text.contains(QChar(0x2026))) {
+            found << quoted(text.text) +
+                         QStringLiteral(" is shortened while the page has %1 pt of room below the chart")
+                             .arg(roomHeight - laidOut.scene->sceneRect().height(), 0, 'f', 0);
+        }
+    }
+}
+
 } // namespace
 
 QStringList of(const ReportPainter::LaidOutChart& laidOut, const ChartData& chart)
@@ -259,7 +281,11 @@ QStringList of(const RenderedReport& report)
             }
             const QString where =
                 QStringLiteral("page %1: the chart \"%2\": ").arg(p + 1).arg(item.chart->settings.title);
-            for (const QString& fault : of(*item.chart, item.rect.size())) {
+            const double room = ReportPainter::roomBelow(report.pages.at(p), item, report.printable.bottom());
+            const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(*item.chart, item.rect.size(), room);
+            QStringList faults = of(laidOut, *item.chart);
+            findShortenedWithRoom(laidOut, item.rect.height() + room, faults);
+            for (const QString& fault : std::as_const(faults)) {
                 found << where + fault;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
+#include "TextBreaks.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -27,21 +28,44 @@
 
 namespace Korvane::Reporting::ChartLabels {
 
+namespace {
+
+// The text in pieces that each end where its script lets a line break, blanks kept at the end of the
+// piece before the break.
+QStringList breakablePieces(const QString& text)
+{
+    QStringList pieces;
+    int start = 0;
+    for (int at : TextBreaks::opportunities(text)) {
+        pieces << text.mid(start, at - start);
+        start = at;
+    }
+    if (start < text.size()) {
+        pieces << text.mid(start);
+    }
+    return pieces;
+}
+
+} // namespace
+
 QStringList packedLines(const QString& text, const QFontMetricsF& metrics, double width, int maxLines, bool* whole)
 {
     QStringList lines;
     *whole = true;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString joined = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
-        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width) {
+    for (const QString& piece : breakablePieces(text.simplified())) {
+        const QString joined = lines.isEmpty() ? piece : lines.last() + piece;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(joined.trimmed()) <= width) {
             lines.last() = joined;
         } else if (lines.size() < maxLines) {
-            lines << word;
-            *whole = *whole && metrics.horizontalAdvance(word) <= width;
+            lines << piece;
+            *whole = *whole && metrics.horizontalAdvance(piece.trimmed()) <= width;
         } else {
             lines.last() = joined;
             *whole = false;
         }
+    }
+    for (QString& line : lines) {
+        line = line.trimmed();
     }
     return lines;
 }
@@ -51,8 +75,9 @@ namespace {
 // The room a point's value label keeps around it from the other labels.
 constexpr double kLabelGap = 2;
 
-// Where a point's value label keeps the series it belongs to.
+// Where a point's value label keeps the series it belongs to, and where the point stands.
 constexpr int kSeriesKey = 0;
+constexpr int kPointKey = 1;
 
 // The smallest share of the plot a pie gives up for its labels.
 constexpr double kSmallestPie = 0.25;
@@ -87,11 +112,60 @@ void stack(QVector<SliceLabel>& column, const QRectF& plot)
     }
 }
 
-// A name on lines no wider than the width where its words allow, joined by line breaks.
+// A name on lines no wider than the width, broken where its script allows, and inside a word that
+// is wider than the width by itself; joined by line breaks.
 QString wrappedName(const QString& name, const QFontMetricsF& metrics, double width)
 {
-    bool whole = false;
-    return packedLines(name, metrics, width, std::numeric_limits<int>::max(), &whole).join(QLatin1Char('\n'));
+    return TextBreaks::wrap(name.simplified(), metrics, width).join(QLatin1Char('\n'));
+}
+
+// A slice's label wrapped on lines of at most the width, in the font.
+SliceLabel sliceLabel(const QString& label, const QFont& font, double width)
+{
+    const QFontMetricsF metrics(font);
+    const QString text = metrics.horizontalAdvance(label) > width ? wrappedName(label, metrics, width) : label;
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const QSizeF size(widest, metrics.height() + text.count(QLatin1Char('\n')) * metrics.lineSpacing());
+    return {text, font, size, {}, 0, QRectF(QPointF(), size)};
+}
+
+// The shares of the plot a pie keeps, largest first, where its labels beside it let it.
+constexpr std::array<double, 5> kPieShares{0.6, 0.5, 0.4, 0.3, kSmallestPie};
+
+// The pie's slices' labels, each hidden from the pie's own drawing, wrapped as narrow as lets the pie
+// keep the largest share of the plot while each column beside it stays within the plot's height; where
+// none does, in a smaller font too. Their sides (right of the pie or left) are the slices'.
+QVector<SliceLabel> sliceLabels(QPieSeries& pie, const QRectF& plot, double gap, double most)
+{
+    QVector<std::pair<QPieSlice*, bool>> labelled; // and whether it stands right of the pie
+    for (QPieSlice* slice : pie.slices()) {
+        if (!slice->label().isEmpty()) {
+            const double angle = qDegreesToRadians(slice->startAngle() + slice->angleSpan() / 2);
+            labelled.append({slice, std::sin(angle) >= 0});
+        }
+        slice->setLabelVisible(false);
+    }
+    QVector<SliceLabel> labels;
+    for (double scale = 1; scale > 0.5 && !labelled.isEmpty(); scale -= 0.1) {
+        for (double share : kPieShares) {
+            const double room = plot.width() / 2 - gap - share * most - 2;
+            labels.clear();
+            std::array<double, 2> columns{0, 0};
+            for (const auto& [slice, right] : labelled) {
+                QFont font = slice->labelFont();
+                font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+                labels << sliceLabel(slice->label(), font, room);
+                columns.at(right ? 1 : 0) += labels.last().size.height() + 1;
+            }
+            if (columns.at(0) <= plot.height() && columns.at(1) <= plot.height()) {
+                return labels;
+            }
+        }
+    }
+    return labels;
 }
 
 // The pie's legend as a column at the chart's right, in place of the chart's own, whose swatches are
@@ -189,6 +263,32 @@ QVector<ShownPoint> pointsIn(QChart& chart, QXYSeries* series)
 
 } // namespace
 
+QVector<std::pair<QPointF, const QAbstractSeries*>> shownPoints(QChart& chart)
+{
+    QVector<std::pair<QPointF, const QAbstractSeries*>> all;
+    for (QAbstractSeries* abstract : chart.series()) {
+        if (auto* series = qobject_cast<QXYSeries*>(abstract)) {
+            for (const ShownPoint& point : pointsIn(chart, series)) {
+                all.append({point.at, series});
+            }
+        }
+    }
+    return all;
+}
+
+double nearestOtherPoint(const QVector<std::pair<QPointF, const QAbstractSeries*>>& points,
+                         const QAbstractSeries* series, const QPointF& own, const QRectF& rect)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const auto& [at, of] : points) {
+        // A point of another series on the very place of the label's own gives the same value.
+        if (of != series && QLineF(at, own).length() >= 1) {
+            nearest = std::min(nearest, ChartGeometry::distance(at, rect));
+        }
+    }
+    return nearest;
+}
+
 // The slices' labels, in place of those the pie would draw over each other: in a column on either side
 // of the pie, each level with its slice where the others leave room, and joined to it by a line. The
 // pie gives up room where the widest label would not fit beside it.
@@ -203,28 +303,13 @@ void placeSliceLabels(QChart& chart, int style)
         nameSlicesWhereTheLegendIsTooLong(chart, *pie);
         const QRectF plot = chart.plotArea();
         const double most = std::min(plot.width(), plot.height()) / 2;
-        // Labels wider than the room beside the smallest pie take more lines.
-        const double room = plot.width() / 2 - gap - kSmallestPie * most - 2;
-        QVector<SliceLabel> labels;
-        double widest = 0;
-        for (QPieSlice* slice : pie->slices()) {
-            if (!slice->label().isEmpty()) {
-                const QFontMetricsF metrics(slice->labelFont());
-                const QString text = metrics.horizontalAdvance(slice->label()) > room
-                                         ? wrappedName(slice->label(), metrics, room)
-                                         : slice->label();
-                double width = 0;
-                for (const QString& line : text.split(QLatin1Char('\n'))) {
-                    width = std::max(width, metrics.horizontalAdvance(line));
-                }
-                const QSizeF size(width, metrics.height() + text.count(QLatin1Char('\n')) * metrics.lineSpacing());
-                labels.append({text, slice->labelFont(), size, {}, 0, QRectF(QPointF(), size)});
-                widest = std::max(widest, size.width());
-            }
-            slice->setLabelVisible(false);
-        }
+        QVector<SliceLabel> labels = sliceLabels(*pie, plot, gap, most);
         if (labels.isEmpty()) {
             continue;
+        }
+        double widest = 0;
+        for (const SliceLabel& label : std::as_const(labels)) {
+            widest = std::max(widest, label.size.width());
         }
         const double fitting = plot.width() / 2 - gap - widest - 2;
         pie->setPieSize(std::clamp(fitting / most, kSmallestPie, 0.7));
@@ -289,6 +374,7 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
         }
     }
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
+    const QVector<std::pair<QPointF, const QAbstractSeries*>> points = shownPoints(chart);
     const QRectF plot = chart.plotArea();
     QVector<QRectF> placed;
     const auto isFree = [&](const QRectF& rect, const QXYSeries* series, const QPointF& at) {
@@ -300,8 +386,12 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
                         [&rect](const ChartGeometry::Stroke& s) { return ChartGeometry::crosses(s, rect); })) {
             return false;
         }
-        const double own = std::min(ChartGeometry::distance(at, rect), ChartGeometry::nearestOf(strokes, series, rect));
-        return own < ChartGeometry::nearestBesides(strokes, series, rect);
+        // Nearer its own line than any other, and nearer its own point than any other series' point,
+        // so that it cannot be read as that point's value.
+        const double toPoint = ChartGeometry::distance(at, rect);
+        const double own = std::min(toPoint, ChartGeometry::nearestOf(strokes, series, rect));
+        return own < ChartGeometry::nearestBesides(strokes, series, rect) &&
+               toPoint + kLabelGap < nearestOtherPoint(points, series, at, rect);
     };
     double widestPen = 0;
     for (const ChartGeometry::Stroke& stroke : strokes) {
@@ -334,6 +424,7 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
             label->setPos(free->topLeft());
             label->setZValue(1000);
             label->setData(kSeriesKey, QVariant::fromValue(reinterpret_cast<quintptr>(series)));
+            label->setData(kPointKey, at);
             label->setParentItem(&chart);
             labels << label.release();
         }
@@ -415,6 +506,11 @@ double barLabelReach(const QFont& font, const QStringList& labels, double barWid
 QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label)
 {
     return reinterpret_cast<QAbstractSeries*>(label.data(kSeriesKey).value<quintptr>());
+}
+
+QPointF pointOf(const QGraphicsSimpleTextItem& label)
+{
+    return label.data(kPointKey).toPointF();
 }
 
 } // namespace Korvane::Reporting::ChartLabels

@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QStringList>
+#include <QVector>
 
 class QAbstractSeries;
 class QChart;
@@ -13,9 +16,9 @@ class QGraphicsSimpleTextItem;
 // own labels run over each other.
 namespace Korvane::Reporting::ChartLabels {
 
-// The words of a text packed on lines of at most the width, at most maxLines of them; the words that
-// do not fit so run on in the last line. `whole` tells whether they fitted, no word wider than the
-// width.
+// The words of a text packed on lines of at most the width, at most maxLines of them, each line broken
+// where the text's script allows (at a blank, after a hyphen, between ideographs); the words that do
+// not fit so run on in the last line. `whole` tells whether they fitted, no word wider than the width.
 QStringList packedLines(const QString& text, const QFontMetricsF& metrics, double width, int maxLines, bool* whole);
 
 // The slices' labels in a column on either side of the pie, each level with its slice where the others
@@ -42,7 +45,16 @@ QList<QGraphicsSimpleTextItem*> placeBarLabels(QChart& chart, double depth);
 // for bars of the width; 0 where every label fits inside its bar.
 double barLabelReach(const QFont& font, const QStringList& labels, double barWidth, double depth);
 
-// The series whose point a label of placePointLabels gives the value of.
+// The series whose point a label of placePointLabels gives the value of, and where that point stands.
 QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label);
+QPointF pointOf(const QGraphicsSimpleTextItem& label);
+
+// Every point of the chart's line and bubble series where the chart shows it, with its series.
+QVector<std::pair<QPointF, const QAbstractSeries*>> shownPoints(QChart& chart);
+
+// How far the rectangle lies from the nearest point of another series than the one of the point at
+// own; infinity where there is none. A point on the very place of own is not counted: it reads the same.
+double nearestOtherPoint(const QVector<std::pair<QPointF, const QAbstractSeries*>>& points,
+                         const QAbstractSeries* series, const QPointF& own, const QRectF& rect);
 
 } // namespace Korvane::Reporting::ChartLabels

@@ -1,5 +1,6 @@
 #include "ReportPainter.h"
 
+#include "ChartDenseAxis.h"
 #include "ChartDepth.h"
 #include "ChartLabels.h"
 #include "ChartPalette.h"
@@ -32,6 +33,7 @@
 #include <QPolarChart>
 #include <QScatterSeries>
 #include <QStyleOptionGraphicsItem>
+#include <QTextDocumentFragment>
 #include <QValueAxis>
 
 #include <functional>
@@ -317,13 +319,15 @@ QChart* axisChart(const ChartData& data, double width)
             } else {
                 appendRows(data, s, *series);
             }
+            // A line of one reading has no stretch to draw: its point shows as a marker.
+            const bool marked = markers || series->count() == 1;
             series->setMarkerSize(bubbles ? 12 : 7);
-            series->setPointsVisible(markers);
+            series->setPointsVisible(marked);
             series->setPointLabelsVisible(settings.valueLabels);
             series->setPointLabelsFont(chartFont(settings.fontSize));
             series->setPointLabelsFormat(QStringLiteral("@yPoint"));
             chart->addSeries(series);
-            dressPoints(*series, s, settings, markers);
+            dressPoints(*series, s, settings, marked);
             added << series;
         }
     }
@@ -421,14 +425,6 @@ QString blankLabel(int place)
     return blank;
 }
 
-// How many categories apart labels standing on end show in the room each category has: one label
-// every so many.
-int labelEvery(const QFontMetricsF& metrics, double room)
-{
-    const double gap = metrics.height();
-    return std::max(1, static_cast<int>(std::ceil((metrics.height() + gap / 2) / room)));
-}
-
 // Stands the category labels on end, all but one every so many blank (each a different blank: the
 // axis keeps its categories apart). The labels shown have the room of the blank ones beside them,
 // which the axis does not see, and the axis grows high enough for the longest. Those shown stand
@@ -496,7 +492,7 @@ int standCrowdedLabelsOnEnd(QChart& chart, double width)
         return 0;
     }
     const QFontMetricsF metrics(axis->labelsFont());
-    const int every = labelEvery(metrics, 0.8 * width / axis->count());
+    const int every = ChartDenseAxis::labelEvery(metrics, 0.8 * width / axis->count());
     if (every < 3) {
         return 0;
     }
@@ -507,8 +503,8 @@ int standCrowdedLabelsOnEnd(QChart& chart, double width)
 // Category labels that would run into each other (or that the axis cut short) take two or three
 // lines where that is enough, or else stand on end; where even then there is no room for each, only
 // every so many shows, the others blank. Labels stood on end before the layout, one every so many
-// (crowded), stay as they are where that keeps them apart.
-void fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded)
+// (crowded), stay as they are where that keeps them apart. Labels on end are no longer than along.
+void fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded, double along)
 {
     QBarCategoryAxis* axis = categoryAxis(chart);
     if (axis == nullptr) {
@@ -518,8 +514,8 @@ void fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded
     const double room = chart.plotArea().width() / axis->count();
     const double gap = metrics.height();
     if (crowded > 0) {
-        if (crowded < labelEvery(metrics, room)) {
-            standOnEnd(*axis, categories, labelEvery(metrics, room));
+        if (crowded < ChartDenseAxis::labelEvery(metrics, room)) {
+            standOnEnd(*axis, categories, ChartDenseAxis::labelEvery(metrics, room));
             chart.layout()->activate();
         }
         return;
@@ -538,8 +534,8 @@ void fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded
         })) {
         return;
     }
-    const int every = labelEvery(metrics, room);
-    standOnEnd(*axis, linesOnEnd(categories, metrics, room * every, kOnEndShare * chart.size().height()), every);
+    const int every = ChartDenseAxis::labelEvery(metrics, room);
+    standOnEnd(*axis, linesOnEnd(categories, metrics, room * every, along), every);
     chart.layout()->activate();
 }
 
@@ -620,6 +616,67 @@ void fitDepth(QChart& chart, int style)
     }
 }
 
+// Whether the item is one of the legend's.
+bool inLegend(const QGraphicsItem* item, const QChart& chart)
+{
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item == chart.legend()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The category axis' labels as the chart shows them, and its title: the chart sizes the axis for
+// fewer lines than labels of several lines or standing on end take, which then run over the title or
+// out of the frame. The plot then gives up the height they lack, its axis and labels rising with it,
+// and the title stays where it stood, under them. Set after the plot's other changes: the title
+// keeps its place only while the chart is not laid out again.
+void keepCategoryLabelsClear(QChart& chart, const ChartData& data)
+{
+    QBarCategoryAxis* axis = categoryAxis(chart);
+    if (axis == nullptr || !axis->labelsVisible()) {
+        return;
+    }
+    const QRectF plot = chart.plotArea();
+    const QString title = QTextDocumentFragment::fromHtml(axis->titleText()).toPlainText().simplified();
+    QGraphicsTextItem* titleItem = nullptr;
+    double lowest = plot.bottom();
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (text == nullptr || !text->isVisible() || inLegend(text, chart)) {
+            continue;
+        }
+        const QRectF rect = text->sceneBoundingRect();
+        if (rect.top() < plot.bottom() || rect.right() < plot.left() || rect.left() > plot.right()) {
+            continue;
+        }
+        if (!title.isEmpty() && titleItem == nullptr && text->toPlainText().simplified() == title) {
+            titleItem = text;
+        } else {
+            lowest = std::max(lowest, rect.bottom());
+        }
+    }
+    const double limit =
+        titleItem != nullptr ? titleItem->sceneBoundingRect().top() : chart.size().height() - chart.margins().bottom();
+    const double lacking = lowest + 1 - limit;
+    if (lacking <= 0) {
+        return;
+    }
+    const QPointF titleAt = titleItem != nullptr ? titleItem->pos() : QPointF();
+    chart.setPlotArea(plot.adjusted(0, 0, 0, -lacking));
+    chart.layout()->invalidate();
+    chart.layout()->activate();
+    // The value axes, shorter now, fit their titles and steps again.
+    fitValueTitles(chart);
+    if (fitValueAxes(chart, data)) {
+        chart.layout()->activate();
+    }
+    if (titleItem != nullptr) {
+        titleItem->setPos(titleAt);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
@@ -640,7 +697,10 @@ std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
     return chart;
 }
 
-LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
+namespace {
+
+// The chart laid out at the size, of which grown is the height beyond its box.
+LaidOutChart layOutAt(const ChartData& data, const QSizeF& size, double grown)
 {
     LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}};
     laidOut.chart = buildChart(data, size.width()).release();
@@ -653,12 +713,20 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
     }
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
-    fitCategoryLabels(*laidOut.chart, data.categories, crowded);
+    const double along = kOnEndShare * (size.height() - grown) + grown;
+    const bool dense = ChartDenseAxis::reserve(*laidOut.chart, data.categories, along);
+    if (!dense) {
+        fitCategoryLabels(*laidOut.chart, data.categories, crowded, along);
+    }
     fitValueTitles(*laidOut.chart);
     if (fitValueAxes(*laidOut.chart, data)) {
         laidOut.chart->layout()->activate();
     }
     fitDepth(*laidOut.chart, data.settings.style);
+    keepCategoryLabelsClear(*laidOut.chart, data);
+    if (dense) {
+        ChartDenseAxis::label(*laidOut.chart, data.categories, along);
+    }
     ChartLabels::placeSliceLabels(*laidOut.chart, data.settings.style);
     laidOut.pointLabels = ChartLabels::placePointLabels(*laidOut.chart);
     const QRectF depth = ChartDepth::extent(*laidOut.chart, data.settings.style);
@@ -668,15 +736,63 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size)
     return laidOut;
 }
 
-void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
+// Whether the laid-out chart shows a text shortened with "…".
+bool showsShortened(const LaidOutChart& laidOut)
 {
-    const LaidOutChart laidOut = layOutChart(data, rect.size());
+    for (const QGraphicsItem* item : laidOut.scene->items()) {
+        const auto* rich = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
+        const auto* simple = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item);
+        const QString text = rich != nullptr ? rich->toPlainText() : simple != nullptr ? simple->text() : QString();
+        if (item->isVisible() && text.contains(QChar(0x2026))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// How many steps a chart that shortens a label, or whose labels leave the plot less than this share
+// of its box's height, grows by into the room below it, at most.
+constexpr int kGrowthSteps = 4;
+constexpr double kSmallestPlot = 0.5;
+
+} // namespace
+
+LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomBelow)
+{
+    LaidOutChart laidOut = layOutAt(data, size, 0);
+    const auto cramped = [&size](const LaidOutChart& chart) {
+        return showsShortened(chart) || chart.chart->plotArea().height() < kSmallestPlot * size.height();
+    };
+    for (int step = 1; step <= kGrowthSteps && roomBelow >= 1 && cramped(laidOut); ++step) {
+        const double grown = roomBelow * step / kGrowthSteps;
+        laidOut = layOutAt(data, QSizeF(size.width(), size.height() + grown), grown);
+    }
+    return laidOut;
+}
+
+double roomBelow(const RenderedPage& page, const PageItem& chart, double foot)
+{
+    double bottom = foot;
+    for (const PageItem& item : page.items) {
+        const bool under = item.rect.top() >= chart.rect.bottom() - 0.5;
+        const bool across = item.rect.right() > chart.rect.left() && item.rect.left() < chart.rect.right();
+        if (&item != &chart && under && across) {
+            bottom = std::min(bottom, item.rect.top());
+        }
+    }
+    return std::max(0.0, bottom - chart.rect.bottom());
+}
+
+void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect, double room)
+{
+    const LaidOutChart laidOut = layOutChart(data, rect.size(), room);
+    const QRectF taken(rect.topLeft(), laidOut.scene->sceneRect().size());
     // The bars' value labels stand before the depth: they are painted after it, not with the scene.
     for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
         label->hide();
     }
     painter.save();
-    laidOut.scene->render(&painter, rect, laidOut.scene->sceneRect());
+    laidOut.scene->render(&painter, taken, laidOut.scene->sceneRect());
     painter.translate(rect.topLeft());
     ChartDepth::paint(*laidOut.chart, data.settings.style, painter);
     const QStyleOptionGraphicsItem option;
@@ -689,7 +805,7 @@ void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect)
     painter.restore();
 }
 
-void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint)
+void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint, double foot)
 {
     painter.save();
     painter.scale(dotsPerPoint, dotsPerPoint);
@@ -716,7 +832,7 @@ void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint)
             painter.setPen(Qt::black);
             break;
         case PageItem::Chart:
-            paintChart(*item.chart, painter, item.rect);
+            paintChart(*item.chart, painter, item.rect, roomBelow(page, item, foot));
             break;
         }
     }
@@ -740,7 +856,7 @@ void paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevi
         if (page > first) {
             device.newPage();
         }
-        paintPage(report.pages.at(page), painter, dotsPerPoint);
+        paintPage(report.pages.at(page), painter, dotsPerPoint, report.printable.bottom());
     }
 }
 

@@ -15,6 +15,7 @@ class QRectF;
 namespace Korvane::Reporting {
 
 struct ChartData;
+struct PageItem;
 struct RenderedPage;
 struct RenderedReport;
 
@@ -28,8 +29,9 @@ void preparePages(const RenderedReport& report, QPagedPaintDevice& device);
 void paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevice& device, int first = 0,
                 int last = -1);
 
-// One page, in points: the painter's transformation maps points to the device.
-void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint);
+// One page, in points: the painter's transformation maps points to the device. Its charts may take
+// the room down to the foot (the printable area's bottom).
+void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint, double foot);
 
 // The chart as Qt Charts draws it: its series, axes and legend, sized nowhere yet. Bars too many for
 // the width, where it is given, to stand side by side show the first series' values, and lines over
@@ -50,10 +52,16 @@ struct LaidOutChart
     QList<QGraphicsSimpleTextItem*> pointLabels; // in the chart
     QList<QGraphicsSimpleTextItem*> barLabels;   // in the chart, painted over the bars' depth
 };
-LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size);
+// A chart whose labels would be shortened with "…" at the size, or leave the plot less than half the
+// height, first takes up to roomBelow more height for them; the scene's rectangle is the size it took.
+LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size, double roomBelow = 0);
 
-// A chart in a rectangle given in points, its bars and pies with depth in the 3D styles.
-void paintChart(const ChartData& chart, QPainter& painter, const QRectF& rect);
+// The free room below a chart of the page: down to the nearest item under it, or to the foot.
+double roomBelow(const RenderedPage& page, const PageItem& chart, double foot);
+
+// A chart in a rectangle given in points, its bars and pies with depth in the 3D styles, taking up to
+// room more height below it where its labels need it.
+void paintChart(const ChartData& chart, QPainter& painter, const QRectF& rect, double room = 0);
 
 // Writes the report as a PDF file; the file is replaced only when the whole report was written.
 // Failures arrive as AppError.

@@ -1,0 +1,105 @@
+#include "ChartDenseAxis.h"
+
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvane::Reporting::ChartDenseAxis {
+namespace {
+
+// The nearest that Qt Charts lays out categories, in points, with a little to spare.
+constexpr double kClosest = 2.05;
+
+// The room between the plot and the labels, and between the labels and the title.
+constexpr double kPadding = 3;
+
+QBarCategoryAxis* denseAxis(const QChart& chart)
+{
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
+    return axis != nullptr && axis->count() > 0 && chart.plotArea().width() / axis->count() < kClosest ? axis : nullptr;
+}
+
+QString onEnd(const QString& category, const QFontMetricsF& metrics, double along)
+{
+    return metrics.elidedText(category.simplified(), Qt::ElideRight, along);
+}
+
+} // namespace
+
+int labelEvery(const QFontMetricsF& metrics, double room)
+{
+    const double gap = metrics.height();
+    return std::max(1, static_cast<int>(std::ceil((metrics.height() + gap / 2) / room)));
+}
+
+bool reserve(QChart& chart, const QStringList& categories, double along)
+{
+    QBarCategoryAxis* axis = denseAxis(chart);
+    if (axis == nullptr) {
+        return false;
+    }
+    axis->setLabelsVisible(false);
+    axis->setTitleVisible(false);
+    const QFontMetricsF metrics(axis->labelsFont());
+    double longest = 0;
+    for (const QString& category : categories) {
+        longest = std::max(longest, metrics.horizontalAdvance(onEnd(category, metrics, along)));
+    }
+    const double title = axis->titleText().isEmpty() ? 0 : QFontMetricsF(axis->titleFont()).height() + kPadding;
+    QMargins margins = chart.margins();
+    margins.setBottom(margins.bottom() + static_cast<int>(std::ceil(kPadding + longest + title)));
+    chart.setMargins(margins);
+    chart.layout()->activate();
+    return true;
+}
+
+void label(QChart& chart, const QStringList& categories, double along)
+{
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
+    const QList<QAbstractSeries*> series = chart.series();
+    if (axis == nullptr || series.isEmpty() || categories.isEmpty()) {
+        return;
+    }
+    const QRectF plot = chart.plotArea();
+    const QFontMetricsF metrics(axis->labelsFont());
+    const auto count = static_cast<int>(categories.size());
+    const int every = labelEvery(metrics, plot.width() / count);
+    double longest = 0;
+    for (int i = every / 2; i < count; i += every) {
+        const QString text = onEnd(categories.at(i), metrics, along);
+        auto* shown = new QGraphicsSimpleTextItem(text, &chart);
+        shown->setFont(axis->labelsFont());
+        shown->setBrush(axis->labelsBrush());
+        shown->setRotation(-90); // read upwards, its end by the plot
+        const double x = chart.mapToPosition(QPointF(i, 0), series.first()).x();
+        const double width = metrics.horizontalAdvance(text);
+        shown->setPos(x - metrics.height() / 2, plot.bottom() + kPadding + width);
+        longest = std::max(longest, width);
+    }
+    double below = plot.bottom() + kPadding + longest;
+    if (!axis->titleText().isEmpty()) {
+        auto* title = new QGraphicsSimpleTextItem(axis->titleText(), &chart);
+        title->setFont(axis->titleFont());
+        title->setBrush(axis->titleBrush());
+        const double width = QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText());
+        title->setPos(plot.center().x() - width / 2, below + kPadding);
+        below = title->sceneBoundingRect().bottom();
+    }
+    // A legend under the plot goes under the labels and the title, in the room kept for them.
+    QLegend* legend = chart.legend();
+    if (legend->isVisible() && legend->alignment() == Qt::AlignBottom && legend->geometry().top() < below) {
+        const QRectF geometry = legend->geometry();
+        legend->detachFromChart();
+        legend->setGeometry(geometry.translated(0, below + kPadding - geometry.top()));
+    }
+}
+
+} // namespace Korvane::Reporting::ChartDenseAxis

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+class QChart;
+class QFontMetricsF;
+
+// A category axis whose categories stand closer than Qt Charts lays out (less than two points apart:
+// it then places no label, tick or title at all, leaving its title in the chart's corner). Such an
+// axis shows no labels or title of its own; the chart keeps room under the plot for labels on end,
+// one every so many categories, and the axis' title under them, which are placed once the plot stands.
+namespace Korvane::Reporting::ChartDenseAxis {
+
+// How many categories apart labels standing on end show in the room each category has: one label
+// every so many, a label's height and half a height apart.
+int labelEvery(const QFontMetricsF& metrics, double room);
+
+// Whether the laid-out chart's category axis is too dense for the chart to lay out; where it is, its
+// own labels and title are hidden and the chart keeps their room under the plot (and over a legend
+// under it). The labels on end are no longer than `along`.
+bool reserve(QChart& chart, const QStringList& categories, double along);
+
+// Places the labels and the title of an axis reserve() found too dense, under the plot as it stands.
+void label(QChart& chart, const QStringList& categories, double along);
+
+} // namespace Korvane::Reporting::ChartDenseAxis
