@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 namespace Korvane::ReportSamples {
@@ -47,6 +48,35 @@ const Reading kReadings[] = {
     {"BodyFat_Women", "BodyFatW_Id", "BodyFatW_Date", "BodyFatW_Percent", 8, 50},
     {"Measurements", "Measurements_Id", "Date", "Umbilicus", 60, 160},
     {"HeartRateReserve", "Heart_Id", "Heart_Date", "Heart_Resting", 40, 100},
+};
+
+// The numbers a person types on the sheets and in the activity log, with their range: each row's
+// gets a value of 0 to 3 decimals.
+struct Typed
+{
+    const char* table;
+    const char* column;
+    double lowest;
+    double highest;
+};
+
+const Typed kTyped[] = {
+    {"WorkOutSchedule", "Schedule_Weight", 5, 450},  {"WorkOutSchedule", "Schedule_Rest", 0, 300},
+    {"ExersiseLog", "Exersise_Weight", 5, 450},      {"ExersiseLog", "Exersise_Rest", 0, 300},
+    {"ExersiseWorkFile", "Exersise_Weight", 5, 450}, {"ExersiseWorkFile", "Exersise_Rest", 0, 300},
+    {"WeightDesign", "WorkOut_Weight", 5, 450},      {"Activity_Log", "Activity_Distance", 0, 60},
+};
+
+// The notes a person writes on a test, each made anew at its length.
+struct Notes
+{
+    const char* table;
+    const char* column;
+};
+
+const Notes kNotes[] = {
+    {"BodyWeight_Log", "Weight_Notes"}, {"Relative_Weight", "Weight_Notes"}, {"HeartRateReserve", "Heart_Notes"},
+    {"BodyFat_Men", "BodyFatM_Notes"},  {"BodyFat_Women", "BodyFatW_Notes"},
 };
 
 // The first and the last day the reports cover.
@@ -123,11 +153,27 @@ QString GeneratedHousehold::name(int length)
     return made;
 }
 
+double GeneratedHousehold::number(double lowest, double highest)
+{
+    const double scale = std::pow(10.0, m_random.bounded(4));
+    return std::round((lowest + m_random.generateDouble() * (highest - lowest)) * scale) / scale;
+}
+
+QString GeneratedHousehold::tempo()
+{
+    QString made = QString::number(m_random.bounded(11));
+    while (made.size() < 18 + m_random.bounded(8)) {
+        made += QLatin1Char('-') + QString::number(m_random.bounded(11));
+    }
+    return made;
+}
+
 void GeneratedHousehold::apply(const QSqlDatabase& db)
 {
     Transaction transaction(db);
     rename(db);
     setReadings(db);
+    setTyped(db);
     addCardioExercises(db);
     addDailyActivities(db);
     transaction.commit();
@@ -155,6 +201,7 @@ void GeneratedHousehold::rename(const QSqlDatabase& db)
         const QString old = listed.value(0).toString();
         add(old, name(static_cast<int>(old.size())));
     }
+    add(QStringLiteral("3-1-2-0"), tempo()); // every tempo of the fixture's
     QSqlQuery tables = Sql::exec(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"), {}, db);
     QStringList names;
@@ -188,13 +235,35 @@ void GeneratedHousehold::setReadings(const QSqlDatabase& db)
                 copyRows(table, key, {}, QStringLiteral("%1 = ?").arg(key), {first}, db);
             }
             const QVariant row = r == 0 ? first : Sql::scalar(QStringLiteral("SELECT last_insert_rowid()"), {}, db);
-            const int decimals = m_random.bounded(4);
-            const double scale = std::pow(10.0, decimals);
-            const double value =
-                std::round((test.lowest + m_random.generateDouble() * (test.highest - test.lowest)) * scale) / scale;
+            const double value = number(test.lowest, test.highest);
             const QDate day = kFirstDay.addDays(static_cast<qint64>(r) * days / count);
             Sql::exec(update, {day.toString(Qt::ISODate), value, row}, db);
         }
+    }
+}
+
+// The rows' typed numbers, and the tests' notes, by new ones.
+void GeneratedHousehold::setTyped(const QSqlDatabase& db)
+{
+    const auto eachRow = [&](const char* table, const char* column, const QString& condition,
+                             const std::function<QVariant(const QVariant&)>& made) {
+        QSqlQuery rows =
+            Sql::exec(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3").arg(column, table, condition), {}, db);
+        QVector<QPair<QVariant, QVariant>> values;
+        while (rows.next()) {
+            values.append({rows.value(0), made(rows.value(1))});
+        }
+        for (const auto& [row, value] : std::as_const(values)) {
+            Sql::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, column), {value, row}, db);
+        }
+    };
+    for (const Typed& typed : kTyped) {
+        eachRow(typed.table, typed.column, QStringLiteral("1"),
+                [&](const QVariant&) { return number(typed.lowest, typed.highest); });
+    }
+    for (const Notes& notes : kNotes) {
+        eachRow(notes.table, notes.column, QStringLiteral("%1 <> ''").arg(notes.column),
+                [&](const QVariant& old) { return name(static_cast<int>(old.toString().size())); });
     }
 }
 

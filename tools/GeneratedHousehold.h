@@ -12,9 +12,10 @@ namespace Korvane::ReportSamples {
 // (the user's, the exercises', stretches' and body parts', the activities' and their options)
 // replaced by one of the same length, so at the limit of its box, in Latin with accents, Greek,
 // Cyrillic, Chinese and Japanese, narrow ("iiii") or wide ("MWMW") letters, in words or as one
-// long word; 1, 2, 239, 240 or 500 readings of each test spread over the two years the reports
-// cover, their values with 0 to 3 decimals; one cardio workout of 8 exercises of 30 characters;
-// and a year of daily activities.
+// long word, and so the tests' notes; tempos as long as their list takes; 1, 2, 239, 240 or 500
+// readings of each test spread over the two years the reports cover; the readings' values and the
+// weights, rests and distances typed on the sheets and in the activity log with 0 to 3 decimals;
+// one cardio workout of 8 exercises of 30 characters; and a year of daily activities.
 class GeneratedHousehold
 {
 public:
@@ -32,8 +33,14 @@ public:
     QString name(int length);
 
 private:
+    // A number between the two, with 0 to 3 decimals.
+    double number(double lowest, double highest);
+    // A tempo as long as its list takes, "10-10-10-10-10-10".
+    QString tempo();
+
     void rename(const QSqlDatabase& db);
     void setReadings(const QSqlDatabase& db);
+    void setTyped(const QSqlDatabase& db);
     void addCardioExercises(const QSqlDatabase& db);
     void addDailyActivities(const QSqlDatabase& db);
 

@@ -756,7 +756,7 @@ private:
             const double lines = std::max(1.0, std::floor(item.rect.height() / metrics.lineSpacing()));
             const double spare = std::max(0.0, item.rect.height() - lines * metrics.lineSpacing());
             item.rect.setHeight(std::max(item.rect.height(), needed.height() + spare));
-            item.cut = needed.width() > width + kTolerance; // a letter wider than the box
+            item.cut = widestLine(item, metrics) > width + kTolerance; // a letter wider than the box
             return;
         }
         item.flags |= Qt::AlignVCenter;
@@ -765,7 +765,8 @@ private:
             if (item.rect.height() + kTolerance >= 2 * metrics.lineSpacing()) {
                 item.lines = TextBreaks::wrap(item.text, metrics, width);
                 const QRectF needed = printedSize(item, metrics);
-                if (needed.width() <= width + kTolerance && needed.height() <= item.rect.height() + kTolerance) {
+                if (widestLine(item, metrics) <= width + kTolerance &&
+                    needed.height() <= item.rect.height() + kTolerance) {
                     return;
                 }
                 item.lines.clear();
@@ -774,6 +775,16 @@ private:
             item.cut = true;
         }
         item.cut = item.cut || metrics.height() > item.rect.height() + kTolerance;
+    }
+
+    // The width of the text's widest line, measured as its lines were broken.
+    static double widestLine(const PageItem& item, const QFontMetricsF& metrics)
+    {
+        double widest = 0;
+        for (const QString& line : item.lines.isEmpty() ? QStringList{item.text} : item.lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        return widest;
     }
 
     // The room the text takes as it prints, in its lines, set in the fonts its letters print in.
