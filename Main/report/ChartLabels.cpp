@@ -119,16 +119,21 @@ QString wrappedName(const QString& name, const QFontMetricsF& metrics, double wi
     return TextBreaks::wrap(name.simplified(), metrics, width).join(QLatin1Char('\n'));
 }
 
+// The size a text takes as the chart shows it, the fonts it falls back on for letters the font lacks
+// (with their taller lines) included.
+QSizeF shownSize(const QString& text, const QFont& font)
+{
+    QGraphicsSimpleTextItem shown(text);
+    shown.setFont(font);
+    return shown.boundingRect().size();
+}
+
 // A slice's label wrapped on lines of at most the width, in the font.
 SliceLabel sliceLabel(const QString& label, const QFont& font, double width)
 {
     const QFontMetricsF metrics(font);
     const QString text = metrics.horizontalAdvance(label) > width ? wrappedName(label, metrics, width) : label;
-    double widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    const QSizeF size(widest, metrics.height() + text.count(QLatin1Char('\n')) * metrics.lineSpacing());
+    const QSizeF size = shownSize(text, font);
     return {text, font, size, {}, 0, QRectF(QPointF(), size)};
 }
 
@@ -192,7 +197,7 @@ bool placeLegendColumn(QChart& chart, QPieSeries& pie)
     double height = 0;
     for (const QLegendMarker* marker : markers) {
         names << wrappedName(marker->label(), metrics, textWidth);
-        heights << std::max(swatch, (names.last().count(QLatin1Char('\n')) + 1) * metrics.lineSpacing());
+        heights << std::max(swatch, shownSize(names.last(), font).height());
         height += heights.last() + spacing;
     }
     legend->setVisible(false);

@@ -7,6 +7,7 @@
 #include "NiceScale.h"
 #include "RenderedReport.h"
 #include "ReportError.h"
+#include "TextBreaks.h"
 
 #include "core/AppError.h"
 #include "core/WorkingCopy.h"
@@ -449,14 +450,15 @@ void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every
 // squeezes the axis and its labels run over the axis' title, and the plot keeps the most of it.
 constexpr double kOnEndShare = 0.28;
 
-// A text on at most maxLines lines of at most the width, as wrapped() sets it, its lines shortened
-// with "…" where the words do not fit so.
+// A text on at most maxLines lines of at most the width, broken where its script allows and inside a
+// word longer than a line; where the lines are more, the last one shown ends in "…".
 QString shortened(const QString& text, const QFontMetricsF& metrics, double width, int maxLines)
 {
-    bool whole = false;
-    QStringList lines = ChartLabels::packedLines(text, metrics, width, maxLines, &whole);
-    for (QString& line : lines) {
-        line = whole ? line : metrics.elidedText(line, Qt::ElideRight, width);
+    QStringList lines = TextBreaks::wrap(text.simplified(), metrics, width);
+    if (lines.size() > maxLines) {
+        const QString rest = QStringList(lines.mid(maxLines - 1)).join(QLatin1Char(' '));
+        lines = lines.mid(0, maxLines - 1);
+        lines << metrics.elidedText(rest, Qt::ElideRight, width);
     }
     return axisText(lines);
 }
