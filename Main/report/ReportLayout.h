@@ -17,7 +17,8 @@ namespace ReportLayout {
 std::shared_ptr<const RenderedReport> layOut(const Report& report);
 
 // Whatever does not print cleanly, one line each naming the page (from 1) and the text: a text
-// that did not fit its box, two texts or charts whose boxes overlap, anything outside the margins.
+// that did not fit its box, two texts or charts whose boxes overlap, anything outside the margins,
+// a stored number printed with fewer decimals than it has.
 QStringList faults(const RenderedReport& report);
 
 } // namespace ReportLayout
