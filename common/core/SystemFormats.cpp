@@ -144,6 +144,16 @@ QString clockTime(const QTime& time)
 
 QString storedNumber(const QVariant& stored)
 {
+    return StoredNumbers()(stored);
+}
+
+StoredNumbers::StoredNumbers()
+{
+    m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
+}
+
+QString StoredNumbers::operator()(const QVariant& stored) const
+{
     if (stored.isNull()) {
         return {};
     }
@@ -152,9 +162,7 @@ QString storedNumber(const QVariant& stored)
     if (!isNumber) {
         return storedText(stored);
     }
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    return m_locale.toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString isoDate(const QDate& date)

@@ -72,7 +72,7 @@ public:
             return;
         }
         m_length += entry.text.size();
-        m_rows.append(QVariantList{std::move(entry.date), std::move(entry.time), std::move(entry.text)});
+        m_entries.append(std::move(entry));
     }
 
     // The history: the grouped text, or the work table filled and read back by date and time (entries
@@ -85,23 +85,24 @@ public:
         m_clock.to(&Split::workTables);
         Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, m_db);
         // Row by row: a statement prepared once costs far less than one statement taking every
-        // entry's text at once.
-        Sql::Prepared insert(
-            QStringLiteral("INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) VALUES (?, ?, ?)"),
-            m_db);
-        for (const QVariantList& row : std::as_const(m_rows)) {
-            insert.run(row);
+        // entry's text at once. Each row is numbered by its entry, so that the read-back needs to sort
+        // only the dates and times and takes each row's text from its entry, as the row holds it.
+        Sql::Prepared insert(QStringLiteral("INSERT INTO History_WorkFile (rowid, History_Date, History_Time, "
+                                            "History_Memo) VALUES (?, ?, ?, ?)"),
+                             m_db);
+        for (qsizetype entry = 0; entry < m_entries.size(); ++entry) {
+            const Entry& each = m_entries.at(entry);
+            insert.run({entry + 1, each.date, each.time, each.text});
         }
         QSqlQuery rows = Sql::exec(
-            QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"), {},
-            m_db);
+            QStringLiteral("SELECT rowid FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"), {}, m_db);
         if (!rows.next()) {
             return std::nullopt;
         }
         QString text;
         text.reserve(m_length);
         do {
-            text += rows.value(0).toString();
+            text += m_entries.at(rows.value(0).toLongLong() - 1).text;
         } while (rows.next());
         m_clock.to(nullptr);
         return text;
@@ -111,7 +112,7 @@ private:
     QSqlDatabase m_db;
     Order m_order;
     PhaseClock& m_clock;
-    QList<QVariantList> m_rows;
+    QList<Entry> m_entries;
     qsizetype m_length = 0; // of the entries' texts
     QString m_text;
 };
@@ -122,7 +123,7 @@ bool flagOn(const QVariant& flag)
 }
 
 void runSection(const QSqlDatabase& db, const Section& section, qint32 user, const Span& span, Form form,
-                DateTimeForms& forms, Entries& entries, PhaseClock& clock)
+                ShownForms& forms, Entries& entries, PhaseClock& clock)
 {
     for (const SectionTable& table : section.tables) {
         clock.to(&Split::queries);
@@ -151,7 +152,7 @@ void runSection(const QSqlDatabase& db, const Section& section, qint32 user, con
 }
 
 // The scheduled workouts, one entry per date and time: a heading, a line per workout, an empty line.
-void runSchedule(const QSqlDatabase& db, qint32 user, const Span& span, DateTimeForms& forms, Entries& entries,
+void runSchedule(const QSqlDatabase& db, qint32 user, const Span& span, ShownForms& forms, Entries& entries,
                  PhaseClock& clock)
 {
     clock.to(&Split::workTables);
@@ -218,7 +219,7 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
                        : Order::Chronological;
     const Form form = formOf(loaded.order, span.range);
     Entries entries(db, loaded.order, clock);
-    DateTimeForms forms;
+    ShownForms forms;
     for (const char* flag : runOrder(loaded.order)) {
         if (!flagOn(found.value(QLatin1String(flag)))) {
             continue;
