@@ -101,7 +101,10 @@ void printFamilyTargets(const QString& what, int size, int tenYears, const Growt
                 kMostGrowth, "x");
     double list = growth.list;
     double query = growth.query;
-    if (size > tenYears) {
+    if (size / 16 == tenYears) {
+        list = growth.smallList;
+        query = growth.smallQuery;
+    } else if (size > tenYears) {
         std::tie(list, query) = measure(tenYears);
     }
     std::printf("%s at %d days: listing %.2f, query %.2f median milliseconds\n", qPrintable(what),
