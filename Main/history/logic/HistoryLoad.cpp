@@ -84,15 +84,36 @@ public:
         }
         m_clock.to(&Split::workTables);
         Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, m_db);
-        // Row by row: a statement prepared once costs far less than one statement taking every
-        // entry's text at once. Each row is numbered by its entry, so that the read-back needs to sort
-        // only the dates and times and takes each row's text from its entry, as the row holds it.
-        Sql::Prepared insert(QStringLiteral("INSERT INTO History_WorkFile (rowid, History_Date, History_Time, "
-                                            "History_Memo) VALUES (?, ?, ?, ?)"),
-                             m_db);
-        for (qsizetype entry = 0; entry < m_entries.size(); ++entry) {
-            const Entry& each = m_entries.at(entry);
-            insert.run({entry + 1, each.date, each.time, each.text});
+        // Many rows a statement, prepared once: far less work than a statement a row, or one statement
+        // taking every entry's text at once. Each row is numbered by its entry, so that the read-back
+        // needs to sort only the dates and times and takes each row's text from its entry, as the row
+        // holds it.
+        constexpr qsizetype kRowsAStatement = 64;
+        const auto statement = [this](qsizetype rows) {
+            QString sql = QStringLiteral(
+                "INSERT INTO History_WorkFile (rowid, History_Date, History_Time, History_Memo) VALUES (?, ?, ?, ?)");
+            for (qsizetype row = 1; row < rows; ++row) {
+                sql += QStringLiteral(", (?, ?, ?, ?)");
+            }
+            return Sql::Prepared(sql, m_db);
+        };
+        std::optional<Sql::Prepared> full;
+        for (qsizetype first = 0; first < m_entries.size(); first += kRowsAStatement) {
+            const qsizetype rows = std::min(kRowsAStatement, m_entries.size() - first);
+            QVariantList values;
+            values.reserve(rows * 4);
+            for (qsizetype entry = first; entry < first + rows; ++entry) {
+                const Entry& each = m_entries.at(entry);
+                values << entry + 1 << each.date << each.time << each.text;
+            }
+            if (rows < kRowsAStatement) {
+                statement(rows).run(values);
+            } else {
+                if (!full) {
+                    full.emplace(statement(kRowsAStatement));
+                }
+                full->run(values);
+            }
         }
         QSqlQuery rows = Sql::exec(
             QStringLiteral("SELECT rowid FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"), {}, m_db);
