@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Korvane::History {
@@ -83,11 +84,29 @@ public:
             return m_text;
         }
         m_clock.to(&Split::workTables);
+        writeWorkTable();
+        QSqlQuery rows = Sql::exec(
+            QStringLiteral("SELECT rowid FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"), {}, m_db);
+        if (!rows.next()) {
+            return std::nullopt;
+        }
+        QString text;
+        text.reserve(m_length);
+        do {
+            text += m_entries.at(rows.value(0).toLongLong() - 1).text;
+        } while (rows.next());
+        m_clock.to(nullptr);
+        return text;
+    }
+
+private:
+    // Empties the work table and writes the entries into it, many rows a statement prepared once: far
+    // less work than a statement a row, or one statement taking every entry's text at once. Each row is
+    // numbered by its entry, so that the read-back needs to sort only the dates and times and takes
+    // each row's text from its entry, as the row holds it.
+    void writeWorkTable()
+    {
         Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, m_db);
-        // Many rows a statement, prepared once: far less work than a statement a row, or one statement
-        // taking every entry's text at once. Each row is numbered by its entry, so that the read-back
-        // needs to sort only the dates and times and takes each row's text from its entry, as the row
-        // holds it.
         constexpr qsizetype kRowsAStatement = 64;
         const auto statement = [this](qsizetype rows) {
             QString sql = QStringLiteral(
@@ -115,21 +134,8 @@ public:
                 full->run(values);
             }
         }
-        QSqlQuery rows = Sql::exec(
-            QStringLiteral("SELECT rowid FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"), {}, m_db);
-        if (!rows.next()) {
-            return std::nullopt;
-        }
-        QString text;
-        text.reserve(m_length);
-        do {
-            text += m_entries.at(rows.value(0).toLongLong() - 1).text;
-        } while (rows.next());
-        m_clock.to(nullptr);
-        return text;
     }
 
-private:
     QSqlDatabase m_db;
     Order m_order;
     PhaseClock& m_clock;
