@@ -93,6 +93,25 @@ Growth measureGrowth(const QString& title, int size, const std::function<std::pa
     return growth;
 }
 
+void printFamilyTargets(const QString& what, int size, int tenYears, const Growth& growth,
+                        const std::function<std::pair<double, double>(int)>& measure, double mostOver)
+{
+    constexpr double kMostGrowth = 1.3;
+    printTarget(what + QStringLiteral("'s growth against its query's"), growth.listGrowth() / growth.queryGrowth(),
+                kMostGrowth, "x");
+    double list = growth.list;
+    double query = growth.query;
+    if (size / 16 == tenYears) {
+        list = growth.smallList;
+        query = growth.smallQuery;
+    } else if (size > tenYears) {
+        std::tie(list, query) = measure(tenYears);
+    }
+    std::printf("%s at %d days: listing %.2f, query %.2f median milliseconds\n", qPrintable(what),
+                std::min(size, tenYears), list, query);
+    printTarget(what + QStringLiteral(" over its query at ten years"), list - query, mostOver, " ms");
+}
+
 void paintNow(QWidget* window)
 {
     PaintCount paints;

@@ -40,6 +40,13 @@ struct Growth
 // `title`.
 Growth measureGrowth(const QString& title, int size, const std::function<std::pair<double, double>(int)>& measure);
 
+// The targets of a listing that a family reaches: at ten years of daily entries (`tenYears`, or the
+// run's size when it is smaller, as in the smoke run) the listing at most `mostOver` milliseconds
+// over its query, measured again by `measure` when the run's size is larger; and its growth over the
+// run's sixteen times within 1.3 times the query's, a growth measurement at any size.
+void printFamilyTargets(const QString& what, int size, int tenYears, const Growth& growth,
+                        const std::function<std::pair<double, double>(int)>& measure, double mostOver);
+
 // Lets the window lay out and paint what it shows, as the event loop would once it is shown or changed;
 // paints it when the event loop had nothing to paint.
 void paintNow(QWidget* window);

@@ -3,17 +3,29 @@
 // over ten years (10,950 entries) and over a sixteenth of them (or the number of days the command
 // line gives, and a sixteenth of it). The history of ten years should show in under 150 ms (median),
 // and grow with its rows as its query does: its growth within 1.2 times the query's.
+// Then the provisioned "All History" of the member of a household of ten who has recorded every kind
+// of entry daily for ten years, from Load until the text is painted, beside the bare queries of its
+// records: shown in at most 500 ms, its data layer (queries, work tables and text) at most 1.5 times
+// the bare queries; the time is split into the queries, the work tables, the text and the text box.
 //   build/bench/bench_history [DAYS]
+#include "BenchRuns.h"
 #include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "history/frmRurHistory.h"
+#include "history/logic/HistoryLoad.h"
+#include "history/logic/HistorySections.h"
 
 #include "core/Database.h"
 #include "core/SignIn.h"
 
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace Korvane;
 
@@ -70,6 +82,90 @@ std::pair<double, double> timeTheHistoryAndQuery(const QSqlDatabase& db)
         });
 }
 
+// Reads every row of the query.
+void readAll(QSqlQuery&& query)
+{
+    while (query.next()) {
+        query.value(0);
+    }
+}
+
+// The bare queries of the records "All History" shows: each section's records, and the three schedules'
+// rows of the member.
+void bareQueries(const QSqlDatabase& db, qint32 user)
+{
+    for (const History::Section& section : History::sections()) {
+        readAll(History::records(db, section, section.tables.constFirst(), user, {}));
+    }
+    for (const char* select : {
+             "SELECT * FROM StretchingSchedule WHERE StretchingSchedule_TraineeID = ? ORDER BY rowid",
+             "SELECT * FROM CardioSchedule WHERE CardioSchedule_TraineeID = ? ORDER BY rowid",
+             "SELECT * FROM WorkOutSchedule WHERE Schedule_TraineeID = ? ORDER BY rowid",
+         }) {
+        readAll(Sql::exec(QLatin1String(select), {user}, db));
+    }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// The household's fully recorded member's "All History": shown and painted, its data layer alone
+// with its split, and the bare queries, in turns.
+void timeTheFamilysHistory()
+{
+    const int users = Bench::sized(10, 2);
+    const int days = Bench::sized(3653, 30);
+    Bench::ProgramFolder folder;
+    folder.addHousehold(users, days);
+    const QSqlDatabase db = Database::open(folder.databasePath());
+    Database::useWriteAheadLog(db);
+    constexpr qint32 kMember = 1;
+    g().glngTrainerId = kMember;
+    const QString profile = QStringLiteral("All History");
+
+    QWidget* window = nullptr;
+    History::Split split;
+    std::vector<double> queries;
+    std::vector<double> workTables;
+    std::vector<double> text;
+    const std::vector<double> medians = Bench::mediansInTurns({
+        [&] {
+            window = frmRurHistory::LoadSelectedProfile(profile, {}, {}, false);
+            Bench::paintNow(window);
+        },
+        [&] {
+            split = {};
+            History::LoadSelectedProfile(db, kMember, profile, {}, &split);
+            queries.push_back(split.queries / 1e6);
+            workTables.push_back(split.workTables / 1e6);
+            text.push_back(split.text / 1e6);
+        },
+        [&] { bareQueries(db, kMember); },
+    });
+    // The first run of each is not timed.
+    for (std::vector<double>* phase : {&queries, &workTables, &text}) {
+        phase->erase(phase->begin());
+    }
+    const int lines = window->findChild<QPlainTextEdit*>()->document()->blockCount();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const double shown = medians.at(0);
+    const double dataLayer = medians.at(1);
+    const double bare = medians.at(2);
+    std::printf("All History of the member of a household of %d with %d days of every entry, %d lines, median "
+                "milliseconds:\n",
+                users, days, lines);
+    std::printf("  shown and painted %9.2f\n  data layer        %9.2f   (queries %.2f, work tables %.2f, text %.2f)\n"
+                "  text box          %9.2f\n  bare queries      %9.2f\n",
+                shown, dataLayer, median(queries), median(workTables), median(text), shown - dataLayer, bare);
+    Bench::printTarget(QStringLiteral("All History of ten years shown"), shown, 500, " ms");
+    Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"), dataLayer / bare, 1.5, "x");
+    Database::close();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,5 +187,6 @@ int main(int argc, char** argv)
         }
         Bench::printTarget(QStringLiteral("the history's growth against its query's"),
                            growth.listGrowth() / growth.queryGrowth(), 1.2, "x");
+        timeTheFamilysHistory();
     });
 }

@@ -1,10 +1,10 @@
 // Start-up and sign-in times.
 //   startToWindowBare, startToWindowKorvane: a process started until its first window is painted
 //     ready and takes input:
-//     the smallest Qt Widgets program (bench_startup_bare, built beside it with nothing of Korvane),
-//     against Korvane's login window once its deferred start-up has run. Korvane's target: at most
-//     1.3 times the bare program (medians of 20 runs of 5 starts, the two taking turns), on the way
-//     to 1.1.
+//     a bare Qt Widgets dialog of the login window's size and controls (bench_startup_bare, built
+//     beside it with nothing of Korvane), against Korvane's login window once its deferred start-up
+//     has run. Korvane's target: at most 1.15 times the bare dialog (medians of 20 runs of 5 starts,
+//     the two taking turns).
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
 #include "BenchMain.h"
@@ -30,7 +30,7 @@ namespace {
 
 using Bench::ProgramFolder;
 
-constexpr double kMostTimesBare = 1.3;
+constexpr double kMostTimesBare = 1.15;
 
 // What the program's start-up does to come near the bare program, by the letters the closing line
 // names them with:
@@ -85,11 +85,11 @@ const bool summarised = [] {
     Bench::addSummary([](const Bench::Results& results) {
         const double korvane = results.milliseconds("startToWindowKorvane");
         const double bare = results.milliseconds("startToWindowBare");
-        Bench::printRatio("Start-up to the login window against the bare Qt Widgets program", korvane, bare,
+        Bench::printRatio("Start-up to the login window against a bare login-sized dialog", korvane, bare,
                           kMostTimesBare);
         if (korvane > 0 && bare > 0) {
-            std::printf("Start-up %.2f times the bare program (target: at most %.2f) with %s in\n", korvane / bare,
-                        kMostTimesBare, kStartUpChangesIn);
+            std::printf("Start-up %.2f times the bare login-sized dialog (target: at most %.2f) with %s in\n",
+                        korvane / bare, kMostTimesBare, kStartUpChangesIn);
         }
     });
     return true;

@@ -1,6 +1,7 @@
 // The tests-entered lookup listing daily body weights beside a bare SELECT of the same rows, over ten
 // years (3,650 rows) and over a sixteenth of them, or over the number of days the command line gives
-// and a sixteenth of it. The lookup should take no more than its query and 10 ms at the larger size.
+// and a sixteenth of it. The lookup should take no more than its query and 10 ms at ten years, and
+// grow within 1.3 times its query's growth at any size.
 //   build/bench/bench_testlookup [DAYS]
 #include "Growth.h"
 #include "ProgramFolder.h"
@@ -48,6 +49,6 @@ int main(int argc, char** argv)
     return Bench::runGrowthBenchmark(argc, argv, kTenYears, [](int size) {
         const Bench::Growth growth =
             Bench::measureGrowth(QStringLiteral("Tests-entered lookup, days of body weights"), size, timeListAndQuery);
-        Bench::printTarget(QStringLiteral("the lookup over its query"), growth.list - growth.query, 10, " ms");
+        Bench::printFamilyTargets(QStringLiteral("the lookup"), size, kTenYears, growth, timeListAndQuery, 10);
     });
 }

@@ -1,8 +1,8 @@
 // The logged workout finder over daily weights workouts of eight rows, over ten years and over a
 // sixteenth of them (or the number of days the command line gives, and a sixteenth of it): listing
 // them, shown and painted, beside a bare query of the same rows (the listing should take no more
-// than the query and 10 ms at the larger size), and deleting one beside a bare commit of one row (no more than the
-// commit and 2 ms).
+// than the query and 10 ms at ten years, and grow within 1.3 times the query's growth at any size),
+// and deleting one beside a bare commit of one row (no more than the commit and 2 ms).
 //   build/bench/bench_workoutfinder [DAYS]
 #include "Growth.h"
 #include "ProgramFolder.h"
@@ -120,12 +120,13 @@ std::pair<double, double> timeDeleteAndCommit(int days)
 int main(int argc, char** argv)
 {
     return Bench::runGrowthBenchmark(argc, argv, kTenYears, [](int size) {
+        const auto measure = [](int days) {
+            const DailyLog log(days);
+            return timeTheListingAndQuery(log.db());
+        };
         const Bench::Growth growth =
-            Bench::measureGrowth(QStringLiteral("Workout finder, days of weights workouts"), size, [](int days) {
-                const DailyLog log(days);
-                return timeTheListingAndQuery(log.db());
-            });
-        Bench::printTarget(QStringLiteral("the listing over its query"), growth.list - growth.query, 10, " ms");
+            Bench::measureGrowth(QStringLiteral("Workout finder, days of weights workouts"), size, measure);
+        Bench::printFamilyTargets(QStringLiteral("the listing"), size, kTenYears, growth, measure, 10);
         const auto [remove, commit] = timeDeleteAndCommit(size);
         std::printf("deleting a workout %.2f ms, a bare commit of one row %.2f ms\n", remove, commit);
         Bench::printTarget(QStringLiteral("the delete over the commit"), remove - commit, 2, " ms");

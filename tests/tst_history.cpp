@@ -278,6 +278,29 @@ private slots:
         QCOMPARE(weights, added);
     }
 
+    // The chronological work table holds the history it shows: its rows, read back by date and time,
+    // are the text, entry by entry, over many entries of one moment and of several days.
+    void chronologicalWorkTableHoldsTheText()
+    {
+        addProfile(QStringLiteral("Weights by date"), 1, "Option_BodyWeight", 1);
+        addWeighings(150, QStringLiteral("2030-01-02"), 1000, 1);
+        addWeighings(70, QStringLiteral("2030-01-01"), 2000, 1);
+        const History::Loaded loaded = load(QStringLiteral("Weights by date"));
+        QVERIFY(loaded.text.has_value());
+        QSqlQuery rows = Sql::exec(
+            QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"));
+        QString stored;
+        int count = 0;
+        while (rows.next()) {
+            stored += rows.value(0).toString();
+            ++count;
+        }
+        QCOMPARE(stored, *loaded.text);
+        QCOMPARE(count, loaded.text->count(QStringLiteral("A body weight was logged")));
+        QVERIFY(loaded.text->indexOf(QStringLiteral("weight of   2070")) <
+                loaded.text->indexOf(QStringLiteral("weight of   1001")));
+    }
+
     // An entry keeps every character through the chronological work table: quotes, backslashes,
     // controls and characters beyond the basic plane.
     void chronologicalEntryKeepsEveryCharacter()

@@ -144,6 +144,16 @@ QString clockTime(const QTime& time)
 
 QString storedNumber(const QVariant& stored)
 {
+    return StoredNumbers()(stored);
+}
+
+StoredNumbers::StoredNumbers()
+{
+    m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
+}
+
+QString StoredNumbers::operator()(const QVariant& stored) const
+{
     if (stored.isNull()) {
         return {};
     }
@@ -152,15 +162,13 @@ QString storedNumber(const QVariant& stored)
     if (!isNumber) {
         return storedText(stored);
     }
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // Positional digits, never an exponent, which some locales write in a form no reader takes back.
     // Where the locale's minus sign carries a direction mark, which its reader does not take, a
     // negative number has the plain minus sign, which it takes.
-    if (value < 0 && locale.negativeSign().size() > 1) {
-        return QLatin1Char('-') + locale.toString(-value, 'f', QLocale::FloatingPointShortest);
+    if (value < 0 && m_locale.negativeSign().size() > 1) {
+        return QLatin1Char('-') + m_locale.toString(-value, 'f', QLocale::FloatingPointShortest);
     }
-    return locale.toString(value, 'f', QLocale::FloatingPointShortest);
+    return m_locale.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString isoDate(const QDate& date)

@@ -24,6 +24,17 @@ QString clockTime(const QTime& time);
 // around it.
 QString storedNumber(const QVariant& stored);
 
+// storedNumber() for many numbers: the locale is read once, when it is made.
+class StoredNumbers
+{
+public:
+    StoredNumbers();
+    QString operator()(const QVariant& stored) const;
+
+private:
+    QLocale m_locale;
+};
+
 // The stored forms: ISO text.
 QString isoDate(const QDate& date);
 // A stored value's text without the blanks around it; a null as an empty text.

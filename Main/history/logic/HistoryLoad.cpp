@@ -6,15 +6,50 @@
 #include "core/Helpers.h"
 #include "core/SystemFormats.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Korvane::History {
 namespace {
+
+// Adds the time since its last change of phase to the phase it was in, when it keeps a split.
+class PhaseClock
+{
+public:
+    using Phase = qint64 Split::*;
+
+    explicit PhaseClock(Split* split) : m_split(split)
+    {
+        if (m_split != nullptr) {
+            m_timer.start();
+        }
+    }
+
+    void to(Phase phase)
+    {
+        if (m_split == nullptr) {
+            return;
+        }
+        const qint64 now = m_timer.nsecsElapsed();
+        if (m_phase != nullptr) {
+            m_split->*m_phase += now - m_last;
+        }
+        m_last = now;
+        m_phase = phase;
+    }
+
+private:
+    Split* m_split;
+    QElapsedTimer m_timer;
+    qint64 m_last = 0;
+    Phase m_phase = nullptr;
+};
 
 // One entry of the history, with the date and time the chronological order sorts it by.
 struct Entry
@@ -29,7 +64,7 @@ struct Entry
 class Entries
 {
 public:
-    Entries(const QSqlDatabase& db, Order order) : m_db(db), m_order(order) {}
+    Entries(const QSqlDatabase& db, Order order, PhaseClock& clock) : m_db(db), m_order(order), m_clock(clock) {}
 
     void add(Entry&& entry)
     {
@@ -37,7 +72,8 @@ public:
             m_text += entry.text;
             return;
         }
-        m_rows.append(QVariantList{std::move(entry.date), std::move(entry.time), std::move(entry.text)});
+        m_length += entry.text.size();
+        m_entries.append(std::move(entry));
     }
 
     // The history: the grouped text, or the work table filled and read back by date and time (entries
@@ -47,28 +83,64 @@ public:
         if (m_order == Order::Grouped) {
             return m_text;
         }
-        Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, m_db);
-        Sql::insertRows(
-            QStringLiteral("History_WorkFile"),
-            {QStringLiteral("History_Date"), QStringLiteral("History_Time"), QStringLiteral("History_Memo")}, m_rows,
-            m_db);
+        m_clock.to(&Split::workTables);
+        writeWorkTable();
         QSqlQuery rows = Sql::exec(
-            QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"), {},
-            m_db);
+            QStringLiteral("SELECT rowid FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"), {}, m_db);
         if (!rows.next()) {
             return std::nullopt;
         }
         QString text;
+        text.reserve(m_length);
         do {
-            text += rows.value(0).toString();
+            text += m_entries.at(rows.value(0).toLongLong() - 1).text;
         } while (rows.next());
+        m_clock.to(nullptr);
         return text;
     }
 
 private:
+    // Empties the work table and writes the entries into it, many rows a statement prepared once: far
+    // less work than a statement a row, or one statement taking every entry's text at once. Each row is
+    // numbered by its entry, so that the read-back needs to sort only the dates and times and takes
+    // each row's text from its entry, as the row holds it.
+    void writeWorkTable()
+    {
+        Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, m_db);
+        constexpr qsizetype kRowsAStatement = 64;
+        const auto statement = [this](qsizetype rows) {
+            QString sql = QStringLiteral(
+                "INSERT INTO History_WorkFile (rowid, History_Date, History_Time, History_Memo) VALUES (?, ?, ?, ?)");
+            for (qsizetype row = 1; row < rows; ++row) {
+                sql += QStringLiteral(", (?, ?, ?, ?)");
+            }
+            return Sql::Prepared(sql, m_db);
+        };
+        std::optional<Sql::Prepared> full;
+        for (qsizetype first = 0; first < m_entries.size(); first += kRowsAStatement) {
+            const qsizetype rows = std::min(kRowsAStatement, m_entries.size() - first);
+            QVariantList values;
+            values.reserve(rows * 4);
+            for (qsizetype entry = first; entry < first + rows; ++entry) {
+                const Entry& each = m_entries.at(entry);
+                values << entry + 1 << each.date << each.time << each.text;
+            }
+            if (rows < kRowsAStatement) {
+                statement(rows).run(values);
+            } else {
+                if (!full) {
+                    full.emplace(statement(kRowsAStatement));
+                }
+                full->run(values);
+            }
+        }
+    }
+
     QSqlDatabase m_db;
     Order m_order;
-    QList<QVariantList> m_rows;
+    PhaseClock& m_clock;
+    QList<Entry> m_entries;
+    qsizetype m_length = 0; // of the entries' texts
     QString m_text;
 };
 
@@ -77,7 +149,66 @@ bool flagOn(const QVariant& flag)
     return modInterfaceGlobals::ConvertNull(flag, 1).toDouble() == 1.0;
 }
 
-// The records of a section's table, of the user and in the span.
+void runSection(const QSqlDatabase& db, const Section& section, qint32 user, const Span& span, Form form,
+                ShownForms& forms, Entries& entries, PhaseClock& clock)
+{
+    for (const SectionTable& table : section.tables) {
+        clock.to(&Split::queries);
+        QSqlQuery rows = records(db, section, table, user, span);
+        if (!rows.next()) {
+            continue;
+        }
+        const QString prefix = QLatin1String(table.prefix);
+        const QSqlRecord columns = rows.record();
+        QHash<const char*, int> indexes;
+        const std::function<QVariant(const char*)> column = [&](const char* name) {
+            auto found = indexes.constFind(name);
+            if (found == indexes.constEnd()) {
+                found = indexes.insert(name, columns.indexOf(prefix + QLatin1String(name)));
+            }
+            return rows.value(*found);
+        };
+        do {
+            clock.to(&Split::text);
+            entries.add({forms.isoDate(column(section.date)), forms.isoTime(column(section.time)),
+                         entryText(section, form, column, forms)});
+            clock.to(&Split::queries);
+        } while (rows.next());
+        return;
+    }
+}
+
+// The scheduled workouts, one entry per date and time: a heading, a line per workout, an empty line.
+void runSchedule(const QSqlDatabase& db, qint32 user, const Span& span, ShownForms& forms, Entries& entries,
+                 PhaseClock& clock)
+{
+    clock.to(&Split::workTables);
+    WriteTodaysSchedule(db, user, span);
+    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Schedule_Date, Schedule_Time, Schedule_Day, Schedule_Type, "
+                                              "Schedule_Program, Schedule_Name FROM ScheduleWorkFile "
+                                              "ORDER BY Schedule_Date, Schedule_Time, Schedule_Counter, rowid"),
+                               {}, db);
+    const auto key = [&rows] {
+        return std::pair{rows.value(0).toString().trimmed(), rows.value(1).toString().trimmed()};
+    };
+    bool more = rows.next();
+    while (more) {
+        clock.to(&Split::text);
+        const auto group = key();
+        Entry entry{forms.isoDate(rows.value(0)), forms.isoTime(rows.value(1)),
+                    scheduleHeading(rows.value(0), rows.value(1), rows.value(2), forms)};
+        do {
+            entry.text += scheduleLine(rows.value(3), rows.value(4), rows.value(5));
+            more = rows.next();
+        } while (more && key() == group);
+        entry.text += QLatin1String(LineBreak);
+        entries.add(std::move(entry));
+        clock.to(&Split::workTables);
+    }
+}
+
+} // namespace
+
 QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
                   const Span& span)
 {
@@ -97,61 +228,10 @@ QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionT
     return Sql::exec(sql, values, db);
 }
 
-void runSection(const QSqlDatabase& db, const Section& section, qint32 user, const Span& span, Form form,
-                DateTimeForms& forms, Entries& entries)
+Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span, Split* split)
 {
-    for (const SectionTable& table : section.tables) {
-        QSqlQuery rows = records(db, section, table, user, span);
-        if (!rows.next()) {
-            continue;
-        }
-        const QString prefix = QLatin1String(table.prefix);
-        const QSqlRecord columns = rows.record();
-        QHash<const char*, int> indexes;
-        const auto column = [&](const char* name) {
-            auto found = indexes.constFind(name);
-            if (found == indexes.constEnd()) {
-                found = indexes.insert(name, columns.indexOf(prefix + QLatin1String(name)));
-            }
-            return rows.value(*found);
-        };
-        do {
-            entries.add({forms.isoDate(column(section.date)), forms.isoTime(column(section.time)),
-                         entryText(section, form, column, forms)});
-        } while (rows.next());
-        return;
-    }
-}
-
-// The scheduled workouts, one entry per date and time: a heading, a line per workout, an empty line.
-void runSchedule(const QSqlDatabase& db, qint32 user, const Span& span, DateTimeForms& forms, Entries& entries)
-{
-    WriteTodaysSchedule(db, user, span);
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Schedule_Date, Schedule_Time, Schedule_Day, Schedule_Type, "
-                                              "Schedule_Program, Schedule_Name FROM ScheduleWorkFile "
-                                              "ORDER BY Schedule_Date, Schedule_Time, Schedule_Counter, rowid"),
-                               {}, db);
-    const auto key = [&rows] {
-        return std::pair{rows.value(0).toString().trimmed(), rows.value(1).toString().trimmed()};
-    };
-    bool more = rows.next();
-    while (more) {
-        const auto group = key();
-        Entry entry{forms.isoDate(rows.value(0)), forms.isoTime(rows.value(1)),
-                    scheduleHeading(rows.value(0), rows.value(1), rows.value(2), forms)};
-        do {
-            entry.text += scheduleLine(rows.value(3), rows.value(4), rows.value(5));
-            more = rows.next();
-        } while (more && key() == group);
-        entry.text += QLatin1String(LineBreak);
-        entries.add(std::move(entry));
-    }
-}
-
-} // namespace
-
-Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span)
-{
+    PhaseClock clock(split);
+    clock.to(&Split::queries);
     Transaction transaction(db);
     QSqlQuery found = Sql::exec(QStringLiteral("SELECT * FROM Display_Options WHERE Option_TraineeId = ? AND "
                                                "Option_Profile = ? ORDER BY Option_Id LIMIT 1"),
@@ -165,20 +245,22 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
                        ? Order::Grouped
                        : Order::Chronological;
     const Form form = formOf(loaded.order, span.range);
-    Entries entries(db, loaded.order);
-    DateTimeForms forms;
+    Entries entries(db, loaded.order, clock);
+    ShownForms forms;
     for (const char* flag : runOrder(loaded.order)) {
         if (!flagOn(found.value(QLatin1String(flag)))) {
             continue;
         }
         if (std::strcmp(flag, ScheduleFlag) == 0) {
-            runSchedule(db, user, span, forms, entries);
+            runSchedule(db, user, span, forms, entries, clock);
         } else {
-            runSection(db, section(flag), user, span, form, forms, entries);
+            runSection(db, section(flag), user, span, form, forms, entries, clock);
         }
     }
     loaded.text = entries.text();
+    clock.to(&Split::workTables);
     transaction.commit();
+    clock.to(nullptr);
     return loaded;
 }
 

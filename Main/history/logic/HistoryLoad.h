@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <optional>
@@ -28,10 +29,25 @@ struct Loaded
     std::optional<QString> text;
 };
 
+// Where a load's time went, in nanoseconds, for measuring it: the records' queries, the work tables
+// (the schedule's filled and read, the history's emptied, filled and read back) and the text built.
+struct Split
+{
+    qint64 queries = 0;
+    qint64 workTables = 0;
+    qint64 text = 0;
+};
+
 // Builds the history of the user's display profile `profile` over the span: the sections whose flag is
 // 1, in the profile's order. The work tables it fills (the history's and the schedule's) are emptied,
 // filled and read in one transaction: a failure leaves them as they were and gives no history. A name
-// the user has no profile of changes nothing.
-Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span);
+// the user has no profile of changes nothing. With `split`, adds the time of each phase to it.
+Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span,
+                           Split* split = nullptr);
+
+// The records a section reads from one of its tables: those of the user in the span, in the order
+// they were stored.
+QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
+                  const Span& span);
 
 } // namespace Korvane::History

@@ -239,6 +239,19 @@ const QList<const char*>& runOrder(Order order)
     return order == Order::Grouped ? grouped : chronological;
 }
 
+namespace {
+
+// A Number or Text piece's value as shown, numbers written by `numbers`.
+QString shownNumberOrText(Value value, const QVariant& stored, const SystemFormats::StoredNumbers& numbers)
+{
+    if (value == Value::Number) {
+        return stored.isNull() ? QStringLiteral("0") : numbers(stored);
+    }
+    return modVtrUtility::isNumberType(stored) ? numbers(stored) : stored.toString().trimmed();
+}
+
+} // namespace
+
 QString shown(Value value, const QVariant& stored)
 {
     switch (value) {
@@ -247,9 +260,8 @@ QString shown(Value value, const QVariant& stored)
     case Value::Raw:
         return stored.isNull() ? QString() : stored.toString();
     case Value::Number:
-        return stored.isNull() ? QStringLiteral("0") : SystemFormats::storedNumber(stored);
     case Value::Text:
-        return modVtrUtility::isNumberType(stored) ? SystemFormats::storedNumber(stored) : stored.toString().trimmed();
+        return shownNumberOrText(value, stored, SystemFormats::StoredNumbers());
     case Value::Date: {
         const QString text = stored.toString().trimmed();
         const QDate date = QDate::fromString(text, Qt::ISODate);
@@ -274,7 +286,13 @@ QString stored(const QString& text)
 
 } // namespace
 
-const DateTimeForms::Forms& DateTimeForms::date(const QVariant& stored)
+QString ShownForms::shownValue(Value value, const QVariant& stored) const
+{
+    return value == Value::Number || value == Value::Text ? shownNumberOrText(value, stored, m_numbers)
+                                                          : shown(value, stored);
+}
+
+const ShownForms::Forms& ShownForms::date(const QVariant& stored)
 {
     const QString key = stored.toString();
     auto found = m_dates.constFind(key);
@@ -287,7 +305,7 @@ const DateTimeForms::Forms& DateTimeForms::date(const QVariant& stored)
     return *found;
 }
 
-const DateTimeForms::Forms& DateTimeForms::time(const QVariant& stored)
+const ShownForms::Forms& ShownForms::time(const QVariant& stored)
 {
     const QString key = stored.toString();
     auto found = m_times.constFind(key);
@@ -302,9 +320,9 @@ const DateTimeForms::Forms& DateTimeForms::time(const QVariant& stored)
 }
 
 QString entryText(const Section& section, Form form, const std::function<QVariant(const char*)>& column,
-                  DateTimeForms& forms)
+                  ShownForms& forms)
 {
-    const bool withNotes = section.notes != nullptr && !shown(Value::Text, column(section.notes)).isEmpty();
+    const bool withNotes = section.notes != nullptr && !forms.shownValue(Value::Text, column(section.notes)).isEmpty();
     const unsigned entry = withNotes ? NotesEntry : PlainEntry;
     QString text;
     for (const Piece& piece : section.pieces) {
@@ -322,13 +340,13 @@ QString entryText(const Section& section, Form form, const std::function<QVarian
             text += forms.shownTime(column(piece.text));
             break;
         default:
-            text += shown(piece.value, column(piece.text));
+            text += forms.shownValue(piece.value, column(piece.text));
         }
     }
     return text;
 }
 
-QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, DateTimeForms& forms)
+QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, ShownForms& forms)
 {
     return forms.shownDate(date) + QStringLiteral("   ") + forms.shownTime(time) + QStringLiteral("   ") +
            shown(Value::Text, day) + QLatin1String(kBreak);

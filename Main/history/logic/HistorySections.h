@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SystemFormats.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -93,13 +95,15 @@ const QList<const char*>& runOrder(Order order);
 // A stored value as a piece shows it.
 QString shown(Value value, const QVariant& stored);
 
-// The dates and times of one history in the forms it shows and stores them, each worked out once
-// however many entries carry it. The shown forms are those of shown(); the stored forms are the ISO
+// The values of one history in the forms it shows them, and its dates and times also in the forms it
+// stores them, each date and time worked out once however many entries carry it. The shown forms are
+// those of shown(), in the locale of the moment the forms were made; the stored forms are the ISO
 // texts the history's work table keeps ("yyyy-MM-dd", "HH:mm:ss"), or the text as it stands when it
 // is no date or time.
-class DateTimeForms
+class ShownForms
 {
 public:
+    QString shownValue(Value value, const QVariant& stored) const;
     const QString& shownDate(const QVariant& stored) { return date(stored).shown; }
     const QString& isoDate(const QVariant& stored) { return date(stored).iso; }
     const QString& shownTime(const QVariant& stored) { return time(stored).shown; }
@@ -114,6 +118,7 @@ private:
     const Forms& date(const QVariant& stored);
     const Forms& time(const QVariant& stored);
 
+    SystemFormats::StoredNumbers m_numbers;
     QHash<QString, Forms> m_dates;
     QHash<QString, Forms> m_times;
 };
@@ -121,10 +126,10 @@ private:
 // The entry of a record in the form: its pieces, with nothing added between them. `column` gives a
 // piece's value by its column's name (without the prefix).
 QString entryText(const Section& section, Form form, const std::function<QVariant(const char*)>& column,
-                  DateTimeForms& forms);
+                  ShownForms& forms);
 
 // The schedule's texts: the heading of a date and time, and the line of one workout.
-QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, DateTimeForms& forms);
+QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, ShownForms& forms);
 QString scheduleLine(const QVariant& type, const QVariant& program, const QVariant& name);
 inline constexpr const char* LineBreak = "\r\n";
 
