@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -129,13 +130,17 @@ void prepareWindowTests();
 // for it, and lets unexpected prompts fail again (window tests only).
 void closeWindowsAfterTest();
 
-// Types as a keyboard does, each key to the widget that has the focus when it is pressed, without
+// Types as a US keyboard does, each key to the widget that has the focus when it is pressed, without
 // waiting for anything: each step a named key ("Enter", "Tab", "Escape", "Backspace", "Delete", "F2")
-// or the characters of a text (window tests only).
+// or the characters of a text, a shifted one after a press of Shift (window tests only).
 void typeKeys(const QStringList& steps);
 
 // The texts of a list's lines, in order (window tests only).
 QStringList itemTexts(const QListWidget* list);
+
+// A point of the line edit that a click puts the caret at: just before the character at `at` (window
+// tests only). Within a date or time box's text, it is a point inside the part that holds that character.
+QPoint partPosition(QLineEdit* text, qsizetype at);
 
 // Closes every top-level widget left open by a test (window tests only: it needs the widgets).
 void closeLeftoverWindows();

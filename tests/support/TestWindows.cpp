@@ -4,6 +4,7 @@
 #include "report/RenderedReport.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QTest>
@@ -60,9 +61,24 @@ void typeKeys(const QStringList& steps)
             continue;
         }
         for (const QChar typed : step) {
-            QTest::keyClick(focus(), typed.toLatin1());
+            // A capital or a character over a digit or punctuation mark comes with Shift held, pressed
+            // before it and released after it.
+            const bool shifted = typed.isUpper() || QStringLiteral("~!@#$%^&*()_+{}|:\"<>?").contains(typed);
+            QTest::keyClick(focus(), typed.toLatin1(), shifted ? Qt::ShiftModifier : Qt::NoModifier);
         }
     }
+}
+
+QPoint partPosition(QLineEdit* text, qsizetype at)
+{
+    const int y = text->height() / 2;
+    for (int x = 0; x < text->width(); ++x) {
+        if (text->cursorPositionAt(QPoint(x, y)) == at) {
+            return {x, y};
+        }
+    }
+    qFatal("no point of '%s' puts the caret at %lld", qPrintable(text->text()), static_cast<long long>(at));
+    return {};
 }
 
 QStringList itemTexts(const QListWidget* list)
