@@ -1,6 +1,7 @@
 // The windows of the activity catalogue: the activity groups window (add, delete, help keys), the
 // activities window (a group's activities, add and delete) and the group lookup of the entry.
 #include "TestSupport.h"
+#include "WindowSystem.h"
 
 #include "HelpWindow.h"
 #include "activity/frmActivityGroups.h"
@@ -339,6 +340,34 @@ private slots:
         QPointer<frmCardioLog> entry = frmCardioLog::PassValues(QDate(2004, 1, 10));
         entry->GetGroups(group);
         QVERIFY(Testing::child<QComboBox>(entry, QStringLiteral("cboActivity"))->findText(name) >= 0);
+    }
+
+    // A group typed into the group box is used by Add as typed: nothing completes it, and a listed
+    // group typed in another case keeps that case.
+    void typedGroupIsAddedUnderTheTypedName_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("start of a group") << QStringList{"Rest", "Tab"} << "Rest";
+        QTest::newRow("a group in another case") << QStringList{"RESTING", "Tab"} << "RESTING";
+    }
+
+    void typedGroupIsAddedUnderTheTypedName()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, group);
+        QPointer<frmActivityItems> window = frmActivityItems::showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Testing::WindowSystem::click(Testing::child<QComboBox>(window, QStringLiteral("cboActivityGroup"))->lineEdit());
+        Testing::WindowSystem::type(keys);
+        Testing::child<QLineEdit>(window, QStringLiteral("txtActivities"))->setText(QStringLiteral("Napping"));
+        Testing::child<QLineEdit>(window, QStringLiteral("txtMets"))->setText(QStringLiteral("1"));
+        window->cmdAdd_Click();
+        QCOMPARE(window->statusText(), QStringLiteral("Activity added"));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT Activity_Group FROM Activity_Values WHERE Activity_Exercise = "
+                                            "'Napping'"))
+                     .toString(),
+                 group);
     }
 
     void deleteTakesOnlyTheShownGroupsRow()

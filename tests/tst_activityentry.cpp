@@ -2,6 +2,7 @@
 // group list, Calc and Save with their refusals and messages, and a logged activity corrected or
 // deleted through the activity log lookup.
 #include "TestSupport.h"
+#include "WindowSystem.h"
 
 #include "activity/frmActivityLookup.h"
 #include "activity/frmCardioLog.h"
@@ -284,18 +285,21 @@ private slots:
         QCOMPARE(child<QTimeEdit>(QStringLiteral("dtmEndTime"))->time(), QTime(7, 45));
     }
 
-    void typedActivityCompletesFromTheList_data()
+    // An activity typed into the activity box is saved under the typed name: nothing completes it, and
+    // a listed name typed in another case keeps that case.
+    void typedActivityIsSavedAsTyped_data()
     {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("start of a name, Enter") << QStringList{"Walking for p", "Enter"} << "Walking for pleasure";
-        QTest::newRow("start of a name, Tab") << QStringList{"Walking for p", "Tab"} << "Walking for pleasure";
+        QTest::newRow("start of a name, Enter") << QStringList{"Walking for p", "Enter"} << "Walking for p";
+        QTest::newRow("start of a name, Tab") << QStringList{"Walking for p", "Tab"} << "Walking for p";
         QTest::newRow("whole name in another case")
-            << QStringList{"WALKING FOR PLEASURE", "Tab"} << "Walking for pleasure";
-        QTest::newRow("suggestion dropped") << QStringList{"Walking for p", "Backspace", "Tab"} << "Walking for p";
+            << QStringList{"WALKING FOR PLEASURE", "Tab"} << "WALKING FOR PLEASURE";
+        QTest::newRow("whole name") << QStringList{"Walking for pleasure", "Tab"} << "Walking for pleasure";
+        QTest::newRow("a name of its own") << QStringList{"Walking the Dog", "Tab"} << "Walking the Dog";
     }
 
-    void typedActivityCompletesFromTheList()
+    void typedActivityIsSavedAsTyped()
     {
         QFETCH(QStringList, keys);
         QFETCH(QString, stored);
@@ -303,10 +307,8 @@ private slots:
         pick(QStringLiteral("Walking"), QStringLiteral("Walking for pleasure"));
         setTimes(QTime(7, 0), QTime(7, 45));
         QVERIFY(QTest::qWaitForWindowActive(m_window));
-        QLineEdit* typed = activityBox()->lineEdit();
-        QTest::mouseClick(typed, Qt::LeftButton);
-        QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
-        Testing::typeKeys(keys);
+        Testing::WindowSystem::click(activityBox()->lineEdit());
+        Testing::WindowSystem::type(QStringList{QStringLiteral("Ctrl+A")} + keys);
         menu("mnuSaveRecord")->trigger();
         QCOMPARE(m_window->statusText(), kAdded);
         QCOMPARE(Testing::firstRow(QStringLiteral("SELECT Activity_Name FROM Activity_Log")), QStringList{stored});

@@ -1,6 +1,7 @@
 // The groups entry window: the groups of the workout in hand by kind, a group's exercises, Add and
 // Delete, and its way in from the scheduled-workout grids.
 #include "TestSupport.h"
+#include "WindowSystem.h"
 
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
@@ -207,6 +208,32 @@ private slots:
         QVERIFY(Testing::itemTexts(exercises(window)).contains(QStringLiteral("Jo's Twist")));
         QCOMPARE(box->text(), QString());
         QCOMPARE(window->statusText(), QStringLiteral("Ready"));
+    }
+
+    // A group typed into the group box is the group Add stores under, as typed: nothing completes it,
+    // and a listed group typed in another case keeps that case.
+    void typedGroupIsUsedAsTyped_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("start of a group") << QStringList{"Ch", "Tab"} << "Ch";
+        QTest::newRow("a group in another case") << QStringList{"CHEST", "Tab"} << "CHEST";
+        QTest::newRow("a group typed whole") << QStringList{"Chest", "Tab"} << "Chest";
+    }
+
+    void typedGroupIsUsedAsTyped()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, group);
+        QPointer<frmGroupsEntry> window = openOn(QStringLiteral("Weights"), QString());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Testing::WindowSystem::click(groups(window)->lineEdit());
+        Testing::WindowSystem::type(keys);
+        Testing::child<QLineEdit>(window, QStringLiteral("txtExerciseAdd"))->setText(QStringLiteral("Plank"));
+        window->cmdAdd_Click();
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT Exercise_Group FROM DefaultExercises WHERE Exercise = 'Plank'"))
+                     .toString(),
+                 group);
     }
 
     // Delete removes one row: of the chosen group and the signed-in user only.

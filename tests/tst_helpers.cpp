@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -254,6 +255,25 @@ private slots:
             }
         }
         QVERIFY(checked > 1000);
+    }
+
+    // A stored number as a box shows it is read back equal by the typed-number reader, in every locale
+    // Qt knows: in plain digits, never in an exponent form some locales write ("1×10^+05").
+    void storedNumberReadsBackInEveryLocale()
+    {
+        const QList<QVariant> stored{100000, 0.00001, 97.25, 2.125, 0, -12.5, 1234567, 0.1, 1e15, 62.5, QString("150")};
+        const auto usAgain = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        for (const QLocale& locale :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            QLocale::setDefault(locale);
+            for (const QVariant& value : stored) {
+                const QString shown = SystemFormats::storedNumber(value);
+                const modVtrUtility::TypedNumber read = modVtrUtility::readTyped(shown);
+                QVERIFY2(
+                    read.isNumber() && read.value == value.toDouble(),
+                    qPrintable(QStringLiteral("%1: %2 shown as \"%3\"").arg(locale.name(), value.toString(), shown)));
+            }
+        }
     }
 
     // Stored dates read as Qt reads ISO dates, the common form as well as near misses of it.

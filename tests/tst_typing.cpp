@@ -1,10 +1,13 @@
 // Typing as a person does, with the mouse and the keys: over a workout grid's cells, and into the
 // part of a date or time box that was clicked.
+#include "OneLinePaste.h"
 #include "TestSupport.h"
 #include "TypedDateTime.h"
+#include "WindowSystem.h"
 #include "WorkoutGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
@@ -37,6 +40,18 @@ private slots:
                 << dropDown << QStringList{"DoubleClick", "5", "Enter"} << "1355";
             QTest::newRow(column + "Escape after typing over") << dropDown << QStringList{"145", "Escape"} << "135";
             QTest::newRow(column + "Escape after F2") << dropDown << QStringList{"F2", "5", "Escape"} << "135";
+            // A typed entry of the list is no pick: Escape gives the cell back its value.
+            QTest::newRow(column + "Escape after a listed value") << dropDown << QStringList{"185", "Escape"} << "135";
+            // The editor a second click opened takes a third click without losing its selection.
+            QTest::newRow(column + "clicked on the open editor, typed over")
+                << dropDown << QStringList{"Click", "Click", "170", "Enter"} << "170";
+            QTest::newRow(column + "double click on the open editor edits the text")
+                << dropDown << QStringList{"Click", "DoubleClick", "5", "Enter"} << "1355";
+            // Tab and Shift+Tab open the next cell with its text selected.
+            QTest::newRow(column + "Shift+Tab from the next cell, typed over")
+                << dropDown << QStringList{"Down", "Left", "F2", "Shift+Tab", "150", "Enter"} << "150";
+            QTest::newRow(column + "Tab from the cell before, typed over")
+                << dropDown << QStringList{"Left", "F2", "Tab", "150", "Enter"} << "150";
             // The start of a list entry is no reason to take the entry.
             QTest::newRow(column + "start of an entry, Enter") << dropDown << QStringList{"18", "Enter"} << "18";
             QTest::newRow(column + "start of an entry, Tab") << dropDown << QStringList{"18", "Tab"} << "18";
@@ -68,18 +83,19 @@ private slots:
         grid.show();
         QVERIFY(QTest::qWaitForWindowActive(&grid));
 
+        // Each click goes to what lies under the pointer: the cell, or the editor open over it.
         const QPoint at = grid.visualRect(grid.model()->index(0, 1)).center();
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+        Testing::WindowSystem::click(grid.viewport(), at);
         for (const QString& step : steps) {
             if (step == QLatin1String("DoubleClick")) {
-                QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+                Testing::WindowSystem::doubleClick(grid.viewport(), at);
             } else if (step == QLatin1String("Click")) {
-                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+                Testing::WindowSystem::click(grid.viewport(), at);
                 QTRY_VERIFY(QApplication::focusWidget() != &grid); // its editor opens a moment later
             } else if (step == QLatin1String("ClickNow")) {
-                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+                Testing::WindowSystem::click(grid.viewport(), at);
             } else {
-                Testing::typeKeys({step});
+                Testing::WindowSystem::type({step});
             }
         }
         if (steps.constLast() != QLatin1String("Tab")) {      // Tab goes on to edit the next cell
@@ -90,6 +106,51 @@ private slots:
         if (steps.constLast() != QLatin1String("Tab")) {
             QCOMPARE(grid.currentIndex(), grid.model()->index(0, 1));
         }
+    }
+
+    // A one-line box takes a paste on one line and within its typing limit, also while it shows a
+    // stored text longer than the limit; typing is left as it is.
+    void pasteIsOneLineWithinTheTypingLimit_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("maxLength"); // raised above the typing limit of 26 for a longer stored text
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("after");
+        const QString stored(30, QLatin1Char('w'));
+        const QStringList overAll{"Ctrl+A", "Ctrl+V"};
+        const QStringList atTheEnd{"Ctrl+V"};
+        QTest::newRow("line feed at the end") << "" << 26 << "Squat Jump\n" << overAll << "Squat Jump";
+        QTest::newRow("tab inside") << "" << 26 << "Front\tSquat" << overAll << "Front Squat";
+        QTest::newRow("CR LF around and inside") << "" << 26 << "\r\nDay\r\nA\r\n" << overAll << "Day A";
+        QTest::newRow("CR alone") << "" << 26 << "Day\rA" << overAll << "Day A";
+        QTest::newRow("after a word, the tab a blank") << "Front" << 26 << "\tSquat\n" << atTheEnd << "Front Squat";
+        QTest::newRow("blanks of its own") << "" << 26 << " Day A " << overAll << " Day A ";
+        QTest::newRow("over a longer stored name")
+            << stored << 30 << QString(40, QLatin1Char('t')) << overAll << QString(26, QLatin1Char('t'));
+        QTest::newRow("into a longer stored name")
+            << stored << 30 << "tt" << QStringList{"Backspace", "Backspace", "Ctrl+V"} << QString(28, QLatin1Char('w'));
+        QTest::newRow("typed into a longer stored name")
+            << stored << 30 << "" << QStringList{"Backspace", "xy"} << QString(29, QLatin1Char('w')) + "x";
+    }
+
+    void pasteIsOneLineWithinTheTypingLimit()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, maxLength);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, after);
+        QLineEdit box;
+        box.setMaxLength(maxLength);
+        box.setText(before);
+        OneLinePaste::keep(&box, 26);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QGuiApplication::clipboard()->setText(clipboard);
+        box.end(false);
+        Testing::WindowSystem::type(keys);
+        QCOMPARE(box.text(), after);
     }
 
     void nameCellCompletesVisiblyAndNumberCellNever_data()
@@ -207,8 +268,8 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         auto* text = box.findChild<QLineEdit*>();
-        QTest::mouseClick(text, Qt::LeftButton, {}, Testing::partPosition(text, before.size() + 1));
-        Testing::typeKeys({typed});
+        Testing::WindowSystem::click(text, Testing::partPosition(text, before.size() + 1));
+        Testing::WindowSystem::type({typed});
         QCOMPARE(box.dateTime().toString(Qt::ISODate), value);
     }
 
@@ -308,8 +369,8 @@ private slots:
         QVERIFY(!parts.isEmpty());
         for (const qsizetype part : parts) {
             box.setDateTime(shown);
-            QTest::mouseClick(text, Qt::LeftButton, {}, Testing::partPosition(text, part + 1));
-            Testing::typeKeys({typed});
+            Testing::WindowSystem::click(text, Testing::partPosition(text, part + 1));
+            Testing::WindowSystem::type({typed});
             QCOMPARE(box.dateTime().toString(Qt::ISODate),
                      value == QLatin1String("unchanged") ? shown.toString(Qt::ISODate) : value);
         }

@@ -1,6 +1,7 @@
 // The workout grids: the exercise-entry class, the weights, cardio and stretching grid windows,
 // loading a workout into them and logging it, and the calculators.
 #include "TestSupport.h"
+#include "WindowSystem.h"
 
 #include "SingleWindow.h"
 #include "TypedDateTime.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -463,6 +465,82 @@ private:
                           grid->visualRect(grid->model()->index(row, column)).center());
     }
 
+    // Picks an entry of a drop-down as a person does: in its list, dropped down.
+    static void pickInList(QComboBox* box, int entry)
+    {
+        box->showPopup();
+        box->view()->setCurrentIndex(box->model()->index(entry, 0));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+    }
+
+    // The grid of the kind and purpose holding the fixture's workout, shown for typing.
+    GridDialog* openForTyping(WorkoutKind kind, GridPurpose purpose)
+    {
+        if (purpose == GridPurpose::Entry) {
+            return openScheduledForTyping(kind);
+        }
+        fillStoredOf(kind, purpose);
+        GridDialog* window = openStoredForChange(kind, purpose);
+        if (!QTest::qWaitForWindowActive(window)) {
+            qFatal("the grid window did not become active");
+        }
+        return window;
+    }
+
+    // A cell of the workout the purpose stores under the fixture's names, by its row and column.
+    static QVariant storedCell(WorkoutKind kind, GridPurpose purpose, int row, int column)
+    {
+        const GridKind& tables = *GridKind::of(kind);
+        const WorkoutTable& table = purpose == GridPurpose::Entry          ? tables.log
+                                    : purpose == GridPurpose::ScheduleEdit ? tables.schedule
+                                                                           : tables.design;
+        QSqlQuery query =
+            Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                          .arg(QLatin1String(table.exerciseColumns.at(static_cast<std::size_t>(column))),
+                               QLatin1String(table.table), QLatin1String(table.name), QLatin1String(table.order)),
+                      {kScheduled.workout});
+        for (int at = 0; at <= row; ++at) {
+            if (!query.next()) {
+                return QStringLiteral("(no row %1)").arg(row);
+            }
+        }
+        return query.value(0);
+    }
+
+    // Reaches a cell as a person does, by the way named, each click going to what lies under the pointer.
+    static void enterCell(WorkoutGrid* grid, int row, int column, const QString& way)
+    {
+        const auto click = [grid](int atRow, int atColumn) {
+            Testing::WindowSystem::click(grid->viewport(),
+                                         grid->visualRect(grid->model()->index(atRow, atColumn)).center());
+        };
+        if (way == QLatin1String("click")) {
+            click(row, column);
+        } else if (way == QLatin1String("second click")) {
+            click(row, column);
+            click(row, column);
+        } else if (way == QLatin1String("click on the current cell")) {
+            click(row, column);
+            click(row, column);
+            QTRY_VERIFY(QApplication::focusWidget() != grid); // its editor is open, the text selected
+            click(row, column);                               // and takes the click
+        } else if (way == QLatin1String("Tab")) {
+            column == 0 ? click(row - 1, grid->columnCount() - 1) : click(row, column - 1);
+            Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Tab")});
+        } else if (way == QLatin1String("Shift+Tab")) {
+            click(row, column + 1);
+            Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Shift+Tab")});
+        } else if (way == QLatin1String("arrow")) {
+            click(row - 1, column);
+            Testing::WindowSystem::type({QStringLiteral("Down")});
+        } else if (way == QLatin1String("Enter")) {
+            click(row, column);
+            Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Enter")});
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no way into a cell called %1").arg(way)));
+        }
+    }
+
 private slots:
     void initTestCase() { Testing::refuseUnexpectedPrompts(); }
 
@@ -659,6 +737,176 @@ private slots:
         QCOMPARE(grid->currentIndex(), grid->model()->index(0, column));
     }
 
+    // Typing as the window system delivers it (a click to the widget under the pointer, a capital
+    // after its Shift press): however the cell was reached, what is typed replaces its value and is
+    // stored, in a column of numbers and in the exercise column of each kind.
+
+    void typedOverEveryWayIntoACellIsStored_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<GridPurpose>("purpose");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QVariant>("typed"); // a name, or a number to type in the locale's form
+        // The second row's number, which the typed one would lengthen if it were added to it.
+        const struct
+        {
+            WorkoutKind kind;
+            int column;
+            double typed;
+        } numbers[] = {{WorkoutKind::Weights, 3, 22.5}, {WorkoutKind::Cardio, 2, 65}, {WorkoutKind::Stretching, 2, 45}};
+        const QVariant name(QStringLiteral("Goblet Squat"));
+        const QStringList ways{"click", "second click", "click on the current cell", "Tab", "Shift+Tab",
+                               "arrow", "Enter"};
+        for (const char* locale : {"en_US", "de_DE"}) {
+            for (const auto& [kind, column, typed] : numbers) {
+                const QByteArray word = kindWord(kind).toLatin1();
+                for (const QString& way : ways) {
+                    const QByteArray how = way.toLatin1();
+                    QTest::addRow("%s, %s, number, %s", locale, word.data(), how.data())
+                        << locale << kind << GridPurpose::Entry << column << way << QVariant(typed);
+                    QTest::addRow("%s, %s, exercise, %s", locale, word.data(), how.data())
+                        << locale << kind << GridPurpose::Entry << 0 << way << name;
+                }
+            }
+        }
+        // Tab and Shift+Tab in the windows that change a stored workout.
+        for (const auto& [kind, column, typed] : numbers) {
+            for (const auto& [purpose, word] :
+                 {std::pair{GridPurpose::ScheduleEdit, "scheduled"}, std::pair{GridPurpose::Design, "design"}}) {
+                for (const char* way : {"Tab", "Shift+Tab"}) {
+                    const QByteArray kindName = kindWord(kind).toLatin1();
+                    QTest::addRow("en_US, %s %s, number, %s", kindName.data(), word, way)
+                        << "en_US" << kind << purpose << column << way << QVariant(typed);
+                    QTest::addRow("en_US, %s %s, exercise, %s", kindName.data(), word, way)
+                        << "en_US" << kind << purpose << 0 << way << name;
+                }
+            }
+        }
+    }
+
+    void typedOverEveryWayIntoACellIsStored()
+    {
+        QFETCH(QString, locale);
+        QFETCH(WorkoutKind, kind);
+        QFETCH(GridPurpose, purpose);
+        QFETCH(int, column);
+        QFETCH(QString, way);
+        QFETCH(QVariant, typed);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        GridDialog* window = openForTyping(kind, purpose);
+        WorkoutGrid* grid = gridOf(window);
+        const bool number = typed.typeId() == QMetaType::Double;
+        enterCell(grid, 1, column, way);
+        Testing::WindowSystem::type(
+            {number ? QLocale().toString(typed.toDouble()) : typed.toString(), QStringLiteral("Enter")});
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        window->mnuSave_Click();
+        const QVariant stored = storedCell(kind, purpose, 1, column);
+        if (number) {
+            QCOMPARE(stored.toDouble(), typed.toDouble());
+        } else {
+            QCOMPARE(stored.toString(), typed.toString());
+        }
+    }
+
+    // A typed text that matches an entry of the list is typed, not picked: Escape gives the cell back
+    // its value, Enter keeps the text, and neither runs what a pick runs (the calculators).
+    void typedListEntryIsNoPick_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("calculator"); // a box or label of the window that keeps its text
+        const QString escape = QStringLiteral("Escape");
+        const QString enter = QStringLiteral("Enter");
+        QTest::newRow("weights rest, listed number, Escape")
+            << WorkoutKind::Weights << 1 << 5 << QStringList{"90", escape} << "60"
+            << "fpPercent";
+        QTest::newRow("weights percent, listed number, Escape")
+            << WorkoutKind::Weights << 0 << 6 << QStringList{"80", escape} << "75"
+            << "fpPercent";
+        QTest::newRow("weights percent, listed number, Enter")
+            << WorkoutKind::Weights << 0 << 6 << QStringList{"80", enter} << "80"
+            << "fpPercent";
+        QTest::newRow("cardio intensity, listed number, Escape")
+            << WorkoutKind::Cardio << 1 << 2 << QStringList{"100", escape} << "60"
+            << "lblHeartRate";
+        QTest::newRow("cardio intensity, listed number, Enter")
+            << WorkoutKind::Cardio << 1 << 2 << QStringList{"70", enter} << "70"
+            << "lblHeartRate";
+        QTest::newRow("cardio options, completed name, Escape")
+            << WorkoutKind::Cardio << 0 << 4 << QStringList{"Fl", escape} << "hills"
+            << "lblHeartRate";
+        QTest::newRow("stretching hold, listed number, Escape")
+            << WorkoutKind::Stretching << 1 << 2 << QStringList{"60", escape} << "30" << QString();
+        QTest::newRow("stretching part, completed name, Escape")
+            << WorkoutKind::Stretching << 1 << 4 << QStringList{"Ham", escape} << "Calves" << QString();
+        QTest::newRow("stretching part, whole name, Escape")
+            << WorkoutKind::Stretching << 1 << 4 << QStringList{"Back", escape} << "Calves" << QString();
+    }
+
+    void typedListEntryIsNoPick()
+    {
+        QFETCH(WorkoutKind, kind);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, stored);
+        QFETCH(QString, calculator);
+        GridDialog* window = openScheduledForTyping(kind);
+        WorkoutGrid* grid = gridOf(window);
+        const auto calculated = [&] {
+            return calculator.isEmpty() ? QString()
+                                        : child<QWidget>(window, qPrintable(calculator))->property("text").toString();
+        };
+        const QString before = calculated();
+        enterCell(grid, row, column, QStringLiteral("click"));
+        Testing::WindowSystem::type(keys);
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(calculated(), before);
+        window->mnuSave_Click();
+        QCOMPARE(storedCell(kind, GridPurpose::Entry, row, column).toString(), stored);
+    }
+
+    // A paste into a cell is one line: each line break or tab one blank, none at the ends.
+    void pastedCellIsOneLine_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("line feed at the end") << 0 << "Squat Jump\n"
+                                              << "Squat Jump";
+        QTest::newRow("tab inside") << 0 << "Front\tSquat"
+                                    << "Front Squat";
+        QTest::newRow("CR LF around and inside") << 0 << "\r\nPush\r\nPress\r\n"
+                                                 << "Push Press";
+        QTest::newRow("two CRs inside") << 0 << "Front\r\rSquat"
+                                        << "Front  Squat";
+        QTest::newRow("tempo with a line feed") << 4 << "3-1-3\n"
+                                                << "3-1-3";
+    }
+
+    void pastedCellIsOneLine()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, pasted);
+        QFETCH(QString, stored);
+        GridDialog* window = openScheduledForTyping(WorkoutKind::Weights);
+        WorkoutGrid* grid = gridOf(window);
+        QGuiApplication::clipboard()->setText(pasted);
+        enterCell(grid, 1, column, QStringLiteral("click on the current cell"));
+        Testing::WindowSystem::type({QStringLiteral("Ctrl+V"), QStringLiteral("Enter")});
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        window->mnuSave_Click();
+        QCOMPARE(storedCell(WorkoutKind::Weights, GridPurpose::Entry, 1, column).toString(), stored);
+    }
+
     void numbersAreStoredAsTheyWereOrAsTypedInEveryLocale_data()
     {
         QTest::addColumn<QString>("locale");
@@ -801,7 +1049,7 @@ private slots:
         QVERIFY(box != nullptr);
         QCOMPARE(box->count(), 4);
         QCOMPARE(box->itemText(3), QStringLiteral("6"));
-        emit box->activated(3);
+        pickInList(box, 3);
         QCOMPARE(grid->cell(1, 1), QStringLiteral("6"));
         QCOMPARE(grid->lastPick(1), QStringLiteral("6"));
         QCOMPARE(gw().gintGridColumn, 1);
@@ -809,7 +1057,7 @@ private slots:
         grid->edit(sets);
         box = grid->viewport()->findChild<QComboBox*>();
         QVERIFY(box != nullptr);
-        emit box->activated(0);
+        pickInList(box, 0);
         QCOMPARE(grid->cell(1, 1), QStringLiteral("6"));
         QTRY_VERIFY(SingleWindow<frmEditRecords>::pointer() && SingleWindow<frmEditRecords>::pointer()->isVisible());
     }
@@ -1725,7 +1973,7 @@ private slots:
         }
         QCOMPARE(offered, (QStringList{"****edit****", "15", "30", "60"}));
 
-        emit box->activated(0);
+        pickInList(box, 0);
         QCOMPARE(grid->cell(1, 2), QStringLiteral("30"));
         QTRY_VERIFY(SingleWindow<frmEditRecords>::pointer() && SingleWindow<frmEditRecords>::pointer()->isVisible());
         QPointer<frmEditRecords> editor = SingleWindow<frmEditRecords>::pointer();

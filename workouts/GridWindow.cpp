@@ -14,6 +14,7 @@
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
+#include "OneLinePaste.h"
 #include "SingleWindow.h"
 #include "TextRoom.h"
 #include "WholeCharacters.h"
@@ -87,6 +88,7 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
     // and the typing limit returns as soon as the box holds no more than a typed name.
     for (QLineEdit* box : {m_c.type, m_c.program, m_c.name}) {
         const int typedLimit = box->maxLength();
+        OneLinePaste::keep(box, typedLimit);
         QObject::connect(box, &QLineEdit::textChanged, m_c.window, [box, typedLimit] {
             if (box->maxLength() > typedLimit) {
                 box->setMaxLength(qMax(typedLimit, static_cast<int>(box->text().size())));

@@ -3,6 +3,7 @@
 #include "logic/GridTables.h"
 
 #include "NameCompletion.h"
+#include "OneLinePaste.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -131,11 +133,68 @@ private:
     QList<QStringList> m_rows;
 };
 
+// A cell's drop-down, which tells an entry picked in its list from a text typed that matches one:
+// the box reports both as an activation, the one as its list closes, the other as its edit ends.
+class ListDropDown : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    // Whether the list is closing on a pick: true only while its closing is handled.
+    bool pickedInList() const { return m_listClosing; }
+
+    void hidePopup() override
+    {
+        m_listClosing = true;
+        QComboBox::hidePopup();
+        QTimer::singleShot(0, this, [this] { m_listClosing = false; });
+    }
+
+private:
+    bool m_listClosing = false;
+};
+
+// While a cell's editor shows its whole text selected, so that what is typed replaces it, a click on
+// the editor keeps the text selected, as a click on the cell does; a double click goes into the text,
+// as on the cell. Once the text is no longer selected whole, the mouse works in it as usual.
+class ClickKeepsSelection : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* text = qobject_cast<QLineEdit*>(watched);
+        const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+                           event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonDblClick;
+        if (text == nullptr || !mouse || text->text().isEmpty() || text->selectedText() != text->text()) {
+            return false;
+        }
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() != Qt::LeftButton && !click->buttons().testFlag(Qt::LeftButton)) {
+            return false;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            text->deselect();
+            text->end(false);
+        }
+        return true;
+    }
+};
+
+// The text box of a cell's editor: the drop-down's, or the editor itself.
+QLineEdit* textOf(QWidget* editor)
+{
+    auto* box = qobject_cast<QComboBox*>(editor);
+    return box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(editor);
+}
+
 // A drop-down list: the entries in one column under the list's caption, aligned as the grid's
 // column, the popup wide enough for the caption and every entry.
-QComboBox* dropDown(QWidget* parent, const WorkoutGrid::Column& column, const QStringList& entries)
+ListDropDown* dropDown(QWidget* parent, const WorkoutGrid::Column& column, const QStringList& entries)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new ListDropDown(parent);
     auto* model = new QStandardItemModel(box);
     model->setHorizontalHeaderLabels({column.listCaption});
     const Qt::Alignment alignment = Qt::AlignVCenter | (column.alignRight ? Qt::AlignRight : Qt::AlignLeft);
@@ -175,7 +234,7 @@ public:
         emit m_grid->listWanted(column);
         QWidget* editor = nullptr;
         if (m_grid->isAttached(column)) {
-            QComboBox* box = dropDown(parent, m_grid->m_cells->column(column), m_grid->list(column));
+            ListDropDown* box = dropDown(parent, m_grid->m_cells->column(column), m_grid->list(column));
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
             // A name typed completes from the list, the added part selected, so that Enter or Tab takes
@@ -185,8 +244,13 @@ public:
             } else {
                 box->setCompleter(nullptr);
             }
+            // Only an entry picked in the list is a pick. A typed text that matches an entry is typed: Enter or
+            // Tab stores it as typed, and Escape keeps the value from before the edit.
             const QPersistentModelIndex at(index);
             connect(box, &QComboBox::activated, box, [this, box, at](int entry) {
+                if (!box->pickedInList()) {
+                    return;
+                }
                 const QString text = box->itemText(entry);
                 m_open = nullptr;
                 emit const_cast<DropDownDelegate*>(this)->closeEditor(box, NoHint);
@@ -195,6 +259,9 @@ public:
             editor = box;
         } else {
             editor = QStyledItemDelegate::createEditor(parent, option, index);
+        }
+        if (QLineEdit* text = textOf(editor)) {
+            OneLinePaste::keep(text);
         }
         m_open = editor;
         return editor;
@@ -424,7 +491,10 @@ bool WorkoutGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
         return true;
     }
     m_secondClick->stop();
-    return openEditor(index, trigger, event, false);
+    // Only F2, Enter and a double click edit the text the cell holds. Every other way into the cell, Tab
+    // and Shift+Tab among them, opens it with its text selected, so that a typed character replaces it.
+    const bool editsText = trigger == EditKeyPressed || trigger == DoubleClicked;
+    return openEditor(index, trigger, event, !editsText);
 }
 
 void WorkoutGrid::openAfterSecondClick()
@@ -447,10 +517,10 @@ bool WorkoutGrid::openEditor(const QModelIndex& index, EditTrigger trigger, QEve
     if (editor == nullptr || editor == wasOpen) {
         return true;
     }
-    auto* box = qobject_cast<QComboBox*>(editor);
-    if (QLineEdit* text = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(editor)) {
+    if (QLineEdit* text = textOf(editor)) {
         if (typedOver || selectAll) {
             text->selectAll();
+            text->installEventFilter(new ClickKeepsSelection(text));
         } else {
             text->deselect();
             text->end(false);

@@ -18,11 +18,13 @@ class DropDownDelegate;
 // drop-down list, shown under a caption of its own, whose entry 0 is "****edit****". Picking that entry asks for the
 // list's editor instead of filling the cell; the grid keeps each list's last pick. A click on a row's header deletes
 // the selected rows; a blank row at the bottom takes a new row. The grid knows nothing of where its
-// lists and rows come from. As in a spreadsheet, a character typed on a cell replaces its text (after a
-// second click on it too, however soon after it the keys come), while F2, Enter or a double click edit
-// the text it holds. A column of names completes what is typed from its list, visibly, and takes the
-// list's spelling of a name typed whole; a column of numbers keeps what is typed as typed. A typed key
-// never moves the current cell. The last column reaches the grid's right edge.
+// lists and rows come from. As in a spreadsheet, a character typed on a cell replaces its text, however
+// the cell was reached (a click, a second click however soon the keys come after it, Tab, Shift+Tab, an
+// arrow, Enter), while F2, Enter on a cell without an editor or a double click edit the text it holds;
+// Escape gives the cell back the value it had before the edit. Only an entry picked in a list counts as
+// a pick; a typed text that matches an entry is typed. A column of names completes what is typed from its list,
+// visibly, and takes the list's spelling of a name typed whole; a column of numbers keeps what is typed as typed. A
+// typed key never moves the current cell. The last column reaches the grid's right edge.
 class WorkoutGrid : public QTableView
 {
     Q_OBJECT

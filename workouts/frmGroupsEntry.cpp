@@ -62,7 +62,7 @@ frmGroupsEntry::frmGroupsEntry(QWidget* parent) : QDialog(parent), m_ui(new Ui::
         m_furniture->addPicture(picture.button, LibraryWindow::Acts::OnClick,
                                 [this, command = picture.command] { (this->*command)(); });
     }
-    NameCompletion::attach(m_ui->cboGetGroup);
+    NameCompletion::keepTyped(m_ui->cboGetGroup);
     connect(m_ui->cboGetGroup, &QComboBox::activated, this, &frmGroupsEntry::cboGetGroup_Click);
 }
 

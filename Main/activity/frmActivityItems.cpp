@@ -61,7 +61,7 @@ frmActivityItems::frmActivityItems(QWidget* parent) : QMainWindow(parent), m_ui(
     for (QWidget* quiet : std::initializer_list<QWidget*>{m_ui->cmdAdd, m_ui->cmdDelete, m_ui->txtMets}) {
         quiet->setAttribute(Qt::WA_NoMousePropagation);
     }
-    NameCompletion::attach(m_ui->cboActivityGroup);
+    NameCompletion::keepTyped(m_ui->cboActivityGroup);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
     connect(m_ui->cboActivityGroup, qOverload<int>(&QComboBox::activated), this,
             &frmActivityItems::cboActivityGroup_Click);

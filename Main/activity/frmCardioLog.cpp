@@ -100,7 +100,7 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     }
 
     m_ui->dtWorkOutDate->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    NameCompletion::attach(m_ui->cboActivity);
+    NameCompletion::keepTyped(m_ui->cboActivity);
     m_ui->fpAvgHeartRate->setMaxLength(3);
     m_ui->fpAvgHeartRate->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), m_ui->fpAvgHeartRate));
@@ -313,7 +313,7 @@ void frmCardioLog::fpDistance_Validate()
 LoggedActivity frmCardioLog::entry() const
 {
     LoggedActivity activity;
-    activity.name = NameCompletion::listed(m_ui->cboActivity);
+    activity.name = m_ui->cboActivity->currentText();
     activity.date = m_ui->dtWorkOutDate->date();
     activity.begin = m_ui->dtmBegTime->time();
     activity.end = m_ui->dtmEndTime->time();

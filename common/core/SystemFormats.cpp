@@ -154,7 +154,13 @@ QString storedNumber(const QVariant& stored)
     }
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    // Positional digits, never an exponent, which some locales write in a form no reader takes back.
+    // Where the locale's minus sign carries a direction mark, which its reader does not take, a
+    // negative number has the plain minus sign, which it takes.
+    if (value < 0 && locale.negativeSign().size() > 1) {
+        return QLatin1Char('-') + locale.toString(-value, 'f', QLocale::FloatingPointShortest);
+    }
+    return locale.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString isoDate(const QDate& date)

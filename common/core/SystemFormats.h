@@ -18,8 +18,9 @@ QString time(const QTime& time);
 // locale's AM or PM).
 QString clockTime(const QTime& time);
 
-// A stored number as a box shows it: the user's locale, the shortest form, no group separators
-// (150, 18.5); a null as an empty text, and a text that is no number as itself without the blanks
+// A stored number as a box shows it: the user's locale, the shortest digits in positional form (never
+// an exponent), no group separators (150, 18.5, 100000, 0.00001), so that the typed-number reader
+// takes it back equal; a null as an empty text, and a text that is no number as itself without the blanks
 // around it.
 QString storedNumber(const QVariant& stored);
 

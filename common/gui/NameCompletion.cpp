@@ -31,6 +31,12 @@ void attach(QComboBox* box)
     });
 }
 
+void keepTyped(QComboBox* box)
+{
+    // An editable box completes inline from its list unless it is told otherwise.
+    box->setCompleter(nullptr);
+}
+
 QString listed(const QComboBox* box)
 {
     const QString text = box->currentText();

@@ -13,6 +13,10 @@ namespace Korvane::NameCompletion {
 // typed whole once the typing ends.
 void attach(QComboBox* box);
 
+// Makes an editable drop-down keep a typed name as typed: nothing completes it, and a name of the list
+// typed in another case keeps that case. For a box whose typed name is used as it is.
+void keepTyped(QComboBox* box);
+
 // The box's text, in the list's spelling where it is a name of the list typed whole, in any case.
 QString listed(const QComboBox* box);
 

@@ -130,9 +130,9 @@ void prepareWindowTests();
 // for it, and lets unexpected prompts fail again (window tests only).
 void closeWindowsAfterTest();
 
-// Types as a US keyboard does, each key to the widget that has the focus when it is pressed, without
-// waiting for anything: each step a named key ("Enter", "Tab", "Escape", "Backspace", "Delete", "F2")
-// or the characters of a text, a shifted one after a press of Shift (window tests only).
+// Types as a keyboard does, each key to the widget that has the focus when it is pressed, without
+// waiting for anything: each step a named key (as WindowSystem::type names them) or the characters of
+// a text (window tests only).
 void typeKeys(const QStringList& steps);
 
 // The texts of a list's lines, in order (window tests only).

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WindowSystem.h"
 
 #include "TypedDateTime.h"
 #include "report/RenderedReport.h"
@@ -43,11 +44,6 @@ void closeWindowsAfterTest()
 
 void typeKeys(const QStringList& steps)
 {
-    static const QHash<QString, Qt::Key> named{
-        {QStringLiteral("Enter"), Qt::Key_Return},  {QStringLiteral("Tab"), Qt::Key_Tab},
-        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
-        {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("F2"), Qt::Key_F2},
-    };
     const auto focus = [] {
         QWidget* widget = QApplication::focusWidget();
         if (widget == nullptr) {
@@ -56,15 +52,13 @@ void typeKeys(const QStringList& steps)
         return widget;
     };
     for (const QString& step : steps) {
-        if (named.contains(step)) {
-            QTest::keyClick(focus(), named.value(step));
+        const WindowSystem::NamedKey named = WindowSystem::namedKey(step);
+        if (named.key != Qt::Key_unknown) {
+            QTest::keyClick(focus(), named.key, named.modifiers);
             continue;
         }
         for (const QChar typed : step) {
-            // A capital or a character over a digit or punctuation mark comes with Shift held, pressed
-            // before it and released after it.
-            const bool shifted = typed.isUpper() || QStringLiteral("~!@#$%^&*()_+{}|:\"<>?").contains(typed);
-            QTest::keyClick(focus(), typed.toLatin1(), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::keyClick(focus(), typed.toLatin1());
         }
     }
 }

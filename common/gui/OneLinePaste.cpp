@@ -1,0 +1,97 @@
+#include "OneLinePaste.h"
+
+#include "core/TextCut.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+namespace Korvane::OneLinePaste {
+namespace {
+
+// Watches a box's text, so that the part a change put in can be told from what was there.
+class PasteWatch : public QObject
+{
+public:
+    PasteWatch(QLineEdit* box, std::optional<int> typingLimit)
+        : QObject(box), m_box(box), m_typingLimit(typingLimit), m_shown(box->text())
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+            m_before = m_shown;
+            m_shown = text;
+        });
+        connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+            // Whichever of the two signals of an edit comes first.
+            edited(m_shown == text ? m_before : m_shown, text);
+        });
+    }
+
+private:
+    void edited(const QString& before, const QString& text)
+    {
+        // The part put in: what lies between the beginning and the end the text kept.
+        const qsizetype most = std::min(text.size(), before.size());
+        qsizetype head = 0;
+        while (head < most && text.at(head) == before.at(head)) {
+            ++head;
+        }
+        qsizetype tail = 0;
+        while (tail < most - head && text.at(text.size() - 1 - tail) == before.at(before.size() - 1 - tail)) {
+            ++tail;
+        }
+        const QString piece = text.mid(head, text.size() - head - tail);
+        if (piece.size() < 2) {
+            return; // a typed key
+        }
+        QString line = oneLine(piece, head == 0, tail == 0);
+        const qsizetype kept = text.size() - piece.size();
+        const int limit = m_typingLimit.value_or(m_box->maxLength());
+        line = cutText(line, std::max<qsizetype>(0, limit - kept));
+        if (line == piece) {
+            return;
+        }
+        m_box->setText(text.left(head) + line + text.right(tail));
+        m_box->setCursorPosition(static_cast<int>(head + line.size()));
+    }
+
+    // The pasted text on one line; the blanks it brings to the beginning or end of the box's text dropped.
+    static QString oneLine(const QString& piece, bool begins, bool ends)
+    {
+        static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\r\\n\\t]"));
+        if (!piece.contains(breaks)) {
+            return piece;
+        }
+        QString line = piece;
+        line.replace(breaks, QStringLiteral(" "));
+        qsizetype first = 0;
+        qsizetype last = line.size();
+        while (begins && first < last && line.at(first).isSpace()) {
+            ++first;
+        }
+        while (ends && last > first && line.at(last - 1).isSpace()) {
+            --last;
+        }
+        return line.mid(first, last - first);
+    }
+
+    QLineEdit* m_box;
+    std::optional<int> m_typingLimit;
+    QString m_shown;  // the box's text
+    QString m_before; // its text before the last change
+};
+
+} // namespace
+
+void keep(QLineEdit* box)
+{
+    new PasteWatch(box, std::nullopt);
+}
+
+void keep(QLineEdit* box, int typingLimit)
+{
+    new PasteWatch(box, typingLimit);
+}
+
+} // namespace Korvane::OneLinePaste

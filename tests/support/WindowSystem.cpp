@@ -1,0 +1,116 @@
+#include "WindowSystem.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QTest>
+#include <QWidget>
+
+namespace Korvane::Testing::WindowSystem {
+namespace {
+
+QWidget* focus()
+{
+    QWidget* widget = QApplication::focusWidget();
+    if (widget == nullptr) {
+        qFatal("no widget has the focus to type into");
+    }
+    return widget;
+}
+
+// The widget under a point of `on`, and the point in its own coordinates.
+std::pair<QWidget*, QPoint> under(QWidget* on, QPoint at)
+{
+    if (at.isNull()) {
+        at = on->rect().center();
+    }
+    const QPoint global = on->mapToGlobal(at);
+    QWidget* target = QApplication::widgetAt(global);
+    if (target == nullptr) {
+        qFatal("no widget under the point clicked");
+    }
+    return {target, target->mapFromGlobal(global)};
+}
+
+// A character typed with Shift held on a US keyboard.
+bool shifted(QChar typed)
+{
+    return typed.isUpper() || QStringLiteral("~!@#$%^&*()_+{}|:\"<>?").contains(typed);
+}
+
+void press(bool down, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
+{
+    QTest::simulateEvent(focus(), down, key, modifiers, text, false);
+}
+
+// A key pressed and released, with the modifier keys held around it as a keyboard sends them.
+void stroke(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    static const std::pair<Qt::KeyboardModifier, Qt::Key> held[] = {{Qt::ControlModifier, Qt::Key_Control},
+                                                                    {Qt::ShiftModifier, Qt::Key_Shift}};
+    Qt::KeyboardModifiers down;
+    for (const auto& [modifier, modifierKey] : held) {
+        if (modifiers.testFlag(modifier)) {
+            down |= modifier;
+            press(true, modifierKey, down);
+        }
+    }
+    press(true, key, modifiers, text);
+    press(false, key, modifiers, text);
+    for (const auto& [modifier, modifierKey] : held) {
+        if (modifiers.testFlag(modifier)) {
+            down &= ~modifier;
+            press(false, modifierKey, down);
+        }
+    }
+}
+
+} // namespace
+
+void click(QWidget* on, QPoint at)
+{
+    const auto [target, point] = under(on, at);
+    QTest::mouseClick(target, Qt::LeftButton, {}, point);
+}
+
+void doubleClick(QWidget* on, QPoint at)
+{
+    const auto [target, point] = under(on, at);
+    QTest::mouseDClick(target, Qt::LeftButton, {}, point);
+}
+
+NamedKey namedKey(const QString& step)
+{
+    static const QHash<QString, NamedKey> named{
+        {QStringLiteral("Enter"), {Qt::Key_Return, {}}},
+        {QStringLiteral("Tab"), {Qt::Key_Tab, {}}},
+        {QStringLiteral("Shift+Tab"), {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {QStringLiteral("Escape"), {Qt::Key_Escape, {}}},
+        {QStringLiteral("Backspace"), {Qt::Key_Backspace, {}}},
+        {QStringLiteral("Delete"), {Qt::Key_Delete, {}}},
+        {QStringLiteral("F2"), {Qt::Key_F2, {}}},
+        {QStringLiteral("Up"), {Qt::Key_Up, {}}},
+        {QStringLiteral("Down"), {Qt::Key_Down, {}}},
+        {QStringLiteral("Left"), {Qt::Key_Left, {}}},
+        {QStringLiteral("Right"), {Qt::Key_Right, {}}},
+        {QStringLiteral("Ctrl+A"), {Qt::Key_A, Qt::ControlModifier}},
+        {QStringLiteral("Ctrl+V"), {Qt::Key_V, Qt::ControlModifier}},
+    };
+    return named.value(step);
+}
+
+void type(const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        const NamedKey named = namedKey(step);
+        if (named.key != Qt::Key_unknown) {
+            stroke(named.key, named.modifiers, {});
+            continue;
+        }
+        for (const QChar typed : step) {
+            const int key = typed.isLetter() ? typed.toUpper().unicode() : typed.unicode();
+            stroke(key, shifted(typed) ? Qt::ShiftModifier : Qt::NoModifier, typed);
+        }
+    }
+}
+
+} // namespace Korvane::Testing::WindowSystem

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPoint>
+#include <QStringList>
+
+#include <Qt>
+
+class QWidget;
+
+// Events as the window system delivers them, for the offscreen window tests (QTest posts them straight
+// to the widget it is given): a click goes to the widget under the point, so that an editor lying over
+// a grid's cell takes it, and a shifted character comes between a Shift press and its release, as a US
+// keyboard types it. Each key goes to the widget that has the focus when it is pressed.
+namespace Korvane::Testing::WindowSystem {
+
+// A click, or a double click, at a point of `on` (the middle when none is given).
+void click(QWidget* on, QPoint at = {});
+void doubleClick(QWidget* on, QPoint at = {});
+
+// Each step a named key ("Enter", "Tab", "Shift+Tab", "Escape", "Backspace", "Delete", "F2", "Up",
+// "Down", "Left", "Right", "Ctrl+A", "Ctrl+V") or the characters of a text.
+void type(const QStringList& steps);
+
+// The key a step names, with the modifier it is pressed with; Qt::Key_unknown for a text.
+struct NamedKey
+{
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+};
+NamedKey namedKey(const QString& step);
+
+} // namespace Korvane::Testing::WindowSystem
