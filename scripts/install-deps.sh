@@ -12,6 +12,7 @@ packages=(
     unixodbc tdsodbc libsqliteodbc sqlite3
     libbenchmark-dev
     poppler-utils
+    xvfb libx11-dev libxtst-dev
 )
 
 if [ "${1:-}" = "--list" ]; then
