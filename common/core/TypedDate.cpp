@@ -237,12 +237,12 @@ struct Values
 };
 
 // Reads the tokens into the parts of a format, all of them and in its order; the weekday, the
-// seconds, the milliseconds and the zone may be left out.
+// seconds, the milliseconds and the zone may be left out, and the minutes of an hour with AM or PM.
 class Reader
 {
 public:
-    Reader(const QList<Part>& parts, const QList<Token>& tokens, const QLocale& locale)
-        : m_parts(parts), m_tokens(tokens), m_locale(locale)
+    Reader(const QList<Part>& parts, const QList<Token>& tokens, const QLocale& locale, bool minutesMayLack)
+        : m_parts(parts), m_tokens(tokens), m_locale(locale), m_minutesMayLack(minutesMayLack)
     {}
 
     std::optional<Values> read() { return readFrom(0, 0, {}); }
@@ -255,7 +255,7 @@ private:
         }
         const Part kind = m_parts.at(part);
         const bool optional = kind == Part::WeekDay || kind == Part::Second || kind == Part::Millisecond ||
-                              kind == Part::HalfDay || kind == Part::Zone;
+                              kind == Part::HalfDay || kind == Part::Zone || (kind == Part::Minute && m_minutesMayLack);
         Values taken = values;
         if (token < m_tokens.size() && take(kind, m_tokens.at(token), taken)) {
             if (std::optional<Values> read = readFrom(part + 1, token + 1, taken)) {
@@ -327,6 +327,7 @@ private:
     const QList<Part>& m_parts;
     const QList<Token>& m_tokens;
     const QLocale& m_locale;
+    bool m_minutesMayLack;
     QList<QStringList> m_months;
     QList<QStringList> m_days;
 };
@@ -340,24 +341,30 @@ std::optional<QDateTime> read(const QString& typed, const QString& format, const
     QList<Token> tokens = tokensOf(typed);
     tokens.removeIf([&read](const Token& token) { return !token.number && read.words.contains(token.text); });
 
-    // AM or PM may stand before or after the time, in any box with an hour.
+    // AM or PM may stand before or after the time, in any box with an hour, written "p.m." too.
     std::optional<int> halfDay;
     if (read.parts.contains(Part::Hour)) {
+        const auto word = [&tokens](qsizetype at) { return tokens.at(at).number ? QString() : tokens.at(at).text; };
         for (qsizetype at = 0; at < tokens.size(); ++at) {
-            const std::optional<int> half = tokens.at(at).number ? std::nullopt : halfDayOf(locale, tokens.at(at).text);
-            if (half) {
-                if (halfDay) {
-                    return std::nullopt;
-                }
-                halfDay = half;
-                tokens.removeAt(at--);
+            const bool spaced = at + 1 < tokens.size() && !word(at + 1).isEmpty() &&
+                                halfDayOf(locale, word(at) + word(at + 1)).has_value();
+            const std::optional<int> half = halfDayOf(locale, spaced ? word(at) + word(at + 1) : word(at));
+            if (!half || word(at).isEmpty()) {
+                continue;
             }
+            if (halfDay) {
+                return std::nullopt;
+            }
+            halfDay = half;
+            tokens.remove(at, spaced ? 2 : 1);
+            --at;
         }
     }
     if (tokens.isEmpty()) {
         return std::nullopt;
     }
-    const std::optional<Values> values = Reader(read.parts, tokens, locale).read();
+    // With AM or PM the hour alone is a time: "6 pm".
+    const std::optional<Values> values = Reader(read.parts, tokens, locale, halfDay.has_value()).read();
     if (!values) {
         return std::nullopt;
     }
@@ -385,7 +392,7 @@ std::optional<QDateTime> read(const QString& typed, const QString& format, const
             }
             hour = hour % 12 + *halfDay;
         }
-        value.setTime(QTime(hour, values->minute, qMax(values->second, 0), qMax(values->millisecond, 0)));
+        value.setTime(QTime(hour, qMax(values->minute, 0), qMax(values->second, 0), qMax(values->millisecond, 0)));
     }
     return value;
 }

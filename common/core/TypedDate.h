@@ -16,8 +16,10 @@ namespace Korvane::TypedDate {
 //   locale's long or short name, or the start of one that no other month shares, in any case);
 // - a year of four digits, or of two in the century of the value the box shows;
 // - an hour of the 24-hour clock, or of the 12-hour clock followed by AM or PM (the locale's or the
-//   English words, or their first letter, in any case, with or without a blank before them);
-// - minutes and seconds of two digits; the seconds may be left out, and a weekday name is passed over;
+//   English words, or their first letter, in any case, with or without a blank before them, "p.m."
+//   too);
+// - minutes and seconds of two digits; the seconds may be left out, the minutes of an hour with AM or
+//   PM too ("6 pm"), and a weekday name is passed over;
 // - what the format leaves out (the time of a date box, the date of a time box) is the shown value's.
 std::optional<QDateTime> read(const QString& typed, const QString& format, const QLocale& locale,
                               const QDateTime& shown);
