@@ -295,6 +295,7 @@ private slots:
             {"en_US", "short date", "18/1/2027", "unchanged"}, // no 18th month
             {"en_US", "short date", "2/30/2027", "unchanged"},
             {"en_US", "short date", "1/18/202", "unchanged"},
+            {"en_US", "short date", "1/18/20272027202720272027", "unchanged"},
             {"en_US", "short date", "1/18", "unchanged"},
             {"en_US", "short date", "Jan 18 2027", "unchanged"}, // the box names no month
             {"en_US", "MMM d, yyyy", "Jan 18, 2027", "2027-01-18T09:00:00"},

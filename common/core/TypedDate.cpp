@@ -146,7 +146,7 @@ QList<Token> tokensOf(const QString& typed)
         }
         Token& token = tokens.last();
         token.text += character;
-        if (digit) {
+        if (digit && token.text.size() <= 9) { // longer runs are read as no part; their value is kept in range
             token.value = token.value * 10 + character.digitValue();
         }
     }
