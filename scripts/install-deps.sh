@@ -13,6 +13,7 @@ packages=(
     libbenchmark-dev
     poppler-utils
     fonts-wqy-microhei
+    xvfb libx11-dev libxtst-dev
 )
 
 if [ "${1:-}" = "--list" ]; then

@@ -12,26 +12,10 @@
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Korvane;
-
-namespace {
-
-// The point inside the first character of the part that follows `before` in the box's text.
-QPoint partPosition(QLineEdit* text, const QString& before)
-{
-    const int y = text->height() / 2;
-    for (int x = 0; x < text->width(); ++x) {
-        if (text->cursorPositionAt(QPoint(x, y)) == before.size() + 1) {
-            return {x, y};
-        }
-    }
-    qFatal("no position in '%s' after '%s'", qPrintable(text->text()), qPrintable(before));
-    return {};
-}
-
-} // namespace
 
 class TestTyping : public QObject
 {
@@ -267,19 +251,6 @@ private slots:
                                  << "12:"
                                  << "45"
                                  << "2026-12-17T00:45:00";
-        // A whole value typed in the box's order is taken whole, whichever part was clicked.
-        const struct
-        {
-            const char* part;
-            const char* before;      // in "d MMM yyyy"
-            const char* beforeShort; // in "dd.MM.yyyy"
-        } parts[] = {{"day", "", ""}, {"month", "17 ", "17."}, {"year", "17 Dec ", "17.12."}};
-        for (const auto& [part, before, beforeShort] : parts) {
-            QTest::addRow("whole date over the %s", part) << "d MMM yyyy" << before << "18 Jan 2027"
-                                                          << "2027-01-18T00:00:00";
-            QTest::addRow("whole short date over the %s", part) << "dd.MM.yyyy" << beforeShort << "18.01.2027"
-                                                                << "2027-01-18T00:00:00";
-        }
         QTest::newRow("whole time over the minutes") << "hh:mm AP"
                                                      << "12:"
                                                      << "06:30 PM"
@@ -297,9 +268,116 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         auto* text = box.findChild<QLineEdit*>();
-        QTest::mouseClick(text, Qt::LeftButton, {}, partPosition(text, before));
-        QTest::keyClicks(&box, typed);
+        Testing::WindowSystem::click(text, Testing::partPosition(text, before.size() + 1));
+        Testing::WindowSystem::type({typed});
         QCOMPARE(box.dateTime().toString(Qt::ISODate), value);
+    }
+
+    void wholeDateOrTimeIsTakenAsPeopleTypeIt_data()
+    {
+        // The box shows 2026-12-17 09:00 in the locale's format, or the one given, when the text is typed
+        // over each of its parts in turn; "unchanged" when the text spells no value.
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("format"); // "short date", "long date", "short time" or a format
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("value");
+        const struct
+        {
+            const char* locale;
+            const char* format;
+            const char* typed;
+            const char* value;
+        } cases[] = {
+            // en_US "M/d/yy": a year of four digits or two, one or two digits for the day and month.
+            {"en_US", "short date", "1/18/2027", "2027-01-18T09:00:00"},
+            {"en_US", "short date", "01/18/27", "2027-01-18T09:00:00"},
+            {"en_US", "short date", "11/8/2024", "2024-11-08T09:00:00"},
+            {"en_US", "short date", "18/1/2027", "unchanged"}, // no 18th month
+            {"en_US", "short date", "2/30/2027", "unchanged"},
+            {"en_US", "short date", "1/18/202", "unchanged"},
+            {"en_US", "short date", "1/18/20272027202720272027", "unchanged"},
+            {"en_US", "short date", "1/18", "unchanged"},
+            {"en_US", "short date", "Jan 18 2027", "unchanged"}, // the box names no month
+            {"en_US", "MMM d, yyyy", "Jan 18, 2027", "2027-01-18T09:00:00"},
+            {"en_US", "MMM d, yyyy", "january 18 2027", "2027-01-18T09:00:00"},
+            {"en_US", "MMM d, yyyy", "Sept 8, 2027", "2027-09-08T09:00:00"},
+            {"en_US", "MMM d, yyyy", "Ju 8, 2027", "unchanged"}, // June or July
+            {"en_US", "long date", "Monday, January 18, 2027", "2027-01-18T09:00:00"},
+            {"en_US", "long date", "January 18, 2027", "2027-01-18T09:00:00"},
+            {"en_US", "hh:mm AP", "06:45 PM", "2026-12-17T18:45:00"},
+            {"en_US", "hh:mm AP", "6:45pm", "2026-12-17T18:45:00"},
+            {"en_US", "hh:mm AP", "11:15 pm", "2026-12-17T23:15:00"},
+            {"en_US", "hh:mm AP", "12:05 AM", "2026-12-17T00:05:00"},
+            {"en_US", "hh:mm AP", "6:45 p.m.", "2026-12-17T18:45:00"},
+            {"en_US", "hh:mm AP", "6 pm", "2026-12-17T18:00:00"},
+            {"en_US", "hh:mm AP", "6 45", "2026-12-17T06:45:00"},
+            {"en_US", "hh:mm AP", "18:45", "2026-12-17T18:45:00"},
+            {"en_US", "hh:mm AP", "13:45 PM", "unchanged"},
+            {"en_US", "hh:mm AP", "6:4 PM", "unchanged"},
+            {"en_US", "short time", "6:45 PM", "2026-12-17T18:45:00"},
+            // de_DE "dd.MM.yy", "HH:mm".
+            {"de_DE", "short date", "18.01.2027", "2027-01-18T09:00:00"},
+            {"de_DE", "short date", "18.11.2024", "2024-11-18T09:00:00"},
+            {"de_DE", "short date", "8.1.2027", "2027-01-08T09:00:00"},
+            {"de_DE", "short date", "8.1.27", "2027-01-08T09:00:00"},
+            {"de_DE", "short date", "1/18/2027", "unchanged"},
+            {"de_DE", "short date", "31.11.2027", "unchanged"},
+            {"de_DE", "long date", "Montag, 18. Januar 2027", "2027-01-18T09:00:00"},
+            {"de_DE", "long date", "18. Januar 2027", "2027-01-18T09:00:00"},
+            {"de_DE", "d. MMM yyyy", "18. Jan 2027", "2027-01-18T09:00:00"},
+            {"de_DE", "short time", "18:45", "2026-12-17T18:45:00"},
+            {"de_DE", "short time", "6:45 PM", "2026-12-17T18:45:00"},
+            {"de_DE", "short time", "24:00", "unchanged"},
+            // fr_FR "dd/MM/yyyy", "HH:mm".
+            {"fr_FR", "short date", "18/01/2027", "2027-01-18T09:00:00"},
+            {"fr_FR", "short date", "8/1/2027", "2027-01-08T09:00:00"},
+            {"fr_FR", "short date", "18/1/27", "2027-01-18T09:00:00"},
+            {"fr_FR", "short date", "1/18/2027", "unchanged"},
+            {"fr_FR", "d MMM yyyy", "18 janv. 2027", "2027-01-18T09:00:00"},
+            {"fr_FR", "long date", "lundi 18 janvier 2027", "2027-01-18T09:00:00"},
+            {"fr_FR", "short time", "18:45", "2026-12-17T18:45:00"},
+            {"fr_FR", "short time", "6:45 PM", "2026-12-17T18:45:00"},
+        };
+        for (const auto& [locale, format, typed, value] : cases) {
+            QTest::addRow("%s, %s, %s", locale, format, typed) << locale << format << typed << value;
+        }
+    }
+
+    void wholeDateOrTimeIsTakenAsPeopleTypeIt()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, format);
+        QFETCH(QString, typed);
+        QFETCH(QString, value);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        const QDateTime shown(QDate(2026, 12, 17), QTime(9, 0));
+        QDateTimeEdit box(shown);
+        const QHash<QString, QString> named{
+            {QStringLiteral("short date"), box.locale().dateFormat(QLocale::ShortFormat)},
+            {QStringLiteral("long date"), box.locale().dateFormat(QLocale::LongFormat)},
+            {QStringLiteral("short time"), box.locale().timeFormat(QLocale::ShortFormat)},
+        };
+        box.setDisplayFormat(named.value(format, format));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        auto* text = box.findChild<QLineEdit*>();
+        // Each part is a run of letters or digits of the text the box shows.
+        QList<qsizetype> parts;
+        for (qsizetype at = 0; at < text->text().size(); ++at) {
+            if (text->text().at(at).isLetterOrNumber() && (at == 0 || !text->text().at(at - 1).isLetterOrNumber())) {
+                parts << at;
+            }
+        }
+        QVERIFY(!parts.isEmpty());
+        for (const qsizetype part : parts) {
+            box.setDateTime(shown);
+            Testing::WindowSystem::click(text, Testing::partPosition(text, part + 1));
+            Testing::WindowSystem::type({typed});
+            QCOMPARE(box.dateTime().toString(Qt::ISODate),
+                     value == QLatin1String("unchanged") ? shown.toString(Qt::ISODate) : value);
+        }
     }
 };
 

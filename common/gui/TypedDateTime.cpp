@@ -1,5 +1,7 @@
 #include "TypedDateTime.h"
 
+#include "TypedDate.h"
+
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <optional>
 
 namespace Korvane::TypedDateTime {
@@ -49,31 +52,46 @@ bool setHalfDay(QDateTimeEdit* box, const QKeyEvent* key)
     return true;
 }
 
-// The value a whole typed text spells in the box's format, or nothing while it spells none yet.
+// The value a whole typed text spells in the box, or nothing while it spells none. Only the parts the
+// box shows are read; a value beyond the box's limits is none.
 std::optional<QDateTime> spelled(const QDateTimeEdit* box, const QString& typed)
 {
-    const QString format = box->displayFormat();
-    QDateTime value = box->locale().toDateTime(typed, format);
-    if (!value.isValid()) {
-        return std::nullopt;
-    }
-    const QDate date = value.date();
-    if (!format.contains(QLatin1String("yyyy")) && format.contains(QLatin1String("yy"))) {
-        // Two digits of a year mean the box's own century.
-        value.setDate({box->date().year() / 100 * 100 + date.year() % 100, date.month(), date.day()});
-    }
-    const QDateTime shown = box->dateTime();
-    const QDateTimeEdit::Sections sections = box->displayedSections();
-    if (!(sections & QDateTimeEdit::DateSections_Mask)) {
-        value.setDate(shown.date());
-    }
-    if (!(sections & QDateTimeEdit::TimeSections_Mask)) {
-        value.setTime(shown.time());
-    }
-    if (value < box->minimumDateTime() || value > box->maximumDateTime()) {
+    const std::optional<QDateTime> value = TypedDate::read(typed, box->displayFormat(), box->locale(), box->dateTime());
+    if (!value || *value < box->minimumDateTime() || *value > box->maximumDateTime()) {
         return std::nullopt;
     }
     return value;
+}
+
+// Whether the text goes beyond one part of a box: it holds a blank or a separator.
+bool beyondOnePart(const QString& typed)
+{
+    return std::any_of(typed.cbegin(), typed.cend(),
+                       [](QChar character) { return !character.isLetterOrNumber() && !character.isMark(); });
+}
+
+// Keys that type nothing themselves but change what the next key types: Shift before a capital or a
+// colon, AltGr, a dead accent.
+bool changesNextKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_Multi_key:
+        return true;
+    default:
+        return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+    }
 }
 
 // Selects the clicked part of any date or time box, unless the mouse selected some text itself; takes
@@ -108,25 +126,29 @@ private:
     bool keyPressed(QObject* watched, QKeyEvent* key)
     {
         QDateTimeEdit* box = boxOf(watched);
-        if (box == nullptr) {
+        if (box == nullptr || changesNextKey(key->key())) {
             return false;
         }
+        const Qt::KeyboardModifiers typingModifiers = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
         const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint() &&
-                            (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+                            (key->modifiers() & ~typingModifiers) == Qt::NoModifier;
         if (!typing || box->isReadOnly()) {
             m_typed.clear();
             return setHalfDay(box, key);
         }
-        if (m_box != box) {
+        if (m_box != box || m_typed.isEmpty()) {
             m_box = box;
             m_typed.clear();
+            m_before = box->dateTime();
         }
         m_typed += key->text();
-        if (!setHalfDay(box, key)) {
-            watched->event(key);
-        }
         if (const std::optional<QDateTime> value = spelled(box, m_typed)) {
             box->setDateTime(*value);
+        } else if (beyondOnePart(m_typed)) {
+            // Typed across parts but no whole value yet: the box shows what it held before.
+            box->setDateTime(m_before);
+        } else if (!setHalfDay(box, key)) {
+            watched->event(key); // digits or letters into the selected part
         }
         return true;
     }
@@ -140,10 +162,11 @@ private:
         }
     }
 
-    // What was typed into the box since the typing began: since it got the focus or a click, or since
-    // a key that types nothing.
+    // What was typed into the box since the typing began (since it got the focus or a click, or since
+    // a key that types nothing), and the value it held then.
     QPointer<QDateTimeEdit> m_box;
     QString m_typed;
+    QDateTime m_before;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -136,6 +137,10 @@ void typeKeys(const QStringList& steps);
 
 // The texts of a list's lines, in order (window tests only).
 QStringList itemTexts(const QListWidget* list);
+
+// A point of the line edit that a click puts the caret at: just before the character at `at` (window
+// tests only). Within a date or time box's text, it is a point inside the part that holds that character.
+QPoint partPosition(QLineEdit* text, qsizetype at);
 
 // Closes every top-level widget left open by a test (window tests only: it needs the widgets).
 void closeLeftoverWindows();

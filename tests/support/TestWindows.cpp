@@ -5,6 +5,7 @@
 #include "report/RenderedReport.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QTest>
@@ -60,6 +61,18 @@ void typeKeys(const QStringList& steps)
             QTest::keyClick(focus(), typed.toLatin1());
         }
     }
+}
+
+QPoint partPosition(QLineEdit* text, qsizetype at)
+{
+    const int y = text->height() / 2;
+    for (int x = 0; x < text->width(); ++x) {
+        if (text->cursorPositionAt(QPoint(x, y)) == at) {
+            return {x, y};
+        }
+    }
+    qFatal("no point of '%s' puts the caret at %lld", qPrintable(text->text()), static_cast<long long>(at));
+    return {};
 }
 
 QStringList itemTexts(const QListWidget* list)

@@ -1,0 +1,180 @@
+#include "XTestInput.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+// The X headers last: their macros (None, KeyPress, Bool...) would clash with Qt's names.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace Korvane::Testing {
+namespace {
+
+constexpr int kDeliveryTimeoutMs = 10000;
+
+// The keysym of a character: Latin-1 characters are their own, the others their Unicode value marked.
+KeySym keysymOf(QChar character)
+{
+    const char16_t code = character.unicode();
+    if ((code >= 0x20 && code <= 0x7e) || (code >= 0xa0 && code <= 0xff)) {
+        return code;
+    }
+    return 0x01000000 | code;
+}
+
+} // namespace
+
+// The test's own connection to the server, and a window of the program that the marks are sent to.
+struct XTestInput::Display
+{
+    ::Display* x = nullptr;
+    QWindow marks;
+};
+
+XTestInput::XTestInput() : m_display(std::make_unique<Display>())
+{
+    m_display->x = XOpenDisplay(nullptr);
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (m_display->x == nullptr || !XTestQueryExtension(m_display->x, &event, &error, &major, &minor)) {
+        qFatal("no X server with the XTest extension on DISPLAY '%s'", qgetenv("DISPLAY").constData());
+    }
+    m_marker = XInternAtom(m_display->x, "KORVANE_TEST_DELIVERED", False);
+    m_display->marks.create();
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+XTestInput::~XTestInput()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    // Nothing stays pressed for the next test.
+    XTestFakeKeyEvent(m_display->x, XKeysymToKeycode(m_display->x, XK_Shift_L), False, CurrentTime);
+    XCloseDisplay(m_display->x);
+}
+
+void XTestInput::press(unsigned int keycode, bool down)
+{
+    XTestFakeKeyEvent(m_display->x, keycode, down ? True : False, CurrentTime);
+}
+
+void XTestInput::pressKey(unsigned long keysym)
+{
+    const KeyCode keycode = XKeysymToKeycode(m_display->x, keysym);
+    if (keycode == 0) {
+        qFatal("no key of the keyboard map types the keysym 0x%lx", keysym);
+    }
+    press(keycode, true);
+    press(keycode, false);
+}
+
+void XTestInput::type(const QString& text)
+{
+    for (const QChar character : text) {
+        const KeySym keysym = keysymOf(character);
+        const KeyCode keycode = XKeysymToKeycode(m_display->x, keysym);
+        if (keycode == 0) {
+            qFatal("no key of the keyboard map types '%s'", qPrintable(QString(character)));
+        }
+        // The key types the character by itself (level 0) or with Shift (level 1).
+        const bool shifted = XkbKeycodeToKeysym(m_display->x, keycode, 0, 0) != keysym;
+        if (shifted && XkbKeycodeToKeysym(m_display->x, keycode, 0, 1) != keysym) {
+            qFatal("the key of '%s' types it neither alone nor with Shift", qPrintable(QString(character)));
+        }
+        const KeyCode shift = XKeysymToKeycode(m_display->x, XK_Shift_L);
+        if (shifted) {
+            press(shift, true);
+        }
+        press(keycode, true);
+        press(keycode, false);
+        if (shifted) {
+            press(shift, false);
+        }
+    }
+}
+
+void XTestInput::key(const QString& name)
+{
+    QStringList parts = name.split(QLatin1Char('+'));
+    const QString last = parts.takeLast();
+    QList<KeyCode> held;
+    for (const QString& modifier : parts) {
+        const KeySym keysym = XStringToKeysym(qPrintable(modifier + QStringLiteral("_L")));
+        held << XKeysymToKeycode(m_display->x, keysym);
+        if (keysym == NoSymbol || held.constLast() == 0) {
+            qFatal("no modifier key '%s'", qPrintable(modifier));
+        }
+        press(held.constLast(), true);
+    }
+    const KeySym keysym = XStringToKeysym(qPrintable(last));
+    if (keysym == NoSymbol) {
+        qFatal("no key named '%s'", qPrintable(last));
+    }
+    pressKey(keysym);
+    for (auto modifier = held.crbegin(); modifier != held.crend(); ++modifier) {
+        press(*modifier, false);
+    }
+}
+
+void XTestInput::click(const QWidget* widget, QPoint at)
+{
+    const QPoint global = widget->mapToGlobal(at);
+    XTestFakeMotionEvent(m_display->x, -1, global.x(), global.y(), CurrentTime);
+    XTestFakeButtonEvent(m_display->x, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display->x, Button1, False, CurrentTime);
+}
+
+void XTestInput::deliver()
+{
+    // The server handles the fake input before the next request of this connection, so the mark sent
+    // after it reaches the program after every event the input made.
+    XClientMessageEvent mark{};
+    mark.type = ClientMessage;
+    mark.window = m_display->marks.winId();
+    mark.message_type = m_marker;
+    mark.format = 32;
+    mark.data.l[0] = static_cast<long>(++m_sent);
+    XSendEvent(m_display->x, mark.window, False, NoEventMask, reinterpret_cast<XEvent*>(&mark));
+    XFlush(m_display->x);
+
+    QEventLoop loop;
+    QTimer::singleShot(kDeliveryTimeoutMs, &loop, &QEventLoop::quit);
+    m_waiting = &loop;
+    if (m_seen != m_sent) {
+        loop.exec();
+    }
+    m_waiting = nullptr;
+    if (m_seen != m_sent) {
+        qFatal("the X server did not deliver the input within %d ms", kDeliveryTimeoutMs);
+    }
+}
+
+bool XTestInput::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/)
+{
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
+        return false;
+    }
+    const auto* mark = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    if (mark->type != m_marker) {
+        return false;
+    }
+    m_seen = mark->data.data32[0];
+    if (m_waiting != nullptr && m_seen == m_sent) {
+        m_waiting->quit();
+    }
+    return true;
+}
+
+} // namespace Korvane::Testing

@@ -1,0 +1,331 @@
+// Typing into the workout grids and their date and time boxes on a real X server: each key and click
+// goes the way a keyboard's and a mouse's go (Shift pressed before a capital or a colon, the click to
+// the widget under the pointer, a double click only within its interval), at full speed, and the
+// saved workout holds what was typed.
+#include "TestSupport.h"
+#include "XTestInput.h"
+
+#include "GridDialog.h"
+#include "WorkoutGrid.h"
+#include "frmCardioGrid.h"
+#include "frmExersiseGrid.h"
+#include "frmStretchingGrid.h"
+#include "logic/WorkoutValues.h"
+
+#include "core/Database.h"
+#include "core/Deliverable.h"
+#include "core/SignIn.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QStyleHints>
+#include <QTest>
+#include <QTimeEdit>
+
+using namespace Korvane;
+
+namespace {
+
+constexpr qint32 kUser = 7;
+const QString kSaved = QStringLiteral("Workout saved successfully. ");
+
+// What differs between the kinds: the window, where it logs a workout, and a column of names and one
+// of numbers with what the fixture's second row holds in them.
+struct Kind
+{
+    const char* name;
+    GridDialog* (*open)();
+    const char* table;
+    const char* order;
+    const char* nameColumn;
+    const char* numberColumn;
+    int numberCell; // the grid's column of the numbers
+    const char* storedName;
+    const char* storedNumber;
+};
+
+template <class Window> GridDialog* openWindow()
+{
+    return Window::showWindow();
+}
+
+const Kind kKinds[] = {
+    {"weights", openWindow<frmExersiseGrid>, "ExersiseLog", "Exersise_Log", "Exersise_Name", "Exersise_Weight", 3,
+     "Lat Pulldown", "97.25"},
+    {"cardio", openWindow<frmCardioGrid>, "CardioLog", "Cardio_Log", "Cardio_Name", "Cardio_Duration", 1, "Rower",
+     "15"},
+    {"stretching", openWindow<frmStretchingGrid>, "StretchingLog", "Stretching_Log", "Stretching_Exersise",
+     "Stretching_Hold", 2, "Cat Stretch", "20"},
+};
+
+// The ways into the second row's cell before a value is typed on it.
+enum class Way
+{
+    Click,          // a click on it
+    ClickAgain,     // current, clicked, and clicked again once no double click can follow
+    ClickFromOther, // a click on another cell, then on it
+    Tab,            // from the cell before it, edited (F2)
+    ShiftTab,       // from the cell after it, edited
+    Arrow,          // Down from the cell above it
+    AfterEnter,     // typed over and ended with Enter, then typed over again
+};
+
+const std::pair<Way, const char*> kWays[] = {
+    {Way::Click, "click"},
+    {Way::ClickAgain, "second click"},
+    {Way::ClickFromOther, "click after another"},
+    {Way::Tab, "Tab"},
+    {Way::ShiftTab, "Shift+Tab"},
+    {Way::Arrow, "arrow"},
+    {Way::AfterEnter, "after Enter"},
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class TestRealKeys : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+    std::unique_ptr<Testing::XTestInput> m_input;
+    QLocale m_locale;
+
+    // The kind's grid window with the scheduled workout loaded, active under the locale.
+    GridDialog* openScheduled(const Kind& kind, const QString& locale)
+    {
+        QLocale::setDefault(QLocale(locale));
+        GridDialog* window = kind.open();
+        window->loadSelectedWorkout(QStringLiteral("Strength"), QStringLiteral("Spring Base"), QStringLiteral("Day A"),
+                                    QDate(2024, 3, 5), QTime(18, 30), true);
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) {
+            qFatal("the %s grid did not become active", kind.name);
+        }
+        return window;
+    }
+
+    void clickCell(WorkoutGrid* grid, int row, int column)
+    {
+        m_input->click(grid->viewport(), grid->visualRect(grid->model()->index(row, column)).center());
+    }
+
+    // Logs the workout: the text of the column of its second row as stored.
+    static QString savedSecondRow(GridDialog* window, const Kind& kind, const char* column)
+    {
+        window->mnuSave_Click();
+        if (window->statusText() != kSaved) {
+            return QStringLiteral("not saved: ") + window->statusText();
+        }
+        return Sql::scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1 OFFSET 1")
+                               .arg(QLatin1String(column), QLatin1String(kind.table), QLatin1String(kind.order)))
+            .toString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Testing::prepareWindowTests();
+        m_locale = QLocale();
+        m_input = std::make_unique<Testing::XTestInput>();
+        // A second click on the current cell comes once no double click can follow: a short interval
+        // keeps the wait for it short.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
+        // One database with the fixture, copied afresh for each test.
+        Deliverable::setKind(DeliverableKind::ExerciseEntry);
+        m_sandbox = std::make_unique<Testing::Sandbox>();
+        Testing::addLogin(kUser);
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("typing/scheduled.sql")));
+        Database::close();
+        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("fixture.db"))));
+    }
+
+    void cleanupTestCase()
+    {
+        m_sandbox.reset();
+        m_input.reset();
+        Deliverable::setKind(DeliverableKind::MainProgram);
+    }
+
+    void init()
+    {
+        QFile::remove(m_sandbox->databasePath());
+        QVERIFY(QFile::copy(m_sandbox->path(QStringLiteral("fixture.db")), m_sandbox->databasePath()));
+        Database::open(m_sandbox->databasePath());
+        Sql::exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        g().glngTrainerId = kUser;
+        g().gstrFirstName = QStringLiteral("Ann");
+        g().gstrLastName = QStringLiteral("Lee");
+        g().gdtmCurrentDate = QDate(2024, 3, 5);
+        gw() = WorkoutValues();
+        gw().gintPersonId = kUser;
+    }
+
+    void cleanup()
+    {
+        Testing::closeWindowsAfterTest();
+        Database::close();
+        QLocale::setDefault(m_locale);
+    }
+
+    void typedValueIsStoredWhicheverWayTheCellWasReached_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<bool>("names"); // the column of names, else of numbers
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        const char* typedNames[] = {"Goblet Squat", "Jump Rope", "Quad Stretch"};
+        const char* typedNumbers[] = {"22.5", "45", "40"};
+        for (const char* locale : {"en_US", "de_DE"}) {
+            for (int kind = 0; kind < 3; ++kind) {
+                const QString number =
+                    QLocale(QLatin1String(locale)).toString(QString::fromLatin1(typedNumbers[kind]).toDouble());
+                for (const auto& [way, word] : kWays) {
+                    QTest::addRow("%s, %s, names, %s", locale, kKinds[kind].name, word)
+                        << kind << locale << way << true << typedNames[kind] << typedNames[kind];
+                    QTest::addRow("%s, %s, numbers, %s", locale, kKinds[kind].name, word)
+                        << kind << locale << way << false << number << typedNumbers[kind];
+                }
+            }
+        }
+    }
+
+    void typedValueIsStoredWhicheverWayTheCellWasReached()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, locale);
+        QFETCH(Way, way);
+        QFETCH(bool, names);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const Kind& of = kKinds[kind];
+        GridDialog* window = openScheduled(of, locale);
+        auto* grid = window->findChild<WorkoutGrid*>();
+        const int column = names ? 0 : of.numberCell;
+        const int lastColumn = grid->columnCount() - 1;
+        switch (way) {
+        case Way::Click:
+            clickCell(grid, 1, column);
+            break;
+        case Way::ClickAgain:
+            // Made current by an arrow key, the cell is clicked, and clicked again once its editor opened.
+            clickCell(grid, 0, column);
+            m_input->key(QStringLiteral("Down"));
+            clickCell(grid, 1, column);
+            m_input->deliver();
+            // The editor opens once no double click can follow.
+            QVERIFY(QTest::qWaitFor([grid] { return QApplication::focusWidget() != grid; }));
+            clickCell(grid, 1, column);
+            break;
+        case Way::ClickFromOther:
+            clickCell(grid, 0, column);
+            clickCell(grid, 1, column);
+            break;
+        case Way::Tab:
+            clickCell(grid, column == 0 ? 0 : 1, column == 0 ? lastColumn : column - 1);
+            m_input->key(QStringLiteral("F2"));
+            m_input->key(QStringLiteral("Tab"));
+            break;
+        case Way::ShiftTab:
+            clickCell(grid, 1, column + 1);
+            m_input->key(QStringLiteral("F2"));
+            m_input->key(QStringLiteral("Shift+Tab"));
+            break;
+        case Way::Arrow:
+            clickCell(grid, 0, column);
+            m_input->key(QStringLiteral("Down"));
+            break;
+        case Way::AfterEnter:
+            clickCell(grid, 1, column);
+            m_input->type(QStringLiteral("77"));
+            m_input->key(QStringLiteral("Return"));
+            break;
+        }
+        m_input->type(typed);
+        m_input->key(QStringLiteral("Return"));
+        m_input->deliver();
+        QTRY_COMPARE(QApplication::focusWidget(), grid); // the edit has ended
+        QCOMPARE(savedSecondRow(window, of, names ? of.nameColumn : of.numberColumn), stored);
+    }
+
+    void escapeKeepsWhatTheCellHeld_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("names");
+        QTest::addColumn<QString>("typed");
+        // A name that completes to one of the list, and a number of the list typed whole.
+        const char* typedNames[] = {"Ben", "Sta", "Ham"};
+        const char* typedNumbers[] = {"120", "30", "60"};
+        for (const char* locale : {"en_US", "de_DE"}) {
+            for (int kind = 0; kind < 3; ++kind) {
+                QTest::addRow("%s, %s, names", locale, kKinds[kind].name) << kind << locale << true << typedNames[kind];
+                QTest::addRow("%s, %s, numbers", locale, kKinds[kind].name)
+                    << kind << locale << false << typedNumbers[kind];
+            }
+        }
+    }
+
+    void escapeKeepsWhatTheCellHeld()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, locale);
+        QFETCH(bool, names);
+        QFETCH(QString, typed);
+        const Kind& of = kKinds[kind];
+        GridDialog* window = openScheduled(of, locale);
+        auto* grid = window->findChild<WorkoutGrid*>();
+        clickCell(grid, 1, names ? 0 : of.numberCell);
+        m_input->type(typed);
+        m_input->key(QStringLiteral("Escape"));
+        m_input->deliver();
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(savedSecondRow(window, of, names ? of.nameColumn : of.numberColumn),
+                 QLatin1String(names ? of.storedName : of.storedNumber));
+    }
+
+    void wholeDateAndTimeAreStored_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("date"); // typed over the box's last part
+        QTest::addColumn<QString>("time"); // typed over the minutes
+        // A four-digit year in the two-digit year's box, a one-digit day or month, 12- and 24-hour times.
+        QTest::newRow("en_US") << "en_US"
+                               << "1/18/2027"
+                               << "06:45 PM";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "18.1.2027"
+                               << "18:45";
+    }
+
+    void wholeDateAndTimeAreStored()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        const Kind& weights = kKinds[0];
+        GridDialog* window = openScheduled(weights, locale);
+        auto* dateText = Testing::child<QDateEdit>(window, QStringLiteral("dtWorkOutDate"))->findChild<QLineEdit*>();
+        auto* timeText = Testing::child<QTimeEdit>(window, QStringLiteral("dtWorkOutTime"))->findChild<QLineEdit*>();
+        m_input->click(dateText, Testing::partPosition(dateText, dateText->text().size() - 1));
+        m_input->type(date);
+        m_input->click(timeText, Testing::partPosition(timeText, 4));
+        m_input->type(time);
+        m_input->key(QStringLiteral("Tab"));
+        m_input->deliver();
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(), kSaved);
+        QCOMPARE(Testing::firstRow(QStringLiteral("SELECT DISTINCT Exersise_Date, Exersise_Time FROM ExersiseLog")),
+                 (QStringList{"2027-01-18", "18:45:00"}));
+    }
+};
+
+QTEST_MAIN(TestRealKeys)
+#include "tst_realkeys.moc"
