@@ -1,7 +1,7 @@
 #include "frmRurHistory.h"
 #include "ui_frmRurHistory.h"
 
-#include "history/logic/HistoryLoad.h"
+#include "history/logic/HistoryBeside.h"
 
 #include "HelpWindow.h"
 #include "SingleWindow.h"
@@ -80,7 +80,8 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
         m_status->setText(QStringLiteral("Loading the selected profile for viewing"));
         const qint32 user = g().glngTrainerId;
         const History::Loaded loaded = frame.step([&] {
-            return History::LoadSelectedProfile(Database::connection(), user, profile, {range, from, to});
+            return History::LoadAndShow(Database::connection(), user, profile, {range, from, to},
+                                        [this](const History::Loaded& text) { showHistory(text); });
         });
         if (!loaded.found) {
             frmMessageBox::DisplayMessage(QStringLiteral("There are no records matching the profile selected. \r"
@@ -88,22 +89,26 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
                                           QStringLiteral("Pacewell Dialogue"));
             return;
         }
-        if (loaded.text) {
-            // The entries end their lines with CR LF, which the memo takes as one line break.
-            const QString& text = *loaded.text;
-            QPlainTextEdit* memo = m_ui->fpHistory;
-            if (loaded.order == History::Order::Chronological) {
-                memo->setPlainText(text);
-            } else {
-                QTextCursor end(memo->document());
-                end.movePosition(QTextCursor::End);
-                end.insertText(text);
-            }
-        }
         m_status->setText(QStringLiteral("History data is displayed based on the profile selected.  "));
         shown = true;
     });
     return shown;
+}
+
+void frmRurHistory::showHistory(const History::Loaded& loaded)
+{
+    if (!loaded.text) {
+        return;
+    }
+    // The entries end their lines with CR LF, which the memo takes as one line break.
+    QPlainTextEdit* memo = m_ui->fpHistory;
+    if (loaded.order == History::Order::Chronological) {
+        memo->setPlainText(*loaded.text);
+    } else {
+        QTextCursor end(memo->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(*loaded.text);
+    }
 }
 
 void frmRurHistory::closeEvent(QCloseEvent* event)

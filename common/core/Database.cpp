@@ -291,7 +291,8 @@ void execScript(const QString& script, const QSqlDatabase& db)
 } // namespace Sql
 
 namespace {
-// The open transaction of each connection: how many scopes share it, and whether one gave up.
+// The open transaction of each connection: how many scopes share it, and whether one gave up. A
+// connection is used on the thread that opened it, so each thread keeps its own.
 struct TransactionState
 {
     int depth = 0;
@@ -300,7 +301,7 @@ struct TransactionState
 
 TransactionState& transactionState(const QSqlDatabase& db)
 {
-    static QHash<QString, TransactionState> states;
+    thread_local QHash<QString, TransactionState> states;
     return states[db.connectionName()];
 }
 } // namespace
