@@ -7,8 +7,8 @@
 // of entry daily for ten years, from Load until the text is painted, beside the bare queries of its
 // records: shown in at most 500 ms, its data layer (queries, work tables and text) at most 1.5 times
 // the bare queries; the time is split into the queries, the schedule's work table and the text until the
-// text is ready, the history's work table written after it (while the window lays the text out) and
-// the text box.
+// text is ready, the history's work table written after it (while the text box's document is laid out
+// on a thread of its own) and the text box.
 //   build/bench/bench_history [DAYS]
 #include "BenchRuns.h"
 #include "Growth.h"
@@ -166,8 +166,8 @@ void timeTheFamilysHistory()
                 users, days, lines);
     std::printf("  shown and painted %9.2f\n  data layer        %9.2f\n"
                 "    until the text  %9.2f   (queries %.2f, schedule's work table %.2f, text %.2f)\n"
-                "    after the text  %9.2f   (the history's work table written and committed, on the loading "
-                "thread while the window lays the text out)\n"
+                "    after the text  %9.2f   (the history's work table written and committed, while the text box's "
+                "document is laid out on a thread of its own)\n"
                 "  text box          %9.2f   (shown, less the data layer until the text)\n"
                 "  bare queries      %9.2f\n",
                 shown, dataLayer, median(untilText), median(queries), median(workTables), median(text),

@@ -28,6 +28,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QTextDocument>
 
 #include <QToolButton>
 #include <functional>
@@ -124,6 +125,25 @@ private slots:
         frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("By Date"), {}, {}, false);
         QVERIFY(window->historyText().contains(kFirstGrouped));
         QCOMPARE(workTables(), loaded);
+    }
+
+    // A chronological history, laid out beside the load, wraps and looks as the memo's own text does,
+    // load after load.
+    void chronologicalHistoryKeepsTheMemosLook()
+    {
+        const QTextDocument* before = frmRurHistory::instance()->findChild<QPlainTextEdit*>()->document();
+        const QTextOption::WrapMode wrap = before->defaultTextOption().wrapMode();
+        const QFont font = before->defaultFont();
+        frmRurHistory* window = nullptr;
+        for (int load = 0; load < 2; ++load) {
+            window = frmRurHistory::LoadSelectedProfile(QStringLiteral("By Date"), {}, {}, false);
+            const QTextDocument* shown = window->findChild<QPlainTextEdit*>()->document();
+            QCOMPARE(shown->defaultTextOption().wrapMode(), wrap);
+            QCOMPARE(shown->defaultFont(), font);
+            QCOMPARE(window->historyText().count(kFirstGrouped), 1);
+        }
+        QCOMPARE(frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false), window);
+        QCOMPARE(window->historyText().count(kFirstGrouped), 2);
     }
 
     // A work table that cannot be written after the history's text was shown: the failure is told

@@ -1,7 +1,9 @@
 #include "frmRurHistory.h"
 #include "ui_frmRurHistory.h"
 
-#include "history/logic/HistoryBeside.h"
+#include "PlainTextBuild.h"
+
+#include "history/logic/HistoryLoad.h"
 
 #include "HelpWindow.h"
 #include "SingleWindow.h"
@@ -15,6 +17,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <optional>
 
 namespace Korvane {
 namespace {
@@ -79,15 +84,26 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
     frame.run([&] {
         m_status->setText(QStringLiteral("Loading the selected profile for viewing"));
         const qint32 user = g().glngTrainerId;
+        // A chronological history's text is laid out on a thread of its own while its work table is
+        // written.
+        std::optional<PlainTextBuild> build;
         const History::Loaded loaded = frame.step([&] {
-            return History::LoadAndShow(Database::connection(), user, profile, {range, from, to},
-                                        [this](const History::Loaded& text) { showHistory(text); });
+            build.reset();
+            return History::LoadSelectedProfile(
+                Database::connection(), user, profile, {range, from, to}, nullptr, [&](const History::Loaded& ready) {
+                    build.emplace(*ready.text, m_ui->fpHistory->document()->defaultFont());
+                });
         });
         if (!loaded.found) {
             frmMessageBox::DisplayMessage(QStringLiteral("There are no records matching the profile selected. \r"
                                                          "Please select a new profile and try again."),
                                           QStringLiteral("Pacewell Dialogue"));
             return;
+        }
+        if (build) {
+            replaceHistory(build->take());
+        } else {
+            showHistory(loaded);
         }
         m_status->setText(QStringLiteral("History data is displayed based on the profile selected.  "));
         shown = true;
@@ -109,6 +125,16 @@ void frmRurHistory::showHistory(const History::Loaded& loaded)
         end.movePosition(QTextCursor::End);
         end.insertText(*loaded.text);
     }
+}
+
+void frmRurHistory::replaceHistory(QTextDocument* document)
+{
+    // The memo deletes the document it made itself when it takes another; one it was given is ours.
+    QPlainTextEdit* memo = m_ui->fpHistory;
+    QTextDocument* const given = memo->document()->parent() == memo ? memo->document() : nullptr;
+    memo->setDocument(document);
+    document->setParent(memo);
+    delete given;
 }
 
 void frmRurHistory::closeEvent(QCloseEvent* event)

@@ -291,8 +291,7 @@ void execScript(const QString& script, const QSqlDatabase& db)
 } // namespace Sql
 
 namespace {
-// The open transaction of each connection: how many scopes share it, and whether one gave up. A
-// connection is used on the thread that opened it, so each thread keeps its own.
+// The open transaction of each connection: how many scopes share it, and whether one gave up.
 struct TransactionState
 {
     int depth = 0;
@@ -301,7 +300,7 @@ struct TransactionState
 
 TransactionState& transactionState(const QSqlDatabase& db)
 {
-    thread_local QHash<QString, TransactionState> states;
+    static QHash<QString, TransactionState> states;
     return states[db.connectionName()];
 }
 } // namespace

@@ -289,7 +289,7 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
     }
     clock.to(&Split::text);
     loaded.text = entries.text();
-    if (textReady && loaded.order == Order::Chronological) {
+    if (textReady && loaded.order == Order::Chronological && loaded.text) {
         textReady(loaded);
     }
     clock.to(&Split::afterText);

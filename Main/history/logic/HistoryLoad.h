@@ -45,8 +45,8 @@ struct Split
 // 1, in the profile's order. The work tables it fills (the history's and the schedule's) are emptied,
 // filled and read in one transaction: a failure leaves them as they were and gives no history. A name
 // the user has no profile of changes nothing. With `split`, adds the time of each phase to it. A
-// chronological history is given to `textReady` as soon as its text is built, before its work table is
-// written: the load may still fail after it.
+// chronological history with a text is given to `textReady` as soon as the text is built, before its
+// work table is written: the load may still fail after it.
 Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span,
                            Split* split = nullptr, const std::function<void(const Loaded&)>& textReady = {});
 
