@@ -58,8 +58,8 @@ int inCodePointOrder(const QString& a, const QString& b)
 {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype at = 0; at < common; ++at) {
-        char16_t left = a.at(at).unicode();
-        char16_t right = b.at(at).unicode();
+        const char16_t left = a.at(at).unicode();
+        const char16_t right = b.at(at).unicode();
         if (left == right) {
             continue;
         }
