@@ -6,7 +6,9 @@
 // Then the provisioned "All History" of the member of a household of ten who has recorded every kind
 // of entry daily for ten years, from Load until the text is painted, beside the bare queries of its
 // records: shown in at most 500 ms, its data layer (queries, work tables and text) at most 1.5 times
-// the bare queries; the time is split into the queries, the work tables, the text and the text box.
+// the bare queries; the time is split into the queries, the schedule's work table and the text until the
+// text is ready, the history's work table written after it (while the text box's document is laid out
+// on a thread of its own) and the text box.
 //   build/bench/bench_history [DAYS]
 #include "BenchRuns.h"
 #include "Growth.h"
@@ -131,6 +133,8 @@ void timeTheFamilysHistory()
     std::vector<double> queries;
     std::vector<double> workTables;
     std::vector<double> text;
+    std::vector<double> untilText;
+    std::vector<double> afterText;
     const std::vector<double> medians = Bench::mediansInTurns({
         [&] {
             window = frmRurHistory::LoadSelectedProfile(profile, {}, {}, false);
@@ -142,11 +146,13 @@ void timeTheFamilysHistory()
             queries.push_back(split.queries / 1e6);
             workTables.push_back(split.workTables / 1e6);
             text.push_back(split.text / 1e6);
+            untilText.push_back((split.queries + split.workTables + split.text) / 1e6);
+            afterText.push_back(split.afterText / 1e6);
         },
         [&] { bareQueries(db, kMember); },
     });
     // The first run of each is not timed.
-    for (std::vector<double>* phase : {&queries, &workTables, &text}) {
+    for (std::vector<double>* phase : {&queries, &workTables, &text, &untilText, &afterText}) {
         phase->erase(phase->begin());
     }
     const int lines = window->findChild<QPlainTextEdit*>()->document()->blockCount();
@@ -158,11 +164,18 @@ void timeTheFamilysHistory()
     std::printf("All History of the member of a household of %d with %d days of every entry, %d lines, median "
                 "milliseconds:\n",
                 users, days, lines);
-    std::printf("  shown and painted %9.2f\n  data layer        %9.2f   (queries %.2f, work tables %.2f, text %.2f)\n"
-                "  text box          %9.2f\n  bare queries      %9.2f\n",
-                shown, dataLayer, median(queries), median(workTables), median(text), shown - dataLayer, bare);
+    std::printf("  shown and painted %9.2f\n  data layer        %9.2f\n"
+                "    until the text  %9.2f   (queries %.2f, schedule's work table %.2f, text %.2f)\n"
+                "    after the text  %9.2f   (the history's work table written and committed, while the text box's "
+                "document is laid out on a thread of its own)\n"
+                "  text box          %9.2f   (shown, less the data layer until the text)\n"
+                "  bare queries      %9.2f\n",
+                shown, dataLayer, median(untilText), median(queries), median(workTables), median(text),
+                median(afterText), shown - median(untilText), bare);
     Bench::printTarget(QStringLiteral("All History of ten years shown"), shown, 500, " ms");
     Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"), dataLayer / bare, 1.5, "x");
+    Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
+                       median(untilText) / bare, 1.5, "x");
     Database::close();
 }
 

@@ -301,6 +301,32 @@ private slots:
                 loaded.text->indexOf(QStringLiteral("weight of   1001")));
     }
 
+    // The chronological text follows the order the database reads its work table back in, also for
+    // dates that are no dates: empty, text, and characters on either side of the surrogates, which
+    // the database orders by code point.
+    void chronologicalTextInTheWorkTablesOrder()
+    {
+        addProfile(QStringLiteral("Weights by date"), 1, "Option_BodyWeight", 1);
+        int weight = 1000;
+        for (const QString& day :
+             {QStringLiteral("\uFF21 wide"), QStringLiteral("2030-01-02"), QStringLiteral(""),
+              QStringLiteral("\U0001F3C3 run"), QStringLiteral("soon"), QStringLiteral("2030-01-01"),
+              QStringLiteral("\uE000 private"), QStringLiteral("2030-01-02")}) {
+            addWeighings(2, day, weight += 100, 1);
+        }
+        const History::Loaded loaded = load(QStringLiteral("Weights by date"));
+        QVERIFY(loaded.text.has_value());
+        QSqlQuery rows = Sql::exec(
+            QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"));
+        QString stored;
+        while (rows.next()) {
+            stored += rows.value(0).toString();
+        }
+        QCOMPARE(*loaded.text, stored);
+        QVERIFY(loaded.text->indexOf(QStringLiteral("\uE000 private")) <
+                loaded.text->indexOf(QStringLiteral("\U0001F3C3 run")));
+    }
+
     // An entry keeps every character through the chronological work table: quotes, backslashes,
     // controls and characters beyond the basic plane.
     void chronologicalEntryKeepsEveryCharacter()

@@ -5,6 +5,7 @@
 #include "history/frmRurHistory.h"
 #include "history/frmRurOptions.h"
 #include "history/frmViewProfiles.h"
+#include "history/logic/HistoryLoad.h"
 #include "shell/frmMain.h"
 
 #include "frmFindImage.h"
@@ -24,7 +25,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
+#include <QTextDocument>
 
 #include <QToolButton>
 #include <functional>
@@ -95,6 +99,66 @@ private slots:
         frmRurHistory::LoadSelectedProfile(QStringLiteral("By Date"), QDate(2004, 1, 5), QDate(2004, 1, 12), true);
         QVERIFY(!window->historyText().contains(kOutOfRange));
         QCOMPARE(window->historyText().count(kFirstGrouped), 1);
+    }
+
+    // Loaded by the window, the work tables hold what a load by the history's logic leaves in them.
+    void windowLeavesTheWorkTablesOfALoad()
+    {
+        const auto workTables = [] {
+            QStringList rows;
+            for (const char* select :
+                 {"SELECT * FROM History_WorkFile ORDER BY rowid", "SELECT * FROM ScheduleWorkFile ORDER BY rowid"}) {
+                QSqlQuery query = Sql::exec(QLatin1String(select));
+                while (query.next()) {
+                    for (int column = 0; column < query.record().count(); ++column) {
+                        rows << query.value(column).toString();
+                    }
+                }
+            }
+            return rows;
+        };
+        History::LoadSelectedProfile(Database::connection(), 5, QStringLiteral("By Date"), {});
+        const QStringList loaded = workTables();
+        QVERIFY(!loaded.isEmpty());
+        Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"));
+        Sql::exec(QStringLiteral("DELETE FROM ScheduleWorkFile"));
+        frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("By Date"), {}, {}, false);
+        QVERIFY(window->historyText().contains(kFirstGrouped));
+        QCOMPARE(workTables(), loaded);
+    }
+
+    // A chronological history, laid out beside the load, wraps and looks as the memo's own text does,
+    // load after load.
+    void chronologicalHistoryKeepsTheMemosLook()
+    {
+        const QTextDocument* before = frmRurHistory::instance()->findChild<QPlainTextEdit*>()->document();
+        const QTextOption::WrapMode wrap = before->defaultTextOption().wrapMode();
+        const QFont font = before->defaultFont();
+        frmRurHistory* window = nullptr;
+        for (int load = 0; load < 2; ++load) {
+            window = frmRurHistory::LoadSelectedProfile(QStringLiteral("By Date"), {}, {}, false);
+            const QTextDocument* shown = window->findChild<QPlainTextEdit*>()->document();
+            QCOMPARE(shown->defaultTextOption().wrapMode(), wrap);
+            QCOMPARE(shown->defaultFont(), font);
+            QCOMPARE(window->historyText().count(kFirstGrouped), 1);
+        }
+        QCOMPARE(frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false), window);
+        QCOMPARE(window->historyText().count(kFirstGrouped), 2);
+    }
+
+    // A work table that cannot be written after the history's text was shown: the failure is told
+    // and logged, and both work tables keep what they held; Retry loads again.
+    void failedWorkTableIsReported()
+    {
+        Sql::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON History_WorkFile BEGIN "
+                                 "SELECT RAISE(ABORT, 'disk full'); END"));
+        const QByteArray before = Testing::databaseDigest();
+        Prompts::queueAnswers({PromptAnswer::Retry, PromptAnswer::Cancel});
+        frmRurHistory::LoadSelectedProfile(QStringLiteral("By Date"), {}, {}, false);
+        QCOMPARE(Prompts::log().size(), 2);
+        QVERIFY(Prompts::log().constFirst().text.contains(QStringLiteral("disk full")));
+        QVERIFY(m_sandbox->readLog().contains(QStringLiteral("LoadSelectedProfile")));
+        QCOMPARE(Testing::databaseDigest(), before);
     }
 
     // Closing, by the menu or the close box, empties the history: the next load starts afresh.

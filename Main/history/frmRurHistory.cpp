@@ -1,6 +1,8 @@
 #include "frmRurHistory.h"
 #include "ui_frmRurHistory.h"
 
+#include "PlainTextBuild.h"
+
 #include "history/logic/HistoryLoad.h"
 
 #include "HelpWindow.h"
@@ -15,6 +17,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <optional>
 
 namespace Korvane {
 namespace {
@@ -79,8 +84,15 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
     frame.run([&] {
         m_status->setText(QStringLiteral("Loading the selected profile for viewing"));
         const qint32 user = g().glngTrainerId;
+        // A chronological history's text is laid out on a thread of its own while its work table is
+        // written.
+        std::optional<PlainTextBuild> build;
         const History::Loaded loaded = frame.step([&] {
-            return History::LoadSelectedProfile(Database::connection(), user, profile, {range, from, to});
+            build.reset();
+            return History::LoadSelectedProfile(
+                Database::connection(), user, profile, {range, from, to}, nullptr, [&](const History::Loaded& ready) {
+                    build.emplace(*ready.text, m_ui->fpHistory->document()->defaultFont());
+                });
         });
         if (!loaded.found) {
             frmMessageBox::DisplayMessage(QStringLiteral("There are no records matching the profile selected. \r"
@@ -88,22 +100,41 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
                                           QStringLiteral("Pacewell Dialogue"));
             return;
         }
-        if (loaded.text) {
-            // The entries end their lines with CR LF, which the memo takes as one line break.
-            const QString& text = *loaded.text;
-            QPlainTextEdit* memo = m_ui->fpHistory;
-            if (loaded.order == History::Order::Chronological) {
-                memo->setPlainText(text);
-            } else {
-                QTextCursor end(memo->document());
-                end.movePosition(QTextCursor::End);
-                end.insertText(text);
-            }
+        if (build) {
+            replaceHistory(build->take());
+        } else {
+            showHistory(loaded);
         }
         m_status->setText(QStringLiteral("History data is displayed based on the profile selected.  "));
         shown = true;
     });
     return shown;
+}
+
+void frmRurHistory::showHistory(const History::Loaded& loaded)
+{
+    if (!loaded.text) {
+        return;
+    }
+    // The entries end their lines with CR LF, which the memo takes as one line break.
+    QPlainTextEdit* memo = m_ui->fpHistory;
+    if (loaded.order == History::Order::Chronological) {
+        memo->setPlainText(*loaded.text);
+    } else {
+        QTextCursor end(memo->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(*loaded.text);
+    }
+}
+
+void frmRurHistory::replaceHistory(QTextDocument* document)
+{
+    // The memo deletes the document it made itself when it takes another; one it was given is ours.
+    QPlainTextEdit* memo = m_ui->fpHistory;
+    QTextDocument* const given = memo->document()->parent() == memo ? memo->document() : nullptr;
+    memo->setDocument(document);
+    document->setParent(memo);
+    delete given;
 }
 
 void frmRurHistory::closeEvent(QCloseEvent* event)

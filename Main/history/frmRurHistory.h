@@ -5,12 +5,17 @@
 #include <QScopedPointer>
 
 class QLabel;
+class QTextDocument;
 
 namespace Ui {
 class frmRurHistory;
 }
 
 namespace Korvane {
+
+namespace History {
+struct Loaded;
+}
 
 // "History": the dated story of the signed-in user's tests, weights, measurements, heart rates, tasks
 // and scheduled workouts, as a display profile chooses it. One window for the program; closing it
@@ -43,6 +48,11 @@ protected:
 
 private:
     bool load(const QString& profile, const QDate& from, const QDate& to, bool range);
+    // Puts a loaded history in the memo: a chronological one in place of what it showed, a grouped
+    // one after it.
+    void showHistory(const History::Loaded& loaded);
+    // Shows a chronological history's document, laid out already, in place of what the memo showed.
+    void replaceHistory(QTextDocument* document);
 
     const QScopedPointer<Ui::frmRurHistory> m_ui;
     QLabel* m_status = nullptr;

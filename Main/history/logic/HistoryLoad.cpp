@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace Korvane::History {
 namespace {
@@ -51,6 +52,25 @@ private:
     Phase m_phase = nullptr;
 };
 
+// Compares two texts as the database compares text: by Unicode code point, which UTF-16 code units
+// follow except where a surrogate meets a unit from U+E000 up.
+int inCodePointOrder(const QString& a, const QString& b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype at = 0; at < common; ++at) {
+        const char16_t left = a.at(at).unicode();
+        const char16_t right = b.at(at).unicode();
+        if (left == right) {
+            continue;
+        }
+        const auto ranked = [](char16_t unit) {
+            return unit < 0xD800 ? unit : unit >= 0xE000 ? char16_t(unit - 0x800) : char16_t(unit + 0x2000);
+        };
+        return ranked(left) < ranked(right) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
 // One entry of the history, with the date and time the chronological order sorts it by.
 struct Entry
 {
@@ -64,7 +84,7 @@ struct Entry
 class Entries
 {
 public:
-    Entries(const QSqlDatabase& db, Order order, PhaseClock& clock) : m_db(db), m_order(order), m_clock(clock) {}
+    Entries(const QSqlDatabase& db, Order order) : m_db(db), m_order(order) {}
 
     void add(Entry&& entry)
     {
@@ -76,34 +96,44 @@ public:
         m_entries.append(std::move(entry));
     }
 
-    // The history: the grouped text, or the work table filled and read back by date and time (entries
-    // of one date and time in the order they were added); nothing when the work table holds no entry.
-    std::optional<QString> text()
+    // The history: the grouped text, or the entries by date and time (entries of one date and time in
+    // the order they were added), as the work table reads them back; nothing when there is no entry.
+    std::optional<QString> text() const
     {
         if (m_order == Order::Grouped) {
             return m_text;
         }
-        m_clock.to(&Split::workTables);
-        writeWorkTable();
-        QSqlQuery rows = Sql::exec(
-            QStringLiteral("SELECT rowid FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"), {}, m_db);
-        if (!rows.next()) {
+        if (m_entries.isEmpty()) {
             return std::nullopt;
         }
+        QList<qsizetype> order(m_entries.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [this](qsizetype left, qsizetype right) {
+            const Entry& a = m_entries.at(left);
+            const Entry& b = m_entries.at(right);
+            const int dates = inCodePointOrder(a.date, b.date);
+            return dates != 0 ? dates < 0 : inCodePointOrder(a.time, b.time) < 0;
+        });
         QString text;
         text.reserve(m_length);
-        do {
-            text += m_entries.at(rows.value(0).toLongLong() - 1).text;
-        } while (rows.next());
-        m_clock.to(nullptr);
+        for (const qsizetype entry : order) {
+            text += m_entries.at(entry).text;
+        }
         return text;
+    }
+
+    // The chronological order's work table holds the entries, for what reads it after the load.
+    void store()
+    {
+        if (m_order == Order::Chronological) {
+            writeWorkTable();
+        }
     }
 
 private:
     // Empties the work table and writes the entries into it, many rows a statement prepared once: far
     // less work than a statement a row, or one statement taking every entry's text at once. Each row is
-    // numbered by its entry, so that the read-back needs to sort only the dates and times and takes
-    // each row's text from its entry, as the row holds it.
+    // numbered by its entry.
     void writeWorkTable()
     {
         Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, m_db);
@@ -138,7 +168,6 @@ private:
 
     QSqlDatabase m_db;
     Order m_order;
-    PhaseClock& m_clock;
     QList<Entry> m_entries;
     qsizetype m_length = 0; // of the entries' texts
     QString m_text;
@@ -228,7 +257,8 @@ QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionT
     return Sql::exec(sql, values, db);
 }
 
-Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span, Split* split)
+Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span, Split* split,
+                           const std::function<void(const Loaded&)>& textReady)
 {
     PhaseClock clock(split);
     clock.to(&Split::queries);
@@ -245,7 +275,7 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
                        ? Order::Grouped
                        : Order::Chronological;
     const Form form = formOf(loaded.order, span.range);
-    Entries entries(db, loaded.order, clock);
+    Entries entries(db, loaded.order);
     ShownForms forms;
     for (const char* flag : runOrder(loaded.order)) {
         if (!flagOn(found.value(QLatin1String(flag)))) {
@@ -257,8 +287,13 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
             runSection(db, section(flag), user, span, form, forms, entries, clock);
         }
     }
+    clock.to(&Split::text);
     loaded.text = entries.text();
-    clock.to(&Split::workTables);
+    if (textReady && loaded.order == Order::Chronological && loaded.text) {
+        textReady(loaded);
+    }
+    clock.to(&Split::afterText);
+    entries.store();
     transaction.commit();
     clock.to(nullptr);
     return loaded;

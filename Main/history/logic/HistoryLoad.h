@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace Korvane::History {
@@ -30,20 +31,24 @@ struct Loaded
 };
 
 // Where a load's time went, in nanoseconds, for measuring it: the records' queries, the work tables
-// (the schedule's filled and read, the history's emptied, filled and read back) and the text built.
+// (the schedule's filled and read) and the text built, until the text is ready; then the history's
+// work table written and the whole committed.
 struct Split
 {
     qint64 queries = 0;
     qint64 workTables = 0;
     qint64 text = 0;
+    qint64 afterText = 0;
 };
 
 // Builds the history of the user's display profile `profile` over the span: the sections whose flag is
 // 1, in the profile's order. The work tables it fills (the history's and the schedule's) are emptied,
 // filled and read in one transaction: a failure leaves them as they were and gives no history. A name
-// the user has no profile of changes nothing. With `split`, adds the time of each phase to it.
+// the user has no profile of changes nothing. With `split`, adds the time of each phase to it. A
+// chronological history with a text is given to `textReady` as soon as the text is built, before its
+// work table is written: the load may still fail after it.
 Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span,
-                           Split* split = nullptr);
+                           Split* split = nullptr, const std::function<void(const Loaded&)>& textReady = {});
 
 // The records a section reads from one of its tables: those of the user in the span, in the order
 // they were stored.
