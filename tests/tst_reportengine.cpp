@@ -533,6 +533,10 @@ private slots:
                                      << "2 Feb 2026";
         QTest::newRow("decimals") << "text({Pounds} / 3, 2)"
                                   << "34.00";
+        QTest::newRow("numbers as entered")
+            << "text({Pounds}, \"entered\") & \" \" & text(97.25, \"entered\") & \" \" & "
+               "text(14.5, \"entered\") & \" \" & text(2.125, \"entered\")"
+            << "102 97.25 14.5 2.125";
         QTest::newRow("group sums") << "sum({Pounds}) & \" \" & count() & \" \" & maximum({Day})"
                                     << "153 2 2026-02-02";
         QTest::newRow("average and minimum") << "average({Pounds}) & \" \" & minimum({Pounds})"

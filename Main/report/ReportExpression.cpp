@@ -438,6 +438,11 @@ int compare(const QVariant& a, const QVariant& b)
 
 QString formatted(const QVariant& value, const QVariant& format)
 {
+    if (format.toString() == QLatin1String("entered")) {
+        bool isNumber = false;
+        const double number = value.toDouble(&isNumber);
+        return isNumber ? Expression::entered(number) : Expression::toText(value);
+    }
     if (modVtrUtility::isNumberType(format)) {
         return QString::number(toNumber(value), 'f', qBound(0, format.toInt(), 10));
     }
@@ -666,6 +671,18 @@ bool Expression::isTrue(const QVariant& value)
         return toNumber(value) != 0;
     }
     return value.toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+QString Expression::entered(double number)
+{
+    constexpr int mostDecimals = 3;
+    const double leftover = std::abs(number) * 1.2e-7 + 1e-9;
+    int decimals = 0;
+    while (decimals < mostDecimals &&
+           std::abs(std::round(number * std::pow(10.0, decimals)) / std::pow(10.0, decimals) - number) > leftover) {
+        ++decimals;
+    }
+    return QString::number(number, 'f', decimals);
 }
 
 QString Expression::toText(const QVariant& value)

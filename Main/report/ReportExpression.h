@@ -55,7 +55,7 @@ struct ExpressionNames
 //                 parameter, {PageNumber}, {TotalPages}, {PrintDate}, {RecordNumber}
 //   operators     - (negation), * /, + -, & (joins texts), = <> < > <= >=, not, and, or
 //   functions     if(condition, then, else), round(number[, decimals]), text(value[, format])
-//                 (a date format such as "yyyy-MM-dd", or the number of decimals), date(text),
+//                 (a date format such as "yyyy-MM-dd", the number of decimals, or "entered"), date(text),
 //                 sum(x), average(x), minimum(x), maximum(x), count([x]) over the rows of the
 //                 group (in a group's header or footer) or of the report
 //
@@ -82,6 +82,10 @@ public:
     // The condition rule and the text every value is shown as when no format is given.
     static bool isTrue(const QVariant& value);
     static QString toText(const QVariant& value);
+    // A stored number as it was entered: with the decimals it has (at most three, the finest any entry
+    // takes), 97.25 as "97.25" and 80 as "80". What a single-precision store leaves over does not count.
+    // text(value, "entered") prints a number so.
+    static QString entered(double number);
     // A date value, or an ISO date text read as one; an invalid date otherwise.
     static QDate toDate(const QVariant& value);
 

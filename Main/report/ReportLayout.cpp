@@ -105,34 +105,11 @@ QString storedText(const QVariant& value)
     return shown.join(QLatin1Char(' '));
 }
 
-// The most decimals a number prints with as it was entered: the finest any entry takes.
-constexpr int kEnteredDecimals = 3;
-
-// The decimals a stored number has: the fewest that give it back, up to kEnteredDecimals. What a
-// single-precision store leaves over (101.7 read back as 101.69999694...) does not count.
-int decimalsOf(double number)
-{
-    const double leftover = std::abs(number) * 1.2e-7 + 1e-9;
-    for (int decimals = 0; decimals < kEnteredDecimals; ++decimals) {
-        const double scale = std::pow(10.0, decimals);
-        if (std::abs(std::round(number * scale) / scale - number) <= leftover) {
-            return decimals;
-        }
-    }
-    return kEnteredDecimals;
-}
-
 // The decimals a printed number shows.
 int decimalsShown(const QString& text)
 {
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
-}
-
-// A number as it was entered: with the decimals it has, 97.25 as "97.25" and 80 as "80".
-QString entered(double number)
-{
-    return QString::number(number, 'f', decimalsOf(number));
 }
 
 // A stored number: a column's value that is a number.
@@ -164,7 +141,7 @@ QString shown(const QVariant& value, const QString& format)
         if (!isNumber) {
             return Expression::toText(value);
         }
-        return isDigits(format) ? QString::number(number, 'f', format.toInt()) : entered(number);
+        return isDigits(format) ? QString::number(number, 'f', format.toInt()) : Expression::entered(number);
     }
     static const QRegularExpression dateLetters(QStringLiteral("[dMy]"));
     if (format == QLatin1String("time") || !format.contains(dateLetters)) {
@@ -809,7 +786,7 @@ private:
                 const QVariant value = object.value.evaluate(context);
                 item.text = shown(value, object.format);
                 if (const std::optional<double> number = storedNumber(object, value); number && !item.text.isEmpty()) {
-                    item.stored = entered(*number);
+                    item.stored = Expression::entered(*number);
                 }
             }
             item.flags = static_cast<int>(object.align);
