@@ -24,6 +24,10 @@ QStringList of(const ChartData& chart, const QSizeF& size);
 // The same of a chart laid out already (by ReportPainter::layOutChart) from the data.
 QStringList of(const ReportPainter::LaidOutChart& laidOut, const ChartData& chart);
 
+// A label the chart shortened with "…" while it took less height than roomHeight, the height of its
+// box and the free room of the page below it.
+QStringList shortenedWithRoom(const ReportPainter::LaidOutChart& laidOut, double roomHeight);
+
 // Every chart of the report, each line naming its page (from 1) and the chart.
 QStringList of(const RenderedReport& report);
 
