@@ -18,6 +18,7 @@
 #include <QChart>
 #include <QDate>
 #include <QFontMetricsF>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -570,15 +571,63 @@ private slots:
         data.settings.seriesAxisTitle = seriesTitle;
         const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(480, 320));
         QCOMPARE(valueAxis(*laidOut.chart)->titleText(), valueAxisTitle);
-
-        const QImage image = painted(data);
-        int lowest = image.height() - 1;
-        while (lowest > 0 && pixelsOf(image.copy(0, lowest, image.width(), 1), Qt::white) == image.width()) {
-            --lowest;
+        const QStringList shown = shownTexts(laidOut);
+        QCOMPARE(shown.count(valueAxisTitle), 1);
+        if (seriesTitle.trimmed() != valueAxisTitle) {
+            QCOMPARE(shown.count(seriesTitle.trimmed()), 0);
         }
-        const QRectF legend = laidOut.chart->legend()->mapRectToScene(laidOut.chart->legend()->rect());
-        QVERIFY2(lowest <= legend.bottom() + 1,
-                 qPrintable(QStringLiteral("%1 below %2").arg(lowest).arg(legend.bottom())));
+        QCOMPARE(shown.count(QStringLiteral("Series 1")), 1);
+        QCOMPARE(shown.count(QStringLiteral("Series 2")), 1);
+    }
+
+    void legendSwatchesAreALineHigh_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("line") << ChartStyle::Line;
+        QTest::newRow("line with markers") << ChartStyle::LineWithMarkers;
+        QTest::newRow("bars") << ChartStyle::Bar;
+        QTest::newRow("3D bars with sides") << ChartStyle::Bar3DWithSides;
+        QTest::newRow("3D pie") << ChartStyle::Pie3D;
+    }
+
+    void legendSwatchesAreALineHigh()
+    {
+        // Each series (or slice) named beside a swatch of its colour as high as the name's line, clear of
+        // the plot.
+        QFETCH(int, style);
+        ChartData data = chartOf(style, {{104, 112, 110}, {95, 99, 101}});
+        if (style == ChartStyle::Pie3D) {
+            data = activityPie(style, 3);
+        }
+        data.settings.legend = true;
+        data.settings.fontSize = 8;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(480, 260));
+        const QStringList names = style == ChartStyle::Pie3D ? data.categories : data.seriesNames;
+        const double line = QFontMetricsF(laidOut.chart->legend()->font()).height();
+        QStringList named;
+        const QList<QGraphicsItem*> items = laidOut.scene->items();
+        for (const QGraphicsItem* item : items) {
+            const auto* name = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item);
+            if (name == nullptr || !names.contains(name->text())) {
+                continue;
+            }
+            named << name->text();
+            const QRectF text = name->sceneBoundingRect();
+            QVERIFY2(!text.intersects(laidOut.chart->plotArea()), qPrintable(name->text()));
+            const auto swatch = std::find_if(items.begin(), items.end(), [&text](const QGraphicsItem* other) {
+                const QRectF box = other->sceneBoundingRect();
+                return qgraphicsitem_cast<const QGraphicsRectItem*>(other) && box.right() <= text.left() &&
+                       box.right() > text.left() - 10 && std::abs(box.top() - text.top()) < 2;
+            });
+            QVERIFY2(swatch != items.end(), qPrintable(name->text()));
+            QVERIFY2((*swatch)->sceneBoundingRect().height() >= line, qPrintable(name->text()));
+        }
+        named.sort();
+        QStringList expected = names;
+        expected.sort();
+        QCOMPARE(named, expected);
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void piesGiveEachSliceItsColourAndWholeTexts_data()
@@ -722,7 +771,7 @@ private slots:
                                 : chartOf(ChartStyle::Line, {{150, 162, 174, 150}, {140, 140, 140, 140}});
         data.settings.valueLabels = !pie && !bars;
         if (spoil == QLatin1String("long series name")) {
-            data.seriesNames[0] = QStringLiteral("Heart rate ").repeated(20);
+            data.seriesNames[0] = QStringLiteral("Heart rate ").repeated(20).trimmed();
         }
         const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(480, 240));
         const QStringList before = ChartFaults::of(laidOut, data);
@@ -767,6 +816,19 @@ private slots:
         } else if (spoil == QLatin1String("categories moved")) {
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             std::reverse(data.categories.begin(), data.categories.end());
+        } else if (spoil == QLatin1String("long series name")) {
+            // The legend shows the long name whole, on lines of its own; cut short as a chart's own legend
+            // would, the check sees it.
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            bool cut = false;
+            for (QGraphicsItem* item : laidOut.scene->items()) {
+                auto* name = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item);
+                if (name != nullptr && name->text().startsWith(QLatin1String("Heart rate Heart rate"))) {
+                    name->setText(QStringLiteral("Heart rate Heart..."));
+                    cut = true;
+                }
+            }
+            QVERIFY(cut);
         } else if (spoil == QLatin1String("depth out")) {
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             chart.setPlotArea(QRectF(QPointF(0, 0), chart.size()));
@@ -876,6 +938,41 @@ private slots:
         QVERIFY2(radius >= 0.15 * laidOut.chart->size().height(), qPrintable(QString::number(radius)));
     }
 
+    void piesOfHundredsOfReadingsStayReadable_data()
+    {
+        QTest::addColumn<int>("readings");
+        QTest::newRow("240 readings") << 240;
+        QTest::newRow("500 readings") << 500;
+    }
+
+    void piesOfHundredsOfReadingsStayReadable()
+    {
+        // Neighbouring slices (the last and the first too) of distinct, strong colours; as many labels
+        // as stand whole within the frame beside the pie, spread round it, the others left to the table.
+        QFETCH(int, readings);
+        QVector<double> percents;
+        for (int i = 0; i < readings; ++i) {
+            percents << 18 + (i * 37 % 100) / 10.0;
+        }
+        ChartData data = chartOf(ChartStyle::Pie3D, {percents});
+        data.settings.title = QStringLiteral("Body fat percent");
+        data.settings.fontSize = 8;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QList<QPieSlice*> slices = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst())->slices();
+        for (int i = 0; i < slices.size(); ++i) {
+            const QColor colour = slices.at(i)->color();
+            QVERIFY2(colour != slices.at((i + 1) % slices.size())->color(), qPrintable(QString::number(i)));
+            QVERIFY2(colour.lightness() < 230, qPrintable(colour.name()));
+        }
+        int labelled = 0;
+        for (const QString& shown : shownTexts(laidOut)) {
+            labelled += data.categories.contains(shown.section(QLatin1Char(' '), 0, 0)) ? 1 : 0;
+        }
+        QVERIFY2(labelled >= 10, qPrintable(QString::number(labelled)));
+    }
+
     void aLineOfOneReadingShowsItsPoint_data()
     {
         QTest::addColumn<int>("style");
@@ -937,6 +1034,11 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const ReportPainter::LaidOutChart boxed = ReportPainter::layOutChart(*data, chart.rect.size());
         QVERIFY(!faultsSaying(ChartFaults::of(boxed, *data), QStringLiteral("cut short")).isEmpty());
+        // Laid out within its box alone, as if the page had no room, it shortens its labels: with the
+        // page's room below it, that is a fault the check names.
+        QVERIFY(ChartFaults::shortenedWithRoom(boxed, chart.rect.height()).isEmpty());
+        const QStringList shortened = ChartFaults::shortenedWithRoom(boxed, chart.rect.height() + 300);
+        QVERIFY(!faultsSaying(shortened, QStringLiteral("shortened while the page has 300 pt of room")).isEmpty());
     }
 
     void everyChartStyleOfEveryChartReportReadsCleanly()

@@ -5,6 +5,7 @@
 
 #include "ReportSamples.h"
 
+#include "report/ChartFaults.h"
 #include "report/RenderedReport.h"
 #include "report/Report.h"
 #include "report/ReportLayout.h"
@@ -464,6 +465,10 @@ private slots:
         QStringList faults;
         for (const ReportSamples::Printed& report : printed) {
             for (const QString& fault : ReportLayout::faults(*report.report)) {
+                faults << report.templateFile + QStringLiteral(", ") + fault;
+            }
+            // The fixture's charts are checked in every style with the charts' own tests.
+            for (const QString& fault : seed < 0 ? QStringList() : ChartFaults::of(*report.report)) {
                 faults << report.templateFile + QStringLiteral(", ") + fault;
             }
             for (int p = 0; p < report.report->pages.size(); ++p) {

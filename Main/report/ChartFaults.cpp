@@ -3,6 +3,7 @@
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
 #include "ChartLabels.h"
+#include "ChartPalette.h"
 #include "RenderedReport.h"
 #include "ReportPainter.h"
 
@@ -186,14 +187,35 @@ void findAxesBelowZero(QChart& chart, const ChartData& data, QStringList& found)
     }
 }
 
+QString sharedColour(const QString& one, const QString& other, QRgb colour)
+{
+    return one + QStringLiteral(" and ") + other + QStringLiteral(" share the colour %1").arg(QColor(colour).name());
+}
+
+// Two slices of one colour where the palette has a colour for each, or neighbouring slices (the last
+// and the first too) of one colour, which then read as one slice.
+void findSharedSliceColours(const QPieSeries& pie, QStringList& found)
+{
+    const QList<QPieSlice*> slices = pie.slices();
+    const auto name = [](const QPieSlice* slice) { return QStringLiteral("the slice ") + quoted(slice->label()); };
+    const bool allApart = slices.size() <= ChartPalette::strongColours();
+    for (int i = 0; i < slices.size(); ++i) {
+        const QRgb colour = slices.at(i)->color().rgb();
+        for (int j = 0; j < i; ++j) {
+            const bool neighbours = j == i - 1 || (j == 0 && i == slices.size() - 1);
+            if ((allApart || neighbours) && slices.at(j)->color().rgb() == colour) {
+                found << sharedColour(name(slices.at(j)), name(slices.at(i)), colour);
+            }
+        }
+    }
+}
+
 void findSharedColours(QChart& chart, QStringList& found)
 {
     QVector<std::pair<QString, QRgb>> coloured;
     for (QAbstractSeries* series : chart.series()) {
         if (auto* pie = qobject_cast<QPieSeries*>(series)) {
-            for (QPieSlice* slice : pie->slices()) {
-                coloured.append({QStringLiteral("the slice ") + quoted(slice->label()), slice->color().rgb()});
-            }
+            findSharedSliceColours(*pie, found);
         } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
             for (QBarSet* set : bars->barSets()) {
                 coloured.append({QStringLiteral("the series ") + quoted(set->label()), set->color().rgb()});
@@ -205,8 +227,7 @@ void findSharedColours(QChart& chart, QStringList& found)
     for (int i = 0; i < coloured.size(); ++i) {
         for (int j = 0; j < i; ++j) {
             if (coloured.at(i).second == coloured.at(j).second) {
-                found << coloured.at(j).first + QStringLiteral(" and ") + coloured.at(i).first +
-                             QStringLiteral(" share the colour %1").arg(QColor(coloured.at(i).second).name());
+                found << sharedColour(coloured.at(j).first, coloured.at(i).first, coloured.at(i).second);
             }
         }
     }
@@ -234,11 +255,14 @@ void findStrayDepth(QChart& chart, const ChartData& data, const QSizeF& size, co
     }
 }
 
+} // namespace
+
 // A label shortened with "…" in a chart that did not take all the room the page had for it.
-void findShortenedWithRoom(const ReportPainter::LaidOutChart& laidOut, double roomHeight, QStringList& found)
+QStringList shortenedWithRoom(const ReportPainter::LaidOutChart& laidOut, double roomHeight)
 {
+    QStringList found;
     if (laidOut.scene->sceneRect().height() >= roomHeight - kTolerance) {
-        return;
+        return found;
     }
     for (const ShownText& text : shownTexts(*laidOut.scene)) {
         if (text.text.contains(QChar(0x2026))) {
@@ -247,9 +271,8 @@ void findShortenedWithRoom(const ReportPainter::LaidOutChart& laidOut, double ro
                              .arg(roomHeight - laidOut.scene->sceneRect().height(), 0, 'f', 0);
         }
     }
+    return found;
 }
-
-} // namespace
 
 QStringList of(const ReportPainter::LaidOutChart& laidOut, const ChartData& chart)
 {
@@ -284,7 +307,7 @@ QStringList of(const RenderedReport& report)
             const double room = ReportPainter::roomBelow(report.pages.at(p), item, report.printable.bottom());
             const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(*item.chart, item.rect.size(), room);
             QStringList faults = of(laidOut, *item.chart);
-            findShortenedWithRoom(laidOut, item.rect.height() + room, faults);
+            faults << shortenedWithRoom(laidOut, item.rect.height() + room);
             for (const QString& fault : std::as_const(faults)) {
                 found << where + fault;
             }

@@ -119,15 +119,6 @@ QString wrappedName(const QString& name, const QFontMetricsF& metrics, double wi
     return TextBreaks::wrap(name.simplified(), metrics, width).join(QLatin1Char('\n'));
 }
 
-// The size a text takes as the chart shows it, the fonts it falls back on for letters the font lacks
-// (with their taller lines) included.
-QSizeF shownSize(const QString& text, const QFont& font)
-{
-    QGraphicsSimpleTextItem shown(text);
-    shown.setFont(font);
-    return shown.boundingRect().size();
-}
-
 // A slice's label wrapped on lines of at most the width, in the font.
 SliceLabel sliceLabel(const QString& label, const QFont& font, double width)
 {
@@ -140,9 +131,38 @@ SliceLabel sliceLabel(const QString& label, const QFont& font, double width)
 // The shares of the plot a pie keeps, largest first, where its labels beside it let it.
 constexpr std::array<double, 5> kPieShares{0.6, 0.5, 0.4, 0.3, kSmallestPie};
 
+// The labels of every so many of the slices, the first one's among them, in the font at the scale and
+// wrapped as narrow as leaves the pie the share of the plot; the other slices' labels empty. Whether
+// each column beside the pie stays within the plot's height.
+bool labelsOfEvery(const QVector<std::pair<QPieSlice*, bool>>& labelled, int every, double scale, double share,
+                   const QRectF& plot, double gap, double most, QVector<SliceLabel>& labels)
+{
+    const double room = plot.width() / 2 - gap - share * most - 2;
+    labels.clear();
+    std::array<double, 2> columns{0, 0};
+    for (int i = 0; i < labelled.size(); ++i) {
+        const auto& [slice, right] = labelled.at(i);
+        if (i % every != 0) {
+            labels << SliceLabel{};
+            continue;
+        }
+        QFont font = slice->labelFont();
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+        labels << sliceLabel(slice->label(), font, room);
+        double& column = columns.at(right ? 1 : 0);
+        column += labels.last().size.height() + 1;
+        if (column > plot.height()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The pie's slices' labels, each hidden from the pie's own drawing, wrapped as narrow as lets the pie
 // keep the largest share of the plot while each column beside it stays within the plot's height; where
-// none does, in a smaller font too. Their sides (right of the pie or left) are the slices'.
+// none does, in a smaller font too; and where even that is not enough, for so many slices, only every
+// so many slices' labels are kept, spread round the pie, and the others left empty: the report's
+// table holds every value. Their sides (right of the pie or left) are the slices'.
 QVector<SliceLabel> sliceLabels(QPieSeries& pie, const QRectF& plot, double gap, double most)
 {
     QVector<std::pair<QPieSlice*, bool>> labelled; // and whether it stands right of the pie
@@ -156,72 +176,48 @@ QVector<SliceLabel> sliceLabels(QPieSeries& pie, const QRectF& plot, double gap,
     QVector<SliceLabel> labels;
     for (double scale = 1; scale > 0.5 && !labelled.isEmpty(); scale -= 0.1) {
         for (double share : kPieShares) {
-            const double room = plot.width() / 2 - gap - share * most - 2;
-            labels.clear();
-            std::array<double, 2> columns{0, 0};
-            for (const auto& [slice, right] : labelled) {
-                QFont font = slice->labelFont();
-                font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
-                labels << sliceLabel(slice->label(), font, room);
-                columns.at(right ? 1 : 0) += labels.last().size.height() + 1;
-            }
-            if (columns.at(0) <= plot.height() && columns.at(1) <= plot.height()) {
+            if (labelsOfEvery(labelled, 1, scale, share, plot, gap, most, labels)) {
                 return labels;
             }
         }
     }
+    for (int every = 2; every < labelled.size(); ++every) {
+        if (labelsOfEvery(labelled, every, 1, kPieShares.front(), plot, gap, most, labels)) {
+            return labels;
+        }
+    }
+    labelsOfEvery(labelled, std::max<int>(1, static_cast<int>(labelled.size())), 1, kPieShares.front(), plot, gap, most,
+                  labels);
     return labels;
 }
 
-// The pie's legend as a column at the chart's right, in place of the chart's own, whose swatches are
-// too small to match many colours and whose names it cuts short: for each slice a swatch a line of
-// text high and its whole name beside it, on more lines where the column, at most two fifths of the
-// chart's width, is narrower. The plot gives the column its room. False, with the chart's legend left
-// alone, where the column would be higher than the plot.
+// The spacing between a legend's swatch and its name, and between its entries.
+constexpr double kLegendSpacing = 4;
+
+// The pie's legend as a column at the chart's right, in place of the chart's own: the plot gives the
+// column its room. False, with the chart's legend left alone, where the column would be higher than
+// the plot.
 bool placeLegendColumn(QChart& chart, QPieSeries& pie)
 {
     QLegend* legend = chart.legend();
     const QList<QLegendMarker*> markers = legend->markers(&pie);
+    QVector<LegendEntry> entries;
     const QList<QPieSlice*> slices = pie.slices();
-    const QFont font = legend->font();
-    const QFontMetricsF metrics(font);
-    const double swatch = std::ceil(metrics.height());
-    const double spacing = 4;
-    double widest = 0;
-    for (const QLegendMarker* marker : markers) {
-        widest = std::max(widest, metrics.horizontalAdvance(marker->label()));
+    for (int i = 0; i < markers.size() && i < slices.size(); ++i) {
+        entries.append({markers.at(i)->label(), slices.at(i)->color()});
     }
-    const double textWidth = std::min(widest, chart.size().width() * 0.4 - swatch - spacing);
-    QStringList names;
-    QVector<double> heights;
-    double height = 0;
-    for (const QLegendMarker* marker : markers) {
-        names << wrappedName(marker->label(), metrics, textWidth);
-        heights << std::max(swatch, shownSize(names.last(), font).height());
-        height += heights.last() + spacing;
-    }
+    const LegendColumn column = legendColumn(entries, legend->font(), chart.size().width());
     legend->setVisible(false);
     chart.layout()->activate();
     const QRectF plot = chart.plotArea();
-    if (markers.isEmpty() || height - spacing > plot.height()) {
+    if (entries.isEmpty() || column.height > plot.height()) {
         legend->setVisible(true);
         chart.layout()->activate();
         return false;
     }
-    const double left = chart.size().width() - chart.margins().right() - swatch - spacing - textWidth - 2;
-    chart.setPlotArea(QRectF(plot.topLeft(), QPointF(left - spacing * 2, plot.bottom())));
-    double top = plot.center().y() - (height - spacing) / 2;
-    for (int i = 0; i < names.size() && i < slices.size(); ++i) {
-        auto* box = new QGraphicsRectItem(QRectF(left, top, swatch, swatch), &chart);
-        box->setBrush(slices.at(i)->color());
-        box->setPen(QPen(slices.at(i)->color().darker(140), 0.5));
-        box->setZValue(1000);
-        auto* text = new QGraphicsSimpleTextItem(names.at(i), &chart);
-        text->setFont(font);
-        text->setPos(left + swatch + spacing, top);
-        text->setZValue(1000);
-        top += heights.at(i) + spacing;
-    }
+    const double left = chart.size().width() - chart.margins().right() - column.width;
+    chart.setPlotArea(QRectF(plot.topLeft(), QPointF(left - kLegendSpacing * 2, plot.bottom())));
+    drawLegendColumn(chart, column, QPointF(left, plot.center().y() - column.height / 2));
     return true;
 }
 
@@ -328,7 +324,13 @@ void placeSliceLabels(QChart& chart, int style)
             if (slice->label().isEmpty()) {
                 continue;
             }
+            if (next >= labels.size()) {
+                break; // a label taller than the plot by itself, left out
+            }
             SliceLabel& label = labels[next++];
+            if (label.text.isEmpty()) {
+                continue;
+            }
             const double angle = qDegreesToRadians(slice->startAngle() + slice->angleSpan() / 2);
             const QPointF out(std::sin(angle), -std::cos(angle)); // the pie's angles run clockwise from twelve
             label.edge = centre + radius * out + QPointF(0, out.y() > 0 ? rim : 0);
@@ -506,6 +508,79 @@ double barLabelReach(const QFont& font, const QStringList& labels, double barWid
         }
     }
     return reach;
+}
+
+QSizeF shownSize(const QString& text, const QFont& font)
+{
+    QGraphicsSimpleTextItem shown(text);
+    shown.setFont(font);
+    return shown.boundingRect().size();
+}
+
+LegendColumn legendColumn(const QVector<LegendEntry>& entries, const QFont& font, double chartWidth)
+{
+    const QFontMetricsF metrics(font);
+    LegendColumn column;
+    column.font = font;
+    column.swatch = std::ceil(metrics.height());
+    double widest = 0;
+    for (const LegendEntry& entry : entries) {
+        widest = std::max(widest, metrics.horizontalAdvance(entry.name));
+    }
+    const double textWidth = std::min(widest, chartWidth * 0.4 - column.swatch - kLegendSpacing);
+    for (const LegendEntry& entry : entries) {
+        const QString name = wrappedName(entry.name, metrics, textWidth);
+        const QSizeF size = shownSize(name, font);
+        column.entries.append({name, entry.colour});
+        column.heights << std::max(column.swatch, size.height());
+        column.height += column.heights.last() + (column.heights.size() > 1 ? kLegendSpacing : 0);
+        column.width = std::max(column.width, column.swatch + kLegendSpacing + size.width() + 2);
+    }
+    return column;
+}
+
+void drawLegendColumn(QChart& chart, const LegendColumn& column, const QPointF& topLeft)
+{
+    double top = topLeft.y();
+    for (int i = 0; i < column.entries.size(); ++i) {
+        const LegendEntry& entry = column.entries.at(i);
+        auto* box = new QGraphicsRectItem(QRectF(topLeft.x(), top, column.swatch, column.swatch), &chart);
+        box->setBrush(entry.colour);
+        box->setPen(QPen(entry.colour.darker(140), 0.5));
+        box->setZValue(1000);
+        auto* text = new QGraphicsSimpleTextItem(entry.name, &chart);
+        text->setFont(column.font);
+        text->setPos(topLeft.x() + column.swatch + kLegendSpacing, top);
+        text->setZValue(1000);
+        top += column.heights.at(i) + kLegendSpacing;
+    }
+}
+
+std::optional<LegendColumn> takeLegend(QChart& chart, double chartWidth, double plotHeight)
+{
+    QLegend* legend = chart.legend();
+    if (!legend->isVisible()) {
+        return std::nullopt;
+    }
+    QVector<LegendEntry> entries;
+    for (const QLegendMarker* marker : legend->markers()) {
+        entries.append({marker->label(), marker->brush().color()});
+    }
+    LegendColumn column = legendColumn(entries, legend->font(), chartWidth);
+    if (entries.isEmpty() || column.height > plotHeight) {
+        return std::nullopt;
+    }
+    legend->setVisible(false);
+    QMargins margins = chart.margins();
+    margins.setRight(margins.right() + qCeil(column.width + kLegendSpacing * 2));
+    chart.setMargins(margins);
+    return column;
+}
+
+void placeTakenLegend(QChart& chart, const LegendColumn& column)
+{
+    const double left = chart.size().width() - chart.margins().right() + kLegendSpacing * 2;
+    drawLegendColumn(chart, column, QPointF(left, chart.plotArea().center().y() - column.height / 2));
 }
 
 QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label)

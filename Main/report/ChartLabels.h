@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 class QAbstractSeries;
 class QChart;
@@ -44,6 +48,38 @@ QList<QGraphicsSimpleTextItem*> placeBarLabels(QChart& chart, double depth);
 // How far above its bar's top the highest value label placeBarLabels would put above a bar reaches,
 // for bars of the width; 0 where every label fits inside its bar.
 double barLabelReach(const QFont& font, const QStringList& labels, double barWidth, double depth);
+
+// The size a text takes as the chart shows it, the fonts it falls back on for letters the font lacks
+// (with their taller lines) included.
+QSizeF shownSize(const QString& text, const QFont& font);
+
+// A legend as a column: for each entry a swatch a line of text high in its colour and its whole name
+// beside it, on more lines where the column, at most two fifths of the chart's width, is narrower.
+struct LegendEntry
+{
+    QString name;
+    QColor colour;
+};
+struct LegendColumn
+{
+    QVector<LegendEntry> entries; // the names wrapped
+    QVector<double> heights;      // each entry's
+    QFont font;
+    double swatch = 0;
+    double width = 0;
+    double height = 0;
+};
+LegendColumn legendColumn(const QVector<LegendEntry>& entries, const QFont& font, double chartWidth);
+
+// The column's entries in the chart, one under the other from the top left corner.
+void drawLegendColumn(QChart& chart, const LegendColumn& column, const QPointF& topLeft);
+
+// The chart's own legend, whose swatches are too small to match the colours by, given up for a column
+// of ours where its entries fit the plot's height: the chart's right margin keeps the column's room
+// while it is laid out, and placeTakenLegend then draws it there, at the plot's middle height. Nothing,
+// with the chart's legend left alone, for a chart without a legend or with too many entries.
+std::optional<LegendColumn> takeLegend(QChart& chart, double chartWidth, double plotHeight);
+void placeTakenLegend(QChart& chart, const LegendColumn& column);
 
 // The series whose point a label of placePointLabels gives the value of, and where that point stands.
 QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label);

@@ -48,6 +48,24 @@ QColor colour(int index)
     return QColor(paler(base.red()), paler(base.green()), paler(base.blue()));
 }
 
+int strongColours()
+{
+    return static_cast<int>(kColours.size());
+}
+
+QColor sliceColour(int index, int count)
+{
+    if (count <= strongColours()) {
+        return colour(index);
+    }
+    int place = std::max(0, index) % strongColours();
+    // The last slice stands beside the first as well as beside the one before it.
+    if (index == count - 1 && place == 0) {
+        place = 1;
+    }
+    return QColor::fromRgb(kColours.at(static_cast<std::size_t>(place)));
+}
+
 Shape shape(int index)
 {
     return kShapes.at(static_cast<std::size_t>(index) % kShapes.size());

@@ -214,7 +214,7 @@ QChart* pieChart(const ChartData& data)
     chart->addSeries(series);
     const QList<QPieSlice*> slices = series->slices();
     for (int i = 0; i < slices.size(); ++i) {
-        slices.at(i)->setColor(ChartPalette::colour(i));
+        slices.at(i)->setColor(ChartPalette::sliceColour(i, static_cast<int>(slices.size())));
         slices.at(i)->setBorderColor(Qt::white);
     }
     const QList<QLegendMarker*> markers = chart->legend()->markers(series);
@@ -464,13 +464,24 @@ QString shortened(const QString& text, const QFontMetricsF& metrics, double widt
 }
 
 // Category labels to stand on end: each on as many lines as the room across it holds, each line no
-// longer than the room along it, shortened with "…" only where the words do not fit so.
-QStringList linesOnEnd(const QStringList& categories, const QFontMetricsF& metrics, double across, double along)
+// longer than the room along it, shortened with "…" only where the words do not fit so. The lines'
+// height is measured as shown: letters the font lacks come from fonts of taller lines, and a label
+// wider than its room would be dropped by the axis.
+QStringList linesOnEnd(const QStringList& categories, const QFont& font, double across, double along)
 {
+    const QFontMetricsF metrics(font);
     const int lines = std::max(1, static_cast<int>((across - metrics.height() / 2) / metrics.lineSpacing()));
+    const double room = across - 2; // apart from the neighbouring labels, within the axis' ends
     QStringList labels;
     for (const QString& category : categories) {
-        labels << shortened(category, metrics, along, lines);
+        const QStringList wrapped = TextBreaks::wrap(category.simplified(), metrics, along);
+        int count = lines;
+        while (count > 1 &&
+               ChartLabels::shownSize(QStringList(wrapped.mid(0, count)).join(QLatin1Char('\n')), font).height() >
+                   room) {
+            --count;
+        }
+        labels << shortened(category, metrics, along, count);
     }
     return labels;
 }
@@ -537,7 +548,7 @@ void fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded
         return;
     }
     const int every = ChartDenseAxis::labelEvery(metrics, room);
-    standOnEnd(*axis, linesOnEnd(categories, metrics, room * every, along), every);
+    standOnEnd(*axis, linesOnEnd(categories, axis->labelsFont(), room * every, along), every);
     chart.layout()->activate();
 }
 
@@ -577,6 +588,18 @@ double barLabelRoom(QChart& chart, const ChartData& data)
     return reach > 0 ? std::min(0.5, (reach + depth + 2) / std::max(1.0, plot.height())) : 0;
 }
 
+// Whether the chart shows a number of a squeezed value axis, cut down to "...".
+bool showsSqueezedNumbers(const QChart& chart)
+{
+    for (const QGraphicsItem* item : chart.scene()->items()) {
+        const auto* shown = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
+        if (shown != nullptr && shown->isVisible() && shown->toPlainText() == QLatin1String("...")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Value axes whose tick labels would crowd the plot's height take fewer, longer steps; bars whose
 // value labels stand above them keep the labels' room. Whether an axis changed.
 bool fitValueAxes(QChart& chart, const ChartData& data)
@@ -591,13 +614,40 @@ bool fitValueAxes(QChart& chart, const ChartData& data)
             continue;
         }
         const double labelHeight = QFontMetricsF(values->labelsFont()).height() * 1.5;
-        const int fitting = std::clamp(static_cast<int>(height / labelHeight), 2, kMaxIntervals);
+        int fitting = std::clamp(static_cast<int>(height / labelHeight), 2, kMaxIntervals);
         if (fitting < kMaxIntervals || labelRoom > 0) {
             scaleValueAxis(*values, data, fitting, labelRoom);
             changed = true;
         }
+        // The axis cuts its numbers down to "..." where each has less height than its text needs.
+        chart.layout()->activate();
+        while (fitting > 2 && showsSqueezedNumbers(chart)) {
+            scaleValueAxis(*values, data, --fitting, labelRoom);
+            chart.layout()->activate();
+            changed = true;
+        }
     }
     return changed;
+}
+
+// 3D bars narrower where the gap beside the last bar is narrower than their depth, so that its depth
+// stands within the grid.
+void narrowBarsForDepth(QChart& chart, int style)
+{
+    const QList<QAbstractSeries*> series = chart.series();
+    auto* bars = series.isEmpty() ? nullptr : qobject_cast<QAbstractBarSeries*>(series.first());
+    const QBarCategoryAxis* axis = categoryAxis(chart);
+    if (!ChartDepth::shows(style) || bars == nullptr || bars->count() == 0 || axis == nullptr) {
+        return;
+    }
+    const double room = chart.plotArea().width() / axis->count();
+    double width = bars->barWidth();
+    while (width > 0.1 && (1 - width) / 2 * room < ChartDepth::barDepth(width * room / bars->count())) {
+        width -= 0.02;
+    }
+    if (width < bars->barWidth()) {
+        bars->setBarWidth(width);
+    }
 }
 
 // The bars' depth reaches up and to the right of the plot: the plot gives it that room, so that it
@@ -607,6 +657,7 @@ void fitDepth(QChart& chart, int style)
     if (!ChartDepth::shows(style) || isPie(style)) {
         return;
     }
+    narrowBarsForDepth(chart, style);
     const QRectF plot = chart.plotArea();
     const QRectF depth = ChartDepth::extent(chart, style);
     const double up = std::max(0.0, plot.top() - depth.top());
@@ -615,6 +666,7 @@ void fitDepth(QChart& chart, int style)
         chart.setPlotArea(plot.adjusted(0, up, -right, 0));
         chart.layout()->invalidate();
         chart.layout()->activate();
+        narrowBarsForDepth(chart, style);
     }
 }
 
@@ -701,13 +753,17 @@ std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
 
 namespace {
 
-// The chart laid out at the size, of which grown is the height beyond its box.
-LaidOutChart layOutAt(const ChartData& data, const QSizeF& size, double grown)
+// The chart laid out at the size, of which grown is the height beyond its box; labels on end take at
+// most the share of its box's height, and the height grown.
+LaidOutChart layOutAt(const ChartData& data, const QSizeF& size, double grown, double onEndShare = kOnEndShare)
 {
     LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}};
     laidOut.chart = buildChart(data, size.width()).release();
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
+    const std::optional<ChartLabels::LegendColumn> legend =
+        isPie(data.settings.style) ? std::nullopt
+                                   : ChartLabels::takeLegend(*laidOut.chart, size.width(), size.height() / 2);
     const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width());
     if (crowded > 0) {
         // Labels on end that take some of the chart's height leave the legend a line under them.
@@ -715,12 +771,13 @@ LaidOutChart layOutAt(const ChartData& data, const QSizeF& size, double grown)
     }
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
-    const double along = kOnEndShare * (size.height() - grown) + grown;
+    const double along = onEndShare * (size.height() - grown) + grown;
     const bool dense = ChartDenseAxis::reserve(*laidOut.chart, data.categories, along);
     if (!dense) {
         fitCategoryLabels(*laidOut.chart, data.categories, crowded, along);
     }
     fitValueTitles(*laidOut.chart);
+    narrowBarsForDepth(*laidOut.chart, data.settings.style);
     if (fitValueAxes(*laidOut.chart, data)) {
         laidOut.chart->layout()->activate();
     }
@@ -728,6 +785,9 @@ LaidOutChart layOutAt(const ChartData& data, const QSizeF& size, double grown)
     keepCategoryLabelsClear(*laidOut.chart, data);
     if (dense) {
         ChartDenseAxis::label(*laidOut.chart, data.categories, along);
+    }
+    if (legend) {
+        ChartLabels::placeTakenLegend(*laidOut.chart, *legend);
     }
     ChartLabels::placeSliceLabels(*laidOut.chart, data.settings.style);
     laidOut.pointLabels = ChartLabels::placePointLabels(*laidOut.chart);
@@ -765,9 +825,20 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
     const auto cramped = [&size](const LaidOutChart& chart) {
         return showsShortened(chart) || chart.chart->plotArea().height() < kSmallestPlot * size.height();
     };
+    double grown = 0;
     for (int step = 1; step <= kGrowthSteps && roomBelow >= 1 && cramped(laidOut); ++step) {
-        const double grown = roomBelow * step / kGrowthSteps;
+        grown = roomBelow * step / kGrowthSteps;
         laidOut = layOutAt(data, QSizeF(size.width(), size.height() + grown), grown);
+    }
+    // Where the page has no more room, labels on end take more of the chart's own height, the plot
+    // keeping at least half of it.
+    const QSizeF taken(size.width(), size.height() + grown);
+    for (double share = kOnEndShare + 0.06; share <= kSmallestPlot && showsShortened(laidOut); share += 0.06) {
+        LaidOutChart longer = layOutAt(data, taken, grown, share);
+        if (longer.chart->plotArea().height() < kSmallestPlot * size.height()) {
+            break;
+        }
+        laidOut = std::move(longer);
     }
     return laidOut;
 }
