@@ -399,8 +399,8 @@ private slots:
             << "F" << true << true << QStringList{"Body Fat Percent (Women)", "Bio Impedance"}
             << QStringList{"7 Point C"};
         QTest::newRow("measurements") << "Measurements Report"
-                                      << "F" << true << true << QStringList{"Target", "Notes: Two weeks in", "22.50"}
-                                      << QStringList();
+                                      << "F" << true << true
+                                      << QStringList{"Target", "Notes: Two weeks in", "22.5", "12.25"} << QStringList();
         QTest::newRow("ideal weight") << "Ideal BodyWeight"
                                       << "F" << true << true << QStringList{"Female", "124 - 138", "Afternoon"}
                                       << QStringList{"Mid-range weight: 131.0 lb"};
