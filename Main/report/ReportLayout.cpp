@@ -3,6 +3,7 @@
 #include "RenderedReport.h"
 #include "Report.h"
 #include "ReportData.h"
+#include "ReportPainter.h"
 #include "TextBreaks.h"
 
 #include "core/Clock.h"
@@ -270,7 +271,9 @@ public:
             const bool blank = isBlank(block);
             // Blank space that does not fit ends the page without starting another.
             const bool overflows =
-                !block.items.isEmpty() && y + keptHeight(body, b, bottom - top) > bottom + kTolerance;
+                !block.items.isEmpty() && (y + keptHeight(body, b, bottom - top) > bottom + kTolerance ||
+                                           (pageUsed && (b == 0 || !body.at(b - 1).keepWithNext) &&
+                                            chartWantsANewPage(body, b, bottom - y, bottom - top)));
             if (blank && pageUsed && (breakPending || block.breakBefore)) {
                 continue;
             }
@@ -345,6 +348,27 @@ private:
             return height;
         }
         return withNext >= 0 && withNext <= pageHeight ? withNext : body.at(first).height;
+    }
+
+    // Whether a chart of the block, or of the blocks kept with it, shortens a label in the room its
+    // page has left below it, where it would not on a new page: such a run starts the next page.
+    static bool chartWantsANewPage(const QVector<Block>& body, qsizetype first, double roomLeft, double pageHeight)
+    {
+        const double height = keptHeight(body, first, pageHeight);
+        double above = 0;
+        for (qsizetype b = first; b < body.size() && above < height - kTolerance; ++b) {
+            for (const PageItem& item : body.at(b).items) {
+                if (item.kind != PageItem::Chart || item.chart == nullptr) {
+                    continue;
+                }
+                if (ReportPainter::shortensLabels(*item.chart, item.rect.size(), std::max(0.0, roomLeft - height)) &&
+                    !ReportPainter::shortensLabels(*item.chart, item.rect.size(), std::max(0.0, pageHeight - height))) {
+                    return true;
+                }
+            }
+            above += body.at(b).height;
+        }
+        return false;
     }
 
     // Keeps the blocks from the last one before first that prints something up to first together.

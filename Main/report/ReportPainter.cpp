@@ -843,6 +843,11 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
     return laidOut;
 }
 
+bool shortensLabels(const ChartData& chart, const QSizeF& size, double roomBelow)
+{
+    return showsShortened(layOutChart(chart, size, roomBelow));
+}
+
 double roomBelow(const RenderedPage& page, const PageItem& chart, double foot)
 {
     double bottom = foot;

@@ -56,6 +56,9 @@ struct LaidOutChart
 // height, first takes up to roomBelow more height for them; the scene's rectangle is the size it took.
 LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size, double roomBelow = 0);
 
+// Whether the chart at the size, taking up to roomBelow more height, still shortens a label with "…".
+bool shortensLabels(const ChartData& chart, const QSizeF& size, double roomBelow);
+
 // The free room below a chart of the page: down to the nearest item under it, or to the foot.
 double roomBelow(const RenderedPage& page, const PageItem& chart, double foot);
 
