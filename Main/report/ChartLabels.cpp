@@ -28,31 +28,13 @@
 
 namespace Korvane::Reporting::ChartLabels {
 
-namespace {
-
-// The text in pieces that each end where its script lets a line break, blanks kept at the end of the
-// piece before the break.
-QStringList breakablePieces(const QString& text)
-{
-    QStringList pieces;
-    int start = 0;
-    for (int at : TextBreaks::opportunities(text)) {
-        pieces << text.mid(start, at - start);
-        start = at;
-    }
-    if (start < text.size()) {
-        pieces << text.mid(start);
-    }
-    return pieces;
-}
-
-} // namespace
+namespace {} // namespace
 
 QStringList packedLines(const QString& text, const QFontMetricsF& metrics, double width, int maxLines, bool* whole)
 {
     QStringList lines;
     *whole = true;
-    for (const QString& piece : breakablePieces(text.simplified())) {
+    for (const QString& piece : TextBreaks::pieces(text.simplified())) {
         const QString joined = lines.isEmpty() ? piece : lines.last() + piece;
         if (!lines.isEmpty() && metrics.horizontalAdvance(joined.trimmed()) <= width) {
             lines.last() = joined;

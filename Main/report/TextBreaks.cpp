@@ -3,8 +3,6 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
-#include <utility>
-
 namespace Korvane::Reporting::TextBreaks {
 namespace {
 
@@ -52,13 +50,8 @@ void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, doubl
     const auto fits = [&](const QString& line) {
         return metrics.horizontalAdvance(withoutTrailingBlanks(line)) <= width;
     };
-    QVector<int> ends = opportunities(paragraph);
-    ends << static_cast<int>(paragraph.size());
     QString line;
-    int start = 0;
-    for (const int end : std::as_const(ends)) {
-        QString piece = paragraph.mid(start, end - start);
-        start = end;
+    for (QString piece : pieces(paragraph)) {
         if (fits(line + piece)) {
             line += piece;
             continue;
@@ -84,6 +77,20 @@ void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, doubl
 QVector<int> opportunities(const QString& text)
 {
     return boundaries(QTextBoundaryFinder::Line, text);
+}
+
+QStringList pieces(const QString& text)
+{
+    QStringList cut;
+    int start = 0;
+    for (const int at : opportunities(text)) {
+        cut << text.mid(start, at - start);
+        start = at;
+    }
+    if (start < text.size()) {
+        cut << text.mid(start);
+    }
+    return cut;
 }
 
 QStringList wrap(const QString& text, const QFontMetricsF& metrics, double width)

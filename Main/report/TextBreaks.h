@@ -12,6 +12,10 @@ namespace Korvane::Reporting::TextBreaks {
 // after 0 and before the text's end, in order.
 QVector<int> opportunities(const QString& text);
 
+// The text cut at those places: pieces that each end where a line may break, the blanks before a
+// break kept at the end of their piece. An empty text gives no piece.
+QStringList pieces(const QString& text);
+
 // The text set in lines no wider than width, as measured by metrics (the fonts Qt falls back on for
 // letters the font lacks included): broken where its script allows, and a word longer than a line
 // broken inside, after a hyphen or a slash where there is one, otherwise between two letters.
