@@ -6,9 +6,10 @@
 // Then the provisioned "All History" of the member of a household of ten who has recorded every kind
 // of entry daily for ten years, from Load until the text is painted, beside the bare queries of its
 // records: shown in at most 500 ms, its data layer (queries, work tables and text) at most 1.5 times
-// the bare queries; the time is split into the queries, the schedule's work table and the text until the
-// text is ready, the history's work table written after it (while the text box's document is laid out
-// on a thread of its own) and the text box.
+// the bare queries; the time is split into the records read, the text built and the wait for the rows
+// read on the other threads until the text is ready, the wait for the work tables' commit after it (while the text
+// box's document is laid out on a thread of its own), the work tables written on their own thread beside
+// them, and the text box.
 //   build/bench/bench_history [DAYS]
 #include "BenchRuns.h"
 #include "Growth.h"
@@ -131,10 +132,11 @@ void timeTheFamilysHistory()
     QWidget* window = nullptr;
     History::Split split;
     std::vector<double> queries;
-    std::vector<double> workTables;
     std::vector<double> text;
+    std::vector<double> waits;
     std::vector<double> untilText;
     std::vector<double> afterText;
+    std::vector<double> workTables;
     const std::vector<double> medians = Bench::mediansInTurns({
         [&] {
             window = frmRurHistory::LoadSelectedProfile(profile, {}, {}, false);
@@ -144,15 +146,16 @@ void timeTheFamilysHistory()
             split = {};
             History::LoadSelectedProfile(db, kMember, profile, {}, &split);
             queries.push_back(split.queries / 1e6);
-            workTables.push_back(split.workTables / 1e6);
             text.push_back(split.text / 1e6);
-            untilText.push_back((split.queries + split.workTables + split.text) / 1e6);
+            waits.push_back(split.waits / 1e6);
+            untilText.push_back((split.queries + split.text + split.waits) / 1e6);
             afterText.push_back(split.afterText / 1e6);
+            workTables.push_back(split.workTables / 1e6);
         },
         [&] { bareQueries(db, kMember); },
     });
     // The first run of each is not timed.
-    for (std::vector<double>* phase : {&queries, &workTables, &text, &untilText, &afterText}) {
+    for (std::vector<double>* phase : {&queries, &text, &waits, &untilText, &afterText, &workTables}) {
         phase->erase(phase->begin());
     }
     const int lines = window->findChild<QPlainTextEdit*>()->document()->blockCount();
@@ -164,14 +167,16 @@ void timeTheFamilysHistory()
     std::printf("All History of the member of a household of %d with %d days of every entry, %d lines, median "
                 "milliseconds:\n",
                 users, days, lines);
-    std::printf("  shown and painted %9.2f\n  data layer        %9.2f\n"
-                "    until the text  %9.2f   (queries %.2f, schedule's work table %.2f, text %.2f)\n"
-                "    after the text  %9.2f   (the history's work table written and committed, while the text box's "
-                "document is laid out on a thread of its own)\n"
-                "  text box          %9.2f   (shown, less the data layer until the text)\n"
-                "  bare queries      %9.2f\n",
-                shown, dataLayer, median(untilText), median(queries), median(workTables), median(text),
-                median(afterText), shown - median(untilText), bare);
+    std::printf(
+        "  shown and painted %9.2f\n  data layer        %9.2f\n"
+        "    until the text  %9.2f   (records read %.2f, text %.2f, waiting for the rows of the other threads %.2f)\n"
+        "    after the text  %9.2f   (waiting for the work tables' commit, while the text box's document is "
+        "laid out on a thread of its own)\n"
+        "    work tables     %9.2f   (written on a thread and connection of their own, beside the above)\n"
+        "  text box          %9.2f   (shown, less the data layer until the text)\n"
+        "  bare queries      %9.2f\n",
+        shown, dataLayer, median(untilText), median(queries), median(text), median(waits), median(afterText),
+        median(workTables), shown - median(untilText), bare);
     Bench::printTarget(QStringLiteral("All History of ten years shown"), shown, 500, " ms");
     Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"), dataLayer / bare, 1.5, "x");
     Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc
     qt6-charts-dev libqt6opengl6-dev libqt6svg6 libgl-dev
     libsodium-dev
-    unixodbc tdsodbc libsqliteodbc sqlite3
+    unixodbc tdsodbc libsqliteodbc sqlite3 libsqlite3-dev
     libbenchmark-dev
     poppler-utils
     fonts-wqy-microhei

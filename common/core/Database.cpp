@@ -6,12 +6,25 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Korvane {
+namespace {
+
+// SQLite counts the memory it holds under one lock that every allocation of every connection takes,
+// which connections on two threads then wait on. Nothing reads the count: it is switched off before
+// the first connection opens.
+[[maybe_unused]] const int kNoMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
+} // namespace
+
 namespace Database {
 
 QString connectionName()
@@ -64,6 +77,23 @@ void close(const QString& name)
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+namespace {
+
+// Each thread's connection has a name of its own.
+std::atomic<int> threadConnections{0};
+
+} // namespace
+
+ThreadConnection::ThreadConnection(const QString& path)
+    : m_name(QStringLiteral("korvane-thread-%1").arg(++threadConnections)), m_db(open(path, m_name))
+{}
+
+ThreadConnection::~ThreadConnection()
+{
+    m_db = {};
+    close(m_name);
 }
 
 AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
@@ -249,20 +279,115 @@ void insertRows(const QString& table, const QStringList& columns, const QList<QV
          {json}, db);
 }
 
-Prepared::Prepared(const QString& sql, const QSqlDatabase& db) : m_db(db), m_query(db)
+// A statement of SQLite's own on the connection's handle.
+class Prepared::Native
 {
-    if (!m_query.prepare(sql)) {
-        throw Database::toAppError(m_query.lastError(), m_db);
+public:
+    Native(sqlite3* handle, const QString& sql, const QSqlDatabase& db) : m_handle(handle), m_db(db)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
+            throw failure(QStringLiteral("Unable to execute statement"));
+        }
+    }
+
+    ~Native() { sqlite3_finalize(m_statement); }
+
+    void run(const QVariantList& values)
+    {
+        sqlite3_reset(m_statement);
+        // Texts and blobs are bound in place: `values` holds them until the statement has run.
+        for (int position = 0; position < values.size(); ++position) {
+            if (bind(position + 1, values.at(position)) != SQLITE_OK) {
+                throw failure(QStringLiteral("Unable to bind parameters"));
+            }
+        }
+        const int result = sqlite3_step(m_statement);
+        if (result != SQLITE_DONE && result != SQLITE_ROW) {
+            throw failure(QStringLiteral("Unable to execute statement"));
+        }
+        sqlite3_reset(m_statement);
+    }
+
+private:
+    int bind(int position, const QVariant& value)
+    {
+        if (value.isNull()) {
+            return sqlite3_bind_null(m_statement, position);
+        }
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return sqlite3_bind_int64(m_statement, position, value.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return sqlite3_bind_double(m_statement, position, value.toDouble());
+        case QMetaType::QString: {
+            const auto* text = static_cast<const QString*>(value.constData());
+            return text->isNull() ? sqlite3_bind_null(m_statement, position)
+                                  : sqlite3_bind_text16(m_statement, position, text->utf16(),
+                                                        int(text->size() * sizeof(char16_t)), SQLITE_STATIC);
+        }
+        case QMetaType::QByteArray: {
+            const auto* bytes = static_cast<const QByteArray*>(value.constData());
+            return bytes->isNull() ? sqlite3_bind_null(m_statement, position)
+                                   : sqlite3_bind_blob(m_statement, position, bytes->constData(), int(bytes->size()),
+                                                       SQLITE_STATIC);
+        }
+        default:
+            throw AppError(ErrorNumber::ProviderFailure,
+                           QStringLiteral("A value of type %1 cannot be bound.").arg(QLatin1String(value.typeName())));
+        }
+    }
+
+    AppError failure(const QString& what) const
+    {
+        const int code = sqlite3_extended_errcode(m_handle);
+        return Database::toAppError(QSqlError(what, QString::fromUtf8(sqlite3_errmsg(m_handle)),
+                                              QSqlError::StatementError, QString::number(code)),
+                                    m_db);
+    }
+
+    sqlite3* m_handle;
+    QSqlDatabase m_db;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+Prepared::Prepared(const QString& sql, const QSqlDatabase& db) : m_db(db)
+{
+    if (!db.isOpen()) {
+        throw AppError(ErrorNumber::ConnectionClosed,
+                       QStringLiteral("Operation is not allowed when the object is closed."));
+    }
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        m_native = std::make_unique<Native>(*static_cast<sqlite3* const*>(handle.constData()), sql, db);
+        return;
+    }
+    m_query.emplace(db);
+    if (!m_query->prepare(sql)) {
+        throw Database::toAppError(m_query->lastError(), m_db);
     }
 }
 
+Prepared::~Prepared() = default;
+
 void Prepared::run(const QVariantList& values)
 {
-    for (int position = 0; position < values.size(); ++position) {
-        m_query.bindValue(position, values.at(position));
+    if (m_native) {
+        m_native->run(values);
+        return;
     }
-    if (!m_query.exec()) {
-        throw Database::toAppError(m_query.lastError(), m_db);
+    for (int position = 0; position < values.size(); ++position) {
+        m_query->bindValue(position, values.at(position));
+    }
+    if (!m_query->exec()) {
+        throw Database::toAppError(m_query->lastError(), m_db);
     }
 }
 
@@ -298,9 +423,10 @@ struct TransactionState
     bool failed = false;
 };
 
+// A connection serves the thread that opened it, so each thread keeps the states of its own.
 TransactionState& transactionState(const QSqlDatabase& db)
 {
-    static QHash<QString, TransactionState> states;
+    thread_local QHash<QString, TransactionState> states;
     return states[db.connectionName()];
 }
 } // namespace

@@ -6,6 +6,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <memory>
+#include <optional>
+
 namespace Korvane {
 
 // The deliverable's one connection to the local database file, and the helpers every query goes
@@ -25,6 +28,23 @@ QSqlDatabase open(const QString& path, const QString& name = connectionName());
 // Switches the file to the write-ahead log (kept in the file): for a file known to be ours.
 void useWriteAheadLog(const QSqlDatabase& db);
 void close(const QString& name = connectionName());
+
+// A connection of its own to a database file, for a thread that works beside the one of the shared
+// connection: opened as open() opens it, by the thread that uses it, and closed when it goes.
+class ThreadConnection
+{
+public:
+    explicit ThreadConnection(const QString& path);
+    ~ThreadConnection();
+    ThreadConnection(const ThreadConnection&) = delete;
+    ThreadConnection& operator=(const ThreadConnection&) = delete;
+
+    const QSqlDatabase& db() const { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
 
 // The failure as the program tells it; a refusal of the disk or a busy database in words of its own,
 // naming the folder of the connection's file.
@@ -59,15 +79,25 @@ void insertRows(const QString& table, const QStringList& columns, const QList<QV
                 const QSqlDatabase& db = Database::connection());
 
 // A statement prepared once and run with many rows of bound values (inserts of rows built in memory).
+// On a SQLite connection the statement is SQLite's own, its values bound as the driver binds them
+// (a null text or an invalid value as NULL, whole numbers and booleans as integers, a text as it
+// stands), without the driver's work for each value.
 class Prepared
 {
 public:
     Prepared(const QString& sql, const QSqlDatabase& db = Database::connection());
+    ~Prepared();
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
     void run(const QVariantList& values);
 
 private:
+    class Native;
+
     QSqlDatabase m_db;
-    QSqlQuery m_query;
+    std::unique_ptr<Native> m_native;
+    std::optional<QSqlQuery> m_query; // a connection of another driver
 };
 
 } // namespace Sql

@@ -1,20 +1,19 @@
 #include "HistoryLoad.h"
 
-#include "HistorySchedule.h"
+#include "HistoryWorkTables.h"
 
 #include "core/Database.h"
 #include "core/Helpers.h"
 #include "core/SystemFormats.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
-#include <cstring>
-#include <numeric>
+#include <future>
+#include <vector>
 
 namespace Korvane::History {
 namespace {
@@ -71,169 +70,94 @@ int inCodePointOrder(const QString& a, const QString& b)
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
-// One entry of the history, with the date and time the chronological order sorts it by.
-struct Entry
+// The entries of a chronological history by date and time, entries of one date and time in the order
+// they were read, as the work table reads them back; nothing when there is no entry.
+std::optional<QString> chronologicalText(const std::vector<Run>& runs)
 {
-    QString date;
-    QString time;
+    QList<const Entry*> entries;
+    qsizetype length = 0;
+    for (const Run& run : runs) {
+        for (const Entry& entry : run) {
+            entries.append(&entry);
+            length += entry.text.size();
+        }
+    }
+    if (entries.isEmpty()) {
+        return std::nullopt;
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) {
+        const int dates = inCodePointOrder(a->date, b->date);
+        return dates != 0 ? dates < 0 : inCodePointOrder(a->time, b->time) < 0;
+    });
     QString text;
-};
+    text.reserve(length);
+    for (const Entry* entry : entries) {
+        text += entry->text;
+    }
+    return text;
+}
 
-// Where a run's entries go: straight into the history text (grouped order), or into the work table
-// that the chronological order reads back sorted, all of them at once when the runs are done.
-class Entries
+// The entries of a grouped history: each run's, in the order of the runs.
+QString groupedText(const std::vector<Run>& runs)
 {
-public:
-    Entries(const QSqlDatabase& db, Order order) : m_db(db), m_order(order) {}
-
-    void add(Entry&& entry)
-    {
-        if (m_order == Order::Grouped) {
-            m_text += entry.text;
-            return;
-        }
-        m_length += entry.text.size();
-        m_entries.append(std::move(entry));
-    }
-
-    // The history: the grouped text, or the entries by date and time (entries of one date and time in
-    // the order they were added), as the work table reads them back; nothing when there is no entry.
-    std::optional<QString> text() const
-    {
-        if (m_order == Order::Grouped) {
-            return m_text;
-        }
-        if (m_entries.isEmpty()) {
-            return std::nullopt;
-        }
-        QList<qsizetype> order(m_entries.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [this](qsizetype left, qsizetype right) {
-            const Entry& a = m_entries.at(left);
-            const Entry& b = m_entries.at(right);
-            const int dates = inCodePointOrder(a.date, b.date);
-            return dates != 0 ? dates < 0 : inCodePointOrder(a.time, b.time) < 0;
-        });
-        QString text;
-        text.reserve(m_length);
-        for (const qsizetype entry : order) {
-            text += m_entries.at(entry).text;
-        }
-        return text;
-    }
-
-    // The chronological order's work table holds the entries, for what reads it after the load.
-    void store()
-    {
-        if (m_order == Order::Chronological) {
-            writeWorkTable();
+    QString text;
+    for (const Run& run : runs) {
+        for (const Entry& entry : run) {
+            text += entry.text;
         }
     }
-
-private:
-    // Empties the work table and writes the entries into it, many rows a statement prepared once: far
-    // less work than a statement a row, or one statement taking every entry's text at once. Each row is
-    // numbered by its entry.
-    void writeWorkTable()
-    {
-        Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, m_db);
-        constexpr qsizetype kRowsAStatement = 64;
-        const auto statement = [this](qsizetype rows) {
-            QString sql = QStringLiteral(
-                "INSERT INTO History_WorkFile (rowid, History_Date, History_Time, History_Memo) VALUES (?, ?, ?, ?)");
-            for (qsizetype row = 1; row < rows; ++row) {
-                sql += QStringLiteral(", (?, ?, ?, ?)");
-            }
-            return Sql::Prepared(sql, m_db);
-        };
-        std::optional<Sql::Prepared> full;
-        for (qsizetype first = 0; first < m_entries.size(); first += kRowsAStatement) {
-            const qsizetype rows = std::min(kRowsAStatement, m_entries.size() - first);
-            QVariantList values;
-            values.reserve(rows * 4);
-            for (qsizetype entry = first; entry < first + rows; ++entry) {
-                const Entry& each = m_entries.at(entry);
-                values << entry + 1 << each.date << each.time << each.text;
-            }
-            if (rows < kRowsAStatement) {
-                statement(rows).run(values);
-            } else {
-                if (!full) {
-                    full.emplace(statement(kRowsAStatement));
-                }
-                full->run(values);
-            }
-        }
-    }
-
-    QSqlDatabase m_db;
-    Order m_order;
-    QList<Entry> m_entries;
-    qsizetype m_length = 0; // of the entries' texts
-    QString m_text;
-};
+    return text;
+}
 
 bool flagOn(const QVariant& flag)
 {
     return modInterfaceGlobals::ConvertNull(flag, 1).toDouble() == 1.0;
 }
 
-void runSection(const QSqlDatabase& db, const Section& section, qint32 user, const Span& span, Form form,
-                ShownForms& forms, Entries& entries, PhaseClock& clock)
+// The section's entries, from the first of its tables that has records of the user in the span.
+Run readSection(const QSqlDatabase& db, const Section& section, qint32 user, const Span& span, Form form,
+                ShownForms& forms, PhaseClock& clock)
 {
+    Run run;
     for (const SectionTable& table : section.tables) {
         clock.to(&Split::queries);
         QSqlQuery rows = records(db, section, table, user, span);
         if (!rows.next()) {
             continue;
         }
-        const QString prefix = QLatin1String(table.prefix);
-        const QSqlRecord columns = rows.record();
-        QHash<const char*, int> indexes;
-        const std::function<QVariant(const char*)> column = [&](const char* name) {
-            auto found = indexes.constFind(name);
-            if (found == indexes.constEnd()) {
-                found = indexes.insert(name, columns.indexOf(prefix + QLatin1String(name)));
-            }
-            return rows.value(*found);
-        };
+        const EntryForm entry(section, table, form, rows.record());
         do {
             clock.to(&Split::text);
-            entries.add({forms.isoDate(column(section.date)), forms.isoTime(column(section.time)),
-                         entryText(section, form, column, forms)});
+            run.append({entry.isoDate(rows, forms), entry.isoTime(rows, forms), entry.text(rows, forms)});
             clock.to(&Split::queries);
         } while (rows.next());
-        return;
+        break;
     }
+    return run;
 }
 
 // The scheduled workouts, one entry per date and time: a heading, a line per workout, an empty line.
-void runSchedule(const QSqlDatabase& db, qint32 user, const Span& span, ShownForms& forms, Entries& entries,
-                 PhaseClock& clock)
+Run scheduleEntries(const QList<ScheduledRow>& rows, ShownForms& forms)
 {
-    clock.to(&Split::workTables);
-    WriteTodaysSchedule(db, user, span);
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Schedule_Date, Schedule_Time, Schedule_Day, Schedule_Type, "
-                                              "Schedule_Program, Schedule_Name FROM ScheduleWorkFile "
-                                              "ORDER BY Schedule_Date, Schedule_Time, Schedule_Counter, rowid"),
-                               {}, db);
-    const auto key = [&rows] {
-        return std::pair{rows.value(0).toString().trimmed(), rows.value(1).toString().trimmed()};
+    Run run;
+    const auto key = [](const ScheduledRow& row) {
+        return std::pair{row.at(0).toString().trimmed(), row.at(1).toString().trimmed()};
     };
-    bool more = rows.next();
-    while (more) {
-        clock.to(&Split::text);
-        const auto group = key();
-        Entry entry{forms.isoDate(rows.value(0)), forms.isoTime(rows.value(1)),
-                    scheduleHeading(rows.value(0), rows.value(1), rows.value(2), forms)};
+    for (qsizetype first = 0; first < rows.size();) {
+        const ScheduledRow& heading = rows.at(first);
+        Entry entry{forms.isoDate(heading.at(0)), forms.isoTime(heading.at(1)),
+                    scheduleHeading(heading.at(0), heading.at(1), heading.at(2), forms)};
+        const auto group = key(heading);
+        qsizetype row = first;
         do {
-            entry.text += scheduleLine(rows.value(3), rows.value(4), rows.value(5));
-            more = rows.next();
-        } while (more && key() == group);
+            entry.text += scheduleLine(rows.at(row).at(3), rows.at(row).at(4), rows.at(row).at(5));
+            ++row;
+        } while (row < rows.size() && key(rows.at(row)) == group);
         entry.text += QLatin1String(LineBreak);
-        entries.add(std::move(entry));
-        clock.to(&Split::workTables);
+        run.append(std::move(entry));
+        first = row;
     }
+    return run;
 }
 
 } // namespace
@@ -262,39 +186,96 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
 {
     PhaseClock clock(split);
     clock.to(&Split::queries);
-    Transaction transaction(db);
-    QSqlQuery found = Sql::exec(QStringLiteral("SELECT * FROM Display_Options WHERE Option_TraineeId = ? AND "
-                                               "Option_Profile = ? ORDER BY Option_Id LIMIT 1"),
-                                {user, profile}, db);
-    Loaded loaded;
-    if (!found.next()) {
-        return loaded;
+    QSqlRecord found;
+    {
+        QSqlQuery row = Sql::exec(QStringLiteral("SELECT * FROM Display_Options WHERE Option_TraineeId = ? AND "
+                                                 "Option_Profile = ? ORDER BY Option_Id LIMIT 1"),
+                                  {user, profile}, db);
+        if (!row.next()) {
+            return {};
+        }
+        found = row.record();
     }
+    Loaded loaded;
     loaded.found = true;
     loaded.order = modInterfaceGlobals::ConvertNull(found.value(QStringLiteral("Option_Order")), 1).toDouble() == 0.0
                        ? Order::Grouped
                        : Order::Chronological;
-    const Form form = formOf(loaded.order, span.range);
-    Entries entries(db, loaded.order);
-    ShownForms forms;
+    QList<const char*> runs;
     for (const char* flag : runOrder(loaded.order)) {
-        if (!flagOn(found.value(QLatin1String(flag)))) {
-            continue;
-        }
-        if (std::strcmp(flag, ScheduleFlag) == 0) {
-            runSchedule(db, user, span, forms, entries, clock);
-        } else {
-            runSection(db, section(flag), user, span, form, forms, entries, clock);
+        if (flagOn(found.value(QLatin1String(flag)))) {
+            runs.append(flag);
         }
     }
+    const qsizetype scheduleRun = runs.indexOf(ScheduleFlag);
+    const bool chronological = loaded.order == Order::Chronological;
+    std::optional<WorkTableWriter> writer;
+    if (scheduleRun >= 0 || chronological) {
+        writer.emplace(db, WorkTableWriter::Plan{user, span, scheduleRun >= 0, chronological ? runs.size() : -1});
+    }
+    // The record sections are read by turns here and on a connection and thread of their own, each
+    // given to the writer as soon as it is read; the schedule's rows come last, when the writer has
+    // long given them.
+    std::vector<Run> entries(runs.size());
+    QList<qsizetype> sectionRuns;
+    for (qsizetype run = 0; run < runs.size(); ++run) {
+        if (run != scheduleRun) {
+            sectionRuns.append(run);
+        }
+    }
+    const Form form = formOf(loaded.order, span.range);
+    const auto readEveryOther = [&](const QSqlDatabase& on, qsizetype first, PhaseClock& phases) {
+        ShownForms forms;
+        for (qsizetype at = first; at < sectionRuns.size(); at += 2) {
+            const qsizetype run = sectionRuns.at(at);
+            entries[run] = readSection(on, section(runs.at(run)), user, span, form, forms, phases);
+            if (chronological) {
+                writer->add(run, entries[run]);
+            }
+        }
+    };
+    std::future<void> beside;
+    if (sectionRuns.size() > 1) {
+        beside = std::async(std::launch::async, [&, path = db.databaseName()] {
+            const Database::ThreadConnection connection(path);
+            PhaseClock untimed(nullptr);
+            readEveryOther(connection.db(), 1, untimed);
+        });
+    }
+    try {
+        readEveryOther(db, 0, clock);
+        clock.to(&Split::waits);
+        if (beside.valid()) {
+            beside.get();
+        }
+        if (scheduleRun >= 0) {
+            const QList<ScheduledRow> scheduled = writer->scheduledRows();
+            clock.to(&Split::text);
+            ShownForms forms;
+            entries[scheduleRun] = scheduleEntries(scheduled, forms);
+            if (chronological) {
+                writer->add(scheduleRun, entries[scheduleRun]);
+            }
+        }
+    } catch (...) {
+        if (beside.valid()) {
+            beside.wait();
+        }
+        writer.reset();
+        throw;
+    }
     clock.to(&Split::text);
-    loaded.text = entries.text();
-    if (textReady && loaded.order == Order::Chronological && loaded.text) {
+    loaded.text = chronological ? chronologicalText(entries) : std::optional<QString>(groupedText(entries));
+    if (textReady && chronological && loaded.text) {
         textReady(loaded);
     }
     clock.to(&Split::afterText);
-    entries.store();
-    transaction.commit();
+    if (writer) {
+        writer->finish();
+        if (split != nullptr) {
+            split->workTables += writer->busy();
+        }
+    }
     clock.to(nullptr);
     return loaded;
 }

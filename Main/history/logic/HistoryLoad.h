@@ -30,23 +30,27 @@ struct Loaded
     std::optional<QString> text;
 };
 
-// Where a load's time went, in nanoseconds, for measuring it: the records' queries, the work tables
-// (the schedule's filled and read) and the text built, until the text is ready; then the history's
-// work table written and the whole committed.
+// Where a load's time went, in nanoseconds, for measuring it. On the load's thread, until the text is
+// ready: its records read, its entries' texts built, and the wait for the rows read on the other
+// threads (the other half of the records, the schedule's); then the wait for the work tables' commit.
+// Beside them, on a thread of its own: the work tables written.
 struct Split
 {
     qint64 queries = 0;
-    qint64 workTables = 0;
     qint64 text = 0;
+    qint64 waits = 0;
     qint64 afterText = 0;
+    qint64 workTables = 0;
 };
 
 // Builds the history of the user's display profile `profile` over the span: the sections whose flag is
-// 1, in the profile's order. The work tables it fills (the history's and the schedule's) are emptied,
-// filled and read in one transaction: a failure leaves them as they were and gives no history. A name
-// the user has no profile of changes nothing. With `split`, adds the time of each phase to it. A
-// chronological history with a text is given to `textReady` as soon as the text is built, before its
-// work table is written: the load may still fail after it.
+// 1, in the profile's order, read half on `db` and half on a connection of their own. The work tables it
+// fills (the history's and the schedule's) are emptied, filled and read in one transaction of a third
+// connection, written while the records are read: a failure leaves them as they were and gives no
+// history. A name the user has no profile of changes
+// nothing. With `split`, adds the time of each phase to it. A chronological history with a text is given
+// to `textReady` as soon as the text is built, before its work table is committed: the load may still
+// fail after it.
 Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span,
                            Split* split = nullptr, const std::function<void(const Loaded&)>& textReady = {});
 

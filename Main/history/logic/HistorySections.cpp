@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Korvane::History {
@@ -286,64 +287,115 @@ QString stored(const QString& text)
 
 } // namespace
 
-QString ShownForms::shownValue(Value value, const QVariant& stored) const
+QString ShownForms::shownValue(Value value, const QVariant& stored)
 {
-    return value == Value::Number || value == Value::Text ? shownNumberOrText(value, stored, m_numbers)
-                                                          : shown(value, stored);
+    if (value != Value::Number && value != Value::Text) {
+        return shown(value, stored);
+    }
+    if (stored.isNull()) {
+        return value == Value::Number ? QStringLiteral("0") : QString();
+    }
+    return modVtrUtility::isNumberType(stored) ? number(stored) : shownNumberOrText(value, stored, m_numbers);
+}
+
+const QString& ShownForms::number(const QVariant& stored)
+{
+    const double value = stored.toDouble();
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    auto found = m_shownNumbers.constFind(bits);
+    if (found == m_shownNumbers.constEnd()) {
+        found = m_shownNumbers.insert(bits, m_numbers(stored));
+    }
+    return *found;
+}
+
+const ShownForms::Forms& ShownForms::forms(Known& known, const QVariant& stored,
+                                           Forms (*make)(const QVariant&, const QString&))
+{
+    const QString key = stored.toString();
+    if (key == known.lastKey && !known.lastKey.isNull()) {
+        return known.last;
+    }
+    auto found = known.forms.constFind(key);
+    if (found == known.forms.constEnd()) {
+        found = known.forms.insert(key, make(stored, key.trimmed()));
+    }
+    known.lastKey = key;
+    known.last = *found;
+    return known.last;
 }
 
 const ShownForms::Forms& ShownForms::date(const QVariant& stored)
 {
-    const QString key = stored.toString();
-    auto found = m_dates.constFind(key);
-    if (found == m_dates.constEnd()) {
-        const QString text = key.trimmed();
+    return forms(m_dates, stored, [](const QVariant& value, const QString& text) {
         const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-        found = m_dates.insert(
-            key, {shown(Value::Date, stored), History::stored(date.isValid() ? SystemFormats::isoDate(date) : text)});
-    }
-    return *found;
+        return Forms{shown(Value::Date, value), History::stored(date.isValid() ? SystemFormats::isoDate(date) : text)};
+    });
 }
 
 const ShownForms::Forms& ShownForms::time(const QVariant& stored)
 {
-    const QString key = stored.toString();
-    auto found = m_times.constFind(key);
-    if (found == m_times.constEnd()) {
-        const QString text = key.trimmed();
+    return forms(m_times, stored, [](const QVariant& value, const QString& text) {
         const QTime time = SystemFormats::storedTime(text);
-        found =
-            m_times.insert(key, {shown(Value::Time, stored),
-                                 History::stored(time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : text)});
-    }
-    return *found;
+        return Forms{shown(Value::Time, value),
+                     History::stored(time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : text)};
+    });
 }
 
-QString entryText(const Section& section, Form form, const std::function<QVariant(const char*)>& column,
-                  ShownForms& forms)
+EntryForm::EntryForm(const Section& section, const SectionTable& table, Form form, const QSqlRecord& columns)
 {
-    const bool withNotes = section.notes != nullptr && !forms.shownValue(Value::Text, column(section.notes)).isEmpty();
-    const unsigned entry = withNotes ? NotesEntry : PlainEntry;
-    QString text;
+    const QString prefix = QLatin1String(table.prefix);
+    const auto column = [&](const char* name) { return columns.indexOf(prefix + QLatin1String(name)); };
     for (const Piece& piece : section.pieces) {
-        if ((piece.forms & form) == 0 || (piece.entries & entry) == 0) {
-            continue;
-        }
-        switch (piece.value) {
-        case Value::Literal:
-            text += QLatin1String(piece.text);
-            break;
-        case Value::Date:
-            text += forms.shownDate(column(piece.text));
-            break;
-        case Value::Time:
-            text += forms.shownTime(column(piece.text));
-            break;
-        default:
-            text += forms.shownValue(piece.value, column(piece.text));
+        if ((piece.forms & form) != 0) {
+            m_parts.append({piece.value, QLatin1String(piece.value == Value::Literal ? piece.text : ""),
+                            piece.value == Value::Literal ? -1 : column(piece.text), piece.entries});
         }
     }
+    m_date = column(section.date);
+    m_time = column(section.time);
+    if (section.notes != nullptr) {
+        m_notes = column(section.notes);
+    }
+}
+
+QString EntryForm::text(const QSqlQuery& row, ShownForms& forms) const
+{
+    const bool withNotes = m_notes >= 0 && !forms.shownValue(Value::Text, row.value(m_notes)).isEmpty();
+    const unsigned entry = withNotes ? NotesEntry : PlainEntry;
+    QString text;
+    text.reserve(m_longest);
+    for (const Part& part : m_parts) {
+        if ((part.entries & entry) == 0) {
+            continue;
+        }
+        switch (part.value) {
+        case Value::Literal:
+            text += part.literal;
+            break;
+        case Value::Date:
+            text += forms.shownDate(row.value(part.column));
+            break;
+        case Value::Time:
+            text += forms.shownTime(row.value(part.column));
+            break;
+        default:
+            text += forms.shownValue(part.value, row.value(part.column));
+        }
+    }
+    m_longest = std::max(m_longest, text.size());
     return text;
+}
+
+const QString& EntryForm::isoDate(const QSqlQuery& row, ShownForms& forms) const
+{
+    return forms.isoDate(row.value(m_date));
+}
+
+const QString& EntryForm::isoTime(const QSqlQuery& row, ShownForms& forms) const
+{
+    return forms.isoTime(row.value(m_time));
 }
 
 QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, ShownForms& forms)

@@ -4,10 +4,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
-
-#include <functional>
 
 namespace Korvane::History {
 
@@ -96,14 +96,14 @@ const QList<const char*>& runOrder(Order order);
 QString shown(Value value, const QVariant& stored);
 
 // The values of one history in the forms it shows them, and its dates and times also in the forms it
-// stores them, each date and time worked out once however many entries carry it. The shown forms are
-// those of shown(), in the locale of the moment the forms were made; the stored forms are the ISO
-// texts the history's work table keeps ("yyyy-MM-dd", "HH:mm:ss"), or the text as it stands when it
+// stores them, each date, time and number worked out once however many entries carry it. The shown
+// forms are those of shown(), in the locale of the moment the forms were made; the stored forms are the
+// ISO texts the history's work table keeps ("yyyy-MM-dd", "HH:mm:ss"), or the text as it stands when it
 // is no date or time.
 class ShownForms
 {
 public:
-    QString shownValue(Value value, const QVariant& stored) const;
+    QString shownValue(Value value, const QVariant& stored);
     const QString& shownDate(const QVariant& stored) { return date(stored).shown; }
     const QString& isoDate(const QVariant& stored) { return date(stored).iso; }
     const QString& shownTime(const QVariant& stored) { return time(stored).shown; }
@@ -115,18 +115,51 @@ private:
         QString shown;
         QString iso;
     };
+    // The forms of a stored date or time, from `known`; the last one asked for is kept at hand, as an
+    // entry asks for its date and time twice.
+    struct Known
+    {
+        QHash<QString, Forms> forms;
+        QString lastKey;
+        Forms last;
+    };
+    static const Forms& forms(Known& known, const QVariant& stored, Forms (*make)(const QVariant&, const QString&));
     const Forms& date(const QVariant& stored);
     const Forms& time(const QVariant& stored);
+    const QString& number(const QVariant& stored);
 
     SystemFormats::StoredNumbers m_numbers;
-    QHash<QString, Forms> m_dates;
-    QHash<QString, Forms> m_times;
+    Known m_dates;
+    Known m_times;
+    QHash<quint64, QString> m_shownNumbers; // by the bits of the number's double
 };
 
-// The entry of a record in the form: its pieces, with nothing added between them. `column` gives a
-// piece's value by its column's name (without the prefix).
-QString entryText(const Section& section, Form form, const std::function<QVariant(const char*)>& column,
-                  ShownForms& forms);
+// The entry of a section's records in one form, read from one of its tables: its pieces, with
+// nothing added between them, each column found once among the records' columns.
+class EntryForm
+{
+public:
+    EntryForm(const Section& section, const SectionTable& table, Form form, const QSqlRecord& columns);
+
+    // The entry of the record `row` stands on, and the date and time it is stored with.
+    QString text(const QSqlQuery& row, ShownForms& forms) const;
+    const QString& isoDate(const QSqlQuery& row, ShownForms& forms) const;
+    const QString& isoTime(const QSqlQuery& row, ShownForms& forms) const;
+
+private:
+    struct Part
+    {
+        Value value;
+        QLatin1String literal;
+        int column;
+        unsigned entries;
+    };
+    QList<Part> m_parts;
+    int m_date;
+    int m_time;
+    int m_notes = -1;                // none: every entry is plain
+    mutable qsizetype m_longest = 0; // of the entries' texts so far
+};
 
 // The schedule's texts: the heading of a date and time, and the line of one workout.
 QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, ShownForms& forms);
