@@ -415,6 +415,48 @@ private slots:
         QVERIFY(!stored.next());
     }
 
+    // A statement prepared once stores each value as the driver's own binding stores it, and a
+    // refused row is reported without spoiling the rows after it.
+    void preparedStatementStoresWhatTheDriverStores()
+    {
+        Testing::Sandbox sandbox;
+        const QSqlDatabase db = sandbox.db();
+        Sql::exec(QStringLiteral("CREATE TEMP TABLE bound (way TEXT, at INTEGER, value, UNIQUE (way, at))"), {}, db);
+        const QVariantList values{QVariant(),
+                                  QString(),
+                                  QStringLiteral(""),
+                                  QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b"),
+                                  QStringLiteral("\u00e9\u4e2d\U0001F3CB 97,25"),
+                                  -7,
+                                  qint64(1) << 40,
+                                  true,
+                                  false,
+                                  97.25,
+                                  0.1,
+                                  QByteArray("\0\1\xff", 3),
+                                  QByteArray()};
+        Sql::Prepared prepared(QStringLiteral("INSERT INTO bound (way, at, value) VALUES ('prepared', ?, ?)"), db);
+        for (int at = 0; at < values.size(); ++at) {
+            Sql::exec(QStringLiteral("INSERT INTO bound (way, at, value) VALUES ('driver', ?, ?)"), {at, values.at(at)},
+                      db);
+            prepared.run({at, values.at(at)});
+        }
+        QCOMPARE(Testing::appErrorOf([&] { prepared.run({0, 1}); }), qint32(ErrorNumber::ProviderFailure));
+        prepared.run({values.size(), 1});
+        QSqlQuery stored = Sql::exec(QStringLiteral("SELECT d.at, typeof(d.value), quote(d.value), typeof(p.value), "
+                                                    "quote(p.value) FROM bound d JOIN bound p ON p.at = d.at AND "
+                                                    "p.way = 'prepared' WHERE d.way = 'driver' ORDER BY d.at"),
+                                     {}, db);
+        int rows = 0;
+        while (stored.next()) {
+            const QByteArray at = QByteArray::number(stored.value(0).toInt());
+            QVERIFY2(stored.value(1) == stored.value(3), at);
+            QVERIFY2(stored.value(2) == stored.value(4), at);
+            ++rows;
+        }
+        QCOMPARE(rows, values.size());
+    }
+
     void workOutIdSkipsNumbersIssuedOrInUse()
     {
         Testing::Sandbox sandbox;

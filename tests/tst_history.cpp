@@ -238,6 +238,62 @@ private slots:
         QCOMPARE(databaseDigest(), before);
     }
 
+    // A failure reading the records, on the load's own connection (tasks) or the one beside it
+    // (measurements), in a file with a rollback journal or the write-ahead log the program keeps,
+    // leaves both work tables as the earlier run left them; the next load works.
+    void failedReadLeavesWorkTables_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("writeAheadLog");
+        for (const char* profile : {"By Date", "Grouped"}) {
+            for (const char* table : {"TaskSchedule", "Measurements"}) {
+                for (const bool log : {false, true}) {
+                    QTest::addRow("%s, %s, %s", profile, table, log ? "log" : "journal")
+                        << QString::fromLatin1(profile) << QString::fromLatin1(table) << log;
+                }
+            }
+        }
+    }
+
+    void failedReadLeavesWorkTables()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, table);
+        QFETCH(bool, writeAheadLog);
+        if (writeAheadLog) {
+            Database::useWriteAheadLog(Database::connection());
+        }
+        load(QStringLiteral("By Date"));
+        Sql::exec(QStringLiteral("ALTER TABLE %1 RENAME TO Gone").arg(table));
+        const QByteArray before = databaseDigest();
+        QVERIFY(appErrorOf([&] { load(profile); }) != 0);
+        QCOMPARE(databaseDigest(), before);
+        Sql::exec(QStringLiteral("ALTER TABLE Gone RENAME TO %1").arg(table));
+        QVERIFY(load(profile).text.has_value());
+    }
+
+    // With the write-ahead log the program keeps, a load gives the same text and leaves the same
+    // tables as with a rollback journal.
+    void loadIsTheSameWithTheWriteAheadLog_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::newRow("chronological") << QStringLiteral("By Date");
+        QTest::newRow("grouped") << QStringLiteral("Grouped");
+    }
+
+    void loadIsTheSameWithTheWriteAheadLog()
+    {
+        QFETCH(QString, profile);
+        const History::Loaded journal = load(profile);
+        const QByteArray tables = databaseDigest();
+        Database::useWriteAheadLog(Database::connection());
+        const History::Loaded log = load(profile);
+        QVERIFY(log.text.has_value());
+        QCOMPARE(log.text, journal.text);
+        QCOMPARE(databaseDigest(), tables);
+    }
+
     // A profile with no entry in the span: the chronological order has no text to show, and its
     // work table ends empty.
     void chronologicalWithoutEntries()

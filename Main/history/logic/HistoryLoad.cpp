@@ -160,6 +160,90 @@ Run scheduleEntries(const QList<ScheduledRow>& rows, ShownForms& forms)
     return run;
 }
 
+// The user's display profile of the name, if there is one.
+std::optional<QSqlRecord> profileRow(const QSqlDatabase& db, qint32 user, const QString& profile)
+{
+    QSqlQuery row = Sql::exec(QStringLiteral("SELECT * FROM Display_Options WHERE Option_TraineeId = ? AND "
+                                             "Option_Profile = ? ORDER BY Option_Id LIMIT 1"),
+                              {user, profile}, db);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    return row.record();
+}
+
+// What a load reads: the runs of the order whose flag the profile has on, and the record sections
+// among them.
+struct LoadPlan
+{
+    LoadPlan(const QSqlRecord& profile, Order order, qint32 user, const Span& span)
+        : user(user), span(span), form(formOf(order, span.range)), chronological(order == Order::Chronological)
+    {
+        for (const char* flag : runOrder(order)) {
+            if (flagOn(profile.value(QLatin1String(flag)))) {
+                runs.append(flag);
+            }
+        }
+        scheduleRun = runs.indexOf(ScheduleFlag);
+        for (qsizetype run = 0; run < runs.size(); ++run) {
+            if (run != scheduleRun) {
+                sectionRuns.append(run);
+            }
+        }
+    }
+
+    qint32 user;
+    Span span;
+    Form form;
+    bool chronological;
+    QList<const char*> runs;
+    qsizetype scheduleRun; // -1: the schedule is not shown
+    QList<qsizetype> sectionRuns;
+};
+
+// Every run's entries. The record sections are read by turns on `db` and on a connection and thread of
+// their own, each given to the writer as soon as it is read when the history's work table takes the
+// entries; the schedule's last, from the rows the writer has long given back by then. A failure
+// reaches the caller once the other thread is done.
+std::vector<Run> readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTableWriter* writer, PhaseClock& clock)
+{
+    std::vector<Run> entries(plan.runs.size());
+    const auto taken = [&](qsizetype run) {
+        if (plan.chronological) {
+            writer->add(run, entries[run]);
+        }
+    };
+    const auto readEveryOther = [&](const QSqlDatabase& on, qsizetype first, PhaseClock& phases) {
+        ShownForms forms;
+        for (qsizetype at = first; at < plan.sectionRuns.size(); at += 2) {
+            const qsizetype run = plan.sectionRuns.at(at);
+            entries[run] = readSection(on, section(plan.runs.at(run)), plan.user, plan.span, plan.form, forms, phases);
+            taken(run);
+        }
+    };
+    std::future<void> beside;
+    if (plan.sectionRuns.size() > 1) {
+        beside = std::async(std::launch::async, [&, path = db.databaseName()] {
+            const Database::ThreadConnection connection(path);
+            PhaseClock untimed(nullptr);
+            readEveryOther(connection.db(), 1, untimed);
+        });
+    }
+    readEveryOther(db, 0, clock);
+    clock.to(&Split::waits);
+    if (beside.valid()) {
+        beside.get();
+    }
+    if (plan.scheduleRun >= 0) {
+        const QList<ScheduledRow> scheduled = writer->scheduledRows();
+        clock.to(&Split::text);
+        ShownForms forms;
+        entries[plan.scheduleRun] = scheduleEntries(scheduled, forms);
+        taken(plan.scheduleRun);
+    }
+    return entries;
+}
+
 } // namespace
 
 QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
@@ -186,87 +270,25 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
 {
     PhaseClock clock(split);
     clock.to(&Split::queries);
-    QSqlRecord found;
-    {
-        QSqlQuery row = Sql::exec(QStringLiteral("SELECT * FROM Display_Options WHERE Option_TraineeId = ? AND "
-                                                 "Option_Profile = ? ORDER BY Option_Id LIMIT 1"),
-                                  {user, profile}, db);
-        if (!row.next()) {
-            return {};
-        }
-        found = row.record();
+    const std::optional<QSqlRecord> found = profileRow(db, user, profile);
+    if (!found) {
+        return {};
     }
     Loaded loaded;
     loaded.found = true;
-    loaded.order = modInterfaceGlobals::ConvertNull(found.value(QStringLiteral("Option_Order")), 1).toDouble() == 0.0
+    loaded.order = modInterfaceGlobals::ConvertNull(found->value(QStringLiteral("Option_Order")), 1).toDouble() == 0.0
                        ? Order::Grouped
                        : Order::Chronological;
-    QList<const char*> runs;
-    for (const char* flag : runOrder(loaded.order)) {
-        if (flagOn(found.value(QLatin1String(flag)))) {
-            runs.append(flag);
-        }
-    }
-    const qsizetype scheduleRun = runs.indexOf(ScheduleFlag);
-    const bool chronological = loaded.order == Order::Chronological;
+    const LoadPlan plan(*found, loaded.order, user, span);
     std::optional<WorkTableWriter> writer;
-    if (scheduleRun >= 0 || chronological) {
-        writer.emplace(db, WorkTableWriter::Plan{user, span, scheduleRun >= 0, chronological ? runs.size() : -1});
+    if (plan.scheduleRun >= 0 || plan.chronological) {
+        writer.emplace(
+            db, WorkTableWriter::Plan{user, span, plan.scheduleRun >= 0, plan.chronological ? plan.runs.size() : -1});
     }
-    // The record sections are read by turns here and on a connection and thread of their own, each
-    // given to the writer as soon as it is read; the schedule's rows come last, when the writer has
-    // long given them.
-    std::vector<Run> entries(runs.size());
-    QList<qsizetype> sectionRuns;
-    for (qsizetype run = 0; run < runs.size(); ++run) {
-        if (run != scheduleRun) {
-            sectionRuns.append(run);
-        }
-    }
-    const Form form = formOf(loaded.order, span.range);
-    const auto readEveryOther = [&](const QSqlDatabase& on, qsizetype first, PhaseClock& phases) {
-        ShownForms forms;
-        for (qsizetype at = first; at < sectionRuns.size(); at += 2) {
-            const qsizetype run = sectionRuns.at(at);
-            entries[run] = readSection(on, section(runs.at(run)), user, span, form, forms, phases);
-            if (chronological) {
-                writer->add(run, entries[run]);
-            }
-        }
-    };
-    std::future<void> beside;
-    if (sectionRuns.size() > 1) {
-        beside = std::async(std::launch::async, [&, path = db.databaseName()] {
-            const Database::ThreadConnection connection(path);
-            PhaseClock untimed(nullptr);
-            readEveryOther(connection.db(), 1, untimed);
-        });
-    }
-    try {
-        readEveryOther(db, 0, clock);
-        clock.to(&Split::waits);
-        if (beside.valid()) {
-            beside.get();
-        }
-        if (scheduleRun >= 0) {
-            const QList<ScheduledRow> scheduled = writer->scheduledRows();
-            clock.to(&Split::text);
-            ShownForms forms;
-            entries[scheduleRun] = scheduleEntries(scheduled, forms);
-            if (chronological) {
-                writer->add(scheduleRun, entries[scheduleRun]);
-            }
-        }
-    } catch (...) {
-        if (beside.valid()) {
-            beside.wait();
-        }
-        writer.reset();
-        throw;
-    }
+    const std::vector<Run> entries = readRuns(db, plan, writer ? &*writer : nullptr, clock);
     clock.to(&Split::text);
-    loaded.text = chronological ? chronologicalText(entries) : std::optional<QString>(groupedText(entries));
-    if (textReady && chronological && loaded.text) {
+    loaded.text = plan.chronological ? chronologicalText(entries) : std::optional<QString>(groupedText(entries));
+    if (textReady && plan.chronological && loaded.text) {
         textReady(loaded);
     }
     clock.to(&Split::afterText);
