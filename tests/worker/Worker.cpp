@@ -42,6 +42,7 @@
 
 #include "core/Database.h"
 #include "core/Deliverable.h"
+#include "core/UserPresence.h"
 #include "core/WorkingCopy.h"
 
 #include <QCoreApplication>
@@ -209,6 +210,9 @@ void saveWorkouts(const QSqlDatabase& db, qint32 user, int round)
             .run(renamedFile(db, user, kind, workout.key.names, QStringLiteral("Imported %1").arg(round)), kind, user,
                  progress);
     if (imported.outcome != WorkoutImport::Outcome::Imported) {
+        // A removal between the design's save and its export leaves nothing to export: the import
+        // then finds no workout in the file, and the user's being gone is the news.
+        UserPresence::require(db, user);
         throw AppError(ErrorNumber::InvalidPropertyValue, imported.message);
     }
     breath();

@@ -388,12 +388,12 @@ QString EntryForm::text(const QSqlQuery& row, ShownForms& forms) const
     return text;
 }
 
-const QString& EntryForm::isoDate(const QSqlQuery& row, ShownForms& forms) const
+QString EntryForm::isoDate(const QSqlQuery& row, ShownForms& forms) const
 {
     return forms.isoDate(row.value(m_date));
 }
 
-const QString& EntryForm::isoTime(const QSqlQuery& row, ShownForms& forms) const
+QString EntryForm::isoTime(const QSqlQuery& row, ShownForms& forms) const
 {
     return forms.isoTime(row.value(m_time));
 }

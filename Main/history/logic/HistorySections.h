@@ -104,10 +104,10 @@ class ShownForms
 {
 public:
     QString shownValue(Value value, const QVariant& stored);
-    const QString& shownDate(const QVariant& stored) { return date(stored).shown; }
-    const QString& isoDate(const QVariant& stored) { return date(stored).iso; }
-    const QString& shownTime(const QVariant& stored) { return time(stored).shown; }
-    const QString& isoTime(const QVariant& stored) { return time(stored).iso; }
+    QString shownDate(const QVariant& stored) { return date(stored).shown; }
+    QString isoDate(const QVariant& stored) { return date(stored).iso; }
+    QString shownTime(const QVariant& stored) { return time(stored).shown; }
+    QString isoTime(const QVariant& stored) { return time(stored).iso; }
 
 private:
     struct Forms
@@ -143,8 +143,8 @@ public:
 
     // The entry of the record `row` stands on, and the date and time it is stored with.
     QString text(const QSqlQuery& row, ShownForms& forms) const;
-    const QString& isoDate(const QSqlQuery& row, ShownForms& forms) const;
-    const QString& isoTime(const QSqlQuery& row, ShownForms& forms) const;
+    QString isoDate(const QSqlQuery& row, ShownForms& forms) const;
+    QString isoTime(const QSqlQuery& row, ShownForms& forms) const;
 
 private:
     struct Part

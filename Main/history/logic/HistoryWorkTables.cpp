@@ -90,6 +90,8 @@ void WorkTableWriter::work(const QString& path)
 
 void WorkTableWriter::write(const QSqlDatabase& db)
 {
+    // The schedule's rows are gathered in tables of the connection's own: in memory, as they are few.
+    Sql::exec(QStringLiteral("PRAGMA temp_store=MEMORY"), {}, db);
     if (Sql::scalar(QStringLiteral("PRAGMA journal_mode"), {}, db)
             .toString()
             .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
