@@ -7,7 +7,10 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace Korvane::History {
+
 WorkTableWriter::WorkTableWriter(const QSqlDatabase& db, const Plan& plan)
     : m_plan(plan), m_scheduledRows(m_scheduled.get_future()), m_runs(std::max<qsizetype>(plan.historyRuns, 0))
 {
