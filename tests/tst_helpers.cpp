@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(modVtrUtility::BuildConnectString(QStringLiteral("ErrorConn")), expected);
     }
 
-    // Rows inserted together keep every character of their texts, in their order.
+    // Rows inserted by a statement prepared once keep every character of their texts, in their order.
     void insertedRowsKeepTheirTexts()
     {
         Testing::Sandbox sandbox;
@@ -398,14 +398,12 @@ private slots:
         }
         const QVariantList texts{QStringLiteral("Felt good\r\n  Legs: 3 x 10\r\n"), controls,
                                  QStringLiteral("\"quoted\" \\ back\\slash / \u00e9\u4e2d\U0001F3CB"), QVariant()};
-        QList<QVariantList> rows;
+        Sql::Prepared insert(QStringLiteral("INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) "
+                                            "VALUES (?, ?, ?)"),
+                             sandbox.db());
         for (const QVariant& text : texts) {
-            rows << QVariantList{QStringLiteral("2024-03-01"), QStringLiteral("07:00:00"), text};
+            insert.run({QStringLiteral("2024-03-01"), QStringLiteral("07:00:00"), text});
         }
-        Sql::insertRows(
-            QStringLiteral("History_WorkFile"),
-            {QStringLiteral("History_Date"), QStringLiteral("History_Time"), QStringLiteral("History_Memo")}, rows,
-            sandbox.db());
         QSqlQuery stored = Sql::exec(QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY rowid"));
         for (const QVariant& text : texts) {
             QVERIFY(stored.next());

@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -13,7 +12,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 
 namespace Korvane {
 namespace {
@@ -182,103 +180,6 @@ qint64 refill(const QString& table, const QString& insertSelect, const QVariantL
     return copied;
 }
 
-namespace {
-
-// A value as JSON: null, a number, or a string.
-void appendJson(QString& json, const QVariant& value)
-{
-    if (value.isNull()) {
-        json += QLatin1String("null");
-        return;
-    }
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        json += value.toBool() ? QLatin1Char('1') : QLatin1Char('0');
-        return;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        json += value.toString();
-        return;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        if (std::isfinite(value.toDouble())) {
-            json += QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-            return;
-        }
-        break;
-    case QMetaType::QString:
-        break;
-    default:
-        throw AppError(ErrorNumber::ProviderFailure,
-                       QStringLiteral("A value of type %1 cannot be inserted with other rows.")
-                           .arg(QLatin1String(value.typeName())));
-    }
-    const QString text = value.toString();
-    const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('"') && c != QLatin1Char('\\'); };
-    json += QLatin1Char('"');
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (plain(c)) {
-            continue;
-        }
-        json += QStringView(text).mid(start, i - start);
-        json += QLatin1Char('\\');
-        if (c.unicode() < 0x20) {
-            // A control character as its code, \u00XX.
-            static constexpr char kHex[] = "0123456789abcdef";
-            const char code[] = {'u', '0', '0', kHex[c.unicode() >> 4], kHex[c.unicode() & 0xf]};
-            json += QLatin1String(code, sizeof code);
-        } else {
-            json += c;
-        }
-        start = i + 1;
-    }
-    json += QStringView(text).mid(start);
-    json += QLatin1Char('"');
-}
-
-} // namespace
-
-void insertRows(const QString& table, const QStringList& columns, const QList<QVariantList>& rows,
-                const QSqlDatabase& db)
-{
-    if (rows.isEmpty()) {
-        return;
-    }
-    // The rows go to SQLite as one bound JSON array of arrays, read back by json_each in their order.
-    QString json;
-    json.reserve(rows.size() * 64);
-    json += QLatin1Char('[');
-    for (const QVariantList& row : rows) {
-        if (row.size() != columns.size()) {
-            throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("A row for %1 has %2 values for %3 columns.")
-                                                             .arg(table)
-                                                             .arg(row.size())
-                                                             .arg(columns.size()));
-        }
-        json += &row == &rows.constFirst() ? QLatin1String("[") : QLatin1String(",[");
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (i > 0) {
-                json += QLatin1Char(',');
-            }
-            appendJson(json, row.at(i));
-        }
-        json += QLatin1Char(']');
-    }
-    json += QLatin1Char(']');
-    QStringList values;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        values << QStringLiteral("value ->> %1").arg(i);
-    }
-    exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM json_each(?) ORDER BY key")
-             .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-         {json}, db);
-}
-
 // A statement of SQLite's own on the connection's handle.
 class Prepared::Native
 {
@@ -358,37 +259,25 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-Prepared::Prepared(const QString& sql, const QSqlDatabase& db) : m_db(db)
+Prepared::Prepared(const QString& sql, const QSqlDatabase& db)
 {
     if (!db.isOpen()) {
         throw AppError(ErrorNumber::ConnectionClosed,
                        QStringLiteral("Operation is not allowed when the object is closed."));
     }
     const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        m_native = std::make_unique<Native>(*static_cast<sqlite3* const*>(handle.constData()), sql, db);
-        return;
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        throw AppError(ErrorNumber::ProviderFailure,
+                       QStringLiteral("A statement run many times needs a connection to a database file."));
     }
-    m_query.emplace(db);
-    if (!m_query->prepare(sql)) {
-        throw Database::toAppError(m_query->lastError(), m_db);
-    }
+    m_native = std::make_unique<Native>(*static_cast<sqlite3* const*>(handle.constData()), sql, db);
 }
 
 Prepared::~Prepared() = default;
 
 void Prepared::run(const QVariantList& values)
 {
-    if (m_native) {
-        m_native->run(values);
-        return;
-    }
-    for (int position = 0; position < values.size(); ++position) {
-        m_query->bindValue(position, values.at(position));
-    }
-    if (!m_query->exec()) {
-        throw Database::toAppError(m_query->lastError(), m_db);
-    }
+    m_native->run(values);
 }
 
 void execScript(const QString& script, const QSqlDatabase& db)

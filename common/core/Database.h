@@ -7,7 +7,6 @@
 #include <QVariant>
 
 #include <memory>
-#include <optional>
 
 namespace Korvane {
 
@@ -72,16 +71,10 @@ enum class WhenNoneCopied
 qint64 refill(const QString& table, const QString& insertSelect, const QVariantList& values = {},
               const QSqlDatabase& db = Database::connection(), WhenNoneCopied none = WhenNoneCopied::KeepRows);
 
-// Inserts rows built in memory into the table's columns (names of our own) with one statement, in
-// their order: the values (nulls, numbers and texts) are bound together as one JSON array. Throws
-// AppError for a value of another type or a row of another length.
-void insertRows(const QString& table, const QStringList& columns, const QList<QVariantList>& rows,
-                const QSqlDatabase& db = Database::connection());
-
-// A statement prepared once and run with many rows of bound values (inserts of rows built in memory).
-// On a SQLite connection the statement is SQLite's own, its values bound as the driver binds them
-// (a null text or an invalid value as NULL, whole numbers and booleans as integers, a text as it
-// stands), without the driver's work for each value.
+// A statement prepared once and run with many rows of bound values (inserts of rows built in memory):
+// SQLite's own statement on the connection, its values bound as the driver binds them (a null text or
+// an invalid value as NULL, whole numbers and booleans as integers, a text as it stands), without the
+// driver's work for each value.
 class Prepared
 {
 public:
@@ -95,9 +88,7 @@ public:
 private:
     class Native;
 
-    QSqlDatabase m_db;
     std::unique_ptr<Native> m_native;
-    std::optional<QSqlQuery> m_query; // a connection of another driver
 };
 
 } // namespace Sql

@@ -243,7 +243,7 @@ const QList<const char*>& runOrder(Order order)
 namespace {
 
 // A Number or Text piece's value as shown, numbers written by `numbers`.
-QString shownNumberOrText(Value value, const QVariant& stored, const SystemFormats::StoredNumbers& numbers)
+template <typename Numbers> QString shownNumberOrText(Value value, const QVariant& stored, Numbers&& numbers)
 {
     if (value == Value::Number) {
         return stored.isNull() ? QStringLiteral("0") : numbers(stored);
@@ -292,10 +292,10 @@ QString ShownForms::shownValue(Value value, const QVariant& stored)
     if (value != Value::Number && value != Value::Text) {
         return shown(value, stored);
     }
-    if (stored.isNull()) {
-        return value == Value::Number ? QStringLiteral("0") : QString();
-    }
-    return modVtrUtility::isNumberType(stored) ? number(stored) : shownNumberOrText(value, stored, m_numbers);
+    // A stored number is written once per load; a text that reads as one each time.
+    return shownNumberOrText(value, stored, [this](const QVariant& each) {
+        return modVtrUtility::isNumberType(each) && !each.isNull() ? number(each) : m_numbers(each);
+    });
 }
 
 const QString& ShownForms::number(const QVariant& stored)
