@@ -8,18 +8,13 @@ namespace Korvane::PlainFile {
 // More than any settings file or list of working copies the program writes ever holds.
 constexpr qint64 LargestOwnFile = 1024 * 1024;
 
-// What reading one of the program's own small files found.
+// What reading one of the program's own small files found: its bytes, empty when it is missing.
 struct Contents
 {
-    enum class Status
-    {
-        Read,
-        Missing,
-        Refused, // there, but not a regular file, too large, or not readable
-    };
-    Status status = Status::Missing;
     QByteArray bytes;
-    QString refusal; // why it was refused, in words: "'<path>' is not a regular file"
+    // Why a file that is there was refused (not a regular file, too large, or not readable), in words:
+    // "'<path>' is not a regular file". Empty when it was read or is missing.
+    QString refusal;
 };
 
 // Reads the file whole when it is a regular file (a link to one counts) of at most `largest` bytes.
