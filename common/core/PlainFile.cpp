@@ -76,4 +76,12 @@ Contents read(int handle, const QString& path, qint64 largest)
     return {bytes, {}};
 }
 
+bool stillNamed(const QString& path, int handle)
+{
+    struct stat named = {};
+    struct stat held = {};
+    return ::stat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(handle, &held) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
 } // namespace Korvane::PlainFile

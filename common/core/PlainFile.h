@@ -25,4 +25,8 @@ Contents read(const QString& path, qint64 largest = LargestOwnFile);
 // The same for a file already open under the handle (its position is moved).
 Contents read(int handle, const QString& path, qint64 largest = LargestOwnFile);
 
+// True while the path still names the file open under the handle: another process may have removed
+// or replaced it since it was opened.
+bool stillNamed(const QString& path, int handle);
+
 } // namespace Korvane::PlainFile

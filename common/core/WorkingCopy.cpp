@@ -51,15 +51,6 @@ bool lock(int handle)
     return ::fcntl(handle, F_OFD_SETLK, &region) == 0;
 }
 
-// True while the path still names the file open under the handle.
-bool stillNamed(const QString& path, int handle)
-{
-    struct stat named = {};
-    struct stat held = {};
-    return ::stat(native(path).constData(), &named) == 0 && ::fstat(handle, &held) == 0 &&
-           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
-}
-
 QString randomPart()
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -251,7 +242,7 @@ public:
                 ::close(handle);
                 return;
             }
-            if (::flock(handle, LOCK_EX) == 0 && stillNamed(path(), handle)) {
+            if (::flock(handle, LOCK_EX) == 0 && PlainFile::stillNamed(path(), handle)) {
                 m_handle = handle;
             } else {
                 ::close(handle);
@@ -378,7 +369,7 @@ WorkingCopy::WorkingCopy(const QString& path, Naming naming, Access access) : m_
             throw writeFailure(m_path, reason);
         }
         // A run clearing leftovers may have taken the new file for one before it was locked.
-        if (lock(handle) && stillNamed(m_path, handle)) {
+        if (lock(handle) && PlainFile::stillNamed(m_path, handle)) {
             m_handle = handle;
             if (access == Access::LikeTarget && naming == Naming::Beside) {
                 shareLike(handle, absolute);
