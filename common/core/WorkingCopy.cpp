@@ -51,6 +51,9 @@ bool lock(int handle)
     return ::fcntl(handle, F_OFD_SETLK, &region) == 0;
 }
 
+// The ending a working copy named beside its target adds to the target's name: ".XXXXXX.part".
+constexpr QLatin1String kPartEnding("\\.[A-Za-z0-9]{6}\\.part");
+
 QString randomPart()
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -83,7 +86,7 @@ const QRegularExpression& besideIt(WorkingCopy::Naming naming)
 {
     static const QRegularExpression sqliteFiles(QStringLiteral("^(-journal|-wal|-shm)?$"));
     static const QRegularExpression keptCopies(
-        QStringLiteral("^(\\.v\\d+\\.bak(\\.[A-Za-z0-9]{6}\\.part)?)?(-journal|-wal|-shm)?$"));
+        QStringLiteral("^(\\.v\\d+\\.bak(%1)?)?(-journal|-wal|-shm)?$").arg(kPartEnding));
     return naming == WorkingCopy::Naming::Fixed ? sqliteFiles : keptCopies;
 }
 
@@ -312,7 +315,7 @@ private:
 // "<database>Save"). Empty when the entry is a working copy's, or names nothing.
 QString notOurs(const QString& entry)
 {
-    static const QRegularExpression ourNames(QStringLiteral("^.+(\\.[A-Za-z0-9]{6}\\.part|Save)$"));
+    static const QRegularExpression ourNames(QStringLiteral("^.+(%1|Save)$").arg(kPartEnding));
     const QString quoted = QStringLiteral("'%1'").arg(entry);
     if (!entry.startsWith(QLatin1Char('/'))) {
         return quoted + QStringLiteral(" is not an absolute path");
@@ -425,7 +428,7 @@ void WorkingCopy::removeLeftovers(const QString& target, Naming naming)
         return;
     }
     // "<target>.XXXXXX.part" and its own files beside it, even when it is gone itself.
-    static const QRegularExpression ours(QStringLiteral("^\\.[A-Za-z0-9]{6}\\.part"));
+    static const QRegularExpression ours(QStringLiteral("^%1").arg(kPartEnding));
     QStringList copies;
     for (const QString& file : namesBeginningWith(absolute, ours)) {
         const QString copy = file.left(absolute.size() + 12);
