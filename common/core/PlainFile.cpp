@@ -15,7 +15,7 @@ namespace {
 
 Contents refused(const QString& path, const QString& why)
 {
-    return {Contents::Status::Refused, {}, QStringLiteral("'%1' %2").arg(QDir::toNativeSeparators(path), why)};
+    return {{}, QStringLiteral("'%1' %2").arg(QDir::toNativeSeparators(path), why)};
 }
 
 QString systemReason(int error)
@@ -73,7 +73,15 @@ Contents read(int handle, const QString& path, qint64 largest)
     if (bytes.size() > largest) {
         return refused(path, tooLarge);
     }
-    return {Contents::Status::Read, bytes, {}};
+    return {bytes, {}};
+}
+
+bool stillNamed(const QString& path, int handle)
+{
+    struct stat named = {};
+    struct stat held = {};
+    return ::stat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(handle, &held) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
 } // namespace Korvane::PlainFile

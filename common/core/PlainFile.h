@@ -8,18 +8,13 @@ namespace Korvane::PlainFile {
 // More than any settings file or list of working copies the program writes ever holds.
 constexpr qint64 LargestOwnFile = 1024 * 1024;
 
-// What reading one of the program's own small files found.
+// What reading one of the program's own small files found: its bytes, empty when it is missing.
 struct Contents
 {
-    enum class Status
-    {
-        Read,
-        Missing,
-        Refused, // there, but not a regular file, too large, or not readable
-    };
-    Status status = Status::Missing;
     QByteArray bytes;
-    QString refusal; // why it was refused, in words: "'<path>' is not a regular file"
+    // Why a file that is there was refused (not a regular file, too large, or not readable), in words:
+    // "'<path>' is not a regular file". Empty when it was read or is missing.
+    QString refusal;
 };
 
 // Reads the file whole when it is a regular file (a link to one counts) of at most `largest` bytes.
@@ -29,5 +24,9 @@ Contents read(const QString& path, qint64 largest = LargestOwnFile);
 
 // The same for a file already open under the handle (its position is moved).
 Contents read(int handle, const QString& path, qint64 largest = LargestOwnFile);
+
+// True while the path still names the file open under the handle: another process may have removed
+// or replaced it since it was opened.
+bool stillNamed(const QString& path, int handle);
 
 } // namespace Korvane::PlainFile

@@ -51,14 +51,8 @@ bool lock(int handle)
     return ::fcntl(handle, F_OFD_SETLK, &region) == 0;
 }
 
-// True while the path still names the file open under the handle.
-bool stillNamed(const QString& path, int handle)
-{
-    struct stat named = {};
-    struct stat held = {};
-    return ::stat(native(path).constData(), &named) == 0 && ::fstat(handle, &held) == 0 &&
-           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
-}
+// The ending a working copy named beside its target adds to the target's name: ".XXXXXX.part".
+constexpr QLatin1String kPartEnding("\\.[A-Za-z0-9]{6}\\.part");
 
 QString randomPart()
 {
@@ -92,7 +86,7 @@ const QRegularExpression& besideIt(WorkingCopy::Naming naming)
 {
     static const QRegularExpression sqliteFiles(QStringLiteral("^(-journal|-wal|-shm)?$"));
     static const QRegularExpression keptCopies(
-        QStringLiteral("^(\\.v\\d+\\.bak(\\.[A-Za-z0-9]{6}\\.part)?)?(-journal|-wal|-shm)?$"));
+        QStringLiteral("^(\\.v\\d+\\.bak(%1)?)?(-journal|-wal|-shm)?$").arg(kPartEnding));
     return naming == WorkingCopy::Naming::Fixed ? sqliteFiles : keptCopies;
 }
 
@@ -251,7 +245,7 @@ public:
                 ::close(handle);
                 return;
             }
-            if (::flock(handle, LOCK_EX) == 0 && stillNamed(path(), handle)) {
+            if (::flock(handle, LOCK_EX) == 0 && PlainFile::stillNamed(path(), handle)) {
                 m_handle = handle;
             } else {
                 ::close(handle);
@@ -321,7 +315,7 @@ private:
 // "<database>Save"). Empty when the entry is a working copy's, or names nothing.
 QString notOurs(const QString& entry)
 {
-    static const QRegularExpression ourNames(QStringLiteral("^.+(\\.[A-Za-z0-9]{6}\\.part|Save)$"));
+    static const QRegularExpression ourNames(QStringLiteral("^.+(%1|Save)$").arg(kPartEnding));
     const QString quoted = QStringLiteral("'%1'").arg(entry);
     if (!entry.startsWith(QLatin1Char('/'))) {
         return quoted + QStringLiteral(" is not an absolute path");
@@ -378,7 +372,7 @@ WorkingCopy::WorkingCopy(const QString& path, Naming naming, Access access) : m_
             throw writeFailure(m_path, reason);
         }
         // A run clearing leftovers may have taken the new file for one before it was locked.
-        if (lock(handle) && stillNamed(m_path, handle)) {
+        if (lock(handle) && PlainFile::stillNamed(m_path, handle)) {
             m_handle = handle;
             if (access == Access::LikeTarget && naming == Naming::Beside) {
                 shareLike(handle, absolute);
@@ -434,7 +428,7 @@ void WorkingCopy::removeLeftovers(const QString& target, Naming naming)
         return;
     }
     // "<target>.XXXXXX.part" and its own files beside it, even when it is gone itself.
-    static const QRegularExpression ours(QStringLiteral("^\\.[A-Za-z0-9]{6}\\.part"));
+    static const QRegularExpression ours(QStringLiteral("^%1").arg(kPartEnding));
     QStringList copies;
     for (const QString& file : namesBeginningWith(absolute, ours)) {
         const QString copy = file.left(absolute.size() + 12);

@@ -1,6 +1,7 @@
 #include "InstanceLock.h"
 
 #include "core/AppError.h"
+#include "core/PlainFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Korvane {
@@ -74,15 +74,6 @@ int openLockFile(const QString& lockPath)
         throw systemFailure(QStringLiteral("open"), lockPath);
     }
     return file;
-}
-
-// True while the path still names the file open under the handle.
-bool stillNamed(const QString& path, int file)
-{
-    struct stat named = {};
-    struct stat held = {};
-    return ::stat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(file, &held) == 0 &&
-           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
 } // namespace
@@ -151,7 +142,7 @@ bool InstanceLock::take(Hold hold, std::chrono::milliseconds wait)
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         if (setLock(m_file, hold, m_lockPath)) {
-            if (stillNamed(m_lockPath, m_file)) {
+            if (PlainFile::stillNamed(m_lockPath, m_file)) {
                 break;
             }
             // The holder before removed the file: the lock that counts is on the one there now.

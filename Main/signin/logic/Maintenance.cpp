@@ -17,7 +17,8 @@ Outcome compact(const QString& databasePath)
     // The lock file a compaction makes goes with it: the database it guarded may be in a folder of
     // the user's, renamed, or no longer the one the program runs on.
     const QString lockFile = InstanceLock::filePath(databasePath);
-    const bool lockFileThere = QFileInfo(lockFile).exists() || QFileInfo(lockFile).isSymLink();
+    const QFileInfo lockFileInfo(lockFile);
+    const bool lockFileThere = lockFileInfo.exists() || lockFileInfo.isSymLink();
     const bool alone = InstanceLock::program(databasePath).whileAlone(InstanceLock::patience(), [&] {
         const auto removeLockFile = qScopeGuard([&] {
             if (!lockFileThere) {
