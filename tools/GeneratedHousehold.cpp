@@ -107,19 +107,17 @@ void copyRows(const QString& table, const QString& key, const QVector<QPair<QStr
 {
     QStringList columns = columnsOf(table, db);
     columns.removeAll(key);
+    QStringList names;
     QStringList selected;
     for (const QString& column : std::as_const(columns)) {
-        QString formula = quoted(column);
+        names << quoted(column);
+        QString formula = names.last();
         for (const auto& [name, replacement] : formulas) {
             if (name == column) {
                 formula = replacement;
             }
         }
         selected << formula;
-    }
-    QStringList names;
-    for (const QString& column : std::as_const(columns)) {
-        names << quoted(column);
     }
     Sql::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
                   .arg(quoted(table), names.join(QLatin1Char(',')), selected.join(QLatin1Char(',')), condition),

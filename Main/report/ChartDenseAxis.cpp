@@ -21,9 +21,8 @@ constexpr double kPadding = 3;
 
 QBarCategoryAxis* denseAxis(const QChart& chart)
 {
-    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
-    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
-    return axis != nullptr && axis->count() > 0 && chart.plotArea().width() / axis->count() < kClosest ? axis : nullptr;
+    QBarCategoryAxis* axis = categoryAxis(chart);
+    return axis != nullptr && chart.plotArea().width() / axis->count() < kClosest ? axis : nullptr;
 }
 
 QString onEnd(const QString& category, const QFontMetricsF& metrics, double along)
@@ -32,6 +31,13 @@ QString onEnd(const QString& category, const QFontMetricsF& metrics, double alon
 }
 
 } // namespace
+
+QBarCategoryAxis* categoryAxis(const QChart& chart)
+{
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
+    return axis != nullptr && axis->count() > 0 ? axis : nullptr;
+}
 
 int labelEvery(const QFontMetricsF& metrics, double room)
 {
@@ -62,8 +68,7 @@ bool reserve(QChart& chart, const QStringList& categories, double along)
 
 void label(QChart& chart, const QStringList& categories, double along)
 {
-    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
-    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
+    QBarCategoryAxis* axis = categoryAxis(chart);
     const QList<QAbstractSeries*> series = chart.series();
     if (axis == nullptr || series.isEmpty() || categories.isEmpty()) {
         return;

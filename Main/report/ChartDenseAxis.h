@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QBarCategoryAxis;
 class QChart;
 class QFontMetricsF;
 
@@ -10,6 +11,9 @@ class QFontMetricsF;
 // axis shows no labels or title of its own; the chart keeps room under the plot for labels on end,
 // one every so many categories, and the axis' title under them, which are placed once the plot stands.
 namespace Korvane::Reporting::ChartDenseAxis {
+
+// The chart's category axis, its first horizontal one, where it has categories; null otherwise.
+QBarCategoryAxis* categoryAxis(const QChart& chart);
 
 // How many categories apart labels standing on end show in the room each category has: one label
 // every so many, a label's height and half a height apart.

@@ -28,8 +28,6 @@
 
 namespace Korvane::Reporting::ChartLabels {
 
-namespace {} // namespace
-
 QStringList packedLines(const QString& text, const QFontMetricsF& metrics, double width, int maxLines, bool* whole)
 {
     QStringList lines;

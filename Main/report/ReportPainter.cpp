@@ -450,11 +450,10 @@ void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every
 // squeezes the axis and its labels run over the axis' title, and the plot keeps the most of it.
 constexpr double kOnEndShare = 0.28;
 
-// A text on at most maxLines lines of at most the width, broken where its script allows and inside a
-// word longer than a line; where the lines are more, the last one shown ends in "…".
-QString shortened(const QString& text, const QFontMetricsF& metrics, double width, int maxLines)
+// A text's lines, as TextBreaks::wrap() broke it at the width, kept to at most maxLines; where the
+// lines are more, the last one shown ends in "…".
+QString shortened(QStringList lines, const QFontMetricsF& metrics, double width, int maxLines)
 {
-    QStringList lines = TextBreaks::wrap(text.simplified(), metrics, width);
     if (lines.size() > maxLines) {
         const QString rest = QStringList(lines.mid(maxLines - 1)).join(QLatin1Char(' '));
         lines = lines.mid(0, maxLines - 1);
@@ -481,17 +480,12 @@ QStringList linesOnEnd(const QStringList& categories, const QFont& font, double 
                    room) {
             --count;
         }
-        labels << shortened(category, metrics, along, count);
+        labels << shortened(wrapped, metrics, along, count);
     }
     return labels;
 }
 
-QBarCategoryAxis* categoryAxis(const QChart& chart)
-{
-    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
-    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
-    return axis != nullptr && axis->count() > 0 ? axis : nullptr;
-}
+using ChartDenseAxis::categoryAxis;
 
 // An axis of far more categories than its width has room for, a label's height each, stands its
 // labels on end before the chart is first laid out, which then lays out each label once rather than
