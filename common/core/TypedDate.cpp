@@ -32,6 +32,35 @@ struct Format
     QStringList words; // the letters the format writes as text ("de", "um"), case-folded
 };
 
+// The part a run of one letter of a format stands for, if any.
+std::optional<Part> partOf(QChar letter, qsizetype run)
+{
+    switch (letter.unicode()) {
+    case u'd':
+        return run <= 2 ? Part::Day : Part::WeekDay;
+    case u'M':
+        return run <= 2 ? Part::Month : Part::MonthName;
+    case u'y':
+        return run >= 2 ? std::optional<Part>(Part::Year) : std::nullopt;
+    case u'h':
+    case u'H':
+        return Part::Hour;
+    case u'm':
+        return Part::Minute;
+    case u's':
+        return Part::Second;
+    case u'z':
+        return Part::Millisecond;
+    case u'a':
+    case u'A':
+        return Part::HalfDay;
+    case u't':
+        return Part::Zone;
+    default:
+        return std::nullopt;
+    }
+}
+
 // The parts of a format and the words of its text, as QDateTime reads a format: runs of one letter,
 // quoted text, "AP" or "ap" as one part.
 Format formatOf(const QString& format)
@@ -65,44 +94,10 @@ Format formatOf(const QString& format)
         while (at + run < format.size() && format.at(at + run) == letter) {
             ++run;
         }
-        std::optional<Part> part;
-        switch (letter.unicode()) {
-        case u'd':
-            part = run <= 2 ? Part::Day : Part::WeekDay;
-            break;
-        case u'M':
-            part = run <= 2 ? Part::Month : Part::MonthName;
-            break;
-        case u'y':
-            if (run >= 2) {
-                part = Part::Year;
-            }
-            break;
-        case u'h':
-        case u'H':
-            part = Part::Hour;
-            break;
-        case u'm':
-            part = Part::Minute;
-            break;
-        case u's':
-            part = Part::Second;
-            break;
-        case u'z':
-            part = Part::Millisecond;
-            break;
-        case u'a':
-        case u'A':
-            part = Part::HalfDay;
-            if (run == 1 && at + 1 < format.size() && format.at(at + 1).toLower() == QLatin1Char('p')) {
-                run = 2;
-            }
-            break;
-        case u't':
-            part = Part::Zone;
-            break;
-        default:
-            break;
+        const std::optional<Part> part = partOf(letter, run);
+        if (part == Part::HalfDay && run == 1 && at + 1 < format.size() &&
+            format.at(at + 1).toLower() == QLatin1Char('p')) {
+            run = 2; // "AP" or "ap"
         }
         if (part) {
             endWord();

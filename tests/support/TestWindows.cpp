@@ -44,21 +44,14 @@ void closeWindowsAfterTest()
 
 void typeKeys(const QStringList& steps)
 {
-    const auto focus = [] {
-        QWidget* widget = QApplication::focusWidget();
-        if (widget == nullptr) {
-            qFatal("no widget has the focus to type into");
-        }
-        return widget;
-    };
     for (const QString& step : steps) {
         const WindowSystem::NamedKey named = WindowSystem::namedKey(step);
         if (named.key != Qt::Key_unknown) {
-            QTest::keyClick(focus(), named.key, named.modifiers);
+            QTest::keyClick(WindowSystem::focused(), named.key, named.modifiers);
             continue;
         }
         for (const QChar typed : step) {
-            QTest::keyClick(focus(), typed.toLatin1());
+            QTest::keyClick(WindowSystem::focused(), typed.toLatin1());
         }
     }
 }

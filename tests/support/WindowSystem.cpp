@@ -8,15 +8,6 @@
 namespace Korvane::Testing::WindowSystem {
 namespace {
 
-QWidget* focus()
-{
-    QWidget* widget = QApplication::focusWidget();
-    if (widget == nullptr) {
-        qFatal("no widget has the focus to type into");
-    }
-    return widget;
-}
-
 // The widget under a point of `on`, and the point in its own coordinates.
 std::pair<QWidget*, QPoint> under(QWidget* on, QPoint at)
 {
@@ -39,7 +30,7 @@ bool shifted(QChar typed)
 
 void press(bool down, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
 {
-    QTest::simulateEvent(focus(), down, key, modifiers, text, false);
+    QTest::simulateEvent(focused(), down, key, modifiers, text, false);
 }
 
 // A key pressed and released, with the modifier keys held around it as a keyboard sends them.
@@ -65,6 +56,15 @@ void stroke(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 }
 
 } // namespace
+
+QWidget* focused()
+{
+    QWidget* widget = QApplication::focusWidget();
+    if (widget == nullptr) {
+        qFatal("no widget has the focus to type into");
+    }
+    return widget;
+}
 
 void click(QWidget* on, QPoint at)
 {

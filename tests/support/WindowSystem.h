@@ -13,6 +13,9 @@ class QWidget;
 // keyboard types it. Each key goes to the widget that has the focus when it is pressed.
 namespace Korvane::Testing::WindowSystem {
 
+// The widget a key goes to: the one that has the focus (a fatal error when none has it).
+QWidget* focused();
+
 // A click, or a double click, at a point of `on` (the middle when none is given).
 void click(QWidget* on, QPoint at = {});
 void doubleClick(QWidget* on, QPoint at = {});
