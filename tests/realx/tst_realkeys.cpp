@@ -220,8 +220,11 @@ private slots:
             m_input->key(QStringLiteral("Down"));
             clickCell(grid, 1, column);
             m_input->deliver();
-            // The editor opens once no double click can follow.
+            // The editor opens once no double click can follow. The X server stamps its events with a
+            // coarse clock, so the second click waits a little longer than the interval, as a person's
+            // does, lest two stamps read closer than they were.
             QVERIFY(QTest::qWaitFor([grid] { return QApplication::focusWidget() != grid; }));
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 2);
             clickCell(grid, 1, column);
             break;
         case Way::ClickFromOther:
