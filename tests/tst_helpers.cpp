@@ -425,6 +425,8 @@ private slots:
                                   QStringLiteral(""),
                                   QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b"),
                                   QStringLiteral("\u00e9\u4e2d\U0001F3CB 97,25"),
+                                  QString(QChar(0xd83c)) + QStringLiteral(" unpaired"),
+                                  QStringLiteral("unpaired ") + QChar(0xdfcb),
                                   -7,
                                   qint64(1) << 40,
                                   true,

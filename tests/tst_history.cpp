@@ -2,12 +2,15 @@
 
 #include "fitness/logic/BodyWeight.h"
 #include "history/logic/HistoryLoad.h"
+#include "history/logic/HistorySchedule.h"
 #include "history/logic/ProfileViewer.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "signin/logic/DatabaseFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -238,9 +241,9 @@ private slots:
         QCOMPARE(databaseDigest(), before);
     }
 
-    // A failure reading the records, on the load's own connection (tasks) or the one beside it
-    // (measurements), in a file with a rollback journal or the write-ahead log the program keeps,
-    // leaves both work tables as the earlier run left them; the next load works.
+    // A failure reading the records (tasks, or measurements), whichever of the load's connections
+    // reads them, in a file with a rollback journal or the write-ahead log the program keeps, leaves
+    // both work tables as the earlier run left them; the next load works.
     void failedReadLeavesWorkTables_data()
     {
         QTest::addColumn<QString>("profile");
@@ -292,6 +295,77 @@ private slots:
         QVERIFY(log.text.has_value());
         QCOMPARE(log.text, journal.text);
         QCOMPARE(databaseDigest(), tables);
+    }
+
+    // Load after load, the write-ahead log begins anew instead of growing by each load's work tables.
+    void writeAheadLogKeepsItsSize()
+    {
+        Database::useWriteAheadLog(Database::connection());
+        const QString log = m_sandbox->databasePath() + QStringLiteral("-wal");
+        qint64 first = 0;
+        for (int loads = 1; loads <= 4; ++loads) {
+            QVERIFY(load(QStringLiteral("By Date")).text.has_value());
+            Database::waitForCheckpoints();
+            if (loads == 1) {
+                first = QFileInfo(log).size();
+            }
+        }
+        QVERIFY(first > 0);
+        QCOMPARE(QFileInfo(log).size(), first);
+    }
+
+    // Once the program closes its connection, no connection of the loads holds the file: it can be
+    // replaced, as a restore does.
+    void closingFreesTheFile()
+    {
+        Database::useWriteAheadLog(Database::connection());
+        QVERIFY(load(QStringLiteral("By Date")).text.has_value());
+        Database::close();
+        QCOMPARE(appErrorOf([&] { DatabaseFiles::checkNotInUse(m_sandbox->databasePath(), QStringLiteral("in use")); }),
+                 0);
+    }
+
+    // The schedule's rows read without its work table are the table's rows as the history reads them
+    // back: by date and time as the database orders texts, kinds of one moment by their code, each
+    // kind's in the order written; blanks trimmed, numbers as texts, rows without a number left out.
+    void scheduleRowsAreTheWorkTables_data()
+    {
+        QTest::addColumn<bool>("range");
+        QTest::newRow("all dates") << false;
+        QTest::newRow("range") << true;
+    }
+
+    void scheduleRowsAreTheWorkTables()
+    {
+        QFETCH(bool, range);
+        const History::Span span = range ? kRange : History::Span{};
+        for (const char* insert : {
+                 "INSERT INTO CardioSchedule (CardioSchedule_Log, CardioSchedule_TraineeID, CardioSchedule_Date, "
+                 "CardioSchedule_Time, CardioSchedule_Day, CardioSchedule_Type, CardioSchedule_Name) VALUES "
+                 "(201, 5, ' 2004-01-06 ', '06:00:00', 3, ' Run ', 7.5), (202, 5, '2004-01-06', '06:00:00', "
+                 "'Tue', 'Bike', NULL), (NULL, 5, '2004-01-06', '06:00:00', 'Tue', 'No number', 'x')",
+                 "INSERT INTO StretchingSchedule (StretchingSchedule_Log, StretchingSchedule_TraineeID, "
+                 "StretchingSchedule_Date, StretchingSchedule_Time, StretchingSchedule_Day, "
+                 "StretchingSchedule_Type) VALUES (203, 5, '2004-01-06', '06:00:00', 'Tue', 'Reach'), "
+                 "(204, 5, '2004-01-06', '\uE000', 'Tue', 'Late'), (205, 5, '2004-01-06', "
+                 "'\U0001F3C3', 'Tue', 'Later')",
+                 "INSERT INTO WorkOutSchedule (Schedule_Log, Schedule_TraineeID, Schedule_Date, Schedule_Time, "
+                 "Schedule_Day, Schedule_Type) VALUES (199, 5, '2004-01-06', '06:00:00', 'Tue', 'Lift'), "
+                 "(198, 5, '2004-01-06', '06:00:00', 'Tue', 'Press')",
+             }) {
+            Sql::exec(QString::fromUtf8(insert));
+        }
+        load(QStringLiteral("Grouped"), span);
+        QSqlQuery table = Sql::exec(QStringLiteral("SELECT Schedule_Date, Schedule_Time, Schedule_Day, Schedule_Type, "
+                                                   "Schedule_Program, Schedule_Name FROM ScheduleWorkFile ORDER BY "
+                                                   "Schedule_Date, Schedule_Time, Schedule_Counter, rowid"));
+        QList<History::ScheduledRow> stored;
+        while (table.next()) {
+            stored.append(
+                {table.value(0), table.value(1), table.value(2), table.value(3), table.value(4), table.value(5)});
+        }
+        QVERIFY(stored.size() > 8);
+        QCOMPARE(History::TodaysScheduleRows(Database::connection(), 5, span), stored);
     }
 
     // A profile with no entry in the span: the chronological order has no text to show, and its

@@ -1,17 +1,22 @@
 #include "Database.h"
 
 #include "Deliverable.h"
+#include "KeptConnection.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QStringEncoder>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
+#include <future>
+#include <mutex>
+#include <vector>
 
 namespace Korvane {
 namespace {
@@ -24,6 +29,29 @@ namespace {
 } // namespace
 
 namespace Database {
+
+namespace {
+
+// Each thread's connection has a name of its own.
+std::atomic<int> threadConnections{0};
+
+// The checkpoints begun beside the program's work and not yet waited for.
+std::mutex checkpointsMutex;
+std::vector<std::future<void>> checkpoints;
+
+void closeConnection(const QString& name)
+{
+    if (!QSqlDatabase::contains(name)) {
+        return;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
 
 QString connectionName()
 {
@@ -40,7 +68,7 @@ QSqlDatabase open(const QString& path, const QString& name)
     if (!QFileInfo(path).isFile()) {
         throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("Could not find file '%1'.").arg(path));
     }
-    close(name);
+    closeConnection(name);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     if (!db.isValid()) {
         throw AppError(ErrorNumber::ComponentsMissing, QStringLiteral("The SQLite driver for Qt is not installed."));
@@ -49,7 +77,7 @@ QSqlDatabase open(const QString& path, const QString& name)
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         const AppError error = toAppError(db.lastError(), db);
-        close(name);
+        closeConnection(name);
         throw error;
     }
     Sql::exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, db);
@@ -67,22 +95,41 @@ void useWriteAheadLog(const QSqlDatabase& db)
 
 void close(const QString& name)
 {
-    if (!QSqlDatabase::contains(name)) {
-        return;
-    }
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    waitForCheckpoints();
+    KeptConnection::endAll();
+    closeConnection(name);
 }
 
-namespace {
+void waitForCheckpoints()
+{
+    std::vector<std::future<void>> begun;
+    {
+        const std::lock_guard lock(checkpointsMutex);
+        begun.swap(checkpoints);
+    }
+    for (std::future<void>& checkpoint : begun) {
+        checkpoint.wait();
+    }
+}
 
-// Each thread's connection has a name of its own.
-std::atomic<int> threadConnections{0};
-
-} // namespace
+void checkpointBeside(const QString& path)
+{
+    const std::lock_guard lock(checkpointsMutex);
+    checkpoints.erase(std::remove_if(checkpoints.begin(), checkpoints.end(),
+                                     [](const std::future<void>& checkpoint) {
+                                         return checkpoint.wait_for(std::chrono::seconds(0)) ==
+                                                std::future_status::ready;
+                                     }),
+                      checkpoints.end());
+    checkpoints.push_back(std::async(std::launch::async, [path] {
+        try {
+            const ThreadConnection connection(path);
+            Sql::scalar(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, connection.db());
+        } catch (const AppError&) {
+            // Left to the next checkpoint.
+        }
+    }));
+}
 
 ThreadConnection::ThreadConnection(const QString& path)
     : m_name(QStringLiteral("korvane-thread-%1").arg(++threadConnections)), m_db(open(path, m_name))
@@ -91,7 +138,7 @@ ThreadConnection::ThreadConnection(const QString& path)
 ThreadConnection::~ThreadConnection()
 {
     m_db = {};
-    close(m_name);
+    closeConnection(m_name);
 }
 
 AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
@@ -228,12 +275,8 @@ private:
         case QMetaType::Double:
         case QMetaType::Float:
             return sqlite3_bind_double(m_statement, position, value.toDouble());
-        case QMetaType::QString: {
-            const auto* text = static_cast<const QString*>(value.constData());
-            return text->isNull() ? sqlite3_bind_null(m_statement, position)
-                                  : sqlite3_bind_text16(m_statement, position, text->utf16(),
-                                                        int(text->size() * sizeof(char16_t)), SQLITE_STATIC);
-        }
+        case QMetaType::QString:
+            return bindText(position, *static_cast<const QString*>(value.constData()));
         case QMetaType::QByteArray: {
             const auto* bytes = static_cast<const QByteArray*>(value.constData());
             return bytes->isNull() ? sqlite3_bind_null(m_statement, position)
@@ -244,6 +287,27 @@ private:
             throw AppError(ErrorNumber::ProviderFailure,
                            QStringLiteral("A value of type %1 cannot be bound.").arg(QLatin1String(value.typeName())));
         }
+    }
+
+    // A text is stored in the file's encoding, UTF-8: encoded here, where it is quicker than the
+    // database's own encoding of UTF-16. A text with an unpaired surrogate is left to the database,
+    // which stores it as the driver's binding does.
+    int bindText(int position, const QString& text)
+    {
+        if (text.isNull()) {
+            return sqlite3_bind_null(m_statement, position);
+        }
+        if (!QStringView(text).isValidUtf16()) {
+            return sqlite3_bind_text16(m_statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                       SQLITE_STATIC);
+        }
+        if (m_encoded.size() < std::size_t(position)) {
+            m_encoded.resize(position);
+        }
+        QByteArray& encoded = m_encoded[position - 1];
+        encoded.resize(m_encoder.requiredSpace(text.size()));
+        const qsizetype length = m_encoder.appendToBuffer(encoded.data(), text) - encoded.data();
+        return sqlite3_bind_text(m_statement, position, encoded.constData(), int(length), SQLITE_STATIC);
     }
 
     AppError failure(const QString& what) const
@@ -257,6 +321,8 @@ private:
     sqlite3* m_handle;
     QSqlDatabase m_db;
     sqlite3_stmt* m_statement = nullptr;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    std::vector<QByteArray> m_encoded; // each bound text's, by position, until the statement has run
 };
 
 Prepared::Prepared(const QString& sql, const QSqlDatabase& db)

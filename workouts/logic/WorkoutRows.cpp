@@ -526,15 +526,14 @@ qint64 WorkoutRows::countSheetRows(const SheetRange& range) const
         .toLongLong();
 }
 
-qint64 WorkoutRows::copySheetRows(const QString& into, const QList<SheetColumn>& columns, const SheetRange& range,
-                                  SheetOrder order, bool firstOfOccurrence, const QString& notes) const
+std::pair<QString, QVariantList> WorkoutRows::sheetSelect(const QList<SheetColumn>& columns, const SheetRange& range,
+                                                          SheetOrder order, bool firstOfOccurrence,
+                                                          const QString& notes) const
 {
-    QStringList targets;
     QStringList values;
     QVariantList bound;
     bool withNotes = false;
     for (const SheetColumn& column : columns) {
-        targets << QLatin1String(column.target);
         switch (column.value) {
         case SheetColumn::Number:
             values << trimmedOr(quoted(column.source), QStringLiteral("0"));
@@ -576,10 +575,28 @@ qint64 WorkoutRows::copySheetRows(const QString& into, const QList<SheetColumn>&
         orderBy << quoted(m_table.date) << quoted(m_table.time);
     }
     orderBy << quoted(m_table.order);
-    return Sql::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY %6")
-                         .arg(into, joined(targets), joined(values), from, condition.sql(), joined(orderBy)),
-                     bound + condition.values, m_db)
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                .arg(joined(values), from, condition.sql(), joined(orderBy)),
+            bound + condition.values};
+}
+
+qint64 WorkoutRows::copySheetRows(const QString& into, const QList<SheetColumn>& columns, const SheetRange& range,
+                                  SheetOrder order, bool firstOfOccurrence, const QString& notes) const
+{
+    QStringList targets;
+    for (const SheetColumn& column : columns) {
+        targets << QLatin1String(column.target);
+    }
+    const auto [select, values] = sheetSelect(columns, range, order, firstOfOccurrence, notes);
+    return Sql::exec(QStringLiteral("INSERT INTO %1 (%2) %3").arg(into, joined(targets), select), values, m_db)
         .numRowsAffected();
+}
+
+QSqlQuery WorkoutRows::sheetRows(const QList<SheetColumn>& columns, const SheetRange& range, SheetOrder order,
+                                 bool firstOfOccurrence) const
+{
+    const auto [select, values] = sheetSelect(columns, range, order, firstOfOccurrence, {});
+    return Sql::exec(select, values, m_db);
 }
 
 QSqlQuery WorkoutRows::datedNotes(qint32 user) const

@@ -234,6 +234,9 @@ public:
     // of rows added.
     qint64 copySheetRows(const QString& into, const QList<SheetColumn>& columns, const SheetRange& range,
                          SheetOrder order, bool firstOfOccurrence, const QString& notes) const;
+    // The rows copySheetRows() adds, without a note column, as a query of the columns in their order.
+    QSqlQuery sheetRows(const QList<SheetColumn>& columns, const SheetRange& range, SheetOrder order,
+                        bool firstOfOccurrence) const;
     // Every note of the user in the kind's dated notes table, whatever kind it belongs to, in the
     // order stored: the kind's code, workout name, type, program, date, time and text.
     QSqlQuery datedNotes(qint32 user) const;
@@ -257,6 +260,11 @@ protected:
     QSqlDatabase m_db;
     const GridKind& m_kind;
     const WorkoutTable& m_table;
+
+private:
+    // The SELECT of the rows copySheetRows() adds, the columns in their order, and its bound values.
+    std::pair<QString, QVariantList> sheetSelect(const QList<SheetColumn>& columns, const SheetRange& range,
+                                                 SheetOrder order, bool firstOfOccurrence, const QString& notes) const;
 };
 
 // The completed workouts of a kind.

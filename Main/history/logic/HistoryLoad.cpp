@@ -1,5 +1,6 @@
 #include "HistoryLoad.h"
 
+#include "HistorySchedule.h"
 #include "HistoryWorkTables.h"
 
 #include "core/Database.h"
@@ -12,6 +13,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <vector>
 
@@ -51,47 +53,60 @@ private:
     Phase m_phase = nullptr;
 };
 
-// Compares two texts as the database compares text: by Unicode code point, which UTF-16 code units
-// follow except where a surrogate meets a unit from U+E000 up.
-int inCodePointOrder(const QString& a, const QString& b)
+// Whether `a` comes before `b` in the chronological order: by date, then by time, as the database
+// orders texts.
+bool comesBefore(const Entry* a, const Entry* b)
 {
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype at = 0; at < common; ++at) {
-        const char16_t left = a.at(at).unicode();
-        const char16_t right = b.at(at).unicode();
-        if (left == right) {
-            continue;
-        }
-        const auto ranked = [](char16_t unit) {
-            return unit < 0xD800 ? unit : unit >= 0xE000 ? char16_t(unit - 0x800) : char16_t(unit + 0x2000);
-        };
-        return ranked(left) < ranked(right) ? -1 : 1;
+    const int dates = inCodePointOrder(a->date, b->date);
+    return dates != 0 ? dates < 0 : inCodePointOrder(a->time, b->time) < 0;
+}
+
+// A run's entries in the chronological order, those of one date and time in the order read.
+using EntryOrder = std::vector<const Entry*>;
+
+EntryOrder byDateAndTime(const Run& run)
+{
+    EntryOrder order;
+    order.reserve(std::size_t(run.size()));
+    for (const Entry& entry : run) {
+        order.push_back(&entry);
     }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    if (!std::is_sorted(order.begin(), order.end(), comesBefore)) {
+        std::stable_sort(order.begin(), order.end(), comesBefore);
+    }
+    return order;
 }
 
 // The entries of a chronological history by date and time, entries of one date and time in the order
-// they were read, as the work table reads them back; nothing when there is no entry.
-std::optional<QString> chronologicalText(const std::vector<Run>& runs)
+// of their runs and in the order read, as the work table reads them back: the runs' orders merged
+// pairwise, an earlier run's entries first; nothing when there is no entry.
+std::optional<QString> chronologicalText(std::vector<EntryOrder> orders)
 {
-    QList<const Entry*> entries;
-    qsizetype length = 0;
-    for (const Run& run : runs) {
-        for (const Entry& entry : run) {
-            entries.append(&entry);
-            length += entry.text.size();
+    while (orders.size() > 1) {
+        std::vector<EntryOrder> merged;
+        for (std::size_t first = 0; first < orders.size(); first += 2) {
+            if (first + 1 == orders.size()) {
+                merged.push_back(std::move(orders[first]));
+                break;
+            }
+            EntryOrder both;
+            both.reserve(orders[first].size() + orders[first + 1].size());
+            std::merge(orders[first].begin(), orders[first].end(), orders[first + 1].begin(), orders[first + 1].end(),
+                       std::back_inserter(both), comesBefore);
+            merged.push_back(std::move(both));
         }
+        orders = std::move(merged);
     }
-    if (entries.isEmpty()) {
+    if (orders.empty() || orders.front().empty()) {
         return std::nullopt;
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) {
-        const int dates = inCodePointOrder(a->date, b->date);
-        return dates != 0 ? dates < 0 : inCodePointOrder(a->time, b->time) < 0;
-    });
+    qsizetype length = 0;
+    for (const Entry* entry : orders.front()) {
+        length += entry->text.size();
+    }
     QString text;
     text.reserve(length);
-    for (const Entry* entry : entries) {
+    for (const Entry* entry : orders.front()) {
         text += entry->text;
     }
     return text;
@@ -150,7 +165,7 @@ Run scheduleEntries(const QList<ScheduledRow>& rows, ShownForms& forms)
         const auto group = key(heading);
         qsizetype row = first;
         do {
-            entry.text += scheduleLine(rows.at(row).at(3), rows.at(row).at(4), rows.at(row).at(5));
+            entry.text += scheduleLine(rows.at(row).at(3), rows.at(row).at(4), rows.at(row).at(5), forms);
             ++row;
         } while (row < rows.size() && key(rows.at(row)) == group);
         entry.text += QLatin1String(LineBreak);
@@ -201,47 +216,63 @@ struct LoadPlan
     QList<qsizetype> sectionRuns;
 };
 
-// Every run's entries. The record sections are read by turns on `db` and on a connection and thread of
-// their own, each given to the writer as soon as it is read when the history's work table takes the
-// entries; the schedule's last, from the rows the writer has long given back by then. A failure
-// reaches the caller once the other thread is done.
-std::vector<Run> readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTableWriter* writer, PhaseClock& clock)
+// What a load read: every run's entries, and for a chronological history each run's chronological order.
+struct ReadRuns
 {
-    std::vector<Run> entries(plan.runs.size());
-    const auto taken = [&](qsizetype run) {
-        if (plan.chronological) {
-            writer->add(run, entries[run]);
-        }
-    };
-    const auto readEveryOther = [&](const QSqlDatabase& on, qsizetype first, PhaseClock& phases) {
+    std::vector<Run> entries;
+    std::vector<EntryOrder> orders;
+};
+
+// Every run's entries, read on `db` and on up to three connections and threads of their own, each
+// thread taking the next run not yet taken: the schedule's first, as its rows take longest, then the
+// record sections.
+// In a chronological history each run is ordered on the thread that read it and given to the writer. A
+// failure reaches the caller once the other threads are done.
+ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTableWriter* writer, PhaseClock& clock)
+{
+    constexpr int kThreadsBeside = 3;
+    ReadRuns read{std::vector<Run>(plan.runs.size()),
+                  std::vector<EntryOrder>(plan.chronological ? plan.runs.size() : 0)};
+    std::vector<Run>& entries = read.entries;
+    QList<qsizetype> queue;
+    if (plan.scheduleRun >= 0) {
+        queue.append(plan.scheduleRun);
+    }
+    queue.append(plan.sectionRuns);
+    std::atomic<qsizetype> next{0};
+    const auto readQueued = [&](const QSqlDatabase& on, PhaseClock& phases) {
         ShownForms forms;
-        for (qsizetype at = first; at < plan.sectionRuns.size(); at += 2) {
-            const qsizetype run = plan.sectionRuns.at(at);
-            entries[run] = readSection(on, section(plan.runs.at(run)), plan.user, plan.span, plan.form, forms, phases);
-            taken(run);
+        for (qsizetype at = next++; at < queue.size(); at = next++) {
+            const qsizetype run = queue.at(at);
+            if (run == plan.scheduleRun) {
+                phases.to(&Split::queries);
+                const QList<ScheduledRow> rows = TodaysScheduleRows(on, plan.user, plan.span);
+                phases.to(&Split::text);
+                entries[run] = scheduleEntries(rows, forms);
+            } else {
+                entries[run] =
+                    readSection(on, section(plan.runs.at(run)), plan.user, plan.span, plan.form, forms, phases);
+            }
+            if (plan.chronological) {
+                read.orders[run] = byDateAndTime(entries[run]);
+                writer->add(run, entries[run]);
+            }
         }
     };
-    std::future<void> beside;
-    if (plan.sectionRuns.size() > 1) {
-        beside = std::async(std::launch::async, [&, path = db.databaseName()] {
+    std::vector<std::future<void>> beside;
+    for (int thread = 0; thread < std::min<qsizetype>(kThreadsBeside, queue.size() - 1); ++thread) {
+        beside.push_back(std::async(std::launch::async, [&, path = db.databaseName()] {
             const Database::ThreadConnection connection(path);
             PhaseClock untimed(nullptr);
-            readEveryOther(connection.db(), 1, untimed);
-        });
+            readQueued(connection.db(), untimed);
+        }));
     }
-    readEveryOther(db, 0, clock);
+    readQueued(db, clock);
     clock.to(&Split::waits);
-    if (beside.valid()) {
-        beside.get();
+    for (std::future<void>& other : beside) {
+        other.get();
     }
-    if (plan.scheduleRun >= 0) {
-        const QList<ScheduledRow> scheduled = writer->scheduledRows();
-        clock.to(&Split::text);
-        ShownForms forms;
-        entries[plan.scheduleRun] = scheduleEntries(scheduled, forms);
-        taken(plan.scheduleRun);
-    }
-    return entries;
+    return read;
 }
 
 } // namespace
@@ -285,9 +316,10 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
         writer.emplace(
             db, WorkTableWriter::Plan{user, span, plan.scheduleRun >= 0, plan.chronological ? plan.runs.size() : -1});
     }
-    const std::vector<Run> entries = readRuns(db, plan, writer ? &*writer : nullptr, clock);
+    ReadRuns read = readRuns(db, plan, writer ? &*writer : nullptr, clock);
     clock.to(&Split::text);
-    loaded.text = plan.chronological ? chronologicalText(entries) : std::optional<QString>(groupedText(entries));
+    loaded.text = plan.chronological ? chronologicalText(std::move(read.orders))
+                                     : std::optional<QString>(groupedText(read.entries));
     if (textReady && plan.chronological && loaded.text) {
         textReady(loaded);
     }

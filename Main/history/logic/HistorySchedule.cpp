@@ -1,15 +1,90 @@
 #include "HistorySchedule.h"
 
+#include "HistorySections.h"
+
 #include "worksheets/logic/ScheduleWorkFile.h"
 
-namespace Korvane::History {
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <vector>
 
-void WriteTodaysSchedule(const QSqlDatabase& db, qint32 user, const Span& span)
+namespace Korvane::History {
+namespace {
+
+SheetRequest requestOf(qint32 user, const Span& span)
 {
     // All dates: every day an ISO date can name.
     const SheetDates dates =
         span.range ? SheetDates::between(span.from, span.to) : SheetDates::between(QDate(1, 1, 1), QDate(9999, 12, 31));
-    ScheduleWorkFile(db).fill(ScheduleWorkFile::Selection::History, {user, 0, dates});
+    return {user, 0, dates};
+}
+
+qsizetype columnOf(const QList<const char*>& columns, const char* name)
+{
+    const auto found = std::find_if(columns.begin(), columns.end(),
+                                    [name](const char* column) { return std::strcmp(column, name) == 0; });
+    return found == columns.end() ? -1 : found - columns.begin();
+}
+
+} // namespace
+
+void WriteTodaysSchedule(const QSqlDatabase& db, qint32 user, const Span& span)
+{
+    ScheduleWorkFile(db).fill(ScheduleWorkFile::Selection::History, requestOf(user, span));
+}
+
+QList<ScheduledRow> TodaysScheduleRows(const QSqlDatabase& db, qint32 user, const Span& span)
+{
+    static const QList<const char*> kRead{"Schedule_Date",    "Schedule_Time", "Schedule_Day",    "Schedule_Type",
+                                          "Schedule_Program", "Schedule_Name", "Schedule_Counter"};
+    struct Row
+    {
+        ScheduledRow values;
+        QString date;
+        QString time;
+        qint64 code; // a row without one sorts first, as the table's null does
+    };
+    std::vector<Row> rows;
+    for (SheetCopy::KindRows& kind :
+         ScheduleWorkFile(db).rowsOf(ScheduleWorkFile::Selection::History, requestOf(user, span), kRead)) {
+        std::array<qsizetype, 7> at{};
+        std::transform(kRead.begin(), kRead.end(), at.begin(),
+                       [&](const char* name) { return columnOf(kind.columns, name); });
+        while (kind.rows.next()) {
+            Row row{{}, {}, {}, std::numeric_limits<qint64>::min()};
+            for (std::size_t column = 0; column < row.values.size(); ++column) {
+                if (at[column] >= 0) {
+                    row.values[column] = kind.rows.value(int(at[column]));
+                }
+            }
+            if (at[6] >= 0) {
+                row.code = kind.rows.value(int(at[6])).toLongLong();
+            }
+            row.date = row.values[0].toString();
+            row.time = row.values[1].toString();
+            rows.push_back(std::move(row));
+        }
+    }
+    std::vector<const Row*> order;
+    order.reserve(rows.size());
+    for (const Row& row : rows) {
+        order.push_back(&row);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Row* a, const Row* b) {
+        const int dates = inCodePointOrder(a->date, b->date);
+        if (dates != 0) {
+            return dates < 0;
+        }
+        const int times = inCodePointOrder(a->time, b->time);
+        return times != 0 ? times < 0 : a->code < b->code;
+    });
+    QList<ScheduledRow> scheduled;
+    scheduled.reserve(qsizetype(order.size()));
+    for (const Row* row : order) {
+        scheduled.append(row->values);
+    }
+    return scheduled;
 }
 
 } // namespace Korvane::History

@@ -401,14 +401,32 @@ QString EntryForm::isoTime(const QSqlQuery& row, ShownForms& forms) const
 QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, ShownForms& forms)
 {
     return forms.shownDate(date) + QStringLiteral("   ") + forms.shownTime(time) + QStringLiteral("   ") +
-           shown(Value::Text, day) + QLatin1String(kBreak);
+           forms.shownValue(Value::Text, day) + QLatin1String(kBreak);
 }
 
-QString scheduleLine(const QVariant& type, const QVariant& program, const QVariant& name)
+QString scheduleLine(const QVariant& type, const QVariant& program, const QVariant& name, ShownForms& forms)
 {
-    const QString gap(7, QLatin1Char(' '));
-    return shown(Value::Text, type) + gap + shown(Value::Text, program) + gap + shown(Value::Text, name) +
-           QLatin1String(kBreak);
+    const QLatin1String gap("       ");
+    return forms.shownValue(Value::Text, type) + gap + forms.shownValue(Value::Text, program) + gap +
+           forms.shownValue(Value::Text, name) + QLatin1String(kBreak);
+}
+
+// UTF-16 code units follow the code points except where a surrogate meets a unit from U+E000 up.
+int inCodePointOrder(const QString& a, const QString& b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype at = 0; at < common; ++at) {
+        const char16_t left = a.at(at).unicode();
+        const char16_t right = b.at(at).unicode();
+        if (left == right) {
+            continue;
+        }
+        const auto ranked = [](char16_t unit) {
+            return unit < 0xD800 ? unit : unit >= 0xE000 ? char16_t(unit - 0x800) : char16_t(unit + 0x2000);
+        };
+        return ranked(left) < ranked(right) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
 } // namespace Korvane::History

@@ -161,9 +161,12 @@ private:
     mutable qsizetype m_longest = 0; // of the entries' texts so far
 };
 
+// Compares two texts as the database orders text: by Unicode code point.
+int inCodePointOrder(const QString& a, const QString& b);
+
 // The schedule's texts: the heading of a date and time, and the line of one workout.
 QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, ShownForms& forms);
-QString scheduleLine(const QVariant& type, const QVariant& program, const QVariant& name);
+QString scheduleLine(const QVariant& type, const QVariant& program, const QVariant& name, ShownForms& forms);
 inline constexpr const char* LineBreak = "\r\n";
 
 } // namespace Korvane::History

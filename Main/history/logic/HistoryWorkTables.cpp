@@ -3,33 +3,33 @@
 #include "HistorySchedule.h"
 
 #include "core/Database.h"
+#include "core/KeptConnection.h"
 
 #include <QElapsedTimer>
-#include <QSqlQuery>
 
 #include <algorithm>
 
 namespace Korvane::History {
+namespace {
+
+// The work tables' connection, kept from one load to the next.
+Database::KeptConnection& workTablesConnection()
+{
+    static Database::KeptConnection kept;
+    return kept;
+}
+
+} // namespace
 
 WorkTableWriter::WorkTableWriter(const QSqlDatabase& db, const Plan& plan)
-    : m_plan(plan), m_scheduledRows(m_scheduled.get_future()), m_runs(std::max<qsizetype>(plan.historyRuns, 0))
+    : m_plan(plan), m_path(db.databaseName()), m_runs(std::max<qsizetype>(plan.historyRuns, 0))
 {
-    const QString path = db.databaseName();
-    m_thread = std::thread([this, path] { work(path); });
-    m_checkpoint = std::async(std::launch::async, [path] {
-        const Database::ThreadConnection connection(path);
-        Sql::scalar(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, connection.db());
-    });
+    m_written = workTablesConnection().run([this] { work(); });
 }
 
 WorkTableWriter::~WorkTableWriter()
 {
     abandon();
-}
-
-QList<ScheduledRow> WorkTableWriter::scheduledRows()
-{
-    return m_scheduledRows.get();
 }
 
 void WorkTableWriter::add(qsizetype run, const Run& entries)
@@ -52,6 +52,9 @@ void WorkTableWriter::finish()
     if (m_failure) {
         std::rethrow_exception(m_failure);
     }
+    if (m_writeAheadLog) {
+        Database::checkpointBeside(m_path);
+    }
 }
 
 void WorkTableWriter::abandon()
@@ -66,27 +69,19 @@ void WorkTableWriter::abandon()
 
 void WorkTableWriter::join()
 {
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
-    // A checkpoint that could not be made is left to the next one.
-    if (m_checkpoint.valid()) {
-        m_checkpoint.wait();
+    if (m_written.valid()) {
+        m_written.get();
     }
 }
 
-void WorkTableWriter::work(const QString& path)
+void WorkTableWriter::work()
 {
     QElapsedTimer clock;
     clock.start();
     try {
-        const Database::ThreadConnection connection(path);
-        write(connection.db());
+        write(workTablesConnection().connection(m_path));
     } catch (...) {
         m_failure = std::current_exception();
-        if (!m_scheduleGiven) {
-            m_scheduled.set_exception(m_failure);
-        }
     }
     m_busy = clock.nsecsElapsed();
 }
@@ -100,21 +95,11 @@ void WorkTableWriter::write(const QSqlDatabase& db)
             .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
         Sql::exec(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, db);
         Sql::exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"), {}, db);
+        m_writeAheadLog = true;
     }
     Transaction transaction(db);
     if (m_plan.schedule) {
         WriteTodaysSchedule(db, m_plan.user, m_plan.span);
-        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Schedule_Date, Schedule_Time, Schedule_Day, Schedule_Type, "
-                                                  "Schedule_Program, Schedule_Name FROM ScheduleWorkFile "
-                                                  "ORDER BY Schedule_Date, Schedule_Time, Schedule_Counter, rowid"),
-                                   {}, db);
-        QList<ScheduledRow> scheduled;
-        while (rows.next()) {
-            scheduled.append(
-                {rows.value(0), rows.value(1), rows.value(2), rows.value(3), rows.value(4), rows.value(5)});
-        }
-        m_scheduleGiven = true;
-        m_scheduled.set_value(std::move(scheduled));
     }
     if (m_plan.historyRuns >= 0) {
         Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);

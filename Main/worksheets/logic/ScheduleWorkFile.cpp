@@ -33,11 +33,7 @@ Selection occurrences(const std::array<WorkoutKind, 3>& kinds, bool withCodes)
     return {Origin::Scheduled, kinds, ofUser, kByNumber, kByNumber, occurrence(withCodes), true};
 }
 
-} // namespace
-
-ScheduleWorkFile::ScheduleWorkFile(QSqlDatabase db) : m_db(std::move(db)) {}
-
-qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request, const SheetStatus& status) const
+const SheetCopy::Selection& selectionOf(ScheduleWorkFile::Selection selection)
 {
     constexpr std::array<WorkoutKind, 3> stretchingFirst{K::Stretching, K::Cardio, K::Weights};
     static const std::array<SheetCopy::Selection, 4> selections{
@@ -46,6 +42,15 @@ qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request, 
         occurrences(stretchingFirst, true),                         // Period
         occurrences(stretchingFirst, true),                         // History
     };
+    return selections.at(static_cast<std::size_t>(selection));
+}
+
+} // namespace
+
+ScheduleWorkFile::ScheduleWorkFile(QSqlDatabase db) : m_db(std::move(db)) {}
+
+qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request, const SheetStatus& status) const
+{
     // What each shows on its way: the period's deletes row by row and tells each kind found
     // (weights, cardio, stretching); the history's shows nothing.
     static const Texts day{"Writing todays schedule", nullptr, false, {}, "Ready"};
@@ -60,7 +65,13 @@ qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request, 
         {},
     }};
     const auto index = static_cast<std::size_t>(selection);
-    return SheetCopy::refill(m_db, "ScheduleWorkFile", selections.at(index), texts.at(index), request, status);
+    return SheetCopy::refill(m_db, "ScheduleWorkFile", selectionOf(selection), texts.at(index), request, status);
+}
+
+std::vector<SheetCopy::KindRows> ScheduleWorkFile::rowsOf(Selection selection, const SheetRequest& request,
+                                                          const QList<const char*>& wanted) const
+{
+    return SheetCopy::rowsOf(m_db, selectionOf(selection), request, wanted);
 }
 
 } // namespace Korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SheetCopy.h"
 #include "SheetRequest.h"
 
 #include <QSqlDatabase>
@@ -31,6 +32,10 @@ public:
     // occurrence number included, 0 when there is nothing to print. The table is left empty when
     // nothing is copied. A failure (an AppError) stores nothing.
     qint64 fill(Selection selection, const SheetRequest& request, const SheetStatus& status = {}) const;
+    // The rows fill() would copy, read without the table: each kind's, in the order fill() adds them,
+    // with those of the columns `wanted` it writes.
+    std::vector<SheetCopy::KindRows> rowsOf(Selection selection, const SheetRequest& request,
+                                            const QList<const char*>& wanted) const;
 
 private:
     QSqlDatabase m_db;

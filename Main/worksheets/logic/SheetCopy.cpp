@@ -245,4 +245,31 @@ qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& se
     return found;
 }
 
+std::vector<KindRows> rowsOf(const QSqlDatabase& db, const Selection& selection, const SheetRequest& request,
+                             const QList<const char*>& wanted)
+{
+    Q_ASSERT(!carriesNotes(selection));
+    const SheetRange range = selection.range(request);
+    const bool day = range.first == range.last;
+    std::vector<KindRows> rows;
+    for (WorkoutKind kind : selection.kinds) {
+        const auto index = static_cast<std::size_t>(indexOf(kind));
+        QList<SheetColumn> columns = columnsOf(selection, kind);
+        columns.removeIf([&wanted](const SheetColumn& column) {
+            return std::none_of(wanted.begin(), wanted.end(),
+                                [&column](const char* target) { return qstrcmp(target, column.target) == 0; });
+        });
+        KindRows kindRows{ownerOf(db, selection.origin, kind)
+                              ->sheetRows(columns, range,
+                                          (day ? selection.dayOrders : selection.periodOrders).at(index),
+                                          selection.onePerOccurrence),
+                          {}};
+        for (const SheetColumn& column : columns) {
+            kindRows.columns.append(column.target);
+        }
+        rows.push_back(std::move(kindRows));
+    }
+    return rows;
+}
+
 } // namespace Korvane::SheetCopy

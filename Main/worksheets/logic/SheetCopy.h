@@ -7,8 +7,10 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <array>
+#include <vector>
 
 // How the sheets' work tables are filled: a selection names the source of its rows, the kinds in
 // the order their rows are added, the rows it takes and the columns it writes, each with its source
@@ -75,5 +77,18 @@ struct Selection
 // but not copied (an occurrence without a number) still count. A failure (an AppError) stores nothing.
 qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const Texts& texts,
               const SheetRequest& request, const SheetStatus& status);
+
+// The rows of one kind that a fill copies, in the order it adds them.
+struct KindRows
+{
+    QSqlQuery rows;
+    QList<const char*> columns; // the work-table column of each of the query's columns
+};
+
+// The rows a fill with the selection would copy, read without the work table: each kind's, in the
+// order the fill adds them, with those of the work-table columns `wanted` it writes. For a selection
+// without notes.
+std::vector<KindRows> rowsOf(const QSqlDatabase& db, const Selection& selection, const SheetRequest& request,
+                             const QList<const char*>& wanted);
 
 } // namespace Korvane::SheetCopy

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Database.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace Korvane::Database {
+
+// A connection to a database file kept open on a thread of its own, for work handed to it while the
+// caller goes on. The pages it read and wrote stay in its cache from one piece of work to the next,
+// for as long as no other connection changes the file. Database::close() ends every one; the next
+// work handed to it opens it again.
+class KeptConnection
+{
+public:
+    KeptConnection();
+    ~KeptConnection();
+    KeptConnection(const KeptConnection&) = delete;
+    KeptConnection& operator=(const KeptConnection&) = delete;
+
+    // Runs `work` on the thread, after the work handed to it before; the future gives back the end of
+    // the work or its failure.
+    std::future<void> run(std::function<void()> work);
+    // The thread's connection to the file, for the work it runs: opened as open() opens it on first
+    // use and whenever the path changes.
+    QSqlDatabase connection(const QString& path);
+
+    // Closes the connection and ends the thread, once the work handed to it is done.
+    void end();
+    // Ends every kept connection of the program.
+    static void endAll();
+
+private:
+    void serve();
+
+    std::mutex m_threadMutex; // held while the thread starts or ends
+    std::mutex m_mutex;
+    std::condition_variable m_queued;
+    std::deque<std::packaged_task<void()>> m_work;
+    bool m_ending = false;
+    std::thread m_thread;
+    // The thread's own.
+    QString m_path;
+    std::optional<ThreadConnection> m_connection;
+};
+
+} // namespace Korvane::Database
