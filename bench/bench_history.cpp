@@ -181,7 +181,6 @@ void timeTheFamilysHistory()
     Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"), dataLayer / bare, 1.5, "x");
     Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
                        median(untilText) / bare, 1.5, "x");
-    Database::close();
 }
 
 } // namespace
@@ -206,5 +205,6 @@ int main(int argc, char** argv)
         Bench::printTarget(QStringLiteral("the history's growth against its query's"),
                            growth.listGrowth() / growth.queryGrowth(), 1.2, "x");
         timeTheFamilysHistory();
+        Database::close();
     });
 }

@@ -5,15 +5,19 @@
 
 #include "core/Database.h"
 #include "core/Helpers.h"
+#include "core/KeptConnection.h"
 #include "core/SystemFormats.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <exception>
 #include <future>
 #include <vector>
 
@@ -216,6 +220,13 @@ struct LoadPlan
     QList<qsizetype> sectionRuns;
 };
 
+// The connections that read beside the load's own, kept from one load to the next.
+std::array<Database::KeptConnection, 3>& readers()
+{
+    static std::array<Database::KeptConnection, 3> kept;
+    return kept;
+}
+
 // What a load read: every run's entries, and for a chronological history each run's chronological order.
 struct ReadRuns
 {
@@ -230,7 +241,7 @@ struct ReadRuns
 // failure reaches the caller once the other threads are done.
 ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTableWriter* writer, PhaseClock& clock)
 {
-    constexpr int kThreadsBeside = 3;
+    const auto kThreadsBeside = qsizetype(readers().size());
     ReadRuns read{std::vector<Run>(plan.runs.size()),
                   std::vector<EntryOrder>(plan.chronological ? plan.runs.size() : 0)};
     std::vector<Run>& entries = read.entries;
@@ -242,6 +253,12 @@ ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTableWriter*
     std::atomic<qsizetype> next{0};
     const auto readQueued = [&](const QSqlDatabase& on, PhaseClock& phases) {
         ShownForms forms;
+        // A failure leaves the runs not yet taken to nobody.
+        const auto stopOnFailure = qScopeGuard([&] {
+            if (std::uncaught_exceptions() > 0) {
+                next = queue.size();
+            }
+        });
         for (qsizetype at = next++; at < queue.size(); at = next++) {
             const qsizetype run = queue.at(at);
             if (run == plan.scheduleRun) {
@@ -261,16 +278,32 @@ ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTableWriter*
     };
     std::vector<std::future<void>> beside;
     for (int thread = 0; thread < std::min<qsizetype>(kThreadsBeside, queue.size() - 1); ++thread) {
-        beside.push_back(std::async(std::launch::async, [&, path = db.databaseName()] {
-            const Database::ThreadConnection connection(path);
+        Database::KeptConnection* reader = &readers().at(std::size_t(thread));
+        beside.push_back(reader->run([&, reader, path = db.databaseName()] {
             PhaseClock untimed(nullptr);
-            readQueued(connection.db(), untimed);
+            const QSqlDatabase connection = reader->connection(path);
+            // Each load's commit leaves the pages read before stale: a small cache serves.
+            Sql::exec(QStringLiteral("PRAGMA cache_size=-2048"), {}, connection);
+            readQueued(connection, untimed);
         }));
     }
-    readQueued(db, clock);
+    // Every thread is done with `read` before it is returned or a failure leaves.
+    std::exception_ptr failure;
+    try {
+        readQueued(db, clock);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     clock.to(&Split::waits);
     for (std::future<void>& other : beside) {
-        other.get();
+        try {
+            other.get();
+        } catch (...) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
     return read;
 }
