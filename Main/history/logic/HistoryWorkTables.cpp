@@ -96,6 +96,9 @@ void WorkTableWriter::write(const QSqlDatabase& db)
         Sql::exec(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, db);
         Sql::exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"), {}, db);
         m_writeAheadLog = true;
+    } else {
+        // Without a log, the full writes open() asks for: the connection is kept from loads that had one.
+        Sql::exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, db);
     }
     Transaction transaction(db);
     if (m_plan.schedule) {
