@@ -305,7 +305,7 @@ private slots:
         qint64 first = 0;
         for (int loads = 1; loads <= 4; ++loads) {
             QVERIFY(load(QStringLiteral("By Date")).text.has_value());
-            Database::waitForCheckpoints();
+            Database::waitForCheckpoints(Database::connection().databaseName());
             if (loads == 1) {
                 first = QFileInfo(log).size();
             }

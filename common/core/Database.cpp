@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -35,9 +36,14 @@ namespace {
 // Each thread's connection has a name of its own.
 std::atomic<int> threadConnections{0};
 
-// The checkpoints begun beside the program's work and not yet waited for.
+// The checkpoints begun beside the program's work and not yet waited for, by file.
+struct Checkpoint
+{
+    QString path;
+    std::future<void> done;
+};
 std::mutex checkpointsMutex;
-std::vector<std::future<void>> checkpoints;
+std::vector<Checkpoint> checkpoints;
 
 void closeConnection(const QString& name)
 {
@@ -95,20 +101,27 @@ void useWriteAheadLog(const QSqlDatabase& db)
 
 void close(const QString& name)
 {
-    waitForCheckpoints();
-    KeptConnection::endAll();
+    if (QSqlDatabase::contains(name)) {
+        const QString path = QSqlDatabase::database(name, false).databaseName();
+        waitForCheckpoints(path);
+        KeptConnection::endAll(path);
+    }
     closeConnection(name);
 }
 
-void waitForCheckpoints()
+void waitForCheckpoints(const QString& path)
 {
-    std::vector<std::future<void>> begun;
+    std::vector<Checkpoint> begun;
     {
         const std::lock_guard lock(checkpointsMutex);
-        begun.swap(checkpoints);
+        const auto onFile =
+            std::stable_partition(checkpoints.begin(), checkpoints.end(),
+                                  [&](const Checkpoint& checkpoint) { return checkpoint.path != path; });
+        std::move(onFile, checkpoints.end(), std::back_inserter(begun));
+        checkpoints.erase(onFile, checkpoints.end());
     }
-    for (std::future<void>& checkpoint : begun) {
-        checkpoint.wait();
+    for (const Checkpoint& checkpoint : begun) {
+        checkpoint.done.wait();
     }
 }
 
@@ -116,19 +129,19 @@ void checkpointBeside(const QString& path)
 {
     const std::lock_guard lock(checkpointsMutex);
     checkpoints.erase(std::remove_if(checkpoints.begin(), checkpoints.end(),
-                                     [](const std::future<void>& checkpoint) {
-                                         return checkpoint.wait_for(std::chrono::seconds(0)) ==
+                                     [](const Checkpoint& checkpoint) {
+                                         return checkpoint.done.wait_for(std::chrono::seconds(0)) ==
                                                 std::future_status::ready;
                                      }),
                       checkpoints.end());
-    checkpoints.push_back(std::async(std::launch::async, [path] {
-        try {
-            const ThreadConnection connection(path);
-            Sql::scalar(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, connection.db());
-        } catch (const AppError&) {
-            // Left to the next checkpoint.
-        }
-    }));
+    checkpoints.push_back({path, std::async(std::launch::async, [path] {
+                               try {
+                                   const ThreadConnection connection(path);
+                                   Sql::scalar(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, connection.db());
+                               } catch (const AppError&) {
+                                   // Left to the next checkpoint.
+                               }
+                           })});
 }
 
 ThreadConnection::ThreadConnection(const QString& path)

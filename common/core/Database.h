@@ -26,15 +26,15 @@ QSqlDatabase connection();
 QSqlDatabase open(const QString& path, const QString& name = connectionName());
 // Switches the file to the write-ahead log (kept in the file): for a file known to be ours.
 void useWriteAheadLog(const QSqlDatabase& db);
-// Closes the connection of the name, once the checkpoints begun beside the program's work are done
-// and the kept connections (KeptConnection) have ended.
+// Closes the connection of the name, once the checkpoints begun beside the program's work on its file
+// are done and the kept connections (KeptConnection) to its file have ended.
 void close(const QString& name = connectionName());
 // Copies the pages the write-ahead log of the file holds into the file, on a thread and connection of
 // their own, while the caller goes on: after a commit that left the checkpoint to later. A checkpoint
-// that cannot be made now is left to the next; close() waits for every one begun.
+// that cannot be made now is left to the next; close() waits for every one begun on its file.
 void checkpointBeside(const QString& path);
-// Waits for the checkpoints begun beside the program's work.
-void waitForCheckpoints();
+// Waits for the checkpoints begun beside the program's work on the file.
+void waitForCheckpoints(const QString& path);
 
 // A connection of its own to a database file, for a thread that works beside the one of the shared
 // connection: opened as open() opens it, by the thread that uses it, and closed when it goes.

@@ -59,11 +59,17 @@ QSqlDatabase KeptConnection::connection(const QString& path)
 {
     if (!m_connection || m_path != path) {
         m_connection.reset();
-        m_path.clear();
+        setPath({});
         m_connection.emplace(path);
-        m_path = path;
+        setPath(path);
     }
     return m_connection->db();
+}
+
+void KeptConnection::setPath(const QString& path)
+{
+    const std::lock_guard lock(m_mutex);
+    m_path = path;
 }
 
 void KeptConnection::end()
@@ -79,11 +85,18 @@ void KeptConnection::end()
     }
 }
 
-void KeptConnection::endAll()
+void KeptConnection::endAll(const QString& path)
 {
     const std::lock_guard lock(registryMutex());
     for (KeptConnection* kept : registry()) {
-        kept->end();
+        bool onFile = false;
+        {
+            const std::lock_guard keptLock(kept->m_mutex);
+            onFile = kept->m_path == path;
+        }
+        if (onFile) {
+            kept->end();
+        }
     }
 }
 
@@ -103,7 +116,7 @@ void KeptConnection::serve()
         task();
     }
     m_connection.reset();
-    m_path.clear();
+    setPath({});
 }
 
 } // namespace Korvane::Database

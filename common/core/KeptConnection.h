@@ -17,8 +17,8 @@ namespace Korvane::Database {
 
 // A connection to a database file kept open on a thread of its own, for work handed to it while the
 // caller goes on. The pages it read and wrote stay in its cache from one piece of work to the next,
-// for as long as no other connection changes the file. Database::close() ends every one; the next
-// work handed to it opens it again.
+// for as long as no other connection changes the file. Database::close() ends those to the file it
+// closes; the next work handed to one opens it again.
 class KeptConnection
 {
 public:
@@ -36,11 +36,12 @@ public:
 
     // Closes the connection and ends the thread, once the work handed to it is done.
     void end();
-    // Ends every kept connection of the program.
-    static void endAll();
+    // Ends every kept connection of the program to the file.
+    static void endAll(const QString& path);
 
 private:
     void serve();
+    void setPath(const QString& path);
 
     std::mutex m_threadMutex; // held while the thread starts or ends
     std::mutex m_mutex;
@@ -48,9 +49,8 @@ private:
     std::deque<std::packaged_task<void()>> m_work;
     bool m_ending = false;
     std::thread m_thread;
-    // The thread's own.
-    QString m_path;
-    std::optional<ThreadConnection> m_connection;
+    QString m_path;                               // of the open connection; the thread's own to change, under m_mutex
+    std::optional<ThreadConnection> m_connection; // the thread's own
 };
 
 } // namespace Korvane::Database

@@ -191,8 +191,8 @@ std::optional<QSqlRecord> profileRow(const QSqlDatabase& db, qint32 user, const 
     return row.record();
 }
 
-// What a load reads: the runs of the order whose flag the profile has on, and the record sections
-// among them.
+// What a load reads: the runs of the order whose flag the profile has on, and the order they are read
+// in: the schedule's first, as its rows take longest, then the record sections.
 struct LoadPlan
 {
     LoadPlan(const QSqlRecord& profile, Order order, qint32 user, const Span& span)
@@ -204,9 +204,12 @@ struct LoadPlan
             }
         }
         scheduleRun = runs.indexOf(ScheduleFlag);
+        if (scheduleRun >= 0) {
+            readOrder.append(scheduleRun);
+        }
         for (qsizetype run = 0; run < runs.size(); ++run) {
             if (run != scheduleRun) {
-                sectionRuns.append(run);
+                readOrder.append(run);
             }
         }
     }
@@ -217,7 +220,7 @@ struct LoadPlan
     bool chronological;
     QList<const char*> runs;
     qsizetype scheduleRun; // -1: the schedule is not shown
-    QList<qsizetype> sectionRuns;
+    QList<qsizetype> readOrder;
 };
 
 // The connections that read beside the load's own, kept from one load to the next.
@@ -235,21 +238,16 @@ struct ReadRuns
 };
 
 // Every run's entries, read on `db` and on up to three connections and threads of their own, each
-// thread taking the next run not yet taken: the schedule's first, as its rows take longest, then the
-// record sections.
-// In a chronological history each run is ordered on the thread that read it and given to the writer. A
-// failure reaches the caller once the other threads are done.
+// thread taking the next run not yet taken in the plan's order. In a chronological history each run is
+// ordered on the thread that read it and given to the writer. A failure reaches the caller once the
+// other threads are done.
 ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTableWriter* writer, PhaseClock& clock)
 {
     const auto kThreadsBeside = qsizetype(readers().size());
     ReadRuns read{std::vector<Run>(plan.runs.size()),
                   std::vector<EntryOrder>(plan.chronological ? plan.runs.size() : 0)};
     std::vector<Run>& entries = read.entries;
-    QList<qsizetype> queue;
-    if (plan.scheduleRun >= 0) {
-        queue.append(plan.scheduleRun);
-    }
-    queue.append(plan.sectionRuns);
+    const QList<qsizetype>& queue = plan.readOrder;
     std::atomic<qsizetype> next{0};
     const auto readQueued = [&](const QSqlDatabase& on, PhaseClock& phases) {
         ShownForms forms;

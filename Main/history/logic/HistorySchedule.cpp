@@ -41,7 +41,7 @@ QList<ScheduledRow> TodaysScheduleRows(const QSqlDatabase& db, qint32 user, cons
     struct Row
     {
         ScheduledRow values;
-        QString date;
+        QString date; // the sort's keys, as texts once
         QString time;
         qint64 code; // a row without one sorts first, as the table's null does
     };
