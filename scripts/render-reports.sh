@@ -6,8 +6,10 @@
 # did not print cleanly: a text cut, boxes overlapping, a stored number printed with fewer decimals
 # than it has, a template that printed nothing. With --seed N the household is the one made of the
 # fixture from that seed (names at their boxes' limits in other scripts and widths, 1 to 500 readings
-# of each test, values with 0 to 3 decimals: see tools/GeneratedHousehold.h).
-#   scripts/render-reports.sh [--seed N] [OUTPUT-FOLDER]
+# of each test, values with 0 to 3 decimals: see tools/GeneratedHousehold.h). With --fonts SET the
+# pages print in one of the tests' font sets (dejavu, noto, liberation, cantarell: cmake/FontSets.cmake)
+# instead of the machine's own fonts.
+#   scripts/render-reports.sh [--seed N] [--fonts SET] [OUTPUT-FOLDER]
 #
 # ---- Charts ----
 # Each chart report prints once more in every other chart style its window offers, named after the
@@ -22,12 +24,21 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seed=()
-if [ "${1:-}" = "--seed" ]; then
-    seed=(--seed "$2")
-    shift 2
-fi
+fonts=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --seed) seed=(--seed "$2"); shift 2 ;;
+    --fonts) fonts="$2"; shift 2 ;;
+    *) break ;;
+    esac
+done
 output=$(realpath -m "${1:-build/report-pdfs}")
 [ -d build ] || scripts/build.sh -DKORVANE_BUILD_TESTS=ON
+if [ -n "$fonts" ]; then
+    FONTCONFIG_FILE="$(pwd)/build/fontsets/$fonts/fonts.conf"
+    [ -f "$FONTCONFIG_FILE" ] || { echo "render-reports: no font set '$fonts' in build/fontsets" >&2; exit 2; }
+    export FONTCONFIG_FILE
+fi
 cmake --build build -j4 --target korvane-render-reports
 mkdir -p "$output"
 rm -f "$output"/*.pdf "$output"/*.png # the pages of an earlier run

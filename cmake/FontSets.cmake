@@ -1,0 +1,73 @@
+# Font sets for the tests: each set is a private fontconfig configuration that knows exactly the font
+# files it names (linked into the build tree) and maps the generic families to its own, so that what
+# the machine happens to have installed decides nothing. Every set carries the CJK fallback the
+# install script brings. A test runs under a set when FONTCONFIG_FILE names the set's fonts.conf.
+#
+# korvane_font_set(NAME SANS family SERIF family MONO family FILES glob...)
+set(KORVANE_FONT_SETS_DIR ${CMAKE_BINARY_DIR}/fontsets)
+set(KORVANE_FONT_SETS "")
+
+function(korvane_font_set name)
+    cmake_parse_arguments(SET "" "SANS;SERIF;MONO" "FILES" ${ARGN})
+    set(folder ${KORVANE_FONT_SETS_DIR}/${name})
+    file(REMOVE_RECURSE ${folder}/fonts)
+    file(MAKE_DIRECTORY ${folder}/fonts)
+    foreach(pattern ${SET_FILES} /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+        file(GLOB found ${pattern})
+        if(NOT found)
+            message(FATAL_ERROR "The test font set '${name}' needs ${pattern}: run scripts/install-deps.sh")
+        endif()
+        foreach(font ${found})
+            get_filename_component(file_name ${font} NAME)
+            file(CREATE_LINK ${font} ${folder}/fonts/${file_name} SYMBOLIC)
+        endforeach()
+    endforeach()
+    set(FONT_DIR ${folder}/fonts)
+    set(CACHE_DIR ${KORVANE_FONT_SETS_DIR}/cache)
+    set(SANS ${SET_SANS})
+    set(SERIF ${SET_SERIF})
+    set(MONO ${SET_MONO})
+    configure_file(${PROJECT_SOURCE_DIR}/tests/fontsets/fonts.conf.in ${folder}/fonts.conf @ONLY)
+    set(KORVANE_FONT_SETS ${KORVANE_FONT_SETS} ${name} PARENT_SCOPE)
+endfunction()
+
+# The set every test runs under unless it names another.
+set(KORVANE_DEFAULT_FONT_SET dejavu)
+
+korvane_font_set(dejavu SANS "DejaVu Sans" SERIF "DejaVu Serif" MONO "DejaVu Sans Mono"
+    FILES /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+          /usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf /usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf
+          /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf)
+korvane_font_set(noto SANS "Noto Sans" SERIF "Noto Serif" MONO "WenQuanYi Micro Hei Mono"
+    FILES /usr/share/fonts/truetype/noto/*.ttf)
+korvane_font_set(liberation SANS "Liberation Sans" SERIF "Liberation Serif" MONO "Liberation Mono"
+    FILES /usr/share/fonts/truetype/liberation2/*.ttf)
+korvane_font_set(cantarell SANS "Cantarell" SERIF "Cantarell" MONO "Cantarell"
+    FILES /usr/share/fonts/opentype/cantarell/*.otf)
+
+# korvane_test_under_font_sets(test [COMMAND command...]): the test runs again under every other set,
+# as test-SET; its command is the program of its name unless given.
+function(korvane_test_under_font_sets test)
+    cmake_parse_arguments(TEST "" "" "COMMAND" ${ARGN})
+    if(NOT TEST_COMMAND)
+        set(TEST_COMMAND ${test})
+    endif()
+    get_test_property(${test} ENVIRONMENT environment)
+    get_test_property(${test} LABELS labels)
+    get_test_property(${test} TIMEOUT timeout)
+    foreach(set ${KORVANE_FONT_SETS})
+        if(NOT set STREQUAL KORVANE_DEFAULT_FONT_SET)
+            add_test(NAME ${test}-${set} COMMAND ${TEST_COMMAND})
+            set(set_environment ${environment})
+            list(FILTER set_environment EXCLUDE REGEX "^FONTCONFIG_FILE=")
+            list(APPEND set_environment FONTCONFIG_FILE=${KORVANE_FONT_SETS_DIR}/${set}/fonts.conf)
+            set_tests_properties(${test}-${set} PROPERTIES ENVIRONMENT "${set_environment}")
+            if(labels)
+                set_tests_properties(${test}-${set} PROPERTIES LABELS "${labels}")
+            endif()
+            if(timeout)
+                set_tests_properties(${test}-${set} PROPERTIES TIMEOUT "${timeout}")
+            endif()
+        endif()
+    endforeach()
+endfunction()
