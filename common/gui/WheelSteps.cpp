@@ -11,11 +11,18 @@
 namespace Korvane::WheelSteps {
 namespace {
 
-// The box a widget is or lies in, within its window: a list box or a spin box (numbers, dates, times).
+// A list box or a spin box (numbers, dates, times).
+bool isBox(const QWidget* widget)
+{
+    return qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+// The box a widget is or lies in, within its window.
 QWidget* boxOf(QWidget* widget)
 {
     for (QWidget* part = widget; part != nullptr; part = part->parentWidget()) {
-        if (qobject_cast<QComboBox*>(part) != nullptr || qobject_cast<QAbstractSpinBox*>(part) != nullptr) {
+        if (isBox(part)) {
             return part;
         }
         if (part->isWindow()) {
@@ -50,8 +57,7 @@ int steppedIndex(const QComboBox* box, int delta)
 // them: a box is given the focus by a click or the keyboard only.
 void takeNoFocusFromTheWheel(QWidget* widget)
 {
-    const bool box = qobject_cast<QComboBox*>(widget) != nullptr || qobject_cast<QAbstractSpinBox*>(widget) != nullptr;
-    if (box && widget->focusPolicy() == Qt::WheelFocus) {
+    if (isBox(widget) && widget->focusPolicy() == Qt::WheelFocus) {
         widget->setFocusPolicy(Qt::StrongFocus);
     }
 }
