@@ -125,6 +125,29 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String(", "))));
     }
 
+    // In a list box that has the focus a notch steps to the next entry, and runs nothing that a pick
+    // from the list runs.
+    void wheelStepsAFocusedListWithoutAPick_data() { Testing::everyWindowRows(); }
+
+    void wheelStepsAFocusedListWithoutAPick()
+    {
+        QPointer<QWidget> window = openActive();
+        QStringList faults;
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            if (!list->isVisible() || !list->isEnabled() || list->currentIndex() + 1 >= list->count()) {
+                continue;
+            }
+            list->setFocus();
+            const QString next = list->itemText(list->currentIndex() + 1);
+            QSignalSpy picked(list, &QComboBox::activated);
+            Testing::WindowSystem::wheel(list, -1);
+            if (!window || list->currentText() != next || !picked.isEmpty()) {
+                faults << list->objectName();
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(", "))));
+    }
+
     void escapeClosesOnlyThroughACancelButton_data() { Testing::everyWindowRows(); }
 
     void escapeClosesOnlyThroughACancelButton()
