@@ -98,9 +98,11 @@ private slots:
         m_sandbox.reset();
     }
 
-    void wheelChangesNoBoxWithoutTheFocus_data() { Testing::everyWindowRows(); }
+    // Over a box without the focus a notch changes nothing; in a list box that has the focus it steps to
+    // the next entry and runs nothing that a pick from the list runs.
+    void wheelStepsOnlyAFocusedBox_data() { Testing::everyWindowRows(); }
 
-    void wheelChangesNoBoxWithoutTheFocus()
+    void wheelStepsOnlyAFocusedBox()
     {
         QPointer<QWidget> window = openActive();
         if (QWidget* focused = QApplication::focusWidget()) {
@@ -122,30 +124,24 @@ private slots:
                 }
             }
         }
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String(", "))));
-    }
+        QVERIFY2(changed.isEmpty(),
+                 qPrintable(QStringLiteral("changed without the focus: ") + changed.join(QLatin1String(", "))));
 
-    // In a list box that has the focus a notch steps to the next entry, and runs nothing that a pick
-    // from the list runs.
-    void wheelStepsAFocusedListWithoutAPick_data() { Testing::everyWindowRows(); }
-
-    void wheelStepsAFocusedListWithoutAPick()
-    {
-        QPointer<QWidget> window = openActive();
-        QStringList faults;
+        QStringList picked;
         for (QComboBox* list : window->findChildren<QComboBox*>()) {
             if (!list->isVisible() || !list->isEnabled() || list->currentIndex() + 1 >= list->count()) {
                 continue;
             }
             list->setFocus();
             const QString next = list->itemText(list->currentIndex() + 1);
-            QSignalSpy picked(list, &QComboBox::activated);
+            QSignalSpy activated(list, &QComboBox::activated);
             Testing::WindowSystem::wheel(list, -1);
-            if (!window || list->currentText() != next || !picked.isEmpty()) {
-                faults << list->objectName();
+            if (!window || list->currentText() != next || !activated.isEmpty()) {
+                picked << list->objectName();
             }
         }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(", "))));
+        QVERIFY2(picked.isEmpty(),
+                 qPrintable(QStringLiteral("not stepped as a value: ") + picked.join(QLatin1String(", "))));
     }
 
     void escapeClosesOnlyThroughACancelButton_data() { Testing::everyWindowRows(); }
