@@ -239,28 +239,29 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("clicked");
-        QTest::addColumn<QStringList>("stored"); // the activity's date, R.P.E. and MET
+        QTest::addColumn<QStringList>("stored"); // the activity's date, end, R.P.E. and MET
         QTest::addColumn<bool>("nextActivity");  // the activity after the one picked, else the one picked
+        const QStringList asEntered{"2004-01-10", "07:45:00", "0", "3.5"};
         for (const char* locale : {"en_US", "de_DE"}) {
-            QTest::addRow("%s, date, not clicked", locale)
-                << locale << "dtWorkOutDate" << false << QStringList{"2004-01-10", "0", "3.5"} << false;
-            QTest::addRow("%s, R.P.E., not clicked", locale)
-                << locale << "cboIntensity" << false << QStringList{"2004-01-10", "0", "3.5"} << false;
-            QTest::addRow("%s, activity, not clicked", locale)
-                << locale << "cboActivity" << false << QStringList{"2004-01-10", "0", "3.5"} << false;
+            for (const auto& [box, word] :
+                 {std::pair{"dtWorkOutDate", "date"}, std::pair{"dtmEndTime", "end"},
+                  std::pair{"cboIntensity", "R.P.E."}, std::pair{"cboActivity", "activity"}}) {
+                QTest::addRow("%s, %s, not clicked", locale, word) << locale << box << false << asEntered << false;
+            }
+            QTest::addRow("%s, end, clicked", locale)
+                << locale << "dtmEndTime" << true << QStringList{"2004-01-10", "08:45:00", "0", "3.5"} << false;
             QTest::addRow("%s, R.P.E., clicked", locale)
-                << locale << "cboIntensity" << true << QStringList{"2004-01-10", "6", "3.5"} << false;
+                << locale << "cboIntensity" << true << QStringList{"2004-01-10", "07:45:00", "6", "3.5"} << false;
             // The stepped activity is saved as shown; its MET is filled only by a pick.
-            QTest::addRow("%s, activity, clicked", locale)
-                << locale << "cboActivity" << true << QStringList{"2004-01-10", "0", "3.5"} << true;
+            QTest::addRow("%s, activity, clicked", locale) << locale << "cboActivity" << true << asEntered << true;
         }
         // The first part of the date: the month, or the day in German.
         QTest::newRow("en_US, date, clicked")
             << "en_US"
-            << "dtWorkOutDate" << true << QStringList{"2004-02-10", "0", "3.5"} << false;
+            << "dtWorkOutDate" << true << QStringList{"2004-02-10", "07:45:00", "0", "3.5"} << false;
         QTest::newRow("de_DE, date, clicked")
             << "de_DE"
-            << "dtWorkOutDate" << true << QStringList{"2004-01-11", "0", "3.5"} << false;
+            << "dtWorkOutDate" << true << QStringList{"2004-01-11", "07:45:00", "0", "3.5"} << false;
     }
 
     void wheelStepsTheActivityEntryOnlyOnceClicked()
@@ -318,9 +319,10 @@ private slots:
         m_input->click(Testing::child<QToolButton>(window, QStringLiteral("imgSaveTest")), {4, 4});
         m_input->deliver();
         QTRY_COMPARE(window->statusText(), QStringLiteral("New record has been added successfully. "));
-        QCOMPARE(Testing::firstRow(QStringLiteral("SELECT Activity_Name, Activity_Date, Activity_Rpe, Activity_Met "
-                                                  "FROM Activity_Log")),
-                 QStringList{name} + stored);
+        QCOMPARE(
+            Testing::firstRow(QStringLiteral("SELECT Activity_Name, Activity_Date, Activity_End_Time, Activity_Rpe, "
+                                             "Activity_Met FROM Activity_Log")),
+            QStringList{name} + stored);
     }
 
     void wheelStepsTheActivityGroupOnlyOnceClicked_data()
