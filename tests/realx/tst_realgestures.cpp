@@ -131,8 +131,9 @@ private:
         m_input->click(grid->viewport(), grid->visualRect(grid->model()->index(row, column)).center());
     }
 
-    // A notch up over the box's first part, clicked there first when asked.
-    void turnWheelOver(QWidget* box, bool clicked)
+    // A notch up over the box's first part, clicked there first when asked; false when a box not to
+    // be clicked has the focus already.
+    [[nodiscard]] bool turnWheelOver(QWidget* box, bool clicked)
     {
         auto* text = box->findChild<QLineEdit*>();
         const QPoint firstPart = Testing::partPosition(text, 0);
@@ -140,10 +141,13 @@ private:
             m_input->click(text, firstPart);
         } else {
             m_input->deliver();
-            QVERIFY(!box->hasFocus() && !box->isAncestorOf(QApplication::focusWidget()));
+            if (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())) {
+                return false;
+            }
         }
         m_input->wheel(text, firstPart, 1);
         m_input->deliver();
+        return true;
     }
 
     void typeInto(QLineEdit* box, const QString& text)
@@ -188,7 +192,7 @@ private slots:
     {
         Testing::closeWindowsAfterTest();
         Database::close();
-        Clock::setFixed({});
+        Clock::reset();
         QLocale::setDefault(m_locale);
         Deliverable::setKind(DeliverableKind::MainProgram);
     }
@@ -226,7 +230,7 @@ private slots:
             auto* grid = window->findChild<WorkoutGrid*>();
             clickCell(grid, 0, 0);
         }
-        turnWheelOver(Testing::child<QWidget>(window, box), clicked);
+        QVERIFY(turnWheelOver(Testing::child<QWidget>(window, box), clicked));
         window->mnuSave_Click();
         QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
         QCOMPARE(Testing::firstRow(QStringLiteral("SELECT DISTINCT %1_Date, %1_Time FROM %2")
@@ -312,7 +316,7 @@ private slots:
             m_input->wheel(list, list->rect().center(), -1);
             m_input->deliver();
         } else {
-            turnWheelOver(stepped, clicked);
+            QVERIFY(turnWheelOver(stepped, clicked));
         }
 
         const QString name = activities->itemText(nextActivity ? picked + 1 : picked);
