@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 namespace Korvane::EscapeKey {
 namespace {
 
@@ -32,6 +34,17 @@ const std::pair<const char*, const char*> kCancelButtons[] = {
     {"Korvane::frmMessageBox", "cmdOK_1"},         // "&Cancel", shown with a question
 };
 
+// The button that Escape presses in the window; none for a window without one.
+QAbstractButton* cancelButtonOf(const QWidget* window)
+{
+    for (const auto& [windowClass, button] : kCancelButtons) {
+        if (window->inherits(windowClass)) {
+            return window->findChild<QAbstractButton*>(QLatin1String(button));
+        }
+    }
+    return nullptr;
+}
+
 class EscapeFilter : public QObject
 {
 public:
@@ -48,8 +61,7 @@ public:
         if (!key->matches(QKeySequence::Cancel) || !window->isWindow() || !ownWindow(window)) {
             return false;
         }
-        const QString name = cancelButtonOf(window);
-        auto* button = name.isEmpty() ? nullptr : window->findChild<QAbstractButton*>(name);
+        QAbstractButton* button = cancelButtonOf(window);
         if (button != nullptr && button->isVisible() && button->isEnabled()) {
             button->click();
         }
@@ -67,16 +79,6 @@ void install()
         installed = new EscapeFilter(qApp);
         qApp->installEventFilter(installed);
     }
-}
-
-QString cancelButtonOf(const QWidget* window)
-{
-    for (const auto& [windowClass, button] : kCancelButtons) {
-        if (window->inherits(windowClass)) {
-            return QLatin1String(button);
-        }
-    }
-    return {};
 }
 
 } // namespace Korvane::EscapeKey
