@@ -6,7 +6,6 @@
 #include "WindowPause.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -68,13 +67,6 @@ void frmImportStatus::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
     } else {
         event->ignore();
-    }
-}
-
-void frmImportStatus::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Escape) {
-        QDialog::keyPressEvent(event);
     }
 }
 

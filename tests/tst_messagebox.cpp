@@ -126,10 +126,15 @@ private slots:
         Deliverable::setKind(deliverable);
         QString shownTitle, shownText;
         QStringList shownButtons;
+        bool keptOnEscape = true; // a message has no cancel button: Escape leaves it shown
         whenShown([&](QWidget* window) {
             shownTitle = window->windowTitle();
             shownText = window->findChild<QPlainTextEdit*>(QStringLiteral("fpTextMessage"))->toPlainText();
             shownButtons = visibleButtons(window);
+            if (!question) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                keptOnEscape = window->isVisible();
+            }
             click(window, question ? "cmdOK_0" : "cmdOK_2");
         });
         if (question) {
@@ -140,6 +145,7 @@ private slots:
         QCOMPARE(shownTitle, title);
         QCOMPARE(shownText, kMessage);
         QCOMPARE(shownButtons, buttons);
+        QVERIFY(keptOnEscape);
         QVERIFY(!messageWindowOpen());
     }
 

@@ -89,11 +89,6 @@ void frmEditRecords::closeEvent(QCloseEvent* event)
     event->accept(); // nothing to keep: the window closes
 }
 
-void frmEditRecords::reject()
-{
-    close(); // Escape closes the window, as its Close does
-}
-
 frmEditRecords* frmEditRecords::showWindow(QWidget* parent)
 {
     SingleWindow<frmEditRecords>::forgetClosed();

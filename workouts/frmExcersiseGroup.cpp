@@ -254,11 +254,6 @@ void frmExcersiseGroup::closeEvent(QCloseEvent* event)
     }
 }
 
-void frmExcersiseGroup::reject()
-{
-    // Escape does not leave the window: "Load" and the exit picture do.
-}
-
 bool frmExcersiseGroup::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->lstGroups->viewport() && event->type() == QEvent::MouseButtonPress &&

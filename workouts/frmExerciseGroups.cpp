@@ -118,11 +118,6 @@ void frmExerciseGroups::closeEvent(QCloseEvent* event)
     event->accept(); // nothing to keep: the window closes
 }
 
-void frmExerciseGroups::reject()
-{
-    close(); // Escape closes the window, as its Close does
-}
-
 frmExerciseGroups* frmExerciseGroups::showWindow(QWidget* parent, bool modal, const QString& kindWord)
 {
     SingleWindow<frmExerciseGroups>::forgetClosed();

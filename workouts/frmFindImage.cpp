@@ -294,9 +294,4 @@ void frmFindImage::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void frmFindImage::reject()
-{
-    close(); // Escape closes the window as its Close does
-}
-
 } // namespace Korvane

@@ -52,7 +52,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     static frmFindImage* open(QWidget* parent, const QString& exercise, const QString& group, const QString& kindWord,

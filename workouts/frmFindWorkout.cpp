@@ -187,11 +187,6 @@ void frmFindWorkout::closeEvent(QCloseEvent* event)
     event->accept(); // nothing to keep: the window closes
 }
 
-void frmFindWorkout::reject()
-{
-    close(); // Escape closes the window, as Exit does
-}
-
 void frmFindWorkout::lstWorkouts_DblClick()
 {
     ErrorFrame frame(kModule, QStringLiteral("lstWorkouts_DblClick"));

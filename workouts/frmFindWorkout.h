@@ -49,7 +49,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     // The chosen line: its five fields (empty without a chosen line) and the workout it stands for.

@@ -336,9 +336,4 @@ void frmGroupExercises::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void frmGroupExercises::reject()
-{
-    close(); // Escape closes the window as its Close does
-}
-
 } // namespace Korvane

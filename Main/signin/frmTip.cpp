@@ -125,14 +125,9 @@ void frmTip::Command1_Click()
     modInterfaceGlobals::ShowHelpTopic(this, TutorialContextId);
 }
 
-void frmTip::reject()
-{
-    cmdOK_Click(); // Esc is OK here
-}
-
 void frmTip::closeEvent(QCloseEvent* event)
 {
-    // The close box leaves without saving the switch (a dialog's close would run reject, which saves).
+    // The close box leaves without saving the switch; OK, Enter and Escape save it.
     QWidget::closeEvent(event);
 }
 

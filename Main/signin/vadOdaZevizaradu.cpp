@@ -2,7 +2,6 @@
 #include "ui_vadOdaZevizaradu.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPointer>
 
 namespace Korvane {
@@ -60,14 +59,6 @@ void vadOdaZevizaradu::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
-}
-
-void vadOdaZevizaradu::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        return; // only the two buttons leave the disclaimer
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace Korvane

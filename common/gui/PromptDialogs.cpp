@@ -2,7 +2,9 @@
 
 #include "Accessibility.h"
 #include "ComboWidths.h"
+#include "EscapeKey.h"
 #include "TypedDateTime.h"
+#include "WheelSteps.h"
 #include "frmErrorForm.h"
 #include "frmMessageBox.h"
 
@@ -68,6 +70,8 @@ void install()
 {
     Accessibility::install();
     TypedDateTime::install();
+    WheelSteps::install();
+    EscapeKey::install();
     ComboWidths::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);

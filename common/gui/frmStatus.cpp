@@ -5,7 +5,6 @@
 #include "core/SignIn.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 #include <limits>
 
@@ -55,14 +54,6 @@ void frmStatus::closeEvent(QCloseEvent* event)
     } else {
         event->ignore();
     }
-}
-
-void frmStatus::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        return; // Esc must not close it either
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace Korvane

@@ -30,7 +30,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const QScopedPointer<Ui::frmStatus> m_ui;

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdlib>
+
 #include <xcb/xcb.h>
 
 // The X headers last: their macros (None, KeyPress, Bool...) would clash with Qt's names.
@@ -130,6 +132,18 @@ void XTestInput::click(const QWidget* widget, QPoint at)
     XTestFakeMotionEvent(m_display->x, -1, global.x(), global.y(), CurrentTime);
     XTestFakeButtonEvent(m_display->x, Button1, True, CurrentTime);
     XTestFakeButtonEvent(m_display->x, Button1, False, CurrentTime);
+}
+
+void XTestInput::wheel(const QWidget* widget, QPoint at, int notches)
+{
+    // The server reports a notch as a click of button 4 (up) or 5 (down).
+    const QPoint global = widget->mapToGlobal(at);
+    XTestFakeMotionEvent(m_display->x, -1, global.x(), global.y(), CurrentTime);
+    const unsigned int button = notches > 0 ? Button4 : Button5;
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        XTestFakeButtonEvent(m_display->x, button, True, CurrentTime);
+        XTestFakeButtonEvent(m_display->x, button, False, CurrentTime);
+    }
 }
 
 void XTestInput::deliver()

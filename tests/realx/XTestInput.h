@@ -11,11 +11,11 @@ class QWidget;
 
 namespace Korvane::Testing {
 
-// Keys and clicks sent to the X server the test program shows its windows on, through its XTest
-// extension, as a keyboard and a mouse send them: the server delivers them to the window that has the
-// keyboard focus or lies under the pointer, a shifted character comes after a press of Shift, and two
-// clicks in a row make a double click when the second comes within the interval. The keys and clicks
-// asked for are sent together, as fast as the server takes them, when `deliver` is called.
+// Keys, clicks and turns of the wheel sent to the X server the test program shows its windows on,
+// through its XTest extension, as a keyboard and a mouse send them: the server delivers them to the
+// window that has the keyboard focus or lies under the pointer, a shifted character comes after a press
+// of Shift, and two clicks in a row make a double click when the second comes within the interval. The
+// input asked for is sent together, as fast as the server takes it, when `deliver` is called.
 class XTestInput : public QAbstractNativeEventFilter
 {
 public:
@@ -33,6 +33,9 @@ public:
     void key(const QString& name);
     // A click of the left button at the point of the widget: the pointer moves there first.
     void click(const QWidget* widget, QPoint at);
+    // Notches of the mouse wheel with the pointer at the point of the widget, which moves there first:
+    // positive ones turned away from the person (up), negative ones towards them.
+    void wheel(const QWidget* widget, QPoint at, int notches);
 
     // Sends what was asked for and waits until the program has handled all of it.
     void deliver();

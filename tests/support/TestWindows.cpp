@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
+#include "EscapeKey.h"
 #include "TypedDateTime.h"
+#include "WheelSteps.h"
 #include "report/RenderedReport.h"
 
 #include <QApplication>
@@ -33,6 +35,8 @@ void prepareWindowTests()
     refusePromptsAndShutdowns();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TypedDateTime::install();
+    WheelSteps::install();
+    EscapeKey::install();
 }
 
 void closeWindowsAfterTest()

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
+
+#include <cstdlib>
 
 namespace Korvane::Testing::WindowSystem {
 namespace {
@@ -76,6 +80,19 @@ void doubleClick(QWidget* on, QPoint at)
 {
     const auto [target, point] = under(on, at);
     QTest::mouseDClick(target, Qt::LeftButton, {}, point);
+}
+
+void wheel(QWidget* on, int notches, QPoint at)
+{
+    const auto [target, point] = under(on, at);
+    const QPoint turned(0, QWheelEvent::DefaultDeltasPerStep);
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        QWheelEvent event(point, target->mapToGlobal(point), QPoint(), notches > 0 ? turned : -turned, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Spontaneous, as the window system's: it goes on to the widgets around one that ignores it.
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(target, &event);
+    }
 }
 
 NamedKey namedKey(const QString& step)

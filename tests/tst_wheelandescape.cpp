@@ -1,0 +1,172 @@
+// The mouse wheel and the Escape key in every window of the program, delivered as the window system
+// delivers them: a notch over a list, number, date or time box that does not have the focus changes
+// nothing, and Escape closes only a window that has a cancel button, by pressing that button.
+#include "TestSupport.h"
+#include "WindowSystem.h"
+
+#include "EveryWindow.h"
+
+#include "core/Database.h"
+#include "core/Deliverable.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Korvane;
+
+namespace {
+
+// The windows whose Escape is a button of theirs, with that button.
+const QHash<QString, QString> kCancelButtons{
+    {QStringLiteral("login"), QStringLiteral("cmdCancel")},
+    {QStringLiteral("disclaimer"), QStringLiteral("cmdActions_0")},
+    {QStringLiteral("tips"), QStringLiteral("cmdOK")},
+    {QStringLiteral("about"), QStringLiteral("cmdOK")},
+    {QStringLiteral("message box"), QStringLiteral("cmdOK_1")},
+};
+
+// What a box shows, for a list box with the entry it is on.
+QString valueOf(const QWidget* box)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(box)) {
+        return QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText();
+    }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(box)) {
+        return spin->text();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestWheelAndEscape : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+    // The window of the row, shown in front and active.
+    QPointer<QWidget> openActive()
+    {
+        QFETCH(Testing::Opener, open);
+        QPointer<QWidget> window = open();
+        // A grid of another deliverable works over that deliverable's own connection.
+        if (!Database::connection().isOpen()) {
+            Database::open(m_sandbox->databasePath());
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) {
+            qFatal("the window %s did not become active", QTest::currentDataTag());
+        }
+        return window;
+    }
+
+private slots:
+    void initTestCase() { Testing::prepareWindowTests(); }
+
+    // Closing the main window closes the database: each window gets its own.
+    void init()
+    {
+        m_sandbox = Testing::signedInSandbox();
+        // The login window opens the database where an installation keeps it.
+        QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
+        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
+    }
+
+    void cleanup()
+    {
+        Testing::closeWindowsAfterTest();
+        // A library's connection left open would reach the next test's sandbox no more.
+        for (DeliverableKind library : {DeliverableKind::ExerciseEntry, DeliverableKind::ProgramDesign}) {
+            Deliverable::setKind(library);
+            Database::close();
+        }
+        Deliverable::setKind(DeliverableKind::MainProgram);
+        m_sandbox.reset();
+    }
+
+    // Over a box without the focus a notch changes nothing; in a list box that has the focus it steps to
+    // the next entry and runs nothing that a pick from the list runs.
+    void wheelStepsOnlyAFocusedBox_data() { Testing::everyWindowRows(); }
+
+    void wheelStepsOnlyAFocusedBox()
+    {
+        QPointer<QWidget> window = openActive();
+        if (QWidget* focused = QApplication::focusWidget()) {
+            focused->clearFocus();
+        }
+        QStringList changed;
+        for (QWidget* box : window->findChildren<QWidget*>()) {
+            const bool stepped = qobject_cast<QComboBox*>(box) != nullptr || qobject_cast<QAbstractSpinBox*>(box);
+            if (!stepped || !box->isVisible() || !box->isEnabled()) {
+                continue;
+            }
+            const QString before = valueOf(box);
+            // A notch up, then two down, past where the box stood.
+            for (int notches : {1, -1, -1}) {
+                Testing::WindowSystem::wheel(box, notches);
+                if (!window || valueOf(box) != before) {
+                    changed << box->objectName();
+                    break;
+                }
+            }
+        }
+        QVERIFY2(changed.isEmpty(),
+                 qPrintable(QStringLiteral("changed without the focus: ") + changed.join(QLatin1String(", "))));
+
+        QStringList picked;
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            if (!list->isVisible() || !list->isEnabled() || list->currentIndex() + 1 >= list->count()) {
+                continue;
+            }
+            list->setFocus();
+            const QString next = list->itemText(list->currentIndex() + 1);
+            QSignalSpy activated(list, &QComboBox::activated);
+            Testing::WindowSystem::wheel(list, -1);
+            if (!window || list->currentText() != next || !activated.isEmpty()) {
+                picked << list->objectName();
+            }
+        }
+        QVERIFY2(picked.isEmpty(),
+                 qPrintable(QStringLiteral("not stepped as a value: ") + picked.join(QLatin1String(", "))));
+    }
+
+    void escapeClosesOnlyThroughACancelButton_data() { Testing::everyWindowRows(); }
+
+    void escapeClosesOnlyThroughACancelButton()
+    {
+        QPointer<QWidget> window = openActive();
+        const QString cancel = kCancelButtons.value(QLatin1String(QTest::currentDataTag()));
+        auto* button = cancel.isEmpty() ? nullptr : Testing::child<QAbstractButton>(window, cancel);
+        std::unique_ptr<QSignalSpy> pressed;
+        if (button != nullptr) {
+            pressed = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+        }
+        // The key goes to the widget that has the focus, or to the window when none has it.
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : window.data(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        if (pressed) {
+            QCOMPARE(pressed->count(), 1);
+        } else {
+            QVERIFY(window);
+            QVERIFY(window->isVisible());
+        }
+    }
+};
+
+QTEST_MAIN(TestWheelAndEscape)
+#include "tst_wheelandescape.moc"
