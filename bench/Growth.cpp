@@ -99,6 +99,12 @@ void printFamilyTargets(const QString& what, int size, int tenYears, const Growt
     constexpr double kMostGrowth = 1.3;
     printTarget(what + QStringLiteral("'s growth against its query's"), growth.listGrowth() / growth.queryGrowth(),
                 kMostGrowth, "x");
+    printTenYearsTarget(what, size, tenYears, growth, measure, mostOver);
+}
+
+void printTenYearsTarget(const QString& what, int size, int tenYears, const Growth& growth,
+                         const std::function<std::pair<double, double>(int)>& measure, double mostOver)
+{
     double list = growth.list;
     double query = growth.query;
     if (size / 16 == tenYears) {

@@ -46,6 +46,9 @@ Growth measureGrowth(const QString& title, int size, const std::function<std::pa
 // run's sixteen times within 1.3 times the query's, a growth measurement at any size.
 void printFamilyTargets(const QString& what, int size, int tenYears, const Growth& growth,
                         const std::function<std::pair<double, double>(int)>& measure, double mostOver);
+// The first of those targets alone: the listing at most `mostOver` milliseconds over its query at ten years.
+void printTenYearsTarget(const QString& what, int size, int tenYears, const Growth& growth,
+                         const std::function<std::pair<double, double>(int)>& measure, double mostOver);
 
 // Lets the window lay out and paint what it shows, as the event loop would once it is shown or changed;
 // paints it when the event loop had nothing to paint.

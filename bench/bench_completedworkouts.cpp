@@ -1,7 +1,8 @@
 // The completed workouts list over daily workouts of three kinds (eight rows each): the list rebuilt,
 // shown and painted beside the bare queries it reads the logs with, over ten years and over a
 // sixteenth of them (or the number of days the command line gives, and a sixteenth of it). The list
-// should grow with its rows as its queries do: its growth within 1.2 times theirs.
+// should grow with its rows as its queries do: its growth within 1.2 times theirs; and at ten years
+// (10,950 lines) it should take at most 10 ms over its queries.
 //   build/bench/bench_completedworkouts [DAYS]
 #include "Growth.h"
 #include "ProgramFolder.h"
@@ -95,12 +96,14 @@ std::pair<double, double> timeTheListAndQuery(const QSqlDatabase& db)
 int main(int argc, char** argv)
 {
     return Bench::runGrowthBenchmark(argc, argv, kTenYears, [](int size) {
+        const auto measure = [](int days) {
+            const DailyWorkouts workouts(days);
+            return timeTheListAndQuery(workouts.db());
+        };
         const Bench::Growth growth =
-            Bench::measureGrowth(QStringLiteral("Completed workouts list, days of three workouts"), size, [](int days) {
-                const DailyWorkouts workouts(days);
-                return timeTheListAndQuery(workouts.db());
-            });
+            Bench::measureGrowth(QStringLiteral("Completed workouts list, days of three workouts"), size, measure);
         Bench::printTarget(QStringLiteral("the list's growth against its query's"),
                            growth.listGrowth() / growth.queryGrowth(), 1.2, "x");
+        Bench::printTenYearsTarget(QStringLiteral("the list"), size, kTenYears, growth, measure, 10);
     });
 }

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WorkerRuns.h"
 
 #include "fitness/logic/BodyWeight.h"
 #include "history/logic/HistoryLoad.h"
@@ -297,21 +298,82 @@ private slots:
         QCOMPARE(databaseDigest(), tables);
     }
 
-    // Load after load, the write-ahead log begins anew instead of growing by each load's work tables.
-    void writeAheadLogKeepsItsSize()
+    // Load after load, with no pause between them, the write-ahead log holds no more than two loads'
+    // work tables, alone and with another connection writing between the loads.
+    void writeAheadLogStaysBoundedLoadAfterLoad_data()
+    {
+        QTest::addColumn<bool>("otherWriter");
+        QTest::newRow("alone") << false;
+        QTest::newRow("beside another writer") << true;
+    }
+
+    void writeAheadLogStaysBoundedLoadAfterLoad()
+    {
+        QFETCH(bool, otherWriter);
+        addWeighings(1000, QStringLiteral("2004-02-01"), 150, 0);
+        const QString path = m_sandbox->databasePath();
+        const QString log = path + QStringLiteral("-wal");
+        Database::useWriteAheadLog(Database::connection());
+        QVERIFY(load(QStringLiteral("By Date")).text.has_value());
+        Database::waitForCheckpoints(path);
+        Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QVERIFY(load(QStringLiteral("By Date")).text.has_value());
+        const qint64 oneLoad = QFileInfo(log).size();
+        QVERIFY2(oneLoad > 64 * 1024, qPrintable(QString::number(oneLoad)));
+        const Database::ThreadConnection other(path);
+        for (int loads = 1; loads <= 30; ++loads) {
+            QVERIFY(load(QStringLiteral("By Date")).text.has_value());
+            if (otherWriter) {
+                Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, "
+                                         "Task_Description) VALUES (9, '2004-03-01', '08:00:00', 'Stretch')"),
+                          {}, other.db());
+            }
+            QVERIFY2(QFileInfo(log).size() <= 2 * oneLoad,
+                     qPrintable(QStringLiteral("load %1: %2 bytes").arg(loads).arg(QFileInfo(log).size())));
+        }
+    }
+
+    // Until the load writes its work tables, another connection writes without waiting: the load locks
+    // the file only while it writes them.
+    void anotherConnectionWritesWhileTheLoadReads_data()
+    {
+        QTest::addColumn<bool>("writeAheadLog");
+        QTest::newRow("journal") << false;
+        QTest::newRow("log") << true;
+    }
+
+    void anotherConnectionWritesWhileTheLoadReads()
+    {
+        QFETCH(bool, writeAheadLog);
+        if (writeAheadLog) {
+            Database::useWriteAheadLog(Database::connection());
+        }
+        const History::Loaded before = load(QStringLiteral("By Date"));
+        const Database::ThreadConnection other(m_sandbox->databasePath());
+        Sql::exec(QStringLiteral("PRAGMA busy_timeout=0"), {}, other.db());
+        int wrote = 0;
+        const History::Loaded loaded = History::LoadSelectedProfile(
+            Database::connection(), 5, QStringLiteral("By Date"), {}, nullptr, [&](const History::Loaded&) {
+                wrote = appErrorOf([&] {
+                    Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, "
+                                             "Task_Description) VALUES (9, '2004-03-01', '08:00:00', 'Stretch')"),
+                              {}, other.db());
+                });
+            });
+        QCOMPARE(wrote, 0);
+        QCOMPARE(loaded.text, before.text);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM TaskSchedule WHERE Task_TraineeId = 9")).toInt(), 1);
+    }
+
+    // An instance that ends after its loads without closing the database ends cleanly.
+    void endingWithoutClosingAfterLoads()
     {
         Database::useWriteAheadLog(Database::connection());
-        const QString log = m_sandbox->databasePath() + QStringLiteral("-wal");
-        qint64 first = 0;
-        for (int loads = 1; loads <= 4; ++loads) {
-            QVERIFY(load(QStringLiteral("By Date")).text.has_value());
-            Database::waitForCheckpoints(Database::connection().databaseName());
-            if (loads == 1) {
-                first = QFileInfo(log).size();
-            }
-        }
-        QVERIFY(first > 0);
-        QCOMPARE(QFileInfo(log).size(), first);
+        Worker worker({QStringLiteral("history"), m_sandbox->folder(), QStringLiteral("5"), QStringLiteral("By Date"),
+                       QStringLiteral("3")});
+        QCOMPARE(worker.nextLine(), QByteArray("ready"));
+        QCOMPARE(worker.nextLine(), QByteArray("done"));
+        QVERIFY2(worker.finish(), worker.errors().constData());
     }
 
     // Once the program closes its connection, no connection of the loads holds the file: it can be

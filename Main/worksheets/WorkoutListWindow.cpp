@@ -63,16 +63,13 @@ void WorkoutListWindow::showLines(const QList<CompletedWorkouts::Line>& lines)
     modInterfaceGlobals::SetListTabStops(list, CompletedWorkouts::tabStops());
     list->setUpdatesEnabled(false);
     list->clear();
-    QList<QListWidgetItem*> items;
-    items.reserve(lines.size());
+    m_lines = lines;
+    QStringList texts;
+    texts.reserve(lines.size());
     for (const CompletedWorkouts::Line& line : lines) {
-        auto* item = new QListWidgetItem(line.text);
-        if (line.workout) {
-            item->setData(WorkoutRole, QVariant::fromValue(*line.workout));
-        }
-        items << item;
+        texts << line.text;
     }
-    modInterfaceGlobals::appendLines(list, items);
+    list->addItems(texts);
     list->setUpdatesEnabled(true);
     layOutColumns();
 }
@@ -80,11 +77,11 @@ void WorkoutListWindow::showLines(const QList<CompletedWorkouts::Line>& lines)
 std::optional<CompletedWorkouts::Workout> WorkoutListWindow::chosenWorkout() const
 {
     const QListWidgetItem* item = m_ui->lstWorkouts->selectedItems().value(0);
-    const QVariant workout = item != nullptr ? item->data(WorkoutRole) : QVariant();
-    if (!workout.isValid()) {
+    const int row = item != nullptr ? m_ui->lstWorkouts->row(item) : -1;
+    if (row < 0 || row >= m_lines.size()) {
         return std::nullopt;
     }
-    return workout.value<CompletedWorkouts::Workout>();
+    return m_lines.at(row).workout;
 }
 
 void WorkoutListWindow::layOutColumns()

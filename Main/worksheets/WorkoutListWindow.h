@@ -23,15 +23,13 @@ class PictureButtons;
 // What the lists of completed and scheduled workouts share: a fixed window with a Close picture and
 // a Load picture, the list of workouts under its captions "Type", "Program", "Workout", "Date" and
 // "Time", the File and Help menus, the right mouse button's Help menu over the frame, the pictures,
-// the list and the status line, and the status line. Each line carries its workout as item data; a
-// separator line carries none.
+// the list and the status line, and the status line. The window keeps each line's workout; a separator
+// line has none.
 class WorkoutListWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    static constexpr int WorkoutRole = Qt::UserRole; // the item data of a line: its workout
-
     ~WorkoutListWindow() override;
 
     QString statusText() const;
@@ -57,6 +55,7 @@ private:
     QLabel* m_status = nullptr;
     QMenu* m_helpMenu = nullptr;
     PictureButtons* m_pictures = nullptr;
+    QList<CompletedWorkouts::Line> m_lines; // those the list shows, line by line
 };
 
 } // namespace Korvane

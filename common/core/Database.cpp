@@ -36,14 +36,34 @@ namespace {
 // Each thread's connection has a name of its own.
 std::atomic<int> threadConnections{0};
 
-// The checkpoints begun beside the program's work and not yet waited for, by file.
+// A checkpoint begun beside the program's work, on its file.
 struct Checkpoint
 {
     QString path;
     std::future<void> done;
 };
-std::mutex checkpointsMutex;
-std::vector<Checkpoint> checkpoints;
+
+// The checkpoints begun beside the program's work and not yet waited for. Made by the first checkpoint, which
+// follows the first connection, it goes before Qt SQL's own globals: a process that ends without closing its
+// connection waits here for the checkpoints still running, while their connections can still be closed.
+struct Checkpoints
+{
+    std::mutex mutex;
+    std::vector<Checkpoint> begun;
+
+    ~Checkpoints()
+    {
+        for (const Checkpoint& checkpoint : begun) {
+            checkpoint.done.wait();
+        }
+    }
+};
+
+Checkpoints& checkpoints()
+{
+    static Checkpoints begun;
+    return begun;
+}
 
 void closeConnection(const QString& name)
 {
@@ -91,6 +111,9 @@ QSqlDatabase open(const QString& path, const QString& name)
     // Pages kept in memory, and the room a sort has before it spills to temporary files: 16 MB, so
     // that sorting the rows of years of logs for a list stays in memory.
     Sql::exec(QStringLiteral("PRAGMA cache_size=-16384"), {}, db);
+    // A write-ahead log that once grew (by a long transaction, or writes while a reader kept its pages) is cut back
+    // to this size when a writer begins it anew.
+    Sql::exec(QStringLiteral("PRAGMA journal_size_limit=4194304"), {}, db);
     return db;
 }
 
@@ -113,12 +136,12 @@ void waitForCheckpoints(const QString& path)
 {
     std::vector<Checkpoint> begun;
     {
-        const std::lock_guard lock(checkpointsMutex);
-        const auto onFile =
-            std::stable_partition(checkpoints.begin(), checkpoints.end(),
-                                  [&](const Checkpoint& checkpoint) { return checkpoint.path != path; });
-        std::move(onFile, checkpoints.end(), std::back_inserter(begun));
-        checkpoints.erase(onFile, checkpoints.end());
+        Checkpoints& all = checkpoints();
+        const std::lock_guard lock(all.mutex);
+        const auto onFile = std::stable_partition(
+            all.begun.begin(), all.begun.end(), [&](const Checkpoint& checkpoint) { return checkpoint.path != path; });
+        std::move(onFile, all.begun.end(), std::back_inserter(begun));
+        all.begun.erase(onFile, all.begun.end());
     }
     for (const Checkpoint& checkpoint : begun) {
         checkpoint.done.wait();
@@ -127,21 +150,22 @@ void waitForCheckpoints(const QString& path)
 
 void checkpointBeside(const QString& path)
 {
-    const std::lock_guard lock(checkpointsMutex);
-    checkpoints.erase(std::remove_if(checkpoints.begin(), checkpoints.end(),
-                                     [](const Checkpoint& checkpoint) {
-                                         return checkpoint.done.wait_for(std::chrono::seconds(0)) ==
-                                                std::future_status::ready;
-                                     }),
-                      checkpoints.end());
-    checkpoints.push_back({path, std::async(std::launch::async, [path] {
-                               try {
-                                   const ThreadConnection connection(path);
-                                   Sql::scalar(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, connection.db());
-                               } catch (const AppError&) {
-                                   // Left to the next checkpoint.
-                               }
-                           })});
+    Checkpoints& all = checkpoints();
+    const std::lock_guard lock(all.mutex);
+    all.begun.erase(std::remove_if(all.begun.begin(), all.begun.end(),
+                                   [](const Checkpoint& checkpoint) {
+                                       return checkpoint.done.wait_for(std::chrono::seconds(0)) ==
+                                              std::future_status::ready;
+                                   }),
+                    all.begun.end());
+    all.begun.push_back({path, std::async(std::launch::async, [path] {
+                             try {
+                                 const ThreadConnection connection(path);
+                                 Sql::scalar(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, connection.db());
+                             } catch (const AppError&) {
+                                 // Left to the next checkpoint.
+                             }
+                         })});
 }
 
 ThreadConnection::ThreadConnection(const QString& path)

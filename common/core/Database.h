@@ -31,7 +31,8 @@ void useWriteAheadLog(const QSqlDatabase& db);
 void close(const QString& name = connectionName());
 // Copies the pages the write-ahead log of the file holds into the file, on a thread and connection of
 // their own, while the caller goes on: after a commit that left the checkpoint to later. A checkpoint
-// that cannot be made now is left to the next; close() waits for every one begun on its file.
+// that cannot be made now is left to the next; close() waits for every one begun on its file, and a process that
+// ends without closing it waits for those still running before Qt SQL's own globals go.
 void checkpointBeside(const QString& path);
 // Waits for the checkpoints begun beside the program's work on the file.
 void waitForCheckpoints(const QString& path);

@@ -15,6 +15,10 @@
 //                                          user is gone (it then prints "gone") or 1000 rounds end
 //   korvane_worker copyto FOLDER TARGET    a backup to TARGET that stops, waiting to be killed,
 //                                          with its copy written and not yet moved into place
+//   korvane_worker history FOLDER USER PROFILE LOADS
+//                                          the user's display profile loaded LOADS times, one load
+//                                          after another, by an instance that then ends without
+//                                          closing the database
 //   korvane_worker export FOLDER TARGET [BYTES]
 //                                          the export of the first user's exported design
 //                                          (WorkerRuns.h) as a training file to TARGET; with BYTES,
@@ -26,6 +30,7 @@
 #include "WorkerRuns.h"
 
 #include "history/logic/DisplayProfiles.h"
+#include "history/logic/HistoryLoad.h"
 #include "schedule/logic/ScheduleStore.h"
 #include "signin/logic/DatabaseFiles.h"
 #include "signin/logic/Maintenance.h"
@@ -248,6 +253,17 @@ void workouts(const QString& path, const QStringList& arguments)
     }
 }
 
+void history(const QString& path, const QStringList& arguments)
+{
+    const QSqlDatabase db = openDatabase(path);
+    say("ready");
+    for (int load = arguments.value(2).toInt(); load > 0; --load) {
+        if (!History::LoadSelectedProfile(db, arguments.value(0).toInt(), arguments.value(1), {}).found) {
+            throw AppError(ErrorNumber::InvalidPropertyValue, QStringLiteral("The user has no such profile."));
+        }
+    }
+}
+
 // Says "ready" when the steps before the file is written are done; from then on, with a limit, the
 // system kills the process once a file it writes grows past it, as a crash in the middle of writing.
 class ReadyBeforeWriting : public RunProgress
@@ -309,14 +325,14 @@ int main(int argc, char* argv[])
         {QStringLiteral("backup"), backup},       {QStringLiteral("restore"), restore},
         {QStringLiteral("compact"), compact},     {QStringLiteral("write"), write},
         {QStringLiteral("workouts"), workouts},   {QStringLiteral("copyto"), copyTo},
-        {QStringLiteral("export"), exportDesign},
+        {QStringLiteral("export"), exportDesign}, {QStringLiteral("history"), history},
     };
     const QStringList arguments = QCoreApplication::arguments();
     const auto operation = operations.find(arguments.value(1));
     if (arguments.size() < 3 || operation == operations.end()) {
         std::fputs(
-            "usage: korvane_worker newuser|removeuser|backup|restore|compact|write|workouts|copyto|export FOLDER "
-            "[USER|TARGET]\n",
+            "usage: korvane_worker newuser|removeuser|backup|restore|compact|write|workouts|copyto|export|history "
+            "FOLDER [USER|TARGET] [PROFILE LOADS]\n",
             stderr);
         return 2;
     }

@@ -239,9 +239,8 @@ struct ReadRuns
 
 // Every run's entries, read on `db` and on up to three connections and threads of their own, each
 // thread taking the next run not yet taken in the plan's order. In a chronological history each run is
-// ordered on the thread that read it and given to the writer. A failure reaches the caller once the
-// other threads are done.
-ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTableWriter* writer, PhaseClock& clock)
+// ordered on the thread that read it. A failure reaches the caller once the other threads are done.
+ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, PhaseClock& clock)
 {
     const auto kThreadsBeside = qsizetype(readers().size());
     ReadRuns read{std::vector<Run>(plan.runs.size()),
@@ -270,7 +269,6 @@ ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTableWriter*
             }
             if (plan.chronological) {
                 read.orders[run] = byDateAndTime(entries[run]);
-                writer->add(run, entries[run]);
             }
         }
     };
@@ -342,12 +340,7 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
                        ? Order::Grouped
                        : Order::Chronological;
     const LoadPlan plan(*found, loaded.order, user, span);
-    std::optional<WorkTableWriter> writer;
-    if (plan.scheduleRun >= 0 || plan.chronological) {
-        writer.emplace(
-            db, WorkTableWriter::Plan{user, span, plan.scheduleRun >= 0, plan.chronological ? plan.runs.size() : -1});
-    }
-    ReadRuns read = readRuns(db, plan, writer ? &*writer : nullptr, clock);
+    ReadRuns read = readRuns(db, plan, clock);
     clock.to(&Split::text);
     loaded.text = plan.chronological ? chronologicalText(std::move(read.orders))
                                      : std::optional<QString>(groupedText(read.entries));
@@ -355,10 +348,11 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
         textReady(loaded);
     }
     clock.to(&Split::afterText);
-    if (writer) {
-        writer->finish();
+    const WorkTablePlan tables{user, span, plan.scheduleRun >= 0, plan.chronological};
+    if (tables.schedule || tables.history) {
+        const qint64 written = WriteWorkTables(db, tables, read.entries);
         if (split != nullptr) {
-            split->workTables += writer->busy();
+            split->workTables += written;
         }
     }
     clock.to(nullptr);

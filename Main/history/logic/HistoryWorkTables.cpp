@@ -6,8 +6,7 @@
 #include "core/KeptConnection.h"
 
 #include <QElapsedTimer>
-
-#include <algorithm>
+#include <QSqlQuery>
 
 namespace Korvane::History {
 namespace {
@@ -19,126 +18,80 @@ Database::KeptConnection& workTablesConnection()
     return kept;
 }
 
-} // namespace
-
-WorkTableWriter::WorkTableWriter(const QSqlDatabase& db, const Plan& plan)
-    : m_plan(plan), m_path(db.databaseName()), m_runs(std::max<qsizetype>(plan.historyRuns, 0))
+bool keepsWriteAheadLog(const QSqlDatabase& db)
 {
-    m_written = workTablesConnection().run([this] { work(); });
+    return Sql::scalar(QStringLiteral("PRAGMA journal_mode"), {}, db)
+               .toString()
+               .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
 }
 
-WorkTableWriter::~WorkTableWriter()
+// Copies into the file what the write-ahead log holds, so that the load's writes begin the log anew instead of
+// growing it: first the copy begun after the last load, waited for; then what it left (another connection's commits
+// since, pages it could not take). Pages that a reader still uses are copied once it is done, waiting for it up to the
+// busy timeout, and the log is emptied.
+void copyTheLogIntoTheFile(const QSqlDatabase& db)
 {
-    abandon();
-}
-
-void WorkTableWriter::add(qsizetype run, const Run& entries)
-{
+    Database::waitForCheckpoints(db.databaseName());
+    bool left = false;
     {
-        const std::lock_guard lock(m_mutex);
-        m_runs[run] = entries;
+        // busy, the log's pages, those copied into the file
+        QSqlQuery copied = Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, db);
+        left = copied.next() && copied.value(2).toLongLong() < copied.value(1).toLongLong();
     }
-    m_changed.notify_all();
-}
-
-void WorkTableWriter::finish()
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_finished = true;
-    }
-    m_changed.notify_all();
-    join();
-    if (m_failure) {
-        std::rethrow_exception(m_failure);
-    }
-    if (m_writeAheadLog) {
-        Database::checkpointBeside(m_path);
+    if (left) {
+        Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, db);
     }
 }
 
-void WorkTableWriter::abandon()
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_abandoned = !m_finished;
-    }
-    m_changed.notify_all();
-    join();
-}
-
-void WorkTableWriter::join()
-{
-    if (m_written.valid()) {
-        m_written.get();
-    }
-}
-
-void WorkTableWriter::work()
-{
-    QElapsedTimer clock;
-    clock.start();
-    try {
-        write(workTablesConnection().connection(m_path));
-    } catch (...) {
-        m_failure = std::current_exception();
-    }
-    m_busy = clock.nsecsElapsed();
-}
-
-void WorkTableWriter::write(const QSqlDatabase& db)
+void write(const QSqlDatabase& db, const WorkTablePlan& plan, const std::vector<Run>& runs)
 {
     // The schedule's rows are gathered in tables of the connection's own: in memory, as they are few.
     Sql::exec(QStringLiteral("PRAGMA temp_store=MEMORY"), {}, db);
-    if (Sql::scalar(QStringLiteral("PRAGMA journal_mode"), {}, db)
-            .toString()
-            .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
+    const bool log = keepsWriteAheadLog(db);
+    if (log) {
         Sql::exec(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, db);
         Sql::exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"), {}, db);
-        m_writeAheadLog = true;
+        copyTheLogIntoTheFile(db);
     } else {
         // Without a log, the full writes open() asks for: the connection is kept from loads that had one.
         Sql::exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, db);
     }
-    Transaction transaction(db);
-    if (m_plan.schedule) {
-        WriteTodaysSchedule(db, m_plan.user, m_plan.span);
-    }
-    if (m_plan.historyRuns >= 0) {
-        Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
-        Sql::Prepared insert(
-            QStringLiteral(
-                "INSERT INTO History_WorkFile (rowid, History_Date, History_Time, History_Memo) VALUES (?, ?, ?, ?)"),
-            db);
-        qint64 row = 0;
-        for (qsizetype run = 0; run < m_plan.historyRuns; ++run) {
-            const std::optional<Run> entries = next(run);
-            if (!entries) {
-                return;
-            }
-            for (const Entry& entry : *entries) {
-                insert.run({++row, entry.date, entry.time, entry.text});
+    {
+        Transaction transaction(db);
+        if (plan.schedule) {
+            WriteTodaysSchedule(db, plan.user, plan.span);
+        }
+        if (plan.history) {
+            Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
+            Sql::Prepared insert(QStringLiteral("INSERT INTO History_WorkFile (rowid, History_Date, History_Time, "
+                                                "History_Memo) VALUES (?, ?, ?, ?)"),
+                                 db);
+            qint64 row = 0;
+            for (const Run& run : runs) {
+                for (const Entry& entry : run) {
+                    insert.run({++row, entry.date, entry.time, entry.text});
+                }
             }
         }
-    }
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_finished || m_abandoned; });
-    if (m_finished) {
-        lock.unlock();
         transaction.commit();
+    }
+    // The pages the writing read and wrote are read anew by the next load: the cache keeps none of them.
+    Sql::exec(QStringLiteral("PRAGMA shrink_memory"), {}, db);
+    if (log) {
+        Database::checkpointBeside(db.databaseName());
     }
 }
 
-std::optional<Run> WorkTableWriter::next(qsizetype run)
+} // namespace
+
+qint64 WriteWorkTables(const QSqlDatabase& db, const WorkTablePlan& plan, const std::vector<Run>& runs)
 {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_runs.at(run).has_value() || m_abandoned; });
-    if (m_abandoned) {
-        return std::nullopt;
-    }
-    std::optional<Run> entries = std::move(m_runs[run]);
-    m_runs[run].reset();
-    return entries;
+    QElapsedTimer clock;
+    clock.start();
+    workTablesConnection()
+        .run([&, path = db.databaseName()] { write(workTablesConnection().connection(path), plan, runs); })
+        .get();
+    return clock.nsecsElapsed();
 }
 
 } // namespace Korvane::History

@@ -37,8 +37,8 @@ QString text(const QVariant& value)
     return modInterfaceGlobals::ConvertNull(value, 0).toString();
 }
 
-// The workouts one owner's table holds, with the kind's order.
-using Read = std::function<QList<QVariantList>(const GridKind& kind)>;
+// The workouts one owner's table holds, by date and time.
+using Read = std::function<QSqlQuery(const GridKind& kind)>;
 
 void addWorkouts(QList<Workout>& workouts, WorkoutKind kind, const Read& read)
 {
@@ -46,10 +46,16 @@ void addWorkouts(QList<Workout>& workouts, WorkoutKind kind, const Read& read)
     if (grid == nullptr) {
         return;
     }
-    for (const QVariantList& row : read(*grid)) {
-        workouts.append({text(row.value(0)), text(row.value(1)), text(row.value(2)), text(row.value(3)),
-                         text(row.value(4)), orderOf(kind)});
+    QSqlQuery rows = read(*grid);
+    while (rows.next()) {
+        workouts.append({text(rows.value(0)), text(rows.value(1)), text(rows.value(2)), text(rows.value(3)),
+                         text(rows.value(4)), orderOf(kind)});
     }
+}
+
+bool comesBefore(const Workout& a, const Workout& b)
+{
+    return std::tie(a.date, a.time, a.order) < std::tie(b.date, b.time, b.order);
 }
 
 // Empties the work table and writes the workouts of the kinds into it, in one transaction; the
@@ -58,12 +64,16 @@ QList<Workout> rebuild(const QSqlDatabase& db, const QList<WorkoutKind>& kinds, 
 {
     Transaction transaction(db);
     QList<Workout> workouts;
+    // Each kind's workouts come in order (sorted here otherwise) and are merged into those before them.
     for (WorkoutKind kind : kinds) {
+        const qsizetype start = workouts.size();
         addWorkouts(workouts, kind, read);
+        const auto kindStart = workouts.begin() + start;
+        if (!std::is_sorted(kindStart, workouts.end(), comesBefore)) {
+            std::stable_sort(kindStart, workouts.end(), comesBefore);
+        }
+        std::inplace_merge(workouts.begin(), kindStart, workouts.end(), comesBefore);
     }
-    std::stable_sort(workouts.begin(), workouts.end(), [](const Workout& a, const Workout& b) {
-        return std::tie(a.date, a.time, a.order) < std::tie(b.date, b.time, b.order);
-    });
     Sql::exec(QStringLiteral("DELETE FROM WorkoutResults_Workfile"), {}, db);
     Sql::Prepared insert(QStringLiteral("INSERT INTO WorkoutResults_Workfile (Workout_Type, Workout_Program, "
                                         "Workout_WorkOut, WorkOut_Date, WorkOut_Time, WorkOut_Order) "
@@ -148,20 +158,21 @@ void addName(QStringList& names, const QString& name)
 
 QList<Workout> fromLogs(const QSqlDatabase& db, qint32 user)
 {
-    return rebuild(db, everyKind(), [&](const GridKind& kind) { return LogRows(db, kind).byDateAndTime(user, {}); });
+    return rebuild(db, everyKind(),
+                   [&](const GridKind& kind) { return LogRows(db, kind).byDateAndTimeQuery(user, {}); });
 }
 
 QList<Workout> fromLog(const QSqlDatabase& db, qint32 user, const QString& kindWord)
 {
     const std::optional<WorkoutKind> kind = kindFromWord(kindWord);
     return rebuild(db, kind ? QList<WorkoutKind>{*kind} : QList<WorkoutKind>{},
-                   [&](const GridKind& grid) { return LogRows(db, grid).byDateAndTime(user, {}); });
+                   [&](const GridKind& grid) { return LogRows(db, grid).byDateAndTimeQuery(user, {}); });
 }
 
 QList<Workout> scheduledOn(const QSqlDatabase& db, qint32 user, const QDate& day)
 {
     return rebuild(db, everyKind(),
-                   [&](const GridKind& kind) { return ScheduleRows(db, kind).byDateAndTime(user, day); });
+                   [&](const GridKind& kind) { return ScheduleRows(db, kind).byDateAndTimeQuery(user, day); });
 }
 
 const QList<int>& tabStops()
@@ -184,19 +195,33 @@ QList<Line> lines(const QList<Workout>& workouts, Separators separators, TimeFor
 {
     const SystemFormats::ListedForms forms;
     QList<Line> listed;
+    listed.reserve(workouts.size() * 2);
     const Workout* previous = nullptr;
+    // The workouts of a group share their date and time: each is written once for the group.
+    QString date;
+    QString time;
     for (const Workout& workout : workouts) {
-        const bool newGroup = previous == nullptr || previous->date != workout.date || previous->time != workout.time;
+        const bool newDate = previous == nullptr || previous->date != workout.date;
+        const bool newGroup = newDate || previous->time != workout.time;
         const bool separated = separators == Separators::BeforeEachGroup ||
                                (separators == Separators::BetweenGroups && previous != nullptr);
         if (newGroup && separated) {
-            listed.append({QString(), std::nullopt});
+            listed.emplace_back();
         }
-        const QTime stored = SystemFormats::storedTime(workout.time);
-        const QString time =
-            timeForm == TimeForm::Minutes || !stored.isValid() ? forms.time(workout.time) : forms.longTime(stored);
-        const QStringList fields{workout.type, workout.program, workout.workout, forms.date(workout.date), time};
-        listed.append({fields.join(QLatin1Char('\t')), workout});
+        if (newDate) {
+            date = forms.date(workout.date);
+        }
+        if (newGroup) {
+            const QTime stored = timeForm == TimeForm::Minutes ? QTime() : SystemFormats::storedTime(workout.time);
+            time = stored.isValid() ? forms.longTime(stored) : forms.time(workout.time);
+        }
+        const QLatin1Char tab('\t');
+        QString text;
+        text.reserve(workout.type.size() + workout.program.size() + workout.workout.size() + date.size() + time.size() +
+                     4);
+        text.append(workout.type).append(tab).append(workout.program).append(tab).append(workout.workout);
+        text.append(tab).append(date).append(tab).append(time);
+        listed.append({std::move(text), workout});
         previous = &workout;
     }
     return listed;
