@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "ComboWidths.h"
 #include "TypedDateTime.h"
+#include "TypingOrder.h"
 #include "frmErrorForm.h"
 #include "frmMessageBox.h"
 
@@ -68,6 +69,7 @@ void install()
 {
     Accessibility::install();
     TypedDateTime::install();
+    TypingOrder::install();
     ComboWidths::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);

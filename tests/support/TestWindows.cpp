@@ -2,6 +2,7 @@
 #include "WindowSystem.h"
 
 #include "TypedDateTime.h"
+#include "TypingOrder.h"
 #include "report/RenderedReport.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ void prepareWindowTests()
     refusePromptsAndShutdowns();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TypedDateTime::install();
+    TypingOrder::install();
 }
 
 void closeWindowsAfterTest()

@@ -94,6 +94,8 @@ NamedKey namedKey(const QString& step)
         {QStringLiteral("Right"), {Qt::Key_Right, {}}},
         {QStringLiteral("Ctrl+A"), {Qt::Key_A, Qt::ControlModifier}},
         {QStringLiteral("Ctrl+V"), {Qt::Key_V, Qt::ControlModifier}},
+        {QStringLiteral("Ctrl+Z"), {Qt::Key_Z, Qt::ControlModifier}},
+        {QStringLiteral("Home"), {Qt::Key_Home, {}}},
     };
     return named.value(step);
 }
