@@ -1,6 +1,8 @@
 #include "WindowSystem.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QTest>
 #include <QWidget>
@@ -113,6 +115,21 @@ void type(const QStringList& steps)
             stroke(key, shifted(typed) ? Qt::ShiftModifier : Qt::NoModifier, typed);
         }
     }
+}
+
+void pick(QComboBox* box, const QString& entry)
+{
+    const int row = box->findText(entry, Qt::MatchExactly);
+    if (row < 0) {
+        qFatal("the list holds no entry '%s'", qPrintable(entry));
+    }
+    if (!QTest::qWaitForWindowActive(box->window())) {
+        qFatal("the drop-down's window did not become active");
+    }
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    list->setCurrentIndex(box->model()->index(row, box->modelColumn()));
+    QTest::keyClick(list, Qt::Key_Return);
 }
 
 } // namespace Korvane::Testing::WindowSystem
