@@ -508,8 +508,10 @@ void WorkoutGrid::openAfterSecondClick()
 bool WorkoutGrid::openEditor(const QModelIndex& index, EditTrigger trigger, QEvent* event, bool selectAll)
 {
     QWidget* const wasOpen = m_delegate->openEditor();
-    // A typed character reaches the editor only once its text is selected, so that it replaces it.
-    const bool typedOver = trigger == AnyKeyPressed && event != nullptr && event->type() == QEvent::KeyPress;
+    // A typed character, or one the input method composed (an accent typed with a dead key), reaches the
+    // editor only once its text is selected, so that it replaces it.
+    const bool typedOver = trigger == AnyKeyPressed && event != nullptr &&
+                           (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod);
     if (!QTableView::edit(index, trigger, typedOver ? nullptr : event)) {
         return false;
     }
