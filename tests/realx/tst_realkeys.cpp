@@ -11,6 +11,7 @@
 #include "frmExersiseGrid.h"
 #include "frmStretchingGrid.h"
 #include "logic/WorkoutValues.h"
+#include "users/frmTraineeEntry.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"
@@ -364,12 +365,13 @@ private slots:
     }
 
     // With a German keyboard, accents typed with a dead key stay where they were typed, however fast:
-    // in a name cell typed over, in a cell whose editor is open, and in the Notes box.
+    // in a name cell typed over, in a cell whose editor is open, in the Notes box, and in the first name
+    // of a new account.
     void deadKeyAccentsStayInPlace_data()
     {
-        QTest::addColumn<QString>("where"); // "cell", "open cell" or "notes"
+        QTest::addColumn<QString>("where"); // "cell", "open cell", "notes" or "first name"
         QTest::addColumn<QString>("typed");
-        for (const char* where : {"cell", "open cell", "notes"}) {
+        for (const char* where : {"cell", "open cell", "notes", "first name"}) {
             for (const char* typed : {"Café Dip", "élan", "Übung ê", "Zoé à Zürich"}) {
                 QTest::addRow("%s, %s", where, typed) << where << QString::fromUtf8(typed);
             }
@@ -388,6 +390,19 @@ private slots:
             QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
             m_input = std::make_unique<Testing::XTestInput>();
         });
+        if (where == QLatin1String("first name")) {
+            g().gstrTraineeMode = QStringLiteral("New");
+            auto* entry = new frmTraineeEntry(QStringLiteral("Kim"), QStringLiteral("Secret 2"));
+            entry->show();
+            entry->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(entry));
+            auto* firstName = Testing::child<QLineEdit>(entry, QStringLiteral("txtFirstName"));
+            m_input->click(firstName, firstName->rect().center());
+            m_input->type(typed);
+            m_input->deliver();
+            QCOMPARE(firstName->text(), typed);
+            return;
+        }
         const Kind& weights = kKinds[0];
         GridDialog* window = openScheduled(weights, QStringLiteral("de_DE"));
         auto* grid = window->findChild<WorkoutGrid*>();
