@@ -136,8 +136,8 @@ private slots:
             QTest::addRow("U+%04X alone at the end", separator) << "Front" << 26 << lone << atTheEnd << "Front";
             QTest::addRow("U+%04X alone over the text", separator) << "Front" << 26 << lone << overAll << "";
             QTest::addRow("U+%04X alone inside", separator)
-                << "FrontSquat" << 26 << lone << QStringList{"Home", "Right", "Right", "Right", "Right", "Right", "Ctrl+V"}
-                << "Front Squat";
+                << "FrontSquat" << 26 << lone
+                << QStringList{"Home", "Right", "Right", "Right", "Right", "Right", "Ctrl+V"} << "Front Squat";
         }
         QTest::newRow("over a longer stored name")
             << stored << 30 << QString(40, QLatin1Char('t')) << overAll << QString(26, QLatin1Char('t'));
@@ -185,8 +185,8 @@ private slots:
         QTest::newRow("completion undone, Tab") << 0 << QStringList{"Bo", "Ctrl+Z", "Tab"} << "Bo";
         QTest::newRow("completion and typing undone") << 0 << QStringList{"Bo", "Ctrl+Z", "Ctrl+Z", "Enter"} << "Squat";
         QTest::newRow("typing undone") << 0 << QStringList{"Bx", "Ctrl+Z", "Enter"} << "Squat";
-        QTest::newRow("undone, typed again") << 0 << QStringList{"Bo", "Ctrl+Z", "Ctrl+Z", "Be", "Enter"}
-                                            << "Bench Press";
+        QTest::newRow("undone, typed again")
+            << 0 << QStringList{"Bo", "Ctrl+Z", "Ctrl+Z", "Be", "Enter"} << "Bench Press";
         QTest::newRow("start of a number, Enter") << 1 << QStringList{"12", "Enter"} << "12";
         QTest::newRow("start of a number, Tab") << 1 << QStringList{"12", "Tab"} << "12";
     }

@@ -4,8 +4,8 @@
 #include "activity/logic/ActivityCatalogue.h"
 #include "activity/logic/ActivityEnergy.h"
 
-#include "ListTabStops.h"
 #include "ListPicks.h"
+#include "ListTabStops.h"
 #include "NameCompletion.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"

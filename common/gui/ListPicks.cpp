@@ -9,15 +9,20 @@
 namespace Korvane::ListPicks {
 namespace {
 
-// Whether the box's list is closing: from the moment it hides until the box handles its next key,
-// click or loss of focus, or the events of the moment have all been handled. A pick is reported while
-// the list closes; a typed text is reported on such a key or loss of focus.
+// Whether the box's list is closing on a pick: from a click or a key in the list, or the list hiding,
+// until the box handles its next key, click or loss of focus, or the events of the moment have all been
+// handled. A pick is reported as the list takes such a click or key; a typed text, as such a key or loss
+// of focus ends the typing.
 class ListClosing : public QObject
 {
 public:
-    explicit ListClosing(QComboBox* box) : QObject(box), m_list(box->view()->parentWidget())
+    explicit ListClosing(QComboBox* box) : QObject(box)
     {
-        m_list->installEventFilter(this);
+        QAbstractItemView* view = box->view();
+        for (QObject* list : std::initializer_list<QObject*>{view, view->viewport(), view->parentWidget()}) {
+            m_list << list;
+            list->installEventFilter(this);
+        }
         box->installEventFilter(this);
         if (box->lineEdit() != nullptr) {
             box->lineEdit()->installEventFilter(this);
@@ -29,27 +34,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_list) {
-            if (event->type() == QEvent::Hide) {
+        const QEvent::Type type = event->type();
+        if (m_list.contains(watched)) {
+            if (type == QEvent::KeyPress || type == QEvent::MouseButtonRelease || type == QEvent::Hide) {
                 m_closing = true;
                 QTimer::singleShot(0, this, [this] { m_closing = false; });
             }
-            return false;
-        }
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::FocusOut:
-        case QEvent::MouseButtonPress:
+        } else if (type == QEvent::KeyPress || type == QEvent::FocusOut || type == QEvent::MouseButtonPress) {
             m_closing = false;
-            break;
-        default:
-            break;
         }
         return false;
     }
 
 private:
-    QObject* m_list;
+    QList<QObject*> m_list; // the list, its viewport and its popup
     bool m_closing = false;
 };
 

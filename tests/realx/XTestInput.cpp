@@ -102,8 +102,10 @@ void XTestInput::typeKeysym(unsigned long keysym, const QString& character)
 void XTestInput::type(const QString& text)
 {
     // The dead keys of the accents, for a character that no key of the map types by itself.
-    static const QHash<char16_t, KeySym> deadKeys{{0x0300, XK_dead_grave},     {0x0301, XK_dead_acute},
-                                                  {0x0302, XK_dead_circumflex}, {0x0303, XK_dead_tilde},
+    static const QHash<char16_t, KeySym> deadKeys{{0x0300, XK_dead_grave},
+                                                  {0x0301, XK_dead_acute},
+                                                  {0x0302, XK_dead_circumflex},
+                                                  {0x0303, XK_dead_tilde},
                                                   {0x0308, XK_dead_diaeresis}};
     for (const QChar character : text) {
         const KeySym keysym = keysymOf(character);
