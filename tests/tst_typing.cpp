@@ -397,13 +397,7 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         auto* text = box.findChild<QLineEdit*>();
-        // Each part is a run of letters or digits of the text the box shows.
-        QList<qsizetype> parts;
-        for (qsizetype at = 0; at < text->text().size(); ++at) {
-            if (text->text().at(at).isLetterOrNumber() && (at == 0 || !text->text().at(at - 1).isLetterOrNumber())) {
-                parts << at;
-            }
-        }
+        const QList<qsizetype> parts = Testing::partStarts(text);
         QVERIFY(!parts.isEmpty());
         for (const qsizetype part : parts) {
             box.setDateTime(shown);

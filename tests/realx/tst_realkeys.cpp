@@ -447,12 +447,7 @@ private slots:
         GridDialog* window = openScheduled(weights, locale);
         auto* box = Testing::child<QTimeEdit>(window, QStringLiteral("dtWorkOutTime"));
         auto* text = box->findChild<QLineEdit*>();
-        QList<qsizetype> parts; // where each run of letters or digits the box shows begins
-        for (qsizetype at = 0; at < text->text().size(); ++at) {
-            if (text->text().at(at).isLetterOrNumber() && (at == 0 || !text->text().at(at - 1).isLetterOrNumber())) {
-                parts << at;
-            }
-        }
+        const QList<qsizetype> parts = Testing::partStarts(text);
         QVERIFY(parts.size() >= 2);
         for (const qsizetype part : parts) {
             box->setTime(QTime(18, 30));

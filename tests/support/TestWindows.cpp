@@ -70,6 +70,18 @@ QPoint partPosition(QLineEdit* text, qsizetype at)
     return {};
 }
 
+QList<qsizetype> partStarts(const QLineEdit* text)
+{
+    const QString shown = text->text();
+    QList<qsizetype> starts;
+    for (qsizetype at = 0; at < shown.size(); ++at) {
+        if (shown.at(at).isLetterOrNumber() && (at == 0 || !shown.at(at - 1).isLetterOrNumber())) {
+            starts << at;
+        }
+    }
+    return starts;
+}
+
 QStringList itemTexts(const QListWidget* list)
 {
     QStringList texts;
