@@ -29,16 +29,19 @@ protected:
             return false;
         }
         const std::unique_ptr<QInputMethodEvent> held(commit->clone());
+        const QPointer<QObject> addressed(watched);
         m_delivering = true;
         QWindowSystemInterface::flushWindowSystemEvents();
         m_delivering = false;
         // The keys delivered may have moved the focus: into a grid cell's editor they opened, say.
         QObject* target = QGuiApplication::focusObject();
         if (target == nullptr) {
-            target = watched;
+            target = addressed;
         }
-        QCoreApplication::sendEvent(target, held.get());
-        event->setAccepted(held->isAccepted());
+        if (target != nullptr) {
+            QCoreApplication::sendEvent(target, held.get());
+            event->setAccepted(held->isAccepted());
+        }
         return true;
     }
 
