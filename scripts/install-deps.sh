@@ -6,14 +6,14 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite libqt6sql6-odbc
     qt6-charts-dev libqt6opengl6-dev libqt6svg6 libgl-dev
     libsodium-dev
     unixodbc tdsodbc libsqliteodbc sqlite3 libsqlite3-dev
     libbenchmark-dev
     poppler-utils
     fonts-wqy-microhei fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell
-    xvfb libx11-dev libxtst-dev
+    xvfb libx11-dev libxtst-dev x11-xkb-utils
 )
 
 if [ "${1:-}" = "--list" ]; then

@@ -343,13 +343,16 @@ private slots:
     }
 
     // A group typed into the group box is used by Add as typed: nothing completes it, and a listed
-    // group typed in another case keeps that case.
+    // group typed in another case keeps that case. Typed, even whole, a group is not chosen: its
+    // activities are not listed.
     void typedGroupIsAddedUnderTheTypedName_data()
     {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("group");
         QTest::newRow("start of a group") << QStringList{"Rest", "Tab"} << "Rest";
         QTest::newRow("a group in another case") << QStringList{"RESTING", "Tab"} << "RESTING";
+        QTest::newRow("a group typed whole") << QStringList{"Resting", "Tab"} << "Resting";
+        QTest::newRow("a group typed whole, Enter") << QStringList{"Resting", "Enter"} << "Resting";
     }
 
     void typedGroupIsAddedUnderTheTypedName()
@@ -360,6 +363,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         Testing::WindowSystem::click(Testing::child<QComboBox>(window, QStringLiteral("cboActivityGroup"))->lineEdit());
         Testing::WindowSystem::type(keys);
+        QCOMPARE(Testing::child<QListWidget>(window, QStringLiteral("lstActivities"))->count(), 0);
         Testing::child<QLineEdit>(window, QStringLiteral("txtActivities"))->setText(QStringLiteral("Napping"));
         Testing::child<QLineEdit>(window, QStringLiteral("txtMets"))->setText(QStringLiteral("1"));
         window->cmdAdd_Click();

@@ -131,10 +131,7 @@ private:
         QListWidgetItem* line = groups->item(rowOfText(groups, group));
         QTest::mouseClick(groups->viewport(), Qt::LeftButton, {}, groups->visualItemRect(line).center());
         QVERIFY(!lookup || lookup->isHidden());
-        const int index = activityBox()->findText(activity);
-        QVERIFY(index >= 0);
-        activityBox()->setCurrentIndex(index);
-        emit activityBox()->activated(index);
+        Testing::WindowSystem::pick(activityBox(), activity);
     }
 
     // Edits the second of the two equal walks through Activity Log > Edit Entry and the lookup.
@@ -286,7 +283,8 @@ private slots:
     }
 
     // An activity typed into the activity box is saved under the typed name: nothing completes it, and
-    // a listed name typed in another case keeps that case.
+    // a listed name typed in another case keeps that case. Typed, even whole, a name is not chosen: the
+    // MET box keeps what the last choice put in it.
     void typedActivityIsSavedAsTyped_data()
     {
         QTest::addColumn<QStringList>("keys");
@@ -296,6 +294,8 @@ private slots:
         QTest::newRow("whole name in another case")
             << QStringList{"WALKING FOR PLEASURE", "Tab"} << "WALKING FOR PLEASURE";
         QTest::newRow("whole name") << QStringList{"Walking for pleasure", "Tab"} << "Walking for pleasure";
+        QTest::newRow("another listed name, Tab") << QStringList{"Backpacking", "Tab"} << "Backpacking";
+        QTest::newRow("another listed name, Enter") << QStringList{"Backpacking", "Enter"} << "Backpacking";
         QTest::newRow("a name of its own") << QStringList{"Walking the Dog", "Tab"} << "Walking the Dog";
     }
 
@@ -307,8 +307,11 @@ private slots:
         pick(QStringLiteral("Walking"), QStringLiteral("Walking for pleasure"));
         setTimes(QTime(7, 0), QTime(7, 45));
         QVERIFY(QTest::qWaitForWindowActive(m_window));
+        const QString met = text("fpmets");
+        QVERIFY(!met.isEmpty());
         Testing::WindowSystem::click(activityBox()->lineEdit());
         Testing::WindowSystem::type(QStringList{QStringLiteral("Ctrl+A")} + keys);
+        QCOMPARE(text("fpmets"), met);
         menu("mnuSaveRecord")->trigger();
         QCOMPARE(m_window->statusText(), kAdded);
         QCOMPARE(Testing::firstRow(QStringLiteral("SELECT Activity_Name FROM Activity_Log")), QStringList{stored});

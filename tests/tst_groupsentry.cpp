@@ -211,7 +211,8 @@ private slots:
     }
 
     // A group typed into the group box is the group Add stores under, as typed: nothing completes it,
-    // and a listed group typed in another case keeps that case.
+    // and a listed group typed in another case keeps that case. Typed, even whole, a group is not
+    // chosen: its exercises are not loaded.
     void typedGroupIsUsedAsTyped_data()
     {
         QTest::addColumn<QStringList>("keys");
@@ -219,6 +220,7 @@ private slots:
         QTest::newRow("start of a group") << QStringList{"Ch", "Tab"} << "Ch";
         QTest::newRow("a group in another case") << QStringList{"CHEST", "Tab"} << "CHEST";
         QTest::newRow("a group typed whole") << QStringList{"Chest", "Tab"} << "Chest";
+        QTest::newRow("a group typed whole, Enter") << QStringList{"Chest", "Enter"} << "Chest";
     }
 
     void typedGroupIsUsedAsTyped()
@@ -229,6 +231,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         Testing::WindowSystem::click(groups(window)->lineEdit());
         Testing::WindowSystem::type(keys);
+        QCOMPARE(exercises(window)->count(), 0);
         Testing::child<QLineEdit>(window, QStringLiteral("txtExerciseAdd"))->setText(QStringLiteral("Plank"));
         window->cmdAdd_Click();
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT Exercise_Group FROM DefaultExercises WHERE Exercise = 'Plank'"))

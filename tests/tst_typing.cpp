@@ -126,6 +126,19 @@ private slots:
         QTest::newRow("CR alone") << "" << 26 << "Day\rA" << overAll << "Day A";
         QTest::newRow("after a word, the tab a blank") << "Front" << 26 << "\tSquat\n" << atTheEnd << "Front Squat";
         QTest::newRow("blanks of its own") << "" << 26 << " Day A " << overAll << " Day A ";
+        // Every separator of lines becomes a blank, a lone one too; at the ends it is dropped.
+        QTest::newRow("line and paragraph separators")
+            << "" << 26 << QString::fromUtf16(u"\u2028Day\u2028A\u2029B\u2029") << overAll << "Day A B";
+        QTest::newRow("next line, vertical tab, form feed")
+            << "" << 26 << QString::fromUtf16(u"\u0085Day\vA\fB\u0085") << overAll << "Day A B";
+        for (const char16_t separator : {u'\n', u'\r', u'\t', u'\v', u'\f', u'\u0085', u'\u2028', u'\u2029'}) {
+            const QString lone(QChar{separator});
+            QTest::addRow("U+%04X alone at the end", separator) << "Front" << 26 << lone << atTheEnd << "Front";
+            QTest::addRow("U+%04X alone over the text", separator) << "Front" << 26 << lone << overAll << "";
+            QTest::addRow("U+%04X alone inside", separator)
+                << "FrontSquat" << 26 << lone
+                << QStringList{"Home", "Right", "Right", "Right", "Right", "Right", "Ctrl+V"} << "Front Squat";
+        }
         QTest::newRow("over a longer stored name")
             << stored << 30 << QString(40, QLatin1Char('t')) << overAll << QString(26, QLatin1Char('t'));
         QTest::newRow("into a longer stored name")
@@ -166,6 +179,14 @@ private slots:
         QTest::newRow("suggestion dropped by Backspace") << 0 << QStringList{"Ben", "Backspace", "Enter"} << "Ben";
         QTest::newRow("suggestion dropped by Delete") << 0 << QStringList{"Ben", "Delete", "Tab"} << "Ben";
         QTest::newRow("a name of its own") << 0 << QStringList{"Bent-over Row", "Enter"} << "Bent-over Row";
+        // Ctrl+Z takes the completion back to the text typed, then the typing back to the cell's value;
+        // never to a name that completed on the way ("B" completes to "Bench Press", "Bo" to "Box Jump").
+        QTest::newRow("completion undone") << 0 << QStringList{"Bo", "Ctrl+Z", "Enter"} << "Bo";
+        QTest::newRow("completion undone, Tab") << 0 << QStringList{"Bo", "Ctrl+Z", "Tab"} << "Bo";
+        QTest::newRow("completion and typing undone") << 0 << QStringList{"Bo", "Ctrl+Z", "Ctrl+Z", "Enter"} << "Squat";
+        QTest::newRow("typing undone") << 0 << QStringList{"Bx", "Ctrl+Z", "Enter"} << "Squat";
+        QTest::newRow("undone, typed again")
+            << 0 << QStringList{"Bo", "Ctrl+Z", "Ctrl+Z", "Be", "Enter"} << "Bench Press";
         QTest::newRow("start of a number, Enter") << 1 << QStringList{"12", "Enter"} << "12";
         QTest::newRow("start of a number, Tab") << 1 << QStringList{"12", "Tab"} << "12";
     }
@@ -315,6 +336,12 @@ private slots:
             {"en_US", "hh:mm AP", "13:45 PM", "unchanged"},
             {"en_US", "hh:mm AP", "6:4 PM", "unchanged"},
             {"en_US", "short time", "6:45 PM", "2026-12-17T18:45:00"},
+            // The hour and minutes without a separator: the minutes take the last two digits.
+            {"en_US", "hh:mm AP", "0630PM", "2026-12-17T18:30:00"},
+            {"en_US", "hh:mm AP", "630 pm", "2026-12-17T18:30:00"},
+            {"en_US", "hh:mm AP", "0630", "2026-12-17T06:30:00"},
+            {"en_US", "hh:mm AP", "1830", "2026-12-17T18:30:00"},
+            {"en_US", "short time", "0630PM", "2026-12-17T18:30:00"},
             // de_DE "dd.MM.yy", "HH:mm".
             {"de_DE", "short date", "18.01.2027", "2027-01-18T09:00:00"},
             {"de_DE", "short date", "18.11.2024", "2024-11-18T09:00:00"},
@@ -328,6 +355,13 @@ private slots:
             {"de_DE", "short time", "18:45", "2026-12-17T18:45:00"},
             {"de_DE", "short time", "6:45 PM", "2026-12-17T18:45:00"},
             {"de_DE", "short time", "24:00", "unchanged"},
+            {"de_DE", "short time", "0630PM", "2026-12-17T18:30:00"},
+            {"de_DE", "short time", "1830", "2026-12-17T18:30:00"},
+            {"de_DE", "HH:mm:ss", "183045", "2026-12-17T18:30:45"},
+            // ja_JP: the names of the months are written with digits ("1月").
+            {"ja_JP", "MMMM yyyy", "1月 2012", "2012-01-17T09:00:00"},
+            {"ja_JP", "MMMM yyyy", "12月 2012", "2012-12-17T09:00:00"},
+            {"ja_JP", "MMMM yyyy", "13月 2012", "unchanged"},
             // fr_FR "dd/MM/yyyy", "HH:mm".
             {"fr_FR", "short date", "18/01/2027", "2027-01-18T09:00:00"},
             {"fr_FR", "short date", "8/1/2027", "2027-01-08T09:00:00"},
@@ -363,13 +397,7 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         auto* text = box.findChild<QLineEdit*>();
-        // Each part is a run of letters or digits of the text the box shows.
-        QList<qsizetype> parts;
-        for (qsizetype at = 0; at < text->text().size(); ++at) {
-            if (text->text().at(at).isLetterOrNumber() && (at == 0 || !text->text().at(at - 1).isLetterOrNumber())) {
-                parts << at;
-            }
-        }
+        const QList<qsizetype> parts = Testing::partStarts(text);
         QVERIFY(!parts.isEmpty());
         for (const qsizetype part : parts) {
             box.setDateTime(shown);

@@ -2,6 +2,7 @@
 
 #include "logic/GridTables.h"
 
+#include "ListPicks.h"
 #include "NameCompletion.h"
 #include "OneLinePaste.h"
 
@@ -133,27 +134,6 @@ private:
     QList<QStringList> m_rows;
 };
 
-// A cell's drop-down, which tells an entry picked in its list from a text typed that matches one:
-// the box reports both as an activation, the one as its list closes, the other as its edit ends.
-class ListDropDown : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-
-    // Whether the list is closing on a pick: true only while its closing is handled.
-    bool pickedInList() const { return m_listClosing; }
-
-    void hidePopup() override
-    {
-        m_listClosing = true;
-        QComboBox::hidePopup();
-        QTimer::singleShot(0, this, [this] { m_listClosing = false; });
-    }
-
-private:
-    bool m_listClosing = false;
-};
-
 // While a cell's editor shows its whole text selected, so that what is typed replaces it, a click on
 // the editor keeps the text selected, as a click on the cell does; a double click goes into the text,
 // as on the cell. Once the text is no longer selected whole, the mouse works in it as usual.
@@ -192,9 +172,9 @@ QLineEdit* textOf(QWidget* editor)
 
 // A drop-down list: the entries in one column under the list's caption, aligned as the grid's
 // column, the popup wide enough for the caption and every entry.
-ListDropDown* dropDown(QWidget* parent, const WorkoutGrid::Column& column, const QStringList& entries)
+QComboBox* dropDown(QWidget* parent, const WorkoutGrid::Column& column, const QStringList& entries)
 {
-    auto* box = new ListDropDown(parent);
+    auto* box = new QComboBox(parent);
     auto* model = new QStandardItemModel(box);
     model->setHorizontalHeaderLabels({column.listCaption});
     const Qt::Alignment alignment = Qt::AlignVCenter | (column.alignRight ? Qt::AlignRight : Qt::AlignLeft);
@@ -234,7 +214,7 @@ public:
         emit m_grid->listWanted(column);
         QWidget* editor = nullptr;
         if (m_grid->isAttached(column)) {
-            ListDropDown* box = dropDown(parent, m_grid->m_cells->column(column), m_grid->list(column));
+            QComboBox* box = dropDown(parent, m_grid->m_cells->column(column), m_grid->list(column));
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
             // A name typed completes from the list, the added part selected, so that Enter or Tab takes
@@ -247,10 +227,7 @@ public:
             // Only an entry picked in the list is a pick. A typed text that matches an entry is typed: Enter or
             // Tab stores it as typed, and Escape keeps the value from before the edit.
             const QPersistentModelIndex at(index);
-            connect(box, &QComboBox::activated, box, [this, box, at](int entry) {
-                if (!box->pickedInList()) {
-                    return;
-                }
+            ListPicks::onPick(box, box, [this, box, at](int entry) {
                 const QString text = box->itemText(entry);
                 m_open = nullptr;
                 emit const_cast<DropDownDelegate*>(this)->closeEditor(box, NoHint);
@@ -508,8 +485,10 @@ void WorkoutGrid::openAfterSecondClick()
 bool WorkoutGrid::openEditor(const QModelIndex& index, EditTrigger trigger, QEvent* event, bool selectAll)
 {
     QWidget* const wasOpen = m_delegate->openEditor();
-    // A typed character reaches the editor only once its text is selected, so that it replaces it.
-    const bool typedOver = trigger == AnyKeyPressed && event != nullptr && event->type() == QEvent::KeyPress;
+    // A typed character, or one the input method composed (an accent typed with a dead key), reaches the
+    // editor only once its text is selected, so that it replaces it.
+    const bool typedOver = trigger == AnyKeyPressed && event != nullptr &&
+                           (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod);
     if (!QTableView::edit(index, trigger, typedOver ? nullptr : event)) {
         return false;
     }

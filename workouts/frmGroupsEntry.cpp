@@ -6,6 +6,7 @@
 #include "logic/GroupsEntry.h"
 #include "logic/WorkoutValues.h"
 
+#include "ListPicks.h"
 #include "NameCompletion.h"
 #include "SingleWindow.h"
 #include "frmMessageBox.h"
@@ -63,7 +64,7 @@ frmGroupsEntry::frmGroupsEntry(QWidget* parent) : QDialog(parent), m_ui(new Ui::
                                 [this, command = picture.command] { (this->*command)(); });
     }
     NameCompletion::keepTyped(m_ui->cboGetGroup);
-    connect(m_ui->cboGetGroup, &QComboBox::activated, this, &frmGroupsEntry::cboGetGroup_Click);
+    ListPicks::onPick(m_ui->cboGetGroup, this, [this](int index) { cboGetGroup_Click(index); });
 }
 
 frmGroupsEntry::~frmGroupsEntry() = default;

@@ -4,6 +4,7 @@
 #include "activity/logic/ActivityCatalogue.h"
 #include "activity/logic/ActivityEnergy.h"
 
+#include "ListPicks.h"
 #include "ListTabStops.h"
 #include "NameCompletion.h"
 #include "PictureButtons.h"
@@ -63,8 +64,7 @@ frmActivityItems::frmActivityItems(QWidget* parent) : QMainWindow(parent), m_ui(
     }
     NameCompletion::keepTyped(m_ui->cboActivityGroup);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
-    connect(m_ui->cboActivityGroup, qOverload<int>(&QComboBox::activated), this,
-            &frmActivityItems::cboActivityGroup_Click);
+    ListPicks::onPick(m_ui->cboActivityGroup, this, [this](int index) { cboActivityGroup_Click(index); });
     connect(m_ui->cmdAdd, &QToolButton::clicked, this, &frmActivityItems::cmdAdd_Click);
     connect(m_ui->cmdDelete, &QToolButton::clicked, this, &frmActivityItems::cmdDelete_Click);
     modInterfaceGlobals::SetListTabStops(m_ui->lstActivities, kTabStops);

@@ -10,6 +10,7 @@
 #include "activity/logic/BodyWeightLookup.h"
 
 #include "EntryChecks.h"
+#include "ListPicks.h"
 #include "NameCompletion.h"
 #include "NoteLimit.h"
 #include "PictureButtons.h"
@@ -109,7 +110,7 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     m_leaveChecks = new LeaveChecks(this);
     m_leaveChecks->add(m_ui->fpDistance, [this] { fpDistance_Validate(); });
 
-    connect(m_ui->cboActivity, qOverload<int>(&QComboBox::activated), this, &frmCardioLog::cboActivity_Click);
+    ListPicks::onPick(m_ui->cboActivity, this, [this](int index) { cboActivity_Click(index); });
     connect(m_ui->cmdLookup, &QToolButton::clicked, this, [] { frmActivityLookup::PassValues(); });
     connect(m_ui->cmdCalculate, &QToolButton::clicked, this, &frmCardioLog::cmdCalculate_Click);
     limitNotes(m_ui->txtNotes, ActivityLogStore::NotesLength);

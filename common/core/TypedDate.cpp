@@ -119,7 +119,18 @@ struct Token
     QString text; // letters case-folded
     bool number = false;
     int value = 0;
+    bool joined = false; // follows the run before it with nothing between them ("1月")
 };
+
+// A run of digits as a token.
+Token numberToken(const QString& digits)
+{
+    Token token{digits, true, 0};
+    for (const QChar digit : digits) {
+        token.value = token.value * 10 + digit.digitValue();
+    }
+    return token;
+}
 
 // The runs of digits and of letters of a typed text; anything else only separates them.
 QList<Token> tokensOf(const QString& typed)
@@ -133,7 +144,7 @@ QList<Token> tokensOf(const QString& typed)
             continue;
         }
         if (!character.isMark() && inNumber != digit) {
-            tokens.append({{}, digit, 0});
+            tokens.append({{}, digit, 0, inNumber.has_value()});
             inNumber = digit;
         }
         if (tokens.isEmpty()) {
@@ -257,7 +268,66 @@ private:
                 return read;
             }
         }
+        if (kind == Part::MonthName) {
+            if (std::optional<Values> read = readJoinedName(part, token, values)) {
+                return read;
+            }
+        }
+        if (kind == Part::Hour) {
+            if (std::optional<Values> read = readTimeRun(part, token, values)) {
+                return read;
+            }
+        }
         return optional ? readFrom(part + 1, token, values) : std::nullopt;
+    }
+
+    // A month's name written with digits and letters together, as "1月", taken as one word.
+    std::optional<Values> readJoinedName(qsizetype part, qsizetype token, Values values)
+    {
+        QString word = token < m_tokens.size() ? m_tokens.at(token).text : QString();
+        for (qsizetype end = token + 1; end < m_tokens.size() && m_tokens.at(end).joined; ++end) {
+            word += m_tokens.at(end).text;
+            if (const std::optional<int> month = nameNumber(monthNames(), word, 3)) {
+                values.month = *month;
+                if (std::optional<Values> read = readFrom(part + 1, end + 1, values)) {
+                    return read;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A time typed without separators: the hour's one or two digits, then two for the minutes and two
+    // more for the seconds, where the format's parts follow in that order ("0630", "630", "183045").
+    std::optional<Values> readTimeRun(qsizetype part, qsizetype token, const Values& values)
+    {
+        if (token >= m_tokens.size() || !m_tokens.at(token).number) {
+            return std::nullopt;
+        }
+        const QString& digits = m_tokens.at(token).text;
+        for (const qsizetype hourDigits : {1, 2}) {
+            const qsizetype rest = digits.size() - hourDigits;
+            if (rest != 2 && rest != 4) {
+                continue;
+            }
+            const qsizetype count = 1 + rest / 2;
+            if (part + count > m_parts.size()) {
+                continue;
+            }
+            Values taken = values;
+            bool read = take(Part::Hour, numberToken(digits.left(hourDigits)), taken);
+            for (qsizetype piece = 1; read && piece < count; ++piece) {
+                const Part following = piece == 1 ? Part::Minute : Part::Second;
+                read = m_parts.at(part + piece) == following &&
+                       take(following, numberToken(digits.mid(hourDigits + 2 * (piece - 1), 2)), taken);
+            }
+            if (read) {
+                if (std::optional<Values> whole = readFrom(part + count, token + 1, taken)) {
+                    return whole;
+                }
+            }
+        }
+        return std::nullopt;
     }
 
     // Whether the token can be the part, with its value set.

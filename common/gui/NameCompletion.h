@@ -6,7 +6,9 @@ class QComboBox;
 
 // Drop-downs of names that help the typing: what is typed completes from the list inline, the added
 // part selected, so that Enter or Tab takes what the box shows and Backspace or Delete keeps what was
-// typed; a name typed whole in another case takes the list's spelling. Lists of numbers never complete.
+// typed; a name typed whole in another case takes the list's spelling. Ctrl+Z takes a completion back
+// to the text as typed, and the typing back to the box's text before it, never to a name that only
+// completed on the way. Lists of numbers never complete.
 namespace Korvane::NameCompletion {
 
 // Makes the editable drop-down complete names from its list, and take the list's spelling of a name

@@ -42,8 +42,8 @@ private:
             ++tail;
         }
         const QString piece = text.mid(head, text.size() - head - tail);
-        if (piece.size() < 2) {
-            return; // a typed key
+        if (piece.size() < 2 && !piece.contains(lineBreaks())) {
+            return; // a typed key; no key types a line break or a tab into a one-line box
         }
         QString line = oneLine(piece, head == 0, tail == 0);
         const qsizetype kept = text.size() - piece.size();
@@ -56,15 +56,23 @@ private:
         m_box->setCursorPosition(static_cast<int>(head + line.size()));
     }
 
+    // What ends a line or tabs across one: CR LF, CR, LF, the tab, the vertical tab, the form feed, the
+    // next line, and the line and paragraph separators.
+    static const QRegularExpression& lineBreaks()
+    {
+        static const QRegularExpression breaks(
+            QStringLiteral("\\r\\n|[\\r\\n\\t\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
+        return breaks;
+    }
+
     // The pasted text on one line; the blanks it brings to the beginning or end of the box's text dropped.
     static QString oneLine(const QString& piece, bool begins, bool ends)
     {
-        static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\r\\n\\t]"));
-        if (!piece.contains(breaks)) {
+        if (!piece.contains(lineBreaks())) {
             return piece;
         }
         QString line = piece;
-        line.replace(breaks, QStringLiteral(" "));
+        line.replace(lineBreaks(), QStringLiteral(" "));
         qsizetype first = 0;
         qsizetype last = line.size();
         while (begins && first < last && line.at(first).isSpace()) {

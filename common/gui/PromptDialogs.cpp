@@ -4,6 +4,7 @@
 #include "ComboWidths.h"
 #include "EscapeKey.h"
 #include "TypedDateTime.h"
+#include "TypingOrder.h"
 #include "WheelSteps.h"
 #include "frmErrorForm.h"
 #include "frmMessageBox.h"
@@ -72,6 +73,7 @@ void install()
     TypedDateTime::install();
     WheelSteps::install();
     EscapeKey::install();
+    TypingOrder::install();
     ComboWidths::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -78,28 +79,46 @@ void XTestInput::pressKey(unsigned long keysym)
     press(keycode, false);
 }
 
+void XTestInput::typeKeysym(unsigned long keysym, const QString& character)
+{
+    const KeyCode keycode = XKeysymToKeycode(m_display->x, keysym);
+    if (keycode == 0) {
+        qFatal("no key of the keyboard map types '%s'", qPrintable(character));
+    }
+    // The key types the keysym by itself (level 0) or with Shift (level 1).
+    const bool shifted = XkbKeycodeToKeysym(m_display->x, keycode, 0, 0) != keysym;
+    if (shifted && XkbKeycodeToKeysym(m_display->x, keycode, 0, 1) != keysym) {
+        qFatal("the key of '%s' types it neither alone nor with Shift", qPrintable(character));
+    }
+    const KeyCode shift = XKeysymToKeycode(m_display->x, XK_Shift_L);
+    if (shifted) {
+        press(shift, true);
+    }
+    press(keycode, true);
+    press(keycode, false);
+    if (shifted) {
+        press(shift, false);
+    }
+}
+
 void XTestInput::type(const QString& text)
 {
+    // The dead keys of the accents, for a character that no key of the map types by itself.
+    static const QHash<char16_t, KeySym> deadKeys{{0x0300, XK_dead_grave},
+                                                  {0x0301, XK_dead_acute},
+                                                  {0x0302, XK_dead_circumflex},
+                                                  {0x0303, XK_dead_tilde},
+                                                  {0x0308, XK_dead_diaeresis}};
     for (const QChar character : text) {
         const KeySym keysym = keysymOf(character);
-        const KeyCode keycode = XKeysymToKeycode(m_display->x, keysym);
-        if (keycode == 0) {
-            qFatal("no key of the keyboard map types '%s'", qPrintable(QString(character)));
+        const QString decomposed = character.decomposition();
+        if (XKeysymToKeycode(m_display->x, keysym) == 0 && decomposed.size() == 2 &&
+            deadKeys.contains(decomposed.at(1).unicode())) {
+            typeKeysym(deadKeys.value(decomposed.at(1).unicode()), character);
+            typeKeysym(keysymOf(decomposed.at(0)), character);
+            continue;
         }
-        // The key types the character by itself (level 0) or with Shift (level 1).
-        const bool shifted = XkbKeycodeToKeysym(m_display->x, keycode, 0, 0) != keysym;
-        if (shifted && XkbKeycodeToKeysym(m_display->x, keycode, 0, 1) != keysym) {
-            qFatal("the key of '%s' types it neither alone nor with Shift", qPrintable(QString(character)));
-        }
-        const KeyCode shift = XKeysymToKeycode(m_display->x, XK_Shift_L);
-        if (shifted) {
-            press(shift, true);
-        }
-        press(keycode, true);
-        press(keycode, false);
-        if (shifted) {
-            press(shift, false);
-        }
+        typeKeysym(keysym, character);
     }
 }
 

@@ -26,7 +26,8 @@ public:
     XTestInput& operator=(const XTestInput&) = delete;
 
     // The characters of the text, each on the key of the keyboard map that types it, with Shift where
-    // the key types it shifted.
+    // the key types it shifted; an accented character that no key types, as its accent's dead key
+    // followed by the letter.
     void type(const QString& text);
     // A key that types nothing, by its name: "Tab", "Return", "Escape", "Down", "F2"...; with Shift
     // held, "Shift+Tab".
@@ -45,6 +46,7 @@ public:
 private:
     void press(unsigned int keycode, bool down);
     void pressKey(unsigned long keysym);
+    void typeKeysym(unsigned long keysym, const QString& character);
 
     struct Display;
     std::unique_ptr<Display> m_display;

@@ -11,6 +11,7 @@
 #include "frmExersiseGrid.h"
 #include "frmStretchingGrid.h"
 #include "logic/WorkoutValues.h"
+#include "users/frmTraineeEntry.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"
@@ -21,6 +22,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimeEdit>
@@ -327,6 +331,132 @@ private slots:
         QCOMPARE(window->statusText(), kSaved);
         QCOMPARE(Testing::firstRow(QStringLiteral("SELECT DISTINCT Exersise_Date, Exersise_Time FROM ExersiseLog")),
                  (QStringList{"2027-01-18", "18:45:00"}));
+    }
+
+    // Ctrl+Z takes a completion back to the name as typed, and the typing back to what the cell held;
+    // never to a name that only completed on the way.
+    void undoNeverBringsBackACompletion_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("undos");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("completion undone") << "Be" << 1 << "Be";
+        QTest::newRow("completion and typing undone") << "Be" << 2 << "Lat Pulldown";
+        QTest::newRow("a whole name undone") << "Squat" << 1 << "Lat Pulldown";
+    }
+
+    void undoNeverBringsBackACompletion()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, undos);
+        QFETCH(QString, stored);
+        const Kind& weights = kKinds[0];
+        GridDialog* window = openScheduled(weights, QStringLiteral("en_US"));
+        auto* grid = window->findChild<WorkoutGrid*>();
+        clickCell(grid, 1, 0);
+        m_input->type(typed);
+        for (int undo = 0; undo < undos; ++undo) {
+            m_input->key(QStringLiteral("Control+z"));
+        }
+        m_input->key(QStringLiteral("Return"));
+        m_input->deliver();
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(savedSecondRow(window, weights, weights.nameColumn), stored);
+    }
+
+    // With a German keyboard, accents typed with a dead key stay where they were typed, however fast:
+    // in a name cell typed over, in a cell whose editor is open, in the Notes box, and in the first name
+    // of a new account.
+    void deadKeyAccentsStayInPlace_data()
+    {
+        QTest::addColumn<QString>("where"); // "cell", "open cell", "notes" or "first name"
+        QTest::addColumn<QString>("typed");
+        for (const char* where : {"cell", "open cell", "notes", "first name"}) {
+            for (const char* typed : {"Café Dip", "élan", "Übung ê", "Zoé à Zürich"}) {
+                QTest::addRow("%s, %s", where, typed) << where << QString::fromUtf8(typed);
+            }
+        }
+    }
+
+    void deadKeyAccentsStayInPlace()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, typed);
+        // The layout holds while the server has a client: the program's own connection keeps it. The
+        // input's connection is opened again, as it read the keyboard map once.
+        QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}), 0);
+        m_input = std::make_unique<Testing::XTestInput>();
+        const auto usLayout = qScopeGuard([this] {
+            QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
+            m_input = std::make_unique<Testing::XTestInput>();
+        });
+        if (where == QLatin1String("first name")) {
+            g().gstrTraineeMode = QStringLiteral("New");
+            auto* entry = new frmTraineeEntry(QStringLiteral("Kim"), QStringLiteral("Secret 2"));
+            entry->show();
+            entry->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(entry));
+            auto* firstName = Testing::child<QLineEdit>(entry, QStringLiteral("txtFirstName"));
+            m_input->click(firstName, firstName->rect().center());
+            m_input->type(typed);
+            m_input->deliver();
+            QCOMPARE(firstName->text(), typed);
+            return;
+        }
+        const Kind& weights = kKinds[0];
+        GridDialog* window = openScheduled(weights, QStringLiteral("de_DE"));
+        auto* grid = window->findChild<WorkoutGrid*>();
+        auto* notes = Testing::child<QPlainTextEdit>(window, QStringLiteral("txtNotes"));
+        if (where == QLatin1String("notes")) {
+            m_input->click(notes, notes->rect().center());
+        } else {
+            clickCell(grid, 1, 0);
+            if (where == QLatin1String("open cell")) {
+                m_input->key(QStringLiteral("F2"));
+                m_input->key(QStringLiteral("Control+a"));
+            }
+        }
+        m_input->type(typed);
+        m_input->deliver();
+        if (where == QLatin1String("notes")) {
+            QCOMPARE(notes->toPlainText(), typed);
+            return;
+        }
+        m_input->key(QStringLiteral("Return"));
+        m_input->deliver();
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(savedSecondRow(window, weights, weights.nameColumn), typed);
+    }
+
+    // A time typed without separators is taken whole over whichever part of the box was clicked.
+    void timeWithoutSeparatorsOverEachPart_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        for (const char* locale : {"en_US", "de_DE"}) {
+            QTest::addRow("%s, 0745PM", locale) << locale << "0745PM";
+            QTest::addRow("%s, 1945", locale) << locale << "1945";
+        }
+    }
+
+    void timeWithoutSeparatorsOverEachPart()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        const Kind& weights = kKinds[0];
+        GridDialog* window = openScheduled(weights, locale);
+        auto* box = Testing::child<QTimeEdit>(window, QStringLiteral("dtWorkOutTime"));
+        auto* text = box->findChild<QLineEdit*>();
+        const QList<qsizetype> parts = Testing::partStarts(text);
+        QVERIFY(parts.size() >= 2);
+        for (const qsizetype part : parts) {
+            box->setTime(QTime(18, 30));
+            m_input->click(text, Testing::partPosition(text, part + 1));
+            m_input->type(typed);
+            m_input->key(QStringLiteral("Tab"));
+            m_input->deliver();
+            QCOMPARE(box->time(), QTime(19, 45));
+        }
     }
 };
 

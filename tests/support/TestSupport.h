@@ -142,6 +142,9 @@ QStringList itemTexts(const QListWidget* list);
 // tests only). Within a date or time box's text, it is a point inside the part that holds that character.
 QPoint partPosition(QLineEdit* text, qsizetype at);
 
+// Where each part of a date or time box's text begins: each run of letters or digits it shows.
+QList<qsizetype> partStarts(const QLineEdit* text);
+
 // Closes every top-level widget left open by a test (window tests only: it needs the widgets).
 void closeLeftoverWindows();
 

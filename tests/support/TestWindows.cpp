@@ -3,6 +3,7 @@
 
 #include "EscapeKey.h"
 #include "TypedDateTime.h"
+#include "TypingOrder.h"
 #include "WheelSteps.h"
 #include "report/RenderedReport.h"
 
@@ -37,6 +38,7 @@ void prepareWindowTests()
     TypedDateTime::install();
     WheelSteps::install();
     EscapeKey::install();
+    TypingOrder::install();
 }
 
 void closeWindowsAfterTest()
@@ -70,6 +72,18 @@ QPoint partPosition(QLineEdit* text, qsizetype at)
     }
     qFatal("no point of '%s' puts the caret at %lld", qPrintable(text->text()), static_cast<long long>(at));
     return {};
+}
+
+QList<qsizetype> partStarts(const QLineEdit* text)
+{
+    const QString shown = text->text();
+    QList<qsizetype> starts;
+    for (qsizetype at = 0; at < shown.size(); ++at) {
+        if (shown.at(at).isLetterOrNumber() && (at == 0 || !shown.at(at - 1).isLetterOrNumber())) {
+            starts << at;
+        }
+    }
+    return starts;
 }
 
 QStringList itemTexts(const QListWidget* list)

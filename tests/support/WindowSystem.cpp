@@ -1,6 +1,8 @@
 #include "WindowSystem.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -111,6 +113,8 @@ NamedKey namedKey(const QString& step)
         {QStringLiteral("Right"), {Qt::Key_Right, {}}},
         {QStringLiteral("Ctrl+A"), {Qt::Key_A, Qt::ControlModifier}},
         {QStringLiteral("Ctrl+V"), {Qt::Key_V, Qt::ControlModifier}},
+        {QStringLiteral("Ctrl+Z"), {Qt::Key_Z, Qt::ControlModifier}},
+        {QStringLiteral("Home"), {Qt::Key_Home, {}}},
     };
     return named.value(step);
 }
@@ -128,6 +132,21 @@ void type(const QStringList& steps)
             stroke(key, shifted(typed) ? Qt::ShiftModifier : Qt::NoModifier, typed);
         }
     }
+}
+
+void pick(QComboBox* box, const QString& entry)
+{
+    const int row = box->findText(entry, Qt::MatchExactly);
+    if (row < 0) {
+        qFatal("the list holds no entry '%s'", qPrintable(entry));
+    }
+    if (!QTest::qWaitForWindowActive(box->window())) {
+        qFatal("the drop-down's window did not become active");
+    }
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    list->setCurrentIndex(box->model()->index(row, box->modelColumn()));
+    QTest::keyClick(list, Qt::Key_Return);
 }
 
 } // namespace Korvane::Testing::WindowSystem

@@ -5,6 +5,7 @@
 
 #include <Qt>
 
+class QComboBox;
 class QWidget;
 
 // Events as the window system delivers them, for the offscreen window tests (QTest posts them straight
@@ -25,8 +26,12 @@ void doubleClick(QWidget* on, QPoint at = {});
 void wheel(QWidget* on, int notches, QPoint at = {});
 
 // Each step a named key ("Enter", "Tab", "Shift+Tab", "Escape", "Backspace", "Delete", "F2", "Up",
-// "Down", "Left", "Right", "Ctrl+A", "Ctrl+V") or the characters of a text.
+// "Down", "Left", "Right", "Home", "Ctrl+A", "Ctrl+V", "Ctrl+Z") or the characters of a text.
 void type(const QStringList& steps);
+
+// The entry of the drop-down picked in its list: the list opened, the entry made current and Enter
+// pressed in it (a fatal error when the list holds no such entry).
+void pick(QComboBox* box, const QString& entry);
 
 // The key a step names, with the modifier it is pressed with; Qt::Key_unknown for a text.
 struct NamedKey
