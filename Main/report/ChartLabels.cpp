@@ -344,11 +344,6 @@ void placeSliceLabels(QChart& chart, int style)
     }
 }
 
-// The points' value labels, in place of those the series would draw over each other, over the
-// markers and over the lines: each centred above its point, or below it, or beside it above or below,
-// whichever is free first, within the plot, a gap apart from the other labels, and nearer its own
-// point and line than any other series' line. The first series' labels are placed first; a label with
-// no room is left out.
 void setValueTexts(QObject& series, const QStringList& texts)
 {
     series.setProperty(kValueTexts, texts);
@@ -360,6 +355,11 @@ QString valueText(const QObject& series, qsizetype index, double value)
     return index < texts.size() ? texts.at(index) : Expression::entered(value);
 }
 
+// The points' value labels, in place of those the series would draw over each other, over the
+// markers and over the lines: each centred above its point, or below it, or beside it above or below,
+// whichever is free first, within the plot, a gap apart from the other labels, and nearer its own
+// point and line than any other series' line. The first series' labels are placed first; a label with
+// no room is left out.
 QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
 {
     QVector<QRectF> taken;
