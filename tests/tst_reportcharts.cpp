@@ -26,12 +26,16 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPainter>
+#include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QValueAxis>
 #include <QXYSeries>
+
+#include <cmath>
 
 using namespace Korvane::Reporting;
 
@@ -140,6 +144,43 @@ ChartData activityPie(int style, int activities)
     data.settings.legend = true;
     data.settings.title = QStringLiteral("Minutes by activity");
     return data;
+}
+
+// The share of a laid-out pie's disc that paints white (as its borders do), drawn at the scale.
+double whiteShareOfDisc(const ReportPainter::LaidOutChart& laidOut, double scale)
+{
+    auto* pie = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst());
+    const ChartGeometry::PieDisc disc = ChartGeometry::pieDisc(*laidOut.chart, *pie);
+    const double hole = disc.radius * pie->holeSize() / pie->pieSize();
+    const QRectF square(disc.centre - QPointF(disc.radius, disc.radius), QSizeF(2, 2) * disc.radius);
+    QImage image((square.size() * scale).toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::black); // no white but the chart's own
+    QPainter painter(&image);
+    laidOut.scene->render(&painter, QRectF(QPointF(0, 0), image.size()), square);
+    painter.end();
+    int inside = 0;
+    int white = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double from = std::hypot(x + 0.5 - image.width() / 2.0, y + 0.5 - image.height() / 2.0) / scale;
+            if (from > hole && from < disc.radius - 1) {
+                ++inside;
+                white += qRed(line[x]) > 240 && qGreen(line[x]) > 240 && qBlue(line[x]) > 240 ? 1 : 0;
+            }
+        }
+    }
+    return inside == 0 ? 1 : double(white) / inside;
+}
+
+// Body-fat percentages of the readings, one a day.
+QVector<double> bodyFatReadings(int readings)
+{
+    QVector<double> percents;
+    for (int i = 0; i < readings; ++i) {
+        percents << 18 + (i * 37 % 100) / 10.0;
+    }
+    return percents;
 }
 
 // The faults the check finds, but those that say it.
@@ -736,6 +777,8 @@ private slots:
         QTest::addColumn<QString>("saying");
         QTest::newRow("two slices of one colour") << "slice colour"
                                                   << "share the colour";
+        QTest::newRow("a mean with every decimal") << "mean's decimals"
+                                                   << "more decimals than an entry has";
         QTest::newRow("a value axis below zero") << "axis below zero"
                                                  << "below zero";
         QTest::newRow("a value label on a line") << "label on a line"
@@ -764,7 +807,7 @@ private slots:
         // what is wrong.
         QFETCH(QString, spoil);
         QFETCH(QString, saying);
-        const bool pie = spoil == QLatin1String("slice colour");
+        const bool pie = spoil == QLatin1String("slice colour") || spoil == QLatin1String("mean's decimals");
         const bool bars = spoil == QLatin1String("depth out");
         ChartData data = pie    ? activityPie(ChartStyle::Pie3D, 5)
                          : bars ? chartOf(ChartStyle::Bar3D, {{24.5, 26, 25}})
@@ -780,6 +823,9 @@ private slots:
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             const QList<QPieSlice*> slices = qobject_cast<QPieSeries*>(chart.series().constFirst())->slices();
             slices.at(3)->setColor(slices.at(1)->color());
+        } else if (spoil == QLatin1String("mean's decimals")) {
+            QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+            qobject_cast<QPieSeries*>(chart.series().constFirst())->slices().at(2)->setLabel(QStringLiteral("21.6667"));
         } else if (spoil == QLatin1String("axis below zero")) {
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             valueAxis(chart)->setRange(-50, 200);
@@ -971,6 +1017,108 @@ private slots:
             labelled += data.categories.contains(shown.section(QLatin1Char(' '), 0, 0)) ? 1 : 0;
         }
         QVERIFY2(labelled >= 10, qPrintable(QString::number(labelled)));
+    }
+
+    void piesOfManyReadingsShowTheirSlices_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("readings");
+        QTest::addColumn<double>("scale"); // of the drawing: 1 at 72 dpi
+        const std::pair<const char*, int> styles[] = {
+            {"pie", ChartStyle::Pie}, {"3D pie", ChartStyle::Pie3D}, {"3D donut", ChartStyle::Donut3D}};
+        for (const auto& [name, style] : styles) {
+            for (int readings : {12, 110, 240, 600}) {
+                QTest::addRow("%s, %d readings", name, readings) << style << readings << 2.0;
+            }
+        }
+        QTest::newRow("3D pie, 240 readings at 600 dpi") << ChartStyle::Pie3D << 240 << 600.0 / 72;
+    }
+
+    void piesOfManyReadingsShowTheirSlices()
+    {
+        // The slices' colours cover the disc, whatever their count: the white borders between them take
+        // little of it. Drawn with the chart's own wide borders, slices of hundreds of readings hide
+        // under them, and the fault check says so.
+        QFETCH(int, style);
+        QFETCH(int, readings);
+        QFETCH(double, scale);
+        ChartData data = chartOf(style, {bodyFatReadings(readings)});
+        data.settings.title = QStringLiteral("Body fat percent");
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const double white = whiteShareOfDisc(laidOut, scale);
+        QVERIFY2(white < 0.1, qPrintable(QString::number(white)));
+        if (readings >= 110) {
+            for (QPieSlice* slice : qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst())->slices()) {
+                slice->setPen(QPen(Qt::white, 2));
+            }
+            QVERIFY2(whiteShareOfDisc(laidOut, scale) > 0.3,
+                     qPrintable(QString::number(whiteShareOfDisc(laidOut, scale))));
+            const QStringList hidden = faultsSaying(ChartFaults::of(laidOut, data), QStringLiteral("hide under"));
+            QVERIFY2(!hidden.isEmpty(), qPrintable(ChartFaults::of(laidOut, data).join(QLatin1Char('\n'))));
+        }
+    }
+
+    void aDaysMeanPrintsWithTheReportsDecimals_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("meanDecimals");
+        QTest::addColumn<QVector<double>>("readings"); // the first day's; one reading of 21.6 the next
+        QTest::addColumn<QString>("mean");
+        const std::pair<const char*, int> styles[] = {{"pie", ChartStyle::Pie},
+                                                      {"3D pie", ChartStyle::Pie3D},
+                                                      {"3D donut", ChartStyle::Donut3D},
+                                                      {"3D bars", ChartStyle::Bar3D},
+                                                      {"bars", ChartStyle::Bar}};
+        for (const auto& [name, style] : styles) {
+            QTest::addRow("%s, three tests in a day", name)
+                << style << 1 << QVector<double>{21.5, 21.5, 22.0} << QStringLiteral("21.7");
+            QTest::addRow("%s, a whole mean", name)
+                << style << 1 << QVector<double>{20.5, 21.5} << QStringLiteral("21.0");
+        }
+        QTest::newRow("pie, whole means")
+            << ChartStyle::Pie3D << 0 << QVector<double>{150, 151, 151} << QStringLiteral("151");
+        QTest::newRow("pie, no decimals given: those of the readings")
+            << ChartStyle::Pie3D << -1 << QVector<double>{97.25, 97.5} << QStringLiteral("97.38");
+    }
+
+    void aDaysMeanPrintsWithTheReportsDecimals()
+    {
+        // A day of several tests shows their mean with the decimals of the report's other means, never
+        // a number that was not entered such as 21.6667; a day of one test its reading as entered.
+        QFETCH(int, style);
+        QFETCH(int, meanDecimals);
+        QFETCH(QVector<double>, readings);
+        QFETCH(QString, mean);
+        ChartData data = chartOf(style, {readings + QVector<double>{21.6}});
+        data.categories = QStringList{QStringLiteral("2026-01-01"), QStringLiteral("2026-01-02")};
+        data.rowCategories = QVector<int>(readings.size(), 0) + QVector<int>{1};
+        data.settings.combine = ChartCombine::Average;
+        data.settings.meanDecimals = meanDecimals;
+        data.settings.valueLabels = true;
+        data.settings.legend = false;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+        QStringList labels; // the slices' or the bars' value labels
+        if (auto* pie = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst())) {
+            for (const QPieSlice* slice : pie->slices()) {
+                labels << slice->label();
+            }
+        }
+        for (const QGraphicsSimpleTextItem* label : laidOut.barLabels) {
+            labels << label->text();
+        }
+        QStringList numbers; // but the percentages
+        static const QRegularExpression number(QStringLiteral("(?<![\\d.])\\d+(\\.\\d+)?(?![\\d.%])"));
+        for (const QString& text : std::as_const(labels)) {
+            for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
+                numbers << match.captured();
+            }
+        }
+        QVERIFY2(numbers.contains(mean), qPrintable(numbers.join(QLatin1Char(' '))));
+        QVERIFY2(numbers.contains(QStringLiteral("21.6")), qPrintable(numbers.join(QLatin1Char(' '))));
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void aLineOfOneReadingShowsItsPoint_data()

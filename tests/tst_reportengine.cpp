@@ -569,6 +569,56 @@ private slots:
         QCOMPARE(texts, QStringList{shown});
     }
 
+    void aSubreportOfNoRowsPrintsNothing_data()
+    {
+        QTest::addColumn<QString>("program"); // the one the subreport links to
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("rows: title, headings, rows and the closing line")
+            << "Strength" << QStringList{"Before", "Last Time", "Exercise", "Lunge", "Squat", "End of list", "After"};
+        QTest::newRow("no rows: nothing of it") << "Stretching" << QStringList{"Before", "After"};
+    }
+
+    // A subreport whose rows are none prints neither its title and column headings nor its footer:
+    // no heading stands alone over nothing.
+    void aSubreportOfNoRowsPrintsNothing()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, printed);
+        const auto text = [](const QString& words) {
+            return QJsonObject{{"type", "text"}, {"width", 300}, {"height", 14}, {"text", words}};
+        };
+        const auto section = [](const QJsonObject& object) {
+            return QJsonObject{{"height", 14}, {"objects", QJsonArray{object}}};
+        };
+        const auto area = [](const char* kind, const QJsonArray& sections) {
+            return QJsonObject{{"kind", kind}, {"sections", sections}};
+        };
+        const QJsonObject sub{
+            {"table", QJsonObject{{"name", "Last_Workout"}, {"orderBy", QJsonArray{"Exercise"}}}},
+            {"areas",
+             QJsonArray{
+                 area("reportHeader", QJsonArray{section(text("Last Time")), section(text("Exercise"))}),
+                 area("details", QJsonArray{section(QJsonObject{
+                                     {"type", "field"}, {"width", 300}, {"height", 14}, {"value", "{Exercise}"}})}),
+                 area("reportFooter", QJsonArray{section(text("End of list"))})}}};
+        const QJsonObject subreport{{"type", "subreport"},
+                                    {"width", 300},
+                                    {"height", 14},
+                                    {"name", "subLast"},
+                                    {"links", QJsonObject{{"Program", "{Program}"}}}};
+        const QJsonObject document{
+            {"table", QJsonObject{{"name", "Sheet"}}},
+            {"subreports", QJsonObject{{"subLast", sub}}},
+            {"areas", QJsonArray{area("details", QJsonArray{section(text("Before")), section(subreport),
+                                                            section(text("After"))})}}};
+        Sql::exec(QStringLiteral("CREATE TABLE Sheet (Program TEXT)"));
+        Sql::exec(QStringLiteral("INSERT INTO Sheet VALUES (?)"), {program});
+        Sql::exec(QStringLiteral("CREATE TABLE Last_Workout (Program TEXT, Exercise TEXT)"));
+        Sql::exec(QStringLiteral("INSERT INTO Last_Workout VALUES ('Strength', 'Squat'), ('Strength', 'Lunge')"));
+        const Report report(ReportTemplate::parse(QJsonDocument(document).toJson(), QStringLiteral("sheet")));
+        QCOMPARE(printedTexts(*report.render()), printed);
+    }
+
     void rowsSharingACategoryChartUnderIt_data()
     {
         QTest::addColumn<int>("style");

@@ -8,6 +8,7 @@
 #include "report/ChartFaults.h"
 #include "report/RenderedReport.h"
 #include "report/Report.h"
+#include "report/ReportExpression.h"
 #include "report/ReportLayout.h"
 #include "report/TextBreaks.h"
 
@@ -23,6 +24,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Korvane;
 using namespace Korvane::Reporting;
@@ -178,6 +181,24 @@ private slots:
                                         << "12.125" << false;
         QTest::newRow("kept in single precision") << double(101.7f) << "entered"
                                                   << "101.7" << false;
+        // At the limits of a box: single precision keeps each of these apart from the rounder
+        // number beside it, so it prints as typed.
+        QTest::newRow("9999.999 kept in single precision") << double(9999.999f) << "entered"
+                                                           << "9999.999" << false;
+        QTest::newRow("99999.99 kept in single precision") << double(99999.99f) << "entered"
+                                                           << "99999.99" << false;
+        QTest::newRow("a thousandth kept in single precision") << double(0.001f) << "entered"
+                                                               << "0.001" << false;
+        QTest::newRow("a negative 9999.999") << double(-9999.999f) << "entered"
+                                             << "-9999.999" << false;
+        QTest::newRow("a negative thousandth") << double(-0.001f) << "entered"
+                                               << "-0.001" << false;
+        QTest::newRow("the largest whole number single precision keeps") << 16777216.0 << "entered"
+                                                                         << "16777216" << false;
+        QTest::newRow("a large whole number") << 123456789.0 << "entered"
+                                              << "123456789" << false;
+        QTest::newRow("a negative zero") << -0.0 << "entered"
+                                         << "0" << false;
         QTest::newRow("a fixed decimal cuts a weight") << 97.25 << "1"
                                                        << "97.3" << true;
         QTest::newRow("no decimal cuts a rest") << 2.5 << "0"
@@ -203,6 +224,42 @@ private slots:
         QCOMPARE(faults.isEmpty(), !fault);
         if (fault) {
             QVERIFY2(faults.first().contains(QStringLiteral("fewer decimals")), qPrintable(faults.first()));
+        }
+    }
+
+    void everyStepPrintsAsTyped_data()
+    {
+        QTest::addColumn<int>("first"); // in steps
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("decimals"); // a step is a unit of the last decimal
+        QTest::newRow("thousandths below one") << 0 << 999 << 3;
+        QTest::newRow("thousandths up to 9999.999") << 9'990'000 << 9'999'999 << 3;
+        QTest::newRow("thousandths up to 16383.999") << 16'383'000 << 16'383'999 << 3;
+        QTest::newRow("hundredths up to 99999.99") << 9'999'000 << 9'999'999 << 2;
+        QTest::newRow("negative thousandths down to -9999.999") << -9'999'999 << -9'990'000 << 3;
+        QTest::newRow("whole numbers up to 16777216") << 16'776'000 << 16'777'216 << 0;
+    }
+
+    // Every number typed with up to three decimals, kept in single precision, prints as it was typed.
+    void everyStepPrintsAsTyped()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, decimals);
+        const int scale = decimals == 3 ? 1000 : decimals == 2 ? 100 : 1;
+        for (int step = first; step <= last; ++step) {
+            QString typed = (step < 0 ? QStringLiteral("-") : QString()) + QString::number(std::abs(step) / scale);
+            QString fraction = QString::number(std::abs(step) % scale).rightJustified(decimals, QLatin1Char('0'));
+            while (fraction.endsWith(QLatin1Char('0'))) {
+                fraction.chop(1);
+            }
+            if (!fraction.isEmpty()) {
+                typed += QLatin1Char('.') + fraction;
+            }
+            const auto kept = static_cast<double>(typed.toFloat());
+            if (Expression::entered(kept) != typed) {
+                QFAIL(qPrintable(QStringLiteral("%1 prints as %2").arg(typed, Expression::entered(kept))));
+            }
         }
     }
 

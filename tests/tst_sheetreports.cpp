@@ -156,6 +156,25 @@ private slots:
         }
     }
 
+    // The sections of the last completed workouts, switched on with no completed workout loaded: no
+    // title stands on the sheet over nothing.
+    void lastTimeSectionsOfNoRowsPrintNothing()
+    {
+        VantorReportObject reports;
+        reports.setPreviousWorkOut(true);
+        reports.setShowCardio(true);
+        reports.setShowStretching(true);
+        QCOMPARE(reports.ShowFilled(QStringLiteral("WorkOuts"),
+                                    sheetOf(WorkSheetWorkFile::Selection::Scheduled, kMonday, kMonday),
+                                    ViewerMode::Modeless),
+                 FilledReport::Shown);
+        const QStringList texts = printedTexts();
+        QVERIFY(texts.contains(QStringLiteral("Hamstring")));
+        for (const char* title : {"Weights Last Time", "Cardio Last Time", "Stretching Last Time"}) {
+            QVERIFY2(!texts.contains(QLatin1String(title)), title);
+        }
+    }
+
     // A week's sheet: each log grid lists the week's workouts one after the other, each under its
     // name, day and time, in the forms the sheet's workout headings give them.
     void weekLogsNameEachWorkoutsDay()

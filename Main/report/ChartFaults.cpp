@@ -15,6 +15,7 @@
 #include <QGraphicsTextItem>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QValueAxis>
 #include <QXYSeries>
@@ -26,6 +27,9 @@ namespace {
 
 // Overlaps smaller than this, in points, are the texts' leading rather than their letters.
 constexpr double kTolerance = 0.5;
+
+// The least share of a slice's face that must show its colour for the slice to be seen.
+constexpr double kLeastShown = 0.5;
 
 // A text the chart shows, where its letters stand.
 struct ShownText
@@ -210,6 +214,50 @@ void findSharedSliceColours(const QPieSeries& pie, QStringList& found)
     }
 }
 
+// Slices whose colour hides under the borders round them, as those of a pie of hundreds of readings
+// drawn with wide white borders, which then reads as a white disc.
+void findHiddenSlices(QChart& chart, QStringList& found)
+{
+    for (QAbstractSeries* series : chart.series()) {
+        const auto* pie = qobject_cast<const QPieSeries*>(series);
+        if (pie == nullptr) {
+            continue;
+        }
+        const double radius = ChartGeometry::pieDisc(chart, *pie).radius;
+        int hidden = 0;
+        for (qsizetype i = 0; i < pie->count(); ++i) {
+            hidden += ChartGeometry::sliceShown(*pie, i, radius) < kLeastShown ? 1 : 0;
+        }
+        if (hidden > 0) {
+            found << QStringLiteral("%1 of the %2 slices hide under their borders").arg(hidden).arg(pie->count());
+        }
+    }
+}
+
+// A value label printing a number of more decimals than any entry takes (three), such as a mean
+// of a day's readings printed as 21.6667: a number nobody entered.
+void findUnenteredNumbers(QChart& chart, const ReportPainter::LaidOutChart& laidOut, QStringList& found)
+{
+    QStringList labels;
+    for (const QGraphicsSimpleTextItem* label : laidOut.pointLabels + laidOut.barLabels) {
+        labels << label->text();
+    }
+    for (QAbstractSeries* series : chart.series()) {
+        if (const auto* pie = qobject_cast<const QPieSeries*>(series)) {
+            for (const QPieSlice* slice : pie->slices()) {
+                labels << slice->label();
+            }
+        }
+    }
+    static const QRegularExpression tooFine(QStringLiteral("\\d\\.\\d{4,}"));
+    for (const QString& label : std::as_const(labels)) {
+        if (label.contains(tooFine)) {
+            found << QStringLiteral("the value label ") + quoted(label) +
+                         QStringLiteral(" prints more decimals than an entry has");
+        }
+    }
+}
+
 void findSharedColours(QChart& chart, QStringList& found)
 {
     QVector<std::pair<QString, QRgb>> coloured;
@@ -285,6 +333,8 @@ QStringList of(const ReportPainter::LaidOutChart& laidOut, const ChartData& char
     findStrayCategoryLabels(laid, chart, texts, found);
     findAxesBelowZero(laid, chart, found);
     findSharedColours(laid, found);
+    findHiddenSlices(laid, found);
+    findUnenteredNumbers(laid, laidOut, found);
     findStrayDepth(laid, chart, laidOut.scene->sceneRect().size(), texts, found);
     return found;
 }

@@ -4,7 +4,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QLineSeries>
+#include <QPen>
 #include <QPieSeries>
+#include <QPieSlice>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -106,6 +109,40 @@ PieDisc pieDisc(const QChart& chart, const QPieSeries& series)
     return {QPointF(plot.left() + plot.width() * series.horizontalPosition(),
                     plot.top() + plot.height() * series.verticalPosition()),
             std::min(plot.width(), plot.height()) / 2 * series.pieSize()};
+}
+
+double sliceBorder(const QPieSlice& slice)
+{
+    const QPen pen = slice.pen();
+    return pen.style() == Qt::NoPen ? 0 : pen.widthF();
+}
+
+double sliceShown(const QPieSeries& series, qsizetype index, double radius)
+{
+    const QList<QPieSlice*> slices = series.slices();
+    const QPieSlice& slice = *slices.at(index);
+    const double span = qDegreesToRadians(slice.angleSpan());
+    const double hole = series.pieSize() > 0 ? radius * series.holeSize() / series.pieSize() : 0;
+    const double face = span / 2 * (radius * radius - hole * hole);
+    if (face <= 0) {
+        return 1;
+    }
+    const double own = sliceBorder(slice);
+    // Between its edges with its neighbours, the share of each arc the borders leave.
+    double edges = 0;
+    if (slices.size() > 1) {
+        const QPieSlice& before = *slices.at((index + slices.size() - 1) % slices.size());
+        const QPieSlice& after = *slices.at((index + 1) % slices.size());
+        edges = (std::max(own, sliceBorder(before)) + std::max(own, sliceBorder(after))) / 2;
+    }
+    // Within the rim's and the hole's borders, the colour shows where the arc is wider than the edges.
+    const double outer = radius - own / 2;
+    const double inner = std::max(hole > 0 ? hole + own / 2 : 0.0, edges / span);
+    if (outer <= inner) {
+        return 0;
+    }
+    const double shown = span / 2 * (outer * outer - inner * inner) - edges * (outer - inner);
+    return std::clamp(shown / face, 0.0, 1.0);
 }
 
 QRectF barFront(QChart& chart, QAbstractBarSeries& series, qsizetype set, qsizetype category)

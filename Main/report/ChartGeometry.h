@@ -9,6 +9,7 @@ class QAbstractBarSeries;
 class QAbstractSeries;
 class QChart;
 class QPieSeries;
+class QPieSlice;
 
 namespace Korvane::Reporting::ChartGeometry {
 
@@ -44,6 +45,14 @@ struct PieDisc
     double radius = 0;
 };
 PieDisc pieDisc(const QChart& chart, const QPieSeries& series);
+
+// The width of the border a slice is drawn with; 0 for none.
+double sliceBorder(const QPieSlice& slice);
+
+// The share of a slice's face (from the hole, if any, out to the disc's radius) that shows its own
+// colour: each border straddles the edge it draws, and a slice's edges with its neighbours carry the
+// wider of their two borders, so that thin slices under wide borders show little or nothing.
+double sliceShown(const QPieSeries& series, qsizetype index, double radius);
 
 // The front of a bar as the laid-out chart draws it, in the chart's coordinates: the bar of the
 // series' set (by its place among the sets) in the category, from the value down to 0.

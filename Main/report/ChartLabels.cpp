@@ -2,6 +2,7 @@
 
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
+#include "ReportExpression.h"
 #include "TextBreaks.h"
 
 #include <QAbstractBarSeries>
@@ -58,6 +59,9 @@ constexpr double kLabelGap = 2;
 // Where a point's value label keeps the series it belongs to, and where the point stands.
 constexpr int kSeriesKey = 0;
 constexpr int kPointKey = 1;
+
+// The property of a series that keeps its value labels' texts.
+constexpr const char* kValueTexts = "valueTexts";
 
 // The smallest share of the plot a pie gives up for its labels.
 constexpr double kSmallestPie = 0.25;
@@ -227,16 +231,18 @@ struct ShownPoint
 {
     QPointF at;
     double value = 0;
+    qsizetype index = 0; // among the series' points
 };
 
 QVector<ShownPoint> pointsIn(QChart& chart, QXYSeries* series)
 {
     QVector<ShownPoint> points;
     const QRectF plot = chart.plotArea().adjusted(-1, -1, 1, 1);
-    for (const QPointF& value : series->points()) {
-        const QPointF at = chart.mapToPosition(value, series);
+    const QList<QPointF> values = series->points();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QPointF at = chart.mapToPosition(values.at(i), series);
         if (plot.contains(at)) {
-            points << ShownPoint{at, value.y()};
+            points << ShownPoint{at, values.at(i).y(), i};
         }
     }
     return points;
@@ -338,6 +344,17 @@ void placeSliceLabels(QChart& chart, int style)
     }
 }
 
+void setValueTexts(QObject& series, const QStringList& texts)
+{
+    series.setProperty(kValueTexts, texts);
+}
+
+QString valueText(const QObject& series, qsizetype index, double value)
+{
+    const QStringList texts = series.property(kValueTexts).toStringList();
+    return index < texts.size() ? texts.at(index) : Expression::entered(value);
+}
+
 // The points' value labels, in place of those the series would draw over each other, over the
 // markers and over the lines: each centred above its point, or below it, or beside it above or below,
 // whichever is free first, within the plot, a gap apart from the other labels, and nearer its own
@@ -389,7 +406,7 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
         const double clearance = std::max(series->pointsVisible() ? series->markerSize() / 2 : 0, widestPen / 2) + 1;
         for (const ShownPoint& point : pointsIn(chart, series)) {
             const QPointF& at = point.at;
-            auto label = std::make_unique<QGraphicsSimpleTextItem>(QString::number(point.value, 'g', 6));
+            auto label = std::make_unique<QGraphicsSimpleTextItem>(valueText(*series, point.index, point.value));
             label->setFont(series->pointLabelsFont());
             label->setBrush(series->pointLabelsColor());
             const QSizeF size = label->boundingRect().size();
@@ -458,7 +475,7 @@ QList<QGraphicsSimpleTextItem*> placeBarLabels(QChart& chart, double depth)
             QBarSet* set = sets.at(s);
             for (qsizetype category = 0; category < set->count(); ++category) {
                 const QRectF front = ChartGeometry::barFront(chart, *bars, s, category);
-                auto* label = new QGraphicsSimpleTextItem(QString::number(set->at(category), 'g', 6), &chart);
+                auto* label = new QGraphicsSimpleTextItem(valueText(*set, category, set->at(category)), &chart);
                 label->setFont(set->labelFont());
                 const BarLabel place = barLabelFor(front, label->boundingRect().size(), depth);
                 label->setBrush(place.inside ? set->labelColor() : QColor(Qt::black));

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAbstractSeries;
+class QObject;
 class QChart;
 class QFontMetricsF;
 class QGraphicsSimpleTextItem;
@@ -31,6 +32,12 @@ QStringList packedLines(const QString& text, const QFontMetricsF& metrics, doubl
 // for each slice; one of more slices than the chart's height lists gives way to the slices' names
 // beside the pie.
 void placeSliceLabels(QChart& chart, int style);
+
+// The texts a series' value labels print, one per value (a bar set's per category, a line's per
+// point), kept with the series (a QBarSet or a QXYSeries). A value without one prints as it was
+// entered (Expression::entered).
+void setValueTexts(QObject& series, const QStringList& texts);
+QString valueText(const QObject& series, qsizetype index, double value);
 
 // The points' value labels, in place of those the series would draw over each other, over the
 // markers and over the lines: each centred above its point, or below it, or beside it above or below,

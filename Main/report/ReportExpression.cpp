@@ -675,14 +675,19 @@ bool Expression::isTrue(const QVariant& value)
 
 QString Expression::entered(double number)
 {
+    // The fewest decimals whose text a single-precision store keeps as the same number: 9999.999,
+    // kept as 9999.9990234375, prints so and not as 10000, which the store keeps apart from it.
     constexpr int mostDecimals = 3;
-    const double leftover = std::abs(number) * 1.2e-7 + 1e-9;
-    int decimals = 0;
-    while (decimals < mostDecimals &&
-           std::abs(std::round(number * std::pow(10.0, decimals)) / std::pow(10.0, decimals) - number) > leftover) {
-        ++decimals;
+    const float kept = static_cast<float>(number);
+    QString text;
+    for (int decimals = 0; decimals <= mostDecimals; ++decimals) {
+        text = QString::number(number, 'f', decimals);
+        if (static_cast<float>(text.toDouble()) == kept) {
+            break;
+        }
     }
-    return QString::number(number, 'f', decimals);
+    // A negative number that prints as zero prints without its sign.
+    return text.toDouble() == 0 ? text.remove(QLatin1Char('-')) : text;
 }
 
 QString Expression::toText(const QVariant& value)

@@ -705,7 +705,10 @@ private:
                 links.append({link.first, link.second.evaluate(context)});
             }
             const RowSet subRows = ReportData::fetch(sub, m_connections, links);
-            QVector<Block> subBlocks = blocksFor(sub, subRows, x + object->box.left(), context.current);
+            // A subreport of no rows prints nothing: no title or column headings over nothing.
+            QVector<Block> subBlocks = subRows.rows.isEmpty()
+                                           ? QVector<Block>()
+                                           : blocksFor(sub, subRows, x + object->box.left(), context.current);
             const double subHeight = heightOf(subBlocks);
             for (Block& subBlock : subBlocks) {
                 subBlock.fromSubreport = true;

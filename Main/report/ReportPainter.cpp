@@ -2,6 +2,7 @@
 
 #include "ChartDenseAxis.h"
 #include "ChartDepth.h"
+#include "ChartGeometry.h"
 #include "ChartLabels.h"
 #include "ChartPalette.h"
 #include "NiceScale.h"
@@ -29,6 +30,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPolarChart>
@@ -36,8 +38,11 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocumentFragment>
 #include <QValueAxis>
+#include <QtMath>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace Korvane::Reporting::ReportPainter {
 namespace {
@@ -76,12 +81,29 @@ bool isBar(int style)
     return !isPie(style) && !isLine(style) && style != ChartStyle::Radar && style != ChartStyle::Bubble;
 }
 
-// A series' values, one per category: the rows that share a category combined as the settings say.
-QVector<double> perCategory(const ChartData& data, int series)
+// The decimals a stored value prints with, as it was entered.
+int decimalsOf(double value)
+{
+    const QString text = Expression::entered(value);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// A series' values, one per category: the rows that share a category combined as the settings say,
+// each with its text. A mean of several rows prints with the chart's decimals for means (those of
+// the report's other means), else with the most decimals its rows have; any other value as entered.
+struct Combined
+{
+    QVector<double> values;
+    QStringList texts;
+};
+
+Combined perCategory(const ChartData& data, int series)
 {
     const ChartCombine combine = data.settings.combine;
     QVector<double> combined(data.categories.size(), 0);
     QVector<int> counts(data.categories.size(), 0);
+    QVector<int> decimals(data.categories.size(), 0);
     const QVector<double>& values = data.values.at(series);
     for (int row = 0; row < values.size(); ++row) {
         const int at = data.rowCategories.at(row);
@@ -95,13 +117,19 @@ QVector<double> perCategory(const ChartData& data, int series)
             into += value;
         }
         ++counts[at];
+        decimals[at] = std::max(decimals.at(at), decimalsOf(value));
     }
-    if (combine == ChartCombine::Average) {
-        for (int at = 0; at < combined.size(); ++at) {
-            combined[at] /= std::max(1, counts.at(at));
+    Combined result{combined, {}};
+    for (int at = 0; at < combined.size(); ++at) {
+        if (combine == ChartCombine::Average && counts.at(at) > 1) {
+            result.values[at] /= counts.at(at);
+            const int places = data.settings.meanDecimals >= 0 ? data.settings.meanDecimals : decimals.at(at);
+            result.texts << QString::number(result.values.at(at), 'f', places);
+        } else {
+            result.texts << Expression::entered(result.values.at(at));
         }
     }
-    return combined;
+    return result;
 }
 
 // The values the chart shows: a bar per category, a point per row.
@@ -112,7 +140,7 @@ QVector<QVector<double>> shownValues(const ChartData& data)
     }
     QVector<QVector<double>> values;
     for (int s = 0; s < data.values.size(); ++s) {
-        values << perCategory(data, s);
+        values << perCategory(data, s).values;
     }
     return values;
 }
@@ -186,7 +214,8 @@ QChart* pieChart(const ChartData& data)
     const ChartSettings& settings = data.settings;
     auto* chart = new QChart;
     auto* series = new QPieSeries;
-    const QVector<double> values = data.values.isEmpty() ? QVector<double>() : perCategory(data, 0);
+    const Combined combined = data.values.isEmpty() ? Combined() : perCategory(data, 0);
+    const QVector<double>& values = combined.values;
     double total = 0;
     for (double value : values) {
         total += value;
@@ -200,7 +229,7 @@ QChart* pieChart(const ChartData& data)
         if (!settings.legend) {
             label << data.categories.at(i);
         }
-        label << QString::number(value, 'g', 6);
+        label << combined.texts.at(i);
         if (settings.percentLabels && total != 0) {
             label << QStringLiteral("(%1%)").arg(QString::number(100.0 * value / total, 'f', 1));
         }
@@ -222,6 +251,46 @@ QChart* pieChart(const ChartData& data)
         markers.at(i)->setLabel(data.categories.at(i));
     }
     return chart;
+}
+
+// The most of a slice's arc at the rim that its border (and so its neighbours' borders) may take, and
+// the thinnest border drawn.
+constexpr double kBorderShare = 1.0 / 12;
+constexpr double kThinnestBorder = 0.25;
+
+// Each slice's white border no wider than a share of its own arc and of its neighbours' (whose
+// borders it shares), and none where that is too thin to draw: the slices of a pie of hundreds of
+// readings keep their colours instead of vanishing under their borders. Set once the pie's size is
+// fixed.
+void fitSliceBorders(QChart& chart)
+{
+    for (QAbstractSeries* abstract : chart.series()) {
+        auto* pie = qobject_cast<QPieSeries*>(abstract);
+        if (pie == nullptr || pie->count() < 2) {
+            continue;
+        }
+        const double radius = ChartGeometry::pieDisc(chart, *pie).radius;
+        const QList<QPieSlice*> slices = pie->slices();
+        const auto arc = [&](qsizetype i) {
+            const double span = slices.at((i + slices.size()) % slices.size())->angleSpan();
+            // A slice of nothing draws no face, and its border goes with it.
+            return span > 0 ? qDegreesToRadians(span) * radius : std::numeric_limits<double>::infinity();
+        };
+        QVector<double> widths;
+        for (qsizetype i = 0; i < slices.size(); ++i) {
+            const double narrowest = std::min({arc(i - 1), arc(i), arc(i + 1)});
+            widths << std::min(ChartGeometry::sliceBorder(*slices.at(i)), narrowest * kBorderShare);
+        }
+        for (qsizetype i = 0; i < slices.size(); ++i) {
+            QPen pen = slices.at(i)->pen();
+            if (widths.at(i) < kThinnestBorder || std::isinf(arc(i))) {
+                pen.setStyle(Qt::NoPen);
+            } else {
+                pen.setWidthF(widths.at(i));
+            }
+            slices.at(i)->setPen(pen);
+        }
+    }
 }
 
 // A point for each row of a series, at the place of its category.
@@ -294,7 +363,9 @@ QChart* axisChart(const ChartData& data, double width)
         series->setBarWidth(qBound(0.05, (100 - settings.barGap) / 100.0, 1.0));
         for (int s = 0; s < (linesOver ? 1 : data.values.size()); ++s) {
             auto* set = new QBarSet(data.seriesNames.value(s));
-            set->append(perCategory(data, s));
+            const Combined combined = perCategory(data, s);
+            set->append(combined.values);
+            ChartLabels::setValueTexts(*set, combined.texts);
             series->append(set);
         }
         series->setLabelsVisible(settings.valueLabels);
@@ -313,10 +384,11 @@ QChart* axisChart(const ChartData& data, double width)
             QXYSeries* series = bubbles ? static_cast<QXYSeries*>(new QScatterSeries) : new QLineSeries;
             series->setName(data.seriesNames.value(s));
             if (linesOver) {
-                const QVector<double> values = perCategory(data, s);
-                for (int at = 0; at < values.size(); ++at) {
-                    series->append(at, values.at(at));
+                const Combined combined = perCategory(data, s);
+                for (int at = 0; at < combined.values.size(); ++at) {
+                    series->append(at, combined.values.at(at));
                 }
+                ChartLabels::setValueTexts(*series, combined.texts);
             } else {
                 appendRows(data, s, *series);
             }
@@ -573,10 +645,8 @@ double barLabelRoom(QChart& chart, const ChartData& data)
     const double barWidth = plot.width() / data.categories.size() * bars->barWidth() / bars->count();
     const double depth = ChartDepth::shows(data.settings.style) ? ChartDepth::barDepth(barWidth) : 0;
     QStringList labels;
-    for (const QVector<double>& values : shownValues(data)) {
-        for (double value : values) {
-            labels << QString::number(value, 'g', 6);
-        }
+    for (int s = 0; s < data.values.size(); ++s) {
+        labels << perCategory(data, s).texts;
     }
     const double reach = ChartLabels::barLabelReach(bars->barSets().first()->labelFont(), labels, barWidth, depth);
     return reach > 0 ? std::min(0.5, (reach + depth + 2) / std::max(1.0, plot.height())) : 0;
@@ -784,6 +854,7 @@ LaidOutChart layOutAt(const ChartData& data, const QSizeF& size, double grown, d
         ChartLabels::placeTakenLegend(*laidOut.chart, *legend);
     }
     ChartLabels::placeSliceLabels(*laidOut.chart, data.settings.style);
+    fitSliceBorders(*laidOut.chart);
     laidOut.pointLabels = ChartLabels::placePointLabels(*laidOut.chart);
     const QRectF depth = ChartDepth::extent(*laidOut.chart, data.settings.style);
     laidOut.barLabels = ChartLabels::placeBarLabels(

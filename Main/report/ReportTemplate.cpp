@@ -436,7 +436,8 @@ private:
                     << "markerShape"
                     << "lineWidth"
                     << "barGap"
-                    << "combine";
+                    << "combine"
+                    << "meanDecimals";
             break;
         }
         allowOnly(object, where, allowed);
@@ -508,6 +509,10 @@ private:
         chart->lineWidth = static_cast<int>(number(object, "lineWidth", where, 2));
         chart->barGap = static_cast<int>(number(object, "barGap", where, 20));
         chart->combine = chartCombine(text(object, "combine", where, false), where);
+        chart->meanDecimals = static_cast<int>(number(object, "meanDecimals", where, -1));
+        if (chart->meanDecimals < -1 || chart->meanDecimals > 10) {
+            fault(where, QStringLiteral("a mean prints with 0 to 10 decimals"));
+        }
         chart->category = expression(text(object, "category", where), names, where + QStringLiteral("/category"));
         for (const QJsonValue& value : array(object, "series", where)) {
             const QString at = where + QStringLiteral("/series");

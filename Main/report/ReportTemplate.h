@@ -51,19 +51,21 @@
 //        canGrow: wraps and grows
 //   {"type": "line"} from (x, y) to (x + width, y + height), {"type": "box"}; "lineWidth"
 //   {"type": "subreport", "name": "subNotes", "links": {"Notes_Program": "{Weight_Program}"}}
-//        prints the subreport's rows (those whose column equals the linked value) at its place;
-//        nothing of the section may lie below a subreport's top
+//        prints the subreport's rows (those whose column equals the linked value) at its place,
+//        and nothing at all (no header nor footer) where it has none; nothing of the section may
+//        lie below a subreport's top
 //   {"type": "chart", "style": 10, "title": "Weight", "category": "{Weight_Date}",
 //    "series": [{"name": "Pounds", "value": "{Weight_Pounds}"}], "groupAxisTitle": "",
 //    "dataAxisTitle": "Pounds", "seriesAxisTitle": "", "secondDataAxisTitle": "",
 //    "automaticScale": true, "minimum": 0, "maximum": 300, "fontSize": 8, "legend": true,
 //    "valueLabels": false, "percentLabels": false, "markerShape": 0, "lineWidth": 2, "barGap": 20,
-//    "combine": "sum"}
+//    "combine": "sum", "meanDecimals": 1}
 //        one point per row of the group (in a group's header or footer) or of the report; the
 //        styles are those of ChartStyle. Rows that share a category stand under that one category:
 //        a line, bubble or radar chart shows each row's point there, a bar or pie chart one value
 //        per category, the rows' "sum" (unless the template says otherwise), "average", "minimum"
-//        or "maximum"
+//        or "maximum". A value label prints a row's value as it was entered, and the average of
+//        several rows with meanDecimals decimals (by default the most the rows have)
 //
 // Table, column and group names must be plain names (letters, digits, "_"); every value reaches
 // the database as a bound value.
@@ -170,6 +172,9 @@ struct ChartSettings
     int lineWidth = 2;   // points
     int barGap = 20;     // percent of a category's width left free
     ChartCombine combine = ChartCombine::Sum;
+    // The decimals a mean of several rows prints with (those of the report's other means); -1 for the
+    // most decimals the day's rows have.
+    int meanDecimals = -1;
     Expression category;
     QVector<ChartSeries> series;
 };
