@@ -1,6 +1,7 @@
 #include "PromptDialogs.h"
 
 #include "Accessibility.h"
+#include "BoxWidths.h"
 #include "ComboWidths.h"
 #include "TypedDateTime.h"
 #include "frmErrorForm.h"
@@ -69,6 +70,7 @@ void install()
     Accessibility::install();
     TypedDateTime::install();
     ComboWidths::install();
+    BoxWidths::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);
 }

@@ -9,8 +9,8 @@ namespace Korvane::CommonGui {
 PromptAnswer showPrompt(const PromptRequest& request);
 
 // Connects the shared services to the windows: the prompt service, the error-report window, what
-// assistive technology is told, how the date and time boxes take typing and how wide combo boxes are.
-// Each deliverable calls it once before its first window.
+// assistive technology is told, how the date and time boxes take typing and how wide combo, date, time
+// and number boxes are. Each deliverable calls it once before its first window.
 void install();
 
 } // namespace Korvane::CommonGui
