@@ -91,7 +91,7 @@ QStringList fixtureValues(const QString& row)
         {"weights grid, logging a workout of a long program name", {kLongProgram}},
         {"completed workouts, listing the logs", {kWeights.type, kCardio.type, kCardio.workout}},
         {"completed-workout picker, listing cardio", {kCardio.type, kCardio.workout}},
-        {"tests entered lookup, body weights", {"182.5"}},
+        {"tests entered lookup, body weights", {listedWeight()}},
         {"workout finder, logged weights", {kWeights.type, kWeights.workout}},
         {"max weight list", {"Standing Overhead Press"}},
         {"earlier values", {listedWeight()}},
@@ -167,7 +167,7 @@ private:
              {[] { return frmFindTestsEntered::LoadRecords(QStringLiteral("EditBodyWeight")); },
               "lstWorkouts",
               {"Date", "Time", "Test Name", ""},
-              {listedDay(0), listedTime("07:15:00"), "", "182.5"}}}, // the stored text
+              {listedDay(0), listedTime("07:15:00"), "", listedWeight()}}},
             {"earlier values",
              {[] { return frmRestingLookup::PassValues(4); },
               "lstWorkouts",
