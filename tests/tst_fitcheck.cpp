@@ -249,7 +249,8 @@ private slots:
         QVERIFY2(found.isEmpty() != cut, qPrintable(FitCheck::describe(found)));
     }
 
-    // A form's width wider than the longest text stands; one too narrow gives way.
+    // A form's width wider than the longest text stands; one too narrow gives way; a least width the
+    // form sets after the box was fitted leaves it free to grow.
     void boxKeepsAWiderWidthOfItsForm()
     {
         QWidget window;
@@ -263,6 +264,13 @@ private slots:
         BoxWidths::fit(box);
         QVERIFY(box->minimumWidth() > 20);
         QCOMPARE(box->maximumWidth(), box->minimumWidth());
+
+        auto* free = add<QSpinBox>(&window, "free");
+        BoxWidths::fit(free);
+        free->setMinimumWidth(300);
+        BoxWidths::fit(free);
+        QCOMPARE(free->minimumWidth(), 300);
+        QCOMPARE(free->maximumWidth(), QWIDGETSIZE_MAX);
     }
 
     // A window passes for the values it is to show only when a visible control shows them: the

@@ -24,8 +24,16 @@ constexpr char kFittedTo[] = "korvaneWidthFittedTo";
 // polishes the box, which fits it, before the form fixes its width from that hint) gave new ones.
 bool keepsFittedWidths(const QAbstractSpinBox* box)
 {
-    return box->property(kFittedMinimum).toInt() == box->minimumWidth() &&
-           box->property(kFittedMaximum).toInt() == box->maximumWidth() && box->property(kFittedTo).isValid();
+    return box->property(kFittedTo).isValid() && box->property(kFittedMinimum).toInt() == box->minimumWidth() &&
+           box->property(kFittedMaximum).toInt() == box->maximumWidth();
+}
+
+// Takes the width as the form's own when the form set it: before the box was first fitted, or since.
+void takeFormWidth(QAbstractSpinBox* box, const char* fitted, const char* own, int width)
+{
+    if (!box->property(kFittedTo).isValid() || box->property(fitted).toInt() != width) {
+        box->setProperty(own, width);
+    }
 }
 
 // Reach the members with which a box writes its texts and paints itself.
@@ -223,10 +231,8 @@ void fit(QAbstractSpinBox* box)
     if (texts.isEmpty()) {
         return; // a kind of box that sizes itself
     }
-    if (!keepsFittedWidths(box)) {
-        box->setProperty(kOwnMinimum, box->minimumWidth());
-        box->setProperty(kOwnMaximum, box->maximumWidth());
-    }
+    takeFormWidth(box, kFittedMinimum, kOwnMinimum, box->minimumWidth());
+    takeFormWidth(box, kFittedMaximum, kOwnMaximum, box->maximumWidth());
     const int needed = neededWidth(box, texts);
     // A width the form fixed too narrow gives way; a wider one stands.
     box->setMaximumWidth(qMax(box->property(kOwnMaximum).toInt(), needed));
