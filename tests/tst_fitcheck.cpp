@@ -1,16 +1,24 @@
-// The window fit check finds the texts a window shows cut, and combo boxes grow for their entries.
+// The window fit check finds the texts a window shows cut and the date, time and number boxes too
+// narrow for their longest text; combo boxes grow for their entries, and the other boxes for their
+// longest text.
+#include "BoxWidths.h"
 #include "ComboWidths.h"
 #include "FitCheck.h"
 #include "ListTabStops.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -152,6 +160,117 @@ private slots:
 
         box->removeItem(1);
         QCOMPARE(box->minimumWidth(), walking);
+    }
+
+    // A box's room is checked for the longest text it can show, whatever it shows now; the box's own
+    // size hint, from its least and greatest values, does not leave it; BoxWidths does, in its locale.
+    void findsTheBoxesTooNarrowForTheirLongestText_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Build>("build");
+        QTest::addColumn<bool>("cut");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const auto dateBox = [](QWidget* w) {
+            auto* box = add<QDateEdit>(w, "box");
+            box->setCalendarPopup(true);
+            box->setDate(QDate(2026, 1, 1));
+            return box;
+        };
+        const auto timeBox = [](QWidget* w) {
+            auto* box = add<QTimeEdit>(w, "box");
+            box->setDisplayFormat(QStringLiteral("hh:mm AP"));
+            return box;
+        };
+        const auto numberBox = [](QWidget* w) {
+            auto* box = add<QSpinBox>(w, "box");
+            box->setRange(0, 100000);
+            box->setValue(5);
+            return box;
+        };
+        const auto atSizeHint = [](QAbstractSpinBox* box) { box->setFixedWidth(box->sizeHint().width()); };
+        const auto fitted = [](QAbstractSpinBox* box) {
+            box->setFixedWidth(40);
+            BoxWidths::fit(box);
+        };
+        QTest::newRow("date box at its size hint") << us << Build([=](QWidget* w) { atSizeHint(dateBox(w)); }) << true;
+        for (const QLocale& locale : {us, german}) {
+            const QByteArray name = locale.name().toLatin1();
+            QTest::addRow("date box fitted, %s", name.constData())
+                << locale << Build([=](QWidget* w) { fitted(dateBox(w)); }) << false;
+            QTest::addRow("date box of a narrow least date fitted, %s", name.constData())
+                << locale << Build([=](QWidget* w) {
+                       QDateEdit* box = dateBox(w);
+                       box->setDateRange(QDate(1752, 9, 14), QDate(2100, 1, 1));
+                       fitted(box);
+                   })
+                << false;
+            QTest::addRow("time box fitted, %s", name.constData())
+                << locale << Build([=](QWidget* w) { fitted(timeBox(w)); }) << false;
+        }
+        QTest::newRow("date box as wide as its first day") << us << Build([=](QWidget* w) {
+            QDateEdit* box = dateBox(w);
+            box->setDisplayFormat(QStringLiteral("MMMM d, yyyy"));
+            fitted(box);
+            box->setDate(QDate(2026, 5, 1)); // "May 1, 2026": the box's width shows it whole
+            box->setFixedWidth(box->width() - box->fontMetrics().horizontalAdvance(QStringLiteral("September")) +
+                               box->fontMetrics().horizontalAdvance(QStringLiteral("May")));
+        }) << true;
+        QTest::newRow("time box held narrow")
+            << german << Build([=](QWidget* w) { timeBox(w)->setFixedWidth(40); }) << true;
+        QTest::newRow("number box fitted") << us << Build([=](QWidget* w) { fitted(numberBox(w)); }) << false;
+        QTest::newRow("number box of a greater range") << us << Build([=](QWidget* w) {
+            QSpinBox* box = numberBox(w);
+            fitted(box);
+            box->setMaximum(10000000);
+        }) << true;
+        QTest::newRow("number box of a greater range fitted") << us << Build([=](QWidget* w) {
+            QSpinBox* box = numberBox(w);
+            fitted(box);
+            box->setMaximum(10000000);
+            BoxWidths::fit(box);
+        }) << false;
+    }
+
+    void findsTheBoxesTooNarrowForTheirLongestText()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(Build, build);
+        QFETCH(bool, cut);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QWidget window;
+        window.setLayout(new QVBoxLayout);
+        build(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<FitCheck::CutText> found = FitCheck::cutTexts(&window);
+        QVERIFY2(found.isEmpty() != cut, qPrintable(FitCheck::describe(found)));
+    }
+
+    // A form's width wider than the longest text stands; one too narrow gives way; a least width the
+    // form sets after the box was fitted leaves it free to grow.
+    void boxKeepsAWiderWidthOfItsForm()
+    {
+        QWidget window;
+        window.setLayout(new QVBoxLayout);
+        auto* box = add<QTimeEdit>(&window, "box");
+        box->setFixedWidth(400);
+        BoxWidths::fit(box);
+        QCOMPARE(box->minimumWidth(), 400);
+        QCOMPARE(box->maximumWidth(), 400);
+        box->setFixedWidth(20);
+        BoxWidths::fit(box);
+        QVERIFY(box->minimumWidth() > 20);
+        QCOMPARE(box->maximumWidth(), box->minimumWidth());
+
+        auto* free = add<QSpinBox>(&window, "free");
+        BoxWidths::fit(free);
+        free->setMinimumWidth(300);
+        BoxWidths::fit(free);
+        QCOMPARE(free->minimumWidth(), 300);
+        QCOMPARE(free->maximumWidth(), QWIDGETSIZE_MAX);
     }
 
     // A window passes for the values it is to show only when a visible control shows them: the

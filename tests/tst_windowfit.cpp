@@ -1,7 +1,10 @@
-// Every window of every deliverable, opened at its default size over a database of long names, shows
-// its texts whole and the long names it is to show; a tabbed list shows each value under its heading.
+// Every window of every deliverable, opened at its default size over a database of long names, in the
+// locales of the United States and of Germany, shows its texts whole and the long names it is to show;
+// each date, time and number box has room for the longest text it can show; a tabbed list shows each
+// value under its heading.
 #include "EveryWindow.h"
 
+#include "BoxWidths.h"
 #include "ComboWidths.h"
 #include "DesignerWindow.h"
 #include "FitCheck.h"
@@ -29,6 +32,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -63,11 +67,17 @@ QString listedTime(const char* stored)
     return SystemFormats::ListedForms().time(QLatin1String(stored));
 }
 
+// The body weight the fixture stores, as the locale writes it.
+QString listedWeight()
+{
+    return SystemFormats::storedNumber(182.5);
+}
+
 // The fixture's values each window is to show, by its row: a window that never got them (a list left
 // empty, a grid without rows) fails however whole the rest of its texts are.
 QStringList fixtureValues(const QString& row)
 {
-    static const QHash<QString, QStringList> values{
+    const QHash<QString, QStringList> values{
         {"main window, signed in", {kFirstName, kLastName}},
         {"report viewer", {kLastName}},
         {"weights designer, listing the designs", {kWeights.type, kWeights.program, kWeights.workout}},
@@ -81,10 +91,10 @@ QStringList fixtureValues(const QString& row)
         {"weights grid, logging a workout of a long program name", {kLongProgram}},
         {"completed workouts, listing the logs", {kWeights.type, kCardio.type, kCardio.workout}},
         {"completed-workout picker, listing cardio", {kCardio.type, kCardio.workout}},
-        {"tests entered lookup, body weights", {"182.5"}},
+        {"tests entered lookup, body weights", {listedWeight()}},
         {"workout finder, logged weights", {kWeights.type, kWeights.workout}},
         {"max weight list", {"Standing Overhead Press"}},
-        {"earlier values", {"182.5"}},
+        {"earlier values", {listedWeight()}},
         {"activity log lookup", {"Swimming laps, freestyle, slow"}},
     };
     return values.value(row);
@@ -115,8 +125,6 @@ QLabel* headingOf(const QWidget* window, const QWidget* list, const QString& tex
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(TabbedList)
 
 class TestWindowFit : public QObject
 {
@@ -159,12 +167,12 @@ private:
              {[] { return frmFindTestsEntered::LoadRecords(QStringLiteral("EditBodyWeight")); },
               "lstWorkouts",
               {"Date", "Time", "Test Name", ""},
-              {listedDay(0), listedTime("07:15:00"), "", "182.5"}}},
+              {listedDay(0), listedTime("07:15:00"), "", listedWeight()}}},
             {"earlier values",
              {[] { return frmRestingLookup::PassValues(4); },
               "lstWorkouts",
               {"Date", "Weight/lbs"},
-              {listedDay(0), "182.5"}}},
+              {listedDay(0), listedWeight()}}},
             {"max weight list",
              {[] { return frmLoadGroup::ViewRecords(); },
               "lstWorkouts",
@@ -179,15 +187,25 @@ private:
     }
 
 private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    }
+
     void initTestCase()
     {
         Testing::prepareWindowTests();
         ComboWidths::install();
+        BoxWidths::install();
     }
 
     // Closing the main window closes the database: each window gets its own.
     void init()
     {
+        QFETCH_GLOBAL(QLocale, locale);
+        QLocale::setDefault(locale);
         m_sandbox = Testing::signedInSandbox();
         QVERIFY(Testing::runFixtureScript(QStringLiteral("long_names.sql")));
         g().gstrFirstName = kFirstName;
@@ -197,9 +215,15 @@ private slots:
         QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
     }
 
+    // The other deliverables' connections end with the sandbox too: a later window of theirs opens its
+    // own sandbox's file, not the one removed.
     void cleanup()
     {
         Testing::closeWindowsAfterTest();
+        for (const DeliverableKind kind : {DeliverableKind::ProgramDesign, DeliverableKind::ExerciseEntry}) {
+            Deliverable::setKind(kind);
+            Database::close();
+        }
         Deliverable::setKind(DeliverableKind::MainProgram);
         m_sandbox.reset();
     }
@@ -251,8 +275,7 @@ private slots:
         for (const auto& [name, list] : tabbedLists()) {
             QTest::newRow(name) << list.open << QStringList();
         }
-        QTest::newRow("workout finder, logged weights") << Testing::Opener([] {
-            Deliverable::setKind(DeliverableKind::ExerciseEntry);
+        QTest::newRow("workout finder, logged weights") << logging([] {
             return frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), 5, QDate::currentDate(),
                                                       QString());
         }) << QStringList();
@@ -303,15 +326,18 @@ private slots:
 
     void tabbedListsShowEachValueUnderItsHeading_data()
     {
-        QTest::addColumn<TabbedList>("tabbed");
+        QTest::addColumn<int>("index");
+        int index = 0;
         for (const auto& [name, list] : tabbedLists()) {
-            QTest::newRow(name) << list;
+            QTest::newRow(name) << index++;
         }
     }
 
     void tabbedListsShowEachValueUnderItsHeading()
     {
-        QFETCH(TabbedList, tabbed);
+        // The list's line as the locale of the run writes it.
+        QFETCH(int, index);
+        const TabbedList tabbed = tabbedLists().at(index).second;
         QPointer<QWidget> window = tabbed.open();
         QVERIFY(window);
         window->show();

@@ -7,6 +7,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +17,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <utility>
 
 namespace Korvane::FitCheck {
 namespace {
@@ -127,6 +134,179 @@ QStringList comboCut(const QComboBox* box)
     return cut;
 }
 
+// Reach the members with which a box writes its texts.
+struct DateTimeTexts : QDateTimeEdit
+{
+    using QDateTimeEdit::textFromDateTime;
+};
+struct IntegerTexts : QSpinBox
+{
+    using QSpinBox::textFromValue;
+};
+struct DecimalTexts : QDoubleSpinBox
+{
+    using QDoubleSpinBox::textFromValue;
+};
+
+// The widest of some texts, in a font.
+class Widest
+{
+public:
+    explicit Widest(const QFontMetrics& metrics) : m_metrics(metrics) {}
+
+    void add(const QString& text)
+    {
+        const int advance = m_metrics.horizontalAdvance(text);
+        if (advance > m_width) {
+            m_width = advance;
+            m_text = text;
+        }
+    }
+
+    QString text() const { return m_text; }
+    int width() const { return m_width; }
+
+private:
+    QFontMetrics m_metrics;
+    QString m_text;
+    int m_width = -1;
+};
+
+// Years of the range whose digits are alike (2222, 1999, 2000, 2011...), as wide as years come in a
+// font whose digits differ in width, and both ends of the range.
+QList<int> yearsOfAlikeDigits(int first, int last)
+{
+    QList<int> years{first, last};
+    for (int digit = 0; digit <= 9; ++digit) {
+        for (const int year : {digit * 1111, 1900 + digit * 11, 2000 + digit * 11, 2000 + digit}) {
+            if (year >= first && year <= last) {
+                years << year;
+            }
+        }
+    }
+    return years;
+}
+
+// The widest text a date or time box shows, and its width: the widest date (every day of this year,
+// and a week of every month of the years above, for the month's and weekday's names), with the widest
+// time of day (every minute) beside it.
+std::pair<QString, int> widestDateTime(const QDateTimeEdit* box, const QFontMetrics& metrics)
+{
+    const auto write = [box](const QDate& day, const QTime& time) {
+        return (box->*(&DateTimeTexts::textFromDateTime))(QDateTime(day, time));
+    };
+    const QDate first = box->minimumDate();
+    const QDate last = box->maximumDate();
+    const QDate today = qBound(first, QDate::currentDate(), last);
+    Widest dates(metrics);
+    if ((box->displayedSections() & QDateTimeEdit::DateSections_Mask) != 0) {
+        for (QDate day(today.year(), 1, 1); day.year() == today.year(); day = day.addDays(1)) {
+            dates.add(write(day, QTime(0, 0)));
+        }
+        for (const int year : yearsOfAlikeDigits(first.year(), last.year())) {
+            for (int month = 1; month <= 12; ++month) {
+                for (int day = 22; day <= 28; ++day) {
+                    dates.add(write(QDate(year, month, day), QTime(0, 0)));
+                }
+            }
+        }
+    }
+    dates.add(write(today, QTime(0, 0)));
+    Widest times(metrics);
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        times.add(write(today, QTime(minute / 60, minute % 60, 59)));
+    }
+    // The date and the time are parts of their own: the widest of each together, named by both.
+    const int base = metrics.horizontalAdvance(write(today, QTime(0, 0)));
+    const int width = dates.width() + times.width() - base;
+    if (times.width() == base) {
+        return {dates.text(), width};
+    }
+    return {dates.width() == base ? times.text() : dates.text() + QStringLiteral(" + ") + times.text(), width};
+}
+
+// Numbers of the range as wide as its numbers come: all of them in a small range, else both ends
+// and the numbers of one digit repeated.
+QList<double> widestNumbers(double first, double last, int decimals)
+{
+    QList<double> numbers{first, last};
+    if (decimals == 0 && last - first <= 100000) {
+        for (double number = first; number <= last; ++number) {
+            numbers << number;
+        }
+        return numbers;
+    }
+    const double fraction = decimals > 0 ? (1 - std::pow(10.0, -decimals)) : 0;
+    for (int digit = 1; digit <= 9; ++digit) {
+        for (double number = digit; number <= qMax(std::abs(first), std::abs(last)); number = number * 10 + digit) {
+            for (const double signed_ : {number + digit * fraction, -(number + digit * fraction)}) {
+                if (signed_ >= first && signed_ <= last) {
+                    numbers << signed_;
+                }
+            }
+        }
+    }
+    return numbers;
+}
+
+// The widest text a box of numbers shows, and its width.
+template <class Box, class Texts> std::pair<QString, int> widestNumber(const Box* box, const QFontMetrics& metrics)
+{
+    int decimals = 0;
+    if constexpr (std::is_same_v<Box, QDoubleSpinBox>) {
+        decimals = box->decimals();
+    }
+    Widest widest(metrics);
+    for (const double number : widestNumbers(box->minimum(), box->maximum(), decimals)) {
+        const auto value = static_cast<decltype(box->minimum())>(number);
+        widest.add(box->prefix() + (box->*(&Texts::textFromValue))(value) + box->suffix());
+    }
+    return {widest.text(), widest.width()};
+}
+
+// The box's widest text and its width, read once for each box of the same font, locale and range.
+std::pair<QString, int> widestBoxText(const QAbstractSpinBox* box)
+{
+    static QHash<QString, std::pair<QString, int>> known;
+    const QFontMetrics metrics(box->font());
+    std::pair<QString, int> widest;
+    if (const auto* dates = qobject_cast<const QDateTimeEdit*>(box)) {
+        const QString key =
+            QStringList{box->font().key(), box->locale().name(), dates->displayFormat(),
+                        dates->minimumDateTime().toString(Qt::ISODate), dates->maximumDateTime().toString(Qt::ISODate)}
+                .join(QLatin1Char('|'));
+        if (!known.contains(key)) {
+            known.insert(key, widestDateTime(dates, metrics));
+        }
+        widest = known.value(key);
+    } else if (const auto* numbers = qobject_cast<const QSpinBox*>(box)) {
+        widest = widestNumber<QSpinBox, IntegerTexts>(numbers, metrics);
+    } else if (const auto* numbers = qobject_cast<const QDoubleSpinBox*>(box)) {
+        widest = widestNumber<QDoubleSpinBox, DecimalTexts>(numbers, metrics);
+    }
+    const int special = metrics.horizontalAdvance(box->specialValueText());
+    if (special > widest.second) {
+        widest = {box->specialValueText(), special};
+    }
+    return widest;
+}
+
+// The texts of a date, time or number box that do not fit its text field: its widest. The field's line
+// shows a text whole, without scrolling it, when the text, a pixel for the cursor and the glyphs that
+// reach past their advance fit two pixels in from each side.
+QStringList spinBoxCut(const QAbstractSpinBox* box)
+{
+    const auto* line = box->findChild<const QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (line == nullptr) {
+        return {};
+    }
+    const auto [text, width] = widestBoxText(box);
+    const QFontMetrics metrics(line->font());
+    const QRect room = line->contentsRect().marginsRemoved(line->textMargins()).adjusted(2, 0, -2, 0);
+    const int used = qMax(0, -metrics.minLeftBearing()) + width + 1 + qMax(0, -metrics.minRightBearing());
+    return used > room.width() ? QStringList{text} : QStringList{};
+}
+
 // Where a plain list, drawn without columns, draws the fields of a line, in pixels from its start.
 QList<int> plainFieldStarts(const QListWidget* list, const QStringList& fields)
 {
@@ -200,6 +380,9 @@ QStringList cutTextsOf(const QWidget* widget)
     }
     if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
         return comboCut(box);
+    }
+    if (const auto* box = qobject_cast<const QAbstractSpinBox*>(widget)) {
+        return spinBoxCut(box);
     }
     if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
         QStringList cut;

@@ -20,10 +20,11 @@ struct CutText
 
 // Every text the window's visible widgets show cut: the texts of labels, buttons, check boxes and
 // option buttons; a combo box's chosen entry and its widest entry, unless the box is as wide as it
-// grows (it shows the rest in its tooltip); a line box's text; each line of a list (a line of a list
-// in columns when a field has no room or starts past the list's edge; of a plain list also when a
-// field comes closer to the next than the least gap); and the headings of grids and
-// tables. A text shortened with "…" shows as it is and is not cut.
+// grows (it shows the rest in its tooltip); a line box's text; the longest text a date, time or number
+// box can show (the widest date of its range, time of day or number), whatever it shows now; each line
+// of a list (a line of a list in columns when a field has no room or starts past the list's edge; of a
+// plain list also when a field comes closer to the next than the least gap); and the headings of grids
+// and tables. A text shortened with "…" shows as it is and is not cut.
 QList<CutText> cutTexts(const QWidget* window);
 
 // The values the window's visible widgets show: the texts of labels, buttons and line boxes, each

@@ -1,6 +1,7 @@
 #include "PromptDialogs.h"
 
 #include "Accessibility.h"
+#include "BoxWidths.h"
 #include "ComboWidths.h"
 #include "EscapeKey.h"
 #include "TypedDateTime.h"
@@ -75,6 +76,7 @@ void install()
     EscapeKey::install();
     TypingOrder::install();
     ComboWidths::install();
+    BoxWidths::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);
 }

@@ -9,9 +9,9 @@ namespace Korvane::CommonGui {
 PromptAnswer showPrompt(const PromptRequest& request);
 
 // Connects the shared services to the windows: the prompt service, the error-report window, what
-// assistive technology is told, how the date and time boxes take typing, how wide combo boxes are, what the
-// mouse wheel steps and what Escape closes.
-// Each deliverable calls it once before its first window.
+// assistive technology is told, how the date and time boxes take typing and keep the order of typed
+// keys, how wide combo, date, time and number boxes are, what the mouse wheel steps and what Escape
+// closes. Each deliverable calls it once before its first window.
 void install();
 
 } // namespace Korvane::CommonGui

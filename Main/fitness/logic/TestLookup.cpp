@@ -243,14 +243,15 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user)
     const QString tab(QLatin1Char('\t'));
     const QString testName = QLatin1String(mode.testName);
     const SystemFormats::ListedForms forms;
+    // A value as the test windows show it: a number as the locale writes it.
+    const SystemFormats::StoredNumbers numbers;
+    const int nullAsZero = mode.value == ValueFlag::Numeric ? 1 : 0;
     QList<Line> listed;
     while (rows.next()) {
         // Each line is written at once, into a text as long as its fields.
         QString text = forms.date(rows.value(1)) % tab % forms.time(rows.value(2)) % tab % testName;
         if (showsValue) {
-            text +=
-                tab +
-                modInterfaceGlobals::ConvertNull(rows.value(3), mode.value == ValueFlag::Numeric ? 1 : 0).toString();
+            text += tab + numbers(modInterfaceGlobals::ConvertNull(rows.value(3), nullAsZero));
         }
         listed.append({rows.value(0).toLongLong(), text});
     }
