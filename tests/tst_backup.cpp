@@ -8,7 +8,9 @@
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
 #include "shell/logic/ProgramLauncher.h"
+#include "signin/logic/Compaction.h"
 #include "signin/logic/InstanceLock.h"
+#include "signin/logic/Maintenance.h"
 #include "signin/logic/PCCBackup.h"
 
 #include "FileChooser.h"
@@ -24,11 +26,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Korvane;
 
@@ -450,31 +455,41 @@ private slots:
     }
 
     // The windows of the libraries, opened from the main window's menu, have connections of their
-    // own to the database; whether left open or closed, the restore closes every connection of the
-    // program and goes through.
-    void restoreSucceedsAfterAnyWindowWasOpened_data()
+    // own to the database; whether left open or closed, a restore or a compaction closes every
+    // connection of the program and goes through.
+    void replacingSucceedsAfterAnyWindowWasOpened_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("leftOpen");
+        QTest::addColumn<bool>("compaction"); // else a restore
         // (The cardio entry would first ask for a heart-rate test the user has not taken.)
         for (const char* command : {"mnuFlexibilityDesign", "mnuCardioTrainingDesign", "mnuStrengthTrainingDesign",
                                     "mnuStretchingEntry", "mnuWeightsEntry"}) {
-            QTest::addRow("%s, closed", command) << QString::fromLatin1(command) << false;
+            QTest::addRow("%s, closed", command) << QString::fromLatin1(command) << false << false;
         }
-        QTest::newRow("weights design, open") << "mnuStrengthTrainingDesign" << true;
-        QTest::newRow("weights entry, open") << "mnuWeightsEntry" << true;
+        QTest::newRow("weights design, open") << "mnuStrengthTrainingDesign" << true << false;
+        QTest::newRow("weights entry, open") << "mnuWeightsEntry" << true << false;
+        QTest::newRow("weights design, compaction") << "mnuStrengthTrainingDesign" << false << true;
+        QTest::newRow("weights entry open, compaction") << "mnuWeightsEntry" << true << true;
     }
 
-    void restoreSucceedsAfterAnyWindowWasOpened()
+    void replacingSucceedsAfterAnyWindowWasOpened()
     {
         QFETCH(QString, command);
         QFETCH(bool, leftOpen);
+        QFETCH(bool, compaction);
         const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
-        const QByteArray backedUp = Testing::contentDigest(saved);
         Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
-        const QStringList before = QSqlDatabase::connectionNames();
+        const QByteArray expected = compaction ? Testing::contentDigest(database()) : Testing::contentDigest(saved);
         m_main->command(command)->trigger();
-        QVERIFY2(QSqlDatabase::connectionNames().size() > before.size(), "the library has a connection of its own");
+        const QStringList names = QSqlDatabase::connectionNames();
+        QVERIFY2(std::any_of(names.begin(), names.end(),
+                             [&](const QString& name) {
+                                 const QSqlDatabase db = QSqlDatabase::database(name, false);
+                                 return name != Database::connectionName() && db.isOpen() &&
+                                        QFileInfo(db.databaseName()) == QFileInfo(database());
+                             }),
+                 "the library has a connection of its own");
         if (!leftOpen) {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window != m_main && window->isVisible()) {
@@ -484,16 +499,20 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
 
-        QPointer<frmBackup> window = restoreFrom(saved);
-
-        QCOMPARE(Prompts::log().size(), 2);
-        QCOMPARE(Prompts::log().at(1).text,
-                 QStringLiteral("The Korvane database was restored from a backup file successfully."));
-        QCOMPARE(Testing::contentDigest(database()), backedUp);
+        if (compaction) {
+            QVERIFY(Maintenance::compact(database()) == Maintenance::Outcome::Compacted);
+            QVERIFY(!QFile::exists(Compaction::copyPath(database())));
+        } else {
+            QPointer<frmBackup> window = restoreFrom(saved);
+            QCOMPARE(Prompts::log().size(), 2);
+            QCOMPARE(Prompts::log().at(1).text,
+                     QStringLiteral("The Korvane database was restored from a backup file successfully."));
+            QTRY_VERIFY(!window);
+        }
+        QCOMPARE(Testing::contentDigest(database()), expected);
         QVERIFY(!QFile::exists(database() + QStringLiteral("-wal")));
         QVERIFY(leftovers().isEmpty());
         // The session ends with the restore, and the library's windows go with the process, unasked.
-        QTRY_VERIFY(!window);
         QList<QPointer<QWidget>> left;
         for (QWidget* shown : QApplication::topLevelWidgets()) {
             if (shown != m_main && shown->isVisible()) {

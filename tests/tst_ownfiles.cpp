@@ -14,6 +14,7 @@
 #include "signin/logic/Compaction.h"
 #include "signin/logic/DatabaseFiles.h"
 #include "signin/logic/InstanceLock.h"
+#include "signin/logic/Maintenance.h"
 #include "signin/logic/PCCBackup.h"
 
 #include <QDir>
@@ -374,33 +375,37 @@ private slots:
     // not wait but be seen.
     void ownFilesInTheWay_data()
     {
-        QTest::addColumn<QString>("name");  // in the program's folder
-        QTest::addColumn<QString>("kind");  // pipe, link (to a file of the user's), folder
-        QTest::addColumn<QString>("words"); // what the backup or the clean-up says; empty: it goes through
+        QTest::addColumn<QString>("name");    // in the program's folder
+        QTest::addColumn<QString>("kind");    // pipe, link (to a file of the user's), folder
+        QTest::addColumn<QString>("words");   // what the operation or the clean-up says; empty: it goes through
+        QTest::addColumn<bool>("compaction"); // the start-up's compaction in place of a backup
         const QString journal = QStringLiteral("WorkingCopies.journal");
+        const QString rewrite = journal + QStringLiteral(".new");
         const QString notRegular = QStringLiteral("is not a regular file");
-        QTest::newRow("journal's rewrite, a pipe") << journal + QStringLiteral(".new") << "pipe"
-                                                   << "";
-        QTest::newRow("journal's rewrite, a link") << journal + QStringLiteral(".new") << "link"
-                                                   << "";
-        QTest::newRow("journal's rewrite, a folder") << journal + QStringLiteral(".new") << "folder"
-                                                     << "Is a directory";
-        QTest::newRow("journal, a pipe") << journal << "pipe" << notRegular;
-        QTest::newRow("journal, a link") << journal << "link"
-                                         << "is a link, not a regular file";
+        const QString link = QStringLiteral("is a link, not a regular file");
+        QTest::newRow("journal's rewrite, a pipe") << rewrite << "pipe"
+                                                   << "" << false;
+        QTest::newRow("journal's rewrite, a pipe, compaction") << rewrite << "pipe"
+                                                               << "" << true;
+        QTest::newRow("journal's rewrite, a link") << rewrite << "link"
+                                                   << "" << false;
+        QTest::newRow("journal's rewrite, a folder") << rewrite << "folder"
+                                                     << "Is a directory" << false;
+        QTest::newRow("journal, a pipe") << journal << "pipe" << notRegular << false;
+        QTest::newRow("journal, a pipe, compaction") << journal << "pipe" << notRegular << true;
+        QTest::newRow("journal, a link") << journal << "link" << link << false;
         QTest::newRow("journal, a folder") << journal << "folder"
-                                           << "could not be opened";
+                                           << "could not be opened" << false;
         QTest::newRow("lock, a pipe") << "Pacewell-Data.mdb.lock"
-                                      << "pipe" << notRegular;
+                                      << "pipe" << notRegular << false;
         QTest::newRow("lock, a link") << "Pacewell-Data.mdb.lock"
-                                      << "link"
-                                      << "is a link, not a regular file";
+                                      << "link" << link << false;
         QTest::newRow("error log, a pipe") << "Error.log"
                                            << "pipe"
-                                           << "";
+                                           << "" << false;
         QTest::newRow("error log, a link") << "Error.log"
                                            << "link"
-                                           << "";
+                                           << "" << false;
     }
 
     void ownFilesInTheWay()
@@ -408,6 +413,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, kind);
         QFETCH(QString, words);
+        QFETCH(bool, compaction);
         Testing::Sandbox sandbox(false);
         const QString path = sandbox.path(name);
         const QString users = sandbox.path(QStringLiteral("thesis.doc"));
@@ -438,6 +444,13 @@ private slots:
             }
         } else if (name == QLatin1String("Error.log")) {
             QVERIFY(!ErrorLog::append(path, QStringLiteral("an entry")));
+        } else if (compaction) {
+            try {
+                QVERIFY(Maintenance::compact(sandbox.databasePath()) == Maintenance::Outcome::Compacted);
+            } catch (const AppError& error) {
+                told = error.description();
+            }
+            QVERIFY(!QFileInfo::exists(Compaction::copyPath(sandbox.databasePath())));
         } else {
             try {
                 PCCBackup files;

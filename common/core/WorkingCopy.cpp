@@ -237,20 +237,12 @@ public:
     Journal()
     {
         for (int attempt = 0; attempt < kAttempts && m_handle < 0; ++attempt) {
-            const int handle = ::open(native(path()).constData(),
-                                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
-            if (handle < 0) {
-                m_refusal = errno == ELOOP ? QStringLiteral("'%1' is a link, not a regular file").arg(path())
-                                           : QStringLiteral("'%1' could not be opened: %2")
-                                                 .arg(path(), QString::fromLocal8Bit(std::strerror(errno)));
+            const PlainFile::Opened opened = PlainFile::openOwn(path(), O_RDWR | O_CREAT);
+            if (opened.handle < 0) {
+                m_refusal = opened.refusal;
                 return;
             }
-            struct stat status = {};
-            if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
-                m_refusal = PlainFile::read(handle, path()).refusal;
-                ::close(handle);
-                return;
-            }
+            const int handle = opened.handle;
             if (::flock(handle, LOCK_EX) == 0 && PlainFile::stillNamed(path(), handle)) {
                 m_handle = handle;
             } else {
@@ -273,6 +265,15 @@ public:
     Journal& operator=(const Journal&) = delete;
 
     static QString path() { return QDir(Deliverable::folder()).filePath(QStringLiteral("WorkingCopies.journal")); }
+
+    // Removes what a rewrite killed part way left beside the journal: every rewrite is made under the
+    // journal's lock, which this one holds.
+    void removeStaleRewrite() const
+    {
+        if (m_handle >= 0) {
+            ::unlink(native(path() + QStringLiteral(".new")).constData());
+        }
+    }
 
     QStringList paths() const { return m_paths; }
 
@@ -502,6 +503,7 @@ WorkingCopy::Sweep WorkingCopy::removeJournalled(const QStringList& fixedPaths)
         return sweep;
     }
     const Journal journal;
+    journal.removeStaleRewrite();
     sweep.unread = journal.refusal();
     QStringList kept;
     for (const QString& copy : journal.paths()) {
