@@ -400,6 +400,12 @@ private slots:
                                       << "pipe" << notRegular << false;
         QTest::newRow("lock, a link") << "Pacewell-Data.mdb.lock"
                                       << "link" << link << false;
+        QTest::newRow("settings, a pipe") << "JVQUtil.ini"
+                                          << "pipe"
+                                          << "" << false;
+        QTest::newRow("settings, a link") << "JVQUtil.ini"
+                                          << "link"
+                                          << "" << false;
         QTest::newRow("error log, a pipe") << "Error.log"
                                            << "pipe"
                                            << "" << false;
@@ -444,6 +450,8 @@ private slots:
             }
         } else if (name == QLatin1String("Error.log")) {
             QVERIFY(!ErrorLog::append(path, QStringLiteral("an entry")));
+        } else if (name == QLatin1String("JVQUtil.ini")) {
+            QVERIFY(!IniFile::setValue(path, QStringLiteral("Backup"), QStringLiteral("Folder"), sandbox.folder()));
         } else if (compaction) {
             try {
                 QVERIFY(Maintenance::compact(sandbox.databasePath()) == Maintenance::Outcome::Compacted);

@@ -27,9 +27,10 @@ QStringList readLines(const QByteArray& bytes)
 
 bool writeLines(const QString& path, const QStringList& lines)
 {
-    // Only a regular file is replaced: a pipe, a device or a folder in its place stays as it is.
+    // Only a regular file is replaced: a pipe, a device, a folder or a link in its place stays as it
+    // is, and nothing is written through it.
     struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
         return false;
     }
     const bool created = !QFileInfo::exists(path);
