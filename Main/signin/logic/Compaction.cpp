@@ -63,7 +63,7 @@ void compact(const QString& databasePath)
         }
         Database::close(kConnection);
         DatabaseFiles::checkIntegrity(copy.path());
-        closed = DatabaseFiles::closeEveryConnection(databasePath);
+        closed = Database::closeEvery(databasePath);
         DatabaseFiles::checkNotInUse(databasePath,
                                      QStringLiteral("The database is still in use by another program; it was not "
                                                     "compacted."));

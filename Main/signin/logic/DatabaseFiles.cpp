@@ -80,11 +80,6 @@ void checkIntegrity(const QString& path)
     }
 }
 
-QStringList closeEveryConnection(const QString& path)
-{
-    return Database::closeEvery(path);
-}
-
 void checkNotInUse(const QString& path, const QString& refusal)
 {
     const QString log = path + QStringLiteral("-wal");

@@ -26,17 +26,13 @@ void vacuumInto(const QSqlDatabase& db, const QString& path, RefusedWrite what =
 // Opens the file under a connection of its own and runs SQLite's integrity check on it.
 void checkIntegrity(const QString& path);
 
-// Closes every connection of the program to the file, whichever window or library opened it: before
-// the file is replaced. Returns the names of the connections closed, for reopen().
-QStringList closeEveryConnection(const QString& path);
-
 // Refuses when a write-ahead log lies beside the file once the program's connections to it are
 // closed: another program's connection has it open, and a file moved in under it would be damaged
 // by that log.
 void checkNotInUse(const QString& path, const QString& refusal);
 
-// Opens again the connections of the names to the file, as far as it can: after the file stayed in
-// place. Never throws.
+// Opens again the connections of the names to the file (those Database::closeEvery closed), as far
+// as it can: after the file stayed in place. Never throws.
 void reopen(const QString& path, const QStringList& names, bool writeAheadLog);
 
 // Writes a checked copy of the open database to the target: the copy is made under a working name

@@ -234,7 +234,7 @@ void PCCBackup::Replace()
         }
         const QString errorConnection = modVtrUtility::errorConnection().connectionName();
         Database::close(errorConnection);
-        closed = DatabaseFiles::closeEveryConnection(m_sourceFile);
+        closed = Database::closeEvery(m_sourceFile);
         DatabaseFiles::checkNotInUse(m_sourceFile,
                                      QStringLiteral("The Korvane database is still open in another program. Please "
                                                     "close it and try again; nothing was restored."));
