@@ -3,15 +3,20 @@
 // data beside it, replaces the file with every connection closed and signs off; anything refused
 // or failed leaves the database as it was.
 #include "TestSupport.h"
+#include "WorkerRuns.h"
 
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
 #include "shell/logic/ProgramLauncher.h"
+#include "signin/logic/Compaction.h"
 #include "signin/logic/InstanceLock.h"
+#include "signin/logic/Maintenance.h"
 #include "signin/logic/PCCBackup.h"
 
 #include "FileChooser.h"
+#include "core/Components.h"
 #include "core/Database.h"
+#include "core/IniFile.h"
 #include "core/Prompts.h"
 #include "core/Schema.h"
 #include "core/Shutdown.h"
@@ -21,11 +26,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Korvane;
 
@@ -150,6 +158,12 @@ private slots:
             QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) "
                            "VALUES (7, '2026-03-03', '07:30', 'Walk the dog'), (7, '2026-03-04', '18:00', 'Swim'), "
                            "(7, '2026-03-05', '09:00', 'Stretch')"));
+        // The libraries' windows, which the main window's menu opens.
+        for (const auto& [className, library] : {std::pair{"JVQDES.clsProgramDesign", KORVANE_DESIGN_LIBRARY},
+                                                 std::pair{"JVQENT.clsExersiseEntry", KORVANE_ENTRY_LIBRARY}}) {
+            IniFile::setValue(Components::registryPath(m_sandbox->folder()), QStringLiteral("Classes"),
+                              QLatin1String(className), QLatin1String(library));
+        }
         m_main = new frmMain;
         m_main->RelogonUser();
     }
@@ -440,24 +454,101 @@ private slots:
         QCOMPARE(InstanceLock::program(database()).hold(), InstanceLock::Hold::Shared);
     }
 
-    void restoreWaitsWhileAnotherConnectionHasTheDatabase()
+    // The windows of the libraries, opened from the main window's menu, have connections of their
+    // own to the database; whether left open or closed, a restore or a compaction closes every
+    // connection of the program and goes through.
+    void replacingSucceedsAfterAnyWindowWasOpened_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("leftOpen");
+        QTest::addColumn<bool>("compaction"); // else a restore
+        // (The cardio entry would first ask for a heart-rate test the user has not taken.)
+        for (const char* command : {"mnuFlexibilityDesign", "mnuCardioTrainingDesign", "mnuStrengthTrainingDesign",
+                                    "mnuStretchingEntry", "mnuWeightsEntry"}) {
+            QTest::addRow("%s, closed", command) << QString::fromLatin1(command) << false << false;
+        }
+        QTest::newRow("weights design, open") << "mnuStrengthTrainingDesign" << true << false;
+        QTest::newRow("weights entry, open") << "mnuWeightsEntry" << true << false;
+        QTest::newRow("weights design, compaction") << "mnuStrengthTrainingDesign" << false << true;
+        QTest::newRow("weights entry open, compaction") << "mnuWeightsEntry" << true << true;
+    }
+
+    void replacingSucceedsAfterAnyWindowWasOpened()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, leftOpen);
+        QFETCH(bool, compaction);
+        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
+        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
+        const QByteArray expected = compaction ? Testing::contentDigest(database()) : Testing::contentDigest(saved);
+        m_main->command(command)->trigger();
+        const QStringList names = QSqlDatabase::connectionNames();
+        QVERIFY2(std::any_of(names.begin(), names.end(),
+                             [&](const QString& name) {
+                                 const QSqlDatabase db = QSqlDatabase::database(name, false);
+                                 return name != Database::connectionName() && db.isOpen() &&
+                                        QFileInfo(db.databaseName()) == QFileInfo(database());
+                             }),
+                 "the library has a connection of its own");
+        if (!leftOpen) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window != m_main && window->isVisible()) {
+                    window->close();
+                }
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+
+        if (compaction) {
+            QVERIFY(Maintenance::compact(database()) == Maintenance::Outcome::Compacted);
+            QVERIFY(!QFile::exists(Compaction::copyPath(database())));
+        } else {
+            QPointer<frmBackup> window = restoreFrom(saved);
+            QCOMPARE(Prompts::log().size(), 2);
+            QCOMPARE(Prompts::log().at(1).text,
+                     QStringLiteral("The Korvane database was restored from a backup file successfully."));
+            QTRY_VERIFY(!window);
+        }
+        QCOMPARE(Testing::contentDigest(database()), expected);
+        QVERIFY(!QFile::exists(database() + QStringLiteral("-wal")));
+        QVERIFY(leftovers().isEmpty());
+        // The session ends with the restore, and the library's windows go with the process, unasked.
+        QList<QPointer<QWidget>> left;
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (shown != m_main && shown->isVisible()) {
+                left << shown;
+            }
+        }
+        for (const QPointer<QWidget>& shown : left) {
+            delete shown.data();
+        }
+    }
+
+    // Only another program's connection refuses the restore, in words that say so; the program goes
+    // on, signed in, over its database as it was.
+    void restoreIsRefusedWhileAnotherProgramHasTheDatabase()
     {
         const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
-        // A library's window has the database open and has written to it.
-        const QString other = QStringLiteral("library");
-        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Description) VALUES (7, 'Row')"), {},
-                  Database::open(database(), other));
+        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Description) VALUES (7, 'Row')"));
         const QByteArray before = Testing::contentDigest(database());
+        Testing::Worker other({QStringLiteral("hold"), m_sandbox->folder()});
+        QCOMPARE(other.nextLine(), QByteArray("ready"));
+        // A window of this program's own has it open too.
+        Database::open(database(), QStringLiteral("library"));
 
         frmBackup* window = restoreFrom(saved, PromptAnswer::Cancel);
-        Database::close(other);
+        other.kill();
 
         QCOMPARE(Prompts::log().size(), 2);
         QCOMPARE(Prompts::log().at(1).kind, PromptKind::Warning);
-        QVERIFY2(Prompts::log().at(1).text.contains(QStringLiteral("still open in another window")),
+        QVERIFY2(Prompts::log().at(1).text.contains(
+                     QStringLiteral("The Korvane database is still open in another program. Please close it and try "
+                                    "again; nothing was restored.")),
                  qPrintable(Prompts::log().at(1).text));
         QVERIFY(!window->restoring());
         verifyStillSignedIn();
+        QVERIFY(QSqlDatabase::database(QStringLiteral("library"), false).isOpen());
+        Database::close(QStringLiteral("library"));
         QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
         QCOMPARE(Testing::contentDigest(database()), before);
         QVERIFY(leftovers().isEmpty());

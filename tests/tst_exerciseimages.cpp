@@ -23,7 +23,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Korvane::DeliverableKind)
 
 using namespace Korvane;
 
@@ -315,6 +318,58 @@ private slots:
         QCOMPARE(stored(WorkoutKind::Weights, 5),
                  (QStringList{QString::fromLatin1(picture.toHex().toUpper()), notesStored}));
         QVERIFY(Prompts::log().isEmpty());
+    }
+
+    // Each library's copy tells a save and names its module in its own words: a stored picture and
+    // stored notes alike "File edited successfully......", and a failure logged under the library's
+    // name for the window.
+    void libraryCopiesUseTheirOwnWords_data()
+    {
+        QTest::addColumn<DeliverableKind>("deliverable");
+        QTest::addColumn<QString>("pictureSaved");
+        QTest::addColumn<QString>("notesSaved");
+        QTest::addColumn<QString>("module");
+        const QString edited = QStringLiteral("File edited successfully......");
+        QTest::newRow("main program") << DeliverableKind::MainProgram << kSaved
+                                      << QStringLiteral("No picture selected. The original picture has been saved.  ")
+                                      << QStringLiteral("frmFindImage");
+        QTest::newRow("program design") << DeliverableKind::ProgramDesign << edited << edited
+                                        << QStringLiteral("frmFindImage(Des.dll)");
+        QTest::newRow("exercise entry") << DeliverableKind::ExerciseEntry << edited << edited
+                                        << QStringLiteral("frmFindImage(Ent.dll)");
+    }
+
+    void libraryCopiesUseTheirOwnWords()
+    {
+        QFETCH(DeliverableKind, deliverable);
+        QFETCH(QString, pictureSaved);
+        QFETCH(QString, notesSaved);
+        QFETCH(QString, module);
+        Deliverable::setKind(deliverable);
+        const auto back = qScopeGuard([] { Deliverable::setKind(DeliverableKind::MainProgram); });
+        Database::open(m_sandbox->databasePath()); // the deliverable's own connection
+        Testing::signIn(5, QStringLiteral("Dana"), QStringLiteral("Lee"));
+        setPicture(WorkoutKind::Weights, 5, bitmap(), QStringLiteral("Old"));
+        QPointer<frmFindImage> manager =
+            frmFindImage::PassEditVariables(nullptr, QStringLiteral("Bench Press"), QStringLiteral("Chest"),
+                                            QStringLiteral("Weights"), QStringLiteral("Edit"));
+        manager->imgAddExercise_Click();
+        QCOMPARE(manager->statusText(), notesSaved);
+        FileChooser::setNextFileName(writeFile(QStringLiteral("good.bmp"), bitmap(Qt::blue)));
+        manager->imgLoadImage_Click();
+        manager->imgAddExercise_Click();
+        QCOMPARE(manager->statusText(), pictureSaved);
+
+        Sql::exec(
+            QStringLiteral("CREATE TRIGGER broken BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                .arg(tablesOf(WorkoutKind::Weights).exerciseTable));
+        Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
+        manager->imgAddExercise_Click();
+        QCOMPARE(Prompts::log().constLast().text, kProblem);
+        const QString log = m_sandbox->readLog();
+        QVERIFY2(log.contains(QStringLiteral("Error Source Form: %1\r\n").arg(module)), qPrintable(log));
+        manager->close();
+        Database::close();
     }
 
     // A row whose picture is null, or whose bytes are no picture, opens with its notes and the

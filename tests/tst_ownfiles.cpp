@@ -5,6 +5,7 @@
 
 #include "core/Connections.h"
 #include "core/Database.h"
+#include "core/ErrorLog.h"
 #include "core/IniFile.h"
 #include "core/OwnerOnly.h"
 #include "core/Schema.h"
@@ -12,6 +13,8 @@
 #include "core/WorkingCopy.h"
 #include "signin/logic/Compaction.h"
 #include "signin/logic/DatabaseFiles.h"
+#include "signin/logic/InstanceLock.h"
+#include "signin/logic/Maintenance.h"
 #include "signin/logic/PCCBackup.h"
 
 #include <QDir>
@@ -20,7 +23,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Korvane;
 
@@ -276,6 +281,15 @@ private slots:
                                                 << "pipe";
         QTest::newRow("a link named as a copy") << "%1/thesis.doc.abcDEF.part"
                                                 << "link";
+        QTest::newRow("more after a copy's name") << "%1/thesis.doc.abcDEF.part.old"
+                                                  << "file";
+        // Only the compaction's copy of the program's database ends in "Save".
+        QTest::newRow("a user's file ending in Save") << "%1/GameSave"
+                                                      << "file";
+        QTest::newRow("another database's Save") << "%1/Other.mdbSave"
+                                                 << "file";
+        QTest::newRow("more after the compaction's copy") << "%1/Pacewell-Data.mdbSaved"
+                                                          << "file";
     }
 
     void journalNamingWhatIsNotOursRemovesNothing()
@@ -333,6 +347,197 @@ private slots:
         QVERIFY(!QFile::exists(WorkingCopy::journalPath())); // it named nothing more to remove
     }
 
+    // The compaction's copy of the program's database, named in the journal, goes at the next backup's
+    // clean-up, with its journal, wherever the folder's own clean-up does not reach.
+    void journalledCompactionCopyIsRemoved()
+    {
+        Testing::Sandbox sandbox(false);
+        const QString copy = Compaction::copyPath(sandbox.databasePath());
+        touch(copy);
+        touch(copy + QStringLiteral("-journal"));
+        {
+            QFile journal(WorkingCopy::journalPath());
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+            journal.write(copy.toUtf8() + '\n');
+        }
+        PCCBackup files;
+        files.setSourceFile(sandbox.databasePath());
+        files.setBackupFile(sandbox.path(QStringLiteral("Backup.pcw")));
+        files.Backup();
+        QVERIFY(!QFile::exists(copy));
+        QVERIFY(!QFile::exists(copy + QStringLiteral("-journal")));
+        QVERIFY(!QFile::exists(WorkingCopy::journalPath()));
+    }
+
+    // Something other than a regular file in the place of one of the program's own files never makes
+    // it wait or write through it: the journal's rewrite replaces what lies beside it, and what cannot
+    // be used is refused in words. A reader holds each pipe open, so that a write through it would
+    // not wait but be seen.
+    void ownFilesInTheWay_data()
+    {
+        QTest::addColumn<QString>("name");    // in the program's folder
+        QTest::addColumn<QString>("kind");    // pipe, link (to a file of the user's), folder
+        QTest::addColumn<QString>("words");   // what the operation or the clean-up says; empty: it goes through
+        QTest::addColumn<bool>("compaction"); // the start-up's compaction in place of a backup
+        const QString journal = QStringLiteral("WorkingCopies.journal");
+        const QString rewrite = journal + QStringLiteral(".new");
+        const QString notRegular = QStringLiteral("is not a regular file");
+        const QString link = QStringLiteral("is a link, not a regular file");
+        QTest::newRow("journal's rewrite, a pipe") << rewrite << "pipe"
+                                                   << "" << false;
+        QTest::newRow("journal's rewrite, a pipe, compaction") << rewrite << "pipe"
+                                                               << "" << true;
+        QTest::newRow("journal's rewrite, a link") << rewrite << "link"
+                                                   << "" << false;
+        QTest::newRow("journal's rewrite, a folder") << rewrite << "folder"
+                                                     << "Is a directory" << false;
+        QTest::newRow("journal, a pipe") << journal << "pipe" << notRegular << false;
+        QTest::newRow("journal, a pipe, compaction") << journal << "pipe" << notRegular << true;
+        QTest::newRow("journal, a link") << journal << "link" << link << false;
+        QTest::newRow("journal, a folder") << journal << "folder"
+                                           << "could not be opened" << false;
+        QTest::newRow("lock, a pipe") << "Pacewell-Data.mdb.lock"
+                                      << "pipe" << notRegular << false;
+        QTest::newRow("lock, a link") << "Pacewell-Data.mdb.lock"
+                                      << "link" << link << false;
+        QTest::newRow("settings, a pipe") << "JVQUtil.ini"
+                                          << "pipe"
+                                          << "" << false;
+        QTest::newRow("settings, a link") << "JVQUtil.ini"
+                                          << "link"
+                                          << "" << false;
+        QTest::newRow("error log, a pipe") << "Error.log"
+                                           << "pipe"
+                                           << "" << false;
+        QTest::newRow("error log, a link") << "Error.log"
+                                           << "link"
+                                           << "" << false;
+    }
+
+    void ownFilesInTheWay()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, words);
+        QFETCH(bool, compaction);
+        Testing::Sandbox sandbox(false);
+        const QString path = sandbox.path(name);
+        const QString users = sandbox.path(QStringLiteral("thesis.doc"));
+        writeText(users, "the user's own words");
+        int reader = -1;
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(users, path));
+        } else {
+            QVERIFY(QDir(sandbox.folder()).mkdir(name));
+        }
+        const auto closeReader = qScopeGuard([&] {
+            if (reader >= 0) {
+                ::close(reader);
+            }
+        });
+        const QString backup = sandbox.path(QStringLiteral("Backup.pcw"));
+        QString told;
+        if (name.endsWith(QLatin1String(".lock"))) {
+            InstanceLock lock(sandbox.databasePath());
+            try {
+                lock.holdShared(std::chrono::milliseconds(0));
+            } catch (const AppError& error) {
+                told = error.description();
+            }
+        } else if (name == QLatin1String("Error.log")) {
+            QVERIFY(!ErrorLog::append(path, QStringLiteral("an entry")));
+        } else if (name == QLatin1String("JVQUtil.ini")) {
+            QVERIFY(!IniFile::setValue(path, QStringLiteral("Backup"), QStringLiteral("Folder"), sandbox.folder()));
+        } else if (compaction) {
+            try {
+                QVERIFY(Maintenance::compact(sandbox.databasePath()) == Maintenance::Outcome::Compacted);
+            } catch (const AppError& error) {
+                told = error.description();
+            }
+            QVERIFY(!QFileInfo::exists(Compaction::copyPath(sandbox.databasePath())));
+        } else {
+            try {
+                PCCBackup files;
+                files.setSourceFile(sandbox.databasePath());
+                files.setBackupFile(backup);
+                files.Backup();
+            } catch (const AppError& error) {
+                told = error.description();
+            }
+            if (words.isEmpty()) {
+                QVERIFY2(QFileInfo(backup).isFile(), qPrintable(told));
+                QVERIFY(!QFileInfo::exists(WorkingCopy::journalPath()));
+            } else {
+                QVERIFY(!QFileInfo::exists(backup));
+                if (name == WorkingCopy::journalPath().section(QLatin1Char('/'), -1)) {
+                    QVERIFY2(DatabaseFiles::removeLeftovers(sandbox.databasePath()).contains(words), qPrintable(told));
+                }
+            }
+        }
+        if (words.isEmpty()) {
+            QVERIFY2(told.isEmpty(), qPrintable(told));
+        } else {
+            QVERIFY2(told.contains(words), qPrintable(told));
+        }
+        if (reader >= 0) {
+            char byte = 0;
+            QVERIFY(::read(reader, &byte, 1) <= 0); // nothing was written into it
+        }
+        QFile kept(users);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the user's own words"));
+        QVERIFY(QDir(sandbox.folder()).entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A backup name the folder takes whose working copy's or SQLite's companions' names it does not
+    // take is refused in the backup's words, before anything is written; a restore from such a file
+    // says the same. The longest name that leaves room goes through.
+    void backupNamesAtTheLimit_data()
+    {
+        QTest::addColumn<int>("length"); // of the backup file's name, in bytes
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<bool>("readable"); // with the files SQLite reads beside it
+        QTest::newRow("room for the copy's journal") << 235 << true << true;
+        QTest::newRow("one byte more") << 236 << false << true;
+        QTest::newRow("the working copy's own name too long") << 244 << false << true;
+        QTest::newRow("no room for the backup's own log") << 248 << false << false;
+        QTest::newRow("the longest name") << 255 << false << false;
+    }
+
+    void backupNamesAtTheLimit()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, fits);
+        QFETCH(bool, readable);
+        Testing::Sandbox sandbox(false);
+        const QString name = QString(length - 4, QLatin1Char('b')) + QStringLiteral(".pcw");
+        const QString backup = sandbox.path(name);
+        PCCBackup files;
+        files.setSourceFile(sandbox.databasePath());
+        files.setBackupFile(backup);
+        const QString tooLong = QStringLiteral("The name of the backup file is too long.");
+        QString told;
+        try {
+            files.Backup();
+        } catch (const AppError& error) {
+            told = error.description();
+        }
+        QCOMPARE(told.startsWith(tooLong), !fits);
+        QCOMPARE(QFileInfo(backup).isFile(), fits);
+        QVERIFY(QDir(sandbox.folder()).entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden).isEmpty());
+        if (!readable) {
+            // A file of that name from elsewhere cannot be restored either, and says why.
+            QVERIFY(QFile::copy(sandbox.databasePath(), backup));
+            const PCCBackup::RestoreResult result = files.Restore();
+            QCOMPARE(result.refusal, PCCBackup::RestoreRefusal::Unusable);
+            QVERIFY2(result.reason.contains(QStringLiteral("too long")), qPrintable(result.reason));
+        }
+    }
+
     // A folder whose name holds a line feed cannot split a journal entry: the copies of a backup and
     // of the start-up clean-up after it remove nothing but their own files.
     void lineFeedInAFolderNameLeavesEveryUserFile()
@@ -357,7 +562,7 @@ private slots:
     }
 
     // A journal rewrite the disk has no room for leaves the journal as it was: the copies it named
-    // are still removed at the next start.
+    // are still removed at the next start, and no copy is made that it does not name.
     void journalRewriteOnAFullDiskKeepsTheEarlierEntries()
     {
         Testing::Sandbox sandbox(false);
@@ -373,10 +578,17 @@ private slots:
         }
         const qint64 size = QFileInfo(WorkingCopy::journalPath()).size();
         {
-            // No file grows past the journal's last entry.
+            // No file grows past the journal's last entry: the new copy cannot be recorded, and is
+            // not made, for a copy the journal does not name would stay for good after a kill.
             const Testing::FileSizeLimit full(size - 4);
-            const WorkingCopy copy(sandbox.path(QStringLiteral("New.pcw")));
+            try {
+                const WorkingCopy copy(sandbox.path(QStringLiteral("New.pcw")));
+                QFAIL("a copy the journal could not record was made");
+            } catch (const AppError& error) {
+                QVERIFY2(error.description().contains(QStringLiteral("is full")), qPrintable(error.description()));
+            }
         }
+        QVERIFY(QDir(sandbox.folder()).entryList({QStringLiteral("New.pcw*")}, QDir::Files | QDir::Hidden).isEmpty());
         WorkingCopy::removeJournalled();
         for (const QString& path : left) {
             QVERIFY2(!QFile::exists(path), qPrintable(path));

@@ -11,6 +11,7 @@
 #include "core/AppError.h"
 #include "core/Connections.h"
 #include "core/Database.h"
+#include "core/Deliverable.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 
@@ -79,7 +80,11 @@ frmFindImage::frmFindImage(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmF
     m_ui->imgAddExercise->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_ui->imgLoadImage->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     m_furniture->addPicture(m_ui->imgExit, LibraryWindow::Acts::OnPress, [this] { close(); });
-    m_furniture->addPicture(m_ui->imgAddExercise, LibraryWindow::Acts::OnPress, [this] { imgAddExercise_Click(); });
+    // The libraries' copies save on a click of the image, which a right press does not make.
+    m_furniture->addPicture(
+        m_ui->imgAddExercise,
+        Deliverable::pick(LibraryWindow::Acts::OnPress, LibraryWindow::Acts::OnClick, LibraryWindow::Acts::OnClick),
+        [this] { imgAddExercise_Click(); });
     m_furniture->addPicture(m_ui->imgLoadImage, LibraryWindow::Acts::OnPress, [this] { imgLoadImage_Click(); });
     m_furniture->addHelpSurface(m_ui->Picture1);
     m_furniture->addHelpSurface(m_ui->txtNotes);
@@ -91,7 +96,8 @@ frmFindImage::~frmFindImage() = default;
 
 QString frmFindImage::module() const
 {
-    return QStringLiteral("frmFindImage");
+    return Deliverable::pick(QStringLiteral("frmFindImage"), QStringLiteral("frmFindImage(Des.dll)"),
+                             QStringLiteral("frmFindImage(Ent.dll)"));
 }
 
 frmFindImage* frmFindImage::open(QWidget* parent, const QString& exercise, const QString& group,
@@ -233,12 +239,16 @@ bool frmFindImage::SavePictureToDB(const QString& fileName)
 
 void frmFindImage::imgAddExercise_Click()
 {
-    ErrorFrame frame(module(), QStringLiteral("imgAddExercise_MouseDown"));
+    ErrorFrame frame(module(),
+                     Deliverable::pick(QStringLiteral("imgAddExercise_MouseDown"),
+                                       QStringLiteral("imgAddExercise_Click"), QStringLiteral("imgAddExercise_Click")));
     frame.run([&] {
         const QString problem = QStringLiteral("There was a problem saving the file");
+        // The libraries' copies tell every save alike.
+        const QString edited = QStringLiteral("File edited successfully......");
         if (!m_chosenFile.isEmpty()) {
             if (SavePictureToDB(m_chosenFile)) {
-                m_furniture->setStatus(QStringLiteral("File edited successfully. "));
+                m_furniture->setStatus(Deliverable::pick(QStringLiteral("File edited successfully. "), edited, edited));
             } else {
                 frmMessageBox::DisplayMessage(problem, kDialogue);
             }
@@ -256,7 +266,8 @@ void frmFindImage::imgAddExercise_Click()
                                               notes);
         });
         if (stored) {
-            m_furniture->setStatus(QStringLiteral("No picture selected. The original picture has been saved.  "));
+            m_furniture->setStatus(Deliverable::pick(
+                QStringLiteral("No picture selected. The original picture has been saved.  "), edited, edited));
         } else {
             frmMessageBox::DisplayMessage(problem, kDialogue);
         }

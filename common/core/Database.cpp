@@ -132,6 +132,25 @@ void close(const QString& name)
     closeConnection(name);
 }
 
+QStringList closeEvery(const QString& path)
+{
+    // The threads' connections are each their own thread's: they end with the kept connections and
+    // the checkpoints of the file, which close() waits for.
+    const QString threadConnection = QStringLiteral("korvane-thread-");
+    const QFileInfo file(path);
+    waitForCheckpoints(path);
+    KeptConnection::endAll(path);
+    QStringList closed;
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        if (!name.startsWith(threadConnection) &&
+            QFileInfo(QSqlDatabase::database(name, false).databaseName()) == file) {
+            close(name);
+            closed << name;
+        }
+    }
+    return closed;
+}
+
 void waitForCheckpoints(const QString& path)
 {
     std::vector<Checkpoint> begun;

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -29,6 +30,11 @@ void useWriteAheadLog(const QSqlDatabase& db);
 // Closes the connection of the name, once the checkpoints begun beside the program's work on its file
 // are done and the kept connections (KeptConnection) to its file have ended.
 void close(const QString& name = connectionName());
+// Closes every connection the program (this process) has to the file, whichever deliverable opened
+// it, as close() closes one: before the file is replaced or removed under them. Returns the names of
+// the connections closed that a deliverable named (not the threads' own), so that they can be opened
+// again when the file stays.
+QStringList closeEvery(const QString& path);
 // Copies the pages the write-ahead log of the file holds into the file, on a thread and connection of
 // their own, while the caller goes on: after a commit that left the checkpoint to later. A checkpoint
 // that cannot be made now is left to the next; close() waits for every one begun on its file, and a process that

@@ -2,11 +2,16 @@
 
 #include "Clock.h"
 #include "Deliverable.h"
+#include "PlainFile.h"
 #include "SignIn.h"
 #include "SystemFormats.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Korvane::ErrorLog {
 namespace {
@@ -37,8 +42,15 @@ QString entryText(qint32 number, const QString& description, const QString& proc
 
 bool append(const QString& path, const QString& entry)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // A pipe or a link in the log's place is never written through or waited on.
+    const PlainFile::Opened log = PlainFile::openOwn(path, O_WRONLY | O_APPEND | O_CREAT,
+                                                     S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+    if (log.handle < 0) {
+        return false;
+    }
+    QFile file;
+    if (!file.open(log.handle, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(log.handle);
         return false;
     }
     const QByteArray bytes = entry.toUtf8();

@@ -4,9 +4,12 @@
 #include "PlainFile.h"
 #include "TextCut.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace Korvane {
 namespace {
@@ -24,6 +27,12 @@ QStringList readLines(const QByteArray& bytes)
 
 bool writeLines(const QString& path, const QStringList& lines)
 {
+    // Only a regular file is replaced: a pipe, a device, a folder or a link in its place stays as it
+    // is, and nothing is written through it.
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return false;
+    }
     const bool created = !QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

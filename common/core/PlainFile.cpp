@@ -76,6 +76,25 @@ Contents read(int handle, const QString& path, qint64 largest)
     return {bytes, {}};
 }
 
+Opened openOwn(const QString& path, int flags, unsigned mode)
+{
+    const int handle =
+        ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode_t(mode));
+    if (handle < 0) {
+        const int error = errno;
+        return {-1, error == ELOOP
+                        ? QStringLiteral("'%1' is a link, not a regular file").arg(path)
+                        : QStringLiteral("'%1' could not be opened: %2")
+                              .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)))};
+    }
+    struct stat status = {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        return {-1, QStringLiteral("'%1' is not a regular file").arg(QDir::toNativeSeparators(path))};
+    }
+    return {handle, {}};
+}
+
 bool stillNamed(const QString& path, int handle)
 {
     struct stat named = {};

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -167,12 +168,17 @@ int replaceContent(int handle, const QByteArray& content)
 }
 
 // Replaces the file at the path by a complete new one: written beside it, synced, and renamed over
-// it, so that a failed write leaves the file as it was. 0, or the error that stopped it.
+// it, so that a failed write leaves the file as it was. Whatever lies under the name beside it (one a
+// killed rewrite left, a pipe, a link) is removed, never written through or waited on: the new file
+// is made afresh. 0, or the error that stopped it.
 int replaceWhole(const QString& path, const QByteArray& content)
 {
     const QByteArray beside = native(path + QStringLiteral(".new"));
-    const int handle =
-        ::open(beside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (::unlink(beside.constData()) != 0 && errno != ENOENT) {
+        return errno;
+    }
+    const int handle = ::open(beside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                              S_IRUSR | S_IWUSR);
     if (handle < 0) {
         return errno;
     }
@@ -231,20 +237,12 @@ public:
     Journal()
     {
         for (int attempt = 0; attempt < kAttempts && m_handle < 0; ++attempt) {
-            const int handle = ::open(native(path()).constData(),
-                                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
-            if (handle < 0) {
-                if (errno == ELOOP) {
-                    m_refusal = QStringLiteral("'%1' is a link, not a regular file").arg(path());
-                }
+            const PlainFile::Opened opened = PlainFile::openOwn(path(), O_RDWR | O_CREAT);
+            if (opened.handle < 0) {
+                m_refusal = opened.refusal;
                 return;
             }
-            struct stat status = {};
-            if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
-                m_refusal = PlainFile::read(handle, path()).refusal;
-                ::close(handle);
-                return;
-            }
+            const int handle = opened.handle;
             if (::flock(handle, LOCK_EX) == 0 && PlainFile::stillNamed(path(), handle)) {
                 m_handle = handle;
             } else {
@@ -268,29 +266,63 @@ public:
 
     static QString path() { return QDir(Deliverable::folder()).filePath(QStringLiteral("WorkingCopies.journal")); }
 
+    // Removes what a rewrite killed part way left beside the journal: every rewrite is made under the
+    // journal's lock, which this one holds.
+    void removeStaleRewrite() const
+    {
+        if (m_handle >= 0) {
+            ::unlink(native(path() + QStringLiteral(".new")).constData());
+        }
+    }
+
     QStringList paths() const { return m_paths; }
 
     // Why the journal was not read; empty when it was.
     QString refusal() const { return m_refusal; }
 
-    // Best effort: a journal that cannot be written leaves the copy to the clean-up of its folder.
-    // An empty journal is removed, so that the folder holds it only while it names a file.
-    void write(const QStringList& paths) const
+    // Writes the journal anew; an empty journal is removed, so that the folder holds it only while it
+    // names a file. 0, or the error that stopped it; EPERM when the journal is refused or in use.
+    int write(const QStringList& paths) const
     {
         if (m_handle < 0 || !m_refusal.isEmpty()) {
-            return;
+            return EPERM;
         }
         if (paths.isEmpty()) {
             QFile::remove(path());
-        } else {
-            replaceWhole(path(), journalText(paths));
+            return 0;
         }
+        return replaceWhole(path(), journalText(paths));
     }
 
-    static void add(const QString& copy)
+    // Records the copy before it is made: a copy the journal does not name could never be removed
+    // after a killed run, so that none is made when it cannot be recorded. A disk that refuses the
+    // journal is told as every refused write is, for the journal's folder.
+    static void add(const QString& copy, const QString& target)
     {
         const Journal journal;
-        journal.write(journal.paths() << copy);
+        const int error = journal.write(journal.paths() << copy);
+        if (error == 0) {
+            return;
+        }
+        const QString folder = QFileInfo(path()).absolutePath();
+        switch (error) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT:
+            throw storageRefused(StorageProblem::Full, folder);
+        case EROFS:
+        case EACCES:
+            throw storageRefused(StorageProblem::ReadOnly, folder);
+        default:
+            break;
+        }
+        const QString why = !journal.refusal().isEmpty() ? journal.refusal()
+                            : journal.m_handle < 0       ? QStringLiteral("'%1' is in use").arg(path())
+                                                         : QStringLiteral("'%1' could not be written: %2")
+                                                         .arg(path(), QString::fromLocal8Bit(std::strerror(error)));
+        throw failure(QStringLiteral("Nothing was written to '%1': Korvane could not record its working file in its "
+                                     "list of working files (%2).")
+                          .arg(target, why));
     }
     static void drop(const QString& copy)
     {
@@ -311,11 +343,12 @@ private:
 };
 
 // Why the clean-up leaves what a journal entry names in place: it is not a path of ours, or not a
-// regular file, or not named as working copies are ("<target>.XXXXXX.part", or the compaction's
-// "<database>Save"). Empty when the entry is a working copy's, or names nothing.
-QString notOurs(const QString& entry)
+// regular file, or not named as working copies are ("<target>.XXXXXX.part", or one of the fixed
+// paths given, the compactions' "<database>Save"). Empty when the entry is a working copy's, or
+// names nothing.
+QString notOurs(const QString& entry, const QStringList& fixedPaths)
 {
-    static const QRegularExpression ourNames(QStringLiteral("^.+(%1|Save)$").arg(kPartEnding));
+    static const QRegularExpression ourNames(QStringLiteral("^.+%1$").arg(kPartEnding));
     const QString quoted = QStringLiteral("'%1'").arg(entry);
     if (!entry.startsWith(QLatin1Char('/'))) {
         return quoted + QStringLiteral(" is not an absolute path");
@@ -326,7 +359,7 @@ QString notOurs(const QString& entry)
     if (!isRegularFile(entry)) {
         return quoted + QStringLiteral(" is not a regular file");
     }
-    if (!ourNames.match(QFileInfo(entry).fileName()).hasMatch()) {
+    if (!ourNames.match(QFileInfo(entry).fileName()).hasMatch() && !fixedPaths.contains(entry)) {
         return quoted + QStringLiteral(" is not named as Korvane's working copies are");
     }
     return {};
@@ -352,16 +385,34 @@ void shareLike(int handle, const QString& target)
 
 } // namespace
 
+bool WorkingCopy::nameFits(const QString& target, Naming naming)
+{
+    // What the longest of the copy's own files adds to the target's name: ".XXXXXX.part-journal", or
+    // "-journal" beside a copy under the path itself.
+    const qsizetype added = naming == Naming::Beside ? 20 : 8;
+    const QFileInfo info(target);
+    long longest = ::pathconf(native(info.absolutePath()).constData(), _PC_NAME_MAX);
+    if (longest <= 0) {
+        longest = NAME_MAX;
+    }
+    return native(info.fileName()).size() + added <= longest;
+}
+
 WorkingCopy::WorkingCopy(const QString& path, Naming naming, Access access) : m_naming(naming)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!nameFits(absolute, naming)) {
+        throw failure(QStringLiteral("The name '%1' is too long: Korvane writes the file under a longer name first, "
+                                     "which its folder does not take. Please choose a shorter name.")
+                          .arg(QFileInfo(absolute).fileName()));
+    }
     for (int attempt = 0; attempt < kAttempts && m_handle < 0; ++attempt) {
         m_path =
             naming == Naming::Beside ? absolute + QLatin1Char('.') + randomPart() + QStringLiteral(".part") : absolute;
         if (naming == Naming::Fixed) {
             removeLeftovers(m_path, Naming::Fixed);
         }
-        Journal::add(m_path);
+        Journal::add(m_path, absolute);
         const int handle = ::open(native(m_path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, modeFor(access));
         if (handle < 0) {
             const int reason = errno;
@@ -441,17 +492,22 @@ void WorkingCopy::removeLeftovers(const QString& target, Naming naming)
     }
 }
 
-WorkingCopy::Sweep WorkingCopy::removeJournalled()
+WorkingCopy::Sweep WorkingCopy::removeJournalled(const QStringList& fixedPaths)
 {
+    QStringList absolute;
+    for (const QString& path : fixedPaths) {
+        absolute << QFileInfo(path).absoluteFilePath();
+    }
     Sweep sweep;
     if (!QFileInfo::exists(Journal::path())) {
         return sweep;
     }
     const Journal journal;
+    journal.removeStaleRewrite();
     sweep.unread = journal.refusal();
     QStringList kept;
     for (const QString& copy : journal.paths()) {
-        if (QString why = notOurs(copy); !why.isEmpty()) {
+        if (QString why = notOurs(copy, absolute); !why.isEmpty()) {
             sweep.leftInPlace << why;
             continue;
         }

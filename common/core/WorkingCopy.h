@@ -13,7 +13,8 @@ namespace Korvane {
 // in use from one that a killed run left behind. When the object goes without having moved the
 // file into place, the file is removed, with whatever SQLite wrote beside it under its name. Every
 // working copy is named in a journal in the program's folder before it is made and until it is gone,
-// so that what a killed run left in any folder can be removed by name. Failures throw AppError.
+// so that what a killed run left in any folder can be removed by name: a copy that cannot be named
+// there is not made. Failures throw AppError.
 class WorkingCopy
 {
 public:
@@ -36,6 +37,10 @@ public:
 
     QString path() const { return m_path; }
 
+    // True when the folder of the target takes the names of the target's working copy and of the
+    // files SQLite writes beside that copy, which are longer than the target's own.
+    static bool nameFits(const QString& target, Naming naming = Naming::Beside);
+
     // Writes the content into the file from its start and waits until the disk holds it.
     void write(const QByteArray& content);
 
@@ -56,10 +61,11 @@ public:
 
     // Removes each working copy the journal names that a killed run left, in whatever folder, with
     // the files SQLite wrote beside it: never a file a running copy holds, never a file the journal
-    // does not name, and only a regular file at an absolute path with a working copy's name (those
-    // of the forms of Naming). Everything else the journal names stays where it is, and is taken out
-    // of the journal. Never throws.
-    static Sweep removeJournalled();
+    // does not name, and only a regular file at an absolute path with a working copy's name: one
+    // named beside its target ("<target>.XXXXXX.part"), or one of the fixed paths given (the copies
+    // of the compactions the program makes). Everything else the journal names stays where it is,
+    // and is taken out of the journal. Never throws.
+    static Sweep removeJournalled(const QStringList& fixedPaths = {});
     static QString journalPath();
 
 private:

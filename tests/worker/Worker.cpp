@@ -13,6 +13,8 @@
 //                                          workouts and saving a display profile and the wizard's
 //                                          step for the user, round after round, until it is told the
 //                                          user is gone (it then prints "gone") or 1000 rounds end
+//   korvane_worker hold FOLDER             another program that has the database open, reading it
+//                                          through its write-ahead log, until it is killed
 //   korvane_worker copyto FOLDER TARGET    a backup to TARGET that stops, waiting to be killed,
 //                                          with its copy written and not yet moved into place
 //   korvane_worker history FOLDER USER PROFILE LOADS
@@ -304,6 +306,16 @@ void exportDesign(const QString& path, const QStringList& arguments)
     }
 }
 
+void hold(const QString& path, const QStringList&)
+{
+    const QSqlDatabase db = openDatabase(path);
+    Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), {}, db);
+    say("ready");
+    for (;;) {
+        QThread::sleep(1);
+    }
+}
+
 void copyTo(const QString& path, const QStringList& arguments)
 {
     const QSqlDatabase db = openDatabase(path);
@@ -326,14 +338,14 @@ int main(int argc, char* argv[])
         {QStringLiteral("compact"), compact},     {QStringLiteral("write"), write},
         {QStringLiteral("workouts"), workouts},   {QStringLiteral("copyto"), copyTo},
         {QStringLiteral("export"), exportDesign}, {QStringLiteral("history"), history},
+        {QStringLiteral("hold"), hold},
     };
     const QStringList arguments = QCoreApplication::arguments();
     const auto operation = operations.find(arguments.value(1));
     if (arguments.size() < 3 || operation == operations.end()) {
-        std::fputs(
-            "usage: korvane_worker newuser|removeuser|backup|restore|compact|write|workouts|copyto|export|history "
-            "FOLDER [USER|TARGET] [PROFILE LOADS]\n",
-            stderr);
+        std::fputs("usage: korvane_worker newuser|removeuser|backup|restore|compact|write|workouts|hold|copyto|export|"
+                   "history FOLDER [USER|TARGET] [PROFILE LOADS]\n",
+                   stderr);
         return 2;
     }
     Deliverable::setFolder(arguments.at(2));

@@ -53,6 +53,7 @@ void compact(const QString& databasePath)
 
     // A copy that a killed compaction left is removed; one that a running compaction writes is not.
     WorkingCopy copy(copyPath(databasePath), WorkingCopy::Naming::Fixed);
+    QStringList closed;
     try {
         {
             const QSqlDatabase db = Database::open(databasePath, kConnection);
@@ -62,12 +63,15 @@ void compact(const QString& databasePath)
         }
         Database::close(kConnection);
         DatabaseFiles::checkIntegrity(copy.path());
+        closed = Database::closeEvery(databasePath);
         DatabaseFiles::checkNotInUse(databasePath,
-                                     QStringLiteral("The database is still in use; it was not compacted."));
+                                     QStringLiteral("The database is still in use by another program; it was not "
+                                                    "compacted."));
         copy.moveOver(QFileInfo(target).absoluteFilePath(),
                       QStringLiteral("Could not put the compacted database in place"));
     } catch (...) {
         Database::close(kConnection);
+        DatabaseFiles::reopen(databasePath, closed, false);
         throw;
     }
     if (renamed) {

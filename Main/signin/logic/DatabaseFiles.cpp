@@ -5,12 +5,15 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/ErrorFrame.h"
 #include "core/ErrorLog.h"
 #include "core/Schema.h"
 #include "core/WorkingCopy.h"
 
 #include <QFileInfo>
 #include <QUuid>
+
+#include <optional>
 
 namespace Korvane::DatabaseFiles {
 namespace {
@@ -21,10 +24,11 @@ AppError failure(const QString& text)
 }
 
 // Removes what the journal of working copies names that killed runs left, logs each entry it left in
-// place, and returns why the journal could not be read, in words (empty when it was).
-QString sweepJournal()
+// place, and returns why the journal could not be read, in words (empty when it was). The copy a
+// compaction of the database makes under its fixed name is the only one of that form it removes.
+QString sweepJournal(const QString& databasePath)
 {
-    const WorkingCopy::Sweep sweep = WorkingCopy::removeJournalled();
+    const WorkingCopy::Sweep sweep = WorkingCopy::removeJournalled({Compaction::copyPath(databasePath)});
     for (const QString& left : sweep.leftInPlace) {
         ErrorLog::append(
             ErrorLog::path(),
@@ -78,8 +82,30 @@ void checkIntegrity(const QString& path)
 
 void checkNotInUse(const QString& path, const QString& refusal)
 {
-    if (QFileInfo::exists(path + QStringLiteral("-wal"))) {
+    const QString log = path + QStringLiteral("-wal");
+    if (QFileInfo::exists(log)) {
+        // A log that no connection holds goes into the file when the last connection to it closes;
+        // one that stays then is another program's.
+        const QString name = QStringLiteral("korvane-in-use-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        ErrorFrame::quietly([&] { Database::open(path, name); });
+        Database::close(name);
+    }
+    if (QFileInfo::exists(log)) {
         throw failure(refusal);
+    }
+}
+
+void reopen(const QString& path, const QStringList& names, bool writeAheadLog)
+{
+    for (const QString& name : names) {
+        if (!QSqlDatabase::database(name, false).isOpen()) {
+            ErrorFrame::quietly([&] {
+                const QSqlDatabase db = Database::open(path, name);
+                if (writeAheadLog) {
+                    Database::useWriteAheadLog(db);
+                }
+            });
+        }
     }
 }
 
@@ -87,20 +113,23 @@ void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what)
 {
     // The target's folder may be any of the user's: what a killed run left there is known only by
     // the journal, and a file the journal does not name is the user's, whatever its name.
-    sweepJournal();
+    const QString databasePath = db.databaseName();
+    sweepJournal(databasePath);
     {
-        WorkingCopy copy(target);
-        vacuumInto(db, copy.path(), what);
+        // The journal that records the copy first lies in the program's folder, whose disk may refuse it.
+        std::optional<WorkingCopy> copy;
+        refusalsTold(what, QFileInfo(WorkingCopy::journalPath()).absolutePath(), [&] { copy.emplace(target); });
+        vacuumInto(db, copy->path(), what);
         // Opening the copy under a connection of its own writes beside it too.
-        refusalsTold(what, QFileInfo(copy.path()).absolutePath(), [&] { checkIntegrity(copy.path()); });
-        copy.moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
+        refusalsTold(what, QFileInfo(copy->path()).absolutePath(), [&] { checkIntegrity(copy->path()); });
+        copy->moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
     }
-    sweepJournal();
+    sweepJournal(databasePath);
 }
 
 QString removeLeftovers(const QString& databasePath)
 {
-    QString unread = sweepJournal();
+    QString unread = sweepJournal(databasePath);
     WorkingCopy::removeLeftovers(databasePath);
     WorkingCopy::removeLeftovers(PCCBackup::safetyCopyPath(databasePath));
     WorkingCopy::removeLeftovers(PCCBackup::defaultBackupPath(databasePath));

@@ -26,9 +26,14 @@ void vacuumInto(const QSqlDatabase& db, const QString& path, RefusedWrite what =
 // Opens the file under a connection of its own and runs SQLite's integrity check on it.
 void checkIntegrity(const QString& path);
 
-// Refuses when a write-ahead log lies beside the file: some connection still has it open, and a
-// file moved in under it would be damaged by that log.
+// Refuses when a write-ahead log lies beside the file once the program's connections to it are
+// closed: another program's connection has it open, and a file moved in under it would be damaged
+// by that log.
 void checkNotInUse(const QString& path, const QString& refusal);
+
+// Opens again the connections of the names to the file (those Database::closeEvery closed), as far
+// as it can: after the file stayed in place. Never throws.
+void reopen(const QString& path, const QStringList& names, bool writeAheadLog);
 
 // Writes a checked copy of the open database to the target: the copy is made under a working name
 // beside the target and moved into place only when complete, so that a failed copy never leaves part

@@ -69,11 +69,13 @@ bool setLock(int file, InstanceLock::Hold hold, const QString& lockPath)
 int openLockFile(const QString& lockPath)
 {
     // Not inherited by a program this one starts: the new instance takes a lock of its own.
-    const int file = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (file < 0) {
-        throw systemFailure(QStringLiteral("open"), lockPath);
+    // A pipe or a link in the lock file's place is refused, never waited on or followed.
+    const PlainFile::Opened file = PlainFile::openOwn(lockPath, O_RDWR | O_CREAT);
+    if (file.handle < 0) {
+        throw AppError(ErrorNumber::ProviderFailure,
+                       QStringLiteral("Korvane cannot use its lock file: %1.").arg(file.refusal));
     }
-    return file;
+    return file.handle;
 }
 
 } // namespace

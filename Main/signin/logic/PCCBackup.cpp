@@ -27,6 +27,8 @@ const QString kNotDatabase = QStringLiteral("The file is not a database.");
 const QString kOtherProgram = QStringLiteral("The file is a database of another program.");
 const QString kNewer = QStringLiteral("The file was written by a newer version of Korvane.");
 const QString kDamaged = QStringLiteral("The file is damaged.");
+const QString kNameTooLong =
+    QStringLiteral("The name of the backup file is too long to be read. Please give the backup file a shorter name.");
 
 bool isFile(const QString& path)
 {
@@ -103,6 +105,11 @@ void PCCBackup::Backup()
         throw AppError(ErrorNumber::InvalidPropertyValue,
                        QStringLiteral("The database cannot be backed up over itself. Please choose another name."));
     }
+    if (!WorkingCopy::nameFits(m_backupFile)) {
+        throw AppError(ErrorNumber::InvalidPropertyValue,
+                       QStringLiteral("The name of the backup file is too long. Please choose a shorter name for the "
+                                      "backup file; nothing was backed up."));
+    }
     withConnection(kSourceConnection, [&] {
         // The backup's own connection: a disk that refuses what SQLite writes beside the database to
         // open it refuses the backup, no change of the user's.
@@ -117,6 +124,10 @@ void PCCBackup::Backup()
 QString PCCBackup::PrepareRestore()
 {
     discardPrepared();
+    // SQLite reads the backup with the files beside it under its name, which are longer still.
+    if (!WorkingCopy::nameFits(m_backupFile, WorkingCopy::Naming::Fixed)) {
+        return kNameTooLong;
+    }
     m_prepared = std::make_unique<WorkingCopy>(m_sourceFile);
     m_preparedFrom = m_backupFile;
     const QString copy = m_prepared->path();
@@ -205,7 +216,7 @@ void PCCBackup::Replace()
                            QStringLiteral("'%1' cannot be restored. %2").arg(m_backupFile, refusal));
         }
     }
-    QString sharedFile;
+    QStringList closed;
     bool writeAheadLog = false;
     try {
         withConnection(kSourceConnection, [&] {
@@ -213,32 +224,24 @@ void PCCBackup::Replace()
             return true;
         });
 
-        // Every connection of the program closes before the file is replaced under it.
+        // Every connection of the program closes before the file is replaced under it: the main
+        // window's, and those of the windows and libraries opened since.
         {
             const QSqlDatabase shared = Database::connection();
-            if (shared.isOpen()) {
-                sharedFile = shared.databaseName();
-                writeAheadLog =
-                    Sql::scalar(QStringLiteral("PRAGMA journal_mode"), {}, shared).toString() == QLatin1String("wal");
-            }
+            writeAheadLog =
+                shared.isOpen() &&
+                Sql::scalar(QStringLiteral("PRAGMA journal_mode"), {}, shared).toString() == QLatin1String("wal");
         }
         const QString errorConnection = modVtrUtility::errorConnection().connectionName();
         Database::close(errorConnection);
-        Database::close();
+        closed = Database::closeEvery(m_sourceFile);
         DatabaseFiles::checkNotInUse(m_sourceFile,
-                                     QStringLiteral("The Korvane database is still open in another window or program. "
-                                                    "Please close it and try again; nothing was restored."));
+                                     QStringLiteral("The Korvane database is still open in another program. Please "
+                                                    "close it and try again; nothing was restored."));
         m_prepared->moveOver(m_sourceFile, QStringLiteral("Could not put the restored database in place"));
     } catch (...) {
         discardPrepared(); // a new attempt examines the backup again
-        if (!sharedFile.isEmpty() && !Database::connection().isOpen()) {
-            ErrorFrame::quietly([&] {
-                const QSqlDatabase db = Database::open(sharedFile);
-                if (writeAheadLog) {
-                    Database::useWriteAheadLog(db);
-                }
-            });
-        }
+        DatabaseFiles::reopen(m_sourceFile, closed, writeAheadLog);
         throw;
     }
     discardPrepared();
