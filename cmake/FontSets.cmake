@@ -1,10 +1,13 @@
 # Font sets for the tests: each set is a private fontconfig configuration that knows exactly the font
 # files it names (linked into the build tree) and maps the generic families to its own, so that what
-# the machine happens to have installed decides nothing. Every set carries the CJK fallback the
-# install script brings. A test runs under a set when FONTCONFIG_FILE names the set's fonts.conf.
+# the machine happens to have installed decides nothing. Every set carries the fallbacks the install
+# script brings for the scripts its own fonts lack: Chinese, Japanese and Korean, Thai, Devanagari.
+# A test runs under a set when FONTCONFIG_FILE names the set's fonts.conf.
 #
 # korvane_font_set(NAME SANS family SERIF family MONO family FILES glob...)
 set(KORVANE_FONT_SETS_DIR ${CMAKE_BINARY_DIR}/fontsets)
+set(KORVANE_FALLBACK_FONTS /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+    /usr/share/fonts/truetype/noto/NotoSansThai-*.ttf /usr/share/fonts/truetype/noto/NotoSansDevanagari-*.ttf)
 set(KORVANE_FONT_SETS "")
 
 function(korvane_font_set name)
@@ -12,7 +15,7 @@ function(korvane_font_set name)
     set(folder ${KORVANE_FONT_SETS_DIR}/${name})
     file(REMOVE_RECURSE ${folder}/fonts)
     file(MAKE_DIRECTORY ${folder}/fonts)
-    foreach(pattern ${SET_FILES} /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+    foreach(pattern ${SET_FILES} ${KORVANE_FALLBACK_FONTS})
         file(GLOB found ${pattern})
         if(NOT found)
             message(FATAL_ERROR "The test font set '${name}' needs ${pattern}: run scripts/install-deps.sh")

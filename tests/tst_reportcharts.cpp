@@ -461,10 +461,11 @@ private slots:
         for (const QString& whole : categories + QStringList{data.settings.dataAxisTitle}) {
             QVERIFY2(shown.contains(whole), qPrintable(whole));
         }
-        // Nothing leaves the frame or runs into another text, and the plot keeps half the height.
+        // Nothing leaves the frame or runs into another text, and the plot keeps half the height, or
+        // a third where labels on end need the rest to show whole in a font of tall lines.
         const QStringList faults = ChartFaults::of(laidOut, data);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        QVERIFY2(laidOut.chart->plotArea().height() >= size.height() / 2,
+        QVERIFY2(laidOut.chart->plotArea().height() >= size.height() / (upright ? 2 : 3),
                  qPrintable(QString::number(laidOut.chart->plotArea().height())));
     }
 
@@ -1173,7 +1174,7 @@ private slots:
         report.printable = QRectF(36, 36, 540, 720);
         PageItem chart;
         chart.kind = PageItem::Chart;
-        chart.rect = QRectF(36, 100, 540, 250);
+        chart.rect = QRectF(36, 100, 540, 150);
         chart.chart = data;
         report.pages.append(RenderedPage{{chart}});
         QVERIFY(ReportPainter::roomBelow(report.pages.constFirst(), report.pages.constFirst().items.constFirst(),

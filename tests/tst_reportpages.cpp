@@ -306,6 +306,124 @@ private slots:
                  QStringList{QStringLiteral("page 1: \"Heart rate\" overlaps \"Below\"")});
     }
 
+    // A row of cells to write in: a cell holding a growing name, four more level with it, and a box to
+    // tick, smaller, beside them. The cells grow as far as the name does; the box to tick keeps its size.
+    void cellsGrowWithTheirRow()
+    {
+        Sql::exec(QStringLiteral("CREATE TABLE Probe (Name TEXT)"));
+        Sql::exec(QStringLiteral("INSERT INTO Probe VALUES ('Farmer''s walk with kettlebells, forty metres "
+                                 "each way, then back to the start')"));
+        QJsonArray objects{QJsonObject{{"type", "box"}, {"width", 100}, {"height", 20}},
+                           QJsonObject{{"type", "field"},
+                                       {"x", 4},
+                                       {"y", 0.5},
+                                       {"width", 92},
+                                       {"height", 19},
+                                       {"value", "{Name}"},
+                                       {"canGrow", true},
+                                       {"font", QJsonObject{{"size", 8}}}},
+                           QJsonObject{{"type", "box"}, {"x", 420}, {"y", 3}, {"width", 14}, {"height", 14}}};
+        for (int cell = 1; cell <= 4; ++cell) {
+            objects.append(QJsonObject{{"type", "box"}, {"x", 100 * cell}, {"width", 100}, {"height", 20}});
+        }
+        objects.append(QJsonObject{{"type", "text"}, {"y", 24}, {"width", 100}, {"height", 14}, {"text", "Below"}});
+        const QJsonObject report{
+            {"table", QJsonObject{{"name", "Probe"}}},
+            {"areas",
+             QJsonArray{QJsonObject{{"kind", "details"},
+                                    {"sections", QJsonArray{QJsonObject{{"height", 40}, {"objects", objects}}}}}}}};
+        const auto rendered =
+            Report(ReportTemplate::parse(QJsonDocument(report).toJson(), QStringLiteral("probe"))).render();
+        QCOMPARE(ReportLayout::faults(*rendered), QStringList());
+        const PageItem* name = nullptr;
+        const PageItem* below = nullptr;
+        QVector<const PageItem*> cells;
+        const PageItem* tick = nullptr;
+        for (const PageItem& item : rendered->pages.at(0).items) {
+            if (item.kind == PageItem::Box) {
+                (item.rect.width() < 20 ? tick : cells.emplace_back()) = &item;
+            } else if (item.kind == PageItem::Text) {
+                (item.text == QLatin1String("Below") ? below : name) = &item;
+            }
+        }
+        QVERIFY(name != nullptr && below != nullptr && tick != nullptr);
+        QCOMPARE(cells.size(), 5);
+        QVERIFY2(name->lines.size() >= 3, qPrintable(name->lines.join(QLatin1Char('|'))));
+        QVERIFY(cells.first()->rect.contains(name->rect));
+        for (const PageItem* cell : std::as_const(cells)) {
+            QCOMPARE(cell->rect.top(), cells.first()->rect.top());
+            QCOMPARE(cell->rect.height(), name->rect.height() + 1);
+        }
+        QCOMPARE(tick->rect.size(), QSizeF(14, 14));
+        QVERIFY(below->rect.top() >= cells.first()->rect.bottom() + 4 - 0.01);
+    }
+
+    void logGridNamesWrap_data()
+    {
+        QTest::addColumn<QString>("name"); // of the 30 characters an exercise's name takes
+        QTest::newRow("wide letters") << "WWWMMWWMWWWWMMWMMWWMMMMMMWWWMW";
+        QTest::newRow("Chinese and Japanese") << "引机卧拉心腕步腕立推部撑力腿胸俯机训て伽上步游游硬杠伽练力卧";
+        QTest::newRow("Korean") << "스쿼트벤치프레스 데드리프트 팔굽혀펴기 윗몸일으키기 운동";
+        QTest::newRow("Thai") << "ออกกำลังกายยกน้ำหนักวิ่งว่ายน้ำ";
+        QTest::newRow("Devanagari") << "व्यायाम दौड़ना योगासन स्ट्रेचिंग";
+        QTest::newRow("a short name") << "Squat";
+    }
+
+    // A name in the workout sheet's log grid that is longer than its cell wraps there rather than
+    // being shortened, the cells of its row growing with it; the grid goes on over pages row by row.
+    void logGridNamesWrap()
+    {
+        QFETCH(QString, name);
+        constexpr int kRows = 40;
+        for (int row = 0; row < kRows; ++row) {
+            Sql::exec(QStringLiteral("INSERT INTO WorkSheetWorkFile (Schedule_Log, Schedule_Name, Schedule_Date, "
+                                     "Schedule_Time, Schedule_Order, Schedule_Exersise) "
+                                     "VALUES (1, 'Day A', '2026-03-02', '06:30:00', 3, ?)"),
+                      {name});
+        }
+        auto report = Report::open(QStringLiteral(KORVANE_SOURCE_DIR "/reports/crWorkOutSheet.rpt"));
+        for (int parameter = 1; parameter <= 6; ++parameter) {
+            report->setParameter(parameter, parameter == 4 ? "True" : "False"); // the weights' log grid only
+        }
+        const auto rendered = report->render();
+        QCOMPARE(ReportLayout::faults(*rendered), QStringList());
+        QImage points(1, 1, QImage::Format_Mono); // the layout measures at 72 dots per inch: one dot a point
+        points.setDotsPerMeterX(qRound(72 / 0.0254));
+        points.setDotsPerMeterY(qRound(72 / 0.0254));
+        int names = 0;
+        for (const RenderedPage& page : rendered->pages) {
+            for (const PageItem& text : page.items) {
+                const auto holds = [&text](const PageItem& box) {
+                    return box.kind == PageItem::Box && box.rect.contains(text.rect);
+                };
+                const auto cell = std::find_if(page.items.begin(), page.items.end(), holds);
+                if (text.kind != PageItem::Text || cell == page.items.end()) {
+                    continue;
+                }
+                ++names;
+                QCOMPARE(text.text, name);
+                QVERIFY(!text.cut);
+                QCOMPARE(QStringList(text.lines).join(QString()).remove(' '),
+                         text.lines.isEmpty() ? QString() : QString(name).remove(' '));
+                const QFontMetricsF metrics(text.font.font(), &points);
+                const QRectF printed = metrics.boundingRect(text.rect, text.flags, printedText(text));
+                QVERIFY2(cell->rect.contains(printed), qPrintable(text.lines.join(QLatin1Char('|'))));
+                // The cell grows where the name takes more than its box's height (within half a point), and not
+                // for a line.
+                QVERIFY(cell->rect.height() > 20 || printed.height() <= 19.5);
+                QVERIFY(cell->rect.height() == 20 || !text.lines.isEmpty());
+                // The row's six cells, one height.
+                const auto row = std::count_if(page.items.begin(), page.items.end(), [&](const PageItem& box) {
+                    return box.kind == PageItem::Box && box.rect.top() == cell->rect.top() &&
+                           box.rect.height() == cell->rect.height();
+                });
+                QCOMPARE(row, 6);
+            }
+        }
+        QCOMPARE(names, kRows);
+        QVERIFY(rendered->pages.size() >= 2);
+    }
+
     void longTablesKeepTheirHeadings_data()
     {
         QTest::addColumn<QList<int>>("teams"); // the rows of each team, 200 in all
@@ -503,7 +621,7 @@ private slots:
     {
         QTest::addColumn<int>("seed"); // the household made from the seed; the fixture's with -1
         QTest::newRow("the fixture's household") << -1;
-        for (const int seed : {1, 2, 3}) {
+        for (int seed = 1; seed <= 12; ++seed) {
             QTest::addRow("the household of seed %d", seed) << seed;
         }
     }

@@ -14,16 +14,32 @@
 namespace Korvane::ReportSamples {
 namespace {
 
-// The letters a name is made of, each a kind of script or of width.
-const QString kAlphabets[] = {
-    QStringLiteral("aàâäbcçdeéèêëfghiîïjklmnoôöpqrstuùûüvwxyzÀÉÈÊÔÖÜÇŒÆ"),
-    QStringLiteral("αβγδεζηθικλμνξοπρστυφχψωάέήίόύώΑΒΓΔΘΛΞΠΣΦΨΩ"),
-    QStringLiteral("абвгдежзийклмнопрстуфхцчшщыьэюяАБВГДЖЗИЙЛПФЦШЩЮЯ"),
-    QStringLiteral("训练深蹲卧推硬拉引体向上俯卧撑哑铃杠铃跑步机游泳自行车瑜伽伸展腿部肩膀胸背核心力量耐力腕立て伏せ"),
-    QStringLiteral("iiiiilllIIjtf"),
-    QStringLiteral("MWMWMWMWM"),
+// The letters a name is made of, each a kind of script or of width: a letter is a character, or where
+// blanks part it a cluster that prints as one (a consonant with its vowel signs), whose first character
+// stands alone where the cluster would make the name too long. Chinese and Japanese, and Thai, are
+// written without blanks between words.
+struct Alphabet
+{
+    QString letters;
+    bool blankless;
 };
-constexpr int kIdeographs = 3; // the alphabet written without blanks between words
+
+const Alphabet kAlphabets[] = {
+    {QStringLiteral("aàâäbcçdeéèêëfghiîïjklmnoôöpqrstuùûüvwxyzÀÉÈÊÔÖÜÇŒÆ"), false},
+    {QStringLiteral("αβγδεζηθικλμνξοπρστυφχψωάέήίόύώΑΒΓΔΘΛΞΠΣΦΨΩ"), false},
+    {QStringLiteral("абвгдежзийклмнопрстуфхцчшщыьэюяАБВГДЖЗИЙЛПФЦШЩЮЯ"), false},
+    {QStringLiteral("训练深蹲卧推硬拉引体向上俯卧撑哑铃杠铃跑步机游泳自行车瑜伽伸展腿部肩膀胸背核心力量耐力腕立て伏せ"),
+     true},
+    {QStringLiteral("iiiiilllIIjtf"), false},
+    {QStringLiteral("MWMWMWMWM"), false},
+    {QStringLiteral("스쿼트벤치프레데드리팔굽혀펴기윗몸일으달수영자전거요가칭운동근력유산소뛰쭉짧"), false},
+    {QStringLiteral("ก ข ค ง จ ช ซ ด ต ท น บ ป พ ฟ ม ย ร ล ว ส ห อ เ แ โ ไ า กำ ลัง กา วิ่ ยก น้ำ หนั ว่า โย คะ "
+                    "ยืด เห ยี ที่ ปั่น จัก ร"),
+     true},
+    {QStringLiteral("क का कि की कु के को ग गा त ता ति द दौ न ना नी प पा म मा मि य या र रा री ल ला व वा स सा सी "
+                    "ह हा ज जा श शा ड़ ड़ी व्या स्ट्रे प्रा क्ष ध्या यो"),
+     false},
+};
 
 // The number of readings a test may have: one, two, either side of where a chart's dates crowd,
 // and a daily weigher's year and more.
@@ -134,9 +150,11 @@ GeneratedHousehold::GeneratedHousehold(quint32 seed) : m_random(seed)
 
 QString GeneratedHousehold::name(int length)
 {
-    const int alphabet = m_random.bounded(static_cast<int>(std::size(kAlphabets)));
-    const QString& letters = kAlphabets[alphabet];
-    const bool oneWord = alphabet == kIdeographs || m_random.bounded(4) == 0;
+    const Alphabet& alphabet = kAlphabets[m_random.bounded(static_cast<int>(std::size(kAlphabets)))];
+    const QStringList letters = alphabet.letters.contains(QLatin1Char(' '))
+                                    ? alphabet.letters.split(QLatin1Char(' '))
+                                    : alphabet.letters.split(QString(), Qt::SkipEmptyParts);
+    const bool oneWord = alphabet.blankless || m_random.bounded(4) == 0;
     QString made;
     int word = 0;
     while (made.size() < length) {
@@ -145,7 +163,8 @@ QString GeneratedHousehold::name(int length)
             word = 0;
             continue;
         }
-        made += letters.at(m_random.bounded(static_cast<int>(letters.size())));
+        const QString& letter = letters.at(m_random.bounded(static_cast<int>(letters.size())));
+        made += made.size() + letter.size() > length ? letter.left(1) : letter;
         ++word;
     }
     return made;

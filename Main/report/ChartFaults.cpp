@@ -21,6 +21,7 @@
 #include <QXYSeries>
 
 #include <algorithm>
+#include <tuple>
 
 namespace Korvane::Reporting::ChartFaults {
 namespace {
@@ -303,6 +304,31 @@ void findStrayDepth(QChart& chart, const ChartData& data, const QSizeF& size, co
     }
 }
 
+// A chart read for faults, with the room below it on its page.
+struct CheckedChart
+{
+    const PageItem* item;
+    double room;
+    QStringList faults;
+};
+
+// Whether a chart prints as one read already: the same settings over the same values, in a box of
+// one size with the same room below it.
+bool printsAlike(const PageItem& a, double roomA, const CheckedChart& b)
+{
+    const ChartData& one = *a.chart;
+    const ChartData& other = *b.item->chart;
+    const auto settings = [](const ChartSettings& s) {
+        return std::make_tuple(s.style, s.title, s.groupAxisTitle, s.dataAxisTitle, s.seriesAxisTitle,
+                               s.secondDataAxisTitle, s.automaticScale, s.minimum, s.maximum, s.fontSize, s.legend,
+                               s.valueLabels, s.percentLabels, s.markerShape, s.lineWidth, s.barGap, s.combine);
+    };
+    return a.rect.size() == b.item->rect.size() && roomA == b.room &&
+           settings(one.settings) == settings(other.settings) && one.categories == other.categories &&
+           one.rowCategories == other.rowCategories && one.seriesNames == other.seriesNames &&
+           one.values == other.values;
+}
+
 } // namespace
 
 // A label shortened with "…" in a chart that did not take all the room the page had for it.
@@ -347,6 +373,7 @@ QStringList of(const ChartData& chart, const QSizeF& size)
 QStringList of(const RenderedReport& report)
 {
     QStringList found;
+    QVector<CheckedChart> checked; // a chart printed again alike (a sheet's on every page) is read once
     for (int p = 0; p < report.pages.size(); ++p) {
         for (const PageItem& item : report.pages.at(p).items) {
             if (item.kind != PageItem::Chart) {
@@ -355,10 +382,18 @@ QStringList of(const RenderedReport& report)
             const QString where =
                 QStringLiteral("page %1: the chart \"%2\": ").arg(p + 1).arg(item.chart->settings.title);
             const double room = ReportPainter::roomBelow(report.pages.at(p), item, report.printable.bottom());
-            const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(*item.chart, item.rect.size(), room);
-            QStringList faults = of(laidOut, *item.chart);
-            faults << shortenedWithRoom(laidOut, item.rect.height() + room);
-            for (const QString& fault : std::as_const(faults)) {
+            const qsizetype at =
+                std::find_if(checked.cbegin(), checked.cend(),
+                             [&](const CheckedChart& chart) { return printsAlike(item, room, chart); }) -
+                checked.cbegin();
+            if (at == checked.size()) {
+                const ReportPainter::LaidOutChart laidOut =
+                    ReportPainter::layOutChart(*item.chart, item.rect.size(), room);
+                QStringList faults = of(laidOut, *item.chart);
+                faults << shortenedWithRoom(laidOut, item.rect.height() + room);
+                checked.append({&item, room, faults});
+            }
+            for (const QString& fault : checked.at(at).faults) {
                 found << where + fault;
             }
         }

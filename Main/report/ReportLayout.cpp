@@ -627,7 +627,7 @@ private:
     }
 
     // Moves what lies below a text that grew down with it, as far as the texts above it grew in
-    // all; returns how far the lowest item moved.
+    // all, and stretches the cells of grown texts; returns how far the lowest item moved.
     static double moveBelowGrownTexts(QVector<PageItem>& items, const QVector<double>& growths)
     {
         if (std::all_of(growths.begin(), growths.end(), [](double growth) { return growth == 0; })) {
@@ -637,10 +637,14 @@ private:
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return items.at(a).rect.top() < items.at(b).rect.top(); });
+        QVector<QRectF> placed(items.size()); // each item's box before anything moved
+        QVector<double> moved(items.size(), 0);
         QVector<QPair<double, double>> grown; // bottom of the box as placed, how far what lies below moves
         double most = 0;
         for (int i : order) {
             PageItem& item = items[i];
+            placed[i] = item.rect;
+            placed[i].setHeight(item.rect.height() - growths.at(i));
             double shift = 0;
             for (const auto& [bottom, moves] : std::as_const(grown)) {
                 if (item.rect.top() >= bottom - kTolerance) {
@@ -648,12 +652,52 @@ private:
                 }
             }
             if (growths.at(i) > 0) {
-                grown.append({item.rect.bottom() - growths.at(i), shift + growths.at(i)});
+                grown.append({placed.at(i).bottom(), shift + growths.at(i)});
             }
             item.rect.translate(0, shift);
+            moved[i] = shift;
             most = std::max(most, shift + growths.at(i));
         }
+        stretchCells(items, placed, moved, growths);
         return most;
+    }
+
+    // A box that holds a text that grew (a cell of a grid) reaches down as far as the text's foot
+    // moved, and so do the boxes of its row (those level with it, of its height): the row's cells
+    // stay one height. Other boxes, a box to tick beside a grown text among them, keep theirs.
+    static void stretchCells(QVector<PageItem>& items, const QVector<QRectF>& placed, const QVector<double>& moved,
+                             const QVector<double>& growths)
+    {
+        const auto isBox = [&](int i) { return items.at(i).kind == PageItem::Box; };
+        QVector<double> reach(items.size(), 0); // how far the box's foot moves
+        for (int box = 0; box < items.size(); ++box) {
+            if (!isBox(box)) {
+                continue;
+            }
+            const QRectF cell = placed.at(box).adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+            for (int text = 0; text < items.size(); ++text) {
+                if (growths.at(text) > 0 && items.at(text).kind == PageItem::Text && cell.contains(placed.at(text))) {
+                    reach[box] = std::max(reach.at(box), moved.at(text) + growths.at(text));
+                }
+            }
+        }
+        const auto level = [&](int a, int b) {
+            return std::abs(placed.at(a).top() - placed.at(b).top()) <= kTolerance &&
+                   std::abs(placed.at(a).bottom() - placed.at(b).bottom()) <= kTolerance;
+        };
+        QVector<double> rowReach = reach;
+        for (int holder = 0; holder < items.size(); ++holder) {
+            for (int box = 0; reach.at(holder) > 0 && box < items.size(); ++box) {
+                if (isBox(box) && level(box, holder)) {
+                    rowReach[box] = std::max(rowReach.at(box), reach.at(holder));
+                }
+            }
+        }
+        for (int box = 0; box < items.size(); ++box) {
+            if (rowReach.at(box) > moved.at(box)) {
+                items[box].rect.setBottom(placed.at(box).bottom() + rowReach.at(box));
+            }
+        }
     }
 
     void emitSection(const Report& report, const Section& section, const EvaluationContext& context, double x,
@@ -740,30 +784,32 @@ private:
         return found->second;
     }
 
-    // A text in its box, measured in the fonts it prints in (those that stand in for letters its
-    // font lacks included): wrapped by its script's rules and grown where the box may grow,
-    // wrapped within a box of more than one line where that is enough, shortened with "…" where it
-    // is not. A word longer than its line breaks inside the word.
+    // A text in the middle of its box's height, measured in the fonts it prints in (those that stand
+    // in for letters its font lacks included): wrapped by its script's rules and grown where the box
+    // may grow, wrapped within a box of more than one line where that is enough, shortened with "…"
+    // where it is not. A word longer than its line breaks inside the word.
     void fitText(const ReportObject& object, PageItem& item)
     {
         TextMeasure& measure = measureFor(object.font);
         const QFontMetricsF& metrics = measure.metrics();
         const double width = item.rect.width();
         const bool oneLine = measure.fits(item.text, width + kTolerance) && !item.text.contains(QLatin1Char('\n'));
+        item.flags |= Qt::AlignVCenter;
         if (object.canGrow) {
-            item.flags |= Qt::AlignTop;
             if (!oneLine) {
                 item.lines = TextBreaks::wrap(item.text, metrics, width);
             }
-            const QRectF needed = printedSize(item, metrics);
-            // The space the box leaves under the lines it holds stays under the lines it grows to.
-            const double lines = std::max(1.0, std::floor(item.rect.height() / metrics.lineSpacing()));
-            const double spare = std::max(0.0, item.rect.height() - lines * metrics.lineSpacing());
-            item.rect.setHeight(std::max(item.rect.height(), needed.height() + spare));
+            const double needed = printedSize(item, metrics).height();
+            if (needed > item.rect.height() + kTolerance) {
+                // The room the box leaves around the lines it holds stays around the lines it grows
+                // to, the lines as high as they print (letters from other fonts may make them higher).
+                const double lineHeight = needed / std::max<qsizetype>(1, item.lines.size());
+                const double lines = std::max(1.0, std::floor(item.rect.height() / lineHeight));
+                item.rect.setHeight(needed + std::max(0.0, item.rect.height() - lines * lineHeight));
+            }
             item.cut = widestLine(item, metrics) > width + kTolerance; // a letter wider than the box
             return;
         }
-        item.flags |= Qt::AlignVCenter;
         if (!oneLine) {
             // A box of more than one line holds the text wrapped where its lines are enough.
             if (item.rect.height() + kTolerance >= 2 * metrics.lineSpacing()) {

@@ -535,10 +535,11 @@ QString shortened(QStringList lines, const QFontMetricsF& metrics, double width,
 }
 
 // Category labels to stand on end: each on as many lines as the room across it holds, each line no
-// longer than the room along it, shortened with "…" only where the words do not fit so. The lines'
+// longer than the room along it, shortened with "…" only where the words do not fit so; needed is
+// then the room along that the longest of those needs to show whole in its lines. The lines'
 // height is measured as shown: letters the font lacks come from fonts of taller lines, and a label
 // wider than its room would be dropped by the axis.
-QStringList linesOnEnd(const QStringList& categories, const QFont& font, double across, double along)
+QStringList linesOnEnd(const QStringList& categories, const QFont& font, double across, double along, double& needed)
 {
     const QFontMetricsF metrics(font);
     const int lines = std::max(1, static_cast<int>((across - metrics.height() / 2) / metrics.lineSpacing()));
@@ -553,6 +554,9 @@ QStringList linesOnEnd(const QStringList& categories, const QFont& font, double 
             --count;
         }
         labels << shortened(wrapped, metrics, along, count);
+        if (wrapped.size() > count) {
+            needed = std::max(needed, TextBreaks::narrowestWidth(category.simplified(), metrics, count));
+        }
     }
     return labels;
 }
@@ -582,12 +586,13 @@ int standCrowdedLabelsOnEnd(QChart& chart, double width)
 // Category labels that would run into each other (or that the axis cut short) take two or three
 // lines where that is enough, or else stand on end; where even then there is no room for each, only
 // every so many shows, the others blank. Labels stood on end before the layout, one every so many
-// (crowded), stay as they are where that keeps them apart. Labels on end are no longer than along.
-void fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded, double along)
+// (crowded), stay as they are where that keeps them apart. Labels on end are no longer than along;
+// the room along that the longest needs to show whole, where that is more, or 0.
+double fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded, double along)
 {
     QBarCategoryAxis* axis = categoryAxis(chart);
     if (axis == nullptr) {
-        return;
+        return 0;
     }
     const QFontMetricsF metrics(axis->labelsFont());
     const double room = chart.plotArea().width() / axis->count();
@@ -597,25 +602,27 @@ void fitCategoryLabels(QChart& chart, const QStringList& categories, int crowded
             standOnEnd(*axis, categories, ChartDenseAxis::labelEvery(metrics, room));
             chart.layout()->activate();
         }
-        return;
+        return 0;
     }
     double widest = 0;
     for (const QString& category : categories) {
         widest = std::max(widest, metrics.horizontalAdvance(category));
     }
     if (widest + gap <= room && !showsCut(chart, categories)) {
-        return;
+        return 0;
     }
     if (fitWrapped(chart, categories, axis->labelsFont(), room - gap, 3, [axis](const QStringList& labels) {
             // Lines of the room between the categories that the axis must not cut shorter.
             axis->setTruncateLabels(false);
             axis->setCategories(labels);
         })) {
-        return;
+        return 0;
     }
     const int every = ChartDenseAxis::labelEvery(metrics, room);
-    standOnEnd(*axis, linesOnEnd(categories, axis->labelsFont(), room * every, along), every);
+    double needed = 0;
+    standOnEnd(*axis, linesOnEnd(categories, axis->labelsFont(), room * every, along, needed), every);
     chart.layout()->activate();
+    return needed;
 }
 
 // Value axis titles that the axes would cut short take as many lines as they need, the axis growing
@@ -838,7 +845,7 @@ LaidOutChart layOutAt(const ChartData& data, const QSizeF& size, double grown, d
     const double along = onEndShare * (size.height() - grown) + grown;
     const bool dense = ChartDenseAxis::reserve(*laidOut.chart, data.categories, along);
     if (!dense) {
-        fitCategoryLabels(*laidOut.chart, data.categories, crowded, along);
+        laidOut.onEndNeeds = fitCategoryLabels(*laidOut.chart, data.categories, crowded, along);
     }
     fitValueTitles(*laidOut.chart);
     narrowBarsForDepth(*laidOut.chart, data.settings.style);
@@ -881,6 +888,9 @@ bool showsShortened(const LaidOutChart& laidOut)
 // of its box's height, grows by into the room below it, at most.
 constexpr int kGrowthSteps = 4;
 constexpr double kSmallestPlot = 0.5;
+constexpr double kSmallestPlotForWholeLabels = 1.0 / 3;
+// Room along labels on end beyond what their lines measure, in points.
+constexpr double kLabelSlack = 0.5;
 
 } // namespace
 
@@ -895,10 +905,22 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
         grown = roomBelow * step / kGrowthSteps;
         laidOut = layOutAt(data, QSizeF(size.width(), size.height() + grown), grown);
     }
-    // Where the page has no more room, labels on end take more of the chart's own height, the plot
-    // keeping at least half of it.
+    // Where the page has no more room, labels on end take as much more of the chart's own height as
+    // the longest of them needs to show whole, the plot keeping at least a third of it; a new layout
+    // may set them across a little less room, and so in fewer lines.
     const QSizeF taken(size.width(), size.height() + grown);
-    for (double share = kOnEndShare + 0.06; share <= kSmallestPlot && showsShortened(laidOut); share += 0.06) {
+    double taking = kOnEndShare;
+    for (int tries = 0; tries < 3 && laidOut.onEndNeeds > 0 && showsShortened(laidOut); ++tries) {
+        const double share = (laidOut.onEndNeeds + kLabelSlack - grown) / size.height();
+        LaidOutChart longer = layOutAt(data, taken, grown, share);
+        if (longer.chart->plotArea().height() < kSmallestPlotForWholeLabels * size.height()) {
+            break;
+        }
+        laidOut = std::move(longer);
+        taking = share;
+    }
+    // Other labels take more of it in steps, the plot keeping at least half.
+    for (double share = taking + 0.06; share <= kSmallestPlot && showsShortened(laidOut); share += 0.06) {
         LaidOutChart longer = layOutAt(data, taken, grown, share);
         if (longer.chart->plotArea().height() < kSmallestPlot * size.height()) {
             break;

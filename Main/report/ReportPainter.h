@@ -51,9 +51,12 @@ struct LaidOutChart
     QChart* chart = nullptr;
     QList<QGraphicsSimpleTextItem*> pointLabels; // in the chart
     QList<QGraphicsSimpleTextItem*> barLabels;   // in the chart, painted over the bars' depth
+    double onEndNeeds = 0; // the room along that category labels on end lacked to show whole, or 0
 };
 // A chart whose labels would be shortened with "…" at the size, or leave the plot less than half the
-// height, first takes up to roomBelow more height for them; the scene's rectangle is the size it took.
+// height, first takes up to roomBelow more height for them; then category labels on end take as much
+// of its own height as the longest needs to show whole in the font that draws it, the plot keeping at
+// least a third. The scene's rectangle is the size it took.
 LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size, double roomBelow = 0);
 
 // Whether the chart at the size, taking up to roomBelow more height, still shortens a label with "…".

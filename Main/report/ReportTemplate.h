@@ -35,7 +35,9 @@
 // lines to write in fills what is left of its page and never opens one. Every text is
 // measured in the fonts it prints in: one that does not fit a fixed box wraps within it where the
 // box is more than a line high and its lines are enough, and is otherwise shortened with "…"; one
-// in a growing field wraps, and what lies below it in the section moves down as far as it grew.
+// in a growing field wraps, and what lies below it in the section moves down as far as it grew; a
+// box that holds it (a cell of a grid) grows down with it, and so do the boxes level with that one
+// (the other cells of its row). A text stands in the middle of its box's height, grown or not.
 // Texts wrap by the line-breaking rules of their script, and a word longer than its line breaks
 // inside the word.
 // ReportLayout::faults names whatever still does not fit or overlaps.

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace Korvane::Reporting::TextBreaks {
 namespace {
 
@@ -100,6 +102,22 @@ QStringList wrap(const QString& text, const QFontMetricsF& metrics, double width
         wrapParagraph(paragraph, metrics, width, lines);
     }
     return lines;
+}
+
+double narrowestWidth(const QString& text, const QFontMetricsF& metrics, int lines)
+{
+    // Wider lines never take more of them: the width is found by halving the span in which it lies,
+    // from none to the widest paragraph on a line of its own.
+    double fits = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        fits = std::max(fits, metrics.horizontalAdvance(paragraph));
+    }
+    double tooNarrow = 0;
+    while (fits - tooNarrow > 0.1) {
+        const double width = (fits + tooNarrow) / 2;
+        (wrap(text, metrics, width).size() <= std::max(1, lines) ? fits : tooNarrow) = width;
+    }
+    return fits;
 }
 
 } // namespace Korvane::Reporting::TextBreaks

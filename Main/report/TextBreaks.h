@@ -22,4 +22,8 @@ QStringList pieces(const QString& text);
 // A line break in the text begins a new line. Blanks at the end of a line are dropped.
 QStringList wrap(const QString& text, const QFontMetricsF& metrics, double width);
 
+// The narrowest width, to within a tenth of a point, in which wrap() sets the text in at most the
+// number of lines (at least 1).
+double narrowestWidth(const QString& text, const QFontMetricsF& metrics, int lines);
+
 } // namespace Korvane::Reporting::TextBreaks
