@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -120,6 +122,40 @@ private slots:
         QVERIFY(!box(2, true)->isChecked() && !box(2, false)->isChecked());
         m_window->ClearControls();
         QVERIFY(!box(3, true)->isChecked() && !box(3, false)->isChecked());
+    }
+
+    // Each Yes box stands under the heading's "Yes" and each No box under its "No", in every font, and
+    // the Yes box is no wider than itself, so a click on it is a click on the box.
+    void answersStandUnderTheirHeading()
+    {
+        QLabel* heading = Testing::child<QLabel>(m_window, QStringLiteral("Label1_3"));
+        const QFontMetrics metrics = heading->fontMetrics();
+        const QString text = heading->text();
+        const int yesStarts = heading->mapTo(m_window, heading->contentsRect().topLeft()).x();
+        const int noStarts = yesStarts + metrics.horizontalAdvance(text.left(text.lastIndexOf(QLatin1Char('N'))));
+        for (int question = 1; question <= 7; ++question) {
+            for (bool yes : {true, false}) {
+                QCheckBox* answer = box(question, yes);
+                QStyleOptionButton option;
+                option.initFrom(answer);
+                const QRect indicator = answer->style()
+                                            ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, answer)
+                                            .translated(answer->mapTo(m_window, QPoint(0, 0)));
+                const int starts = yes ? yesStarts : noStarts;
+                const int ends = starts + metrics.horizontalAdvance(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+                QVERIFY2(indicator.left() >= starts - 1 && indicator.left() < ends,
+                         qPrintable(QStringLiteral("question %1 %2: box at %3, word at %4-%5")
+                                        .arg(question)
+                                        .arg(yes ? "Yes" : "No")
+                                        .arg(indicator.left())
+                                        .arg(starts)
+                                        .arg(ends)));
+                if (yes) {
+                    QVERIFY(answer->width() <= answer->sizeHint().width());
+                }
+            }
+            QVERIFY(box(question, true)->geometry().right() < box(question, false)->geometry().left());
+        }
     }
 
     void determination_data()

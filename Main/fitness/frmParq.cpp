@@ -18,9 +18,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTimer>
 
 namespace Korvane {
@@ -67,6 +69,7 @@ frmParq::frmParq(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmParq)
         no.at(n)->setAccessibleName(ParqTexts::questions().at(n));
         m_questions << new YesNoPair(yes.at(n), no.at(n), this);
     }
+    lineUpUnderHeading(yes);
 
     m_clock = new QTimer(this);
     m_clock->setInterval(1000);
@@ -100,6 +103,28 @@ Notice& frmParq::questionnaireStored()
 QString frmParq::statusText() const
 {
     return m_status->text();
+}
+
+void frmParq::lineUpUnderHeading(const QList<QCheckBox*>& yes)
+{
+    // The Yes boxes keep to their own width under the heading's "Yes", and the No boxes, with their
+    // questions, begin under its "No", in whatever font the heading is shown: the questions take the
+    // room the window has to spare.
+    auto* grid = qobject_cast<QGridLayout*>(m_ui->fraActions_2->layout());
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(1, 1);
+    int yesWidth = 0;
+    for (QCheckBox* box : yes) {
+        box->setSizePolicy(QSizePolicy::Fixed, box->sizePolicy().verticalPolicy());
+        yesWidth = qMax(yesWidth, box->sizeHint().width());
+    }
+    const QString heading = m_ui->Label1_3->text();
+    const int noStarts = m_ui->Label1_3->fontMetrics().horizontalAdvance(heading.left(heading.lastIndexOf(u'N')));
+    int gap = grid->horizontalSpacing();
+    if (gap < 0) {
+        gap = style()->combinedLayoutSpacing(QSizePolicy::CheckBox, QSizePolicy::CheckBox, Qt::Horizontal);
+    }
+    grid->setColumnMinimumWidth(0, qMax(yesWidth, noStarts - qMax(gap, 0)));
 }
 
 void frmParq::buildMenus(QMenu* fileMenu, QMenu* helpMenu)

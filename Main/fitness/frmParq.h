@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QTimer;
 
@@ -62,6 +63,7 @@ public:
 private:
     void Form_Load();
     void buildMenus(QMenu* fileMenu, QMenu* helpMenu);
+    void lineUpUnderHeading(const QList<QCheckBox*>& yes);
     void showDetermination(const QString& text, bool doctor);
     bool showReport();
     std::optional<std::array<bool, 7>> answers() const;
