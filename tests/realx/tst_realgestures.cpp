@@ -3,6 +3,7 @@
 // runs, and the saved row holds what the window showed; Escape cancels an open cell editor and
 // otherwise leaves a workout grid open with all it holds, its closing check left to its own closing.
 #include "TestSupport.h"
+#include "WindowSystem.h"
 #include "XTestInput.h"
 
 #include "GridDialog.h"
@@ -288,8 +289,7 @@ private slots:
         auto* activities = Testing::child<QComboBox>(window, QStringLiteral("cboActivity"));
         const int picked = activities->findText(QStringLiteral("Walking for pleasure"));
         QVERIFY(picked >= 0 && picked + 1 < activities->count());
-        activities->setCurrentIndex(picked);
-        emit activities->activated(picked);
+        Testing::WindowSystem::pick(activities, QStringLiteral("Walking for pleasure"));
         Testing::child<QTimeEdit>(window, QStringLiteral("dtmBegTime"))->setTime(QTime(7, 0));
         Testing::child<QTimeEdit>(window, QStringLiteral("dtmEndTime"))->setTime(QTime(7, 45));
         typeInto(Testing::child<QLineEdit>(window, QStringLiteral("txtOption")), QStringLiteral("Park"));
@@ -348,8 +348,7 @@ private slots:
         auto* groups = Testing::child<QComboBox>(window, QStringLiteral("cboActivityGroup"));
         const int bicycling = groups->findText(QStringLiteral("Bicycling"));
         QVERIFY(bicycling >= 0);
-        groups->setCurrentIndex(bicycling);
-        emit groups->activated(bicycling);
+        Testing::WindowSystem::pick(groups, QStringLiteral("Bicycling"));
         auto* listed = Testing::child<QListWidget>(window, QStringLiteral("lstActivities"));
         const QString firstListed = listed->item(0)->text();
         typeInto(Testing::child<QLineEdit>(window, QStringLiteral("txtActivities")), QStringLiteral("Tandem ride"));
