@@ -16,6 +16,7 @@
 #include "report/ReportPainter.h"
 
 #include "core/AppError.h"
+#include "core/Deliverable.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -137,8 +138,13 @@ int main(int argc, char* argv[])
         }
     }
     try {
-        for (const ReportSamples::Printed& printed :
-             ReportSamples::printAll(reports, problems, ReportSamples::ChartStyles::Every, seed)) {
+        const QVector<ReportSamples::Printed> prints =
+            ReportSamples::printAll(reports, problems, ReportSamples::ChartStyles::Every, seed);
+        // The household's program folder went with it: the files are written as from a folder of their own,
+        // whose journal records their working copies.
+        const QTemporaryDir programFolder;
+        Deliverable::setFolder(programFolder.path());
+        for (const ReportSamples::Printed& printed : prints) {
             const QString path = output.filePath(outputName(printed));
             Reporting::ReportPainter::writePdf(*printed.report, path);
             std::printf("%s: %s, %d pages\n", qPrintable(printed.title), qPrintable(path),
