@@ -13,9 +13,15 @@
 namespace Korvane::PlainFile {
 namespace {
 
+// Why the file was refused, in words: "'<path>' is not a regular file".
+QString inWords(const QString& path, const QString& why)
+{
+    return QStringLiteral("'%1' %2").arg(QDir::toNativeSeparators(path), why);
+}
+
 Contents refused(const QString& path, const QString& why)
 {
-    return {{}, QStringLiteral("'%1' %2").arg(QDir::toNativeSeparators(path), why)};
+    return {{}, inWords(path, why)};
 }
 
 QString systemReason(int error)
@@ -82,15 +88,14 @@ Opened openOwn(const QString& path, int flags, unsigned mode)
         ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode_t(mode));
     if (handle < 0) {
         const int error = errno;
-        return {-1, error == ELOOP
-                        ? QStringLiteral("'%1' is a link, not a regular file").arg(path)
-                        : QStringLiteral("'%1' could not be opened: %2")
-                              .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)))};
+        return {-1, inWords(path, error == ELOOP ? QStringLiteral("is a link, not a regular file")
+                                                 : QStringLiteral("could not be opened: %1")
+                                                       .arg(QString::fromLocal8Bit(std::strerror(error))))};
     }
     struct stat status = {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
-        return {-1, QStringLiteral("'%1' is not a regular file").arg(QDir::toNativeSeparators(path))};
+        return {-1, inWords(path, QStringLiteral("is not a regular file"))};
     }
     return {handle, {}};
 }

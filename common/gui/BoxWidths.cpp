@@ -1,9 +1,10 @@
 #include "BoxWidths.h"
 
+#include "ApplicationFilter.h"
+
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
-#include <QPointer>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -218,11 +219,7 @@ public:
 
 void install()
 {
-    static QPointer<Fitter> installed;
-    if (installed == nullptr) {
-        installed = new Fitter(qApp);
-        qApp->installEventFilter(installed);
-    }
+    installApplicationFilter<Fitter>();
 }
 
 void fit(QAbstractSpinBox* box)

@@ -1,5 +1,7 @@
 #include "ComboWidths.h"
 
+#include "ApplicationFilter.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
@@ -145,11 +147,7 @@ private:
 
 void install()
 {
-    static Fitter* fitter = nullptr;
-    if (fitter == nullptr) {
-        fitter = new Fitter(qApp);
-        qApp->installEventFilter(fitter);
-    }
+    installApplicationFilter<Fitter>();
 }
 
 int textRoom(const QComboBox* box)

@@ -1,9 +1,10 @@
 #include "EscapeKey.h"
 
+#include "ApplicationFilter.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -74,11 +75,7 @@ public:
 
 void install()
 {
-    static QPointer<EscapeFilter> installed;
-    if (installed == nullptr) {
-        installed = new EscapeFilter(qApp);
-        qApp->installEventFilter(installed);
-    }
+    installApplicationFilter<EscapeFilter>();
 }
 
 } // namespace Korvane::EscapeKey

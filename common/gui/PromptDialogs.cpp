@@ -68,13 +68,18 @@ PromptAnswer showPrompt(const PromptRequest& request)
     return ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
 }
 
-void install()
+void installInputHandling()
 {
-    Accessibility::install();
     TypedDateTime::install();
     WheelSteps::install();
     EscapeKey::install();
     TypingOrder::install();
+}
+
+void install()
+{
+    Accessibility::install();
+    installInputHandling();
     ComboWidths::install();
     BoxWidths::install();
     Prompts::setBackend(showPrompt);

@@ -8,10 +8,13 @@ namespace Korvane::CommonGui {
 // boxes, messages and questions in the program's own message window.
 PromptAnswer showPrompt(const PromptRequest& request);
 
+// How keys, the mouse wheel and Escape reach the windows: how the date and time boxes take typing,
+// the order of typed keys, what the wheel steps and what Escape closes.
+void installInputHandling();
+
 // Connects the shared services to the windows: the prompt service, the error-report window, what
-// assistive technology is told, how the date and time boxes take typing and keep the order of typed
-// keys, how wide combo, date, time and number boxes are, what the mouse wheel steps and what Escape
-// closes. Each deliverable calls it once before its first window.
+// assistive technology is told, the input handling above and how wide combo, date, time and number
+// boxes are. Each deliverable calls it once before its first window.
 void install();
 
 } // namespace Korvane::CommonGui

@@ -1,5 +1,6 @@
 #include "TypedDateTime.h"
 
+#include "ApplicationFilter.h"
 #include "TypedDate.h"
 
 #include <QApplication>
@@ -173,11 +174,7 @@ private:
 
 void install()
 {
-    static QPointer<PartSelection> installed;
-    if (installed == nullptr) {
-        installed = new PartSelection(qApp);
-        qApp->installEventFilter(installed);
-    }
+    installApplicationFilter<PartSelection>();
 }
 
 } // namespace Korvane::TypedDateTime

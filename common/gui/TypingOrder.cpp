@@ -1,5 +1,7 @@
 #include "TypingOrder.h"
 
+#include "ApplicationFilter.h"
+
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPointer>
@@ -53,11 +55,7 @@ private:
 
 void install()
 {
-    static QPointer<CommitAfterQueuedKeys> installed;
-    if (installed == nullptr) {
-        installed = new CommitAfterQueuedKeys(qApp);
-        qApp->installEventFilter(installed);
-    }
+    installApplicationFilter<CommitAfterQueuedKeys>();
 }
 
 } // namespace Korvane::TypingOrder

@@ -1,10 +1,11 @@
 #include "WheelSteps.h"
 
+#include "ApplicationFilter.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QStyle>
 #include <QWheelEvent>
 
@@ -105,11 +106,7 @@ public:
 
 void install()
 {
-    static QPointer<WheelFilter> installed;
-    if (installed == nullptr) {
-        installed = new WheelFilter(qApp);
-        qApp->installEventFilter(installed);
-    }
+    installApplicationFilter<WheelFilter>();
 }
 
 } // namespace Korvane::WheelSteps

@@ -168,8 +168,7 @@ private slots:
         Testing::addLogin(kUser);
         Testing::addDana();
         QVERIFY(Testing::runFixtureScript(QStringLiteral("typing/scheduled.sql")));
-        Database::close();
-        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("fixture.db"))));
+        QVERIFY(m_sandbox->keepDatabase());
     }
 
     void cleanupTestCase()
@@ -181,8 +180,7 @@ private slots:
 
     void init()
     {
-        QFile::remove(m_sandbox->databasePath());
-        QVERIFY(QFile::copy(m_sandbox->path(QStringLiteral("fixture.db")), m_sandbox->databasePath()));
+        QVERIFY(m_sandbox->restoreKeptDatabase());
         Testing::signIn(kUser, QStringLiteral("Ann"), QStringLiteral("Lee"));
         g().gdtmCurrentDate = kDate;
         gw() = WorkoutValues();

@@ -145,8 +145,7 @@ private slots:
         m_sandbox = std::make_unique<Testing::Sandbox>();
         Testing::addLogin(kUser);
         QVERIFY(Testing::runFixtureScript(QStringLiteral("typing/scheduled.sql")));
-        Database::close();
-        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("fixture.db"))));
+        QVERIFY(m_sandbox->keepDatabase());
     }
 
     void cleanupTestCase()
@@ -158,8 +157,7 @@ private slots:
 
     void init()
     {
-        QFile::remove(m_sandbox->databasePath());
-        QVERIFY(QFile::copy(m_sandbox->path(QStringLiteral("fixture.db")), m_sandbox->databasePath()));
+        QVERIFY(m_sandbox->restoreKeptDatabase());
         Database::open(m_sandbox->databasePath());
         Sql::exec(QStringLiteral("PRAGMA synchronous = OFF"));
         g().glngTrainerId = kUser;

@@ -80,6 +80,18 @@ QString Sandbox::readLog() const
     return QString::fromUtf8(file.readAll());
 }
 
+bool Sandbox::keepDatabase() const
+{
+    Database::close();
+    return QFile::copy(databasePath(), path(QStringLiteral("kept.db")));
+}
+
+bool Sandbox::restoreKeptDatabase() const
+{
+    QFile::remove(databasePath());
+    return QFile::copy(path(QStringLiteral("kept.db")), databasePath());
+}
+
 void addUser(qint32 user, const QString& login, const QString& firstName, const QString& lastName)
 {
     Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (?, ?, 'x', ?, ?)"),

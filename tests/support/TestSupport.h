@@ -40,6 +40,10 @@ public:
 
     QString readLog() const; // "Error.log" of the folder, as bytes read as Latin-1
 
+    // Keeps a copy of the database as it is now (closed first), so that each test can begin from it.
+    bool keepDatabase() const;
+    bool restoreKeptDatabase() const;
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };

@@ -1,10 +1,7 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
-#include "EscapeKey.h"
-#include "TypedDateTime.h"
-#include "TypingOrder.h"
-#include "WheelSteps.h"
+#include "PromptDialogs.h"
 #include "report/RenderedReport.h"
 
 #include <QApplication>
@@ -35,10 +32,7 @@ void prepareWindowTests()
 {
     refusePromptsAndShutdowns();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    TypedDateTime::install();
-    WheelSteps::install();
-    EscapeKey::install();
-    TypingOrder::install();
+    CommonGui::installInputHandling();
 }
 
 void closeWindowsAfterTest()
