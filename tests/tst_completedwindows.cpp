@@ -20,6 +20,7 @@
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -132,6 +133,20 @@ private slots:
         QCOMPARE(window->list()->item(0)->text(), QString());
         window->close();
         QVERIFY(m_main->isVisible());
+    }
+
+    // The list is filled while the work table is written: a table that cannot be written leaves it empty.
+    void refusedWorkTableLeavesTheListEmpty()
+    {
+        frmExerciseResults* window = frmExerciseResults::showWindow(m_main);
+        Sql::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON WorkoutResults_Workfile "
+                                 "WHEN NEW.WorkOut_Order = 3 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        window->findChild<QAction*>(QStringLiteral("mnuRemoveFilter"))->trigger();
+        QCOMPARE(window->list()->count(), 0);
+        Sql::exec(QStringLiteral("DROP TRIGGER refuse"));
+        window->findChild<QAction*>(QStringLiteral("mnuRemoveFilter"))->trigger();
+        QCOMPARE(window->list()->count(), 12);
     }
 
     void filterWindowHandsItsCriteriaToTheList()

@@ -74,6 +74,20 @@ void WorkoutListWindow::showLines(const QList<CompletedWorkouts::Line>& lines)
     layOutColumns();
 }
 
+QList<CompletedWorkouts::Workout> WorkoutListWindow::listFilled(const Filler& fill,
+                                                                CompletedWorkouts::Separators separators,
+                                                                CompletedWorkouts::TimeForm timeForm)
+{
+    try {
+        return fill([&](const QList<CompletedWorkouts::Workout>& workouts) {
+            showLines(CompletedWorkouts::lines(workouts, separators, timeForm));
+        });
+    } catch (...) {
+        showLines({});
+        throw;
+    }
+}
+
 std::optional<CompletedWorkouts::Workout> WorkoutListWindow::chosenWorkout() const
 {
     const QListWidgetItem* item = m_ui->lstWorkouts->selectedItems().value(0);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QScopedPointer>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -41,6 +42,11 @@ protected:
     void setStatus(const QString& text);
     // Replaces the list's lines.
     void showLines(const QList<CompletedWorkouts::Line>& lines);
+    // Lists the workouts of a filler (one of CompletedWorkouts') as lines of the form given while it
+    // writes them into the work table, and returns them; a failed filler leaves the list empty.
+    using Filler = std::function<QList<CompletedWorkouts::Workout>(const CompletedWorkouts::Meanwhile& meanwhile)>;
+    QList<CompletedWorkouts::Workout> listFilled(const Filler& fill, CompletedWorkouts::Separators separators,
+                                                 CompletedWorkouts::TimeForm timeForm);
     // The workout of the chosen line; none when no line, or a separator line, is chosen.
     std::optional<CompletedWorkouts::Workout> chosenWorkout() const;
 

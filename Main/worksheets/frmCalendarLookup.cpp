@@ -56,13 +56,17 @@ void frmCalendarLookup::LoadRecords()
     const bool listed = frame.run([&] {
         setStatus(QStringLiteral("Checking records. "));
         list()->clear();
-        const QList<CW::Workout> workouts =
-            frame.step([&] { return CW::scheduledOn(Database::connection(), g().glngTrainerId, m_lookupDate); });
+        const QList<CW::Workout> workouts = frame.step([&] {
+            return listFilled(
+                [&](const CW::Meanwhile& meanwhile) {
+                    return CW::scheduledOn(Database::connection(), g().glngTrainerId, m_lookupDate, meanwhile);
+                },
+                CW::Separators::BetweenGroups, CW::TimeForm::Minutes);
+        });
         if (workouts.isEmpty()) {
             close();
             return;
         }
-        showLines(CW::lines(workouts, CW::Separators::BetweenGroups, CW::TimeForm::Minutes));
         bringToFront(this);
         setStatus(m_passDateTime ? QStringLiteral("Double click to load the date and time of a scheduled workout.")
                                  : QStringLiteral("This is the workout that is scheduled on this date."));

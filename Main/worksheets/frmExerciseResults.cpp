@@ -109,8 +109,11 @@ void frmExerciseResults::LoadRecords()
     frame.run([&] {
         setStatus(QStringLiteral("Loading records"));
         list()->clear();
-        m_workouts = frame.step([&] { return CW::fromLogs(Database::connection(), m_user); });
-        showLines(CW::lines(m_workouts, CW::Separators::BeforeEachGroup, CW::TimeForm::Minutes));
+        m_workouts = frame.step([&] {
+            return listFilled(
+                [&](const CW::Meanwhile& meanwhile) { return CW::fromLogs(Database::connection(), m_user, meanwhile); },
+                CW::Separators::BeforeEachGroup, CW::TimeForm::Minutes);
+        });
         setStatus(QStringLiteral("Ready"));
     });
 }

@@ -60,9 +60,13 @@ bool frmWorkoutLookup::fill(const QString& callingProc)
         setStatus(kLoading);
         m_callingProc = callingProc;
         list()->clear();
-        const QList<CW::Workout> workouts =
-            frame.step([&] { return CW::fromLog(Database::connection(), g().glngTrainerId, callingProc); });
-        showLines(CW::lines(workouts, CW::Separators::None, CW::TimeForm::Minutes));
+        frame.step([&] {
+            listFilled(
+                [&](const CW::Meanwhile& meanwhile) {
+                    return CW::fromLog(Database::connection(), g().glngTrainerId, callingProc, meanwhile);
+                },
+                CW::Separators::None, CW::TimeForm::Minutes);
+        });
         setStatus(QStringLiteral("Double click a workout to load it into the reporting interface.  "));
     });
 }

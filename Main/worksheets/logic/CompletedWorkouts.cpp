@@ -5,11 +5,17 @@
 
 #include "core/Database.h"
 #include "core/Helpers.h"
+#include "core/KeptConnection.h"
 #include "core/SystemFormats.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <array>
+#include <future>
 #include <tuple>
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -37,43 +43,84 @@ QString text(const QVariant& value)
     return modInterfaceGlobals::ConvertNull(value, 0).toString();
 }
 
-// The workouts one owner's table holds, by date and time.
-using Read = std::function<QSqlQuery(const GridKind& kind)>;
-
-void addWorkouts(QList<Workout>& workouts, WorkoutKind kind, const Read& read)
-{
-    const GridKind* grid = GridKind::of(kind);
-    if (grid == nullptr) {
-        return;
-    }
-    QSqlQuery rows = read(*grid);
-    while (rows.next()) {
-        workouts.append({text(rows.value(0)), text(rows.value(1)), text(rows.value(2)), text(rows.value(3)),
-                         text(rows.value(4)), orderOf(kind)});
-    }
-}
+// The workouts one owner's table holds, by date and time, read on the connection given.
+using Read = std::function<QSqlQuery(const QSqlDatabase& db, const GridKind& kind)>;
 
 bool comesBefore(const Workout& a, const Workout& b)
 {
     return std::tie(a.date, a.time, a.order) < std::tie(b.date, b.time, b.order);
 }
 
-// Empties the work table and writes the workouts of the kinds into it, in one transaction; the
-// workouts as the table holds them, by date, time and kind.
-QList<Workout> rebuild(const QSqlDatabase& db, const QList<WorkoutKind>& kinds, const Read& read)
+// The workouts of one kind, in order.
+QList<Workout> readKind(const QSqlDatabase& db, WorkoutKind kind, const Read& read)
+{
+    QList<Workout> workouts;
+    const GridKind* grid = GridKind::of(kind);
+    if (grid == nullptr) {
+        return workouts;
+    }
+    QSqlQuery rows = read(db, *grid);
+    while (rows.next()) {
+        workouts.append({text(rows.value(0)), text(rows.value(1)), text(rows.value(2)), text(rows.value(3)),
+                         text(rows.value(4)), orderOf(kind)});
+    }
+    if (!std::is_sorted(workouts.begin(), workouts.end(), comesBefore)) {
+        std::stable_sort(workouts.begin(), workouts.end(), comesBefore);
+    }
+    return workouts;
+}
+
+// The connections that read and write a list's workouts beside the caller's, kept from one list to the next.
+std::array<Database::KeptConnection, 2>& besideConnections()
+{
+    static std::array<Database::KeptConnection, 2> kept;
+    return kept;
+}
+
+// The workouts of the kinds by date, time and kind: the first kind read on `db`, each other on a
+// connection of its own beside it. A failure reaches the caller once every reading is done.
+QList<Workout> readMerged(const QSqlDatabase& db, const QList<WorkoutKind>& kinds, const Read& read)
+{
+    Q_ASSERT(kinds.size() <= qsizetype(besideConnections().size()) + 1);
+    std::vector<QList<Workout>> byKind(std::size_t(kinds.size()));
+    std::vector<std::future<void>> beside;
+    for (std::size_t at = 1; at < byKind.size(); ++at) {
+        Database::KeptConnection& kept = besideConnections().at(at - 1);
+        beside.push_back(kept.run([&, at, path = db.databaseName()] {
+            byKind[at] = readKind(kept.connection(path), kinds.at(qsizetype(at)), read);
+        }));
+    }
+    std::exception_ptr failure;
+    try {
+        if (!byKind.empty()) {
+            byKind.front() = readKind(db, kinds.constFirst(), read);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (std::future<void>& other : beside) {
+        try {
+            other.get();
+        } catch (...) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    QList<Workout> workouts;
+    for (QList<Workout>& kind : byKind) {
+        const qsizetype start = workouts.size();
+        workouts.append(std::move(kind));
+        std::inplace_merge(workouts.begin(), workouts.begin() + start, workouts.end(), comesBefore);
+    }
+    return workouts;
+}
+
+// Empties the work table and writes the workouts into it, in one transaction.
+void writeWorkTable(const QSqlDatabase& db, const QList<Workout>& workouts)
 {
     Transaction transaction(db);
-    QList<Workout> workouts;
-    // Each kind's workouts come in order (sorted here otherwise) and are merged into those before them.
-    for (WorkoutKind kind : kinds) {
-        const qsizetype start = workouts.size();
-        addWorkouts(workouts, kind, read);
-        const auto kindStart = workouts.begin() + start;
-        if (!std::is_sorted(kindStart, workouts.end(), comesBefore)) {
-            std::stable_sort(kindStart, workouts.end(), comesBefore);
-        }
-        std::inplace_merge(workouts.begin(), kindStart, workouts.end(), comesBefore);
-    }
     Sql::exec(QStringLiteral("DELETE FROM WorkoutResults_Workfile"), {}, db);
     Sql::Prepared insert(QStringLiteral("INSERT INTO WorkoutResults_Workfile (Workout_Type, Workout_Program, "
                                         "Workout_WorkOut, WorkOut_Date, WorkOut_Time, WorkOut_Order) "
@@ -83,6 +130,24 @@ QList<Workout> rebuild(const QSqlDatabase& db, const QList<WorkoutKind>& kinds, 
         insert.run({workout.type, workout.program, workout.workout, workout.date, workout.time, workout.order});
     }
     transaction.commit();
+}
+
+// Reads the workouts of the kinds and writes them into the work table on a connection beside the
+// caller's, handing them to `meanwhile` while they are written; a failure to write them reaches the
+// caller after `meanwhile`. The workouts as the table holds them, by date, time and kind.
+QList<Workout> rebuild(const QSqlDatabase& db, const QList<WorkoutKind>& kinds, const Read& read,
+                       const Meanwhile& meanwhile)
+{
+    const QList<Workout> workouts = readMerged(db, kinds, read);
+    Database::KeptConnection& writer = besideConnections().front();
+    std::future<void> written = writer.run(
+        [&writer, workouts, path = db.databaseName()] { writeWorkTable(writer.connection(path), workouts); });
+    if (meanwhile) {
+        // The table is written whatever `meanwhile` does.
+        const auto waitForTheTable = qScopeGuard([&] { written.wait(); });
+        meanwhile(workouts);
+    }
+    written.get();
     return workouts;
 }
 
@@ -156,23 +221,31 @@ void addName(QStringList& names, const QString& name)
 
 } // namespace
 
-QList<Workout> fromLogs(const QSqlDatabase& db, qint32 user)
+QList<Workout> fromLogs(const QSqlDatabase& db, qint32 user, const Meanwhile& meanwhile)
 {
-    return rebuild(db, everyKind(),
-                   [&](const GridKind& kind) { return LogRows(db, kind).byDateAndTimeQuery(user, {}); });
+    return rebuild(
+        db, everyKind(),
+        [user](const QSqlDatabase& on, const GridKind& kind) { return LogRows(on, kind).byDateAndTimeQuery(user, {}); },
+        meanwhile);
 }
 
-QList<Workout> fromLog(const QSqlDatabase& db, qint32 user, const QString& kindWord)
+QList<Workout> fromLog(const QSqlDatabase& db, qint32 user, const QString& kindWord, const Meanwhile& meanwhile)
 {
     const std::optional<WorkoutKind> kind = kindFromWord(kindWord);
-    return rebuild(db, kind ? QList<WorkoutKind>{*kind} : QList<WorkoutKind>{},
-                   [&](const GridKind& grid) { return LogRows(db, grid).byDateAndTimeQuery(user, {}); });
+    return rebuild(
+        db, kind ? QList<WorkoutKind>{*kind} : QList<WorkoutKind>{},
+        [user](const QSqlDatabase& on, const GridKind& grid) { return LogRows(on, grid).byDateAndTimeQuery(user, {}); },
+        meanwhile);
 }
 
-QList<Workout> scheduledOn(const QSqlDatabase& db, qint32 user, const QDate& day)
+QList<Workout> scheduledOn(const QSqlDatabase& db, qint32 user, const QDate& day, const Meanwhile& meanwhile)
 {
-    return rebuild(db, everyKind(),
-                   [&](const GridKind& kind) { return ScheduleRows(db, kind).byDateAndTimeQuery(user, day); });
+    return rebuild(
+        db, everyKind(),
+        [user, day](const QSqlDatabase& on, const GridKind& kind) {
+            return ScheduleRows(on, kind).byDateAndTimeQuery(user, day);
+        },
+        meanwhile);
 }
 
 const QList<int>& tabStops()

@@ -8,12 +8,15 @@
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 // The lists of completed and scheduled workouts, one line per workout: the list of completed
 // workouts, its filter, the completed-workout picker and the workouts-by-date picker. Each filler
 // rebuilds the work table WorkoutResults_Workfile in one transaction and hands its rows to the window
-// that asked, which keeps them: what another window fills later changes nothing of them.
+// that asked, which keeps them: what another window fills later changes nothing of them. A filler
+// reads the kinds beside each other, each on a connection of its own, and writes the table on a
+// connection of its own while the window lists the rows.
 namespace Korvane::CompletedWorkouts {
 
 // One workout of a list: its names, its date and time as stored, and its kind as the work table
@@ -34,13 +37,17 @@ struct Workout
     }
 };
 
+// What the caller does with a filler's workouts while the work table is written: it lists them. The
+// filler returns once the table is written, and its failure to write reaches the caller after this.
+using Meanwhile = std::function<void(const QList<Workout>& workouts)>;
+
 // The user's completed workouts of the three logs.
-QList<Workout> fromLogs(const QSqlDatabase& db, qint32 user);
+QList<Workout> fromLogs(const QSqlDatabase& db, qint32 user, const Meanwhile& meanwhile = {});
 // The user's completed workouts of the log that the kind word ("Weights", "Cardio" or "Stretching",
 // compared exactly) names; none for any other word.
-QList<Workout> fromLog(const QSqlDatabase& db, qint32 user, const QString& kindWord);
+QList<Workout> fromLog(const QSqlDatabase& db, qint32 user, const QString& kindWord, const Meanwhile& meanwhile = {});
 // The workouts the user has scheduled on the day.
-QList<Workout> scheduledOn(const QSqlDatabase& db, qint32 user, const QDate& day);
+QList<Workout> scheduledOn(const QSqlDatabase& db, qint32 user, const QDate& day, const Meanwhile& meanwhile = {});
 
 // The tab stops of every list of workouts, in dialog units.
 const QList<int>& tabStops();
