@@ -413,6 +413,38 @@ private slots:
         QVERIFY(!stored.next());
     }
 
+    // Rows inserted many to a statement are all stored, in their order, whatever their number; those
+    // not finished are not.
+    void rowInsertsStoreEveryRowInOrder_data()
+    {
+        QTest::addColumn<int>("rows");
+        for (const int rows : {0, 1, 31, 32, 33, 64, 97}) {
+            QTest::addRow("%d", rows) << rows;
+        }
+    }
+    void rowInsertsStoreEveryRowInOrder()
+    {
+        QFETCH(int, rows);
+        Testing::Sandbox sandbox;
+        const QString stored = QStringLiteral("SELECT COUNT(*), group_concat(History_Memo, ',') FROM "
+                                              "(SELECT History_Memo FROM History_WorkFile ORDER BY rowid)");
+        QStringList expected;
+        {
+            Sql::RowInserts insert(QStringLiteral("History_WorkFile"),
+                                   {QStringLiteral("History_Date"), QStringLiteral("History_Memo")}, sandbox.db());
+            for (int row = 0; row < rows; ++row) {
+                expected << QString::number(row);
+                insert.add({QStringLiteral("2024-03-01"), expected.constLast()});
+            }
+            insert.finish();
+            insert.add({QStringLiteral("2024-03-02"), QStringLiteral("unfinished")});
+        }
+        QSqlQuery query = Sql::exec(stored, {}, sandbox.db());
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), rows);
+        QCOMPARE(query.value(1).toString(), expected.join(QLatin1Char(',')));
+    }
+
     // A statement prepared once stores each value as the driver's own binding stores it, and a
     // refused row is reported without spoiling the rows after it.
     void preparedStatementStoresWhatTheDriverStores()

@@ -333,8 +333,9 @@ private slots:
         }
     }
 
-    // Until the load writes its work tables, another connection writes without waiting: the load locks
-    // the file only while it writes them.
+    // The load reads its records and builds its text while another connection holds the file's write
+    // lock, and writes its work tables once that connection has committed: it locks the file only to
+    // write them.
     void anotherConnectionWritesWhileTheLoadReads_data()
     {
         QTest::addColumn<bool>("writeAheadLog");
@@ -348,21 +349,29 @@ private slots:
         if (writeAheadLog) {
             Database::useWriteAheadLog(Database::connection());
         }
+        Sql::exec(QStringLiteral("UPDATE Display_Options SET Option_Schedule = 1 WHERE Option_Profile = 'By Date'"));
         const History::Loaded before = load(QStringLiteral("By Date"));
+        const QString workTables =
+            QStringLiteral("SELECT (SELECT group_concat(History_Memo, '|') FROM History_WorkFile) "
+                           "|| (SELECT group_concat(Schedule_Name, '|') FROM ScheduleWorkFile)");
+        const QString written = Sql::scalar(workTables).toString();
+        QVERIFY(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM ScheduleWorkFile")).toInt() > 0);
+        Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"));
+        Sql::exec(QStringLiteral("DELETE FROM ScheduleWorkFile"));
         const Database::ThreadConnection other(m_sandbox->databasePath());
-        Sql::exec(QStringLiteral("PRAGMA busy_timeout=0"), {}, other.db());
-        int wrote = 0;
+        Sql::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, other.db());
+        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) "
+                                 "VALUES (9, '2004-03-01', '08:00:00', 'Stretch')"),
+                  {}, other.db());
+        int committed = -1;
         const History::Loaded loaded = History::LoadSelectedProfile(
             Database::connection(), 5, QStringLiteral("By Date"), {}, nullptr, [&](const History::Loaded&) {
-                wrote = appErrorOf([&] {
-                    Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, "
-                                             "Task_Description) VALUES (9, '2004-03-01', '08:00:00', 'Stretch')"),
-                              {}, other.db());
-                });
+                committed = appErrorOf([&] { Sql::exec(QStringLiteral("COMMIT"), {}, other.db()); });
             });
-        QCOMPARE(wrote, 0);
+        QCOMPARE(committed, 0);
         QCOMPARE(loaded.text, before.text);
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM TaskSchedule WHERE Task_TraineeId = 9")).toInt(), 1);
+        QCOMPARE(Sql::scalar(workTables).toString(), written);
     }
 
     // An instance that ends after its loads without closing the database ends cleanly.

@@ -402,6 +402,50 @@ void Prepared::run(const QVariantList& values)
     m_native->run(values);
 }
 
+namespace {
+
+// The rows of each of RowInserts' statements.
+constexpr qsizetype kInsertedRows = 32;
+
+QString insertOf(const QString& table, const QStringList& columns, qsizetype rows)
+{
+    const QString row = QLatin1Char('(') + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                        QLatin1Char(')');
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(table, columns.join(QStringLiteral(", ")), QStringList(rows, row).join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+RowInserts::RowInserts(const QString& table, const QStringList& columns, const QSqlDatabase& db)
+    : m_columns(columns.size()), m_many(insertOf(table, columns, kInsertedRows), db),
+      m_one(insertOf(table, columns, 1), db)
+{
+    m_held.reserve(kInsertedRows * m_columns);
+}
+
+RowInserts::~RowInserts() = default;
+
+void RowInserts::add(std::initializer_list<QVariant> row)
+{
+    Q_ASSERT(qsizetype(row.size()) == m_columns);
+    for (const QVariant& value : row) {
+        m_held.append(value);
+    }
+    if (m_held.size() == kInsertedRows * m_columns) {
+        m_many.run(m_held);
+        m_held.clear();
+    }
+}
+
+void RowInserts::finish()
+{
+    for (qsizetype at = 0; at < m_held.size(); at += m_columns) {
+        m_one.run(m_held.mid(at, m_columns));
+    }
+    m_held.clear();
+}
+
 void execScript(const QString& script, const QSqlDatabase& db)
 {
     static const QRegularExpression endOfStatement(QStringLiteral(";[ \\t]*(--[^\\n]*)?\\r?\\n"));

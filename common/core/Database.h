@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <initializer_list>
 #include <memory>
 
 namespace Korvane {
@@ -104,6 +105,28 @@ private:
     class Native;
 
     std::unique_ptr<Native> m_native;
+};
+
+// Inserts many rows built in memory into the columns of a table, a number of rows to a statement: for
+// thousands of rows, quicker than a statement each. finish() inserts the rows still held; what is left
+// unfinished is not inserted.
+class RowInserts
+{
+public:
+    RowInserts(const QString& table, const QStringList& columns, const QSqlDatabase& db = Database::connection());
+    ~RowInserts();
+    RowInserts(const RowInserts&) = delete;
+    RowInserts& operator=(const RowInserts&) = delete;
+
+    // A row's values, one for each column in their order.
+    void add(std::initializer_list<QVariant> row);
+    void finish();
+
+private:
+    const qsizetype m_columns;
+    Prepared m_many; // of kRows rows
+    Prepared m_one;
+    QVariantList m_held;
 };
 
 } // namespace Sql

@@ -340,7 +340,9 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
                        ? Order::Grouped
                        : Order::Chronological;
     const LoadPlan plan(*found, loaded.order, user, span);
+    WorkTables tables(db, {user, span, plan.scheduleRun >= 0, plan.chronological});
     ReadRuns read = readRuns(db, plan, clock);
+    tables.write(read.entries);
     clock.to(&Split::text);
     loaded.text = plan.chronological ? chronologicalText(std::move(read.orders))
                                      : std::optional<QString>(groupedText(read.entries));
@@ -348,12 +350,9 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
         textReady(loaded);
     }
     clock.to(&Split::afterText);
-    const WorkTablePlan tables{user, span, plan.scheduleRun >= 0, plan.chronological};
-    if (tables.schedule || tables.history) {
-        const qint64 written = WriteWorkTables(db, tables, read.entries);
-        if (split != nullptr) {
-            split->workTables += written;
-        }
+    const qint64 written = tables.finish();
+    if (split != nullptr) {
+        split->workTables += written;
     }
     clock.to(nullptr);
     return loaded;

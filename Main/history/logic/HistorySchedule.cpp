@@ -29,9 +29,14 @@ qsizetype columnOf(const QList<const char*>& columns, const char* name)
 
 } // namespace
 
-void WriteTodaysSchedule(const QSqlDatabase& db, qint32 user, const Span& span)
+void StageTodaysSchedule(const QSqlDatabase& db, qint32 user, const Span& span)
 {
-    ScheduleWorkFile(db).fill(ScheduleWorkFile::Selection::History, requestOf(user, span));
+    ScheduleWorkFile(db).stage(ScheduleWorkFile::Selection::History, requestOf(user, span));
+}
+
+void WriteTodaysSchedule(const QSqlDatabase& db)
+{
+    ScheduleWorkFile(db).fillFromStage(ScheduleWorkFile::Selection::History);
 }
 
 QList<ScheduledRow> TodaysScheduleRows(const QSqlDatabase& db, qint32 user, const Span& span)

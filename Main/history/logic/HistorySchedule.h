@@ -14,8 +14,11 @@ namespace Korvane::History {
 using ScheduledRow = std::array<QVariant, 6>;
 
 // Fills the schedule's work table with one row per scheduled workout of the user in the span, and no
-// other row; runs inside the caller's transaction.
-void WriteTodaysSchedule(const QSqlDatabase& db, qint32 user, const Span& span);
+// other row, in two steps: StageTodaysSchedule() gathers the rows in a table of the connection's own,
+// reading the file and writing nothing of it; WriteTodaysSchedule() then empties the work table and
+// fills it with the rows gathered on the connection, inside the caller's transaction.
+void StageTodaysSchedule(const QSqlDatabase& db, qint32 user, const Span& span);
+void WriteTodaysSchedule(const QSqlDatabase& db);
 
 // The rows WriteTodaysSchedule() writes, read without the table, in the order the history reads the
 // table: by date and time (as the database orders texts), then by kind code, then in the order written.

@@ -6,6 +6,7 @@
 #include "core/KeptConnection.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 namespace Korvane::History {
@@ -43,10 +44,24 @@ void copyTheLogIntoTheFile(const QSqlDatabase& db)
     }
 }
 
-void write(const QSqlDatabase& db, const WorkTablePlan& plan, const std::vector<Run>& runs)
+// Gathers the schedule's rows in a table of the connection's own, in one reading of the file, which it
+// does not lock for writing.
+void gather(const QSqlDatabase& db, const WorkTablePlan& plan)
 {
-    // The schedule's rows are gathered in tables of the connection's own: in memory, as they are few.
+    // The rows are gathered in memory, as they are few.
     Sql::exec(QStringLiteral("PRAGMA temp_store=MEMORY"), {}, db);
+    if (!plan.schedule) {
+        return;
+    }
+    Sql::exec(QStringLiteral("BEGIN"), {}, db);
+    auto endTheReading = qScopeGuard([&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); });
+    StageTodaysSchedule(db, plan.user, plan.span);
+    endTheReading.dismiss();
+    Sql::exec(QStringLiteral("COMMIT"), {}, db);
+}
+
+void fill(const QSqlDatabase& db, const WorkTablePlan& plan, const std::vector<Run>& runs)
+{
     const bool log = keepsWriteAheadLog(db);
     if (log) {
         Sql::exec(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, db);
@@ -59,19 +74,21 @@ void write(const QSqlDatabase& db, const WorkTablePlan& plan, const std::vector<
     {
         Transaction transaction(db);
         if (plan.schedule) {
-            WriteTodaysSchedule(db, plan.user, plan.span);
+            WriteTodaysSchedule(db);
         }
         if (plan.history) {
             Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
-            Sql::Prepared insert(QStringLiteral("INSERT INTO History_WorkFile (rowid, History_Date, History_Time, "
-                                                "History_Memo) VALUES (?, ?, ?, ?)"),
-                                 db);
+            Sql::RowInserts insert(QStringLiteral("History_WorkFile"),
+                                   {QStringLiteral("rowid"), QStringLiteral("History_Date"),
+                                    QStringLiteral("History_Time"), QStringLiteral("History_Memo")},
+                                   db);
             qint64 row = 0;
             for (const Run& run : runs) {
                 for (const Entry& entry : run) {
-                    insert.run({++row, entry.date, entry.time, entry.text});
+                    insert.add({++row, entry.date, entry.time, entry.text});
                 }
             }
+            insert.finish();
         }
         transaction.commit();
     }
@@ -84,14 +101,41 @@ void write(const QSqlDatabase& db, const WorkTablePlan& plan, const std::vector<
 
 } // namespace
 
-qint64 WriteWorkTables(const QSqlDatabase& db, const WorkTablePlan& plan, const std::vector<Run>& runs)
+WorkTables::WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan) : m_plan(plan), m_path(db.databaseName())
 {
-    QElapsedTimer clock;
-    clock.start();
-    workTablesConnection()
-        .run([&, path = db.databaseName()] { write(workTablesConnection().connection(path), plan, runs); })
-        .get();
-    return clock.nsecsElapsed();
+    if (m_plan.schedule || m_plan.history) {
+        m_gathered = workTablesConnection().run(
+            [plan, path = m_path] { gather(workTablesConnection().connection(path), plan); });
+    }
+}
+
+WorkTables::~WorkTables()
+{
+    if (m_written.valid()) {
+        m_written.wait();
+    }
+}
+
+void WorkTables::write(const std::vector<Run>& runs)
+{
+    if (!m_gathered.valid()) {
+        return;
+    }
+    m_written = workTablesConnection().run([this, &runs] {
+        QElapsedTimer clock;
+        clock.start();
+        m_gathered.get();
+        fill(workTablesConnection().connection(m_path), m_plan, runs);
+        m_writing = clock.nsecsElapsed();
+    });
+}
+
+qint64 WorkTables::finish()
+{
+    if (m_written.valid()) {
+        m_written.get();
+    }
+    return m_writing;
 }
 
 } // namespace Korvane::History

@@ -122,13 +122,15 @@ void writeWorkTable(const QSqlDatabase& db, const QList<Workout>& workouts)
 {
     Transaction transaction(db);
     Sql::exec(QStringLiteral("DELETE FROM WorkoutResults_Workfile"), {}, db);
-    Sql::Prepared insert(QStringLiteral("INSERT INTO WorkoutResults_Workfile (Workout_Type, Workout_Program, "
-                                        "Workout_WorkOut, WorkOut_Date, WorkOut_Time, WorkOut_Order) "
-                                        "VALUES (?, ?, ?, ?, ?, ?)"),
-                         db);
+    Sql::RowInserts insert(QStringLiteral("WorkoutResults_Workfile"),
+                           {QStringLiteral("Workout_Type"), QStringLiteral("Workout_Program"),
+                            QStringLiteral("Workout_WorkOut"), QStringLiteral("WorkOut_Date"),
+                            QStringLiteral("WorkOut_Time"), QStringLiteral("WorkOut_Order")},
+                           db);
     for (const Workout& workout : workouts) {
-        insert.run({workout.type, workout.program, workout.workout, workout.date, workout.time, workout.order});
+        insert.add({workout.type, workout.program, workout.workout, workout.date, workout.time, workout.order});
     }
+    insert.finish();
     transaction.commit();
 }
 

@@ -9,6 +9,7 @@ using namespace SheetCopy;
 using K = WorkoutKind;
 using O = SheetOrder;
 
+constexpr char kTable[] = "ScheduleWorkFile";
 constexpr std::array<SheetOrder, 3> kByNumber{O::ByNumber, O::ByNumber, O::ByNumber};
 
 // An occurrence's columns; the kind codes where asked.
@@ -65,7 +66,17 @@ qint64 ScheduleWorkFile::fill(Selection selection, const SheetRequest& request, 
         {},
     }};
     const auto index = static_cast<std::size_t>(selection);
-    return SheetCopy::refill(m_db, "ScheduleWorkFile", selectionOf(selection), texts.at(index), request, status);
+    return SheetCopy::refill(m_db, kTable, selectionOf(selection), texts.at(index), request, status);
+}
+
+void ScheduleWorkFile::stage(Selection selection, const SheetRequest& request) const
+{
+    SheetCopy::stage(m_db, kTable, selectionOf(selection), request);
+}
+
+void ScheduleWorkFile::fillFromStage(Selection selection) const
+{
+    SheetCopy::fillFromStage(m_db, kTable, selectionOf(selection));
 }
 
 std::vector<SheetCopy::KindRows> ScheduleWorkFile::rowsOf(Selection selection, const SheetRequest& request,

@@ -32,6 +32,10 @@ public:
     // occurrence number included, 0 when there is nothing to print. The table is left empty when
     // nothing is copied. A failure (an AppError) stores nothing.
     qint64 fill(Selection selection, const SheetRequest& request, const SheetStatus& status = {}) const;
+    // The same in two steps, as SheetCopy's stage() and fillFromStage() take them, without progress
+    // texts: the rows gathered on the connection, reading the file only; then the table filled with them.
+    void stage(Selection selection, const SheetRequest& request) const;
+    void fillFromStage(Selection selection) const;
     // The rows fill() would copy, read without the table: each kind's, in the order fill() adds them,
     // with those of the columns `wanted` it writes.
     std::vector<SheetCopy::KindRows> rowsOf(Selection selection, const SheetRequest& request,

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace Korvane::SheetCopy {
@@ -148,6 +149,55 @@ void stageNotes(const QSqlDatabase& db, const QString& stage, const WorkoutRows&
     }
 }
 
+// The name of the table of the connection that gathers a fill's rows.
+QString stageOf(const char* workTable)
+{
+    return QLatin1String(workTable) + QStringLiteral("_Rows");
+}
+
+// Shows a fill's text at its step, where it has one.
+using Show = std::function<void(const char* text)>;
+
+// Gathers the selection's rows in the table of the connection (emptied first), showing the kinds'
+// texts of those found; the number of source rows found.
+qint64 gather(const QSqlDatabase& db, const char* workTable, const Selection& selection, const SheetRequest& request,
+              const Texts& texts, const Show& show)
+{
+    const QString rows =
+        emptyStage(db, stageOf(workTable), QStringLiteral("AS SELECT * FROM %1 WHERE 0").arg(QLatin1String(workTable)));
+    std::optional<QString> noteStage;
+    std::optional<Notes> notes;
+    if (carriesNotes(selection)) {
+        noteStage =
+            emptyStage(db, QStringLiteral("SheetNotes"),
+                       QStringLiteral("(code INTEGER, type TEXT, program TEXT, name TEXT, date TEXT, time TEXT, "
+                                      "text TEXT, PRIMARY KEY (code, type, program, name, date, time))"));
+    }
+    const SheetRange range = selection.range(request);
+    const bool day = range.first == range.last;
+    qint64 found = 0;
+    for (WorkoutKind kind : selection.kinds) {
+        const auto index = static_cast<std::size_t>(indexOf(kind));
+        const std::unique_ptr<WorkoutRows> owner = ownerOf(db, selection.origin, kind);
+        const qint64 kindRows = owner->countSheetRows(range);
+        if (kindRows == 0) {
+            continue;
+        }
+        found += kindRows;
+        show(texts.found.at(index));
+        if (noteStage) {
+            if (!notes) {
+                notes.emplace(owner->datedNotes(request.user)); // the three kinds share their notes table
+            }
+            stageNotes(db, *noteStage, *owner, kind, range, *notes);
+        }
+        owner->copySheetRows(rows, columnsOf(selection, kind), range,
+                             (day ? selection.dayOrders : selection.periodOrders).at(index), selection.onePerOccurrence,
+                             noteStage.value_or(QString()));
+    }
+    return found;
+}
+
 } // namespace
 
 Column only(WorkoutKind kind, const char* target, Value value, const char* source)
@@ -185,7 +235,7 @@ QList<Column> scheduledHead()
 qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const Texts& texts,
               const SheetRequest& request, const SheetStatus& status)
 {
-    const auto show = [&status](const char* text) {
+    const Show show = [&status](const char* text) {
         if (status && text != nullptr) {
             status(QLatin1String(text));
         }
@@ -199,50 +249,28 @@ qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& se
     for (qint64 row = 0; row < (texts.emptyingEachRow ? held : std::min<qint64>(held, 1)); ++row) {
         show(texts.emptying);
     }
-    const QString rows = emptyStage(db, QLatin1String(workTable) + QStringLiteral("_Rows"),
-                                    QStringLiteral("AS SELECT * FROM %1 WHERE 0").arg(QLatin1String(workTable)));
-    std::optional<QString> noteStage;
-    std::optional<Notes> notes;
-    if (carriesNotes(selection)) {
-        noteStage =
-            emptyStage(db, QStringLiteral("SheetNotes"),
-                       QStringLiteral("(code INTEGER, type TEXT, program TEXT, name TEXT, date TEXT, time TEXT, "
-                                      "text TEXT, PRIMARY KEY (code, type, program, name, date, time))"));
-    }
-    const SheetRange range = selection.range(request);
-    const bool day = range.first == range.last;
-    qint64 found = 0;
-    for (WorkoutKind kind : selection.kinds) {
-        const auto index = static_cast<std::size_t>(indexOf(kind));
-        const std::unique_ptr<WorkoutRows> owner = ownerOf(db, selection.origin, kind);
-        const qint64 kindRows = owner->countSheetRows(range);
-        if (kindRows == 0) {
-            continue;
-        }
-        found += kindRows;
-        show(texts.found.at(index));
-        if (noteStage) {
-            if (!notes) {
-                notes.emplace(owner->datedNotes(request.user)); // the three kinds share their notes table
-            }
-            stageNotes(db, *noteStage, *owner, kind, range, *notes);
-        }
-        owner->copySheetRows(rows, columnsOf(selection, kind), range,
-                             (day ? selection.dayOrders : selection.periodOrders).at(index), selection.onePerOccurrence,
-                             noteStage.value_or(QString()));
-    }
+    const qint64 found = gather(db, workTable, selection, request, texts, show);
+    fillFromStage(db, workTable, selection);
+    transaction.commit();
+    show(texts.end);
+    return found;
+}
 
+void stage(const QSqlDatabase& db, const char* workTable, const Selection& selection, const SheetRequest& request)
+{
+    gather(db, workTable, selection, request, {}, [](const char*) {});
+}
+
+void fillFromStage(const QSqlDatabase& db, const char* workTable, const Selection& selection)
+{
     QStringList targets;
     for (const Column& column : selection.columns) {
         targets << QLatin1String(column.target);
     }
     const QString columns = targets.join(QStringLiteral(", "));
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
-                               .arg(QLatin1String(workTable), columns, rows);
+                               .arg(QLatin1String(workTable), columns, QStringLiteral("temp.") + stageOf(workTable));
     Sql::refill(QLatin1String(workTable), insert, {}, db, Sql::WhenNoneCopied::Empty);
-    transaction.commit();
-    show(texts.end);
-    return found;
 }
 
 std::vector<KindRows> rowsOf(const QSqlDatabase& db, const Selection& selection, const SheetRequest& request,

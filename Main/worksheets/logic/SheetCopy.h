@@ -78,6 +78,13 @@ struct Selection
 qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const Texts& texts,
               const SheetRequest& request, const SheetStatus& status);
 
+// The same in two steps, for a fill whose rows are read before the file is locked for writing: stage()
+// gathers the selection's rows in a table of the connection, reading the file and writing nothing of
+// it; fillFromStage() empties the work table and fills it with the rows gathered on the connection,
+// in the caller's transaction (one of its own without one).
+void stage(const QSqlDatabase& db, const char* workTable, const Selection& selection, const SheetRequest& request);
+void fillFromStage(const QSqlDatabase& db, const char* workTable, const Selection& selection);
+
 // The rows of one kind that a fill copies, in the order it adds them.
 struct KindRows
 {
