@@ -7,9 +7,9 @@
 // of entry daily for ten years, from Load until the text is painted, beside the bare queries of its
 // records: shown in at most 500 ms, its data layer (queries, work tables and text) at most 1.5 times
 // the bare queries; the time is split into the records read, the text built and the wait for the rows
-// read on the other threads until the text is ready, the wait for the work tables written on a thread
-// and connection of their own from the end of the reading (while the text box's document is laid out on
-// a thread of its own), and the text box.
+// read on the other threads until the text is ready, the wait for the work tables (their rows gathered
+// beside the reading on a thread and connection of their own, and written from the end of the reading,
+// while the text box's document is laid out on a thread of its own), and the text box.
 //   build/bench/bench_history [DAYS]
 #include "BenchRuns.h"
 #include "Growth.h"
@@ -172,7 +172,8 @@ void timeTheFamilysHistory()
         "    until the text  %9.2f   (records read %.2f, text %.2f, waiting for the rows of the other threads %.2f)\n"
         "    after the text  %9.2f   (the work tables' writing waited for, while the text box's document is laid "
         "out on a thread of its own)\n"
-        "    work tables     %9.2f   (written on a thread and connection of their own from the end of the reading)\n"
+        "    work tables     %9.2f   (the file locked to write them, on a thread and connection of their own, from "
+        "the end of the reading)\n"
         "  text box          %9.2f   (shown, less the data layer until the text)\n"
         "  bare queries      %9.2f\n",
         shown, dataLayer, median(untilText), median(queries), median(text), median(waits), median(afterText),

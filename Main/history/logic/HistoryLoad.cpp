@@ -238,9 +238,10 @@ struct ReadRuns
 };
 
 // Every run's entries, read on `db` and on up to three connections and threads of their own, each
-// thread taking the next run not yet taken in the plan's order. In a chronological history each run is
-// ordered on the thread that read it. A failure reaches the caller once the other threads are done.
-ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, PhaseClock& clock)
+// thread taking the next run not yet taken in the plan's order, and handed to the work tables as soon as
+// it is read. In a chronological history each run is ordered on the thread that read it. A failure
+// reaches the caller once the other threads are done.
+ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTables& tables, PhaseClock& clock)
 {
     const auto kThreadsBeside = qsizetype(readers().size());
     ReadRuns read{std::vector<Run>(plan.runs.size()),
@@ -267,6 +268,7 @@ ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, PhaseClock& cloc
                 entries[run] =
                     readSection(on, section(plan.runs.at(run)), plan.user, plan.span, plan.form, forms, phases);
             }
+            tables.add(run, entries[run]);
             if (plan.chronological) {
                 read.orders[run] = byDateAndTime(entries[run]);
             }
@@ -341,8 +343,8 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
                        : Order::Chronological;
     const LoadPlan plan(*found, loaded.order, user, span);
     WorkTables tables(db, {user, span, plan.scheduleRun >= 0, plan.chronological});
-    ReadRuns read = readRuns(db, plan, clock);
-    tables.write(read.entries);
+    ReadRuns read = readRuns(db, plan, tables, clock);
+    tables.write();
     clock.to(&Split::text);
     loaded.text = plan.chronological ? chronologicalText(std::move(read.orders))
                                      : std::optional<QString>(groupedText(read.entries));

@@ -33,7 +33,8 @@ struct Loaded
 // Where a load's time went, in nanoseconds, for measuring it. On the load's thread, until the text is
 // ready: its records read, its entries' texts built, and the wait for the runs read on the other
 // threads; then the time after the text, most of it the wait for the work tables written (on a
-// connection and thread of their own, from the end of the reading), whose writing `workTables` counts.
+// connection and thread of their own, from the end of the reading); `workTables` counts the time the
+// file is locked to write them.
 struct Split
 {
     qint64 queries = 0;
@@ -46,11 +47,11 @@ struct Split
 // Builds the history of the user's display profile `profile` over the span: the sections whose flag is
 // 1, in the profile's order, read on `db` and on connections of their own beside it. The work tables it
 // fills (the history's and the schedule's) are emptied and filled in one transaction of a further
-// connection once the records are read, while the text is built (WorkTables), so that the file is
-// locked for writing only while they are written: a failure leaves them as they were and gives no
-// history. A name the user has no profile of changes nothing. With `split`, adds the time of each
-// phase to it. A chronological history with a text is given to `textReady` as soon as the text is
-// built, before its work table is written: the load may still fail after it.
+// connection once the records are read, while the text is built, from rows gathered beside the reading
+// (WorkTables), so that the file is locked for writing only while they are written: a failure leaves them as they were
+// and gives no history. A name the user has no profile of changes nothing. With `split`, adds the time of each phase to
+// it. A chronological history with a text is given to `textReady` as soon as the text is built, before its work table
+// is written: the load may still fail after it.
 Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span,
                            Split* split = nullptr, const std::function<void(const Loaded&)>& textReady = {});
 

@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 
+#include <memory>
+
 namespace Korvane::History {
 namespace {
 
@@ -44,23 +46,66 @@ void copyTheLogIntoTheFile(const QSqlDatabase& db)
     }
 }
 
-// Gathers the schedule's rows in a table of the connection's own, in one reading of the file, which it
-// does not lock for writing.
-void gather(const QSqlDatabase& db, const WorkTablePlan& plan)
+// The history's entries as they are gathered, in a table of the work tables' connection: each run's,
+// in the order of the runs. The table stands in a database in memory of its own, which is let go with
+// everything in it once the work tables are written.
+const QString kHistoryStage = QStringLiteral("gathered.History_WorkFile_Rows");
+
+bool gatheringEntries(const QSqlDatabase& db)
 {
-    // The rows are gathered in memory, as they are few.
-    Sql::exec(QStringLiteral("PRAGMA temp_store=MEMORY"), {}, db);
-    if (!plan.schedule) {
-        return;
-    }
-    Sql::exec(QStringLiteral("BEGIN"), {}, db);
-    auto endTheReading = qScopeGuard([&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); });
-    StageTodaysSchedule(db, plan.user, plan.span);
-    endTheReading.dismiss();
-    Sql::exec(QStringLiteral("COMMIT"), {}, db);
+    return Sql::scalar(QStringLiteral("SELECT 1 FROM pragma_database_list WHERE name = 'gathered'"), {}, db).isValid();
 }
 
-void fill(const QSqlDatabase& db, const WorkTablePlan& plan, const std::vector<Run>& runs)
+void letGoOfTheEntries(const QSqlDatabase& db)
+{
+    if (gatheringEntries(db)) {
+        Sql::exec(QStringLiteral("DETACH DATABASE gathered"), {}, db);
+    }
+}
+
+// Where a run's entries stand in the gathered entries: after those of the runs before it.
+qint64 stagedAt(qsizetype run, qsizetype entry)
+{
+    return (qint64(run) << 32) + entry;
+}
+
+// Empties the tables the rows are gathered in and gathers the schedule's rows, in one reading of the
+// file, which it does not lock for writing.
+void gather(const QSqlDatabase& db, const WorkTablePlan& plan)
+{
+    // The rows are gathered in memory.
+    Sql::exec(QStringLiteral("PRAGMA temp_store=MEMORY"), {}, db);
+    if (plan.history) {
+        letGoOfTheEntries(db);
+        Sql::exec(QStringLiteral("ATTACH DATABASE ':memory:' AS gathered"), {}, db);
+        Sql::exec(QStringLiteral("CREATE TABLE %1 (History_Date, History_Time, History_Memo)").arg(kHistoryStage), {},
+                  db);
+    }
+    if (plan.schedule) {
+        Sql::exec(QStringLiteral("BEGIN"), {}, db);
+        auto endTheReading = qScopeGuard([&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); });
+        StageTodaysSchedule(db, plan.user, plan.span);
+        endTheReading.dismiss();
+        Sql::exec(QStringLiteral("COMMIT"), {}, db);
+    }
+}
+
+// Gathers a run's entries.
+void gatherRun(const QSqlDatabase& db, qsizetype run, const Run& entries)
+{
+    Sql::RowInserts insert(kHistoryStage,
+                           {QStringLiteral("rowid"), QStringLiteral("History_Date"), QStringLiteral("History_Time"),
+                            QStringLiteral("History_Memo")},
+                           db);
+    for (qsizetype entry = 0; entry < entries.size(); ++entry) {
+        const Entry& gathered = entries.at(entry);
+        insert.add({stagedAt(run, entry), gathered.date, gathered.time, gathered.text});
+    }
+    insert.finish();
+}
+
+// Empties the work tables and fills them with the rows gathered, in one transaction.
+void fill(const QSqlDatabase& db, const WorkTablePlan& plan)
 {
     const bool log = keepsWriteAheadLog(db);
     if (log) {
@@ -77,21 +122,16 @@ void fill(const QSqlDatabase& db, const WorkTablePlan& plan, const std::vector<R
             WriteTodaysSchedule(db);
         }
         if (plan.history) {
-            Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
-            Sql::RowInserts insert(QStringLiteral("History_WorkFile"),
-                                   {QStringLiteral("rowid"), QStringLiteral("History_Date"),
-                                    QStringLiteral("History_Time"), QStringLiteral("History_Memo")},
-                                   db);
-            qint64 row = 0;
-            for (const Run& run : runs) {
-                for (const Entry& entry : run) {
-                    insert.add({++row, entry.date, entry.time, entry.text});
-                }
-            }
-            insert.finish();
+            // The emptied table numbers the rows from 1, in the order of the runs.
+            Sql::refill(QStringLiteral("History_WorkFile"),
+                        QStringLiteral("INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) "
+                                       "SELECT History_Date, History_Time, History_Memo FROM %1 ORDER BY rowid")
+                            .arg(kHistoryStage),
+                        {}, db, Sql::WhenNoneCopied::Empty);
         }
         transaction.commit();
     }
+    letGoOfTheEntries(db);
     // The pages the writing read and wrote are read anew by the next load: the cache keeps none of them.
     Sql::exec(QStringLiteral("PRAGMA shrink_memory"), {}, db);
     if (log) {
@@ -104,28 +144,53 @@ void fill(const QSqlDatabase& db, const WorkTablePlan& plan, const std::vector<R
 WorkTables::WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan) : m_plan(plan), m_path(db.databaseName())
 {
     if (m_plan.schedule || m_plan.history) {
-        m_gathered = workTablesConnection().run(
-            [plan, path = m_path] { gather(workTablesConnection().connection(path), plan); });
+        m_gathering.push_back(workTablesConnection().run(
+            [plan, path = m_path] { gather(workTablesConnection().connection(path), plan); }));
     }
 }
 
 WorkTables::~WorkTables()
 {
+    const std::lock_guard lock(m_mutex);
+    if (m_plan.history && !m_written.valid()) {
+        // The load ended before its writing: the entries gathered are let go of all the same.
+        m_gathering.push_back(workTablesConnection().run(
+            [path = m_path] { letGoOfTheEntries(workTablesConnection().connection(path)); }));
+    }
+    for (std::future<void>& work : m_gathering) {
+        work.wait();
+    }
     if (m_written.valid()) {
         m_written.wait();
     }
 }
 
-void WorkTables::write(const std::vector<Run>& runs)
+void WorkTables::add(qsizetype run, const Run& entries)
 {
-    if (!m_gathered.valid()) {
+    if (!m_plan.history) {
         return;
     }
-    m_written = workTablesConnection().run([this, &runs] {
+    const std::lock_guard lock(m_mutex);
+    m_gathering.push_back(workTablesConnection().run(
+        [run, entries, path = m_path] { gatherRun(workTablesConnection().connection(path), run, entries); }));
+}
+
+void WorkTables::write()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_gathering.empty()) {
+        return;
+    }
+    auto gathering = std::make_shared<std::vector<std::future<void>>>(std::move(m_gathering));
+    m_gathering.clear();
+    m_written = workTablesConnection().run([this, gathering] {
+        // Run after the gathering, which is done: its failure is the writing's.
+        for (std::future<void>& work : *gathering) {
+            work.get();
+        }
         QElapsedTimer clock;
         clock.start();
-        m_gathered.get();
-        fill(workTablesConnection().connection(m_path), m_plan, runs);
+        fill(workTablesConnection().connection(m_path), m_plan);
         m_writing = clock.nsecsElapsed();
     });
 }

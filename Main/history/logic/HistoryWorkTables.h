@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <future>
+#include <mutex>
 #include <vector>
 
 namespace Korvane::History {
@@ -31,11 +32,12 @@ struct WorkTablePlan
 };
 
 // A load's work tables, emptied and filled on a connection and thread kept from load to load. Begun with
-// the load, the schedule's rows are gathered beside its reading, in a table of the connection's own;
-// once the load has read its records, write() fills both tables in one transaction beside the building
-// of its text: first the schedule's work table, then the history's. The transaction (and with it the
-// file's write lock) begins only then, and ends with the writing: a failure, of the gathering too, rolls
-// both back and is thrown by finish().
+// the load, their rows are gathered beside its reading, in tables of the connection's own: the
+// schedule's rows read anew, and each run's entries as the load hands them over (add()). Once every run
+// is handed over, write() fills both tables from the rows gathered in one transaction, beside the
+// building of the text: first the schedule's work table, then the history's. The transaction (and with it
+// the file's write lock) begins only then, and ends with the writing: a failure, of the gathering too,
+// rolls both back and is thrown by finish().
 //
 // Where the file keeps a write-ahead log, the commit neither waits for the disk nor copies the log into the file:
 // it holds nothing but the work tables, which every load writes anew, and the log keeps the file whole. The log's
@@ -47,22 +49,23 @@ class WorkTables
 {
 public:
     WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan);
-    // Waits for the writing begun.
+    // Waits for the work begun.
     ~WorkTables();
     WorkTables(const WorkTables&) = delete;
     WorkTables& operator=(const WorkTables&) = delete;
 
-    // Begins writing the tables the plan fills with the entries of the runs, which the caller keeps as
-    // they are until the writing is done.
-    void write(const std::vector<Run>& runs);
-    // Waits for the writing and throws its failure; the time the writing took (with what was left of the
-    // gathering), in nanoseconds.
+    // Hands over the entries of a run (by its place among the runs), from any thread.
+    void add(qsizetype run, const Run& entries);
+    // Begins writing the tables the plan fills, once every run is handed over.
+    void write();
+    // Waits for the writing and throws its failure; the time the writing took, in nanoseconds.
     qint64 finish();
 
 private:
     WorkTablePlan m_plan;
     QString m_path;
-    std::future<void> m_gathered; // none when the plan fills no table
+    std::mutex m_mutex;
+    std::vector<std::future<void>> m_gathering; // until the writing begins
     std::future<void> m_written;
     qint64 m_writing = 0;
 };
