@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 
+#include <functional>
 #include <memory>
 
 namespace Korvane::History {
@@ -69,8 +70,18 @@ qint64 stagedAt(qsizetype run, qsizetype entry)
     return (qint64(run) << 32) + entry;
 }
 
-// Empties the tables the rows are gathered in and gathers the schedule's rows, in one reading of the
-// file, which it does not lock for writing.
+// Runs the work in one transaction that writes only the connection's own tables: one reading of the
+// file, which is not locked for writing.
+void withoutLocking(const QSqlDatabase& db, const std::function<void()>& work)
+{
+    Sql::exec(QStringLiteral("BEGIN"), {}, db);
+    auto rollBack = qScopeGuard([&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); });
+    work();
+    rollBack.dismiss();
+    Sql::exec(QStringLiteral("COMMIT"), {}, db);
+}
+
+// Empties the tables the rows are gathered in and gathers the schedule's rows.
 void gather(const QSqlDatabase& db, const WorkTablePlan& plan)
 {
     // The rows are gathered in memory.
@@ -82,26 +93,24 @@ void gather(const QSqlDatabase& db, const WorkTablePlan& plan)
                   db);
     }
     if (plan.schedule) {
-        Sql::exec(QStringLiteral("BEGIN"), {}, db);
-        auto endTheReading = qScopeGuard([&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); });
-        StageTodaysSchedule(db, plan.user, plan.span);
-        endTheReading.dismiss();
-        Sql::exec(QStringLiteral("COMMIT"), {}, db);
+        withoutLocking(db, [&] { StageTodaysSchedule(db, plan.user, plan.span); });
     }
 }
 
 // Gathers a run's entries.
 void gatherRun(const QSqlDatabase& db, qsizetype run, const Run& entries)
 {
-    Sql::RowInserts insert(kHistoryStage,
-                           {QStringLiteral("rowid"), QStringLiteral("History_Date"), QStringLiteral("History_Time"),
-                            QStringLiteral("History_Memo")},
-                           db);
-    for (qsizetype entry = 0; entry < entries.size(); ++entry) {
-        const Entry& gathered = entries.at(entry);
-        insert.add({stagedAt(run, entry), gathered.date, gathered.time, gathered.text});
-    }
-    insert.finish();
+    withoutLocking(db, [&] {
+        Sql::RowInserts insert(kHistoryStage,
+                               {QStringLiteral("rowid"), QStringLiteral("History_Date"), QStringLiteral("History_Time"),
+                                QStringLiteral("History_Memo")},
+                               db);
+        for (qsizetype entry = 0; entry < entries.size(); ++entry) {
+            const Entry& gathered = entries.at(entry);
+            insert.add({stagedAt(run, entry), gathered.date, gathered.time, gathered.text});
+        }
+        insert.finish();
+    });
 }
 
 // Empties the work tables and fills them with the rows gathered, in one transaction.
