@@ -47,10 +47,13 @@ void copyTheLogIntoTheFile(const QSqlDatabase& db)
     }
 }
 
-// The history's entries as they are gathered, in a table of the work tables' connection: each run's,
-// in the order of the runs. The table stands in a database in memory of its own, which is let go with
-// everything in it once the work tables are written.
-const QString kHistoryStage = QStringLiteral("gathered.History_WorkFile_Rows");
+// The history's entries as they are gathered, in tables of the work tables' connection: each run's in a
+// table of its own, where they are added at the end as they are read. The tables stand in a database in
+// memory of its own, which is let go with everything in it once the work tables are written.
+QString runTable(qsizetype run)
+{
+    return QStringLiteral("gathered.Run%1").arg(run);
+}
 
 bool gatheringEntries(const QSqlDatabase& db)
 {
@@ -62,12 +65,6 @@ void letGoOfTheEntries(const QSqlDatabase& db)
     if (gatheringEntries(db)) {
         Sql::exec(QStringLiteral("DETACH DATABASE gathered"), {}, db);
     }
-}
-
-// Where a run's entries stand in the gathered entries: after those of the runs before it.
-qint64 stagedAt(qsizetype run, qsizetype entry)
-{
-    return (qint64(run) << 32) + entry;
 }
 
 // Runs the work in one transaction that writes only the connection's own tables: one reading of the
@@ -89,8 +86,6 @@ void gather(const QSqlDatabase& db, const WorkTablePlan& plan)
     if (plan.history) {
         letGoOfTheEntries(db);
         Sql::exec(QStringLiteral("ATTACH DATABASE ':memory:' AS gathered"), {}, db);
-        Sql::exec(QStringLiteral("CREATE TABLE %1 (History_Date, History_Time, History_Memo)").arg(kHistoryStage), {},
-                  db);
     }
     if (plan.schedule) {
         withoutLocking(db, [&] { StageTodaysSchedule(db, plan.user, plan.span); });
@@ -101,20 +96,20 @@ void gather(const QSqlDatabase& db, const WorkTablePlan& plan)
 void gatherRun(const QSqlDatabase& db, qsizetype run, const Run& entries)
 {
     withoutLocking(db, [&] {
-        Sql::RowInserts insert(kHistoryStage,
-                               {QStringLiteral("rowid"), QStringLiteral("History_Date"), QStringLiteral("History_Time"),
-                                QStringLiteral("History_Memo")},
-                               db);
-        for (qsizetype entry = 0; entry < entries.size(); ++entry) {
-            const Entry& gathered = entries.at(entry);
-            insert.add({stagedAt(run, entry), gathered.date, gathered.time, gathered.text});
+        Sql::exec(QStringLiteral("CREATE TABLE %1 (History_Date, History_Time, History_Memo)").arg(runTable(run)), {},
+                  db);
+        Sql::RowInserts insert(
+            runTable(run),
+            {QStringLiteral("History_Date"), QStringLiteral("History_Time"), QStringLiteral("History_Memo")}, db);
+        for (const Entry& entry : entries) {
+            insert.add({entry.date, entry.time, entry.text});
         }
         insert.finish();
     });
 }
 
 // Empties the work tables and fills them with the rows gathered, in one transaction.
-void fill(const QSqlDatabase& db, const WorkTablePlan& plan)
+void fill(const QSqlDatabase& db, const WorkTablePlan& plan, qsizetype runs)
 {
     const bool log = keepsWriteAheadLog(db);
     if (log) {
@@ -132,11 +127,13 @@ void fill(const QSqlDatabase& db, const WorkTablePlan& plan)
         }
         if (plan.history) {
             // The emptied table numbers the rows from 1, in the order of the runs.
-            Sql::refill(QStringLiteral("History_WorkFile"),
-                        QStringLiteral("INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) "
-                                       "SELECT History_Date, History_Time, History_Memo FROM %1 ORDER BY rowid")
-                            .arg(kHistoryStage),
-                        {}, db, Sql::WhenNoneCopied::Empty);
+            Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
+            for (qsizetype run = 0; run < runs; ++run) {
+                Sql::exec(QStringLiteral("INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) "
+                                         "SELECT History_Date, History_Time, History_Memo FROM %1 ORDER BY rowid")
+                              .arg(runTable(run)),
+                          {}, db);
+            }
         }
         transaction.commit();
     }
@@ -180,6 +177,7 @@ void WorkTables::add(qsizetype run, const Run& entries)
         return;
     }
     const std::lock_guard lock(m_mutex);
+    m_runs = std::max(m_runs, run + 1);
     m_gathering.push_back(workTablesConnection().run(
         [run, entries, path = m_path] { gatherRun(workTablesConnection().connection(path), run, entries); }));
 }
@@ -199,7 +197,7 @@ void WorkTables::write()
         }
         QElapsedTimer clock;
         clock.start();
-        fill(workTablesConnection().connection(m_path), m_plan);
+        fill(workTablesConnection().connection(m_path), m_plan, m_runs);
         m_writing = clock.nsecsElapsed();
     });
 }

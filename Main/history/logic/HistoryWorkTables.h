@@ -66,6 +66,7 @@ private:
     QString m_path;
     std::mutex m_mutex;
     std::vector<std::future<void>> m_gathering; // until the writing begins
+    qsizetype m_runs = 0;                       // those handed over, by the last one's place
     std::future<void> m_written;
     qint64 m_writing = 0;
 };
