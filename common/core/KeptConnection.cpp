@@ -119,4 +119,28 @@ void KeptConnection::serve()
     setPath({});
 }
 
+void runBeside(std::vector<std::future<void>>& beside, const std::function<void()>& here,
+               const std::function<void()>& waiting)
+{
+    std::exception_ptr failure;
+    try {
+        here();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (waiting) {
+        waiting();
+    }
+    for (std::future<void>& other : beside) {
+        try {
+            other.get();
+        } catch (...) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
 } // namespace Korvane::Database

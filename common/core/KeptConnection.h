@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace Korvane::Database {
 
@@ -52,5 +53,11 @@ private:
     QString m_path;                               // of the open connection; the thread's own to change, under m_mutex
     std::optional<ThreadConnection> m_connection; // the thread's own
 };
+
+// Runs `here` on the caller's thread beside the work begun on kept connections (the futures of their
+// run()), then waits for all of that work, telling `waiting` (when given) that it begins to wait. A
+// failure, the caller's own first, reaches the caller once every piece of the work is done.
+void runBeside(std::vector<std::future<void>>& beside, const std::function<void()>& here,
+               const std::function<void()>& waiting = {});
 
 } // namespace Korvane::Database

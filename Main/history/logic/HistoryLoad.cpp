@@ -286,23 +286,8 @@ ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTables& tabl
         }));
     }
     // Every thread is done with `read` before it is returned or a failure leaves.
-    std::exception_ptr failure;
-    try {
-        readQueued(db, clock);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    clock.to(&Split::waits);
-    for (std::future<void>& other : beside) {
-        try {
-            other.get();
-        } catch (...) {
-            failure = failure ? failure : std::current_exception();
-        }
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    Database::runBeside(
+        beside, [&] { readQueued(db, clock); }, [&] { clock.to(&Split::waits); });
     return read;
 }
 

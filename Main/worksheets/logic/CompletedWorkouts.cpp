@@ -90,24 +90,11 @@ QList<Workout> readMerged(const QSqlDatabase& db, const QList<WorkoutKind>& kind
             byKind[at] = readKind(kept.connection(path), kinds.at(qsizetype(at)), read);
         }));
     }
-    std::exception_ptr failure;
-    try {
+    Database::runBeside(beside, [&] {
         if (!byKind.empty()) {
             byKind.front() = readKind(db, kinds.constFirst(), read);
         }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    for (std::future<void>& other : beside) {
-        try {
-            other.get();
-        } catch (...) {
-            failure = failure ? failure : std::current_exception();
-        }
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    });
     QList<Workout> workouts;
     for (QList<Workout>& kind : byKind) {
         const qsizetype start = workouts.size();
