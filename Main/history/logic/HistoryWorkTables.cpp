@@ -67,8 +67,8 @@ void letGoOfTheEntries(const QSqlDatabase& db)
     }
 }
 
-// Runs the work in one transaction that writes only the connection's own tables: one reading of the
-// file, which is not locked for writing.
+// Runs the work in one transaction that writes only the connection's own tables, and so leaves the file
+// unlocked for writing: what it reads of the file, it reads at one moment.
 void withoutLocking(const QSqlDatabase& db, const std::function<void()>& work)
 {
     Sql::exec(QStringLiteral("BEGIN"), {}, db);
@@ -78,7 +78,7 @@ void withoutLocking(const QSqlDatabase& db, const std::function<void()>& work)
     Sql::exec(QStringLiteral("COMMIT"), {}, db);
 }
 
-// Empties the tables the rows are gathered in and gathers the schedule's rows.
+// Makes anew the database the entries are gathered in, and gathers the schedule's rows.
 void gather(const QSqlDatabase& db, const WorkTablePlan& plan)
 {
     // The rows are gathered in memory.
