@@ -124,7 +124,7 @@ public:
 
 private:
     const qsizetype m_columns;
-    Prepared m_many; // of kRows rows
+    Prepared m_many; // a statement of many rows
     Prepared m_one;
     QVariantList m_held;
 };
