@@ -327,7 +327,7 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
                        ? Order::Grouped
                        : Order::Chronological;
     const LoadPlan plan(*found, loaded.order, user, span);
-    WorkTables tables(db, {user, span, plan.scheduleRun >= 0, plan.chronological});
+    WorkTables tables(db, {user, span, plan.scheduleRun >= 0, plan.chronological, plan.runs.size()});
     ReadRuns read = readRuns(db, plan, tables, clock);
     tables.write();
     clock.to(&Split::text);

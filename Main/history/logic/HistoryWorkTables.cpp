@@ -109,7 +109,7 @@ void gatherRun(const QSqlDatabase& db, qsizetype run, const Run& entries)
 }
 
 // Empties the work tables and fills them with the rows gathered, in one transaction.
-void fill(const QSqlDatabase& db, const WorkTablePlan& plan, qsizetype runs)
+void fill(const QSqlDatabase& db, const WorkTablePlan& plan)
 {
     const bool log = keepsWriteAheadLog(db);
     if (log) {
@@ -128,7 +128,7 @@ void fill(const QSqlDatabase& db, const WorkTablePlan& plan, qsizetype runs)
         if (plan.history) {
             // The emptied table numbers the rows from 1, in the order of the runs.
             Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
-            for (qsizetype run = 0; run < runs; ++run) {
+            for (qsizetype run = 0; run < plan.runs; ++run) {
                 Sql::exec(QStringLiteral("INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) "
                                          "SELECT History_Date, History_Time, History_Memo FROM %1 ORDER BY rowid")
                               .arg(runTable(run)),
@@ -177,7 +177,6 @@ void WorkTables::add(qsizetype run, const Run& entries)
         return;
     }
     const std::lock_guard lock(m_mutex);
-    m_runs = std::max(m_runs, run + 1);
     m_gathering.push_back(workTablesConnection().run(
         [run, entries, path = m_path] { gatherRun(workTablesConnection().connection(path), run, entries); }));
 }
@@ -197,7 +196,7 @@ void WorkTables::write()
         }
         QElapsedTimer clock;
         clock.start();
-        fill(workTablesConnection().connection(m_path), m_plan, m_runs);
+        fill(workTablesConnection().connection(m_path), m_plan);
         m_writing = clock.nsecsElapsed();
     });
 }

@@ -29,6 +29,7 @@ struct WorkTablePlan
     Span span;
     bool schedule = false; // fill the schedule's work table
     bool history = false;  // fill the history's work table with the entries of every run, in the order of the runs
+    qsizetype runs = 0;    // the load's runs, each handed over by add() before write()
 };
 
 // A load's work tables, emptied and filled on a connection and thread kept from load to load. Begun with
@@ -66,7 +67,6 @@ private:
     QString m_path;
     std::mutex m_mutex;
     std::vector<std::future<void>> m_gathering; // until the writing begins
-    qsizetype m_runs = 0;                       // those handed over, by the last one's place
     std::future<void> m_written;
     qint64 m_writing = 0;
 };
