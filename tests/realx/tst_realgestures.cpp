@@ -2,9 +2,9 @@
 // a box steps it only once the person clicked into it, a stepped list runs nothing that a pick from it
 // runs, and the saved row holds what the window showed; Escape cancels an open cell editor and
 // otherwise leaves a workout grid open with all it holds, its closing check left to its own closing.
+#include "RealXTable.h"
 #include "TestSupport.h"
 #include "WindowSystem.h"
-#include "XTestInput.h"
 
 #include "GridDialog.h"
 #include "WorkoutGrid.h"
@@ -53,17 +53,12 @@ struct Kind
     const char* typedName;
 };
 
-template <class Window> GridDialog* openWindow()
-{
-    return Window::showWindow();
-}
-
 const Kind kKinds[] = {
-    {"weights", WorkoutKind::Weights, openWindow<frmExersiseGrid>, "ExersiseLog", "Exersise", "Weights",
+    {"weights", WorkoutKind::Weights, Testing::openGrid<frmExersiseGrid>, "ExersiseLog", "Exersise", "Weights",
      "Goblet Squat"},
-    {"cardio", WorkoutKind::Cardio, openWindow<frmCardioGrid>, "CardioLog", "Cardio", "Cardio", "Jump Rope"},
-    {"stretching", WorkoutKind::Stretching, openWindow<frmStretchingGrid>, "StretchingLog", "Stretching", "Stretching",
-     "Quad Stretch"},
+    {"cardio", WorkoutKind::Cardio, Testing::openGrid<frmCardioGrid>, "CardioLog", "Cardio", "Cardio", "Jump Rope"},
+    {"stretching", WorkoutKind::Stretching, Testing::openGrid<frmStretchingGrid>, "StretchingLog", "Stretching",
+     "Stretching", "Quad Stretch"},
 };
 
 // The grids' purposes: the deliverable that opens them so.
@@ -87,25 +82,15 @@ class TestRealGestures : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testing::Sandbox> m_sandbox;
-    std::unique_ptr<Testing::XTestInput> m_input;
-    QLocale m_locale;
+    Testing::RealXTable m_table;
 
     // The test goes on as the deliverable, over its own connection to the sandbox's database.
     void actAs(DeliverableKind deliverable)
     {
         Database::close();
         Deliverable::setKind(deliverable);
-        Database::open(m_sandbox->databasePath());
+        Database::open(m_table.sandbox().databasePath());
         Sql::exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    }
-
-    static void activate(QWidget* window)
-    {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window)) {
-            qFatal("the window %s did not become active", qPrintable(window->windowTitle()));
-        }
     }
 
     // The kind's grid holding the scheduled workout in the deliverable's purpose: logged from the
@@ -123,13 +108,8 @@ private:
             window->LoadExercisesToEdit(kScheduled.type, kScheduled.program, kScheduled.workout, kDate, kTime,
                                         QStringLiteral("Lee"), QStringLiteral("Ann"), kUser);
         }
-        activate(window);
+        Testing::RealXTable::activate(window);
         return window;
-    }
-
-    void clickCell(WorkoutGrid* grid, int row, int column)
-    {
-        m_input->click(grid->viewport(), grid->visualRect(grid->model()->index(row, column)).center());
     }
 
     // A notch up over the box's first part, clicked there first when asked; false when a box not to
@@ -139,48 +119,36 @@ private:
         auto* text = box->findChild<QLineEdit*>();
         const QPoint firstPart = Testing::partPosition(text, 0);
         if (clicked) {
-            m_input->click(text, firstPart);
+            m_table.input().click(text, firstPart);
         } else {
-            m_input->deliver();
+            m_table.input().deliver();
             if (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())) {
                 return false;
             }
         }
-        m_input->wheel(text, firstPart, 1);
-        m_input->deliver();
+        m_table.input().wheel(text, firstPart, 1);
+        m_table.input().deliver();
         return true;
     }
 
     void typeInto(QLineEdit* box, const QString& text)
     {
-        m_input->click(box, box->rect().center());
-        m_input->type(text);
+        m_table.input().click(box, box->rect().center());
+        m_table.input().type(text);
     }
 
 private slots:
     void initTestCase()
     {
-        Testing::prepareWindowTests();
-        m_locale = QLocale();
-        m_input = std::make_unique<Testing::XTestInput>();
         // One database with both users, copied afresh for each test.
-        m_sandbox = std::make_unique<Testing::Sandbox>();
-        Testing::addLogin(kUser);
-        Testing::addDana();
-        QVERIFY(Testing::runFixtureScript(QStringLiteral("typing/scheduled.sql")));
-        QVERIFY(m_sandbox->keepDatabase());
+        QVERIFY(m_table.start(kUser, [] { Testing::addDana(); }));
     }
 
-    void cleanupTestCase()
-    {
-        m_sandbox.reset();
-        m_input.reset();
-        Deliverable::setKind(DeliverableKind::MainProgram);
-    }
+    void cleanupTestCase() { m_table.end(); }
 
     void init()
     {
-        QVERIFY(m_sandbox->restoreKeptDatabase());
+        QVERIFY(m_table.restore());
         Testing::signIn(kUser, QStringLiteral("Ann"), QStringLiteral("Lee"));
         g().gdtmCurrentDate = kDate;
         gw() = WorkoutValues();
@@ -189,10 +157,8 @@ private slots:
 
     void cleanup()
     {
-        Testing::closeWindowsAfterTest();
-        Database::close();
+        m_table.endTest();
         Clock::reset();
-        QLocale::setDefault(m_locale);
         Deliverable::setKind(DeliverableKind::MainProgram);
     }
 
@@ -227,7 +193,7 @@ private slots:
         if (!clicked) {
             // The person works in the grid, away from the header.
             auto* grid = window->findChild<WorkoutGrid*>();
-            clickCell(grid, 0, 0);
+            m_table.clickCell(grid, 0, 0);
         }
         QVERIFY(turnWheelOver(Testing::child<QWidget>(window, box), clicked));
         window->mnuSave_Click();
@@ -280,7 +246,7 @@ private slots:
         g().gdtmCurrentDate = QDate(2004, 1, 10);
         Clock::setFixed(QDateTime(QDate(2004, 1, 20), QTime(19, 5)));
         frmCardioLog* window = frmCardioLog::showActivityLog();
-        activate(window);
+        Testing::RealXTable::activate(window);
         Testing::child<QAction>(window, QStringLiteral("mnuNewEntry"))->trigger();
         // Walking for pleasure picked from the Walking group, 7:00 to 7:45.
         window->GetGroups(QStringLiteral("Walking"));
@@ -295,31 +261,31 @@ private slots:
         auto* stepped = Testing::child<QWidget>(window, box);
         if (auto* list = qobject_cast<QComboBox*>(stepped); list != nullptr && !list->isEditable() && clicked) {
             // A click opens the list and Escape closes it again, the box keeping the focus.
-            m_input->click(list, list->rect().center());
-            m_input->deliver();
+            m_table.input().click(list, list->rect().center());
+            m_table.input().deliver();
             QTRY_VERIFY(list->view()->isVisible());
-            m_input->key(QStringLiteral("Escape"));
-            m_input->deliver();
+            m_table.input().key(QStringLiteral("Escape"));
+            m_table.input().deliver();
             QTRY_VERIFY(!list->view()->isVisible());
             QVERIFY(window->isVisible());
-            m_input->wheel(list, list->rect().center(), -1);
-            m_input->deliver();
+            m_table.input().wheel(list, list->rect().center(), -1);
+            m_table.input().deliver();
         } else if (auto* list = qobject_cast<QComboBox*>(stepped)) {
             // A notch towards the person, over the box's text, clicked there first when asked.
             if (clicked) {
-                m_input->click(list->lineEdit(), list->lineEdit()->rect().center());
+                m_table.input().click(list->lineEdit(), list->lineEdit()->rect().center());
             }
-            m_input->deliver();
+            m_table.input().deliver();
             QCOMPARE(list->hasFocus(), clicked);
-            m_input->wheel(list, list->rect().center(), -1);
-            m_input->deliver();
+            m_table.input().wheel(list, list->rect().center(), -1);
+            m_table.input().deliver();
         } else {
             QVERIFY(turnWheelOver(stepped, clicked));
         }
 
         const QString name = activities->itemText(nextActivity ? picked + 1 : picked);
-        m_input->click(Testing::child<QToolButton>(window, QStringLiteral("imgSaveTest")), {4, 4});
-        m_input->deliver();
+        m_table.input().click(Testing::child<QToolButton>(window, QStringLiteral("imgSaveTest")), {4, 4});
+        m_table.input().deliver();
         QTRY_COMPARE(window->statusText(), QStringLiteral("New record has been added successfully. "));
         QCOMPARE(
             Testing::firstRow(QStringLiteral("SELECT Activity_Name, Activity_Date, Activity_End_Time, Activity_Rpe, "
@@ -342,7 +308,7 @@ private slots:
         actAs(DeliverableKind::MainProgram);
         Testing::signIn(kDana, QStringLiteral("Dana"), QStringLiteral("Lee"));
         frmActivityItems* window = frmActivityItems::showWindow();
-        activate(window);
+        Testing::RealXTable::activate(window);
         auto* groups = Testing::child<QComboBox>(window, QStringLiteral("cboActivityGroup"));
         const int bicycling = groups->findText(QStringLiteral("Bicycling"));
         QVERIFY(bicycling >= 0);
@@ -352,17 +318,17 @@ private slots:
         typeInto(Testing::child<QLineEdit>(window, QStringLiteral("txtActivities")), QStringLiteral("Tandem ride"));
         typeInto(Testing::child<QLineEdit>(window, QStringLiteral("txtMets")), QStringLiteral("4"));
         if (clicked) {
-            m_input->click(groups->lineEdit(), groups->lineEdit()->rect().center());
+            m_table.input().click(groups->lineEdit(), groups->lineEdit()->rect().center());
         }
-        m_input->deliver();
+        m_table.input().deliver();
         QCOMPARE(groups->hasFocus(), clicked);
-        m_input->wheel(groups, groups->rect().center(), -1);
-        m_input->deliver();
+        m_table.input().wheel(groups, groups->rect().center(), -1);
+        m_table.input().deliver();
         // The step lists nothing: the group's activities are listed by a pick.
         QCOMPARE(listed->item(0)->text(), firstListed);
 
-        m_input->click(Testing::child<QToolButton>(window, QStringLiteral("cmdAdd")), {4, 4});
-        m_input->deliver();
+        m_table.input().click(Testing::child<QToolButton>(window, QStringLiteral("cmdAdd")), {4, 4});
+        m_table.input().deliver();
         QTRY_COMPARE(Testing::firstRow(QStringLiteral("SELECT Activity_Group FROM Activity_Values WHERE "
                                                       "Activity_TraineeNum = ? AND Activity_Exercise = 'Tandem ride'"),
                                        {kDana}),
@@ -399,21 +365,21 @@ private slots:
         }
         const QString first = cellText(grid, 0, 0);
         // A name typed into the free row, then a typing over it cancelled.
-        clickCell(grid, typedRow, 0);
-        m_input->type(QLatin1String(of.typedName));
-        m_input->key(QStringLiteral("Return"));
-        clickCell(grid, typedRow, 1);
-        clickCell(grid, typedRow, 0);
-        m_input->type(QStringLiteral("Zz"));
-        m_input->deliver();
+        m_table.clickCell(grid, typedRow, 0);
+        m_table.input().type(QLatin1String(of.typedName));
+        m_table.input().key(QStringLiteral("Return"));
+        m_table.clickCell(grid, typedRow, 1);
+        m_table.clickCell(grid, typedRow, 0);
+        m_table.input().type(QStringLiteral("Zz"));
+        m_table.input().deliver();
         QTRY_VERIFY(QApplication::focusWidget() != grid); // the cell's editor is open
-        m_input->key(QStringLiteral("Escape"));
-        m_input->deliver();
+        m_table.input().key(QStringLiteral("Escape"));
+        m_table.input().deliver();
         QTRY_COMPARE(QApplication::focusWidget(), grid);
         QVERIFY(window->isVisible());
         // With no editor open, Escape closes nothing either.
-        m_input->key(QStringLiteral("Escape"));
-        m_input->deliver();
+        m_table.input().key(QStringLiteral("Escape"));
+        m_table.input().deliver();
         QVERIFY(window->isVisible());
         QCOMPARE(cellText(grid, typedRow, 0), QLatin1String(of.typedName));
         if (typedRow > 0) {

@@ -2,8 +2,8 @@
 // goes the way a keyboard's and a mouse's go (Shift pressed before a capital or a colon, the click to
 // the widget under the pointer, a double click only within its interval), at full speed, and the
 // saved workout holds what was typed.
+#include "RealXTable.h"
 #include "TestSupport.h"
-#include "XTestInput.h"
 
 #include "GridDialog.h"
 #include "WorkoutGrid.h"
@@ -51,17 +51,12 @@ struct Kind
     const char* storedNumber;
 };
 
-template <class Window> GridDialog* openWindow()
-{
-    return Window::showWindow();
-}
-
 const Kind kKinds[] = {
-    {"weights", openWindow<frmExersiseGrid>, "ExersiseLog", "Exersise_Log", "Exersise_Name", "Exersise_Weight", 3,
-     "Lat Pulldown", "97.25"},
-    {"cardio", openWindow<frmCardioGrid>, "CardioLog", "Cardio_Log", "Cardio_Name", "Cardio_Duration", 1, "Rower",
-     "15"},
-    {"stretching", openWindow<frmStretchingGrid>, "StretchingLog", "Stretching_Log", "Stretching_Exersise",
+    {"weights", Testing::openGrid<frmExersiseGrid>, "ExersiseLog", "Exersise_Log", "Exersise_Name", "Exersise_Weight",
+     3, "Lat Pulldown", "97.25"},
+    {"cardio", Testing::openGrid<frmCardioGrid>, "CardioLog", "Cardio_Log", "Cardio_Name", "Cardio_Duration", 1,
+     "Rower", "15"},
+    {"stretching", Testing::openGrid<frmStretchingGrid>, "StretchingLog", "Stretching_Log", "Stretching_Exersise",
      "Stretching_Hold", 2, "Cat Stretch", "20"},
 };
 
@@ -96,9 +91,7 @@ class TestRealKeys : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testing::Sandbox> m_sandbox;
-    std::unique_ptr<Testing::XTestInput> m_input;
-    QLocale m_locale;
+    Testing::RealXTable m_table;
 
     // The kind's grid window with the scheduled workout loaded, active under the locale.
     GridDialog* openScheduled(const Kind& kind, const QString& locale)
@@ -107,16 +100,8 @@ private:
         GridDialog* window = kind.open();
         window->loadSelectedWorkout(QStringLiteral("Strength"), QStringLiteral("Spring Base"), QStringLiteral("Day A"),
                                     QDate(2024, 3, 5), QTime(18, 30), true);
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window)) {
-            qFatal("the %s grid did not become active", kind.name);
-        }
+        Testing::RealXTable::activate(window);
         return window;
-    }
-
-    void clickCell(WorkoutGrid* grid, int row, int column)
-    {
-        m_input->click(grid->viewport(), grid->visualRect(grid->model()->index(row, column)).center());
     }
 
     // Logs the workout: the text of the column of its second row as stored.
@@ -134,31 +119,20 @@ private:
 private slots:
     void initTestCase()
     {
-        Testing::prepareWindowTests();
-        m_locale = QLocale();
-        m_input = std::make_unique<Testing::XTestInput>();
         // A second click on the current cell comes once no double click can follow: a short interval
         // keeps the wait for it short.
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
         // One database with the fixture, copied afresh for each test.
         Deliverable::setKind(DeliverableKind::ExerciseEntry);
-        m_sandbox = std::make_unique<Testing::Sandbox>();
-        Testing::addLogin(kUser);
-        QVERIFY(Testing::runFixtureScript(QStringLiteral("typing/scheduled.sql")));
-        QVERIFY(m_sandbox->keepDatabase());
+        QVERIFY(m_table.start(kUser));
     }
 
-    void cleanupTestCase()
-    {
-        m_sandbox.reset();
-        m_input.reset();
-        Deliverable::setKind(DeliverableKind::MainProgram);
-    }
+    void cleanupTestCase() { m_table.end(); }
 
     void init()
     {
-        QVERIFY(m_sandbox->restoreKeptDatabase());
-        Database::open(m_sandbox->databasePath());
+        QVERIFY(m_table.restore());
+        Database::open(m_table.sandbox().databasePath());
         Sql::exec(QStringLiteral("PRAGMA synchronous = OFF"));
         g().glngTrainerId = kUser;
         g().gstrFirstName = QStringLiteral("Ann");
@@ -168,12 +142,7 @@ private slots:
         gw().gintPersonId = kUser;
     }
 
-    void cleanup()
-    {
-        Testing::closeWindowsAfterTest();
-        Database::close();
-        QLocale::setDefault(m_locale);
-    }
+    void cleanup() { m_table.endTest(); }
 
     void typedValueIsStoredWhicheverWayTheCellWasReached_data()
     {
@@ -214,48 +183,48 @@ private slots:
         const int lastColumn = grid->columnCount() - 1;
         switch (way) {
         case Way::Click:
-            clickCell(grid, 1, column);
+            m_table.clickCell(grid, 1, column);
             break;
         case Way::ClickAgain:
             // Made current by an arrow key, the cell is clicked, and clicked again once its editor opened.
-            clickCell(grid, 0, column);
-            m_input->key(QStringLiteral("Down"));
-            clickCell(grid, 1, column);
-            m_input->deliver();
+            m_table.clickCell(grid, 0, column);
+            m_table.input().key(QStringLiteral("Down"));
+            m_table.clickCell(grid, 1, column);
+            m_table.input().deliver();
             // The editor opens once no double click can follow. The X server stamps its events with a
             // coarse clock, so the second click waits a little longer than the interval, as a person's
             // does, lest two stamps read closer than they were.
             QVERIFY(QTest::qWaitFor([grid] { return QApplication::focusWidget() != grid; }));
             QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 2);
-            clickCell(grid, 1, column);
+            m_table.clickCell(grid, 1, column);
             break;
         case Way::ClickFromOther:
-            clickCell(grid, 0, column);
-            clickCell(grid, 1, column);
+            m_table.clickCell(grid, 0, column);
+            m_table.clickCell(grid, 1, column);
             break;
         case Way::Tab:
-            clickCell(grid, column == 0 ? 0 : 1, column == 0 ? lastColumn : column - 1);
-            m_input->key(QStringLiteral("F2"));
-            m_input->key(QStringLiteral("Tab"));
+            m_table.clickCell(grid, column == 0 ? 0 : 1, column == 0 ? lastColumn : column - 1);
+            m_table.input().key(QStringLiteral("F2"));
+            m_table.input().key(QStringLiteral("Tab"));
             break;
         case Way::ShiftTab:
-            clickCell(grid, 1, column + 1);
-            m_input->key(QStringLiteral("F2"));
-            m_input->key(QStringLiteral("Shift+Tab"));
+            m_table.clickCell(grid, 1, column + 1);
+            m_table.input().key(QStringLiteral("F2"));
+            m_table.input().key(QStringLiteral("Shift+Tab"));
             break;
         case Way::Arrow:
-            clickCell(grid, 0, column);
-            m_input->key(QStringLiteral("Down"));
+            m_table.clickCell(grid, 0, column);
+            m_table.input().key(QStringLiteral("Down"));
             break;
         case Way::AfterEnter:
-            clickCell(grid, 1, column);
-            m_input->type(QStringLiteral("77"));
-            m_input->key(QStringLiteral("Return"));
+            m_table.clickCell(grid, 1, column);
+            m_table.input().type(QStringLiteral("77"));
+            m_table.input().key(QStringLiteral("Return"));
             break;
         }
-        m_input->type(typed);
-        m_input->key(QStringLiteral("Return"));
-        m_input->deliver();
+        m_table.input().type(typed);
+        m_table.input().key(QStringLiteral("Return"));
+        m_table.input().deliver();
         QTRY_COMPARE(QApplication::focusWidget(), grid); // the edit has ended
         QCOMPARE(savedSecondRow(window, of, names ? of.nameColumn : of.numberColumn), stored);
     }
@@ -287,10 +256,10 @@ private slots:
         const Kind& of = kKinds[kind];
         GridDialog* window = openScheduled(of, locale);
         auto* grid = window->findChild<WorkoutGrid*>();
-        clickCell(grid, 1, names ? 0 : of.numberCell);
-        m_input->type(typed);
-        m_input->key(QStringLiteral("Escape"));
-        m_input->deliver();
+        m_table.clickCell(grid, 1, names ? 0 : of.numberCell);
+        m_table.input().type(typed);
+        m_table.input().key(QStringLiteral("Escape"));
+        m_table.input().deliver();
         QTRY_COMPARE(QApplication::focusWidget(), grid);
         QCOMPARE(savedSecondRow(window, of, names ? of.nameColumn : of.numberColumn),
                  QLatin1String(names ? of.storedName : of.storedNumber));
@@ -319,12 +288,12 @@ private slots:
         GridDialog* window = openScheduled(weights, locale);
         auto* dateText = Testing::child<QDateEdit>(window, QStringLiteral("dtWorkOutDate"))->findChild<QLineEdit*>();
         auto* timeText = Testing::child<QTimeEdit>(window, QStringLiteral("dtWorkOutTime"))->findChild<QLineEdit*>();
-        m_input->click(dateText, Testing::partPosition(dateText, dateText->text().size() - 1));
-        m_input->type(date);
-        m_input->click(timeText, Testing::partPosition(timeText, 4));
-        m_input->type(time);
-        m_input->key(QStringLiteral("Tab"));
-        m_input->deliver();
+        m_table.input().click(dateText, Testing::partPosition(dateText, dateText->text().size() - 1));
+        m_table.input().type(date);
+        m_table.input().click(timeText, Testing::partPosition(timeText, 4));
+        m_table.input().type(time);
+        m_table.input().key(QStringLiteral("Tab"));
+        m_table.input().deliver();
         window->mnuSave_Click();
         QCOMPARE(window->statusText(), kSaved);
         QCOMPARE(Testing::firstRow(QStringLiteral("SELECT DISTINCT Exersise_Date, Exersise_Time FROM ExersiseLog")),
@@ -351,13 +320,13 @@ private slots:
         const Kind& weights = kKinds[0];
         GridDialog* window = openScheduled(weights, QStringLiteral("en_US"));
         auto* grid = window->findChild<WorkoutGrid*>();
-        clickCell(grid, 1, 0);
-        m_input->type(typed);
+        m_table.clickCell(grid, 1, 0);
+        m_table.input().type(typed);
         for (int undo = 0; undo < undos; ++undo) {
-            m_input->key(QStringLiteral("Control+z"));
+            m_table.input().key(QStringLiteral("Control+z"));
         }
-        m_input->key(QStringLiteral("Return"));
-        m_input->deliver();
+        m_table.input().key(QStringLiteral("Return"));
+        m_table.input().deliver();
         QTRY_COMPARE(QApplication::focusWidget(), grid);
         QCOMPARE(savedSecondRow(window, weights, weights.nameColumn), stored);
     }
@@ -383,10 +352,10 @@ private slots:
         // The layout holds while the server has a client: the program's own connection keeps it. The
         // input's connection is opened again, as it read the keyboard map once.
         QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}), 0);
-        m_input = std::make_unique<Testing::XTestInput>();
+        m_table.reopenInput();
         const auto usLayout = qScopeGuard([this] {
             QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
-            m_input = std::make_unique<Testing::XTestInput>();
+            m_table.reopenInput();
         });
         if (where == QLatin1String("first name")) {
             g().gstrTraineeMode = QStringLiteral("New");
@@ -395,9 +364,9 @@ private slots:
             entry->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(entry));
             auto* firstName = Testing::child<QLineEdit>(entry, QStringLiteral("txtFirstName"));
-            m_input->click(firstName, firstName->rect().center());
-            m_input->type(typed);
-            m_input->deliver();
+            m_table.input().click(firstName, firstName->rect().center());
+            m_table.input().type(typed);
+            m_table.input().deliver();
             QCOMPARE(firstName->text(), typed);
             return;
         }
@@ -406,22 +375,22 @@ private slots:
         auto* grid = window->findChild<WorkoutGrid*>();
         auto* notes = Testing::child<QPlainTextEdit>(window, QStringLiteral("txtNotes"));
         if (where == QLatin1String("notes")) {
-            m_input->click(notes, notes->rect().center());
+            m_table.input().click(notes, notes->rect().center());
         } else {
-            clickCell(grid, 1, 0);
+            m_table.clickCell(grid, 1, 0);
             if (where == QLatin1String("open cell")) {
-                m_input->key(QStringLiteral("F2"));
-                m_input->key(QStringLiteral("Control+a"));
+                m_table.input().key(QStringLiteral("F2"));
+                m_table.input().key(QStringLiteral("Control+a"));
             }
         }
-        m_input->type(typed);
-        m_input->deliver();
+        m_table.input().type(typed);
+        m_table.input().deliver();
         if (where == QLatin1String("notes")) {
             QCOMPARE(notes->toPlainText(), typed);
             return;
         }
-        m_input->key(QStringLiteral("Return"));
-        m_input->deliver();
+        m_table.input().key(QStringLiteral("Return"));
+        m_table.input().deliver();
         QTRY_COMPARE(QApplication::focusWidget(), grid);
         QCOMPARE(savedSecondRow(window, weights, weights.nameColumn), typed);
     }
@@ -449,10 +418,10 @@ private slots:
         QVERIFY(parts.size() >= 2);
         for (const qsizetype part : parts) {
             box->setTime(QTime(18, 30));
-            m_input->click(text, Testing::partPosition(text, part + 1));
-            m_input->type(typed);
-            m_input->key(QStringLiteral("Tab"));
-            m_input->deliver();
+            m_table.input().click(text, Testing::partPosition(text, part + 1));
+            m_table.input().type(typed);
+            m_table.input().key(QStringLiteral("Tab"));
+            m_table.input().deliver();
             QCOMPARE(box->time(), QTime(19, 45));
         }
     }
