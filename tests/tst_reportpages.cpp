@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -197,8 +198,11 @@ private slots:
                                                                          << "16777216" << false;
         QTest::newRow("a large whole number") << 123456789.0 << "entered"
                                               << "123456789" << false;
-        QTest::newRow("a negative zero") << -0.0 << "entered"
-                                         << "0" << false;
+        // SQLite keeps -0.0 as 0: negative numbers that print as zero stand for it.
+        QTest::newRow("a negative number that prints as zero") << -0.0002 << "entered"
+                                                               << "0.000" << false;
+        QTest::newRow("a negative number that prints as zero at one decimal") << -0.04 << "1"
+                                                                              << "0.0" << true;
         QTest::newRow("a fixed decimal cuts a weight") << 97.25 << "1"
                                                        << "97.3" << true;
         QTest::newRow("no decimal cuts a rest") << 2.5 << "0"
@@ -225,6 +229,86 @@ private slots:
         if (fault) {
             QVERIFY2(faults.first().contains(QStringLiteral("fewer decimals")), qPrintable(faults.first()));
         }
+    }
+
+    void numbersAndDatesInTheUsersLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<bool>("fault"); // printed with fewer decimals than it has
+
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("German, as entered") << german << 97.25 << "{Value}"
+                                            << "entered"
+                                            << "97,25" << false;
+        QTest::newRow("German, a negative number") << german << -2.5 << "{Value}"
+                                                   << "entered"
+                                                   << "-2,5" << false;
+        QTest::newRow("German, no group separator") << german << 123456.5 << "{Value}"
+                                                    << "entered"
+                                                    << "123456,5" << false;
+        QTest::newRow("German, a fixed decimal") << german << 182.46 << "{Value}"
+                                                 << "1"
+                                                 << "182,5" << true;
+        QTest::newRow("German, a number of no format") << german << 182.5 << "{Value}"
+                                                       << ""
+                                                       << "182,5" << false;
+        QTest::newRow("German, a number in a text")
+            << german << 182.46 << "\"Average weight: \" & text({Value}, 1) & \" lb\""
+            << ""
+            << "Average weight: 182,5 lb" << false;
+        QTest::newRow("German, an entered number in a text") << german << 21.25 << "text({Value}, \"entered\") & \" %\""
+                                                             << ""
+                                                             << "21,25 %" << false;
+        QTest::newRow("German, a computed number in a text") << german << 0.0 << "\"Mean \" & 43 / 2"
+                                                             << ""
+                                                             << "Mean 21,5" << false;
+        QTest::newRow("German, a long date") << german << 0.0 << "'2026-12-19'"
+                                             << "dddd d MMMM yyyy"
+                                             << "Samstag 19 Dezember 2026" << false;
+        QTest::newRow("German, a long date in a text")
+            << german << 0.0 << "\"For \" & text('2026-12-19', \"d MMMM yyyy\")"
+            << ""
+            << "For 19 Dezember 2026" << false;
+        QTest::newRow("German, the time format stays") << german << 0.0 << "'18:30:00'"
+                                                       << "time"
+                                                       << "06:30 PM" << false;
+        QTest::newRow("French, as entered") << french << 97.25 << "{Value}"
+                                            << "entered"
+                                            << "97,25" << false;
+        QTest::newRow("French, a long date") << french << 0.0 << "'2026-12-19'"
+                                             << "d MMMM yyyy"
+                                             << "19 décembre 2026" << false;
+        QTest::newRow("British, as entered") << british << 1234.5 << "{Value}"
+                                             << "entered"
+                                             << "1234.5" << false;
+    }
+
+    // Pages write numbers and the names of months and days as the user's locale does, as the windows
+    // write them (no group separators); a stored number keeps the decimals it has.
+    void numbersAndDatesInTheUsersLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(double, stored);
+        QFETCH(QString, value);
+        QFETCH(QString, format);
+        QFETCH(QString, printed);
+        QFETCH(bool, fault);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        Sql::exec(QStringLiteral("CREATE TABLE Probe (Value REAL)"));
+        Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (?)"), {stored});
+        const Report report(ReportTemplate::parse(fieldReport(value, format, 300, false), QStringLiteral("probe")));
+        const auto rendered = report.render();
+        QCOMPARE(textsInOrder(rendered->pages.at(0)).at(0)->text, printed);
+        const QStringList faults = ReportLayout::faults(*rendered);
+        QVERIFY2(faults.isEmpty() != fault, qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void everyStepPrintsAsTyped_data()

@@ -1,4 +1,5 @@
 #include "ChartFaults.h"
+#include "MissingGlyphs.h"
 
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
@@ -13,6 +14,7 @@
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QRegularExpression>
@@ -37,12 +39,27 @@ struct ShownText
 {
     QString text;
     QRectF rect;
+    QFont font;
 };
 
 QString plain(QString text)
 {
     text.remove(QChar(0x200B)).remove(QChar(0x200C)); // the blank category labels' characters
     return text.simplified();
+}
+
+// A text without its blanks and line breaks, so that a label wrapped inside a word (where the text had
+// no blank) reads as the text it shows.
+QString unbroken(const QString& text)
+{
+    QString letters;
+    letters.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace()) {
+            letters += c;
+        }
+    }
+    return letters;
 }
 
 QVector<ShownText> shownTexts(const QGraphicsScene& scene)
@@ -55,9 +72,10 @@ QVector<ShownText> shownTexts(const QGraphicsScene& scene)
         if (const auto* rich = qgraphicsitem_cast<const QGraphicsTextItem*>(item)) {
             const double margin = rich->document()->documentMargin();
             texts.append({plain(rich->toPlainText()),
-                          rich->mapRectToScene(rich->boundingRect().adjusted(margin, margin, -margin, -margin))});
+                          rich->mapRectToScene(rich->boundingRect().adjusted(margin, margin, -margin, -margin)),
+                          rich->font()});
         } else if (const auto* simple = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item)) {
-            texts.append({plain(simple->text()), simple->sceneBoundingRect()});
+            texts.append({plain(simple->text()), simple->sceneBoundingRect(), simple->font()});
         }
     }
     texts.erase(std::remove_if(texts.begin(), texts.end(), [](const ShownText& t) { return t.text.isEmpty(); }),
@@ -87,6 +105,16 @@ void findCutAndCrowdedTexts(const QVector<ShownText>& texts, QStringList& found)
             if (overlap(texts.at(i).rect, texts.at(j).rect)) {
                 found << quoted(texts.at(j).text) + QStringLiteral(" and ") + quoted(text) + QStringLiteral(" overlap");
             }
+        }
+    }
+}
+
+void findMissingGlyphs(const QVector<ShownText>& texts, QStringList& found)
+{
+    for (const ShownText& text : texts) {
+        if (const QString missing = MissingGlyphs::in(text.text, text.font); !missing.isEmpty()) {
+            found << quoted(text.text) + QStringLiteral(" prints ") + MissingGlyphs::named(missing) +
+                         QStringLiteral(" without a glyph");
         }
     }
 }
@@ -156,11 +184,14 @@ void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector
     int shown = 0;
     for (int i = 0; i < data.categories.size(); ++i) {
         const QString category = plain(data.categories.at(i));
+        const QString letters = unbroken(category);
         const double place = chart.mapToPosition(QPointF(i, 0), series.first()).x();
         for (const ShownText& text : texts) {
-            const bool shortened = text.text.endsWith(QChar(0x2026)) && category.startsWith(text.text.chopped(1));
-            shown += text.text == category || shortened ? 1 : 0;
-            if (text.text == category && std::abs(text.rect.center().x() - place) > std::max(2.0, room / 10)) {
+            const QString shownLetters = unbroken(text.text);
+            const bool whole = !letters.isEmpty() && shownLetters == letters;
+            const bool shortened = shownLetters.endsWith(QChar(0x2026)) && letters.startsWith(shownLetters.chopped(1));
+            shown += whole || shortened ? 1 : 0;
+            if (whole && std::abs(text.rect.center().x() - place) > std::max(2.0, room / 10)) {
                 found << QStringLiteral("the category label ") + quoted(category) +
                              QStringLiteral(" stands %1 pt away from its place")
                                  .arg(text.rect.center().x() - place, 0, 'f', 1);
@@ -250,7 +281,8 @@ void findUnenteredNumbers(QChart& chart, const ReportPainter::LaidOutChart& laid
             }
         }
     }
-    static const QRegularExpression tooFine(QStringLiteral("\\d\\.\\d{4,}"));
+    const QRegularExpression tooFine(
+        QStringLiteral("\\d%1\\d{4,}").arg(QRegularExpression::escape(QLocale().decimalPoint())));
     for (const QString& label : std::as_const(labels)) {
         if (label.contains(tooFine)) {
             found << QStringLiteral("the value label ") + quoted(label) +
@@ -354,6 +386,7 @@ QStringList of(const ReportPainter::LaidOutChart& laidOut, const ChartData& char
     const QVector<ShownText> texts = shownTexts(*laidOut.scene);
     QStringList found;
     findCutAndCrowdedTexts(texts, found);
+    findMissingGlyphs(texts, found);
     findTextsOutOfFrame(texts, laidOut.scene->sceneRect().size(), found);
     findStrayPointLabels(laid, laidOut, found);
     findStrayCategoryLabels(laid, chart, texts, found);

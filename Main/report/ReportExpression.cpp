@@ -4,6 +4,7 @@
 
 #include "ReportError.h"
 
+#include <QLocale>
 #include <QtMath>
 
 #include <cmath>
@@ -436,6 +437,14 @@ int compare(const QVariant& a, const QVariant& b)
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
+// A number of no format, its digits up to fifteen, as the user's locale writes them.
+QString pageNumber(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
 QString formatted(const QVariant& value, const QVariant& format)
 {
     if (format.toString() == QLatin1String("entered")) {
@@ -444,11 +453,11 @@ QString formatted(const QVariant& value, const QVariant& format)
         return isNumber ? Expression::entered(number) : Expression::toText(value);
     }
     if (modVtrUtility::isNumberType(format)) {
-        return QString::number(toNumber(value), 'f', qBound(0, format.toInt(), 10));
+        return Expression::written(toNumber(value), qBound(0, format.toInt(), 10));
     }
     const QDate date = Expression::toDate(value);
     if (date.isValid()) {
-        return date.toString(format.toString());
+        return QLocale().toString(date, format.toString());
     }
     return Expression::toText(value);
 }
@@ -673,21 +682,39 @@ bool Expression::isTrue(const QVariant& value)
     return value.toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
-QString Expression::entered(double number)
+int Expression::enteredDecimals(double number)
 {
     // The fewest decimals whose text a single-precision store keeps as the same number: 9999.999,
     // kept as 9999.9990234375, prints so and not as 10000, which the store keeps apart from it.
     constexpr int mostDecimals = 3;
     const float kept = static_cast<float>(number);
-    QString text;
-    for (int decimals = 0; decimals <= mostDecimals; ++decimals) {
-        text = QString::number(number, 'f', decimals);
-        if (static_cast<float>(text.toDouble()) == kept) {
-            break;
+    for (int decimals = 0; decimals < mostDecimals; ++decimals) {
+        if (static_cast<float>(QString::number(number, 'f', decimals).toDouble()) == kept) {
+            return decimals;
         }
     }
-    // A negative number that prints as zero prints without its sign.
-    return text.toDouble() == 0 ? text.remove(QLatin1Char('-')) : text;
+    return mostDecimals;
+}
+
+QString Expression::entered(double number)
+{
+    return written(number, enteredDecimals(number));
+}
+
+QString Expression::written(double number, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double size = std::abs(number);
+    if (QString::number(size, 'f', decimals).toDouble() == 0) {
+        return locale.toString(0.0, 'f', decimals);
+    }
+    // Where the locale's minus sign carries a direction mark, the number has the plain minus sign, as
+    // the number boxes write it.
+    if (number < 0 && locale.negativeSign().size() > 1) {
+        return QLatin1Char('-') + locale.toString(size, 'f', decimals);
+    }
+    return locale.toString(number, 'f', decimals);
 }
 
 QString Expression::toText(const QVariant& value)
@@ -700,7 +727,7 @@ QString Expression::toText(const QVariant& value)
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 15);
+        return pageNumber(value.toDouble());
     case QMetaType::QDate:
         return value.toDate().toString(Qt::ISODate);
     default:

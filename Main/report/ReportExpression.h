@@ -83,9 +83,14 @@ public:
     static bool isTrue(const QVariant& value);
     static QString toText(const QVariant& value);
     // A stored number as it was entered: with the decimals it has (at most three, the finest any entry
-    // takes), 97.25 as "97.25" and 80 as "80". What a single-precision store leaves over does not count.
-    // text(value, "entered") prints a number so.
+    // takes), 97.25 as "97.25" and 80 as "80" (written()). What a single-precision store leaves over
+    // does not count. text(value, "entered") prints a number so.
     static QString entered(double number);
+    // The decimals entered() writes the number with.
+    static int enteredDecimals(double number);
+    // A number as the windows write it: the user's locale (its decimal separator, "97,25" in German),
+    // no group separators, the given decimals; a negative number that comes out as zero without its sign.
+    static QString written(double number, int decimals);
     // A date value, or an ISO date text read as one; an invalid date otherwise.
     static QDate toDate(const QVariant& value);
 

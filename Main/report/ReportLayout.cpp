@@ -1,4 +1,5 @@
 #include "ReportLayout.h"
+#include "MissingGlyphs.h"
 
 #include "RenderedReport.h"
 #include "Report.h"
@@ -106,10 +107,10 @@ QString storedText(const QVariant& value)
     return shown.join(QLatin1Char(' '));
 }
 
-// The decimals a printed number shows.
+// The decimals a printed number shows, in the user's locale.
 int decimalsShown(const QString& text)
 {
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype point = text.indexOf(QLocale().decimalPoint());
     return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
@@ -142,7 +143,7 @@ QString shown(const QVariant& value, const QString& format)
         if (!isNumber) {
             return Expression::toText(value);
         }
-        return isDigits(format) ? QString::number(number, 'f', format.toInt()) : Expression::entered(number);
+        return isDigits(format) ? Expression::written(number, format.toInt()) : Expression::entered(number);
     }
     static const QRegularExpression dateLetters(QStringLiteral("[dMy]"));
     if (format == QLatin1String("time") || !format.contains(dateLetters)) {
@@ -156,7 +157,7 @@ QString shown(const QVariant& value, const QString& format)
     if (!date.isValid()) {
         return Expression::toText(value);
     }
-    return format == QLatin1String("date") ? SystemFormats::shortDate(date) : date.toString(format);
+    return format == QLatin1String("date") ? SystemFormats::shortDate(date) : QLocale().toString(date, format);
 }
 
 // A text box that prints something (an empty one prints nothing).
@@ -824,7 +825,20 @@ private:
             item.text = metrics.elidedText(item.text, Qt::ElideRight, width);
             item.cut = true;
         }
-        item.cut = item.cut || metrics.height() > item.rect.height() + kTolerance;
+        item.cut = item.cut || !inkFits(item, metrics);
+    }
+
+    // A line of text fits its box's height where the letters it draws do, set in the middle of the box
+    // as it prints: some fonts' lines are higher than any of their letters.
+    static bool inkFits(const PageItem& item, const QFontMetricsF& metrics)
+    {
+        if (metrics.height() <= item.rect.height() + kTolerance) {
+            return true;
+        }
+        const QRectF ink = metrics.tightBoundingRect(item.text);
+        const double baseline = item.rect.center().y() - metrics.height() / 2 + metrics.ascent();
+        return baseline + ink.top() >= item.rect.top() - kTolerance &&
+               baseline + ink.bottom() <= item.rect.bottom() + kTolerance;
     }
 
     // The width of the text's widest line, measured as its lines were broken.
@@ -1015,6 +1029,12 @@ QStringList faults(const RenderedReport& report)
             const QString where = QStringLiteral("page %1: ").arg(p + 1);
             if (item.cut) {
                 found << where + name(item) + QStringLiteral(" does not fit its box");
+            }
+            if (printsWords(item)) {
+                if (const QString missing = MissingGlyphs::in(item.text, item.font.font()); !missing.isEmpty()) {
+                    found << where + name(item) + QStringLiteral(" prints ") + MissingGlyphs::named(missing) +
+                                 QStringLiteral(" without a glyph");
+                }
             }
             if (!item.stored.isEmpty() && decimalsShown(item.text) < decimalsShown(item.stored)) {
                 found << where + name(item) +

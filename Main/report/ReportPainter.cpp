@@ -28,6 +28,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
@@ -81,14 +82,6 @@ bool isBar(int style)
     return !isPie(style) && !isLine(style) && style != ChartStyle::Radar && style != ChartStyle::Bubble;
 }
 
-// The decimals a stored value prints with, as it was entered.
-int decimalsOf(double value)
-{
-    const QString text = Expression::entered(value);
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
-}
-
 // A series' values, one per category: the rows that share a category combined as the settings say,
 // each with its text. A mean of several rows prints with the chart's decimals for means (those of
 // the report's other means), else with the most decimals its rows have; any other value as entered.
@@ -117,14 +110,14 @@ Combined perCategory(const ChartData& data, int series)
             into += value;
         }
         ++counts[at];
-        decimals[at] = std::max(decimals.at(at), decimalsOf(value));
+        decimals[at] = std::max(decimals.at(at), Expression::enteredDecimals(value));
     }
     Combined result{combined, {}};
     for (int at = 0; at < combined.size(); ++at) {
         if (combine == ChartCombine::Average && counts.at(at) > 1) {
             result.values[at] /= counts.at(at);
             const int places = data.settings.meanDecimals >= 0 ? data.settings.meanDecimals : decimals.at(at);
-            result.texts << QString::number(result.values.at(at), 'f', places);
+            result.texts << Expression::written(result.values.at(at), places);
         } else {
             result.texts << Expression::entered(result.values.at(at));
         }
@@ -231,7 +224,7 @@ QChart* pieChart(const ChartData& data)
         }
         label << combined.texts.at(i);
         if (settings.percentLabels && total != 0) {
-            label << QStringLiteral("(%1%)").arg(QString::number(100.0 * value / total, 'f', 1));
+            label << QStringLiteral("(%1%)").arg(Expression::written(100.0 * value / total, 1));
         }
         QPieSlice* slice = series->append(label.join(QLatin1Char(' ')), value);
         slice->setLabelVisible(true);
@@ -811,6 +804,11 @@ std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
                                   : settings.style == ChartStyle::Radar ? polarChart(data)
                                                                         : axisChart(data, width));
     chart->setAnimationOptions(QChart::NoAnimation);
+    // The axes' numbers as the windows write them (the user's locale, no group separators).
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
     chart->setTitle(settings.title);
     chart->setTitleFont(chartFont(settings.fontSize + 2, true));
     chart->legend()->setVisible(settings.legend);
