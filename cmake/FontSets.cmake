@@ -1,13 +1,15 @@
 # Font sets for the tests: each set is a private fontconfig configuration that knows exactly the font
 # files it names (linked into the build tree) and maps the generic families to its own, so that what
 # the machine happens to have installed decides nothing. Every set carries the fallbacks the install
-# script brings for the scripts its own fonts lack: Chinese, Japanese and Korean, Thai, Devanagari.
+# script brings for the scripts its own fonts lack (Chinese, Japanese and Korean, Thai, Devanagari, Arabic,
+# Hebrew), which fontconfig finds for a letter as it does on a desktop.
 # A test runs under a set when FONTCONFIG_FILE names the set's fonts.conf.
 #
 # korvane_font_set(NAME SANS family SERIF family MONO family FILES glob...)
 set(KORVANE_FONT_SETS_DIR ${CMAKE_BINARY_DIR}/fontsets)
 set(KORVANE_FALLBACK_FONTS /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
-    /usr/share/fonts/truetype/noto/NotoSansThai-*.ttf /usr/share/fonts/truetype/noto/NotoSansDevanagari-*.ttf)
+    /usr/share/fonts/truetype/noto/NotoSansThai-*.ttf /usr/share/fonts/truetype/noto/NotoSansDevanagari-*.ttf
+    /usr/share/fonts/truetype/noto/NotoSansArabic-*.ttf /usr/share/fonts/truetype/noto/NotoSansHebrew-*.ttf)
 set(KORVANE_FONT_SETS "")
 
 function(korvane_font_set name)

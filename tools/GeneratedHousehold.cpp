@@ -39,7 +39,13 @@ const Alphabet kAlphabets[] = {
     {QStringLiteral("क का कि की कु के को ग गा त ता ति द दौ न ना नी प पा म मा मि य या र रा री ल ला व वा स सा सी "
                     "ह हा ज जा श शा ड़ ड़ी व्या स्ट्रे प्रा क्ष ध्या यो"),
      false},
+    {QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهويءآأإةى"), false},
+    {QStringLiteral("אבגדהוזחטיכךלמםנןסעפףצץקרשת"), false},
 };
+
+// The length of an activity's name: the box takes any length, and a name may run over two lines.
+constexpr int kShortestActivity = 46;
+constexpr int kLongestActivity = 90;
 
 // The number of readings a test may have: one, two, either side of where a chart's dates crowd,
 // and a daily weigher's year and more.
@@ -208,10 +214,14 @@ void GeneratedHousehold::rename(const QSqlDatabase& db)
         add(user.value(0).toString(), m_firstName);
         add(user.value(1).toString(), m_lastName);
     }
+    QSqlQuery activities = Sql::exec(QStringLiteral("SELECT name FROM Fixture_Activities ORDER BY k"), {}, db);
+    while (activities.next()) {
+        add(activities.value(0).toString(),
+            name(kShortestActivity + m_random.bounded(kLongestActivity - kShortestActivity + 1)));
+    }
     QSqlQuery listed =
         Sql::exec(QStringLiteral("SELECT name FROM Fixture_Lifts UNION SELECT name FROM Fixture_Cardio "
                                  "UNION SELECT name FROM Fixture_Stretches UNION SELECT part FROM Fixture_Stretches "
-                                 "UNION SELECT name FROM Fixture_Activities "
                                  "UNION SELECT options FROM Fixture_Activities WHERE options <> ''"),
                   {}, db);
     while (listed.next()) {
