@@ -290,6 +290,8 @@ private slots:
                                                  << "file";
         QTest::newRow("more after the compaction's copy") << "%1/Pacewell-Data.mdbSaved"
                                                           << "file";
+        QTest::newRow("the compaction's copy's name in another folder") << "%1/Documents/Pacewell-Data.mdbSave"
+                                                                        << "file";
     }
 
     void journalNamingWhatIsNotOursRemovesNothing()
@@ -303,6 +305,9 @@ private slots:
         writeText(thesis + QStringLiteral("-journal"), "the user's own notes");
         const QString named = QString(entry).replace(QStringLiteral("%1"), sandbox.folder());
         const QString path = folder.absoluteFilePath(named);
+        if (!kind.isEmpty()) {
+            QVERIFY(folder.mkpath(QFileInfo(path).absolutePath()));
+        }
         if (kind == QLatin1String("file") && path != thesis) {
             writeText(path, "the user's own words");
         } else if (kind == QLatin1String("folder")) {

@@ -1061,6 +1061,28 @@ private slots:
         }
     }
 
+    // A wide slice's border is no wider than its thin neighbours' arcs take, which it shares: beside it
+    // they keep their colours.
+    void aWideSliceLeavesItsThinNeighboursShown_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("pie") << int(ChartStyle::Pie);
+        QTest::newRow("3D pie") << int(ChartStyle::Pie3D);
+        QTest::newRow("3D donut") << int(ChartStyle::Donut3D);
+    }
+
+    void aWideSliceLeavesItsThinNeighboursShown()
+    {
+        QFETCH(int, style);
+        QVector<double> values{600};
+        values += QVector<double>(120, 1.0);
+        ChartData data = chartOf(style, {values});
+        data.settings.title = QStringLiteral("Minutes by activity");
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QCOMPARE(faultsSaying(faults, QStringLiteral("hide under")), QStringList());
+    }
+
     void aDaysMeanPrintsWithTheReportsDecimals_data()
     {
         QTest::addColumn<int>("style");

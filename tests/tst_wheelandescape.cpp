@@ -6,6 +6,7 @@
 
 #include "EveryWindow.h"
 
+#include "PromptDialogs.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
 
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -165,6 +167,47 @@ private slots:
             QVERIFY(window);
             QVERIFY(window->isVisible());
         }
+    }
+
+    // The toolkit's boxes the program shows keep their own Escape: the error frame's warning closes as
+    // its Cancel, the stop, exclamation and information boxes as their one button.
+    void systemBoxesCloseOnEscape_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("warning") << int(PromptKind::Warning) << int(PromptAnswer::Cancel);
+        QTest::newRow("stop") << int(PromptKind::Stop) << int(PromptAnswer::Ok);
+        QTest::newRow("exclamation") << int(PromptKind::Exclamation) << int(PromptAnswer::Ok);
+        QTest::newRow("information") << int(PromptKind::Information) << int(PromptAnswer::Ok);
+    }
+
+    void systemBoxesCloseOnEscape()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, answer);
+        bool shown = false;
+        bool keptOpen = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> box = QApplication::activeModalWidget();
+            shown = box != nullptr;
+            if (!shown) {
+                return;
+            }
+            // The key goes to the button that has the focus, as the window system delivers it.
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused != nullptr ? focused : box.data(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            keptOpen = box && box->isVisible();
+            if (keptOpen) {
+                box->close();
+            }
+        });
+        const PromptAnswer given =
+            CommonGui::showPrompt({static_cast<PromptKind>(kind), QStringLiteral("Error - Korvane"),
+                                   QStringLiteral("Error# 3021\r\rNo current record.")});
+        QVERIFY(shown);
+        QVERIFY(!keptOpen);
+        QCOMPARE(int(given), answer);
     }
 };
 

@@ -34,7 +34,9 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <functional>
@@ -226,6 +228,27 @@ private slots:
         }
         Deliverable::setKind(DeliverableKind::MainProgram);
         m_sandbox.reset();
+    }
+
+    // A box whose range grows after it is shown (the report viewer's page box, once the report has
+    // its pages) has room for its new longest text when it is next painted.
+    void boxFitsARangeThatGrowsOnceShown()
+    {
+        QWidget window;
+        window.setLayout(new QVBoxLayout);
+        auto* box = new QSpinBox(&window);
+        box->setObjectName(QStringLiteral("pages"));
+        window.layout()->addWidget(box);
+        box->setFixedWidth(40);
+        box->setRange(1, 1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(FitCheck::cutTexts(&window).isEmpty());
+        box->setRange(1, 100000);
+        box->repaint();
+        QCoreApplication::processEvents();
+        const QList<FitCheck::CutText> found = FitCheck::cutTexts(&window);
+        QVERIFY2(found.isEmpty(), qPrintable(FitCheck::describe(found)));
     }
 
     void everyWindowShowsItsTextsWhole_data()
