@@ -1061,6 +1061,26 @@ private slots:
         }
     }
 
+    // Category labels of one long word each wrap inside the word; the check reads them as shown.
+    void labelsWrappedInsideAWordShow()
+    {
+        ChartData data = chartOf(ChartStyle::Bar, {{62, 71, 55, 80, 67}});
+        data.categories =
+            QStringList{QStringLiteral("Herzfrequenzreservemessung"), QStringLiteral("Ruhepulsmessungsreihe"),
+                        QStringLiteral("Belastungspulsobergrenze"), QStringLiteral("Trainingspulsuntergrenze"),
+                        QStringLiteral("Erholungspulsmessung")};
+        data.settings.title = QStringLiteral("Target heart rate");
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(320, 250));
+        bool brokenInside = false;
+        for (const QString& shown : shownTexts(laidOut)) {
+            const QString unbroken = QString(shown).remove(QLatin1Char('\n')).remove(QChar(QChar::LineSeparator));
+            brokenInside = brokenInside || (unbroken != shown && data.categories.contains(unbroken));
+        }
+        QVERIFY(brokenInside);
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // A wide slice's border is no wider than its thin neighbours' arcs take, which it shares: beside it
     // they keep their colours.
     void aWideSliceLeavesItsThinNeighboursShown_data()

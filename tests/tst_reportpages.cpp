@@ -379,6 +379,73 @@ private slots:
         QCOMPARE(TextBreaks::wrap(text, metrics, metrics.horizontalAdvance(fitting)), lines);
     }
 
+    void lettersWithoutAGlyphAreFaults_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("missing"); // as the fault names them; empty: no fault
+        QTest::newRow("Arabic, from a fallback font") << "تمرين الصباح"
+                                                      << "";
+        QTest::newRow("Hebrew, from a fallback font") << "אימון בוקר"
+                                                      << "";
+        QTest::newRow("Thai, from a fallback font") << "วิ่งตอนเช้า"
+                                                    << "";
+        QTest::newRow("Chinese, from a fallback font") << "晨跑"
+                                                       << "";
+        QTest::newRow("an emoji no font has") << "Run 🦩 twice 🦩"
+                                              << "\"🦩\" (U+1F9A9)";
+        QTest::newRow("letters of the private use area") << "A\uE000B\uE001"
+                                                         << "\"\uE000\" (U+E000), \"\uE001\" (U+E001)";
+    }
+
+    // A letter that no font of the set draws prints as an empty box: the fault names each such letter.
+    void lettersWithoutAGlyphAreFaults()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, missing);
+        Sql::exec(QStringLiteral("CREATE TABLE Probe (Name TEXT)"));
+        Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (?)"), {text});
+        const Report report(ReportTemplate::parse(fieldReport(QStringLiteral("{Name}"), QString(), 300, false),
+                                                  QStringLiteral("probe")));
+        const auto rendered = report.render();
+        const QStringList faults = ReportLayout::faults(*rendered);
+        if (missing.isEmpty()) {
+            QCOMPARE(faults, QStringList());
+        } else {
+            QCOMPARE(faults,
+                     QStringList{QStringLiteral("page 1: \"%1\" prints %2 without a glyph").arg(text, missing)});
+        }
+    }
+
+    void textFitsWhereItsLettersDo_data()
+    {
+        QTest::addColumn<double>("height"); // of the box, for a line of 12 points
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("as high as the font's line") << 20.0 << false;
+        QTest::newRow("lower than the line, as high as its letters") << 11.0 << false;
+        QTest::newRow("lower than its letters") << 6.0 << true;
+    }
+
+    // A line of text fits a box lower than its font's line where its letters fit.
+    void textFitsWhereItsLettersDo()
+    {
+        QFETCH(double, height);
+        QFETCH(bool, cut);
+        Sql::exec(QStringLiteral("CREATE TABLE Probe (Id INTEGER)"));
+        Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (1)"));
+        const QJsonObject text{{"type", "text"},      {"y", 2},
+                               {"width", 300},        {"height", height},
+                               {"text", "MONDAY 21"}, {"font", QJsonObject{{"size", 12}}}};
+        const QJsonObject section{{"height", 24}, {"objects", QJsonArray{text}}};
+        const QJsonObject document{
+            {"table", QJsonObject{{"name", "Probe"}}},
+            {"areas", QJsonArray{QJsonObject{{"kind", "details"}, {"sections", QJsonArray{section}}}}}};
+        const Report report(ReportTemplate::parse(QJsonDocument(document).toJson(), QStringLiteral("probe")));
+        const auto rendered = report.render();
+        const PageItem& shown = *textsInOrder(rendered->pages.at(0)).at(0);
+        QCOMPARE(shown.text, QStringLiteral("MONDAY 21"));
+        QCOMPARE(shown.cut, cut);
+    }
+
     void overlapsAreFaults()
     {
         Sql::exec(QStringLiteral("CREATE TABLE Probe (Id INTEGER)"));
@@ -705,7 +772,7 @@ private slots:
     {
         QTest::addColumn<int>("seed"); // the household made from the seed; the fixture's with -1
         QTest::newRow("the fixture's household") << -1;
-        for (int seed = 1; seed <= 12; ++seed) {
+        for (int seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 44, 54}) {
             QTest::addRow("the household of seed %d", seed) << seed;
         }
     }
