@@ -30,6 +30,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QValueAxis>
@@ -1162,6 +1163,40 @@ private slots:
         QVERIFY2(numbers.contains(QStringLiteral("21.6")), qPrintable(numbers.join(QLatin1Char(' '))));
         const QStringList faults = ChartFaults::of(laidOut, data);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void numbersInTheUsersLocale_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("expected"); // a label the chart shows
+        QTest::newRow("line: value labels") << int(ChartStyle::Line) << "0,25";
+        QTest::newRow("line: the value axis") << int(ChartStyle::Line) << "0,1";
+        QTest::newRow("bars: value labels") << int(ChartStyle::Bar) << "0,375";
+        QTest::newRow("pie: value labels and shares") << int(ChartStyle::Pie) << "0,25 (20,0%)";
+    }
+
+    // A chart writes its numbers as the windows do in the user's locale: in German with a decimal comma,
+    // on its labels and its value axis.
+    void numbersInTheUsersLocale()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        ChartData data = chartOf(style, {{0.25, 0.375, 0.125, 0.5}});
+        data.settings.valueLabels = true;
+        data.settings.percentLabels = true;
+        data.settings.legend = false;
+        data.settings.title = QStringLiteral("Distance");
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+        const QStringList shown = shownTexts(laidOut);
+        QVERIFY2(std::any_of(shown.begin(), shown.end(), [&](const QString& text) { return text.endsWith(expected); }),
+                 qPrintable(shown.join(QLatin1String(" | "))));
+        static const QRegularExpression pointDecimal(QStringLiteral("\\d\\.\\d"));
+        for (const QString& text : shown) {
+            QVERIFY2(!text.contains(pointDecimal) || data.categories.contains(text), qPrintable(text));
+        }
     }
 
     void aLineOfOneReadingShowsItsPoint_data()

@@ -391,6 +391,8 @@ private slots:
                                                     << "";
         QTest::newRow("Chinese, from a fallback font") << "晨跑"
                                                        << "";
+        QTest::newRow("Devanagari, from a fallback font") << "सुबह की दौड़"
+                                                          << "";
         QTest::newRow("an emoji no font has") << "Run 🦩 twice 🦩"
                                               << "\"🦩\" (U+1F9A9)";
         QTest::newRow("letters of the private use area") << "A\uE000B\uE001"
