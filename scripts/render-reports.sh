@@ -4,7 +4,9 @@
 # (build/report-pdfs by default): a PDF file per template and a PNG image per page
 # (crBodyWeight-1.png, ...), to be looked through page by page. Names on the error output whatever
 # did not print cleanly: a text cut, boxes overlapping, a stored number printed with fewer decimals
-# than it has, a template that printed nothing. With --seed N the household is the one made of the
+# than it has, a letter printed as an empty box (no font of the set, fallbacks included, has it), a
+# template that printed nothing. The numbers and dates print in the locale of the environment (LANG,
+# LC_ALL), as the program's windows write them. With --seed N the household is the one made of the
 # fixture from that seed (names at their boxes' limits in other scripts and widths, 1 to 500 readings
 # of each test, values with 0 to 3 decimals: see tools/GeneratedHousehold.h). With --fonts SET the
 # pages print in one of the tests' font sets (dejavu, noto, liberation, cantarell: cmake/FontSets.cmake)
@@ -14,8 +16,8 @@
 # ---- Charts ----
 # Each chart report prints once more in every other chart style its window offers, named after the
 # style (crBodyWeight.Regular-Line-Graph.pdf, crActivityLog.3D-Regular-Pie-Chart.pdf, ...). The fault
-# check reads each chart as the program lays it out, not its picture: a text cut short or over another
-# one (slice labels and legend entries too), a value label on a line, nearer another series' line
+# check reads each chart as the program lays it out, not its picture: a text cut short, over another
+# one or with a letter of no glyph (slice labels and legend entries too), a value label on a line, nearer another series' line
 # than its own or touching another value label, a category label away from its point or none shown
 # at all, a value axis below zero for values none of which is negative, two series of one colour,
 # neighbouring slices of one colour (any two where the palette has a colour for each), slices hidden

@@ -438,7 +438,7 @@ int compare(const QVariant& a, const QVariant& b)
 }
 
 // A number of no format, its digits up to fifteen, as the user's locale writes them.
-QString pageNumber(double value)
+QString numberText(double value)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -727,7 +727,7 @@ QString Expression::toText(const QVariant& value)
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
     case QMetaType::Float:
-        return pageNumber(value.toDouble());
+        return numberText(value.toDouble());
     case QMetaType::QDate:
         return value.toDate().toString(Qt::ISODate);
     default:
