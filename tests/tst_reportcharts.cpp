@@ -1082,6 +1082,17 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // A label with a letter that no font of the set has prints an empty box: the check names the letter.
+    void lettersWithoutAGlyphAreNamed()
+    {
+        ChartData data = chartOf(ChartStyle::Bar, {{3, 5}});
+        data.categories = QStringList{QStringLiteral("Run 🦩"), QStringLiteral("تمرين")};
+        data.settings.title = QStringLiteral("Minutes by activity");
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+        QCOMPARE(faultsSaying(ChartFaults::of(laidOut, data), QStringLiteral("without a glyph")),
+                 QStringList{QStringLiteral("\"Run 🦩\" prints \"🦩\" (U+1F9A9) without a glyph")});
+    }
+
     // A wide slice's border is no wider than its thin neighbours' arcs take, which it shares: beside it
     // they keep their colours.
     void aWideSliceLeavesItsThinNeighboursShown_data()
