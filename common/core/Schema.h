@@ -19,9 +19,11 @@ QString templateScript();
 void create(const QString& path);
 
 // Examines a database file before anything is written to it: refuses (AppError) a file that is not
-// an SQLite database, is shorter than the database it holds, is a database of another program (its
-// version and tables are not those of a Korvane database of that version) or is newer than this
-// program knows. The file is only read, and no file is made beside it.
+// an SQLite database, is shorter than the database it holds, is newer than this program knows, or is
+// not a Korvane database of its version: its schema table must hold exactly the objects a fresh
+// database of that version holds, made by the same statements (no trigger, view, index or table of
+// its own, none changed, none missing). The file is only read, nothing of its schema is run, and no
+// file is made beside it.
 void checkFile(const QString& path);
 
 // Brings an opened database to the current version: refuses a file that is not a database of this
@@ -47,6 +49,25 @@ QByteArray tablesDigest(const QSqlDatabase& db);
 // checkFile takes a file whose schema table, read from its pages, has the recorded digest as one of
 // this program's without opening it.
 QByteArray schemaDigest(const QSqlDatabase& db);
+
+// How the schema table of a database differs from that of a fresh database of its version: the
+// objects it holds of its own ("trigger keep_one on ExersiseLog"), those of the program's made by
+// other statements ("table Parq"), and those of the program's it lacks.
+struct ObjectDifferences
+{
+    QStringList foreign;
+    QStringList changed;
+    QStringList missing;
+
+    bool isEmpty() const { return foreign.isEmpty() && changed.isEmpty() && missing.isEmpty(); }
+    // In words for a refusal, what the file holds or makes otherwise, and that none of it was run;
+    // empty when it lacks objects of the program's (it is then not the program's file at all).
+    QString words() const;
+};
+
+// The differences of an open database of the version. The statements are read and never run (the
+// connection takes no function from them from now on).
+ObjectDifferences objectDifferences(const QSqlDatabase& db, int version);
 
 // How the tables, columns and indexes of a database differ from a fresh one; empty when it matches.
 QStringList differences(const QSqlDatabase& db);
