@@ -29,9 +29,22 @@ AppError failure(const QString& text)
     return AppError(ErrorNumber::ProviderFailure, text);
 }
 
-// A file that could not be written, with the system's reason.
+// A file that could not be written, with the system's reason: a disk that is full or read-only, or a
+// folder the program may not write, is told as every refused write is, for the file's folder.
 AppError writeFailure(const QString& path, int error)
 {
+    const QString folder = QFileInfo(path).absolutePath();
+    switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return storageRefused(StorageProblem::Full, folder);
+    case EROFS:
+    case EACCES:
+        return storageRefused(StorageProblem::ReadOnly, folder);
+    default:
+        break;
+    }
     return failure(QStringLiteral("Could not write '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
