@@ -36,8 +36,10 @@ AppError storageRefused(StorageProblem reported, const QString& folder, RefusedW
         "save again: what you entered is still in the window.",
         ", so the backup was not written and the database is as it was. Make room or allow writing there, or "
         "choose another folder, then back up again.",
-        ", so nothing was exported and a file of that name there is as it was. Make room or allow writing there, or "
-        "choose another folder, then export again.",
+        ", so nothing was exported, and a file the export would have replaced is as it was. Make room or allow "
+        "writing there, then export again.",
+        ", so the database was not compacted and is as it was. Make room or allow writing there; Korvane compacts "
+        "it at a later start.",
     };
     // A refusal whose folder is not known names none.
     static const char* const unnamed[] = {

@@ -16,9 +16,10 @@ enum class StorageProblem
 // What a refused write was writing, for the words of its message.
 enum class RefusedWrite
 {
-    Change, // a change entered in a window, still there to be saved again
-    Backup, // a backup of the database
-    Export, // a file written from what the program holds (an exported workout, a report's pages)
+    Change,     // a change entered in a window, still there to be saved again
+    Backup,     // a backup of the database
+    Export,     // a file written from what the program holds (an exported workout, a report's pages)
+    Compaction, // the compacted copy of the database
 };
 
 // Error numbers the program tells apart. Failures of the data layer and of component creation are

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace Korvane::Compaction {
 namespace {
 
@@ -58,14 +60,20 @@ void compact(const QString& databasePath)
     }
 
     // A copy that a killed compaction left is removed; one that a running compaction writes is not.
-    WorkingCopy copy(copyPath(file), WorkingCopy::Naming::Fixed);
+    std::optional<WorkingCopy> made;
+    try {
+        made.emplace(copyPath(file), WorkingCopy::Naming::Fixed);
+    } catch (const AppError& error) {
+        throw retold(error, RefusedWrite::Compaction);
+    }
+    WorkingCopy& copy = *made;
     QStringList closed;
     try {
         {
             const QSqlDatabase db = Database::open(file, kConnection);
             // Everything in the write-ahead log goes into the file, so nothing is left beside it.
             Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, db);
-            DatabaseFiles::vacuumInto(db, copy.path());
+            DatabaseFiles::vacuumInto(db, copy.path(), RefusedWrite::Compaction);
         }
         Database::close(kConnection);
         DatabaseFiles::checkIntegrity(copy.path());
