@@ -38,8 +38,8 @@ QString keptCopyPath(const QString& databasePath, int version);
 // the digest of the statements that made its tables, as text: laid down from the scripts in memory
 // (shapesFromScripts), or as the build recorded them into the program with korvane-db
 // (recordedShapes; empty in a program without the record). checkFile and differences() compare
-// against the record, and lay a shape down only when it lacks one; checkFile reads a file's columns
-// only when its tables' digest is not the record's.
+// against the record, and lay a shape down only when it lacks one; checkFile lays down the schema
+// table of a version only to name what a refused file holds otherwise.
 QString shapesFromScripts();
 QString recordedShapes();
 
@@ -47,7 +47,7 @@ QString recordedShapes();
 QByteArray tablesDigest(const QSqlDatabase& db);
 // The digest of a database's whole schema table (SchemaTable::digest), as recorded beside each version:
 // checkFile takes a file whose schema table, read from its pages, has the recorded digest as one of
-// this program's without opening it.
+// this program's without opening it, and refuses every other.
 QByteArray schemaDigest(const QSqlDatabase& db);
 
 // How the schema table of a database differs from that of a fresh database of its version: the
