@@ -140,6 +140,8 @@ QSqlDatabase open(const QString& path, const QString& name)
     }
     Sql::exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, db);
     Sql::exec(QStringLiteral("PRAGMA foreign_keys=ON"), {}, db);
+    // The file's own statements (its schema's) call no function that could do more than compute a value.
+    Sql::exec(QStringLiteral("PRAGMA trusted_schema=OFF"), {}, db);
     // Pages kept in memory, and the room a sort has before it spills to temporary files: 16 MB, so
     // that sorting the rows of years of logs for a list stays in memory.
     Sql::exec(QStringLiteral("PRAGMA cache_size=-16384"), {}, db);
