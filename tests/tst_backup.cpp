@@ -62,6 +62,12 @@ void damage(const QString& path)
     file.write(QByteArray(4096, '\xA5'));
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 int rows(const QString& path, const QString& table)
 {
     const QString name = QStringLiteral("count");
@@ -348,6 +354,32 @@ private slots:
             << "foreign tables" << invalid + "The file is a database of another program.";
         QTest::newRow("newer version") << "Newer.pcw"
                                        << "newer" << invalid + "The file was written by a newer version of Korvane.";
+        // A backup of this version that carries objects of its own, which would run or be read inside the
+        // program on the family's data.
+        const QString carries = invalid + QStringLiteral("The file is a database of another program. It holds what "
+                                                         "Korvane never puts in its database (%1), and nothing of it "
+                                                         "has been run.");
+        QTest::newRow("a trigger") << "Trigger.pcw"
+                                   << "CREATE TRIGGER keep_one AFTER INSERT ON ExersiseLog BEGIN DELETE FROM "
+                                      "ExersiseLog WHERE rowid <> NEW.rowid; END"
+                                   << carries.arg("trigger keep_one on ExersiseLog");
+        QTest::newRow("a trigger on the passwords")
+            << "Password.pcw"
+            << "CREATE TRIGGER same_password AFTER INSERT ON TaskSchedule BEGIN UPDATE TrainerInformation SET "
+               "Trainer_PassWord = (SELECT Trainer_PassWord FROM TrainerInformation WHERE Trainer_UserId = 'fam'); END"
+            << carries.arg("trigger same_password on TaskSchedule");
+        QTest::newRow("a view") << "View.pcw"
+                                << "CREATE VIEW Logins AS SELECT Trainer_UserId, Trainer_PassWord FROM "
+                                   "TrainerInformation"
+                                << carries.arg("view Logins");
+        QTest::newRow("an index") << "Index.pcw"
+                                  << "CREATE INDEX by_password ON TrainerInformation (Trainer_PassWord)"
+                                  << carries.arg("index by_password on TrainerInformation");
+        QTest::newRow("a changed table")
+            << "Changed.pcw"
+            << "ALTER TABLE TaskSchedule ADD COLUMN Colour TEXT"
+            << invalid + "The file is a database of another program. Its table TaskSchedule is not made as Korvane "
+                         "makes it, and nothing of it has been run.";
         QTest::newRow("damaged") << "Damaged.pcw"
                                  << "damaged" << invalid + "The file is damaged.";
     }
@@ -358,9 +390,14 @@ private slots:
         QFETCH(QString, content);
         QFETCH(QString, message);
         const QString path = m_sandbox->path(file);
+        const bool statement =
+            content.startsWith(QLatin1String("CREATE ")) || content.startsWith(QLatin1String("ALTER "));
         if (content == QLatin1String("backup") || content == QLatin1String("newer") ||
-            content == QLatin1String("damaged")) {
+            content == QLatin1String("damaged") || statement) {
             makeBackup(file);
+        }
+        if (statement) {
+            makeDatabase(path, {content});
         }
         if (content == QLatin1String("newer")) {
             makeDatabase(path, {QStringLiteral("PRAGMA user_version = %1").arg(Schema::currentVersion() + 1)});
@@ -428,6 +465,88 @@ private slots:
         QCOMPARE(m_quits, 1);
         QTRY_VERIFY(!window);
         QVERIFY(!m_main->isVisible());
+    }
+
+    // A refused restore changes nothing: the safety copy an earlier restore kept stays byte for byte,
+    // whatever refuses the new one and at whichever step.
+    void refusedRestoreKeepsTheEarlierSafetyCopy_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("another program has the database") << "other program";
+        QTest::newRow("another instance runs") << "other instance";
+        QTest::newRow("a backup carrying a trigger") << "trigger";
+    }
+
+    void refusedRestoreKeepsTheEarlierSafetyCopy()
+    {
+        QFETCH(QString, refusal);
+        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
+        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
+        PCCBackup first;
+        first.setSourceFile(database());
+        first.setBackupFile(saved);
+        QCOMPARE(first.Restore().refusal, PCCBackup::RestoreRefusal::None);
+        const QByteArray kept = fileBytes(PCCBackup::safetyCopyPath(database()));
+        QVERIFY(!kept.isEmpty());
+
+        // The program works on the restored database; the next restore is refused.
+        Database::useWriteAheadLog(Database::open(database()));
+        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Description) VALUES (7, 'Row')"));
+        const QByteArray before = Testing::contentDigest(database());
+        PCCBackup second;
+        second.setSourceFile(database());
+        second.setBackupFile(saved);
+        std::unique_ptr<Testing::Worker> other;
+        std::unique_ptr<InstanceLock> instance;
+        if (refusal == QLatin1String("other program")) {
+            other = std::make_unique<Testing::Worker>(QStringList{QStringLiteral("hold"), m_sandbox->folder()});
+            QCOMPARE(other->nextLine(), QByteArray("ready"));
+            QVERIFY_THROWS_EXCEPTION(AppError, second.Restore());
+            other->kill();
+        } else if (refusal == QLatin1String("other instance")) {
+            QVERIFY(InstanceLock::program(database()).holdShared(std::chrono::milliseconds(0)));
+            instance = std::make_unique<InstanceLock>(database());
+            QVERIFY(instance->holdShared(std::chrono::milliseconds(0)));
+            QCOMPARE(second.Restore().refusal, PCCBackup::RestoreRefusal::OtherInstance);
+        } else {
+            second.setBackupFile(makeBackup(QStringLiteral("Trigger.pcw")));
+            makeDatabase(second.BackupFile(), {QStringLiteral("CREATE TRIGGER keep_one AFTER INSERT ON ExersiseLog "
+                                                              "BEGIN DELETE FROM ExersiseLog; END")});
+            QCOMPARE(second.Restore().refusal, PCCBackup::RestoreRefusal::Unusable);
+        }
+        QCOMPARE(fileBytes(PCCBackup::safetyCopyPath(database())), kept);
+        QCOMPARE(Testing::contentDigest(database()), before);
+        QVERIFY(leftovers().isEmpty());
+    }
+
+    // A database whose name is a link to the family's file elsewhere is restored where the link leads:
+    // the restored file and the safety copy lie beside the family's file, and the link stays.
+    void linkedDatabaseIsRestoredWhereTheLinkLeads()
+    {
+        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
+        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
+        Database::close();
+        QVERIFY(QDir(m_sandbox->folder()).mkdir(QStringLiteral("Family")));
+        const QString family = m_sandbox->path(QStringLiteral("Family/family.mdb"));
+        QVERIFY(QFile::rename(database(), family));
+        QVERIFY(QFile::link(family, database()));
+        const QByteArray current = Testing::contentDigest(family);
+        Database::useWriteAheadLog(Database::open(database()));
+
+        PCCBackup restore;
+        restore.setSourceFile(database());
+        restore.setBackupFile(saved);
+        QCOMPARE(restore.Restore().refusal, PCCBackup::RestoreRefusal::None);
+
+        QCOMPARE(QFileInfo(database()).symLinkTarget(), family);
+        QCOMPARE(Testing::contentDigest(family), Testing::contentDigest(saved));
+        QCOMPARE(Testing::contentDigest(PCCBackup::safetyCopyPath(family)), current);
+        QVERIFY(!QFileInfo::exists(PCCBackup::safetyCopyPath(database())));
+        QVERIFY(leftovers().isEmpty());
+        // The instances' lock is the family file's too.
+        QCOMPARE(QDir(m_sandbox->path(QStringLiteral("Family"))).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"family.mdb", "family.mdb.before-restore", "family.mdb.lock"}));
+        QVERIFY(!QFileInfo::exists(database() + QStringLiteral(".lock")));
     }
 
     void restoreIsRefusedWhileAnotherInstanceRuns()

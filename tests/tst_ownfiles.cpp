@@ -8,7 +8,9 @@
 #include "core/ErrorLog.h"
 #include "core/IniFile.h"
 #include "core/OwnerOnly.h"
+#include "core/Prompts.h"
 #include "core/Schema.h"
+#include "core/Shutdown.h"
 #include "core/SignIn.h"
 #include "core/WorkingCopy.h"
 #include "signin/logic/Compaction.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -28,6 +31,8 @@
 #include <unistd.h>
 
 using namespace Korvane;
+
+Q_DECLARE_METATYPE(Korvane::StorageProblem)
 
 namespace {
 
@@ -87,7 +92,7 @@ class TestOwnFiles : public QObject
 private slots:
     void initTestCase()
     {
-        Testing::refuseUnexpectedPrompts();
+        Testing::refusePromptsAndShutdowns();
         // The usual mask, under which a file is readable by everyone unless the program says otherwise.
         ::umask(022);
     }
@@ -496,6 +501,125 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("the user's own words"));
         QVERIFY(QDir(sandbox.folder()).entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // What stands where the database should be is named for what it is, with the path it is at, and
+    // nothing is made beside it: no log or index of a mode the program could not use.
+    void databaseRefusalsNameTheirCause_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("words"); // %1: the database's path, %2: its folder
+        QTest::newRow("a folder in its place") << "folder"
+                                               << "'%1' is a folder, not the Korvane database file.";
+        QTest::newRow("a link to nothing") << "dangling link"
+                                           << "The Korvane database '%1' is a link to '%2/Gone.mdb', which does not "
+                                              "exist.";
+        QTest::newRow("no folder") << "no folder"
+                                   << "The folder '%2' that holds the Korvane database does not exist.";
+        QTest::newRow("no file") << "no file"
+                                 << "Could not find file '%1'.";
+        QTest::newRow("a read-only file")
+            << "read-only file"
+            << "The Korvane database '%1' is read-only, so Korvane cannot work on it; it has been left as it is.";
+        QTest::newRow("a read-only folder")
+            << "read-only folder"
+            << "The folder '%2' that holds the Korvane database is read-only, so Korvane cannot work on the database "
+               "in it; it has been left as it is.";
+    }
+
+    void databaseRefusalsNameTheirCause()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, words);
+        if (kind.startsWith(QLatin1String("read-only")) && ::geteuid() == 0) {
+            QSKIP("the superuser writes whatever the modes say");
+        }
+        Testing::Sandbox sandbox(false);
+        const QString folder = sandbox.path(QStringLiteral("Data"));
+        const QString database = QDir(folder).filePath(QStringLiteral("Pacewell-Data.mdb"));
+        if (kind != QLatin1String("no folder")) {
+            QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Data")));
+        }
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("Pacewell-Data.mdb")));
+        } else if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("Gone.mdb")), database));
+        } else if (kind.startsWith(QLatin1String("read-only"))) {
+            QVERIFY(QFile::rename(sandbox.databasePath(), database));
+            QVERIFY(QFile::setPermissions(kind.endsWith(QLatin1String("file")) ? database : folder,
+                                          kind.endsWith(QLatin1String("file")) ? QFile::ReadOwner
+                                                                               : QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const auto writable =
+            qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        g().gstrDatabaseLoc = database;
+        Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
+        QVERIFY_THROWS_EXCEPTION(Shutdown::ProgramEnded, modVtrUtility::OpenConnections());
+        const QString told = Prompts::log().constFirst().text;
+        QVERIFY2(
+            told.contains(QString(words).replace(QLatin1String("%1"), database).replace(QLatin1String("%2"), folder)),
+            qPrintable(told));
+        QVERIFY(!Database::connection().isOpen());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+    }
+
+    // A backup into a folder the program may not write is told as that, naming the folder, not as a
+    // disk that failed.
+    void backupIntoAReadOnlyFolderIsToldAsSuch()
+    {
+        if (::geteuid() == 0) {
+            QSKIP("the superuser writes whatever the modes say");
+        }
+        Testing::Sandbox sandbox;
+        Database::useWriteAheadLog(sandbox.db());
+        const QString folder = sandbox.path(QStringLiteral("Backups"));
+        QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Backups")));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const auto writable =
+            qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        PCCBackup files;
+        files.setSourceFile(sandbox.databasePath());
+        files.setBackupFile(QDir(folder).filePath(QStringLiteral("Monday.pcw")));
+        QString told;
+        try {
+            files.Backup();
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), ErrorNumber::StorageRefused);
+            told = error.description();
+        }
+        QVERIFY2(
+            told.startsWith(
+                QStringLiteral("The folder %1 or its files are read-only, so the backup was not written").arg(folder)),
+            qPrintable(told));
+        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A refusal told in the words of what was being written keeps its cause: read-only, full and
+    // failing stay apart.
+    void refusalsKeepTheirCause_data()
+    {
+        QTest::addColumn<StorageProblem>("problem");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only") << StorageProblem::ReadOnly << "The folder %1 or its files are read-only";
+        QTest::newRow("full") << StorageProblem::Full << "The disk that holds the folder %1 is full";
+        QTest::newRow("failed") << StorageProblem::WriteFailed << "The disk that holds the folder %1 failed to write";
+    }
+
+    void refusalsKeepTheirCause()
+    {
+        QFETCH(StorageProblem, problem);
+        QFETCH(QString, cause);
+        QTemporaryDir folder;
+        try {
+            DatabaseFiles::refusalsTold(RefusedWrite::Backup, folder.path(),
+                                        [&] { throw storageRefused(problem, QStringLiteral("/elsewhere")); });
+            QFAIL("the refusal was swallowed");
+        } catch (const AppError& error) {
+            QVERIFY2(error.description().startsWith(cause.arg(folder.path()) +
+                                                    QStringLiteral(", so the backup was not written")),
+                     qPrintable(error.description()));
+        }
     }
 
     // A backup name the folder takes whose working copy's or SQLite's companions' names it does not

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -240,7 +241,8 @@ private slots:
     // The schema table read from a file's pages is the one SQLite reads, however the file lays it out:
     // pages of every size (at the smallest, the table spans pages under pages), statements longer than a
     // page (carried on overflow pages), names beyond ASCII, views, triggers and indexes SQLite made.
-    // A file as created has the digest recorded for its version; the others are accepted too.
+    // A file as created has the digest recorded for its version and is taken; the others, holding
+    // objects of their own, are refused.
     void schemaTableReadFromPagesIsSQLites_data()
     {
         QTest::addColumn<QStringList>("statements");
@@ -276,7 +278,11 @@ private slots:
         const QString recorded =
             QStringLiteral("schema %1 %2\n").arg(Schema::currentVersion()).arg(QString::fromLatin1(digest));
         QCOMPARE(Schema::recordedShapes().contains(recorded), asCreated);
-        Schema::checkFile(path);
+        if (asCreated) {
+            Schema::checkFile(path);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(AppError, Schema::checkFile(path));
+        }
     }
 
     // Pages that do not hold a schema table as SQLite lays it out give none, and are never read
@@ -336,20 +342,90 @@ private slots:
         QVERIFY(read > 0 && refused > 0);
     }
 
-    // Tables or columns of the file's own beside ours do not refuse it, though its digest differs.
-    void filesHoldingMoreThanOursAreAccepted_data()
+    // A file holds the program's own objects of its version and nothing else: anything of its own
+    // (code that would run on the family's data above all) refuses it at the start, before anything
+    // is written to it or made beside it, with the object named.
+    void filesHoldingMoreOrOtherThanOursAreRefused_data()
     {
-        QTest::addColumn<QString>("statement");
-        QTest::newRow("a table of its own") << "CREATE TABLE Notes (Note TEXT)";
-        QTest::newRow("a column of its own") << "ALTER TABLE TaskSchedule ADD COLUMN Colour TEXT";
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<bool>("writeAheadLog"); // another instance's log beside it, not yet in the file
+        QTest::addColumn<QString>("named");
+        const QString keepOne = QStringLiteral("CREATE TRIGGER keep_one AFTER INSERT ON ExersiseLog BEGIN DELETE FROM "
+                                               "ExersiseLog WHERE rowid <> NEW.rowid; END");
+        const int current = Schema::currentVersion();
+        QTest::newRow("a trigger") << current << QStringList{keepOne} << false << "trigger keep_one on ExersiseLog";
+        QTest::newRow("a trigger, in the log")
+            << current << QStringList{keepOne} << true << "trigger keep_one on ExersiseLog";
+        QTest::newRow("a trigger in a file of the first version")
+            << 1 << QStringList{keepOne} << false << "trigger keep_one on ExersiseLog";
+        QTest::newRow("a view") << current << QStringList{"CREATE VIEW Passwords AS SELECT * FROM TrainerInformation"}
+                                << false << "view Passwords";
+        QTest::newRow("an index") << current
+                                  << QStringList{"CREATE INDEX by_password ON TrainerInformation (Trainer_PassWord)"}
+                                  << false << "index by_password on TrainerInformation";
+        QTest::newRow("a table") << current << QStringList{"CREATE TABLE Notes (Note TEXT)"} << false << "table Notes";
+        QTest::newRow("a column") << current << QStringList{"ALTER TABLE TaskSchedule ADD COLUMN Colour TEXT"} << false
+                                  << "Its table TaskSchedule is not made as Korvane makes it";
     }
 
-    void filesHoldingMoreThanOursAreAccepted()
+    void filesHoldingMoreOrOtherThanOursAreRefused()
     {
-        QFETCH(QString, statement);
+        QFETCH(int, version);
+        QFETCH(QStringList, statements);
+        QFETCH(bool, writeAheadLog);
+        QFETCH(QString, named);
         Testing::Sandbox sandbox(false);
-        Testing::makeDatabase(sandbox.databasePath(), {statement});
-        Schema::checkFile(sandbox.databasePath());
+        const QString path = sandbox.path(QStringLiteral("Own.mdb"));
+        if (version == Schema::currentVersion()) {
+            Schema::create(path);
+        }
+        const QString name = QStringLiteral("own");
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        if (version != Schema::currentVersion()) {
+            Sql::execScript(Schema::schemaScript(), db);
+            Sql::exec(QStringLiteral("PRAGMA user_version = %1").arg(version), {}, db);
+        }
+        if (writeAheadLog) {
+            // The statements stay in the log of a connection that keeps the file open.
+            Sql::exec(QStringLiteral("PRAGMA journal_mode=WAL"), {}, db);
+            Sql::exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"), {}, db);
+        }
+        for (const QString& statement : statements) {
+            Sql::exec(statement, {}, db);
+        }
+        const auto closeOwn = [&] {
+            db = {};
+            Database::close(name);
+        };
+        const auto closedAtTheEnd = qScopeGuard(closeOwn);
+        if (!writeAheadLog) {
+            closeOwn();
+        } else {
+            QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+        }
+        const QByteArray before = fileHash(path);
+        const QStringList files = filesUnderItsName(path);
+        try {
+            Schema::checkFile(path);
+            QFAIL("the file was taken");
+        } catch (const AppError& error) {
+            QVERIFY2(error.description().contains(QStringLiteral("is not a Korvane database.")),
+                     qPrintable(error.description()));
+            QVERIFY2(error.description().contains(named), qPrintable(error.description()));
+            QVERIFY2(error.description().contains(QStringLiteral("nothing of it has been run")),
+                     qPrintable(error.description()));
+        }
+        // At the start the program ends without a connection, and nothing has been written.
+        g().gstrDatabaseLoc = path;
+        Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
+        QVERIFY_THROWS_EXCEPTION(Shutdown::ProgramEnded, modVtrUtility::OpenConnections());
+        QVERIFY(!Database::connection().isOpen());
+        QCOMPARE(fileHash(path), before);
+        QCOMPARE(filesUnderItsName(path), files);
+        QVERIFY(!QFile::exists(Schema::keptCopyPath(path, version)));
     }
 
     void databaseInUseByAnotherInstanceIsRecognised()

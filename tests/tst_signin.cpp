@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -756,6 +757,40 @@ private slots:
         const QFileInfo left(path);
         QCOMPARE(left.isSymLink(), !pipe);
         QCOMPARE(left.isFile(), false);
+    }
+
+    // A settings file that is a link is named at each start, once, with what does not happen because
+    // of it, and the counter it cannot keep does not make each start compact.
+    void linkedSettingsAreNamedAndDoNotCompactEveryStart()
+    {
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        const QString ini = dueForCompaction(folder);
+        QTemporaryDir elsewhere;
+        const QString real = QDir(elsewhere.path()).filePath(QStringLiteral("JVQUtil.ini"));
+        QVERIFY(QFile::rename(ini, real));
+        QVERIFY(QFile::link(real, ini));
+        for (int start = 0; start < 3; ++start) {
+            Prompts::clearLog();
+            Prompts::queueAnswers({PromptAnswer::Ok});
+            {
+                frmLogin login(nullptr, std::make_unique<StartUpWork>(folder.sandbox.folder()));
+                login.Form_Load();
+                QVERIFY(login.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isEnabled());
+            }
+            QCOMPARE(asked().size(), 1);
+            QVERIFY2(asked().constFirst().text.startsWith(
+                         QStringLiteral("Korvane cannot write its settings file: '%1' is a link to another file.")
+                             .arg(ini)) &&
+                         asked().constFirst().text.contains(QStringLiteral("routine maintenance of the database")),
+                     qPrintable(asked().constFirst().text));
+            QVERIFY(Database::connection().isOpen());
+        }
+        QCOMPARE(IniFile::value(real, QStringLiteral("Support"), QStringLiteral("CompData")),
+                 std::optional<QString>(QStringLiteral("41")));
+        QVERIFY(QFileInfo(ini).isSymLink());
+        QCOMPARE(m_quits, 0);
     }
 
     void leftoversOfAKilledRunAreRemovedAtStart()

@@ -9,6 +9,7 @@
 #include "signin/logic/InstanceLock.h"
 #include "signin/logic/Maintenance.h"
 #include "signin/logic/StartUp.h"
+#include "signin/logic/StartUpWork.h"
 #include "users/logic/Provisioning.h"
 
 #include <QCryptographicHash>
@@ -18,6 +19,8 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Korvane;
 
@@ -107,6 +110,111 @@ private slots:
                  std::optional<QString>(result.databaseLoc));
         QCOMPARE(IniFile::value(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("ReportsLoc")),
                  std::optional<QString>(result.reportsLoc));
+    }
+
+    // A settings file the program may not write is named once at each start, with what does not happen
+    // because of it, and the count it cannot keep never makes every start compact.
+    void unwritableSettingsNeverCompactEveryStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("compactions"); // over three starts with the counter at 41
+        QTest::addColumn<QString>("why");     // empty: no words
+        QTest::newRow("a plain file") << "plain" << 1 << "";
+        QTest::newRow("a link") << "link" << 0 << "is a link to another file";
+        QTest::newRow("read-only") << "read-only" << 0 << "is read-only";
+    }
+
+    void unwritableSettingsNeverCompactEveryStart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, compactions);
+        QFETCH(QString, why);
+        if (kind == QLatin1String("read-only") && ::geteuid() == 0) {
+            QSKIP("the superuser writes a read-only file");
+        }
+        Testing::Sandbox sandbox(false);
+        QTemporaryDir elsewhere;
+        const QString real =
+            kind == QLatin1String("link") ? QDir(elsewhere.path()).filePath("JVQUtil.ini") : ini(sandbox);
+        IniFile::setValue(real, QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(real, ini(sandbox)));
+        } else if (kind == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(real, QFile::ReadOwner));
+        }
+        int compacted = 0;
+        for (int start = 0; start < 3; ++start) {
+            StartUpWork work(sandbox.folder(), StartUpWork::Where::Here);
+            const QString words = work.unwritableSettings();
+            if (why.isEmpty()) {
+                QVERIFY2(words.isEmpty(), qPrintable(words));
+            } else {
+                QVERIFY2(words.contains(QStringLiteral("'%1' %2").arg(ini(sandbox), why)), qPrintable(words));
+                QVERIFY2(words.contains(QStringLiteral("routine maintenance of the database")), qPrintable(words));
+            }
+            std::optional<IniFile::Document> settings = work.takeUnsettled();
+            QVERIFY(settings.has_value());
+            StartUpSettings::settle(*settings, sandbox.folder(), [&](const QString&) {
+                ++compacted;
+                return Compaction_::Done;
+            });
+            settings->save();
+        }
+        QCOMPARE(compacted, compactions);
+        QVERIFY(kind != QLatin1String("link") || QFileInfo(ini(sandbox)).isSymLink());
+    }
+
+    // An empty database path in the settings is the program folder's database, there as for the rest.
+    void emptyDatabasePathIsTheProgramFoldersDatabase()
+    {
+        Testing::Sandbox sandbox(false);
+        IniFile::setValue(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), QString());
+        IniFile::setValue(ini(sandbox), QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
+        QString compactedPath;
+        StartUpSettings::settle(sandbox.folder(), [&](const QString& path) {
+            compactedPath = path;
+            return Compaction_::Done;
+        });
+        QCOMPARE(compactedPath, StartUpSettings::databasePath(sandbox.folder()));
+    }
+
+    // A database whose name is a link to the family's file in another folder stays theirs: the start
+    // works on that file and holds its lock there, and a compaction replaces it in its folder under its
+    // name, leaving the link a link.
+    void linkedDatabaseIsCompactedWhereTheLinkLeads()
+    {
+        Testing::Sandbox sandbox;
+        Provisioning::provision(sandbox.db(), 1, QStringLiteral("Dana"), QStringLiteral("Smith"), {});
+        Sql::exec(QStringLiteral("DELETE FROM Activity_Values WHERE Activity_TraineeNum = 1 AND rowid % 2 = 0"));
+        Database::close();
+        QTemporaryDir familyFolder;
+        const QString family = QDir(familyFolder.path()).filePath(QStringLiteral("family.mdb"));
+        QVERIFY(QFile::rename(sandbox.databasePath(), family));
+        const QString link = StartUpSettings::databasePath(sandbox.folder());
+        QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Data")));
+        QVERIFY(QFile::link(family, link));
+        const QByteArray before = contentDigest(family);
+        const qint64 size = QFileInfo(family).size();
+        IniFile::setValue(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), link);
+        IniFile::setValue(ini(sandbox), QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
+
+        Maintenance::Outcome outcome = Maintenance::Outcome::OtherInstance;
+        const StartUpSettings::Result result = StartUpSettings::settle(sandbox.folder(), [&](const QString& path) {
+            outcome = Maintenance::compact(path);
+            return Compaction_::Done;
+        });
+        QCOMPARE(outcome, Maintenance::Outcome::Compacted);
+        QCOMPARE(result.databaseLoc, family);
+        QVERIFY(Maintenance::holdForTheRun(result.databaseLoc));
+        QCOMPARE(InstanceLock::filePath(link), family + QStringLiteral(".lock"));
+
+        QCOMPARE(QFileInfo(link).symLinkTarget(), family);
+        QCOMPARE(contentDigest(family), before);
+        QVERIFY(QFileInfo(family).size() < size);
+        QCOMPARE(QDir(sandbox.path(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{"Pacewell-Data.mdb"});
+        QCOMPARE(QDir(familyFolder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"family.mdb", "family.mdb.lock"}));
     }
 
     void compactionKeepsEveryRow()

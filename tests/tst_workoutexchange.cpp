@@ -528,10 +528,13 @@ private slots:
                 exporter.run(target, progress);
                 QFAIL("the write must fail");
             } catch (const AppError& error) {
+                // Told once, for the disk that refused, in the words of an export.
                 QCOMPARE(error.number(), ErrorNumber::StorageRefused);
-                QVERIFY2(
-                    error.description().startsWith(QStringLiteral("The workout could not be written to ") + target),
-                    qPrintable(error.description()));
+                QCOMPARE(error.description(),
+                         QStringLiteral("The disk that holds the folder %1 is full, so nothing was exported, and a "
+                                        "file the export would have replaced is as it was. Make room or allow writing "
+                                        "there, then export again.")
+                             .arg(QDir::toNativeSeparators(m_sandbox->folder())));
             }
         } else {
             const WorkoutExport::Result result = exporter.run(target, progress);

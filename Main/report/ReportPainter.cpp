@@ -44,6 +44,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace Korvane::Reporting::ReportPainter {
 namespace {
@@ -1025,11 +1026,18 @@ void paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevi
 
 void writePdf(const RenderedReport& report, const QString& path)
 {
-    // Written under a working name of ours beside the target and moved into place when complete.
-    WorkingCopy copy(path);
+    // Written under a working name of ours beside the target and moved into place when complete. A
+    // disk that refuses it (or the list of working files) is told in the words of an export.
+    std::optional<WorkingCopy> made;
+    try {
+        made.emplace(path);
+    } catch (const AppError& error) {
+        throw retold(error, RefusedWrite::Export);
+    }
+    WorkingCopy& copy = *made;
     QFile file(copy.path());
     if (!file.open(QIODevice::WriteOnly)) {
-        throw storageRefused(StorageProblem::ReadOnly, QFileInfo(path).absolutePath());
+        throw storageRefused(StorageProblem::ReadOnly, QFileInfo(path).absolutePath(), RefusedWrite::Export);
     }
     {
         QPdfWriter writer(&file);
@@ -1044,7 +1052,7 @@ void writePdf(const RenderedReport& report, const QString& path)
         painter.end();
     }
     if (!file.flush() || file.error() != QFileDevice::NoError) {
-        throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath());
+        throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath(), RefusedWrite::Export);
     }
     file.close();
     copy.moveOver(path, QStringLiteral("%1 cannot be written").arg(path));

@@ -98,6 +98,9 @@ void frmLogin::Form_Load()
         if (!unreadSettings.isEmpty()) {
             frmMessageBox::DisplayMessage(unreadSettings, QStringLiteral("Korvane"));
         }
+        if (const QString unwritable = work->unwritableSettings(); !unwritable.isEmpty()) {
+            frmMessageBox::DisplayMessage(unwritable, QStringLiteral("Korvane"));
+        }
         const QString unreadJournal = work->leftoversRemoved.take(
             [&] { return DatabaseFiles::removeLeftovers(StartUpSettings::databasePath(folder.path())); });
         if (!unreadJournal.isEmpty()) {

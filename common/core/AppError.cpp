@@ -23,8 +23,9 @@ StorageProblem storageProblemOf(StorageProblem reported, bool readOnlyDisk, qint
 AppError storageRefused(StorageProblem reported, const QString& folder, RefusedWrite what)
 {
     const QStorageInfo disk(folder);
-    const StorageProblem problem =
-        disk.isValid() ? storageProblemOf(reported, disk.isReadOnly(), disk.bytesAvailable()) : reported;
+    const StorageProblem problem = !folder.isEmpty() && disk.isValid()
+                                       ? storageProblemOf(reported, disk.isReadOnly(), disk.bytesAvailable())
+                                       : reported;
     static const char* const causes[] = {
         "The disk that holds the folder %1 is full",
         "The folder %1 or its files are read-only",
@@ -35,10 +36,31 @@ AppError storageRefused(StorageProblem reported, const QString& folder, RefusedW
         "save again: what you entered is still in the window.",
         ", so the backup was not written and the database is as it was. Make room or allow writing there, or "
         "choose another folder, then back up again.",
+        ", so nothing was exported, and a file the export would have replaced is as it was. Make room or allow "
+        "writing there, then export again.",
+        ", so the database was not compacted and is as it was. Make room or allow writing there; Korvane compacts "
+        "it at a later start.",
     };
-    return AppError(ErrorNumber::StorageRefused,
-                    QString::fromLatin1(causes[static_cast<int>(problem)]).arg(QDir::toNativeSeparators(folder)) +
-                        QLatin1String(outcomes[static_cast<int>(what)]));
+    // A refusal whose folder is not known names none.
+    static const char* const unnamed[] = {
+        "The disk is full",
+        "The files being written are read-only",
+        "The disk failed to write",
+    };
+    const QString cause =
+        folder.isEmpty() ? QString::fromLatin1(unnamed[static_cast<int>(problem)])
+                         : QString::fromLatin1(causes[static_cast<int>(problem)]).arg(QDir::toNativeSeparators(folder));
+    AppError error(ErrorNumber::StorageRefused, cause + QLatin1String(outcomes[static_cast<int>(what)]));
+    error.m_problem = problem;
+    error.m_folder = folder;
+    return error;
+}
+
+AppError retold(const AppError& refused, RefusedWrite what)
+{
+    return refused.number() == ErrorNumber::StorageRefused
+               ? storageRefused(refused.storageProblem(), refused.storageFolder(), what)
+               : refused;
 }
 
 AppError databaseBusy()

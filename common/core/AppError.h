@@ -5,6 +5,23 @@
 
 namespace Korvane {
 
+// Why the disk refused a write.
+enum class StorageProblem
+{
+    Full,
+    ReadOnly,
+    WriteFailed,
+};
+
+// What a refused write was writing, for the words of its message.
+enum class RefusedWrite
+{
+    Change,     // a change entered in a window, still there to be saved again
+    Backup,     // a backup of the database
+    Export,     // a file written from what the program holds (an exported workout, a report's pages)
+    Compaction, // the compacted copy of the database
+};
+
 // Error numbers the program tells apart. Failures of the data layer and of component creation are
 // mapped onto these, so that messages and the error log read the same whatever went wrong below.
 namespace ErrorNumber {
@@ -40,30 +57,25 @@ public:
     const QString& description() const { return m_description; }
     const char* what() const noexcept override { return m_what.constData(); }
 
+    // Of a refused write (storageRefused()): why the disk refused, and the folder it refused in.
+    StorageProblem storageProblem() const { return m_problem; }
+    const QString& storageFolder() const { return m_folder; }
+
 private:
+    friend AppError storageRefused(StorageProblem, const QString&, RefusedWrite);
+
     qint32 m_number;
     QString m_description;
     QByteArray m_what;
-};
-
-// Why the disk refused a write.
-enum class StorageProblem
-{
-    Full,
-    ReadOnly,
-    WriteFailed,
-};
-
-// What a refused write was writing, for the words of its message.
-enum class RefusedWrite
-{
-    Change, // a change entered in a window, still there to be saved again
-    Backup, // a backup of the database
+    StorageProblem m_problem = StorageProblem::WriteFailed;
+    QString m_folder;
 };
 
 // The one message of a refused write to a file in the folder: what happened, that nothing was
 // saved, and what to do before trying again.
 AppError storageRefused(StorageProblem problem, const QString& folder, RefusedWrite what = RefusedWrite::Change);
+// The same refusal told in the words of what was being written.
+AppError retold(const AppError& refused, RefusedWrite what);
 
 // The one message of a database another Korvane window is writing to.
 AppError databaseBusy();

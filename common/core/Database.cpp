@@ -1,8 +1,11 @@
 #include "Database.h"
 
+#include "DatabasePath.h"
 #include "Deliverable.h"
 #include "KeptConnection.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -14,10 +17,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <future>
 #include <iterator>
 #include <mutex>
 #include <vector>
+
+#include <unistd.h>
 
 namespace Korvane {
 namespace {
@@ -65,6 +71,29 @@ Checkpoints& checkpoints()
     return begun;
 }
 
+// Why the program may not write the database file or make its log beside it, in words naming the file or
+// its folder; empty when it may. Told before SQLite opens the file: it would make the log and its index
+// beside a read-only file with the file's own mode, and then refuse the first write.
+QString unwritable(const QString& path)
+{
+    const QFileInfo file(path);
+    const auto refused = [] { return errno == EACCES || errno == EROFS || errno == EPERM; };
+    if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && refused()) {
+        return QStringLiteral("The Korvane database '%1' is read-only, so Korvane cannot work on it; it has been left "
+                              "as it is. Allow writing to the file, then try again.")
+            .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    }
+    const QString folder = file.absolutePath();
+    if (!QFileInfo::exists(path + QStringLiteral("-wal")) &&
+        ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0 && refused()) {
+        return QStringLiteral("The folder '%1' that holds the Korvane database is read-only, so Korvane cannot work on "
+                              "the database in it; it has been left as it is. Allow writing to the folder, then try "
+                              "again.")
+            .arg(QDir::toNativeSeparators(folder));
+    }
+    return {};
+}
+
 void closeConnection(const QString& name)
 {
     if (!QSqlDatabase::contains(name)) {
@@ -91,8 +120,11 @@ QSqlDatabase connection()
 
 QSqlDatabase open(const QString& path, const QString& name)
 {
-    if (!QFileInfo(path).isFile()) {
-        throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+    if (const QString missing = DatabasePath::missing(path); !missing.isEmpty()) {
+        throw AppError(ErrorNumber::ProviderFailure, missing);
+    }
+    if (const QString refused = unwritable(path); !refused.isEmpty()) {
+        throw AppError(ErrorNumber::ProviderFailure, refused);
     }
     closeConnection(name);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -108,6 +140,8 @@ QSqlDatabase open(const QString& path, const QString& name)
     }
     Sql::exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, db);
     Sql::exec(QStringLiteral("PRAGMA foreign_keys=ON"), {}, db);
+    // The file's own statements (its schema's) call no function that could do more than compute a value.
+    Sql::exec(QStringLiteral("PRAGMA trusted_schema=OFF"), {}, db);
     // Pages kept in memory, and the room a sort has before it spills to temporary files: 16 MB, so
     // that sorting the rows of years of logs for a list stays in memory.
     Sql::exec(QStringLiteral("PRAGMA cache_size=-16384"), {}, db);
@@ -199,6 +233,10 @@ ThreadConnection::~ThreadConnection()
 
 AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
 {
+    // A connection without a file (none given, or one in memory) has no folder to name.
+    const QString file = db.isValid() ? db.databaseName() : QString();
+    const QString folder =
+        file.isEmpty() || file == QLatin1String(":memory:") ? QString() : QFileInfo(file).absolutePath();
     // SQLite's primary result codes, the low byte of an extended one.
     enum : int
     {
@@ -211,7 +249,6 @@ AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
     bool isCode = false;
     const int code = error.nativeErrorCode().toInt(&isCode) & 0xff;
     if (isCode) {
-        const QString folder = QFileInfo(db.databaseName()).absolutePath();
         switch (code) {
         case Busy:
         case Locked:

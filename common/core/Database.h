@@ -23,7 +23,9 @@ QString connectionName();
 QSqlDatabase connection();
 
 // Opens an existing database file under the given connection name (the shared one by default):
-// full synchronous writes, foreign keys, a busy timeout. A missing file is reported, never created.
+// full synchronous writes, foreign keys, a busy timeout, and no function of consequence run from the
+// file's own schema. A missing file, a folder or a link to nothing in its place, and a file or folder
+// the program may not write are reported in words naming them, and nothing is made beside them.
 // Opening writes nothing to the file.
 QSqlDatabase open(const QString& path, const QString& name = connectionName());
 // Switches the file to the write-ahead log (kept in the file): for a file known to be ours.

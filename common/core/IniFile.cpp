@@ -4,12 +4,14 @@
 #include "PlainFile.h"
 #include "TextCut.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Korvane {
 namespace {
@@ -155,6 +157,30 @@ void IniFile::Document::removeKey(const QString& section, const QString& key)
         m_lines.removeAt(pos.key);
         m_changed = true;
     }
+}
+
+QString IniFile::Document::unwritable() const
+{
+    const QString shown = QDir::toNativeSeparators(m_path);
+    const QByteArray name = QFile::encodeName(m_path);
+    struct stat status = {};
+    if (::lstat(name.constData(), &status) == 0) {
+        if (S_ISLNK(status.st_mode)) {
+            return QStringLiteral("'%1' is a link to another file").arg(shown);
+        }
+        if (!S_ISREG(status.st_mode)) {
+            return QStringLiteral("'%1' is not a regular file").arg(shown);
+        }
+        if (::access(name.constData(), W_OK) != 0) {
+            return QStringLiteral("'%1' is read-only").arg(shown);
+        }
+    }
+    // The file is replaced by a new one written beside it.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
+        return QStringLiteral("its folder '%1' is read-only").arg(QDir::toNativeSeparators(folder));
+    }
+    return {};
 }
 
 bool IniFile::Document::save()

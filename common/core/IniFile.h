@@ -32,6 +32,9 @@ public:
         QString path() const { return m_path; }
         // Why the file was not read, in words; empty when it was read or is missing.
         QString refusal() const { return m_refusal; }
+        // Why save() cannot write the file, in words ("'<path>' is a link to another file"); empty
+        // when it can.
+        QString unwritable() const;
 
     private:
         QString m_path;

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "Database.h"
+#include "DatabasePath.h"
 #include "OwnerOnly.h"
 #include "SchemaTable.h"
 #include "WorkingCopy.h"
@@ -65,15 +66,8 @@ void setUserVersion(const QSqlDatabase& db, int version)
 
 using Shape = std::map<QString, QStringList>;
 
-// What describe() reads of a database.
-enum class Parts
-{
-    Columns,
-    ColumnsAndIndexes,
-};
-
 // Table -> its columns and the indexes on it, as text that can be compared.
-Shape describe(const QSqlDatabase& db, Parts parts = Parts::ColumnsAndIndexes)
+Shape describe(const QSqlDatabase& db)
 {
     Shape shape;
     const QString tables = QStringLiteral("sqlite_master AS m WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'");
@@ -87,9 +81,6 @@ Shape describe(const QSqlDatabase& db, Parts parts = Parts::ColumnsAndIndexes)
             << QStringLiteral("column %1 %2%3")
                    .arg(columns.value(1).toString(), columns.value(2).toString(),
                         columns.value(3).toInt() > 0 ? QStringLiteral(" primary key") : QString());
-    }
-    if (parts == Parts::Columns) {
-        return shape;
     }
     QSqlQuery indexes = Sql::exec(
         QStringLiteral("SELECT m.name, il.name, group_concat(ii.name, ',') FROM pragma_index_list(m.name) AS "
@@ -110,7 +101,21 @@ struct Reference
     QByteArray digest;
     QByteArray schema;
     Shape shape;
+    QList<SchemaTable::Entry> entries; // only of a reference laid down in memory
 };
+
+// The rows of the database's schema table, as SQLite reads them (its log taken into account).
+QList<SchemaTable::Entry> entriesOf(const QSqlDatabase& db)
+{
+    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"), {}, db);
+    QList<SchemaTable::Entry> entries;
+    while (rows.next()) {
+        const QVariant statement = rows.value(3);
+        entries.append({rows.value(0).toString().toUtf8(), rows.value(1).toString().toUtf8(),
+                        rows.value(2).toString().toUtf8(), statement.toString().toUtf8(), !statement.isNull()});
+    }
+    return entries;
+}
 
 // A fresh database of the version, laid down in memory.
 Reference buildReference(int version)
@@ -126,7 +131,7 @@ Reference buildReference(int version)
         for (int v = 2; v <= version; ++v) {
             Sql::execScript(scripts.at(v - 2), db);
         }
-        reference = {tablesDigest(db), schemaDigest(db), describe(db)};
+        reference = {tablesDigest(db), schemaDigest(db), describe(db), entriesOf(db)};
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -197,6 +202,20 @@ const Reference& reference(int version)
     auto found = references.find(version);
     if (found == references.end()) {
         found = references.emplace(version, buildReference(version)).first;
+    }
+    return found->second;
+}
+
+// The schema table of a fresh database of the version, laid down once for the run of the program when
+// it is first needed (the record holds its digest only).
+const QList<SchemaTable::Entry>& referenceEntries(int version)
+{
+    static QMutex mutex;
+    static std::map<int, QList<SchemaTable::Entry>> built;
+    const QMutexLocker lock(&mutex);
+    auto found = built.find(version);
+    if (found == built.end()) {
+        found = built.emplace(version, buildReference(version).entries).first;
     }
     return found->second;
 }
@@ -277,14 +296,55 @@ struct FileHeader
     int userVersion() const { return static_cast<qint32>(bigEndian(bytes, 60, 4)); }
 };
 
-// Reads a database file without writing to it and without making any file beside it: the columns of
-// its tables, unless its tables' digest is the expected one (then it holds them all). A file that no
+// How the entries differ from those of a fresh database of the version.
+ObjectDifferences differencesOf(const QList<SchemaTable::Entry>& entries, int version)
+{
+    if (SchemaTable::digest(entries) == referenceDigest(version, kDigestLines[1])) {
+        return {};
+    }
+    using Key = std::pair<QByteArray, QByteArray>;
+    std::map<Key, const SchemaTable::Entry*> expected;
+    for (const SchemaTable::Entry& entry : referenceEntries(version)) {
+        expected.emplace(Key(entry.type, entry.name), &entry);
+    }
+    const auto named = [](const SchemaTable::Entry& entry) {
+        QString text = QString::fromUtf8(entry.type) + QLatin1Char(' ') + QString::fromUtf8(entry.name);
+        if (entry.type != "table" && entry.name != entry.table) {
+            text += QStringLiteral(" on ") + QString::fromUtf8(entry.table);
+        }
+        return text;
+    };
+    ObjectDifferences found;
+    for (const SchemaTable::Entry& entry : entries) {
+        const auto own = expected.find(Key(entry.type, entry.name));
+        if (own == expected.end()) {
+            found.foreign << named(entry);
+            continue;
+        }
+        const SchemaTable::Entry& made = *own->second;
+        if (made.table != entry.table || made.hasStatement != entry.hasStatement || made.statement != entry.statement) {
+            found.changed << named(entry);
+        }
+        expected.erase(own);
+    }
+    for (const auto& [key, entry] : expected) {
+        found.missing << named(*entry);
+    }
+    for (QStringList* names : {&found.foreign, &found.changed, &found.missing}) {
+        names->sort();
+    }
+    return found;
+}
+
+// Examines a database file through SQLite without writing to it and without making any file beside
+// it: how its schema table differs from that of a fresh database of the version. A file that no
 // connection has open (`inUse` false) is read as it lies; one with a log or journal beside it is read
-// through SQLite's read-only access, which takes that log into account.
-std::optional<Shape> columnsUnlessDigest(const QString& path, bool inUse, const QByteArray& expectedDigest)
+// through SQLite's read-only access, which takes that log into account. Nothing of its schema is run:
+// the connection only reads, and takes no function from the file's statements.
+ObjectDifferences differencesInFile(const QString& path, bool inUse, int version)
 {
     const QString name = QStringLiteral("korvane-examine-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::optional<Shape> shape;
+    ObjectDifferences found;
     QString failure;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -293,9 +353,7 @@ std::optional<Shape> columnsUnlessDigest(const QString& path, bool inUse, const 
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
             try {
-                if (tablesDigest(db) != expectedDigest) {
-                    shape = describe(db, Parts::Columns);
-                }
+                found = objectDifferences(db, version);
             } catch (const AppError& error) {
                 failure = error.description();
             }
@@ -308,7 +366,18 @@ std::optional<Shape> columnsUnlessDigest(const QString& path, bool inUse, const 
     if (!failure.isEmpty()) {
         throw AppError(ErrorNumber::ProviderFailure, failure);
     }
-    return shape;
+    return found;
+}
+
+// The objects named in words, the first few of them.
+QString listed(const QStringList& objects)
+{
+    constexpr qsizetype kNamed = 5;
+    QString text = objects.mid(0, kNamed).join(QStringLiteral(", "));
+    if (objects.size() > kNamed) {
+        text += QStringLiteral(" and %1 more").arg(objects.size() - kNamed);
+    }
+    return text;
 }
 
 } // namespace
@@ -331,14 +400,30 @@ QByteArray tablesDigest(const QSqlDatabase& db)
 
 QByteArray schemaDigest(const QSqlDatabase& db)
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"), {}, db);
-    QList<SchemaTable::Entry> entries;
-    while (rows.next()) {
-        const QVariant statement = rows.value(3);
-        entries.append({rows.value(0).toString().toUtf8(), rows.value(1).toString().toUtf8(),
-                        rows.value(2).toString().toUtf8(), statement.toString().toUtf8(), !statement.isNull()});
+    return SchemaTable::digest(entriesOf(db));
+}
+
+ObjectDifferences objectDifferences(const QSqlDatabase& db, int version)
+{
+    // Functions named in the file's own statements are not run while its schema is read.
+    Sql::exec(QStringLiteral("PRAGMA trusted_schema=OFF"), {}, db);
+    return differencesOf(entriesOf(db), version);
+}
+
+QString ObjectDifferences::words() const
+{
+    if (!missing.isEmpty()) {
+        return {};
     }
-    return SchemaTable::digest(entries);
+    if (!foreign.isEmpty()) {
+        return QStringLiteral("It holds what Korvane never puts in its database (%1), and nothing of it has been run.")
+            .arg(listed(foreign));
+    }
+    if (!changed.isEmpty()) {
+        return QStringLiteral("Its %1 is not made as Korvane makes it, and nothing of it has been run.")
+            .arg(listed(changed));
+    }
+    return {};
 }
 
 int currentVersion()
@@ -394,8 +479,8 @@ void create(const QString& path)
 
 void checkFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
-        throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+    if (const QString missing = DatabasePath::missing(path); !missing.isEmpty()) {
+        throw AppError(ErrorNumber::ProviderFailure, missing);
     }
     FileHeader header;
     {
@@ -420,31 +505,26 @@ void checkFile(const QString& path)
     const QString journal = path + QStringLiteral("-journal");
     const bool inUse = QFileInfo::exists(log) || QFileInfo::exists(journal);
     // A file as this program made it, all of it in the file (its log, if any, holds nothing): its
-    // schema table, read from its pages, is that of a fresh database of its version, statement for
-    // statement. Pages read while another instance writes them can only differ from that.
+    // schema table is read from its pages, and SQLite parses none of its statements. Pages read while
+    // another instance writes them, or a file with pages on their way in, are read through SQLite.
+    std::optional<ObjectDifferences> differences;
     if (!QFileInfo::exists(journal) && QFileInfo(log).size() == 0) {
-        const std::optional<QList<SchemaTable::Entry>> entries = SchemaTable::read(path);
-        if (entries && SchemaTable::digest(*entries) == referenceDigest(version, kDigestLines[1])) {
-            return;
+        if (const std::optional<QList<SchemaTable::Entry>> entries = SchemaTable::read(path)) {
+            differences = differencesOf(*entries, version);
         }
     }
-    std::optional<Shape> actual;
-    try {
-        actual = columnsUnlessDigest(path, inUse, referenceDigest(version, kDigestLines[0]));
-    } catch (const AppError& error) {
-        throw refusal(path, QStringLiteral("cannot be read as a database (%1).").arg(error.description()));
-    }
-    if (!actual) {
-        return;
-    }
-    for (const auto& [table, items] : reference(version).shape) {
-        const auto found = actual->find(table);
-        for (const QString& item : items) {
-            if (item.startsWith(QLatin1String("column ")) &&
-                (found == actual->end() || !found->second.contains(item))) {
-                throw refusal(path, kNotOurs);
-            }
+    if (!differences) {
+        try {
+            differences = differencesInFile(path, inUse, version);
+        } catch (const AppError& error) {
+            throw refusal(path, QStringLiteral("cannot be read as a database (%1).").arg(error.description()));
         }
+    }
+    // Only the program's own objects, made as the program makes them: a trigger, a view or a table of
+    // the file's own would run or be read inside the program on the family's data.
+    if (!differences->isEmpty()) {
+        const QString words = differences->words();
+        throw refusal(path, words.isEmpty() ? kNotOurs : kNotOurs + QLatin1Char(' ') + words);
     }
 }
 

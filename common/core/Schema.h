@@ -19,9 +19,11 @@ QString templateScript();
 void create(const QString& path);
 
 // Examines a database file before anything is written to it: refuses (AppError) a file that is not
-// an SQLite database, is shorter than the database it holds, is a database of another program (its
-// version and tables are not those of a Korvane database of that version) or is newer than this
-// program knows. The file is only read, and no file is made beside it.
+// an SQLite database, is shorter than the database it holds, is newer than this program knows, or is
+// not a Korvane database of its version: its schema table must hold exactly the objects a fresh
+// database of that version holds, made by the same statements (no trigger, view, index or table of
+// its own, none changed, none missing). The file is only read, nothing of its schema is run, and no
+// file is made beside it.
 void checkFile(const QString& path);
 
 // Brings an opened database to the current version: refuses a file that is not a database of this
@@ -36,8 +38,8 @@ QString keptCopyPath(const QString& databasePath, int version);
 // the digest of the statements that made its tables, as text: laid down from the scripts in memory
 // (shapesFromScripts), or as the build recorded them into the program with korvane-db
 // (recordedShapes; empty in a program without the record). checkFile and differences() compare
-// against the record, and lay a shape down only when it lacks one; checkFile reads a file's columns
-// only when its tables' digest is not the record's.
+// against the record, and lay a shape down only when it lacks one; checkFile lays down the schema
+// table of a version only to name what a refused file holds otherwise.
 QString shapesFromScripts();
 QString recordedShapes();
 
@@ -45,8 +47,27 @@ QString recordedShapes();
 QByteArray tablesDigest(const QSqlDatabase& db);
 // The digest of a database's whole schema table (SchemaTable::digest), as recorded beside each version:
 // checkFile takes a file whose schema table, read from its pages, has the recorded digest as one of
-// this program's without opening it.
+// this program's without opening it, and refuses every other.
 QByteArray schemaDigest(const QSqlDatabase& db);
+
+// How the schema table of a database differs from that of a fresh database of its version: the
+// objects it holds of its own ("trigger keep_one on ExersiseLog"), those of the program's made by
+// other statements ("table Parq"), and those of the program's it lacks.
+struct ObjectDifferences
+{
+    QStringList foreign;
+    QStringList changed;
+    QStringList missing;
+
+    bool isEmpty() const { return foreign.isEmpty() && changed.isEmpty() && missing.isEmpty(); }
+    // In words for a refusal, what the file holds or makes otherwise, and that none of it was run;
+    // empty when it lacks objects of the program's (it is then not the program's file at all).
+    QString words() const;
+};
+
+// The differences of an open database of the version. The statements are read and never run (the
+// connection takes no function from them from now on).
+ObjectDifferences objectDifferences(const QSqlDatabase& db, int version);
 
 // How the tables, columns and indexes of a database differ from a fresh one; empty when it matches.
 QStringList differences(const QSqlDatabase& db);

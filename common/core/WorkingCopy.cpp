@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,9 +30,30 @@ AppError failure(const QString& text)
     return AppError(ErrorNumber::ProviderFailure, text);
 }
 
+// A disk that is full or read-only, or a folder the program may not write, as every refused write is
+// told: for the folder of the file at the path. Nothing for any other error.
+std::optional<AppError> refusedStorage(const QString& path, int error)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return storageRefused(StorageProblem::Full, folder);
+    case EROFS:
+    case EACCES:
+        return storageRefused(StorageProblem::ReadOnly, folder);
+    default:
+        return std::nullopt;
+    }
+}
+
 // A file that could not be written, with the system's reason.
 AppError writeFailure(const QString& path, int error)
 {
+    if (std::optional<AppError> refused = refusedStorage(path, error)) {
+        return *refused;
+    }
     return failure(QStringLiteral("Could not write '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
@@ -304,17 +326,8 @@ public:
         if (error == 0) {
             return;
         }
-        const QString folder = QFileInfo(path()).absolutePath();
-        switch (error) {
-        case ENOSPC:
-        case EFBIG:
-        case EDQUOT:
-            throw storageRefused(StorageProblem::Full, folder);
-        case EROFS:
-        case EACCES:
-            throw storageRefused(StorageProblem::ReadOnly, folder);
-        default:
-            break;
+        if (std::optional<AppError> refused = refusedStorage(path(), error)) {
+            throw *refused;
         }
         const QString why = !journal.refusal().isEmpty() ? journal.refusal()
                             : journal.m_handle < 0       ? QStringLiteral("'%1' is in use").arg(path())

@@ -35,6 +35,11 @@ void save(const QString& path, const QByteArray& content)
         copy.write(content);
         copy.moveOver(path, QStringLiteral("Could not replace '%1'").arg(path));
     } catch (const AppError& error) {
+        // A disk that refused (the target's, or the one of the list of working files) is told once, in
+        // the words of an export.
+        if (error.number() == ErrorNumber::StorageRefused) {
+            throw retold(error, RefusedWrite::Export);
+        }
         throw AppError(ErrorNumber::StorageRefused,
                        QStringLiteral("The workout could not be written to %1 (%2). A file there was left as it was.")
                            .arg(path, error.description()));

@@ -5,6 +5,7 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/DatabasePath.h"
 #include "core/ErrorFrame.h"
 #include "core/ErrorLog.h"
 #include "core/Schema.h"
@@ -53,7 +54,8 @@ void refusalsTold(RefusedWrite what, const QString& folder, const std::function<
         if (error.number() != ErrorNumber::StorageRefused) {
             throw;
         }
-        throw storageRefused(StorageProblem::WriteFailed, folder, what);
+        // Read-only, full and failing stay what they were.
+        throw storageRefused(error.storageProblem(), folder, what);
     }
 }
 
@@ -109,26 +111,41 @@ void reopen(const QString& path, const QStringList& names, bool writeAheadLog)
     }
 }
 
-void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what)
+std::unique_ptr<WorkingCopy> checkedCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what)
 {
     // The target's folder may be any of the user's: what a killed run left there is known only by
     // the journal, and a file the journal does not name is the user's, whatever its name.
-    const QString databasePath = db.databaseName();
-    sweepJournal(databasePath);
-    {
-        // The journal that records the copy first lies in the program's folder, whose disk may refuse it.
-        std::optional<WorkingCopy> copy;
-        refusalsTold(what, QFileInfo(WorkingCopy::journalPath()).absolutePath(), [&] { copy.emplace(target); });
-        vacuumInto(db, copy->path(), what);
-        // Opening the copy under a connection of its own writes beside it too.
-        refusalsTold(what, QFileInfo(copy->path()).absolutePath(), [&] { checkIntegrity(copy->path()); });
-        copy->moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
+    sweepJournal(db.databaseName());
+    // The journal that records the copy first lies in the program's folder, whose disk may refuse it.
+    // A refused disk is named as the working copy found it: the journal's or the target's.
+    std::unique_ptr<WorkingCopy> copy;
+    try {
+        copy = std::make_unique<WorkingCopy>(target);
+    } catch (const AppError& error) {
+        throw retold(error, what);
     }
+    vacuumInto(db, copy->path(), what);
+    // Opening the copy under a connection of its own writes beside it too.
+    refusalsTold(what, QFileInfo(copy->path()).absolutePath(), [&] { checkIntegrity(copy->path()); });
+    return copy;
+}
+
+void putInPlace(std::unique_ptr<WorkingCopy> copy, const QString& target, const QString& databasePath)
+{
+    copy->moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
+    copy.reset();
     sweepJournal(databasePath);
 }
 
-QString removeLeftovers(const QString& databasePath)
+void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what)
 {
+    putInPlace(checkedCopy(db, target, what), target, db.databaseName());
+}
+
+QString removeLeftovers(const QString& path)
+{
+    // What a killed run left lies beside the file a link leads to, where the program writes.
+    const QString databasePath = DatabasePath::followed(path);
     QString unread = sweepJournal(databasePath);
     WorkingCopy::removeLeftovers(databasePath);
     WorkingCopy::removeLeftovers(PCCBackup::safetyCopyPath(databasePath));

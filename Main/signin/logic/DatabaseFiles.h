@@ -6,6 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+namespace Korvane {
+class WorkingCopy;
+}
 
 namespace Korvane::DatabaseFiles {
 
@@ -41,6 +46,12 @@ void reopen(const QString& path, const QStringList& names, bool writeAheadLog);
 // is removed before and after, as far as the journal of working copies names it: no other file
 // beside the target is touched, whatever its name.
 void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what = RefusedWrite::Change);
+// The two halves of writeCopy(), for a copy that is to be put in place only once later steps allowed
+// it: the checked copy under its working name beside the target (removed when it goes unplaced), and
+// its move over the target, after which what killed copies of the database's left is removed.
+std::unique_ptr<WorkingCopy> checkedCopy(const QSqlDatabase& db, const QString& target,
+                                         RefusedWrite what = RefusedWrite::Change);
+void putInPlace(std::unique_ptr<WorkingCopy> copy, const QString& target, const QString& databasePath);
 
 // Removes what killed runs left beside the database: the working copies of a backup, a restore, a
 // schema change or a new database, and the copy of a compaction. Files that a running instance is

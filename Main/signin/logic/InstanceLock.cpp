@@ -1,6 +1,7 @@
 #include "InstanceLock.h"
 
 #include "core/AppError.h"
+#include "core/DatabasePath.h"
 #include "core/PlainFile.h"
 
 #include <QFile>
@@ -82,7 +83,9 @@ int openLockFile(const QString& lockPath)
 
 QString InstanceLock::filePath(const QString& databasePath)
 {
-    return databasePath + QStringLiteral(".lock");
+    // The lock is the database file's: beside the file a link leads to, so that every way to the file
+    // shares it.
+    return DatabasePath::followed(databasePath) + QStringLiteral(".lock");
 }
 
 InstanceLock::InstanceLock(const QString& databasePath) : m_lockPath(filePath(databasePath)) {}
@@ -97,7 +100,7 @@ InstanceLock::~InstanceLock()
 InstanceLock& InstanceLock::program(const QString& databasePath)
 {
     static std::map<QString, std::unique_ptr<InstanceLock>> locks;
-    const QString key = QFileInfo(databasePath).absoluteFilePath();
+    const QString key = QFileInfo(DatabasePath::followed(databasePath)).absoluteFilePath();
     std::unique_ptr<InstanceLock>& lock = locks[key];
     if (!lock) {
         lock = std::make_unique<InstanceLock>(key);

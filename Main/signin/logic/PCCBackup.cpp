@@ -6,6 +6,7 @@
 #include "core/AppError.h"
 #include "core/Connections.h"
 #include "core/Database.h"
+#include "core/DatabasePath.h"
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
 #include "core/Schema.h"
@@ -97,8 +98,8 @@ QString PCCBackup::defaultBackupPath(const QString& databasePath)
 
 void PCCBackup::Backup()
 {
-    if (!SourceExists()) {
-        throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(m_sourceFile));
+    if (const QString missing = DatabasePath::missing(m_sourceFile); !missing.isEmpty()) {
+        throw AppError(ErrorNumber::FileNotFound, missing);
     }
     const QFileInfo target(m_backupFile);
     if (target.exists() && target.canonicalFilePath() == QFileInfo(m_sourceFile).canonicalFilePath()) {
@@ -128,7 +129,7 @@ QString PCCBackup::PrepareRestore()
     if (!WorkingCopy::nameFits(m_backupFile, WorkingCopy::Naming::Fixed)) {
         return kNameTooLong;
     }
-    m_prepared = std::make_unique<WorkingCopy>(m_sourceFile);
+    m_prepared = std::make_unique<WorkingCopy>(DatabasePath::followed(m_sourceFile));
     m_preparedFrom = m_backupFile;
     const QString copy = m_prepared->path();
     QString refusal;
@@ -147,6 +148,19 @@ QString PCCBackup::PrepareRestore()
             }
             if (version > Schema::currentVersion()) {
                 return kNewer;
+            }
+            // Nothing but the program's own objects of its version: a trigger or a view of the file's
+            // own would run inside the program on the family's data. It is read, never run, before
+            // anything else reads the file or anything is made of it.
+            Schema::ObjectDifferences differences;
+            try {
+                differences = Schema::objectDifferences(backup, version);
+            } catch (const AppError&) {
+                return kDamaged;
+            }
+            if (!differences.isEmpty()) {
+                const QString words = differences.words();
+                return words.isEmpty() ? kOtherProgram : kOtherProgram + QLatin1Char(' ') + words;
             }
             try {
                 if (Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, backup).toString() !=
@@ -218,10 +232,14 @@ void PCCBackup::Replace()
     }
     QStringList closed;
     bool writeAheadLog = false;
+    // A database reached through a link is restored where the link leads, and the link stays.
+    const QString database = DatabasePath::followed(m_sourceFile);
+    const QString safetyCopy = safetyCopyPath(database);
     try {
-        withConnection(kSourceConnection, [&] {
-            DatabaseFiles::writeCopy(Database::open(m_sourceFile, kSourceConnection), safetyCopyPath(m_sourceFile));
-            return true;
+        // The safety copy waits under its working name until nothing stands in the restore's way:
+        // the one a restore kept before stays while this one may still be refused.
+        std::unique_ptr<WorkingCopy> safety = withConnection(kSourceConnection, [&] {
+            return DatabaseFiles::checkedCopy(Database::open(database, kSourceConnection), safetyCopy);
         });
 
         // Every connection of the program closes before the file is replaced under it: the main
@@ -234,14 +252,15 @@ void PCCBackup::Replace()
         }
         const QString errorConnection = modVtrUtility::errorConnection().connectionName();
         Database::close(errorConnection);
-        closed = Database::closeEvery(m_sourceFile);
-        DatabaseFiles::checkNotInUse(m_sourceFile,
+        closed = Database::closeEvery(database);
+        DatabaseFiles::checkNotInUse(database,
                                      QStringLiteral("The Korvane database is still open in another program. Please "
                                                     "close it and try again; nothing was restored."));
-        m_prepared->moveOver(m_sourceFile, QStringLiteral("Could not put the restored database in place"));
+        DatabaseFiles::putInPlace(std::move(safety), safetyCopy, database);
+        m_prepared->moveOver(database, QStringLiteral("Could not put the restored database in place"));
     } catch (...) {
         discardPrepared(); // a new attempt examines the backup again
-        DatabaseFiles::reopen(m_sourceFile, closed, writeAheadLog);
+        DatabaseFiles::reopen(database, closed, writeAheadLog);
         throw;
     }
     discardPrepared();

@@ -47,17 +47,20 @@ public:
     QString SourceFile() const { return m_sourceFile; }
     void setSourceFile(const QString& path) { m_sourceFile = path; }
 
-    // Copies BackupFile beside the database and checks the copy: it must be a database of Korvane
-    // of a version this program knows, with its tables, passing SQLite's integrity check. Returns
-    // the empty text when the copy is ready to be restored, otherwise why the file is refused (the
-    // copy is then gone and nothing else has changed). Throws AppError when the copy cannot be made.
+    // Checks BackupFile, only reading it, and copies it beside the database: it must be a database of
+    // Korvane of a version this program knows, holding that version's own objects and nothing else (no
+    // trigger, view, index or table of its own; none of its statements is run), passing SQLite's
+    // integrity check. Returns the empty text when the copy is ready to be restored, otherwise why
+    // the file is refused (the copy is then gone and nothing else has changed). Throws AppError when
+    // the copy cannot be made.
     QString PrepareRestore();
 
-    // Restores BackupFile over SourceFile: checks the names and the backup (PrepareRestore), then,
-    // with the database to this instance alone, keeps the current database as the safety copy
-    // beside it, closes the program's connections and moves the checked copy over the database
-    // file in one step. Throws AppError when a step fails; the database file and the program's
-    // connection are then as they were.
+    // Restores BackupFile over SourceFile (the file it leads to, when it is a link): checks the names
+    // and the backup (PrepareRestore), then, with the database to this instance alone, copies the
+    // current database for the safety copy beside it, closes the program's connections and, once
+    // nothing else stands in the way, puts the safety copy in place and moves the checked copy over
+    // the database file in one step. Throws AppError when a step fails; the database file, the
+    // safety copy an earlier restore kept and the program's connection are then as they were.
     RestoreResult Restore();
 
     // True when the path names an existing file; never throws.

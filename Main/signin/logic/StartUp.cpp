@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "core/DatabasePath.h"
 #include "core/IniFile.h"
 
 #include <QDir>
@@ -73,8 +74,9 @@ StartUpSettings::Result StartUpSettings::settle(IniFile::Document& settings, con
     const QString storedDatabase =
         modVtrUtility::ReadIniValue(kUtility, QStringLiteral("DatabaseLoc"), kMissing, settings);
     const int counter = startCounter(settings);
-    if (counter > CompactAbove) {
-        if (compact(storedDatabase) == Compaction::Done) {
+    if (compactionDue(settings)) {
+        // An empty path is the program folder's database, as the path is forced to below.
+        if (compact(storedDatabase.isEmpty() ? databasePath(programFolder) : storedDatabase) == Compaction::Done) {
             settings.setValue(kSupport, kCounter, QStringLiteral("0"));
         }
     } else {
@@ -82,14 +84,31 @@ StartUpSettings::Result StartUpSettings::settle(IniFile::Document& settings, con
     }
 
     Result result;
-    result.databaseLoc = forced(settings, QStringLiteral("DatabaseLoc"), databasePath(programFolder));
+    // The settings name the path as the program folder has it; the program works on the file it leads
+    // to, which a link there may keep in another folder.
+    result.databaseLoc =
+        DatabasePath::followed(forced(settings, QStringLiteral("DatabaseLoc"), databasePath(programFolder)));
     result.reportsLoc = forced(settings, QStringLiteral("ReportsLoc"), reportsPath(programFolder));
     return result;
 }
 
 bool StartUpSettings::compactionDue(const IniFile::Document& settings)
 {
-    return startCounter(settings) > CompactAbove;
+    // A count that cannot be written back would call for a compaction at every start.
+    return startCounter(settings) > CompactAbove && settings.unwritable().isEmpty();
+}
+
+QString StartUpSettings::unwritableWords(const IniFile::Document& settings)
+{
+    const QString why = settings.unwritable();
+    if (why.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("Korvane cannot write its settings file: %1. Korvane starts with the settings it read, but "
+                          "no change of them is kept, and the routine maintenance of the database, which Korvane "
+                          "counts in that file, is not done. Make the settings file a plain file that you may write "
+                          "to have them kept.")
+        .arg(why);
 }
 
 } // namespace Korvane

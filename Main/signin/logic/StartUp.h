@@ -29,13 +29,18 @@ public:
     };
 
     // Reads and rewrites the settings file in the program folder. `compact` is called with the
-    // database path as the file held it when the counter is due.
+    // database path as the file held it (the program folder's when it is empty) when the counter is
+    // due.
     static Result settle(const QString& programFolder, const std::function<Compaction(const QString&)>& compact);
     // The same over the settings file read already, changed in memory: the caller writes it.
     static Result settle(IniFile::Document& settings, const QString& programFolder,
                          const std::function<Compaction(const QString&)>& compact);
-    // Whether the start counter of the settings calls for a compaction at this start.
+    // Whether the start counter of the settings calls for a compaction at this start: never while
+    // the settings file cannot be written, which would leave the count where it is.
     static bool compactionDue(const IniFile::Document& settings);
+    // Why the settings file cannot be written and what does not happen because of it, in words for
+    // the user; empty when it can be written.
+    static QString unwritableWords(const IniFile::Document& settings);
 
     static QString iniPath(const QString& programFolder);
     static QString databasePath(const QString& programFolder);

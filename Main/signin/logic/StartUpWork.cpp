@@ -50,6 +50,12 @@ QString StartUpWork::unreadSettings()
     return m_unreadSettings;
 }
 
+QString StartUpWork::unwritableSettings()
+{
+    wait();
+    return m_unwritableSettings;
+}
+
 void StartUpWork::readSettings(const QString& programFolder)
 {
     m_settings.emplace(StartUpSettings::iniPath(programFolder));
@@ -57,6 +63,8 @@ void StartUpWork::readSettings(const QString& programFolder)
         m_unreadSettings = QStringLiteral("Korvane could not read its settings file: %1. Korvane starts with its usual "
                                           "settings, and leaves the file as it is.")
                                .arg(m_settings->refusal());
+    } else {
+        m_unwritableSettings = StartUpSettings::unwritableWords(*m_settings);
     }
 }
 

@@ -82,6 +82,8 @@ public:
 
     // Why the settings file was not read, in words for the user; empty when it was read or is missing.
     QString unreadSettings();
+    // Why the settings file cannot be written and what does not happen because of it; empty when it can.
+    QString unwritableSettings();
 
 private:
     void run(const QString& programFolder);
@@ -101,6 +103,7 @@ private:
     QThread* m_taker;
     std::optional<IniFile::Document> m_settings;
     QString m_unreadSettings;
+    QString m_unwritableSettings;
     bool m_settled = false;
     std::promise<void> m_left;
     std::future<void> m_results;
