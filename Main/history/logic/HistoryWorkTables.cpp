@@ -29,20 +29,22 @@ bool keepsWriteAheadLog(const QSqlDatabase& db)
                .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
 }
 
-// Copies into the file what the write-ahead log holds, so that the load's writes begin the log anew instead of
-// growing it: first the copy begun after the last load, waited for; then what it left (another connection's commits
-// since, pages it could not take). Pages that a reader still uses are copied once it is done, waiting for it up to the
-// busy timeout, and the log is emptied.
+// Copies into the file what the write-ahead log holds, and empties the log, so that the load's writes begin it anew
+// instead of growing it: first the copy begun after the last load, waited for; then what it left (another
+// connection's commits since, pages it could not take). Pages that a reader still uses are copied once it is done,
+// waiting for it up to the busy timeout, and the log is cut to nothing. A log wholly copied is cut too: SQLite begins
+// it anew only where no reader of another connection holds a page of it just then, which beside another instance that
+// writes all along is seldom, and the load's writes would then follow the log's whole length.
 void copyTheLogIntoTheFile(const QSqlDatabase& db)
 {
     Database::waitForCheckpoints(db.databaseName());
-    bool left = false;
+    bool held = false;
     {
         // busy, the log's pages, those copied into the file
         QSqlQuery copied = Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, db);
-        left = copied.next() && copied.value(2).toLongLong() < copied.value(1).toLongLong();
+        held = copied.next() && copied.value(1).toLongLong() > 0;
     }
-    if (left) {
+    if (held) {
         Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, db);
     }
 }
