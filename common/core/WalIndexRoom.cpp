@@ -44,7 +44,13 @@ struct IndexFile
 };
 
 std::mutex indexMutex;
-std::map<std::string, IndexFile> indexFiles; // by path
+
+// By path. Never destroyed: connections that the process leaves open close after every global is gone.
+std::map<std::string, IndexFile>& indexFiles()
+{
+    static auto* files = new std::map<std::string, IndexFile>;
+    return *files;
+}
 
 // Gives the index file room for its first `bytes`: SQLITE_OK, SQLITE_FULL on a full disk, or `failed`.
 int giveRoom(IndexFile& index, const std::string& path, sqlite3_int64 bytes, int failed)
@@ -55,7 +61,10 @@ int giveRoom(IndexFile& index, const std::string& path, sqlite3_int64 bytes, int
     if (index.fd < 0) {
         index.fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
         if (index.fd < 0) {
-            return SQLITE_OK; // not made yet: SQLite makes it, and the room is given once it maps it
+            // Not made yet: SQLite makes it, and the room is given once it maps it. One that cannot be written
+            // is not made longer by SQLite either.
+            index.cannotAllocate = errno != ENOENT;
+            return SQLITE_OK;
         }
     }
     int error = 0;
@@ -106,12 +115,12 @@ void stopMapping(File* file)
     }
     file->mapsIndex = false;
     const std::lock_guard lock(indexMutex);
-    const auto found = indexFiles.find(*file->indexPath);
-    if (found != indexFiles.end() && --found->second.users == 0) {
+    const auto found = indexFiles().find(*file->indexPath);
+    if (found != indexFiles().end() && --found->second.users == 0) {
         if (found->second.fd >= 0) {
             ::close(found->second.fd);
         }
-        indexFiles.erase(found);
+        indexFiles().erase(found);
     }
 }
 
@@ -152,9 +161,9 @@ int roomForLog(File* self, const void* buffer, int amount, sqlite3_int64 offset)
     const sqlite3_int64 regions =
         frames <= kFramesInFirstRegion ? 1 : 2 + (frames - kFramesInFirstRegion - 1) / kFramesInRegion;
     const std::lock_guard lock(indexMutex);
-    const auto found = indexFiles.find(*self->indexPath);
-    return found == indexFiles.end() ? SQLITE_OK
-                                     : giveRoom(found->second, found->first, regions * kRegion, SQLITE_IOERR_WRITE);
+    const auto found = indexFiles().find(*self->indexPath);
+    return found == indexFiles().end() ? SQLITE_OK
+                                       : giveRoom(found->second, found->first, regions * kRegion, SQLITE_IOERR_WRITE);
 }
 
 int fileWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
@@ -220,13 +229,16 @@ int shmMap(sqlite3_file* file, int region, int regionSize, int extend, void vola
     const sqlite3_int64 needed = (sqlite3_int64(region) + 1) * regionSize;
     const bool joining = !self->mapsIndex && self->indexPath != nullptr;
     if (joining) {
-        // Counted before SQLite opens the file, so that the layer's descriptor outlives SQLite's.
+        // Counted before SQLite opens the file, so that the layer's descriptor outlives SQLite's. The first
+        // connection of all to map the file empties it: its room is given anew.
         const std::lock_guard lock(indexMutex);
-        ++indexFiles[*self->indexPath].users;
+        IndexFile& index = indexFiles()[*self->indexPath];
+        ++index.users;
+        index.allocated = 0;
         self->mapsIndex = true;
     } else if (extend && self->mapsIndex) {
         const std::lock_guard lock(indexMutex);
-        IndexFile& index = indexFiles[*self->indexPath];
+        IndexFile& index = indexFiles()[*self->indexPath];
         const int room = giveRoom(index, *self->indexPath, needed, SQLITE_IOERR_SHMSIZE);
         if (room != SQLITE_OK) {
             *mapped = nullptr;
@@ -238,9 +250,8 @@ int shmMap(sqlite3_file* file, int region, int regionSize, int extend, void vola
         return result;
     }
     const std::lock_guard lock(indexMutex);
-    IndexFile& index = indexFiles[*self->indexPath];
+    IndexFile& index = indexFiles()[*self->indexPath];
     if (joining) {
-        // The first connection of all to map the file empties it: its room is given anew.
         index.allocated = 0;
     }
     if (extend) {
