@@ -29,23 +29,29 @@ bool keepsWriteAheadLog(const QSqlDatabase& db)
                .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
 }
 
-// Copies into the file what the write-ahead log holds, and empties the log, so that the load's writes begin it anew
-// instead of growing it: first the copy begun after the last load, waited for; then what it left (another
-// connection's commits since, pages it could not take). Pages that a reader still uses are copied once it is done,
-// waiting for it up to the busy timeout, and the log is cut to nothing. A log wholly copied is cut too: SQLite begins
-// it anew only where no reader of another connection holds a page of it just then, which beside another instance that
-// writes all along is seldom, and the load's writes would then follow the log's whole length.
+// Copies into the file what the write-ahead log holds, so that the load's writes begin the log anew instead of
+// growing it: first the copy begun after the last load, waited for; then what it left (another connection's commits
+// since, pages it could not take). Pages that a reader still uses are copied once it is done, waiting for it up to the
+// busy timeout, and the log is emptied. A log wholly copied is begun anew from its start once its readers are done:
+// the load's writes would begin it anew by themselves only where no reader of another connection holds a page of it
+// just then, which beside another instance at work is seldom, and would otherwise follow the log's whole length.
 void copyTheLogIntoTheFile(const QSqlDatabase& db)
 {
     Database::waitForCheckpoints(db.databaseName());
-    bool held = false;
+    qint64 pages = 0;
+    qint64 copiedPages = 0;
     {
         // busy, the log's pages, those copied into the file
         QSqlQuery copied = Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, db);
-        held = copied.next() && copied.value(1).toLongLong() > 0;
+        if (copied.next()) {
+            pages = copied.value(1).toLongLong();
+            copiedPages = copied.value(2).toLongLong();
+        }
     }
-    if (held) {
+    if (copiedPages < pages) {
         Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, db);
+    } else if (pages > 0) {
+        Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(RESTART)"), {}, db);
     }
 }
 
