@@ -54,11 +54,12 @@ private:
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
-    // Dana's and Kim's activities, and a row Kim's earlier report left in the work table.
+    // Dana's and Kim's activities, and a row Kim's earlier report on the connection left in its work table.
     void init()
     {
         m_sandbox = std::make_unique<Testing::Sandbox>();
         QVERIFY(Testing::runFixtureScript(QStringLiteral("activity_report.sql"), m_sandbox->db()));
+        Sql::ownWorkTable(QStringLiteral("ActivityReport_WorkFile"));
         Sql::exec(QStringLiteral("INSERT INTO ActivityReport_WorkFile (Activity_TraineeId, Activity_Name, "
                                  "Activity_Date) VALUES (6, 'Rowing', '2026-03-01')"));
     }

@@ -404,6 +404,7 @@ private slots:
         control<QComboBox>("cboReportName")->setCurrentIndex(0);
         control<QDateEdit>("dtFrom")->setDate(from);
         if (broken) {
+            Sql::ownWorkTable(QStringLiteral("ActivityReport_WorkFile"));
             Sql::exec(QStringLiteral("CREATE TRIGGER broken BEFORE INSERT ON ActivityReport_WorkFile BEGIN "
                                      "SELECT RAISE(ABORT, 'disk full'); END"));
             Prompts::queueAnswers({PromptAnswer::Retry, PromptAnswer::Cancel});

@@ -260,6 +260,7 @@ private slots:
     void lineShowsItsResultsSheet()
     {
         frmExerciseResults* window = frmExerciseResults::showWindow(m_main);
+        Sql::ownWorkTable(QStringLiteral("WorkSheetWorkFile"));
         Sql::exec(QStringLiteral("INSERT INTO WorkSheetWorkFile (Schedule_Name) VALUES ('earlier')"));
         QStringList sheet;
         bool modal = false;
@@ -305,6 +306,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QString, status);
         frmExerciseResults* window = frmExerciseResults::showWindow(m_main);
+        Sql::ownWorkTable(QStringLiteral("WorkSheetWorkFile"));
         Sql::exec(QStringLiteral("INSERT INTO WorkSheetWorkFile (Schedule_Name) VALUES ('earlier')"));
         const int line = rowOf(window->list(), Testing::line("Flex", "Spring", "Reach", "2004-01-15", "07:05 PM"));
         if (chosen == QLatin1String("separator")) {

@@ -55,9 +55,10 @@ QStringList workTable()
     return rows;
 }
 
-// The rows an earlier preview left, by another user.
+// The rows an earlier preview on the connection left, by another user.
 void leaveEarlierPreview()
 {
+    Sql::ownWorkTable(QStringLiteral("PreviewWorkoutWorkfile"));
     Sql::exec(QStringLiteral("INSERT INTO PreviewWorkoutWorkfile (Preview_Type, Preview_Name, Preview_Exersise, "
                              "Preview_ShowOrder) VALUES ('Old', 'Old', 'Leftover', 3)"));
 }

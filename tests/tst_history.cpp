@@ -14,9 +14,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
+#include <memory>
 #include <numeric>
 
 using namespace Korvane;
@@ -299,17 +301,21 @@ private slots:
     }
 
     // Load after load, with no pause between them, the write-ahead log holds no more than two loads'
-    // work tables, alone and with another connection writing between the loads.
+    // work tables, alone, with another connection writing between the loads, and with another instance
+    // saving all along.
     void writeAheadLogStaysBoundedLoadAfterLoad_data()
     {
         QTest::addColumn<bool>("otherWriter");
-        QTest::newRow("alone") << false;
-        QTest::newRow("beside another writer") << true;
+        QTest::addColumn<bool>("otherInstance");
+        QTest::newRow("alone") << false << false;
+        QTest::newRow("beside another writer") << true << false;
+        QTest::newRow("beside another instance") << false << true;
     }
 
     void writeAheadLogStaysBoundedLoadAfterLoad()
     {
         QFETCH(bool, otherWriter);
+        QFETCH(bool, otherInstance);
         addWeighings(1000, QStringLiteral("2004-02-01"), 150, 0);
         const QString path = m_sandbox->databasePath();
         const QString log = path + QStringLiteral("-wal");
@@ -321,6 +327,20 @@ private slots:
         const qint64 oneLoad = QFileInfo(log).size();
         QVERIFY2(oneLoad > 64 * 1024, qPrintable(QString::number(oneLoad)));
         const Database::ThreadConnection other(path);
+        std::unique_ptr<Worker> instance;
+        const QString stop = m_sandbox->path(QStringLiteral("stop"));
+        const auto stopInstance = qScopeGuard([&] {
+            if (instance) {
+                QFile(stop).open(QIODevice::WriteOnly);
+                QVERIFY2(instance->finish(), instance->errors().constData());
+            }
+        });
+        if (otherInstance) {
+            addLogin(9);
+            instance = std::make_unique<Worker>(QStringList{QStringLiteral("write"), m_sandbox->folder(), "9"});
+            QCOMPARE(instance->nextLine(), QByteArray("ready"));
+            QCOMPARE(instance->nextLine(), QByteArray("1"));
+        }
         for (int loads = 1; loads <= 30; ++loads) {
             QVERIFY(load(QStringLiteral("By Date")).text.has_value());
             if (otherWriter) {

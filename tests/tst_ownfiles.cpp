@@ -22,11 +22,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -721,6 +723,46 @@ private slots:
         WorkingCopy::removeJournalled();
         for (const QString& path : left) {
             QVERIFY2(!QFile::exists(path), qPrintable(path));
+        }
+    }
+
+    // The program's memory, which holds the signed-in user's secrets, never reaches a core file, however
+    // large a one the system would allow it: the program, started in a folder of its own, says so of itself.
+    void programWritesNoCoreFile()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("JVQMan"));
+        if (::link(KORVANE_PROGRAM, QFile::encodeName(program).constData()) != 0) {
+            QVERIFY(QFile::copy(QStringLiteral(KORVANE_PROGRAM), program));
+        }
+        rlimit allowed{};
+        ::getrlimit(RLIMIT_CORE, &allowed);
+        const rlimit before = allowed;
+        allowed.rlim_cur = allowed.rlim_max;
+        ::setrlimit(RLIMIT_CORE, &allowed);
+        const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_CORE, &before); });
+        QProcess running;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        running.setProcessEnvironment(environment);
+        running.start(program, {});
+        QVERIFY(running.waitForStarted());
+        const auto end = qScopeGuard([&] {
+            running.kill();
+            running.waitForFinished();
+        });
+        const QString limits = QStringLiteral("/proc/%1/limits").arg(running.processId());
+        static const QRegularExpression none(QStringLiteral("^Max core file size +0 +0 "),
+                                             QRegularExpression::MultilineOption);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QFile file(limits);
+                return file.open(QIODevice::ReadOnly) && none.match(QString::fromLatin1(file.readAll())).hasMatch();
+            }(),
+            10000);
+        if (::geteuid() != 0) {
+            // Not to be read or traced by another process of the user: the system gives its files to root.
+            QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/status").arg(running.processId())).ownerId(), 0u);
         }
     }
 };

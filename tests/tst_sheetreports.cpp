@@ -233,6 +233,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, logged);
 
+        Sql::ownWorkTable(QStringLiteral("WorkSheetWorkFile"));
         Sql::exec(QStringLiteral("INSERT INTO WorkSheetWorkFile (Schedule_Name) VALUES ('Last print')"));
         const QDate day = fault.isEmpty() ? kMonday.addDays(10) : kMonday;
         if (fault == QLatin1String("trigger")) {

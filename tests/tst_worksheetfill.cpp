@@ -68,9 +68,10 @@ const QString kSheetLine =
                    "COALESCE(WorkOut_Notes, Cardio_Notes, Stretching_Notes)");
 const QString kScheduleLine = QStringLiteral("Schedule_Counter, Schedule_Log, Schedule_Name, Schedule_TrainerNum");
 
-// A row left by an earlier print of another user.
+// A row left by an earlier print of another user, on the connection.
 void leaveStaleRow(const QString& table)
 {
+    Sql::ownWorkTable(table);
     Sql::exec(QStringLiteral("INSERT INTO %1 (Schedule_Name, Schedule_TraineeID) VALUES ('Stale', 6)").arg(table));
 }
 

@@ -795,6 +795,7 @@ private slots:
                                  "Exersise_Time, Exersise_WorkOutType, Exersise_ProgramName, Exersise_WorkOutName, "
                                  "Exersise_Name) VALUES (5, 5, ?, '07:30:00', 'Strength', 'Spring', 'Legs', 'Squat')"),
                   {kDay.toString(Qt::ISODate)});
+        Sql::ownWorkTable(table);
         Sql::exec(QStringLiteral("INSERT INTO %1 (Schedule_Name) VALUES ('Last print')").arg(table));
         Sql::exec(
             QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")

@@ -99,6 +99,7 @@ void copy(const QSqlDatabase& db, qint32 user, const Kind& target, const DesignN
 void fill(const QSqlDatabase& db, qint32 user, const DesignName& weights, const DesignName& cardio,
           const DesignName& stretching)
 {
+    Sql::ownWorkTable(QStringLiteral("PreviewWorkoutWorkfile"), db);
     Transaction transaction(db);
     Sql::exec(QStringLiteral("DELETE FROM PreviewWorkoutWorkfile"), {}, db);
     copy(db, user, kWeights, weights);

@@ -16,10 +16,11 @@ struct DesignName
     bool isEmpty() const { return program.isEmpty() && type.isEmpty() && workout.isEmpty(); }
 };
 
-// Empties the preview work table and copies into it every row of the user's chosen designs:
-// weights, then cardio, then stretching, each design's rows in their order, each with its design's
-// note; texts trimmed, a missing number as 0 and a missing text as an empty text. A kind given as
-// three empty texts copies nothing. Runs in the caller's transaction, or in one of its own.
+// Empties the connection's own preview work table (Sql::ownWorkTable) and copies into it every row
+// of the user's chosen designs: weights, then cardio, then stretching, each design's rows in their
+// order, each with its design's note; texts trimmed, a missing number as 0 and a missing text as an
+// empty text. A kind given as three empty texts copies nothing. Runs in the caller's transaction, or
+// in one of its own.
 void fill(const QSqlDatabase& db, qint32 user, const DesignName& weights, const DesignName& cardio,
           const DesignName& stretching);
 

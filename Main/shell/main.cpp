@@ -1,10 +1,12 @@
 #include "ProgramStart.h"
+#include "core/OwnerOnly.h"
 #include "signin/frmLogin.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    Korvane::OwnerOnly::keepMemoryOutOfFiles();
     QApplication app(argc, argv);
     const auto login = Korvane::startProgram();
     if (!login) {

@@ -3,6 +3,7 @@
 #include "DatabasePath.h"
 #include "Deliverable.h"
 #include "KeptConnection.h"
+#include "WalIndexRoom.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,11 @@ namespace {
 // which connections on two threads then wait on. Nothing reads the count: it is switched off before
 // the first connection opens.
 [[maybe_unused]] const int kNoMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
+// The write-ahead log's index given its room on the disk before it is used, so that a full disk fails a
+// commit in words instead of killing the process: installed after the configuration above, which must
+// come before SQLite begins.
+[[maybe_unused]] const int kIndexRoom = WalIndexRoom::install();
 
 } // namespace
 
@@ -318,6 +324,26 @@ qint64 refill(const QString& table, const QString& insertSelect, const QVariantL
         transaction.commit();
     }
     return copied;
+}
+
+void ownWorkTable(const QString& table, const QSqlDatabase& db)
+{
+    if (scalar(QStringLiteral("SELECT 1 FROM temp.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+               {table}, db)
+            .isValid()) {
+        return;
+    }
+    const QString definition =
+        scalar(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+               {table}, db)
+            .toString();
+    static const QRegularExpression createTable(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = createTable.match(definition);
+    if (!match.hasMatch()) {
+        throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("no such table: %1").arg(table));
+    }
+    exec(QStringLiteral("CREATE TEMP TABLE ") + definition.mid(match.capturedEnd()), {}, db);
 }
 
 // A statement of SQLite's own on the connection's handle.

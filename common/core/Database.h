@@ -89,6 +89,13 @@ enum class WhenNoneCopied
 qint64 refill(const QString& table, const QString& insertSelect, const QVariantList& values = {},
               const QSqlDatabase& db = Database::connection(), WhenNoneCopied none = WhenNoneCopied::KeepRows);
 
+// Gives the connection a work table of its own in place of the file's table of the name: an empty table
+// made like it, in the connection's temporary database, which the name then means on the connection.
+// What the connection fills and reads there no other connection sees or empties, so that two instances,
+// or two users, making the same report at once each read their own rows. Once made, it is kept until the
+// connection closes.
+void ownWorkTable(const QString& table, const QSqlDatabase& db = Database::connection());
+
 // A statement prepared once and run with many rows of bound values (inserts of rows built in memory):
 // SQLite's own statement on the connection, its values bound as the driver binds them (a null text or
 // an invalid value as NULL, whole numbers and booleans as integers, a text as it stands), without the

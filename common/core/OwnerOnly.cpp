@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 namespace Korvane::OwnerOnly {
 
 bool makeFolder(const QString& path)
@@ -16,6 +19,13 @@ bool makeFolder(const QString& path)
         return false;
     }
     return QDir().mkdir(folder, FolderMode) || QFileInfo(folder).isDir();
+}
+
+void keepMemoryOutOfFiles()
+{
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
 
 } // namespace Korvane::OwnerOnly

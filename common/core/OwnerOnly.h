@@ -14,4 +14,8 @@ constexpr QFileDevice::Permissions FolderMode = FileMode | QFileDevice::ExeOwner
 // folders already there are left as they are. Returns false when a folder could not be made.
 bool makeFolder(const QString& path);
 
+// Keeps the process's memory, which holds the signed-in user's secrets, out of files: no core file is
+// written when it crashes, and no other process of the user may read it. Called first thing at the start.
+void keepMemoryOutOfFiles();
+
 } // namespace Korvane::OwnerOnly

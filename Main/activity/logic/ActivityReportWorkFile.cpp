@@ -84,7 +84,9 @@ bool ActivityReportWorkFile::build(const ActivityReportChoice& choice)
         sql += QStringLiteral(" AND Activity_Name = ?");
         values << choice.activity;
     }
-    return Sql::refill(QStringLiteral("ActivityReport_WorkFile"), sql, values, m_db) > 0;
+    const QString table = QStringLiteral("ActivityReport_WorkFile");
+    Sql::ownWorkTable(table, m_db);
+    return Sql::refill(table, sql, values, m_db) > 0;
 }
 
 } // namespace Korvane

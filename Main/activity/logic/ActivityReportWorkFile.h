@@ -31,7 +31,7 @@ public:
     // The user's distinct logged activity names, each trimmed (an empty one for a missing name).
     QStringList activityNames(qint32 user) const;
 
-    // Replaces every row of the work table, whoever built it, by a copy of the chosen rows of
+    // Replaces every row of the connection's own work table (Sql::ownWorkTable) by a copy of the chosen rows of
     // Activity_Log, in one transaction: a missing number becomes 0, a missing text empty, any other
     // value loses its surrounding blanks, Activity_Tot_Time becomes Total_Time. False, with the
     // table as it was, when no row matches. Throws AppError with the table as it was.

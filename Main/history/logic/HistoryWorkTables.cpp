@@ -32,18 +32,26 @@ bool keepsWriteAheadLog(const QSqlDatabase& db)
 // Copies into the file what the write-ahead log holds, so that the load's writes begin the log anew instead of
 // growing it: first the copy begun after the last load, waited for; then what it left (another connection's commits
 // since, pages it could not take). Pages that a reader still uses are copied once it is done, waiting for it up to the
-// busy timeout, and the log is emptied.
+// busy timeout, and the log is emptied. A log wholly copied is begun anew from its start once its readers are done:
+// the load's writes would begin it anew by themselves only where no reader of another connection holds a page of it
+// just then, which beside another instance at work is seldom, and would otherwise follow the log's whole length.
 void copyTheLogIntoTheFile(const QSqlDatabase& db)
 {
     Database::waitForCheckpoints(db.databaseName());
-    bool left = false;
+    qint64 pages = 0;
+    qint64 copiedPages = 0;
     {
         // busy, the log's pages, those copied into the file
         QSqlQuery copied = Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, db);
-        left = copied.next() && copied.value(2).toLongLong() < copied.value(1).toLongLong();
+        if (copied.next()) {
+            pages = copied.value(1).toLongLong();
+            copiedPages = copied.value(2).toLongLong();
+        }
     }
-    if (left) {
+    if (copiedPages < pages) {
         Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, db);
+    } else if (pages > 0) {
+        Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(RESTART)"), {}, db);
     }
 }
 

@@ -10,6 +10,7 @@ namespace Korvane {
 // The schedule sheet's table, ScheduleWorkFile: one row per scheduled occurrence (its first
 // exercise row), each kind's rows in ascending occurrence number. Schedule_Counter, where written,
 // holds 3 weights, 2 cardio, 1 stretching. Rows without an occurrence number are never copied.
+// fill() fills a table of the connection's own (Sql::ownWorkTable), which the sheets then read through it.
 class ScheduleWorkFile
 {
 public:

@@ -240,6 +240,7 @@ qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& se
             status(QLatin1String(text));
         }
     };
+    Sql::ownWorkTable(QLatin1String(workTable), db);
     show(texts.start);
     // The kinds' rows are gathered in a table of the connection, their notes matched here, so that the
     // work table is emptied and filled by one INSERT … SELECT in the fill's transaction.

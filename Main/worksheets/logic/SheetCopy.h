@@ -72,9 +72,10 @@ struct Selection
     bool onePerOccurrence = false; // the first row of each occurrence (by number) only, never one without
 };
 
-// Empties the work table and fills it with the selection's rows in one transaction, showing the texts
-// through the status: the number of source rows found, 0 when there is nothing to print. Rows found
-// but not copied (an occurrence without a number) still count. A failure (an AppError) stores nothing.
+// Empties the connection's own work table (Sql::ownWorkTable) and fills it with the selection's rows
+// in one transaction, showing the texts through the status: the number of source rows found, 0 when
+// there is nothing to print. Rows found but not copied (an occurrence without a number) still count.
+// A failure (an AppError) stores nothing.
 qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& selection, const Texts& texts,
               const SheetRequest& request, const SheetStatus& status);
 

@@ -155,6 +155,7 @@ qint64 WorkSheetWorkFile::fill(Selection selection, const SheetRequest& request,
 
 void WorkSheetWorkFile::empty() const
 {
+    Sql::ownWorkTable(QStringLiteral("WorkSheetWorkFile"), m_db);
     Sql::exec(QStringLiteral("DELETE FROM WorkSheetWorkFile"), {}, m_db);
 }
 

@@ -9,7 +9,8 @@ namespace Korvane {
 // The workout sheet's table, WorkSheetWorkFile: one row per exercise line of the workouts a sheet
 // prints, weights first, then cardio, then stretching, each with its workout's note; the lines are
 // read back in the order they were added. Schedule_Order (and Workfile_Type on completed lines)
-// holds 3 weights, 2 cardio, 1 stretching.
+// holds 3 weights, 2 cardio, 1 stretching. The connection fills and empties a table of its own
+// (Sql::ownWorkTable), which the sheets then read through it.
 class WorkSheetWorkFile
 {
 public:
