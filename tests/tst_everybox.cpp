@@ -7,8 +7,6 @@
 
 #include "EveryWindow.h"
 
-#include "core/Database.h"
-#include "core/Deliverable.h"
 #include "core/Prompts.h"
 
 #include <QAbstractSpinBox>
@@ -16,8 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -165,25 +161,13 @@ class TestEveryBox : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testing::Sandbox> m_sandbox;
+    Testing::EveryWindowTable m_table;
 
-    // The window of the row, shown in front and active, in the locale.
+    // The window of the row in the locale.
     QPointer<QWidget> openActive(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates))
     {
         QLocale::setDefault(locale);
-        QFETCH(Testing::Opener, open);
-        QPointer<QWidget> window = open();
-        // A grid of another deliverable works over that deliverable's own connection.
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        window->show();
-        window->raise();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window)) {
-            qFatal("the window %s did not become active", QTest::currentDataTag());
-        }
-        return window;
+        return m_table.openActive();
     }
 
     // Types each probe into each box of whole numbers of the window, in the locale: the digits typed
@@ -229,24 +213,14 @@ private slots:
 
     void init()
     {
-        m_sandbox = Testing::signedInSandbox();
-        // The login window opens the database where an installation keeps it.
-        QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
-        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
+        QVERIFY(m_table.start());
         // What a box's check says when the focus leaves it is no matter here.
         Prompts::setBackend([](const PromptRequest&) { return PromptAnswer::Cancel; });
     }
 
     void cleanup()
     {
-        Testing::closeWindowsAfterTest();
-        // A library's connection left open would reach the next test's sandbox no more.
-        for (DeliverableKind library : {DeliverableKind::ExerciseEntry, DeliverableKind::ProgramDesign}) {
-            Deliverable::setKind(library);
-            Database::close();
-        }
-        Deliverable::setKind(DeliverableKind::MainProgram);
-        m_sandbox.reset();
+        m_table.end();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
