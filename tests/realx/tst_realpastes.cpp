@@ -1,0 +1,103 @@
+// Pastes into every one-line box of every window on a real X server, sent as a mouse and a keyboard
+// send them: the X selection pasted with the middle button and the clipboard pasted with Ctrl+V and
+// Shift+Insert come into the box on one line.
+#include "TestSupport.h"
+#include "XTestInput.h"
+
+#include "EveryWindow.h"
+
+#include "core/Prompts.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using namespace Korvane;
+
+namespace {
+
+const QRegularExpression kBreaks(QStringLiteral("[\\r\\n\\t\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
+const QString kProbe = QStringLiteral("Paste Probe\nLine\r\nEnd\t");
+
+// The control the box is the text of (a list or spin box), or the box itself.
+QWidget* ownerOf(QLineEdit* box)
+{
+    QWidget* parent = box->parentWidget();
+    if (qobject_cast<QComboBox*>(parent) != nullptr || qobject_cast<QAbstractSpinBox*>(parent) != nullptr) {
+        return parent;
+    }
+    return box;
+}
+
+} // namespace
+
+class TestRealPastes : public QObject
+{
+    Q_OBJECT
+
+private:
+    Testing::EveryWindowTable m_table;
+    std::unique_ptr<Testing::XTestInput> m_input;
+
+private slots:
+    void initTestCase()
+    {
+        Testing::prepareWindowTests();
+        m_input = std::make_unique<Testing::XTestInput>();
+    }
+
+    void cleanupTestCase() { m_input.reset(); }
+
+    void init()
+    {
+        QVERIFY(m_table.start());
+        // What a box's check says when the focus leaves it is no matter here.
+        Prompts::setBackend([](const PromptRequest&) { return PromptAnswer::Cancel; });
+    }
+
+    void cleanup() { m_table.end(); }
+
+    void pastesStayOnOneLine_data() { Testing::everyWindowRows(); }
+
+    void pastesStayOnOneLine()
+    {
+        QPointer<QWidget> window = m_table.openActive();
+        QStringList broken;
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            for (const char* gesture : {"middle click", "Control+v", "Shift+Insert"}) {
+                if (!window || !box->isVisible() || !box->isEnabled() || box->isReadOnly()) {
+                    break;
+                }
+                box->clear();
+                const QString how = QLatin1String(gesture);
+                if (how == QLatin1String("middle click")) {
+                    QGuiApplication::clipboard()->setText(kProbe, QClipboard::Selection);
+                    m_input->click(box, box->rect().center(), Qt::MiddleButton);
+                } else {
+                    QGuiApplication::clipboard()->setText(kProbe);
+                    ownerOf(box)->setFocus(Qt::MouseFocusReason);
+                    m_input->key(how);
+                }
+                m_input->deliver();
+                // A box's check may have kept the focus: whichever box the paste reached holds one line.
+                for (QLineEdit* reached : window ? window->findChildren<QLineEdit*>() : QList<QLineEdit*>{}) {
+                    if (reached->text().contains(kBreaks)) {
+                        broken << ownerOf(reached)->objectName() + QStringLiteral(" (") + how + QLatin1Char(')');
+                        reached->clear();
+                    }
+                }
+            }
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("more than a line: ") + broken.join(QLatin1String(", "))));
+    }
+};
+
+QTEST_MAIN(TestRealPastes)
+#include "tst_realpastes.moc"
