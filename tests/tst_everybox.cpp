@@ -9,7 +9,6 @@
 
 #include "core/Prompts.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -32,23 +31,10 @@ using namespace Korvane;
 
 namespace {
 
-// What parts lines or tabs across one, as a one-line box must never hold it.
-const QRegularExpression kBreaks(QStringLiteral("[\\r\\n\\t\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
-
 // Each separator inside the probe becomes one blank: a box that cuts the probe at its length keeps the
 // line's beginning.
 const QString kProbe = QStringLiteral("Lee\nAnn\tSecond\u2028Row\rEnd");
 const QString kProbeLine = QStringLiteral("Lee Ann Second Row End");
-
-// The control a person clicks into for the box: the list or spin box it is the text of, or itself.
-QWidget* ownerOf(QLineEdit* box)
-{
-    QWidget* parent = box->parentWidget();
-    if (qobject_cast<QComboBox*>(parent) != nullptr || qobject_cast<QAbstractSpinBox*>(parent) != nullptr) {
-        return parent;
-    }
-    return box;
-}
 
 bool open(const QWidget* box)
 {
@@ -102,7 +88,7 @@ void clearNotes(QWidget* box)
 // The box given the focus with nothing in it.
 void emptyAndFocus(QLineEdit* box)
 {
-    ownerOf(box)->setFocus(Qt::MouseFocusReason);
+    Testing::controlOf(box)->setFocus(Qt::MouseFocusReason);
     box->clear();
     QCoreApplication::processEvents();
 }
@@ -111,7 +97,7 @@ void emptyAndFocus(QLineEdit* box)
 // the box whatever has the focus: the check of a box left before may have taken the focus back.
 void press(QLineEdit* box, const QString& step)
 {
-    QWidget* owner = ownerOf(box);
+    QWidget* owner = Testing::controlOf(box);
     const Testing::WindowSystem::NamedKey named = Testing::WindowSystem::namedKey(step);
     if (named.key != Qt::Key_unknown) {
         QTest::keyClick(owner, named.key, named.modifiers);
@@ -149,7 +135,7 @@ void putIn(QLineEdit* box, const QString& gesture)
 
 QString describe(const QLineEdit* box)
 {
-    const QWidget* owner = ownerOf(const_cast<QLineEdit*>(box));
+    const QWidget* owner = Testing::controlOf(const_cast<QLineEdit*>(box));
     return (owner->objectName().isEmpty() ? QString::fromLatin1(owner->metaObject()->className())
                                           : owner->objectName());
 }
@@ -241,7 +227,7 @@ private slots:
                 emptyAndFocus(box);
                 putIn(box, QLatin1String(gesture));
                 const QString where = describe(box) + QStringLiteral(" (") + QLatin1String(gesture) + QLatin1Char(')');
-                if (box->text().contains(kBreaks)) {
+                if (Testing::breaksLines(box->text())) {
                     broken << where;
                 }
                 // A box of numbers or a list box may refuse the text; one that takes any takes its line.

@@ -8,13 +8,10 @@
 
 #include "core/Prompts.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -23,18 +20,7 @@ using namespace Korvane;
 
 namespace {
 
-const QRegularExpression kBreaks(QStringLiteral("[\\r\\n\\t\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
 const QString kProbe = QStringLiteral("Paste Probe\nLine\r\nEnd\t");
-
-// The control the box is the text of (a list or spin box), or the box itself.
-QWidget* ownerOf(QLineEdit* box)
-{
-    QWidget* parent = box->parentWidget();
-    if (qobject_cast<QComboBox*>(parent) != nullptr || qobject_cast<QAbstractSpinBox*>(parent) != nullptr) {
-        return parent;
-    }
-    return box;
-}
 
 } // namespace
 
@@ -82,14 +68,15 @@ private slots:
                     m_input->click(box, box->rect().center(), Qt::MiddleButton);
                 } else {
                     QGuiApplication::clipboard()->setText(kProbe);
-                    ownerOf(box)->setFocus(Qt::MouseFocusReason);
+                    Testing::controlOf(box)->setFocus(Qt::MouseFocusReason);
                     m_input->key(how);
                 }
                 m_input->deliver();
                 // A box's check may have kept the focus: whichever box the paste reached holds one line.
                 for (QLineEdit* reached : window ? window->findChildren<QLineEdit*>() : QList<QLineEdit*>{}) {
-                    if (reached->text().contains(kBreaks)) {
-                        broken << ownerOf(reached)->objectName() + QStringLiteral(" (") + how + QLatin1Char(')');
+                    if (Testing::breaksLines(reached->text())) {
+                        broken << Testing::controlOf(reached)->objectName() + QStringLiteral(" (") + how +
+                                      QLatin1Char(')');
                         reached->clear();
                     }
                 }

@@ -68,8 +68,12 @@
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <tuple>
@@ -244,6 +248,21 @@ void everyWindowRows()
         return frmImportWorkout::PassProgramCategory(QStringLiteral("Weights"));
     });
     row("workout file progress", {"Label1"}, [] { return frmImportStatus::showStatus(); });
+}
+
+QWidget* controlOf(QLineEdit* box)
+{
+    QWidget* parent = box->parentWidget();
+    if (qobject_cast<QComboBox*>(parent) != nullptr || qobject_cast<QAbstractSpinBox*>(parent) != nullptr) {
+        return parent;
+    }
+    return box;
+}
+
+bool breaksLines(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n\\t\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
+    return text.contains(breaks);
 }
 
 bool EveryWindowTable::start()

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace Korvane::Testing {
@@ -21,6 +23,13 @@ std::unique_ptr<Sandbox> signedInSandbox();
 // One row for every window of every deliverable, in a signed-in sandbox: the columns "open" (an
 // Opener) and "shown" (the names of the labels of the window that show a value).
 void everyWindowRows();
+
+// The control a one-line box is the text of (a list or spin box), or the box itself.
+QWidget* controlOf(QLineEdit* box);
+
+// Whether the text holds a line break or a tab (CR, LF, tab, vertical tab, form feed, U+0085, U+2028,
+// U+2029), as a one-line box never does.
+bool breaksLines(const QString& text);
 
 // What the tests over every window share: each test's own signed-in sandbox, its database also where
 // the login window looks for it (closing the main window closes the database: each window gets its
