@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 
 #include <memory>
@@ -106,31 +108,40 @@ void press(QLineEdit* box, const QString& step)
     }
 }
 
-// The probe put into the box by the gesture: "Ctrl+V", "Shift+Insert", "menu" (its context menu's
-// Paste) or "drop".
-void putIn(QLineEdit* box, const QString& gesture)
+// The text put into the box by the gesture: "typed", "Ctrl+V", "Shift+Insert", "menu" (Paste in the
+// menu that a right click opens) or "drop".
+void putIn(QLineEdit* box, const QString& gesture, const QString& text)
 {
-    if (gesture == QLatin1String("drop")) {
+    const QPoint at = box->rect().center();
+    if (gesture == QLatin1String("typed")) {
+        press(box, text);
+    } else if (gesture == QLatin1String("drop")) {
         QMimeData dragged;
-        dragged.setText(kProbe);
-        const QPoint at = box->rect().center();
+        dragged.setText(text);
         QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(box, &enter);
         QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(box, &drop);
-        return;
-    }
-    QGuiApplication::clipboard()->setText(kProbe);
-    if (gesture == QLatin1String("menu")) {
-        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-        for (QAction* item : menu->actions()) {
-            if (item->text().startsWith(QLatin1String("&Paste"))) {
-                item->trigger();
+    } else if (gesture == QLatin1String("menu")) {
+        QGuiApplication::clipboard()->setText(text);
+        // The menu may stay open until a choice (a spin box's does): Paste is chosen once it shows.
+        QTimer::singleShot(0, [] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* item : menu->actions()) {
+                    if (item->text().startsWith(QLatin1String("&Paste"))) {
+                        item->trigger();
+                    }
+                }
+                menu->close();
             }
-        }
-        return;
+        });
+        QContextMenuEvent asked(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &asked);
+        QCoreApplication::processEvents();
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        press(box, gesture);
     }
-    press(box, gesture);
 }
 
 QString describe(const QLineEdit* box)
@@ -156,35 +167,40 @@ private:
         return m_table.openActive();
     }
 
-    // Types each probe into each box of whole numbers of the window, in the locale: the digits typed
-    // after the separator never join the number, and where the box kept the whole part it said why.
-    void typeFractions(const QLocale& locale, const QStringList& probes)
+    // Puts each probe into each box of whole numbers of the window, in the locale, by each gesture:
+    // the digits after the separator never join the number, and where the box kept the whole part it
+    // said why.
+    void putInFractions(const QLocale& locale, const QStringList& probes)
     {
         QPointer<QWidget> window = openActive(locale);
         QStringList joined;
         QStringList unexplained;
         for (QLineEdit* box : oneLineBoxes(window)) {
             for (const QString& probe : probes) {
-                if (!window || !open(box)) {
-                    break;
-                }
-                emptyAndFocus(box);
-                QToolTip::hideText();
-                auto* status = window->findChild<QLabel*>(QStringLiteral("pnlStatus"));
-                if (status != nullptr) {
-                    status->clear();
-                }
-                press(box, probe);
-                const QString typed = box->text().trimmed();
-                QString digits = probe;
-                digits.remove(QRegularExpression(QStringLiteral("\\D")));
-                const QString whole = probe.section(QRegularExpression(QStringLiteral("[.,]")), 0, 0);
-                if (typed == digits) {
-                    joined << describe(box) + QStringLiteral(" (") + probe + QLatin1Char(')');
-                } else if (typed == whole) {
-                    const QString said = (status != nullptr ? status->text() : QString()) + QToolTip::text();
-                    if (!said.contains(QLatin1String("whole numbers"))) {
-                        unexplained << describe(box) + QStringLiteral(" (") + probe + QLatin1Char(')');
+                for (const char* gesture : {"typed", "Ctrl+V", "menu", "drop"}) {
+                    if (!window || !open(box)) {
+                        break;
+                    }
+                    emptyAndFocus(box);
+                    QToolTip::hideText();
+                    auto* status = window->findChild<QLabel*>(QStringLiteral("pnlStatus"));
+                    if (status != nullptr) {
+                        status->clear();
+                    }
+                    putIn(box, QLatin1String(gesture), probe);
+                    const QString kept = box->text().trimmed();
+                    QString digits = probe;
+                    digits.remove(QRegularExpression(QStringLiteral("\\D")));
+                    const QString whole = probe.section(QRegularExpression(QStringLiteral("[.,]")), 0, 0);
+                    const QString where =
+                        describe(box) + QStringLiteral(" (") + probe + QLatin1Char(' ') + gesture + QLatin1Char(')');
+                    if (kept == digits) {
+                        joined << where;
+                    } else if (kept == whole) {
+                        const QString said = (status != nullptr ? status->text() : QString()) + QToolTip::text();
+                        if (!said.contains(QLatin1String("whole numbers"))) {
+                            unexplained << where;
+                        }
                     }
                 }
             }
@@ -225,7 +241,7 @@ private slots:
                     break;
                 }
                 emptyAndFocus(box);
-                putIn(box, QLatin1String(gesture));
+                putIn(box, QLatin1String(gesture), kProbe);
                 const QString where = describe(box) + QStringLiteral(" (") + QLatin1String(gesture) + QLatin1Char(')');
                 if (Testing::breaksLines(box->text())) {
                     broken << where;
@@ -246,14 +262,14 @@ private slots:
 
     void typedFractionNeverJoinsTheNumber()
     {
-        typeFractions(QLocale(QLocale::English, QLocale::UnitedStates), {"62.5", "2.5"});
+        putInFractions(QLocale(QLocale::English, QLocale::UnitedStates), {"62.5", "2.5"});
     }
 
     void typedFractionNeverJoinsTheNumberInGerman_data() { Testing::everyWindowRows(); }
 
     void typedFractionNeverJoinsTheNumberInGerman()
     {
-        typeFractions(QLocale(QLocale::German, QLocale::Germany), {"2,5", "62.5"});
+        putInFractions(QLocale(QLocale::German, QLocale::Germany), {"2,5", "62.5"});
     }
 
     // Tab and Shift+Tab in a notes box move the focus on; a tab pasted into it becomes a blank.

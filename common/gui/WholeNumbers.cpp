@@ -3,14 +3,22 @@
 #include "ApplicationFilter.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QSpinBox>
 #include <QToolTip>
 #include <QValidator>
+
+#include <optional>
 
 namespace Korvane::WholeNumbers {
 
@@ -29,6 +37,18 @@ bool isDecimalSeparator(const QString& typed)
 bool isDigit(const QString& typed)
 {
     return typed.size() == 1 && typed.at(0).isDigit();
+}
+
+// The whole part of a number put in: the text before its first decimal separator that a digit follows;
+// none when the text holds no fraction.
+std::optional<QString> wholePart(const QString& text)
+{
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (isDecimalSeparator(QString(text.at(at))) && text.at(at + 1).isDigit()) {
+            return text.left(at);
+        }
+    }
+    return std::nullopt;
 }
 
 // A mask of digit places only: '9' and '0' (a digit), '#' (a digit or a sign), with the mask's case
@@ -79,6 +99,28 @@ void say(QLineEdit* box)
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), words, box);
 }
 
+// A box of whole numbers a person puts text into.
+QLineEdit* wholeNumberBox(QObject* receiver)
+{
+    QLineEdit* box = boxOf(receiver);
+    return box != nullptr && !box->isReadOnly() && takesWholeNumbers(box) ? box : nullptr;
+}
+
+// Pastes the clipboard's text, or the X selection's, into the box as its paste would; its whole part
+// only when it holds a fraction.
+void paste(QLineEdit* box, QClipboard::Mode mode)
+{
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    const std::optional<QString> whole = wholePart(text);
+    if (mode == QClipboard::Selection) {
+        box->deselect();
+    }
+    box->insert(whole.value_or(text));
+    if (whole) {
+        say(box);
+    }
+}
+
 class FractionFilter : public QObject
 {
 public:
@@ -89,6 +131,12 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPressed(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            return middleClicked(watched, static_cast<QMouseEvent*>(event));
+        case QEvent::Drop:
+            return dropped(watched, static_cast<QDropEvent*>(event));
+        case QEvent::ContextMenu:
+            return menuAsked(watched, static_cast<QContextMenuEvent*>(event));
         case QEvent::MouseButtonPress:
         case QEvent::FocusOut:
         case QEvent::FocusIn:
@@ -102,9 +150,14 @@ public:
 private:
     bool keyPressed(QObject* watched, const QKeyEvent* key)
     {
-        QLineEdit* box = boxOf(watched);
+        QLineEdit* box = wholeNumberBox(watched);
+        if (box != nullptr && key->matches(QKeySequence::Paste) && wholePart(QGuiApplication::clipboard()->text())) {
+            m_leavingOut = nullptr;
+            paste(box, QClipboard::Clipboard);
+            return true;
+        }
         const bool typing = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
-        if (box == nullptr || !typing || box->isReadOnly() || !takesWholeNumbers(box)) {
+        if (box == nullptr || !typing) {
             m_leavingOut = nullptr;
             return false;
         }
@@ -119,6 +172,58 @@ private:
         }
         m_leavingOut = nullptr;
         return false;
+    }
+
+    // The X selection pasted with the middle button.
+    static bool middleClicked(QObject* watched, const QMouseEvent* click)
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (click->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection() ||
+            wholeNumberBox(box) == nullptr || !wholePart(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
+            return false;
+        }
+        paste(box, QClipboard::Selection);
+        return true;
+    }
+
+    // The same drop, carrying the whole part of the text only.
+    static bool dropped(QObject* watched, QDropEvent* drop)
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        const std::optional<QString> whole =
+            drop->mimeData()->hasText() ? wholePart(drop->mimeData()->text()) : std::nullopt;
+        if (!whole || wholeNumberBox(box) == nullptr) {
+            return false;
+        }
+        QMimeData cut;
+        cut.setText(*whole);
+        QDropEvent instead(drop->position(), drop->possibleActions(), &cut, drop->buttons(), drop->modifiers());
+        QCoreApplication::sendEvent(box, &instead);
+        drop->setDropAction(instead.dropAction());
+        drop->setAccepted(instead.isAccepted());
+        say(box);
+        return true;
+    }
+
+    // The box's own menu, its Paste taking the whole part of a number only.
+    static bool menuAsked(QObject* watched, const QContextMenuEvent* asked)
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (wholeNumberBox(box) == nullptr || box->contextMenuPolicy() != Qt::DefaultContextMenu) {
+            return false;
+        }
+        QMenu* menu = box->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* item : menu->actions()) {
+            // The toolkit connects its Paste by the slot's name or by the function, as its version has it.
+            const bool byName = QObject::disconnect(item, SIGNAL(triggered()), box, SLOT(paste()));
+            const bool byFunction = QObject::disconnect(item, &QAction::triggered, box, &QLineEdit::paste);
+            if (byName || byFunction) {
+                QObject::connect(item, &QAction::triggered, box, [box] { paste(box, QClipboard::Clipboard); });
+            }
+        }
+        menu->popup(asked->globalPos());
+        return true;
     }
 
     QPointer<QLineEdit> m_leavingOut; // the box whose fraction is being typed
