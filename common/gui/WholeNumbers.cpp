@@ -128,6 +128,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The window system hands events to a window first, then to its widgets.
+        if (!watched->isWidgetType()) {
+            return false;
+        }
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPressed(watched, static_cast<QKeyEvent*>(event));

@@ -1,6 +1,7 @@
-// Pastes into every one-line box of every window on a real X server, sent as a mouse and a keyboard
-// send them: the X selection pasted with the middle button and the clipboard pasted with Ctrl+V and
-// Shift+Insert come into the box on one line.
+// Pastes and numbers put into every one-line box of every window on a real X server, sent as a mouse
+// and a keyboard send them: the X selection pasted with the middle button and the clipboard pasted with
+// Ctrl+V and Shift+Insert come into the box on one line, and the digits typed after a decimal point or
+// comma never join a whole number.
 #include "TestSupport.h"
 #include "XTestInput.h"
 
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using namespace Korvane;
 
@@ -83,6 +85,34 @@ private slots:
             }
         }
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("more than a line: ") + broken.join(QLatin1String(", "))));
+    }
+
+    void typedFractionsNeverJoinTheNumber_data() { Testing::everyWindowRows(); }
+
+    void typedFractionsNeverJoinTheNumber()
+    {
+        QPointer<QWidget> window = m_table.openActive();
+        QStringList joined;
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            for (const auto& [typed, digits] : {std::pair{"62.5", "625"}, std::pair{"2,5", "25"}}) {
+                if (!window || !box->isVisible() || !box->isEnabled() || box->isReadOnly()) {
+                    break;
+                }
+                box->clear();
+                m_input->click(box, box->rect().center());
+                m_input->type(QLatin1String(typed));
+                m_input->deliver();
+                // A box's check may have kept the focus: whichever box the keys reached.
+                for (QLineEdit* reached : window ? window->findChildren<QLineEdit*>() : QList<QLineEdit*>{}) {
+                    if (reached->text().trimmed() == QLatin1String(digits)) {
+                        joined << Testing::controlOf(reached)->objectName() + QStringLiteral(" (") +
+                                      QLatin1String(typed) + QLatin1Char(')');
+                        reached->clear();
+                    }
+                }
+            }
+        }
+        QVERIFY2(joined.isEmpty(), qPrintable(QStringLiteral("digits joined: ") + joined.join(QLatin1String(", "))));
     }
 };
 
