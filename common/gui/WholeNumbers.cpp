@@ -21,11 +21,10 @@
 #include <optional>
 
 namespace Korvane::WholeNumbers {
-
-const char* const kWholeNumbersOnly =
-    "This box takes whole numbers only: the digits after the decimal point are left out.";
-
 namespace {
+
+constexpr char kWholeNumbersOnly[] =
+    "This box takes whole numbers only: the digits after the decimal point are left out.";
 
 // The characters that part a number's whole from its fraction, in any locale a person may type in.
 bool isDecimalSeparator(const QString& typed)
@@ -73,6 +72,20 @@ bool takes(const QValidator* validator, const QString& text)
     QString probe = text;
     int position = static_cast<int>(probe.size());
     return validator->validate(probe, position) != QValidator::Invalid;
+}
+
+bool takesWholeNumbers(const QLineEdit* box)
+{
+    const QObject* owner = box->parent();
+    if (owner != nullptr && owner->inherits("QAbstractSpinBox")) {
+        return qobject_cast<const QSpinBox*>(owner) != nullptr;
+    }
+    if (!box->inputMask().isEmpty()) {
+        return digitMask(box->inputMask());
+    }
+    const QValidator* validator = box->validator();
+    return validator != nullptr && takes(validator, QStringLiteral("1")) && !takes(validator, QStringLiteral("1.")) &&
+           !takes(validator, QStringLiteral("1,")) && !takes(validator, QStringLiteral("1a"));
 }
 
 // The box a key is sent to: a text box, or the spin box whose text it is.
@@ -234,20 +247,6 @@ private:
 };
 
 } // namespace
-
-bool takesWholeNumbers(const QLineEdit* box)
-{
-    const QObject* owner = box->parent();
-    if (owner != nullptr && owner->inherits("QAbstractSpinBox")) {
-        return qobject_cast<const QSpinBox*>(owner) != nullptr;
-    }
-    if (!box->inputMask().isEmpty()) {
-        return digitMask(box->inputMask());
-    }
-    const QValidator* validator = box->validator();
-    return validator != nullptr && takes(validator, QStringLiteral("1")) && !takes(validator, QStringLiteral("1.")) &&
-           !takes(validator, QStringLiteral("1,")) && !takes(validator, QStringLiteral("1a"));
-}
 
 void install()
 {
