@@ -12,7 +12,6 @@
 #include "logic/WorkoutValues.h"
 
 #include "ListTabStops.h"
-#include "OneLinePaste.h"
 #include "WindowParts.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -102,7 +101,6 @@ DesignerWindow::DesignerWindow(WorkoutKind kind, QWidget* parent)
 
     for (QLineEdit* box : {m_ui->txtProgramName, m_ui->txtWorkOutName, m_ui->txtWorkOutTypeDef}) {
         box->setMaxLength(kTyped);
-        OneLinePaste::keep(box);
         const int kept = box == m_ui->txtWorkOutTypeDef ? kTypeKept : kNameKept;
         connect(box, &QLineEdit::editingFinished, this, [this, box, kept] { keepFirst(box, kept); });
     }

@@ -7,7 +7,6 @@
 #include "logic/WorkoutValues.h"
 
 #include "LibraryWindow.h"
-#include "OneLinePaste.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
 #include "core/Database.h"
@@ -114,7 +113,6 @@ SaveAsWindow::SaveAsWindow(WorkoutKind kind, QWidget* parent)
 
     for (QLineEdit* box : {m_ui->txtProgramName, m_ui->txtWorkOutName, m_ui->txtWorkOutTypeDef}) {
         box->setMaxLength(DesignSaveAs::NameWidth);
-        OneLinePaste::keep(box);
     }
     connect(m_ui->txtWorkOutTypeDef, &QLineEdit::textChanged, this, [this] { typeDefinitionChanged(); });
     buildOptions();

@@ -293,8 +293,8 @@ private slots:
         QCOMPARE(stateOf(window).value("fpMinValue"), QStringLiteral("-"));
         axis->click();
         QVERIFY(minimum->isEnabled());
-        QTest::keyClicks(minimum, "1a2.34");
-        QCOMPARE(minimum->value(), QStringLiteral("123")); // digits only, three at most
+        QTest::keyClicks(minimum, "1a234.5");
+        QCOMPARE(minimum->value(), QStringLiteral("123")); // digits only, three at most, no fraction
         axis->setChecked(true);                            // by code: the handler runs all the same
         QCOMPARE(stateOf(window).value("fpMinValue"), QStringLiteral("-"));
         Testing::child<QCheckBox>(window, "chkDateRange")->setChecked(true);

@@ -3,6 +3,7 @@
 #include "OneLinePaste.h"
 #include "TestSupport.h"
 #include "TypedDateTime.h"
+#include "WholeNumbers.h"
 #include "WindowSystem.h"
 #include "WorkoutGrid.h"
 
@@ -11,9 +12,13 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Korvane;
 
@@ -22,7 +27,11 @@ class TestTyping : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TypedDateTime::install(); }
+    void initTestCase()
+    {
+        TypedDateTime::install();
+        WholeNumbers::install();
+    }
 
     void gridCellTakesWhatIsTyped_data()
     {
@@ -231,6 +240,82 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QCOMPARE(grid.columnViewportPosition(2) + grid.columnWidth(2), grid.viewport()->width());
         QCOMPARE(grid.columnWidth(0), 120);
+    }
+
+    // A whole-number box (a digit mask, a digits-only validator, a spin box) keeps the digits typed after
+    // a decimal point or comma out of the number until another key is pressed, in the status line of its
+    // window or in a tip at it, and puts a pasted number's whole part only.
+    void wholeNumberBoxLeavesTheFractionOut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("after");
+        for (const char* kind : {"mask", "validator", "spin box"}) {
+            const auto row = [kind](const char* name) -> QTestData& { return QTest::addRow("%s, %s", kind, name); };
+            row("point") << kind << "en_US"
+                         << "" << QStringList{"62.5"} << "62";
+            row("comma") << kind << "de_DE"
+                         << "" << QStringList{"2,5"} << "2";
+            row("point in German") << kind << "de_DE"
+                                   << "" << QStringList{"62.5"} << "62";
+            row("comma in English") << kind << "en_US"
+                                    << "" << QStringList{"2,5"} << "2";
+            row("two fractions") << kind << "en_US"
+                                 << "" << QStringList{"6.5.5"} << "6";
+            row("another key ends the fraction") << kind << "en_US"
+                                                 << "" << QStringList{"62.5", "Backspace", "3"} << "63";
+            row("pasted") << kind << "en_US"
+                          << "62.5" << QStringList{"Ctrl+V"} << "62";
+            row("pasted in German") << kind << "de_DE"
+                                    << "2,5" << QStringList{"Shift+Insert"} << "2";
+        }
+    }
+
+    void wholeNumberBoxLeavesTheFractionOut()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, locale);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, after);
+        QLocale::setDefault(QLocale(locale));
+        const auto english = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* status = new QLabel(QStringLiteral("Status"), &window);
+        status->setObjectName(QStringLiteral("pnlStatus"));
+        QWidget* box = nullptr;
+        if (kind == QLatin1String("spin box")) {
+            auto* spin = new QSpinBox(&window);
+            spin->setRange(0, 999);
+            spin->setSpecialValueText(QStringLiteral(" "));
+            box = spin;
+        } else {
+            auto* text = new QLineEdit(&window);
+            if (kind == QLatin1String("mask")) {
+                text->setInputMask(QStringLiteral("999; "));
+            } else {
+                text->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), text));
+            }
+            box = text;
+        }
+        layout->addWidget(box);
+        layout->addWidget(status);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        auto* text = box->findChild<QLineEdit*>();
+        if (text == nullptr) {
+            text = qobject_cast<QLineEdit*>(box);
+        }
+        text->selectAll();
+        QGuiApplication::clipboard()->setText(clipboard);
+        Testing::WindowSystem::type(keys);
+        QCOMPARE(text->text().trimmed(), after);
+        QVERIFY(status->text().contains(QLatin1String("whole numbers")));
     }
 
     void clickedPartTakesTypedDigits_data()

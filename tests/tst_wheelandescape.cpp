@@ -14,8 +14,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QPointer>
 #include <QSignalSpy>
@@ -56,49 +54,16 @@ class TestWheelAndEscape : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testing::Sandbox> m_sandbox;
+    Testing::EveryWindowTable m_table;
 
-    // The window of the row, shown in front and active.
-    QPointer<QWidget> openActive()
-    {
-        QFETCH(Testing::Opener, open);
-        QPointer<QWidget> window = open();
-        // A grid of another deliverable works over that deliverable's own connection.
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        window->show();
-        window->raise();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window)) {
-            qFatal("the window %s did not become active", QTest::currentDataTag());
-        }
-        return window;
-    }
+    QPointer<QWidget> openActive() { return m_table.openActive(); }
 
 private slots:
     void initTestCase() { Testing::prepareWindowTests(); }
 
-    // Closing the main window closes the database: each window gets its own.
-    void init()
-    {
-        m_sandbox = Testing::signedInSandbox();
-        // The login window opens the database where an installation keeps it.
-        QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
-        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
-    }
+    void init() { QVERIFY(m_table.start()); }
 
-    void cleanup()
-    {
-        Testing::closeWindowsAfterTest();
-        // A library's connection left open would reach the next test's sandbox no more.
-        for (DeliverableKind library : {DeliverableKind::ExerciseEntry, DeliverableKind::ProgramDesign}) {
-            Deliverable::setKind(library);
-            Database::close();
-        }
-        Deliverable::setKind(DeliverableKind::MainProgram);
-        m_sandbox.reset();
-    }
+    void cleanup() { m_table.end(); }
 
     // Over a box without the focus a notch changes nothing; in a list box that has the focus it steps to
     // the next entry and runs nothing that a pick from the list runs.

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
+#include "OneLinePaste.h"
 #include "SingleWindow.h"
 #include "TypedDateTime.h"
 #include "WorkoutGrid.h"
@@ -542,7 +543,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { Testing::refuseUnexpectedPrompts(); }
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        OneLinePaste::install();
+    }
 
     void init()
     {

@@ -4,7 +4,6 @@
 
 #include "ListPicks.h"
 #include "NameCompletion.h"
-#include "OneLinePaste.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -236,9 +235,6 @@ public:
             editor = box;
         } else {
             editor = QStyledItemDelegate::createEditor(parent, option, index);
-        }
-        if (QLineEdit* text = textOf(editor)) {
-            OneLinePaste::keep(text);
         }
         m_open = editor;
         return editor;

@@ -1,5 +1,7 @@
 #include "OneLinePaste.h"
 
+#include "ApplicationFilter.h"
+
 #include "core/TextCut.h"
 
 #include <QLineEdit>
@@ -7,29 +9,52 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace Korvane::OneLinePaste {
 namespace {
 
-// Watches a box's text, so that the part a change put in can be told from what was there.
+// Watches a box's text, so that the part an edit put in can be told from what was there. The box
+// tells of an edit before it tells of the changed text; the part is mended once every signal of the
+// change has said what the edit made, and the mended text is then told as edited too.
 class PasteWatch : public QObject
 {
 public:
-    PasteWatch(QLineEdit* box, std::optional<int> typingLimit)
-        : QObject(box), m_box(box), m_typingLimit(typingLimit), m_shown(box->text())
+    explicit PasteWatch(QLineEdit* box) : QObject(box), m_box(box), m_shown(box->text())
     {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
-            m_before = m_shown;
-            m_shown = text;
-        });
+        setObjectName(QLatin1String(kName));
         connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
-            // Whichever of the two signals of an edit comes first.
-            edited(m_shown == text ? m_before : m_shown, text);
+            if (!m_mending) {
+                m_edited = text;
+            }
         });
+        connect(box, &QLineEdit::textChanged, this, [this] { changed(); });
     }
 
+    // The box's watch; none when it has none yet.
+    static PasteWatch* of(QLineEdit* box)
+    {
+        return static_cast<PasteWatch*>(box->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+    }
+
+    void setTypingLimit(int limit) { m_typingLimit = limit; }
+
 private:
-    void edited(const QString& before, const QString& text)
+    static constexpr char kName[] = "oneLinePaste";
+
+    void changed()
+    {
+        const QString before = m_shown;
+        m_shown = m_box->text();
+        const std::optional<QString> edited = std::exchange(m_edited, std::nullopt);
+        // Set by the program, or changed again by what heard of the edit first.
+        if (m_mending || !edited || *edited != m_shown) {
+            return;
+        }
+        mend(before, m_shown);
+    }
+
+    void mend(const QString& before, const QString& text)
     {
         // The part put in: what lies between the beginning and the end the text kept.
         const qsizetype most = std::min(text.size(), before.size());
@@ -52,8 +77,12 @@ private:
         if (line == piece) {
             return;
         }
-        m_box->setText(text.left(head) + line + text.right(tail));
+        const QString mended = text.left(head) + line + text.right(tail);
+        m_mending = true;
+        m_box->setText(mended);
         m_box->setCursorPosition(static_cast<int>(head + line.size()));
+        emit m_box->textEdited(mended);
+        m_mending = false;
     }
 
     // What ends a line or tabs across one: CR LF, CR, LF, the tab, the vertical tab, the form feed, the
@@ -86,20 +115,48 @@ private:
 
     QLineEdit* m_box;
     std::optional<int> m_typingLimit;
-    QString m_shown;  // the box's text
-    QString m_before; // its text before the last change
+    QString m_shown;                 // the box's text
+    std::optional<QString> m_edited; // the text an edit made, until the box tells of the change
+    bool m_mending = false;
+};
+
+PasteWatch* watchOf(QLineEdit* box)
+{
+    PasteWatch* watch = PasteWatch::of(box);
+    return watch != nullptr ? watch : new PasteWatch(box);
+}
+
+class OneLineBoxes : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+                watchOf(box);
+            }
+        }
+        return false;
+    }
 };
 
 } // namespace
 
 void keep(QLineEdit* box)
 {
-    new PasteWatch(box, std::nullopt);
+    watchOf(box);
 }
 
 void keep(QLineEdit* box, int typingLimit)
 {
-    new PasteWatch(box, typingLimit);
+    watchOf(box)->setTypingLimit(typingLimit);
+}
+
+void install()
+{
+    installApplicationFilter<OneLineBoxes>();
 }
 
 } // namespace Korvane::OneLinePaste

@@ -4,9 +4,13 @@
 #include "BoxWidths.h"
 #include "ComboWidths.h"
 #include "EscapeKey.h"
+#include "MaskPlaceholder.h"
+#include "NotesTab.h"
+#include "OneLinePaste.h"
 #include "TypedDateTime.h"
 #include "TypingOrder.h"
 #include "WheelSteps.h"
+#include "WholeNumbers.h"
 #include "frmErrorForm.h"
 #include "frmMessageBox.h"
 
@@ -74,6 +78,10 @@ void installInputHandling()
     WheelSteps::install();
     EscapeKey::install();
     TypingOrder::install();
+    OneLinePaste::install();
+    WholeNumbers::install();
+    NotesTab::install();
+    MaskPlaceholder::install();
 }
 
 void install()

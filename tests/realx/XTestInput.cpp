@@ -145,12 +145,13 @@ void XTestInput::key(const QString& name)
     }
 }
 
-void XTestInput::click(const QWidget* widget, QPoint at)
+void XTestInput::click(const QWidget* widget, QPoint at, Qt::MouseButton button)
 {
+    const unsigned int pressed = button == Qt::MiddleButton ? Button2 : button == Qt::RightButton ? Button3 : Button1;
     const QPoint global = widget->mapToGlobal(at);
     XTestFakeMotionEvent(m_display->x, -1, global.x(), global.y(), CurrentTime);
-    XTestFakeButtonEvent(m_display->x, Button1, True, CurrentTime);
-    XTestFakeButtonEvent(m_display->x, Button1, False, CurrentTime);
+    XTestFakeButtonEvent(m_display->x, pressed, True, CurrentTime);
+    XTestFakeButtonEvent(m_display->x, pressed, False, CurrentTime);
 }
 
 void XTestInput::wheel(const QWidget* widget, QPoint at, int notches)

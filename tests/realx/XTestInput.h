@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <Qt>
+
 #include <memory>
 
 class QEventLoop;
@@ -32,8 +34,9 @@ public:
     // A key that types nothing, by its name: "Tab", "Return", "Escape", "Down", "F2"...; with Shift
     // held, "Shift+Tab".
     void key(const QString& name);
-    // A click of the left button at the point of the widget: the pointer moves there first.
-    void click(const QWidget* widget, QPoint at);
+    // A click of the button (the left one unless told) at the point of the widget: the pointer moves
+    // there first.
+    void click(const QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
     // Notches of the mouse wheel with the pointer at the point of the widget, which moves there first:
     // positive ones turned away from the person (up), negative ones towards them.
     void wheel(const QWidget* widget, QPoint at, int notches);

@@ -63,10 +63,17 @@
 #include "worksheets/frmWorkOutSchedule.h"
 #include "worksheets/frmWorkoutLookup.h"
 
+#include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <tuple>
@@ -241,6 +248,57 @@ void everyWindowRows()
         return frmImportWorkout::PassProgramCategory(QStringLiteral("Weights"));
     });
     row("workout file progress", {"Label1"}, [] { return frmImportStatus::showStatus(); });
+}
+
+QWidget* controlOf(QLineEdit* box)
+{
+    QWidget* parent = box->parentWidget();
+    if (qobject_cast<QComboBox*>(parent) != nullptr || qobject_cast<QAbstractSpinBox*>(parent) != nullptr) {
+        return parent;
+    }
+    return box;
+}
+
+bool breaksLines(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n\\t\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
+    return text.contains(breaks);
+}
+
+bool EveryWindowTable::start()
+{
+    m_sandbox = signedInSandbox();
+    return QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")) &&
+           QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb")));
+}
+
+void EveryWindowTable::end()
+{
+    closeWindowsAfterTest();
+    // A library's connection left open would reach the next test's sandbox no more.
+    for (DeliverableKind library : {DeliverableKind::ExerciseEntry, DeliverableKind::ProgramDesign}) {
+        Deliverable::setKind(library);
+        Database::close();
+    }
+    Deliverable::setKind(DeliverableKind::MainProgram);
+    m_sandbox.reset();
+}
+
+QPointer<QWidget> EveryWindowTable::openActive()
+{
+    QFETCH(Opener, open);
+    QPointer<QWidget> window = open();
+    // A grid of another deliverable works over that deliverable's own connection.
+    if (!Database::connection().isOpen()) {
+        Database::open(m_sandbox->databasePath());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qFatal("the window %s did not become active", QTest::currentDataTag());
+    }
+    return window;
 }
 
 } // namespace Korvane::Testing

@@ -3,10 +3,13 @@
 #include "TestSupport.h"
 
 #include <QMetaType>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace Korvane::Testing {
@@ -20,6 +23,31 @@ std::unique_ptr<Sandbox> signedInSandbox();
 // One row for every window of every deliverable, in a signed-in sandbox: the columns "open" (an
 // Opener) and "shown" (the names of the labels of the window that show a value).
 void everyWindowRows();
+
+// The control a one-line box is the text of (a list or spin box), or the box itself.
+QWidget* controlOf(QLineEdit* box);
+
+// Whether the text holds a line break or a tab (CR, LF, tab, vertical tab, form feed, U+0085, U+2028,
+// U+2029), as a one-line box never does.
+bool breaksLines(const QString& text);
+
+// What the tests over every window share: each test's own signed-in sandbox, its database also where
+// the login window looks for it (closing the main window closes the database: each window gets its
+// own), and the row's window shown in front and active.
+class EveryWindowTable
+{
+public:
+    // Before each test; false when the database cannot be copied.
+    [[nodiscard]] bool start();
+    // After each test: its windows, the deliverables' connections and the sandbox closed.
+    void end();
+    // The window of the current row ("open"), shown in front and active; the test program ends when it
+    // cannot be made active.
+    QPointer<QWidget> openActive();
+
+private:
+    std::unique_ptr<Sandbox> m_sandbox;
+};
 
 } // namespace Korvane::Testing
 

@@ -113,6 +113,7 @@ NamedKey namedKey(const QString& step)
         {QStringLiteral("Right"), {Qt::Key_Right, {}}},
         {QStringLiteral("Ctrl+A"), {Qt::Key_A, Qt::ControlModifier}},
         {QStringLiteral("Ctrl+V"), {Qt::Key_V, Qt::ControlModifier}},
+        {QStringLiteral("Shift+Insert"), {Qt::Key_Insert, Qt::ShiftModifier}},
         {QStringLiteral("Ctrl+Z"), {Qt::Key_Z, Qt::ControlModifier}},
         {QStringLiteral("Home"), {Qt::Key_Home, {}}},
     };

@@ -26,7 +26,8 @@ void doubleClick(QWidget* on, QPoint at = {});
 void wheel(QWidget* on, int notches, QPoint at = {});
 
 // Each step a named key ("Enter", "Tab", "Shift+Tab", "Escape", "Backspace", "Delete", "F2", "Up",
-// "Down", "Left", "Right", "Home", "Ctrl+A", "Ctrl+V", "Ctrl+Z") or the characters of a text.
+// "Down", "Left", "Right", "Home", "Ctrl+A", "Ctrl+V", "Shift+Insert", "Ctrl+Z") or the characters of a
+// text.
 void type(const QStringList& steps);
 
 // The entry of the drop-down picked in its list: the list opened, the entry made current and Enter

@@ -1,0 +1,352 @@
+// What every box of every window takes, as a person puts it there: a paste or a drop into a one-line
+// box stays on one line, a decimal point or comma typed into a box of whole numbers never lets the
+// digits after it join the number, Tab in a notes box moves on, and an empty masked date box shows the
+// order of its parts.
+#include "TestSupport.h"
+#include "WindowSystem.h"
+
+#include "EveryWindow.h"
+
+#include "core/Prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolTip>
+
+#include <memory>
+
+using namespace Korvane;
+
+namespace {
+
+// Each separator inside the probe becomes one blank: a box that cuts the probe at its length keeps the
+// line's beginning.
+const QString kProbe = QStringLiteral("Lee\nAnn\tSecond\u2028Row\rEnd");
+const QString kProbeLine = QStringLiteral("Lee Ann Second Row End");
+
+bool open(const QWidget* box)
+{
+    return box->isVisible() && box->isEnabled();
+}
+
+QList<QLineEdit*> oneLineBoxes(const QWidget* window)
+{
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (open(box) && !box->isReadOnly()) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+// The boxes of several lines a person types into.
+QList<QWidget*> notesBoxes(const QWidget* window)
+{
+    QList<QWidget*> boxes;
+    for (QWidget* box : window->findChildren<QWidget*>()) {
+        const auto* plain = qobject_cast<QPlainTextEdit*>(box);
+        const auto* rich = qobject_cast<QTextEdit*>(box);
+        const bool editable = (plain != nullptr && !plain->isReadOnly()) ||
+                              (rich != nullptr && !rich->isReadOnly() && qobject_cast<QTextBrowser*>(box) == nullptr);
+        if (editable && open(box)) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+QString notesText(const QWidget* box)
+{
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box)) {
+        return plain->toPlainText();
+    }
+    return qobject_cast<const QTextEdit*>(box)->toPlainText();
+}
+
+void clearNotes(QWidget* box)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        plain->clear();
+    } else {
+        qobject_cast<QTextEdit*>(box)->clear();
+    }
+}
+
+// The box given the focus with nothing in it.
+void emptyAndFocus(QLineEdit* box)
+{
+    Testing::controlOf(box)->setFocus(Qt::MouseFocusReason);
+    box->clear();
+    QCoreApplication::processEvents();
+}
+
+// The keys pressed in the box, or its list or spin box, as a keyboard sends them to it. They are sent to
+// the box whatever has the focus: the check of a box left before may have taken the focus back.
+void press(QLineEdit* box, const QString& step)
+{
+    QWidget* owner = Testing::controlOf(box);
+    const Testing::WindowSystem::NamedKey named = Testing::WindowSystem::namedKey(step);
+    if (named.key != Qt::Key_unknown) {
+        QTest::keyClick(owner, named.key, named.modifiers);
+    } else {
+        QTest::keyClicks(owner, step);
+    }
+}
+
+// The text put into the box by the gesture: "typed", "Ctrl+V", "Shift+Insert", "menu" (Paste in the
+// menu that a right click opens) or "drop".
+void putIn(QLineEdit* box, const QString& gesture, const QString& text)
+{
+    const QPoint at = box->rect().center();
+    if (gesture == QLatin1String("typed")) {
+        press(box, text);
+    } else if (gesture == QLatin1String("drop")) {
+        QMimeData dragged;
+        dragged.setText(text);
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+    } else if (gesture == QLatin1String("menu")) {
+        QGuiApplication::clipboard()->setText(text);
+        // The menu may stay open until a choice (a spin box's does): Paste is chosen once it shows.
+        QTimer::singleShot(0, [] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* item : menu->actions()) {
+                    if (item->text().startsWith(QLatin1String("&Paste"))) {
+                        item->trigger();
+                    }
+                }
+                menu->close();
+            }
+        });
+        QContextMenuEvent asked(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &asked);
+        QCoreApplication::processEvents();
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        press(box, gesture);
+    }
+}
+
+QString describe(const QLineEdit* box)
+{
+    const QWidget* owner = Testing::controlOf(const_cast<QLineEdit*>(box));
+    return (owner->objectName().isEmpty() ? QString::fromLatin1(owner->metaObject()->className())
+                                          : owner->objectName());
+}
+
+} // namespace
+
+class TestEveryBox : public QObject
+{
+    Q_OBJECT
+
+private:
+    Testing::EveryWindowTable m_table;
+
+    // The window of the row in the locale.
+    QPointer<QWidget> openActive(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates))
+    {
+        QLocale::setDefault(locale);
+        return m_table.openActive();
+    }
+
+    // Puts each probe into each box of whole numbers of the window, in the locale, by each gesture:
+    // the digits after the separator never join the number, and where the box kept the whole part it
+    // said why.
+    void putInFractions(const QLocale& locale, const QStringList& probes)
+    {
+        QPointer<QWidget> window = openActive(locale);
+        QStringList joined;
+        QStringList unexplained;
+        for (QLineEdit* box : oneLineBoxes(window)) {
+            for (const QString& probe : probes) {
+                for (const char* gesture : {"typed", "Ctrl+V", "menu", "drop"}) {
+                    if (!window || !open(box)) {
+                        break;
+                    }
+                    emptyAndFocus(box);
+                    QToolTip::hideText();
+                    auto* status = window->findChild<QLabel*>(QStringLiteral("pnlStatus"));
+                    if (status != nullptr) {
+                        status->clear();
+                    }
+                    putIn(box, QLatin1String(gesture), probe);
+                    const QString kept = box->text().trimmed();
+                    QString digits = probe;
+                    digits.remove(QRegularExpression(QStringLiteral("\\D")));
+                    const QString whole = probe.section(QRegularExpression(QStringLiteral("[.,]")), 0, 0);
+                    const QString where =
+                        describe(box) + QStringLiteral(" (") + probe + QLatin1Char(' ') + gesture + QLatin1Char(')');
+                    if (kept == digits) {
+                        joined << where;
+                    } else if (kept == whole) {
+                        const QString said = (status != nullptr ? status->text() : QString()) + QToolTip::text();
+                        if (!said.contains(QLatin1String("whole numbers"))) {
+                            unexplained << where;
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY2(joined.isEmpty(), qPrintable(QStringLiteral("digits joined: ") + joined.join(QLatin1String(", "))));
+        QVERIFY2(unexplained.isEmpty(),
+                 qPrintable(QStringLiteral("no words: ") + unexplained.join(QLatin1String(", "))));
+    }
+
+private slots:
+    void initTestCase() { Testing::prepareWindowTests(); }
+
+    void init()
+    {
+        QVERIFY(m_table.start());
+        // What a box's check says when the focus leaves it is no matter here.
+        Prompts::setBackend([](const PromptRequest&) { return PromptAnswer::Cancel; });
+    }
+
+    void cleanup()
+    {
+        m_table.end();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // A paste by the keys or the menu, and a drop, put their lines into a one-line box as one line; a
+    // box that takes any text takes it all.
+    void pasteAndDropStayOnOneLine_data() { Testing::everyWindowRows(); }
+
+    void pasteAndDropStayOnOneLine()
+    {
+        QPointer<QWidget> window = openActive();
+        QStringList broken;
+        QStringList lost;
+        for (QLineEdit* box : oneLineBoxes(window)) {
+            for (const char* gesture : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+                if (!window || !open(box)) {
+                    break;
+                }
+                emptyAndFocus(box);
+                putIn(box, QLatin1String(gesture), kProbe);
+                const QString where = describe(box) + QStringLiteral(" (") + QLatin1String(gesture) + QLatin1Char(')');
+                if (Testing::breaksLines(box->text())) {
+                    broken << where;
+                }
+                // A box of numbers or a list box may refuse the text; one that takes any takes its line.
+                const bool anyText = box->inputMask().isEmpty() && box->validator() == nullptr &&
+                                     qobject_cast<QComboBox*>(box->parentWidget()) == nullptr;
+                if (anyText && !box->text().isEmpty() && box->text() != kProbeLine.left(box->maxLength()).trimmed()) {
+                    lost << where + QStringLiteral(": ") + box->text();
+                }
+            }
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("more than a line: ") + broken.join(QLatin1String(", "))));
+        QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("not the line pasted: ") + lost.join(QLatin1String(", "))));
+    }
+
+    void typedFractionNeverJoinsTheNumber_data() { Testing::everyWindowRows(); }
+
+    void typedFractionNeverJoinsTheNumber()
+    {
+        putInFractions(QLocale(QLocale::English, QLocale::UnitedStates), {"62.5", "2.5"});
+    }
+
+    void typedFractionNeverJoinsTheNumberInGerman_data() { Testing::everyWindowRows(); }
+
+    void typedFractionNeverJoinsTheNumberInGerman()
+    {
+        putInFractions(QLocale(QLocale::German, QLocale::Germany), {"2,5", "62.5"});
+    }
+
+    // Tab and Shift+Tab in a notes box move the focus on; a tab pasted into it becomes a blank.
+    void tabLeavesEveryNotesBox_data() { Testing::everyWindowRows(); }
+
+    void tabLeavesEveryNotesBox()
+    {
+        QPointer<QWidget> window = openActive();
+        QStringList kept;
+        for (QWidget* box : notesBoxes(window)) {
+            for (const char* key : {"Tab", "Shift+Tab"}) {
+                if (!window || !open(box)) {
+                    break;
+                }
+                clearNotes(box);
+                box->setFocus(Qt::MouseFocusReason);
+                Testing::WindowSystem::type({QStringLiteral("ab"), QLatin1String(key)});
+                if (QApplication::focusWidget() == box || notesText(box).contains(QLatin1Char('\t'))) {
+                    kept << box->objectName() + QStringLiteral(" (") + QLatin1String(key) + QLatin1Char(')');
+                }
+            }
+            if (!window || !open(box)) {
+                continue;
+            }
+            clearNotes(box);
+            box->setFocus(Qt::MouseFocusReason);
+            QGuiApplication::clipboard()->setText(QStringLiteral("ab\tcd\nef"));
+            Testing::WindowSystem::type({QStringLiteral("Ctrl+V")});
+            if (notesText(box) != QLatin1String("ab cd\nef")) {
+                kept << box->objectName() + QStringLiteral(" (paste): ") + notesText(box);
+            }
+        }
+        QVERIFY2(kept.isEmpty(), qPrintable(QStringLiteral("tab taken: ") + kept.join(QLatin1String(", "))));
+    }
+
+    // An empty masked date box shows the order of its parts, under a locale that puts the day first
+    // too, and only while nothing is typed.
+    void maskedDateShowsItsOrder_data() { Testing::everyWindowRows(); }
+
+    void maskedDateShowsItsOrder()
+    {
+        QPointer<QWidget> window = openActive(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const QRegularExpression dateMask(QStringLiteral("^[90#]{2}([/.-])[90#]{2}\\1[90#]{4}(;.)?$"));
+        const QRegularExpression order(QStringLiteral("^(mm/dd/yyyy|dd/mm/yyyy|yyyy/mm/dd)$"));
+        QStringList unshown;
+        for (QLineEdit* box : oneLineBoxes(window)) {
+            if (!dateMask.match(box->inputMask()).hasMatch()) {
+                continue;
+            }
+            box->clear();
+            window->setFocus();
+            const QString placeholder = box->placeholderText();
+            QString form = placeholder;
+            form.replace(QRegularExpression(QStringLiteral("[.-]")), QStringLiteral("/"));
+            const QImage withOrder = box->grab().toImage();
+            box->setPlaceholderText(QString());
+            const QImage blanks = box->grab().toImage();
+            box->setPlaceholderText(placeholder);
+            if (!order.match(form).hasMatch() || withOrder == blanks) {
+                unshown << box->objectName() + QStringLiteral(": ") + box->placeholderText();
+                continue;
+            }
+            // Once a digit is typed the box shows what is typed, as it would without a placeholder.
+            box->setText(QStringLiteral("05"));
+            const QImage typed = box->grab().toImage();
+            box->setPlaceholderText(QString());
+            const bool same = typed == box->grab().toImage();
+            box->setPlaceholderText(placeholder);
+            box->clear();
+            if (!same) {
+                unshown << box->objectName() + QStringLiteral(": shown over typed digits");
+            }
+        }
+        QVERIFY2(unshown.isEmpty(),
+                 qPrintable(QStringLiteral("order not shown: ") + unshown.join(QLatin1String(", "))));
+    }
+};
+
+QTEST_MAIN(TestEveryBox)
+#include "tst_everybox.moc"
