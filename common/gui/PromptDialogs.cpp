@@ -4,6 +4,8 @@
 #include "BoxWidths.h"
 #include "ComboWidths.h"
 #include "EscapeKey.h"
+#include "FocusKeys.h"
+#include "ScreenFit.h"
 #include "TypedDateTime.h"
 #include "TypingOrder.h"
 #include "WheelSteps.h"
@@ -73,7 +75,9 @@ void installInputHandling()
     TypedDateTime::install();
     WheelSteps::install();
     EscapeKey::install();
+    FocusKeys::install();
     TypingOrder::install();
+    ScreenFit::install();
 }
 
 void install()

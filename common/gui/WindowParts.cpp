@@ -2,6 +2,7 @@
 
 #include "HelpWindow.h"
 #include "PictureButtons.h"
+#include "ScreenFit.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -187,12 +188,17 @@ void centreOnScreen(QWidget* window)
     if ((window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
         return; // the window manager places it
     }
-    window->adjustSize();
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        window->adjustSize(); // a window given a size of its own keeps it
+    }
     const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        const QRect available = screen->availableGeometry();
+        ScreenFit::fit(window, available);
+        QRect frame(QPoint(0, 0), window->size().grownBy(ScreenFit::frameMargins(window)));
+        frame.moveCenter(available.center());
         window->move(frame.topLeft());
+        ScreenFit::placeWithin(window, available);
     }
 }
 

@@ -81,7 +81,8 @@ void makeFixedWindow(QWidget* window);
 // once closed.
 void furnishClassicWindow(QWidget* window, QWidget* surface);
 
-// Puts a window, at its preferred size, in the middle of the screen it is on.
+// Puts a window, at its preferred size or as large as the screen it is on lets it be, in the middle of
+// that screen.
 void centreOnScreen(QWidget* window);
 // Does so when the window is first shown.
 void centreWhenFirstShown(QWidget* window);

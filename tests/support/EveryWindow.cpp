@@ -227,6 +227,11 @@ void everyWindowRows()
     row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
         [] { return new frmErrorForm; });
     row("message box", {}, [] { return new frmMessageBox; });
+    row("message", {}, [] {
+        auto* box = new frmMessageBox;
+        box->prepare(QStringLiteral("There are no tests to show."), QStringLiteral("Body Weight Log"), false);
+        return box;
+    });
     row("progress", {"lblWait"}, [] { return new frmStatus; });
     const QStringList workoutFile{status, "lblWorkOutType", "lblProgramName", "lblWorkOutName"};
     row("export workout", workoutFile, [] {
