@@ -156,8 +156,15 @@ const QObject* stopOf(const QWidget* control)
 // Controls of a window in the order of its layout, as Tab is to reach them.
 const QHash<QString, QStringList> kLayoutOrders{
     {QStringLiteral("activity log entry"),
-     {"cboActivity", "cmdLookup", "dtWorkOutDate", "dtmBegTime", "dtmEndTime", "cboIntensity", "fpmets",
+     {"cboActivity", "cmdLookup", "cmdCalculate", "dtWorkOutDate", "dtmBegTime", "dtmEndTime", "cboIntensity", "fpmets",
       "fpAvgHeartRate", "fpDistance", "txtOption", "txtNotes"}},
+    {QStringLiteral("activity reporting"),
+     {"cboReportName", "dtFrom", "chkShowDetails", "chkShowChart", "chkDateRange"}},
+    {QStringLiteral("activity groups"), {"txtAddGroup", "lstExersiseGroups", "cmdAdd", "cmdDelete"}},
+    {QStringLiteral("body fat testing"), {"txtBioTest", "cmdCalculate_0", "cmdCalculate_1", "txtNotes"}},
+    {QStringLiteral("body measurements"), {"dtTime", "txtMeasurments_14", "txtMeasurments_22", "txtNotes"}},
+    {QStringLiteral("weights designer"), {"txtWorkOutName", "optWorkOutType_0", "txtWorkOutTypeDef", "lstWorkouts"}},
+    {QStringLiteral("cardio save as"), {"txtWorkOutName", "optCardio_0", "txtWorkOutTypeDef"}},
 };
 
 // The windows whose F1 is not their help: the main window's F1 schedules workouts.

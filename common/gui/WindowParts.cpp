@@ -285,6 +285,35 @@ void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& da
     }
 }
 
+void tabAfter(QWidget* after, const QList<QWidget*>& controls)
+{
+    QWidget* previous = after;
+    for (QWidget* control : controls) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void tabBefore(QWidget* before, const QList<QWidget*>& controls)
+{
+    QWidget* previous = before->previousInFocusChain();
+    while (previous != before && (previous->focusPolicy() & Qt::TabFocus) == 0) {
+        previous = previous->previousInFocusChain();
+    }
+    tabAfter(previous, controls);
+}
+
+QList<QWidget*> tabControls(const QWidget* part)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : part->findChildren<QWidget*>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->focusProxy() == nullptr) {
+            controls << widget;
+        }
+    }
+    return controls;
+}
+
 void fitMaxLength(QLineEdit* box)
 {
     // The frame on each side, two pixels either side of the text and one for the cursor.
