@@ -7,15 +7,12 @@
 #include "EveryWindow.h"
 #include "HelpWindow.h"
 
-#include "core/Database.h"
-#include "core/Deliverable.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -186,33 +183,13 @@ class TestKeyboardReach : public QObject
 private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
 
-    // The window of the row, shown in front and active.
-    QPointer<QWidget> openActive()
-    {
-        QFETCH(Testing::Opener, open);
-        QPointer<QWidget> window = open();
-        // A grid of another deliverable works over that deliverable's own connection.
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        window->show();
-        window->raise();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window)) {
-            qFatal("the window %s did not become active", QTest::currentDataTag());
-        }
-        QCoreApplication::processEvents();
-        return window;
-    }
-
 private slots:
     void initTestCase() { Testing::prepareWindowTests(); }
 
     void init()
     {
         m_sandbox = Testing::signedInSandbox();
-        QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
-        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
+        QVERIFY(Testing::keepInstalledCopy(*m_sandbox));
     }
 
     void cleanup()
@@ -220,13 +197,8 @@ private slots:
         if (QWhatsThis::inWhatsThisMode()) {
             QWhatsThis::leaveWhatsThisMode();
         }
-        Testing::closeWindowsAfterTest();
+        Testing::closeWindowsAndLibraries();
         Testing::refuseUnexpectedPrompts();
-        for (DeliverableKind library : {DeliverableKind::ExerciseEntry, DeliverableKind::ProgramDesign}) {
-            Deliverable::setKind(library);
-            Database::close();
-        }
-        Deliverable::setKind(DeliverableKind::MainProgram);
         m_sandbox.reset();
     }
 
@@ -234,7 +206,7 @@ private slots:
 
     void tabReachesEveryControlAndShiftTabGoesBack()
     {
-        QPointer<QWidget> window = openActive();
+        QPointer<QWidget> window = Testing::openRowActive(*m_sandbox);
         // A box may say what is wrong with its entry as the focus leaves it; the person reads it on.
         Prompts::setBackend([](const PromptRequest&) { return PromptAnswer::Ok; });
         const QList<QWidget*> stops = tabStops(window);
@@ -298,7 +270,7 @@ private slots:
 
     void helpKeysOpenTheWindowsOwnTopic()
     {
-        QPointer<QWidget> window = openActive();
+        QPointer<QWidget> window = Testing::openRowActive(*m_sandbox);
         const QString row = QLatin1String(QTest::currentDataTag());
         if (kWithoutHelp.contains(row)) {
             return;

@@ -7,16 +7,11 @@
 
 #include "EveryWindow.h"
 
-#include "core/Database.h"
-#include "core/Deliverable.h"
-
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QPointer>
 #include <QSignalSpy>
@@ -66,24 +61,6 @@ class TestWheelAndEscape : public QObject
 private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
 
-    // The window of the row, shown in front and active.
-    QPointer<QWidget> openActive()
-    {
-        QFETCH(Testing::Opener, open);
-        QPointer<QWidget> window = open();
-        // A grid of another deliverable works over that deliverable's own connection.
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        window->show();
-        window->raise();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window)) {
-            qFatal("the window %s did not become active", QTest::currentDataTag());
-        }
-        return window;
-    }
-
 private slots:
     void initTestCase() { Testing::prepareWindowTests(); }
 
@@ -91,20 +68,12 @@ private slots:
     void init()
     {
         m_sandbox = Testing::signedInSandbox();
-        // The login window opens the database where an installation keeps it.
-        QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
-        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
+        QVERIFY(Testing::keepInstalledCopy(*m_sandbox));
     }
 
     void cleanup()
     {
-        Testing::closeWindowsAfterTest();
-        // A library's connection left open would reach the next test's sandbox no more.
-        for (DeliverableKind library : {DeliverableKind::ExerciseEntry, DeliverableKind::ProgramDesign}) {
-            Deliverable::setKind(library);
-            Database::close();
-        }
-        Deliverable::setKind(DeliverableKind::MainProgram);
+        Testing::closeWindowsAndLibraries();
         m_sandbox.reset();
     }
 
@@ -114,7 +83,7 @@ private slots:
 
     void wheelStepsOnlyAFocusedBox()
     {
-        QPointer<QWidget> window = openActive();
+        QPointer<QWidget> window = Testing::openRowActive(*m_sandbox);
         if (QWidget* focused = QApplication::focusWidget()) {
             focused->clearFocus();
         }
@@ -177,7 +146,7 @@ private slots:
 
     void escapeClosesOnlyThroughACancelButton()
     {
-        QPointer<QWidget> window = openActive();
+        QPointer<QWidget> window = Testing::openRowActive(*m_sandbox);
         const QString cancel = kCancelButtons.value(QLatin1String(QTest::currentDataTag()));
         auto* button = cancel.isEmpty() ? nullptr : Testing::child<QAbstractButton>(window, cancel);
         std::unique_ptr<QSignalSpy> pressed;

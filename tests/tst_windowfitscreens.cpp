@@ -12,13 +12,10 @@
 #include "ScreenFit.h"
 
 #include "core/Database.h"
-#include "core/Deliverable.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -128,18 +125,12 @@ private slots:
         font.setPointSizeF(points);
         QApplication::setFont(font);
         m_sandbox = Testing::signedInSandbox();
-        QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
-        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
+        QVERIFY(Testing::keepInstalledCopy(*m_sandbox));
     }
 
     void cleanup()
     {
-        Testing::closeWindowsAfterTest();
-        for (const DeliverableKind kind : {DeliverableKind::ProgramDesign, DeliverableKind::ExerciseEntry}) {
-            Deliverable::setKind(kind);
-            Database::close();
-        }
-        Deliverable::setKind(DeliverableKind::MainProgram);
+        Testing::closeWindowsAndLibraries();
         m_sandbox.reset();
         QApplication::setFont(m_desktopFont);
     }

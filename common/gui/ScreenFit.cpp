@@ -235,11 +235,6 @@ void placeWithin(QWidget* window, const QRect& available)
     }
 }
 
-QWidget* scroller(const QWidget* window)
-{
-    return scrollerOf(window);
-}
-
 void install()
 {
     installApplicationFilter<FitFilter>();

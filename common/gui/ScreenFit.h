@@ -23,10 +23,6 @@ void fit(QWidget* window, const QRect& available);
 // Moves the window, frame included, within the available area, as little as it can.
 void placeWithin(QWidget* window, const QRect& available);
 
-// The scroll area that holds the window's contents when the window is larger than its screen; none
-// while it fits.
-QWidget* scroller(const QWidget* window);
-
 // Fits every window of the program to its screen as it is shown. Each deliverable installs it once
 // with the shared services; installing again changes nothing.
 void install();

@@ -63,10 +63,13 @@
 #include "worksheets/frmWorkOutSchedule.h"
 #include "worksheets/frmWorkoutLookup.h"
 
+#include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <tuple>
@@ -88,6 +91,39 @@ std::unique_ptr<Sandbox> signedInSandbox()
     signedIn.gstrLastName = QStringLiteral("Lee");
     signedIn.gstrTraineeMode = QStringLiteral("Edit");
     return sandbox;
+}
+
+bool keepInstalledCopy(const Sandbox& sandbox)
+{
+    return QDir(sandbox.folder()).mkpath(QStringLiteral("Data")) &&
+           QFile::copy(sandbox.databasePath(), sandbox.path(QStringLiteral("Data/Pacewell-Data.mdb")));
+}
+
+void closeWindowsAndLibraries()
+{
+    closeWindowsAfterTest();
+    for (const DeliverableKind library : {DeliverableKind::ProgramDesign, DeliverableKind::ExerciseEntry}) {
+        Deliverable::setKind(library);
+        Database::close();
+    }
+    Deliverable::setKind(DeliverableKind::MainProgram);
+}
+
+QPointer<QWidget> openRowActive(const Sandbox& sandbox)
+{
+    QFETCH(Opener, open);
+    QPointer<QWidget> window = open();
+    if (!Database::connection().isOpen()) {
+        Database::open(sandbox.databasePath());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qFatal("the window %s did not become active", QTest::currentDataTag());
+    }
+    QCoreApplication::processEvents();
+    return window;
 }
 
 void everyWindowRows()
