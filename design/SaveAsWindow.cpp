@@ -113,6 +113,7 @@ SaveAsWindow::SaveAsWindow(WorkoutKind kind, QWidget* parent)
 
     for (QLineEdit* box : {m_ui->txtProgramName, m_ui->txtWorkOutName, m_ui->txtWorkOutTypeDef}) {
         box->setMaxLength(DesignSaveAs::NameWidth);
+        WindowParts::fitMaxLength(box);
     }
     connect(m_ui->txtWorkOutTypeDef, &QLineEdit::textChanged, this, [this] { typeDefinitionChanged(); });
     buildOptions();

@@ -1,5 +1,7 @@
 #include "TrainingTypeOptions.h"
 
+#include "WindowParts.h"
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -31,6 +33,8 @@ QList<QRadioButton*> addTrainingTypeOptions(QWidget* frame, QLineEdit* typeBox, 
         grid->addWidget(button, index % rows, index / rows);
         buttons << button;
     }
+    // The options come in the Tab order before the box of a type of one's own, where they stand.
+    WindowParts::tabBefore(typeBox, {buttons.cbegin(), buttons.cend()});
     grid->removeWidget(typeBox);
     grid->addWidget(typeBox, rows - 1, 2);
     grid->setColumnStretch(3, 1);

@@ -422,21 +422,17 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("kept"); // the box's text afterwards
         QTest::addColumn<QString>("status");
-        QTest::addColumn<bool>("keepsFocus");
         QTest::addColumn<bool>("tinted");
         const QString dropDown = QStringLiteral("Please pick one of the drop down entries.  ");
         // clang-format off
-        QTest::newRow("title not in the list") << "cboTitle=Prof." << "" << dropDown << true << true;
-        QTest::newRow("title in lower case")   << "cboTitle=mr."   << "" << dropDown << true << true;
-        QTest::newRow("no title (optional)")   << "cboTitle="      << "" << kReady   << false << false;
-        QTest::newRow("no height")             << "cboHeight_0="   << "" << "Please add your height in feet  "
-                                               << true << true;
-        QTest::newRow("age emptied")           << "fpTraineeAge="  << "" << "Please enter a valid age in years."
-                                               << false << true;
+        QTest::newRow("title not in the list") << "cboTitle=Prof." << "" << dropDown << true;
+        QTest::newRow("title in lower case")   << "cboTitle=mr."   << "" << dropDown << true;
+        QTest::newRow("no title (optional)")   << "cboTitle="      << "" << kReady   << false;
+        QTest::newRow("no height")             << "cboHeight_0="   << "" << "Please add your height in feet  " << true;
+        QTest::newRow("age emptied")           << "fpTraineeAge="  << "" << "Please enter a valid age in years." << true;
         QTest::newRow("born today")            << "fpMaskBirthDay=03/10/2026" << "//"
-            << "You have entered an invalid date. Please check the date you have entered." << true << true;
-        QTest::newRow("new birth date")        << "fpMaskBirthDay=03/10/2019" << "03/10/2019" << kReady << false
-                                               << false;
+            << "You have entered an invalid date. Please check the date you have entered." << true;
+        QTest::newRow("new birth date")        << "fpMaskBirthDay=03/10/2019" << "03/10/2019" << kReady << false;
         // clang-format on
     }
 
@@ -445,7 +441,6 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, kept);
         QFETCH(QString, status);
-        QFETCH(bool, keepsFocus);
         QFETCH(bool, tinted);
         openWindow();
         const QString box = entry.section(QLatin1Char('='), 0, 0);
@@ -455,7 +450,8 @@ private slots:
         auto* list = m_window->findChild<QComboBox*>(box);
         QCOMPARE(list ? list->currentText() : child<QLineEdit>(qPrintable(box))->text(), kept);
         QCOMPARE(m_window->statusText(), status);
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(keepsFocus ? qPrintable(box) : "txtNotes"));
+        // The focus goes on, whatever the check found.
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>("txtNotes"));
         QCOMPARE(this->tinted(qPrintable(box)), tinted);
         if (box == QLatin1String("fpMaskBirthDay")) {
             QCOMPARE(child<QLineEdit>("fpTraineeAge")->text(), tinted ? QString() : QStringLiteral("7"));
@@ -534,11 +530,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         QCOMPARE(child<QLineEdit>("txtFirstName")->text(), QStringLiteral("Danielle"));
 
-        // F1 opens the user-record windows' help topic.
+        // F1 opens the edit-user window's own help topic.
         g().gstrContextHelpLoc = QDir(QStringLiteral(KORVANE_TEST_FIXTURES)).filePath(QStringLiteral("../../help"));
         QTest::keyClick(m_window, Qt::Key_F1);
         QVERIFY(modInterfaceGlobals::helpWindow() != nullptr);
-        QCOMPARE(modInterfaceGlobals::helpWindow()->currentTopic().fileName(), QStringLiteral("new-user.html"));
+        QCOMPARE(modInterfaceGlobals::helpWindow()->currentTopic().fileName(), QStringLiteral("edit-user.html"));
     }
 };
 

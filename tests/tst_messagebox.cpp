@@ -126,16 +126,17 @@ private slots:
         Deliverable::setKind(deliverable);
         QString shownTitle, shownText;
         QStringList shownButtons;
-        bool keptOnEscape = true; // a message has no cancel button: Escape leaves it shown
+        bool closedOnEscape = false; // a message's one button is also its cancel button
         whenShown([&](QWidget* window) {
             shownTitle = window->windowTitle();
             shownText = window->findChild<QPlainTextEdit*>(QStringLiteral("fpTextMessage"))->toPlainText();
             shownButtons = visibleButtons(window);
             if (!question) {
                 QTest::keyClick(window, Qt::Key_Escape);
-                keptOnEscape = window->isVisible();
+                closedOnEscape = !window->isVisible();
+            } else {
+                click(window, "cmdOK_0");
             }
-            click(window, question ? "cmdOK_0" : "cmdOK_2");
         });
         if (question) {
             QVERIFY(frmMessageBox::DisplayMyMessage(kMessage, kCaption));
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(shownTitle, title);
         QCOMPARE(shownText, kMessage);
         QCOMPARE(shownButtons, buttons);
-        QVERIFY(keptOnEscape);
+        QCOMPARE(closedOnEscape, !question);
         QVERIFY(!messageWindowOpen());
     }
 

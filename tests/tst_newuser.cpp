@@ -601,11 +601,12 @@ private slots:
         leave("cboTraineeSex", "fpMaskPhone");
         QCOMPARE(child<QComboBox>("cboTraineeSex")->currentText(), QStringLiteral("F"));
 
-        // A refused box takes the focus back; the box the focus had reached is not checked meanwhile.
+        // A refused box is emptied and says why, and lets the focus go on; the box the focus reached is
+        // not checked meanwhile.
         child<QLineEdit>("fpMaskBirthDay")->clear();
         child<QComboBox>("cboTitle")->setEditText(QStringLiteral("dr."));
         leave("cboTitle", "fpMaskBirthDay");
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>("cboTitle"));
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>("fpMaskBirthDay"));
         QCOMPARE(child<QComboBox>("cboTitle")->currentText(), QString());
         QCOMPARE(m_window->statusText(), QStringLiteral("Please pick one of the title drop down entries.  "));
         QVERIFY(!tinted("fpMaskBirthDay"));
@@ -616,7 +617,7 @@ private slots:
 
         child<QLineEdit>("fpMaskBirthDay")->setText(QStringLiteral("03/11/2026"));
         leave("fpMaskBirthDay", "fpMaskPhone");
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>("fpMaskBirthDay"));
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>("fpMaskPhone"));
         QCOMPARE(m_window->statusText(), kInvalidDate);
         QVERIFY(tinted("fpMaskBirthDay"));
         QVERIFY(tinted("fpTraineeAge"));

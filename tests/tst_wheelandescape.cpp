@@ -1,6 +1,7 @@
 // The mouse wheel and the Escape key in every window of the program, delivered as the window system
-// delivers them: a notch over a list, number, date or time box that does not have the focus changes
-// nothing, and Escape closes only a window that has a cancel button, by pressing that button.
+// delivers them: a notch over a list, number, date or time box or a calendar that does not have the
+// focus changes nothing, and Escape closes only a window that has a cancel button, by pressing that
+// button.
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QHash>
 #include <QPointer>
@@ -33,11 +35,19 @@ const QHash<QString, QString> kCancelButtons{
     {QStringLiteral("tips"), QStringLiteral("cmdOK")},
     {QStringLiteral("about"), QStringLiteral("cmdOK")},
     {QStringLiteral("message box"), QStringLiteral("cmdOK_1")},
+    {QStringLiteral("message"), QStringLiteral("cmdOK_2")},
 };
 
-// What a box shows, for a list box with the entry it is on.
+// What a box shows, for a list box with the entry it is on; for a calendar the month it shows and the
+// day selected.
 QString valueOf(const QWidget* box)
 {
+    if (const auto* calendar = qobject_cast<const QCalendarWidget*>(box)) {
+        return QStringLiteral("%1-%2 %3")
+            .arg(calendar->yearShown())
+            .arg(calendar->monthShown())
+            .arg(calendar->selectedDate().toString(Qt::ISODate));
+    }
     if (const auto* list = qobject_cast<const QComboBox*>(box)) {
         return QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText();
     }
@@ -77,7 +87,9 @@ private slots:
         }
         QStringList changed;
         for (QWidget* box : window->findChildren<QWidget*>()) {
-            const bool stepped = qobject_cast<QComboBox*>(box) != nullptr || qobject_cast<QAbstractSpinBox*>(box);
+            const bool stepped = qobject_cast<QComboBox*>(box) != nullptr ||
+                                 qobject_cast<QAbstractSpinBox*>(box) != nullptr ||
+                                 qobject_cast<QCalendarWidget*>(box) != nullptr;
             if (!stepped || !box->isVisible() || !box->isEnabled()) {
                 continue;
             }
@@ -109,6 +121,23 @@ private slots:
         }
         QVERIFY2(picked.isEmpty(),
                  qPrintable(QStringLiteral("not stepped as a value: ") + picked.join(QLatin1String(", "))));
+
+        // A calendar that has the focus turns its page, and keeps the day selected.
+        QStringList unturned;
+        for (QCalendarWidget* calendar : window->findChildren<QCalendarWidget*>()) {
+            if (!calendar->isVisible() || !calendar->isEnabled()) {
+                continue;
+            }
+            calendar->setFocus();
+            const QDate selected = calendar->selectedDate();
+            const int month = calendar->monthShown();
+            Testing::WindowSystem::wheel(calendar, -1);
+            if (!window || calendar->monthShown() == month || calendar->selectedDate() != selected) {
+                unturned << calendar->objectName();
+            }
+        }
+        QVERIFY2(unturned.isEmpty(),
+                 qPrintable(QStringLiteral("not turned when focused: ") + unturned.join(QLatin1String(", "))));
     }
 
     void escapeClosesOnlyThroughACancelButton_data() { Testing::everyWindowRows(); }

@@ -28,8 +28,6 @@
 #include "core/SignIn.h"
 #include "core/SystemFormats.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -212,21 +210,14 @@ private slots:
         QVERIFY(Testing::runFixtureScript(QStringLiteral("long_names.sql")));
         g().gstrFirstName = kFirstName;
         g().gstrLastName = kLastName;
-        // The login window opens the database where an installation keeps it.
-        QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
-        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
+        QVERIFY(Testing::keepInstalledCopy(*m_sandbox));
     }
 
     // The other deliverables' connections end with the sandbox too: a later window of theirs opens its
     // own sandbox's file, not the one removed.
     void cleanup()
     {
-        Testing::closeWindowsAfterTest();
-        for (const DeliverableKind kind : {DeliverableKind::ProgramDesign, DeliverableKind::ExerciseEntry}) {
-            Deliverable::setKind(kind);
-            Database::close();
-        }
-        Deliverable::setKind(DeliverableKind::MainProgram);
+        Testing::closeWindowsAndLibraries();
         m_sandbox.reset();
     }
 

@@ -3,6 +3,7 @@
 
 #include "logic/MaxWeights.h"
 
+#include "HelpWindow.h"
 #include "ListTabStops.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
@@ -80,6 +81,7 @@ frmLoadGroup::frmLoadGroup(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
         WindowParts::onDoubleClick(m_ui->lstWorkouts, [this] { lstWorkouts_Click(); });
     } else {
         m_ui->menubar->hide();
+        modInterfaceGlobals::installHelpKey(this, EstimatesHelpContextId);
         m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
         connect(m_ui->lstWorkouts, &QListWidget::itemClicked, this, &frmLoadGroup::lstWorkouts_Click);
     }

@@ -4,6 +4,7 @@
 #include "activity/frmCardioLog.h"
 #include "activity/logic/ActivityCatalogue.h"
 
+#include "HelpWindow.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
 
@@ -25,6 +26,7 @@ frmActivityLookup::frmActivityLookup(QWidget* parent) : QMainWindow(parent), m_u
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
+    modInterfaceGlobals::installHelpKey(this, HelpContextId);
     m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
     // A click chooses a group; so does Enter on the keyboard.

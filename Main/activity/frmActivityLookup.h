@@ -18,6 +18,7 @@ class frmActivityLookup : public QMainWindow
     Q_OBJECT
 
 public:
+    static constexpr int HelpContextId = 1042;   // F1: the activity groups
     static constexpr int KeyRole = Qt::UserRole; // the item data of a group: its stored name
 
     explicit frmActivityLookup(QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 
 #include "fitness/logic/TestLookup.h"
 
+#include "HelpWindow.h"
 #include "ListTabStops.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
@@ -41,6 +42,7 @@ frmFindTestsEntered::frmFindTestsEntered(QWidget* parent) : QMainWindow(parent),
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
+    modInterfaceGlobals::installHelpKey(this, HelpContextId);
     m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
 

@@ -24,6 +24,7 @@ class frmFindTestsEntered : public QMainWindow
     Q_OBJECT
 
 public:
+    static constexpr int HelpContextId = 1041;   // F1: the tests entered lookup
     static constexpr int KeyRole = Qt::UserRole; // the item data of a line: its row's key
 
     explicit frmFindTestsEntered(QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "fitness/logic/EarlierValueTarget.h"
 #include "fitness/logic/EarlierValues.h"
 
+#include "HelpWindow.h"
 #include "ListTabStops.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
@@ -33,6 +34,7 @@ frmRestingLookup::frmRestingLookup(QWidget* parent) : QMainWindow(parent), m_ui(
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
+    modInterfaceGlobals::installHelpKey(this, HelpContextId);
     m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
     connect(m_ui->lstWorkouts, &QListWidget::itemClicked, this, &frmRestingLookup::lstWorkouts_Click);

@@ -20,6 +20,7 @@ class frmRestingLookup : public QMainWindow
     Q_OBJECT
 
 public:
+    static constexpr int HelpContextId = 1039; // F1: the earlier values
     explicit frmRestingLookup(QWidget* parent = nullptr);
     ~frmRestingLookup() override;
 

@@ -156,8 +156,14 @@ frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     side(Sex::Men).sexOption = m_ui->optBodyFat_1;
     side(Sex::Men).frame = m_ui->Frame3;
     PictureButtons* pictures = furniture.pictures;
+    // Each side's controls come in the Tab order where the side stands: below the bio test, above the
+    // notes.
+    QWidget* tabbedBefore = m_ui->txtBioTest;
     for (Sex sex : kSexes) {
         buildSide(sex, pictures);
+        const QList<QWidget*> built = WindowParts::tabControls(side(sex).frame);
+        WindowParts::tabAfter(tabbedBefore, built);
+        tabbedBefore = built.isEmpty() ? tabbedBefore : built.constLast();
         connect(side(sex).sexOption, &QRadioButton::toggled, this, [this, sex](bool selected) {
             if (selected) {
                 optBodyFat_Click(sex);

@@ -83,6 +83,8 @@ frmRurMeasurments::frmRurMeasurments(QWidget* parent) : QMainWindow(parent), m_u
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
     m_status = furniture.statusPanel;
     buildBoxes();
+    // The boxes come in the Tab order where they stand: below the test's date and kind, above the notes.
+    WindowParts::tabAfter(m_ui->optMeasurements_1, {m_txtMeasurments.cbegin(), m_txtMeasurments.cend()});
     buildMenus(furniture.fileMenu, furniture.helpMenu);
 
     PictureButtons* pictures = furniture.pictures;

@@ -22,6 +22,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmAbout)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    modInterfaceGlobals::installHelpKey(this, HelpContextId);
     m_ui->Image1->setIcon(QIcon(QStringLiteral(":/icons/korvane.svg")));
 
     m_ui->lblVersion->setText(ProgramInfo::versionText());

@@ -16,6 +16,7 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int HelpContextId = 1004;
     static constexpr int LicenceContextId = 1009;
 
     explicit frmAbout(QWidget* parent = nullptr);

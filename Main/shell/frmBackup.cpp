@@ -5,6 +5,7 @@
 
 #include "FileChooser.h"
 #include "PictureButtons.h"
+#include "TextRoom.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 
@@ -109,6 +110,7 @@ void frmBackup::Form_Load()
     const QString backup = PCCBackup::defaultBackupPath(database);
     m_ui->txtSrc->setText(database);
     m_ui->txtBkp->setText(backup);
+    TextRoom::widenForText(m_ui->txtSrc);
     m_backup.setSourceFile(database);
     m_backup.setBackupFile(backup);
 }

@@ -152,6 +152,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
     connect(m_ui->MonthView1, &QCalendarWidget::selectionChanged, this, &frmMain::pickDay);
     connect(m_ui->MonthView1, &QCalendarWidget::currentPageChanged, this, &frmMain::changeMonth);
     resize(sizeHint().expandedTo(QSize(600, 320)));
+    // A sizable frame without a maximise button, centred when first shown.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    WindowParts::centreWhenFirstShown(this);
     Form_Load();
 }
 

@@ -1,6 +1,10 @@
 #include "vadOdaZevizaradu.h"
 #include "ui_vadOdaZevizaradu.h"
 
+#include "signin/frmLogin.h"
+
+#include "HelpWindow.h"
+
 #include <QCloseEvent>
 #include <QPointer>
 
@@ -26,6 +30,7 @@ vadOdaZevizaradu::vadOdaZevizaradu(QWidget* parent) : QDialog(parent), m_ui(new 
     // No title bar: the window ends only through its two buttons.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     m_ui->rtfDisclaimer->setHtml(QString::fromUtf8(kDisclaimer));
+    modInterfaceGlobals::installHelpKey(this, frmLogin::HelpContextId); // the sign-in's topic tells of it
     m_ui->cmdActions_1->setEnabled(false);
     connect(m_ui->chkShowAtStartup, &QCheckBox::toggled, m_ui->cmdActions_1, &QPushButton::setEnabled);
     connect(m_ui->cmdActions_0, &QPushButton::clicked, this, [this] { cmdActions_Click(0); });

@@ -82,7 +82,7 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
     m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     m_ui->imgExit->setIcon(
         QIcon::fromTheme(QStringLiteral("document-save"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
-    m_helpMenu = WindowParts::addHelpMenu(m_ui->menubar, this, HelpContextId);
+    m_helpMenu = WindowParts::addHelpMenu(m_ui->menubar, this, differences.helpContextId);
 
     // The lists: the titles (sorted), the genders, feet 1 to 8 and inches 0 to 11, none chosen.
     m_ui->cboTitle->addItems(kTitles);
@@ -184,7 +184,9 @@ void UserRecordWindow::apply(QWidget* box, const UserRecordChecks::Verdict& verd
     if (!verdict.status.isEmpty()) {
         setStatus(verdict.status);
     }
-    if (verdict.refocus) {
+    // A box checked as the focus leaves it lets the focus go on, so that every control stays within
+    // reach of the keyboard; the save's check still takes the person to the first box it refuses.
+    if (verdict.refocus && !m_leaving) {
         moveFocus(box);
     }
 }
@@ -249,6 +251,7 @@ bool UserRecordWindow::eventFilter(QObject* watched, QEvent* event)
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
         return QMainWindow::eventFilter(watched, event);
     }
+    QScopedValueRollback<bool> leaving(m_leaving, true);
     if (watched == m_ui->cboTitle) {
         cboTitle_Validate();
     } else if (watched == m_ui->cboTraineeSex) {

@@ -25,7 +25,8 @@ class UserRecordWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int HelpContextId = 1007;
+    static constexpr int HelpContextId = 1007;     // the new-user window
+    static constexpr int EditHelpContextId = 1003; // the edit-user window
 
     ~UserRecordWindow() override;
 
@@ -53,6 +54,7 @@ protected:
         QString saveWhatsThis;
         UserRecordChecks::CheckRules rules;
         bool closable = false; // the title bar's close button closes the window like File, Close
+        int helpContextId = HelpContextId;
     };
 
     UserRecordWindow(const Differences& differences, QWidget* parent);
@@ -94,6 +96,7 @@ private:
 
     const UserRecordChecks::CheckRules m_rules;
     const bool m_closable;
+    bool m_leaving = false; // a box is being checked as the focus leaves it
     QLabel* m_statusPanel = nullptr;
     QMenu* m_helpMenu = nullptr;
     bool m_movingFocus = false;

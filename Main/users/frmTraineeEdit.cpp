@@ -24,7 +24,8 @@ const QString kNoRecord = QStringLiteral("There are no user records matching you
 
 frmTraineeEdit::frmTraineeEdit(QWidget* parent)
     : UserRecordWindow({kModule, QStringLiteral("Edit User Information"),
-                        QStringLiteral("Saves your user information."), UserRecordChecks::CheckRules::editUser(), true},
+                        QStringLiteral("Saves your user information."), UserRecordChecks::CheckRules::editUser(), true,
+                        EditHelpContextId},
                        parent)
 {
     Form_Load();

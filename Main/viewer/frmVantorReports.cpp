@@ -15,6 +15,9 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Korvane {
 namespace {
 
@@ -83,9 +86,9 @@ void frmVantorReports::Form_Load()
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
     frame.run([&] {
         m_ui->lblLastName->setText(g().gstrLastName);
-        showLastNameWhole();
         m_ui->lblTraineeId->setText(QString::number(g().glngTrainerId));
         m_ui->lblReport->setText(gstrReportTitle());
+        showHeaderWhole();
         using S = ReportViewerControl::Switch;
         for (S on :
              {S::Toolbar, S::PrintButton, S::ExportButton, S::FirstPageButton, S::PreviousPageButton, S::NextPageButton,
@@ -99,24 +102,48 @@ void frmVantorReports::Form_Load()
     });
 }
 
-void frmVantorReports::showLastNameWhole()
+void frmVantorReports::showHeaderWhole()
 {
-    QLabel* box = m_ui->lblLastName;
-    // The room the form gives the name, and where the report's name stands beside it (the window
+    // Each column of the header, a caption over its value, is as wide as the form draws it or as its
+    // texts need in the window's font, whichever is wider; the columns keep the gaps between them, and
+    // the rows and the frame grow to the font's height, the viewer moving down below them (the window
     // loads once).
-    const int formWidth = box->width();
-    const int reportLeft = m_ui->lblReport->x();
-    // The label indents its text from the frame by half an "x" where it sets no indent of its own; the
-    // same room stays free after the text, so that the longest name keeps clear of the frame.
-    const int indent = box->indent() >= 0 ? box->indent() : box->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-    const int needed =
-        box->fontMetrics().horizontalAdvance(box->text()) + 2 * box->frameWidth() + 2 * box->margin() + 2 * indent + 2;
-    const int width = qMax(formWidth, needed);
-    box->resize(width, box->height());
-    m_ui->Label2->resize(width, m_ui->Label2->height());
-    const int shift = width - formWidth;
-    m_ui->Label3->move(m_ui->Label3->x() + shift, m_ui->Label3->y());
-    m_ui->lblReport->move(reportLeft + shift, m_ui->lblReport->y());
+    struct Column
+    {
+        QLabel* caption;
+        QLabel* value;
+    };
+    const Column columns[] = {
+        {m_ui->Label1, m_ui->lblTraineeId}, {m_ui->Label2, m_ui->lblLastName}, {m_ui->Label3, m_ui->lblReport}};
+    // The room a value takes: the label indents its text from the frame by half an "x" where it sets
+    // no indent of its own, and the same room stays free after the text.
+    const auto needed = [](const QLabel* label) {
+        const int indent =
+            label->indent() >= 0 ? label->indent() : label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 2 * label->margin() +
+               2 * indent + 2;
+    };
+    const int captionTop = m_ui->Label1->y();
+    const int captionHeight = qMax(m_ui->Label1->height(), m_ui->Label1->sizeHint().height());
+    const int valueTop = qMax(m_ui->lblTraineeId->y(), captionTop + captionHeight - 1);
+    const int valueHeight = qMax(m_ui->lblTraineeId->height(), m_ui->lblTraineeId->sizeHint().height());
+    const int below = m_ui->fraUserOptions->height() - m_ui->lblTraineeId->y() - m_ui->lblTraineeId->height();
+    int left = columns[0].caption->x();
+    for (std::size_t index = 0; index < std::size(columns); ++index) {
+        const Column& column = columns[index];
+        const int gap = index + 1 < std::size(columns)
+                            ? columns[index + 1].caption->x() - column.caption->x() - column.caption->width()
+                            : 0;
+        const int width = std::max(
+            {column.caption->width(), column.caption->sizeHint().width(), column.value->width(), needed(column.value)});
+        column.caption->setGeometry(left, captionTop, width, captionHeight);
+        column.value->setGeometry(left, valueTop, width, valueHeight);
+        left += width + gap;
+    }
+    const int frameHeight = valueTop + valueHeight + below;
+    m_headerGrowth = frameHeight - m_ui->fraUserOptions->height();
+    m_ui->fraUserOptions->resize(qMax(m_ui->fraUserOptions->width(), left + columns[0].caption->x()), frameHeight);
+    m_ui->rptViewer->move(m_ui->rptViewer->x(), m_ui->rptViewer->y() + m_headerGrowth);
 }
 
 void frmVantorReports::Form_Resize()
@@ -128,8 +155,9 @@ void frmVantorReports::Form_Resize()
     frame.run([&] {
         const QSize inner = m_ui->centralwidget->size();
         m_ui->fraUserOptions->resize(inner.width() - 2 * m_ui->fraUserOptions->x(), m_ui->fraUserOptions->height());
-        const int height =
-            inner.height() > kLowestToFitViewer ? inner.height() - kViewerBelowTop : m_ui->rptViewer->height();
+        const int height = inner.height() > kLowestToFitViewer + m_headerGrowth
+                               ? inner.height() - kViewerBelowTop - m_headerGrowth
+                               : m_ui->rptViewer->height();
         m_ui->rptViewer->resize(inner.width() - 2 * m_ui->rptViewer->x(), height);
     });
 }

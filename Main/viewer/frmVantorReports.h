@@ -54,12 +54,14 @@ private:
     explicit frmVantorReports(QWidget* parent = nullptr);
     void Form_Load();
     void Form_Resize();
-    // Widens the Last Name box for a long name, and moves the report's name along.
-    void showLastNameWhole();
+    // Sizes the header's captions and values by their texts in the window's font (a long name, a
+    // large font), and moves what lies beside and below them along.
+    void showHeaderWhole();
     void popUpHelp(const QPoint& globalPosition);
 
     const QScopedPointer<Ui::frmVantorReports> m_ui;
     QMenu* m_helpMenu = nullptr;
+    int m_headerGrowth = 0; // how much taller the header is than the form draws it
 };
 
 } // namespace Korvane

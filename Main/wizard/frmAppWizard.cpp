@@ -1,6 +1,7 @@
 #include "frmAppWizard.h"
 #include "ui_frmAppWizard.h"
 
+#include "HelpWindow.h"
 #include "SingleWindow.h"
 #include "frmMessageBox.h"
 #include "report/clsVantorReports.h"
@@ -79,6 +80,7 @@ frmAppWizard::frmAppWizard(WizardHost host, QWidget* parent)
     }
     buildPages();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    modInterfaceGlobals::installHelpKey(this, HelpContextId);
 
     // Loading: the box is ticked whatever the stored switch says, then the saved step is resumed.
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));

@@ -38,6 +38,8 @@ class frmAppWizard : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int HelpContextId = 1002;
+
     explicit frmAppWizard(WizardHost host, QWidget* parent = nullptr);
     ~frmAppWizard() override;
 

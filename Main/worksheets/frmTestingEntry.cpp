@@ -5,6 +5,7 @@
 
 #include "PictureButtons.h"
 #include "SingleWindow.h"
+#include "TextRoom.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
 #include "report/clsVantorReports.h"
@@ -123,6 +124,10 @@ void frmTestingEntry::loadSaved(const QString& reportName)
             setBoxes(*saved);
         }
         m_ui->lblReportName->setText(DataEntrySheets::reportName());
+        // As wide as the form draws it, or as the name needs in the window's font.
+        m_ui->lblReportName->setMaximumWidth(
+            qMax(m_ui->lblReportName->maximumWidth(), m_ui->lblReportName->sizeHint().width()));
+        TextRoom::widenForText(m_ui->lblReportName);
         m_status->setText(QStringLiteral("Select the reports you want and click load."));
     });
 }

@@ -1,6 +1,7 @@
 #include "EscapeKey.h"
 
 #include "ApplicationFilter.h"
+#include "OwnWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,35 +13,26 @@
 namespace Korvane::EscapeKey {
 namespace {
 
-// The windows of the program are the classes of its own namespace; the toolkit's own dialogs (the
-// system message boxes, the file dialogs) and popups keep their Escape.
-constexpr char kOwnClasses[] = "Korvane::";
-
-bool ownWindow(const QWidget* window)
-{
-    for (const QMetaObject* type = window->metaObject(); type != nullptr; type = type->superClass()) {
-        if (QByteArray(type->className()).startsWith(kOwnClasses)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Each window that has a cancel button, with that button.
+// Each window that has a cancel button, with that button; a window listed more than once has the
+// first of its buttons that it shows.
 const std::pair<const char*, const char*> kCancelButtons[] = {
     {"Korvane::frmLogin", "cmdCancel"},            // "Exit"
     {"Korvane::vadOdaZevizaradu", "cmdActions_0"}, // "Cancel"
     {"Korvane::frmTip", "cmdOK"},                  // "OK", also the cancel button
     {"Korvane::frmAbout", "cmdOK"},                // "OK", also the cancel button
     {"Korvane::frmMessageBox", "cmdOK_1"},         // "&Cancel", shown with a question
+    {"Korvane::frmMessageBox", "cmdOK_2"},         // "&Ok", the only button of a message
 };
 
 // The button that Escape presses in the window; none for a window without one.
 QAbstractButton* cancelButtonOf(const QWidget* window)
 {
-    for (const auto& [windowClass, button] : kCancelButtons) {
+    for (const auto& [windowClass, name] : kCancelButtons) {
         if (window->inherits(windowClass)) {
-            return window->findChild<QAbstractButton*>(QLatin1String(button));
+            auto* button = window->findChild<QAbstractButton*>(QLatin1String(name));
+            if (button != nullptr && button->isVisible()) {
+                return button;
+            }
         }
     }
     return nullptr;
@@ -59,7 +51,7 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         auto* window = static_cast<QWidget*>(watched);
         // The key reaches the window itself only when nothing inside it took it.
-        if (!key->matches(QKeySequence::Cancel) || !window->isWindow() || !ownWindow(window)) {
+        if (!key->matches(QKeySequence::Cancel) || !window->isWindow() || !isOwnWindow(window)) {
             return false;
         }
         QAbstractButton* button = cancelButtonOf(window);

@@ -3,8 +3,9 @@
 // The Escape key in the program's windows. A part of a window that takes Escape itself (an open cell
 // editor, a drop-down list, a completion) still takes it first. What reaches the window is then that
 // window's cancel button, pressed as a click presses it, so that it takes the window's own closing
-// path; a window without a cancel button closes nothing on Escape, so that a press too many never
-// drops what was typed. The table of the windows that have a cancel button is in EscapeKey.cpp.
+// path; a message with one button closes with Escape as with that button. A window without a cancel
+// button closes nothing on Escape, so that a press too many never drops what was typed. The table of the windows that
+// have a cancel button is in EscapeKey.cpp.
 namespace Korvane::EscapeKey {
 
 // Makes every window of the application behave so. Each deliverable installs it once with the

@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 namespace Korvane {
 namespace {
@@ -37,7 +38,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-        if (!key || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {
+        // F1 alone: Shift+F1 is What's This in every window.
+        if (!key || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1 ||
+            (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier) != 0) {
             return QObject::eventFilter(watched, event);
         }
         if (event->type() == QEvent::KeyPress) {
@@ -156,6 +159,9 @@ void installHelpKey(QWidget* window, int contextId)
     auto* key = new QShortcut(QKeySequence::HelpContents, window);
     key->setContext(Qt::WindowShortcut);
     QObject::connect(key, &QShortcut::activated, window, [window, contextId] { ShowHelpTopic(window, contextId); });
+    auto* whatsThis = new QShortcut(QKeySequence::WhatsThis, window);
+    whatsThis->setContext(Qt::WindowShortcut);
+    QObject::connect(whatsThis, &QShortcut::activated, window, [] { QWhatsThis::enterWhatsThisMode(); });
 }
 
 } // namespace Korvane::modInterfaceGlobals

@@ -38,7 +38,7 @@ void ShowHelpTopic(QWidget* owner, int contextId);
 // The open help window, if any.
 HelpWindow* helpWindow();
 
-// F1 in the window opens its help topic.
+// F1 in the window opens its help topic, and Shift+F1 turns What's This on.
 void installHelpKey(QWidget* window, int contextId);
 // F1 on the control (or in a box of it, as in an editable list) opens the control's own topic, in
 // place of its window's.

@@ -7,6 +7,8 @@
 #include "MaskPlaceholder.h"
 #include "NotesTab.h"
 #include "OneLinePaste.h"
+#include "FocusKeys.h"
+#include "ScreenFit.h"
 #include "TypedDateTime.h"
 #include "TypingOrder.h"
 #include "WheelSteps.h"
@@ -77,11 +79,13 @@ void installInputHandling()
     TypedDateTime::install();
     WheelSteps::install();
     EscapeKey::install();
+    FocusKeys::install();
     TypingOrder::install();
     OneLinePaste::install();
     WholeNumbers::install();
     NotesTab::install();
     MaskPlaceholder::install();
+    ScreenFit::install();
 }
 
 void install()

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QStyle>
 #include <QWheelEvent>
@@ -33,6 +34,17 @@ QWidget* boxOf(QWidget* widget)
     return nullptr;
 }
 
+// The calendar a widget lies in, within its window.
+QCalendarWidget* calendarOf(QWidget* widget)
+{
+    for (QWidget* part = widget; part != nullptr && !part->isWindow(); part = part->parentWidget()) {
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(part)) {
+            return calendar;
+        }
+    }
+    return nullptr;
+}
+
 bool focused(const QWidget* box)
 {
     return box->hasFocus() || box->isAncestorOf(QApplication::focusWidget());
@@ -54,11 +66,11 @@ int steppedIndex(const QComboBox* box, int delta)
     return box->currentIndex();
 }
 
-// The toolkit gives list and spin boxes the focus when the wheel turns over them, and then steps
-// them: a box is given the focus by a click or the keyboard only.
+// The toolkit gives list and spin boxes and calendars the focus when the wheel turns over them, and
+// then steps them: a box is given the focus by a click or the keyboard only.
 void takeNoFocusFromTheWheel(QWidget* widget)
 {
-    if (isBox(widget) && widget->focusPolicy() == Qt::WheelFocus) {
+    if ((isBox(widget) || calendarOf(widget) != nullptr) && widget->focusPolicy() == Qt::WheelFocus) {
         widget->setFocusPolicy(Qt::StrongFocus);
     }
 }
@@ -82,6 +94,12 @@ public:
         }
         QWidget* box = boxOf(static_cast<QWidget*>(watched));
         if (box == nullptr) {
+            // A calendar turns its page only once it has the focus.
+            const QCalendarWidget* calendar = calendarOf(static_cast<QWidget*>(watched));
+            if (calendar != nullptr && !focused(calendar)) {
+                event->ignore();
+                return true;
+            }
             return false;
         }
         if (!focused(box)) {

@@ -5,7 +5,8 @@
 // a scrolled page) or nothing, and the box keeps its value. In the box that has the focus a notch
 // steps the value, and a list box's step runs nothing that a pick from its list runs (it emits no
 // `activated`): a stepped entry is a value the person sees and may save, not a choice that fills in
-// other boxes.
+// other boxes. A calendar likewise turns its page by the wheel only once it has the focus, so that
+// the day it shows selected stays in sight.
 namespace Korvane::WheelSteps {
 
 // Makes every box of the application behave so. Each deliverable installs it once with the shared

@@ -2,6 +2,7 @@
 
 #include "HelpWindow.h"
 #include "PictureButtons.h"
+#include "ScreenFit.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -187,12 +188,17 @@ void centreOnScreen(QWidget* window)
     if ((window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
         return; // the window manager places it
     }
-    window->adjustSize();
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        window->adjustSize(); // a window given a size of its own keeps it
+    }
     const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        const QRect available = screen->availableGeometry();
+        ScreenFit::fit(window, available);
+        QRect frame(QPoint(0, 0), window->size().grownBy(ScreenFit::frameMargins(window)));
+        frame.moveCenter(available.center());
         window->move(frame.topLeft());
+        ScreenFit::placeWithin(window, available);
     }
 }
 
@@ -277,6 +283,35 @@ void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& da
     for (int day : days) {
         calendar->setDateTextFormat(QDate(month.year(), month.month(), day), bold);
     }
+}
+
+void tabAfter(QWidget* after, const QList<QWidget*>& controls)
+{
+    QWidget* previous = after;
+    for (QWidget* control : controls) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void tabBefore(QWidget* before, const QList<QWidget*>& controls)
+{
+    QWidget* previous = before->previousInFocusChain();
+    while (previous != before && (previous->focusPolicy() & Qt::TabFocus) == 0) {
+        previous = previous->previousInFocusChain();
+    }
+    tabAfter(previous, controls);
+}
+
+QList<QWidget*> tabControls(const QWidget* part)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : part->findChildren<QWidget*>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->focusProxy() == nullptr) {
+            controls << widget;
+        }
+    }
+    return controls;
 }
 
 void fitMaxLength(QLineEdit* box)

@@ -81,10 +81,20 @@ void makeFixedWindow(QWidget* window);
 // once closed.
 void furnishClassicWindow(QWidget* window, QWidget* surface);
 
-// Puts a window, at its preferred size, in the middle of the screen it is on.
+// Puts a window, at its preferred size or as large as the screen it is on lets it be, in the middle of
+// that screen.
 void centreOnScreen(QWidget* window);
 // Does so when the window is first shown.
 void centreWhenFirstShown(QWidget* window);
+
+// Puts the controls in the Tab order one after the other straight after `after` (a control that takes
+// the focus), ahead of what followed it: controls a window builds itself otherwise come last, after
+// the ones of its form.
+void tabAfter(QWidget* after, const QList<QWidget*>& controls);
+// The same straight before `before`.
+void tabBefore(QWidget* before, const QList<QWidget*>& controls);
+// The controls of a part of a window that take the focus from Tab, in the order they were made.
+QList<QWidget*> tabControls(const QWidget* part);
 
 // Makes the line box at least wide enough to show as many average characters as it takes.
 void fitMaxLength(QLineEdit* box);

@@ -11,7 +11,8 @@ namespace Korvane {
 frmMessageBox::frmMessageBox(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmMessageBox)
 {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     m_cmdOK = {m_ui->cmdOK_0, m_ui->cmdOK_1, m_ui->cmdOK_2};
     for (int index = 0; index < m_cmdOK.size(); ++index) {
         connect(m_cmdOK.at(index), &QPushButton::clicked, this, [this, index] { cmdOK_Click(index); });

@@ -97,6 +97,39 @@ std::unique_ptr<Sandbox> signedInSandbox()
     return sandbox;
 }
 
+bool keepInstalledCopy(const Sandbox& sandbox)
+{
+    return QDir(sandbox.folder()).mkpath(QStringLiteral("Data")) &&
+           QFile::copy(sandbox.databasePath(), sandbox.path(QStringLiteral("Data/Pacewell-Data.mdb")));
+}
+
+void closeWindowsAndLibraries()
+{
+    closeWindowsAfterTest();
+    for (const DeliverableKind library : {DeliverableKind::ProgramDesign, DeliverableKind::ExerciseEntry}) {
+        Deliverable::setKind(library);
+        Database::close();
+    }
+    Deliverable::setKind(DeliverableKind::MainProgram);
+}
+
+QPointer<QWidget> openRowActive(const Sandbox& sandbox)
+{
+    QFETCH(Opener, open);
+    QPointer<QWidget> window = open();
+    if (!Database::connection().isOpen()) {
+        Database::open(sandbox.databasePath());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qFatal("the window %s did not become active", QTest::currentDataTag());
+    }
+    QCoreApplication::processEvents();
+    return window;
+}
+
 void everyWindowRows()
 {
     QTest::addColumn<Opener>("open");
@@ -234,6 +267,11 @@ void everyWindowRows()
     row("error report", {"lblErrors_0", "lblErrors_1", "lblErrors_2", "lblErrors_3", "lblErrors_4"},
         [] { return new frmErrorForm; });
     row("message box", {}, [] { return new frmMessageBox; });
+    row("message", {}, [] {
+        auto* box = new frmMessageBox;
+        box->prepare(QStringLiteral("There are no tests to show."), QStringLiteral("Body Weight Log"), false);
+        return box;
+    });
     row("progress", {"lblWait"}, [] { return new frmStatus; });
     const QStringList workoutFile{status, "lblWorkOutType", "lblProgramName", "lblWorkOutName"};
     row("export workout", workoutFile, [] {

@@ -1,0 +1,243 @@
+#include "ScreenFit.h"
+
+#include "ApplicationFilter.h"
+#include "OwnWindows.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace Korvane::ScreenFit {
+namespace {
+
+constexpr char kScrollerName[] = "scrScreenFit";
+constexpr char kContentName[] = "fraScreenFit";
+
+// A border as wide as most window managers draw, and the room for a title bar of the desktop's font
+// (the title bar is drawn by the window manager and does not scale with the window's own font).
+constexpr int kBorder = 4;
+constexpr int kTitleBarRoom = 32;
+
+// The part of a window that holds its controls: a main window's central widget, any other window.
+QWidget* hostOf(QWidget* window)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(window); main != nullptr && main->centralWidget() != nullptr) {
+        return main->centralWidget();
+    }
+    return window;
+}
+
+// The scroll area around a window's contents: it keeps the room the window needs outside it (menu bar,
+// status line) and shows the focused control whenever the focus moves inside it.
+class Scroller : public QScrollArea
+{
+public:
+    Scroller(QWidget* host, QWidget* content, QSize chrome, bool fixed)
+        : QScrollArea(host), m_chrome(chrome), m_fixed(fixed)
+    {
+        setObjectName(QLatin1String(kScrollerName));
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setWidget(content);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now != nullptr && widget() != nullptr && widget()->isAncestorOf(now)) {
+                ensureWidgetVisible(now);
+            }
+        });
+    }
+
+    // The room outside the scroll area, and whether the window kept one size before it scrolled.
+    QSize chrome() const { return m_chrome; }
+    bool fixed() const { return m_fixed; }
+
+    // The least room the contents take without scrolling.
+    QSize contentNeed() const
+    {
+        QWidget* content = widget();
+        if (content->layout() != nullptr) {
+            content->layout()->activate();
+        }
+        return content->minimumSize().expandedTo(content->minimumSizeHint());
+    }
+
+private:
+    const QSize m_chrome;
+    const bool m_fixed;
+};
+
+Scroller* scrollerOf(const QWidget* window)
+{
+    return window->findChild<Scroller*>(QLatin1String(kScrollerName));
+}
+
+// The least room the window's contents take: what a fixed window keeps, what a sizable one may
+// shrink to.
+QSize leastSize(QWidget* window)
+{
+    if (window->layout() != nullptr) {
+        window->layout()->activate();
+    }
+    return window->minimumSize().expandedTo(window->minimumSizeHint());
+}
+
+// Moves the window's contents into a scroll area in their place; none for a window without a layout.
+Scroller* wrap(QWidget* window)
+{
+    QWidget* host = hostOf(window);
+    QLayout* layout = host->layout();
+    if (layout == nullptr) {
+        return nullptr;
+    }
+    window->layout()->activate();
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    QSize chrome = window->size() - host->size();
+    QWidget* menuBar = layout->menuBar();
+    if (menuBar != nullptr) {
+        layout->setMenuBar(nullptr);
+        chrome.rheight() += menuBar->sizeHint().height();
+    }
+    auto* content = new QWidget;
+    content->setObjectName(QLatin1String(kContentName));
+    // A fixed window's contents keep the size they had; a sizable window's contents take the room
+    // the scroll area gives them, at least their least size.
+    if (fixed) {
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    content->setLayout(layout);
+    auto* scroller = new Scroller(host, content, chrome, fixed);
+    auto* outer = new QVBoxLayout(host);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setMenuBar(menuBar);
+    outer->addWidget(scroller);
+    // The window now takes the size given to it.
+    window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return scroller;
+}
+
+// The size of a scrolled window for the room it has: its contents whole where the room allows, with
+// a scroll bar across or down only where they need one.
+QSize scrolledSize(const Scroller* scroller, const QSize& room)
+{
+    const QSize need = scroller->contentNeed();
+    const QSize free = room - scroller->chrome();
+    const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    bool across = need.width() > free.width();
+    bool down = need.height() > free.height() - (across ? bar : 0);
+    across = need.width() > free.width() - (down ? bar : 0);
+    const QSize shown(qMin(need.width() + (down ? bar : 0), free.width()),
+                      qMin(need.height() + (across ? bar : 0), free.height()));
+    return scroller->chrome() + shown;
+}
+
+bool fitting = false;
+
+// Fits the program's windows to their screens as they are shown, and again when they grow past it.
+class FitFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() != QEvent::Show && event->type() != QEvent::Resize) || !watched->isWidgetType() || fitting) {
+            return false;
+        }
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog) || !isOwnWindow(window) ||
+            (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+            return false;
+        }
+        const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr) {
+            return false;
+        }
+        const QRect available = screen->availableGeometry();
+        if (event->type() == QEvent::Resize) {
+            // Only a shown window that has grown past its screen; a scrolled one keeps the size given.
+            const QMargins frame = frameMargins(window);
+            const QSize outer = window->size().grownBy(frame);
+            if (!window->isVisible() || scrollerOf(window) != nullptr ||
+                (outer.width() <= available.width() && outer.height() <= available.height())) {
+                return false;
+            }
+        }
+        fit(window, available);
+        return false;
+    }
+};
+
+} // namespace
+
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    if (frame != inside) {
+        return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                frame.bottom() - inside.bottom()};
+    }
+    return {kBorder, kTitleBarRoom, kBorder, kBorder};
+}
+
+void fit(QWidget* window, const QRect& available)
+{
+    QScopedValueRollback<bool> busy(fitting, true);
+    const QMargins frame = frameMargins(window);
+    const QSize room = available.size().shrunkBy(frame);
+    Scroller* scroller = scrollerOf(window);
+    if (scroller == nullptr) {
+        const QSize least = leastSize(window);
+        if (least.width() <= room.width() && least.height() <= room.height()) {
+            if (window->width() > room.width() || window->height() > room.height()) {
+                window->resize(window->size().boundedTo(room));
+            }
+            placeWithin(window, available);
+            return;
+        }
+        scroller = wrap(window);
+        if (scroller == nullptr) {
+            placeWithin(window, available);
+            return;
+        }
+    }
+    // The menu bar and status line outside the scroll area keep their least size, where there is room.
+    window->layout()->activate();
+    const QSize size = scrolledSize(scroller, room).expandedTo(window->layout()->totalMinimumSize()).boundedTo(room);
+    if (scroller->fixed()) {
+        window->setFixedSize(size);
+    } else {
+        window->resize(size);
+    }
+    placeWithin(window, available);
+}
+
+void placeWithin(QWidget* window, const QRect& available)
+{
+    const QMargins frame = frameMargins(window);
+    const QSize outer = window->size().grownBy(frame);
+    // A top-level window's position is that of its frame.
+    const QPoint at = window->pos();
+    const int x = qMax(available.left(), qMin(at.x(), available.left() + available.width() - outer.width()));
+    const int y = qMax(available.top(), qMin(at.y(), available.top() + available.height() - outer.height()));
+    if (QPoint(x, y) != at) {
+        window->move(x, y);
+    }
+}
+
+void install()
+{
+    installApplicationFilter<FitFilter>();
+}
+
+} // namespace Korvane::ScreenFit

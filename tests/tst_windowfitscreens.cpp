@@ -1,0 +1,175 @@
+// Every window of every deliverable on the screens of small laptops, at 100, 125 and 150 % scaling,
+// with the default font at 8, 11 and 14 points: the window, frame and title bar included, lies within
+// the screen's available area; every control it shows lies within the window or within contents that
+// scroll; and its texts show whole. A scaled screen is as large, in the windows' own pixels, as the
+// screen divided by its scale; the windows are fitted to it as they are fitted to the screen they
+// open on.
+#include "EveryWindow.h"
+
+#include "BoxWidths.h"
+#include "ComboWidths.h"
+#include "FitCheck.h"
+#include "ScreenFit.h"
+
+#include "core/Database.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+using namespace Korvane;
+
+namespace {
+
+// The screens, largest first: each window is fitted to one after the other.
+struct Screen
+{
+    const char* name;
+    QSize pixels;
+    qreal scale;
+};
+const Screen kScreens[] = {
+    {"1366x768 at 100 %", {1366, 768}, 1.0},  {"1280x720 at 100 %", {1280, 720}, 1.0},
+    {"1366x768 at 125 %", {1366, 768}, 1.25}, {"1280x720 at 125 %", {1280, 720}, 1.25},
+    {"1366x768 at 150 %", {1366, 768}, 1.5},  {"1280x720 at 150 %", {1280, 720}, 1.5},
+};
+// A desktop's panel along the top of the screen, outside its available area.
+constexpr int kPanel = 28;
+
+QRect availableArea(const Screen& screen)
+{
+    const QSize size(qFloor(screen.pixels.width() / screen.scale), qFloor(screen.pixels.height() / screen.scale));
+    const int panel = qCeil(kPanel / screen.scale);
+    return {QPoint(0, panel), QSize(size.width(), size.height() - panel)};
+}
+
+// A control a person reads or uses.
+bool isControl(const QWidget* widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) != 0 || qobject_cast<const QLabel*>(widget) != nullptr ||
+           qobject_cast<const QAbstractButton*>(widget) != nullptr;
+}
+
+// Whether the widget can be brought into sight in its window: it lies within its parent, and that
+// within its own, up to the window, except that what lies in a scroll area's viewport can be
+// scrolled to and the scroll area itself must lie within its parent.
+bool withinReach(const QWidget* widget, const QWidget* window)
+{
+    const QWidget* part = widget;
+    while (part != window && part->parentWidget() != nullptr) {
+        const QWidget* parent = part->parentWidget();
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            area != nullptr && area->viewport() == parent) {
+            part = area; // scrolled to
+            continue;
+        }
+        if (!parent->rect().contains(part->geometry())) {
+            return false;
+        }
+        part = parent;
+    }
+    return true;
+}
+
+QStringList outOfReach(const QWidget* window)
+{
+    QStringList names;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isWindow() || widget->window() != window || !widget->isVisibleTo(window) || !isControl(widget) ||
+            widget->width() <= 0 || widget->height() <= 0) {
+            continue;
+        }
+        if (!withinReach(widget, window)) {
+            names << widget->objectName() + QLatin1Char('(') + widget->metaObject()->className() + QLatin1Char(')');
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+class TestWindowFitScreens : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+    QFont m_desktopFont;
+
+private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("8 pt") << qreal(8);
+        QTest::newRow("11 pt") << qreal(11);
+        QTest::newRow("14 pt") << qreal(14);
+    }
+
+    void initTestCase()
+    {
+        Testing::prepareWindowTests();
+        ComboWidths::install();
+        BoxWidths::install();
+        m_desktopFont = QApplication::font();
+    }
+
+    void init()
+    {
+        QFETCH_GLOBAL(qreal, points);
+        QFont font = m_desktopFont;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        m_sandbox = Testing::signedInSandbox();
+        QVERIFY(Testing::keepInstalledCopy(*m_sandbox));
+    }
+
+    void cleanup()
+    {
+        Testing::closeWindowsAndLibraries();
+        m_sandbox.reset();
+        QApplication::setFont(m_desktopFont);
+    }
+
+    void everyControlWithinReachAndWhole_data() { Testing::everyWindowRows(); }
+
+    void everyControlWithinReachAndWhole()
+    {
+        QFETCH(Testing::Opener, open);
+        QPointer<QWidget> window = open();
+        QVERIFY(window);
+        if (!Database::connection().isOpen()) {
+            Database::open(m_sandbox->databasePath());
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        const QList<FitCheck::CutText> cut = FitCheck::cutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(FitCheck::describe(cut)));
+        for (const Screen& screen : kScreens) {
+            const QRect available = availableArea(screen);
+            ScreenFit::fit(window, available);
+            QCoreApplication::processEvents();
+            const QRect frame(window->pos(), window->size().grownBy(ScreenFit::frameMargins(window)));
+            QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1: the window's frame %2,%3 %4x%5")
+                                                               .arg(QLatin1String(screen.name))
+                                                               .arg(frame.x())
+                                                               .arg(frame.y())
+                                                               .arg(frame.width())
+                                                               .arg(frame.height())));
+            const QStringList lost = outOfReach(window);
+            QVERIFY2(lost.isEmpty(), qPrintable(QLatin1String(screen.name) + QStringLiteral(": out of reach: ") +
+                                                lost.join(QStringLiteral(", "))));
+            const QList<FitCheck::CutText> cutHere = FitCheck::cutTexts(window);
+            QVERIFY2(cutHere.isEmpty(),
+                     qPrintable(QLatin1String(screen.name) + QStringLiteral(": ") + FitCheck::describe(cutHere)));
+        }
+    }
+};
+
+QTEST_MAIN(TestWindowFitScreens)
+#include "tst_windowfitscreens.moc"
