@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "BoxWidths.h"
+#include "ClassicColours.h"
 #include "ComboWidths.h"
 #include "EscapeKey.h"
 #include "TypedDateTime.h"
@@ -74,6 +75,7 @@ void installInputHandling()
     WheelSteps::install();
     EscapeKey::install();
     TypingOrder::install();
+    ClassicColours::install();
 }
 
 void install()

@@ -1,5 +1,6 @@
 #include "WindowParts.h"
 
+#include "ClassicColours.h"
 #include "HelpWindow.h"
 #include "PictureButtons.h"
 
@@ -196,25 +197,6 @@ void centreOnScreen(QWidget* window)
     }
 }
 
-namespace {
-
-// The classic colours on a window's surface.
-void paintClassic(QWidget* surface)
-{
-    QPalette palette = surface->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Active, role, QColor(0, 0, 192));
-        palette.setColor(QPalette::Inactive, role, QColor(0, 0, 192));
-        // Greyed, yet readable on the grey.
-        palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-    }
-    surface->setPalette(palette);
-    surface->setAutoFillBackground(true);
-}
-
-} // namespace
-
 void makeFixedWindow(QWidget* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -227,7 +209,7 @@ void makeFixedWindow(QWidget* window)
 void furnishClassicWindow(QWidget* window, QWidget* surface)
 {
     makeFixedWindow(window);
-    paintClassic(surface);
+    ClassicColours::paintSurface(surface);
 }
 
 namespace {
