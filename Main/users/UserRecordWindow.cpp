@@ -24,8 +24,6 @@ using UserRecordChecks::Colour;
 using UserRecordChecks::Field;
 
 const QColor kTint(224, 224, 224);
-// The red of the required fields' star, deep enough to read on the grey.
-const QColor kRequired(153, 0, 0);
 
 const QStringList kTitles{QStringLiteral("Dr."), QStringLiteral("Miss."), QStringLiteral("Mr."), QStringLiteral("Mrs."),
                           QStringLiteral("Ms.")};
@@ -64,7 +62,7 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
     for (QLabel* required :
          m_ui->centralwidget->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label16_")))) {
         QPalette red = required->palette();
-        red.setColor(QPalette::WindowText, kRequired);
+        red.setColor(QPalette::WindowText, ClassicColours::warning());
         required->setPalette(red);
     }
 

@@ -282,7 +282,7 @@ void frmReportOptions::PopulateCalendar()
     frame.run([&] {
         const QSet<int> days = frame.step(
             [&] { return ScheduledDays::inMonth(Database::connection(), g().glngTrainerId, mdtmShownMonth); });
-        WindowParts::markDays(m_ui->BCGCalendar1, mdtmShownMonth, days);
+        WindowParts::markDays(m_ui->BCGCalendar1, mdtmShownMonth, days, QStringLiteral("a workout"));
     });
 }
 

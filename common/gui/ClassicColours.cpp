@@ -208,6 +208,11 @@ QColor greyed()
     return {128, 128, 128};
 }
 
+QColor warning()
+{
+    return {153, 0, 0};
+}
+
 void paintSurface(QWidget* surface, const QColor& text)
 {
     QPalette palette = surface->palette();

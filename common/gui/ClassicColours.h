@@ -16,6 +16,7 @@ namespace Korvane::ClassicColours {
 QColor surface();  // silver grey, 192 each
 QColor captions(); // dark blue, 0, 0, 192
 QColor greyed();   // the text of a disabled control on the grey
+QColor warning();  // a deep red that reads on the grey and on white
 
 // Paints the surface grey with captions of the colour on it, dark blue unless told; the bars and flat
 // buttons on the surface take the classic colours whole.

@@ -76,6 +76,7 @@ void installInputHandling()
     EscapeKey::install();
     TypingOrder::install();
     ClassicColours::install();
+    Accessibility::installNaming();
 }
 
 void install()

@@ -9,8 +9,8 @@ namespace Korvane::CommonGui {
 PromptAnswer showPrompt(const PromptRequest& request);
 
 // How keys, the mouse wheel and Escape reach the windows: how the date and time boxes take typing,
-// the order of typed keys, what the wheel steps and what Escape closes; and that every calendar's
-// days read on its colours.
+// the order of typed keys, what the wheel steps and what Escape closes; that every calendar's days
+// read on its colours, and that every control the Tab key stops on has a name.
 void installInputHandling();
 
 // Connects the shared services to the windows: the prompt service, the error-report window, what

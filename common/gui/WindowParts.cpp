@@ -1,5 +1,6 @@
 #include "WindowParts.h"
 
+#include "Accessibility.h"
 #include "ClassicColours.h"
 #include "HelpWindow.h"
 #include "PictureButtons.h"
@@ -251,11 +252,12 @@ QLabel* addStatusPanel(QStatusBar* bar)
     return panel;
 }
 
-void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days)
+void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days, const QString& held)
 {
     calendar->setDateTextFormat(QDate(), QTextCharFormat());
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
+    Accessibility::tellHeld(bold, held);
     for (int day : days) {
         calendar->setDateTextFormat(QDate(month.year(), month.month(), day), bold);
     }
