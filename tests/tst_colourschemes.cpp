@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTest>
@@ -364,9 +366,16 @@ private slots:
         if (!Database::connection().isOpen()) {
             Database::open(m_sandbox->databasePath());
         }
+        // The pointer away from the window: what is under it shows lit.
+        QCursor::setPos(window->screen()->geometry().bottomRight() + QPoint(100, 100));
         window->show();
         QCoreApplication::processEvents();
-        const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Drawn at twice the size, so that the strokes of small letters have pixels of their own colour
+        // and not only their smoothed edges.
+        QImage picture(window->size() * 2, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(2);
+        picture.fill(Qt::black);
+        window->render(&picture);
         const double ratio = static_cast<double>(picture.width()) / window->width();
         QStringList faint;
         for (const ShownText& text : shownTexts(window)) {

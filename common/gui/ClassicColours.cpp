@@ -210,7 +210,7 @@ QColor greyed()
 
 QColor warning()
 {
-    return {153, 0, 0};
+    return {128, 0, 0};
 }
 
 void paintSurface(QWidget* surface, const QColor& text)
