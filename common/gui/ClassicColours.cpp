@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <optional>
 
 namespace Korvane::ClassicColours {
 namespace {
@@ -92,19 +93,6 @@ const char* const kSurface = "classicSurface";
 const char* const kAccent = "accentColour";
 const char* const kFixed = "fixedBackground";
 
-bool onClassicSurface(const QWidget* widget)
-{
-    for (const QWidget* above = widget->parentWidget(); above != nullptr; above = above->parentWidget()) {
-        if (above->property(kSurface).isValid()) {
-            return true;
-        }
-        if (above->isWindow()) {
-            return false;
-        }
-    }
-    return false;
-}
-
 // A menu bar, tool bar or flat button on the grey: the classic look whole.
 void paintClassicWhole(QWidget* widget, const QColor& text)
 {
@@ -116,15 +104,19 @@ void paintClassicWhole(QWidget* widget, const QColor& text)
     widget->setPalette(classic);
 }
 
-QColor surfaceText(const QWidget* widget)
+// The text colour of the classic surface the widget stands on, within its window; none off one.
+std::optional<QColor> surfaceText(const QWidget* widget)
 {
     for (const QWidget* above = widget->parentWidget(); above != nullptr; above = above->parentWidget()) {
         const QVariant text = above->property(kSurface);
         if (text.isValid()) {
             return text.value<QColor>();
         }
+        if (above->isWindow()) {
+            break;
+        }
     }
-    return captions();
+    return std::nullopt;
 }
 
 void applyAccent(QWidget* control)
@@ -184,8 +176,10 @@ protected:
             readableDays(calendar);
         } else if (widget->property(kAccent).isValid()) {
             applyAccent(widget);
-        } else if (type == QEvent::Polish && drawnOnSurface(widget) && onClassicSurface(widget)) {
-            paintClassicWhole(widget, surfaceText(widget));
+        } else if (type == QEvent::Polish && drawnOnSurface(widget)) {
+            if (const std::optional<QColor> text = surfaceText(widget)) {
+                paintClassicWhole(widget, *text);
+            }
         }
         return false;
     }
