@@ -1,6 +1,7 @@
 #include "DesignerWindow.h"
 #include "ui_DesignerWindow.h"
 
+#include "ClassicColours.h"
 #include "TrainingTypeOptions.h"
 #include "frmCardioGrid.h"
 #include "frmExcersiseGroup.h"
@@ -78,9 +79,7 @@ DesignerWindow::DesignerWindow(WorkoutKind kind, QWidget* parent)
     m_ui->Frame7->setObjectName(QLatin1String(m_variant.typeFrame));
     m_ui->txtWorkOutId->setObjectName(QLatin1String(m_variant.idBox));
     m_ui->lblHeading_2->setText(QLatin1String(m_variant.workoutHeading));
-    QPalette grey = m_ui->txtWorkOutId->palette();
-    grey.setColor(QPalette::Base, QColor(224, 224, 224));
-    m_ui->txtWorkOutId->setPalette(grey);
+    ClassicColours::paintFixed(m_ui->txtWorkOutId, QColor(224, 224, 224));
 
     m_ui->imgExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_ui->imgNewWorkOut->setIcon(style()->standardIcon(QStyle::SP_FileIcon));

@@ -6,6 +6,7 @@
 #include "logic/DesignSaveAs.h"
 #include "logic/WorkoutValues.h"
 
+#include "ClassicColours.h"
 #include "LibraryWindow.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
@@ -89,9 +90,7 @@ SaveAsWindow::SaveAsWindow(WorkoutKind kind, QWidget* parent)
         std::make_unique<LibraryWindow>(this, m_ui->sbStatusBar, m_designer.contextHelpId, [this] { close(); });
     m_ui->Frame7->setObjectName(QLatin1String(m_designer.typeFrame));
     m_ui->txtWorkoutId->setObjectName(QLatin1String(m_variant.idBox));
-    QPalette grey = m_ui->txtWorkoutId->palette();
-    grey.setColor(QPalette::Base, QColor(224, 224, 224));
-    m_ui->txtWorkoutId->setPalette(grey);
+    ClassicColours::paintFixed(m_ui->txtWorkoutId, QColor(224, 224, 224));
 
     QMenu* file = m_furniture->fileMenu();
     file->findChild<QAction*>(QStringLiteral("mnuExit"))->setText(QStringLiteral("Exit"));

@@ -1,6 +1,7 @@
 #include "frmImportStatus.h"
 #include "ui_frmImportStatus.h"
 
+#include "ClassicColours.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
 #include "WindowPause.h"
@@ -14,6 +15,7 @@ namespace Korvane {
 frmImportStatus::frmImportStatus(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmImportStatus)
 {
     m_ui->setupUi(this);
+    ClassicColours::paintAccent(m_ui->Label1, QColor(0, 0, 128));
     // No close button: the run that shows it closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 #                                                           Entry for a last name and a program name of 30
 #                                                           characters (WINDOW-long pictures any window so)
 # KORVANE_NO_BUILD=1 pictures with the program as last built, without building it first.
+# KORVANE_SCHEME=dark or KORVANE_SCHEME=high-contrast pictures them under that colour scheme.
 # The window names are those tools/screenshot.cpp compares its argument with.
 set -euo pipefail
 cd "$(dirname "$0")/.."

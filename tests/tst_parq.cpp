@@ -30,7 +30,7 @@ using namespace Korvane;
 namespace {
 
 const QString kUnanswered = QStringLiteral("Please be sure and answer all of the questions......");
-const QColor kRed(255, 0, 0);
+const QColor kRed(128, 0, 0); // deep enough to read on white
 const QColor kDarkBlue(0, 0, 192);
 
 } // namespace

@@ -63,6 +63,7 @@
 
 #include "ProgramPictures.h"
 #include "PromptDialogs.h"
+#include "SampleSchemes.h"
 #include "core/Components.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
@@ -272,6 +273,11 @@ QWidget* showDesigner(WorkoutKind kind, const QString& path)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // KORVANE_SCHEME=dark or high-contrast pictures the windows under that colour scheme, set as a
+    // desktop sets it before any window is made.
+    if (const QString scheme = qEnvironmentVariable("KORVANE_SCHEME"); !scheme.isEmpty()) {
+        QApplication::setPalette(SampleSchemes::named(scheme));
+    }
     QApplication::setWindowIcon(ProgramPictures::icon());
     const QString output = app.arguments().value(1, QStringLiteral("main-window.png"));
     QString which = app.arguments().value(2, QStringLiteral("main"));
@@ -292,9 +298,13 @@ int main(int argc, char* argv[])
     CommonGui::install();
     IniFile::setValue(Components::registryPath(folder.path()), QStringLiteral("Classes"),
                       QStringLiteral("Tray.Glintbay"), QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+    // The database where an installation keeps it, which the login window opens.
+    QDir(folder.path()).mkpath(QStringLiteral("Data"));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Data/Pacewell-Data.mdb"));
     Schema::create(path);
     const QSqlDatabase db = Database::open(path);
+    // Ann's account, which saving a design checks for, and her own copies of the program's lists.
+    Sql::exec(QStringLiteral("INSERT INTO TrainerInformation VALUES (7, 'ann', 'x', ?, ?)"), {firstName, lastName});
     Provisioning::provision(db, 7, firstName, lastName, {});
     const QDate today = QDate::currentDate();
     Sql::exec(QStringLiteral("INSERT INTO WorkOutSchedule (Schedule_TraineeID, Schedule_Date) VALUES (7, ?), (7, ?)"),
@@ -475,8 +485,11 @@ int main(int argc, char* argv[])
         if (which == QLatin1String("activity")) {
             entry->GetGroups(QStringLiteral("Walking"));
             auto* activities = entry->findChild<QComboBox*>(QStringLiteral("cboActivity"));
+            // Picked in the list as a person picks it: the list closes on the pick.
             const int walking = activities->findText(QStringLiteral("Walking for pleasure"));
             activities->setCurrentIndex(walking);
+            activities->showPopup();
+            activities->hidePopup();
             emit activities->activated(walking);
             entry->findChild<QTimeEdit*>(QStringLiteral("dtmBegTime"))->setTime(QTime(7, 0));
             entry->findChild<QTimeEdit*>(QStringLiteral("dtmEndTime"))->setTime(QTime(7, 45));

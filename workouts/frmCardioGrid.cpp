@@ -1,6 +1,7 @@
 #include "frmCardioGrid.h"
 #include "ui_frmCardioGrid.h"
 
+#include "ClassicColours.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
@@ -33,6 +34,11 @@ frmCardioGrid::frmCardioGrid(QWidget* parent)
          WorkoutKind::Cardio);
     grid().setAfterSave([this] { emptyCalculator(); });
 
+    // Their marks are drawn in the navy of the grid's texts: on white, whatever the desktop's boxes are.
+    for (QWidget* option :
+         std::initializer_list<QWidget*>{m_ui->optCalcMethod_0, m_ui->optCalcMethod_1, m_ui->chkAuto}) {
+        ClassicColours::paintFixed(option, Qt::white);
+    }
     m_methods->addButton(m_ui->optCalcMethod_0, 0);
     m_methods->addButton(m_ui->optCalcMethod_1, 1);
     connect(m_methods, &QButtonGroup::idClicked, this, &frmCardioGrid::optCalcMethod_Click);

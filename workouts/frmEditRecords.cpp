@@ -6,6 +6,7 @@
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
+#include "ClassicColours.h"
 #include "WholeCharacters.h"
 #include "frmMessageBox.h"
 
@@ -70,6 +71,7 @@ QString module()
 frmEditRecords::frmEditRecords(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmEditRecords)
 {
     m_ui->setupUi(this);
+    ClassicColours::paintSurface(this);
     keepWholeCharacters(this);
     m_furniture = std::make_unique<LibraryWindow>(this, m_ui->sbStatusBar, HelpContextId, [this] { close(); });
     setAttribute(Qt::WA_DeleteOnClose);

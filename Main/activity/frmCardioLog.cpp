@@ -9,6 +9,7 @@
 #include "activity/logic/ActivityEnergy.h"
 #include "activity/logic/BodyWeightLookup.h"
 
+#include "ClassicColours.h"
 #include "EntryChecks.h"
 #include "ListPicks.h"
 #include "NameCompletion.h"
@@ -66,9 +67,7 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
 {
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
-    QPalette white = m_ui->lblCalorie->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_ui->lblCalorie->setPalette(white);
+    ClassicColours::paintFixed(m_ui->lblCalorie, Qt::white);
     QPalette darkBlue = m_ui->Frame1->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 128));
     m_ui->Frame1->setPalette(darkBlue);

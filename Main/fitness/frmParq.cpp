@@ -5,6 +5,7 @@
 #include "fitness/logic/Parq.h"
 #include "report/clsVantorReports.h"
 
+#include "ClassicColours.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "TestWindowParts.h"
@@ -30,7 +31,7 @@ namespace {
 
 const QString kModule = QStringLiteral("frmParq");
 const QString kUnanswered = QStringLiteral("Please be sure and answer all of the questions......");
-const QColor kDoctor(255, 0, 0);
+const QColor kDoctor = ClassicColours::warning();
 const QColor kGoAhead(0, 0, 192);
 
 } // namespace

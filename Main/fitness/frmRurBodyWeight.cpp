@@ -4,6 +4,7 @@
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRestingLookup.h"
 
+#include "ClassicColours.h"
 #include "NoteLimit.h"
 #include "OptionGroup.h"
 #include "PictureButtons.h"
@@ -45,11 +46,20 @@ const QString kInformation = QStringLiteral("Korvane Information");
 // Sets a box's shade; a label's background, an entry box's base.
 void paint(QWidget* control, BodyWeight::Shade shade)
 {
-    const QColor colour = shade == BodyWeight::Shade::Open     ? TestWindowParts::openShade()
-                          : shade == BodyWeight::Shade::Closed ? TestWindowParts::lockedShade()
-                                                               : control->palette().color(QPalette::Button);
-    TestWindowParts::paint(control, qobject_cast<QLabel*>(control) != nullptr ? QPalette::Window : QPalette::Base,
-                           colour);
+    if (shade == BodyWeight::Shade::Open || shade == BodyWeight::Shade::Closed) {
+        ClassicColours::paintFixed(control, shade == BodyWeight::Shade::Open ? TestWindowParts::openShade()
+                                                                             : TestWindowParts::lockedShade());
+        return;
+    }
+    // The button face, with the button text on it.
+    const bool label = qobject_cast<QLabel*>(control) != nullptr;
+    QPalette palette = control->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, label ? QPalette::Window : QPalette::Base, palette.color(group, QPalette::Button));
+        palette.setColor(group, label ? QPalette::WindowText : QPalette::Text,
+                         palette.color(group, QPalette::ButtonText));
+    }
+    control->setPalette(palette);
 }
 
 // An item of the Tests menu: New opens the window in a mode, Edit and Delete open the tests-entered

@@ -438,7 +438,7 @@ void frmProgramSchedule::PopulateCalendar()
     frame.run([&] {
         const QSet<int> days = frame.step(
             [&] { return ScheduledDays::inMonth(Database::connection(), g().glngTrainerId, m_calendarDate); });
-        WindowParts::markDays(m_ui->BCGCalendar1, m_calendarDate, days);
+        WindowParts::markDays(m_ui->BCGCalendar1, m_calendarDate, days, QStringLiteral("a workout"));
     });
 }
 

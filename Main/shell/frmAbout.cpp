@@ -4,6 +4,7 @@
 #include "WindowParts.h"
 #include "signin/logic/ProgramInfo.h"
 
+#include "ClassicColours.h"
 #include "HelpWindow.h"
 #include "ShellExecute.h"
 
@@ -43,6 +44,13 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmAbout)
     connect(m_ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
     connect(m_ui->Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
     connect(m_ui->Image1, &QToolButton::clicked, this, &frmAbout::Command1_Click);
+    // The link in blue where blue reads on the desktop's window colour, else in its text colour.
+    const QPalette& around = m_ui->Label1->palette();
+    m_ui->Label1->setText(m_ui->Label1->text().replace(
+        QStringLiteral("color: blue"),
+        QStringLiteral("color: ") +
+            ClassicColours::readableAccent(Qt::blue, around.color(QPalette::WindowText), around.color(QPalette::Window))
+                .name()));
     connect(m_ui->Label1, &QLabel::linkActivated, this, &frmAbout::Label1_Click);
 }
 

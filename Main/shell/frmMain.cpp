@@ -475,7 +475,7 @@ void frmMain::PopulateCalendar()
         const QDate month = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : m_ui->MonthView1->selectedDate();
         const QSet<int> days =
             frame.step([&] { return ScheduledDays::inMonth(Database::connection(), g().glngTrainerId, month); });
-        WindowParts::markDays(m_ui->MonthView1, month, days);
+        WindowParts::markDays(m_ui->MonthView1, month, days, QStringLiteral("a workout"));
     });
 }
 

@@ -199,7 +199,7 @@ void frmRurTasking::PopulateCalendar()
     ErrorFrame frame(kModule, QStringLiteral("PopulateCalendar"));
     frame.run([&] {
         const QSet<int> days = frame.step([&] { return store().taskDays(g().glngTrainerId, m_taskDate); });
-        WindowParts::markDays(m_ui->dtTaskDate, m_taskDate, days);
+        WindowParts::markDays(m_ui->dtTaskDate, m_taskDate, days, QStringLiteral("a task"));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "UserRecordWindow.h"
 #include "ui_UserRecordWindow.h"
 
+#include "ClassicColours.h"
 #include "WholeCharacters.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
@@ -22,8 +23,6 @@ namespace {
 using UserRecordChecks::Colour;
 using UserRecordChecks::Field;
 
-const QColor kBackground(192, 192, 192);
-const QColor kText(0, 0, 192);
 const QColor kTint(224, 224, 224);
 
 const QStringList kTitles{QStringLiteral("Dr."), QStringLiteral("Miss."), QStringLiteral("Mr."), QStringLiteral("Mrs."),
@@ -59,18 +58,11 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
     WindowParts::centreWhenFirstShown(this);
     m_cboHeight = {m_ui->cboHeight_0, m_ui->cboHeight_1};
 
-    QPalette palette = m_ui->centralwidget->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Active, role, kText);
-        palette.setColor(QPalette::Inactive, role, kText);
-    }
-    m_ui->centralwidget->setPalette(palette);
-    m_ui->centralwidget->setAutoFillBackground(true);
+    ClassicColours::paintSurface(m_ui->centralwidget);
     for (QLabel* required :
          m_ui->centralwidget->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label16_")))) {
         QPalette red = required->palette();
-        red.setColor(QPalette::WindowText, Qt::red);
+        red.setColor(QPalette::WindowText, ClassicColours::warning());
         required->setPalette(red);
     }
 
@@ -162,12 +154,11 @@ void UserRecordWindow::setStatus(const QString& text)
 
 void UserRecordWindow::setTinted(QWidget* box, bool tinted)
 {
-    QPalette palette = box->palette();
-    const QPalette& normal = m_ui->centralwidget->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, tinted ? kTint : normal.color(group, QPalette::Base));
+    if (tinted) {
+        ClassicColours::paintFixed(box, kTint);
+    } else {
+        ClassicColours::paintPlain(box);
     }
-    box->setPalette(palette);
 }
 
 void UserRecordWindow::apply(QWidget* box, const UserRecordChecks::Verdict& verdict)

@@ -1,6 +1,7 @@
 #include "frmVantorReports.h"
 #include "ui_frmVantorReports.h"
 
+#include "ClassicColours.h"
 #include "WindowParts.h"
 #include "report/clsVantorReports.h"
 #include "viewer/ReportViewerControl.h"
@@ -28,15 +29,6 @@ constexpr int kMargin = 8;              // the frame's and the viewer's left edg
 constexpr int kViewerBelowTop = 80;     // the inner height less the viewer's height
 constexpr int kLowestToFitViewer = 266; // an inner height up to this keeps the viewer's height
 
-void colour(QWidget* widget, const QColor& background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 } // namespace
 
 frmVantorReports* frmVantorReports::instance()
@@ -58,14 +50,15 @@ frmVantorReports::frmVantorReports(QWidget* parent) : QMainWindow(parent), m_ui(
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads the window with its report
-    colour(m_ui->centralwidget, QColor(192, 192, 192));
-    colour(m_ui->fraUserOptions, QColor(192, 192, 192));
+    ClassicColours::paintSurface(m_ui->centralwidget);
+    m_ui->fraUserOptions->setAutoFillBackground(true);
     for (QLabel* caption : {m_ui->Label1, m_ui->Label2, m_ui->Label3}) {
-        colour(caption, QColor(192, 192, 192));
+        caption->setAutoFillBackground(true);
         caption->setAttribute(Qt::WA_NoMousePropagation);
     }
     for (QLabel* value : {m_ui->lblTraineeId, m_ui->lblLastName, m_ui->lblReport}) {
-        colour(value, Qt::white);
+        ClassicColours::paintFixed(value, Qt::white);
+        value->setAutoFillBackground(true);
         value->setAttribute(Qt::WA_NoMousePropagation);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }

@@ -9,6 +9,7 @@
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
 #include "Accessibility.h"
+#include "ClassicColours.h"
 #include "OptionGroup.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
@@ -267,9 +268,11 @@ void frmReportOptions::applyFlags(const FlagChange& change)
 
 void frmReportOptions::setLabelWhite(QLabel* label, bool white)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, white ? QPalette().color(QPalette::Base) : QColor(0xE0, 0xE0, 0xE0));
-    label->setPalette(palette);
+    if (white) {
+        ClassicColours::paintAsBox(label);
+    } else {
+        ClassicColours::paintFixed(label, QColor(0xE0, 0xE0, 0xE0));
+    }
     label->clear();
 }
 
@@ -279,7 +282,7 @@ void frmReportOptions::PopulateCalendar()
     frame.run([&] {
         const QSet<int> days = frame.step(
             [&] { return ScheduledDays::inMonth(Database::connection(), g().glngTrainerId, mdtmShownMonth); });
-        WindowParts::markDays(m_ui->BCGCalendar1, mdtmShownMonth, days);
+        WindowParts::markDays(m_ui->BCGCalendar1, mdtmShownMonth, days, QStringLiteral("a workout"));
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "viewer/logic/ReportPreferences.h"
 
+#include "ClassicColours.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "TextRoom.h"
@@ -54,9 +55,7 @@ frmTestingEntry::frmTestingEntry(QWidget* parent) : QMainWindow(parent), m_ui(ne
 {
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
-    QPalette white = m_ui->lblReportName->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_ui->lblReportName->setPalette(white);
+    ClassicColours::paintFixed(m_ui->lblReportName, Qt::white);
 
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, [this] { close(); });

@@ -1,10 +1,18 @@
 #include "Accessibility.h"
 
+#include "ApplicationFilter.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+#include <QTextCharFormat>
 #include <QToolButton>
 
 namespace Korvane::Accessibility {
@@ -86,19 +94,284 @@ private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// The property of a day's format that says what the day holds.
+constexpr int kHeld = QTextFormat::UserProperty + 1;
+
+// A day of a calendar's table: its number as the calendar shows it, and what it holds.
+class CalendarDay : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    CalendarDay(QTableView* days, int row, int column) : m_days(days), m_row(row), m_column(column) {}
+
+    bool isValid() const override
+    {
+        return m_days && m_days->model() != nullptr && m_row < m_days->model()->rowCount() &&
+               m_column < m_days->model()->columnCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_days ? m_days->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_days); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid()) {
+            return {};
+        }
+        const QString shown = index().data().toString();
+        const QDate day = date();
+        if (kind == QAccessible::Name) {
+            const QString held = day.isValid() && calendar() != nullptr
+                                     ? calendar()->dateTextFormat(day).property(kHeld).toString()
+                                     : QString();
+            return held.isEmpty() ? shown : shown + QStringLiteral(", holds ") + held;
+        }
+        if (kind == QAccessible::Description && day.isValid()) {
+            return QLocale().toString(day, QLocale::LongFormat);
+        }
+        return {};
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid()) {
+            return {};
+        }
+        const QRect cell = m_days->visualRect(index());
+        return QRect(m_days->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.selectable = (index().flags() & Qt::ItemIsSelectable) != 0;
+        state.focusable = state.selectable;
+        state.selected = isSelected();
+        state.focused = m_days->hasFocus() && m_days->currentIndex() == index();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    int columnExtent() const override { return 1; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_column; }
+    int rowExtent() const override { return 1; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int rowIndex() const override { return m_row; }
+    bool isSelected() const override
+    {
+        return isValid() && m_days->selectionModel() != nullptr && m_days->selectionModel()->isSelected(index());
+    }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QModelIndex index() const { return m_days->model()->index(m_row, m_column); }
+    QCalendarWidget* calendar() const { return qobject_cast<QCalendarWidget*>(m_days->parentWidget()); }
+
+    // The day of the cell: a number in the first rows above 20 is of the month before, one in the
+    // last rows below 15 of the month after.
+    QDate date() const
+    {
+        bool number = false;
+        const int day = index().data().toInt(&number);
+        QCalendarWidget* shown = calendar();
+        if (!number || shown == nullptr) {
+            return {};
+        }
+        const QDate month(shown->yearShown(), shown->monthShown(), 1);
+        const int rows = m_days->model()->rowCount();
+        if (m_row < 3 && day > 20) {
+            return month.addMonths(-1).addDays(day - 1);
+        }
+        if (m_row >= rows - 2 && day < 15) {
+            return month.addMonths(1).addDays(day - 1);
+        }
+        return month.addDays(day - 1);
+    }
+
+    QPointer<QTableView> m_days;
+    int m_row;
+    int m_column;
+};
+
+// A calendar's table of days, whose cells tell what each day holds.
+class CalendarDays : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    explicit CalendarDays(QTableView* days) : QAccessibleWidget(days, QAccessible::Table) {}
+
+    ~CalendarDays() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_cells)) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override { return rowCount() * columnCount(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int columns = columnCount();
+        return columns > 0 && index >= 0 && index < childCount() ? cellAt(index / columns, index % columns) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* cell = child != nullptr ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
+        return cell != nullptr ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+    }
+
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
+            return nullptr;
+        }
+        const int key = row * columnCount() + column;
+        if (!m_cells.contains(key)) {
+            m_cells.insert(key, QAccessible::registerAccessibleInterface(new CalendarDay(days(), row, column)));
+        }
+        return QAccessible::accessibleInterface(m_cells.value(key));
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    int columnCount() const override { return days()->model() != nullptr ? days()->model()->columnCount() : 0; }
+    int rowCount() const override { return days()->model() != nullptr ? days()->model()->rowCount() : 0; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool selectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells;
+        if (days()->selectionModel() != nullptr) {
+            for (const QModelIndex& index : days()->selectionModel()->selectedIndexes()) {
+                cells << cellAt(index.row(), index.column());
+            }
+        }
+        return cells;
+    }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    QTableView* days() const { return static_cast<QTableView*>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> m_cells;
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QComboBox") && object->isWidgetType()) {
         return new LabelledComboBox(static_cast<QComboBox*>(object));
     }
+    if (className == QLatin1String("QCalendarView") && qobject_cast<QTableView*>(object) != nullptr) {
+        return new CalendarDays(static_cast<QTableView*>(object));
+    }
     return nullptr;
 }
+
+// The text of the label whose buddy the control is.
+QString labelOf(const QWidget* control)
+{
+    const QWidget* window = control->window();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() == control) {
+            QString text = label->text();
+            return text.remove(QLatin1Char('&')).trimmed();
+        }
+    }
+    return {};
+}
+
+// Names the controls without one as each is first shown.
+class Naming : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
+            nameDays(calendar);
+        } else if (auto* box = qobject_cast<QComboBox*>(widget); box != nullptr && box->lineEdit() != nullptr) {
+            if (box->lineEdit()->accessibleName().isEmpty()) {
+                const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+                box->lineEdit()->setAccessibleName(spoken != nullptr ? spoken->text(QAccessible::Name) : QString());
+            }
+        } else if (widget->accessibleName().isEmpty() && (qobject_cast<QAbstractItemView*>(widget) != nullptr ||
+                                                          qobject_cast<QGraphicsView*>(widget) != nullptr)) {
+            // After its label, or after the control it is the inside of.
+            const QString label = labelOf(widget);
+            widget->setAccessibleName(!label.isEmpty() || widget->parentWidget() == nullptr
+                                          ? label
+                                          : widget->parentWidget()->accessibleName());
+        }
+        return false;
+    }
+
+private:
+    static void nameDays(QCalendarWidget* calendar)
+    {
+        auto* days = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+        if (days != nullptr && days->accessibleName().isEmpty()) {
+            const QString own = !calendar->accessibleName().isEmpty() ? calendar->accessibleName() : labelOf(calendar);
+            days->setAccessibleName(own.isEmpty() ? QStringLiteral("Calendar") : own);
+        }
+    }
+};
 
 } // namespace
 
 void install()
 {
-    QAccessible::installFactory(interfaceFor);
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(interfaceFor);
+        installed = true;
+    }
+}
+
+void installNaming()
+{
+    installApplicationFilter<Naming>();
+}
+
+void tellHeld(QTextCharFormat& format, const QString& held)
+{
+    format.setProperty(kHeld, held);
 }
 
 void nameCalendarArrows(QCalendarWidget* calendar)

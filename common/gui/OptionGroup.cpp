@@ -1,6 +1,7 @@
 #include "OptionGroup.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 
 namespace Korvane {
 
@@ -9,10 +10,14 @@ OptionGroup::OptionGroup(QObject* parent) : QObject(parent) {}
 void OptionGroup::setOptions(const QList<QAbstractButton*>& options)
 {
     m_options = options;
+    // The group keeps the options exclusive itself, so that it can hold none: the buttons are in a
+    // group that leaves them alone, and so stay option buttons to assistive technology, which a button
+    // that is not exclusive by itself is not.
+    auto* together = new QButtonGroup(this);
+    together->setExclusive(false);
     for (int index = 0; index < m_options.size(); ++index) {
         QAbstractButton* option = m_options.at(index);
-        // The group keeps the options exclusive itself, so that it can hold none.
-        option->setAutoExclusive(false);
+        together->addButton(option);
         option->setCheckable(true);
         connect(option, &QAbstractButton::clicked, this, [this, index] { userClicked(index); });
     }

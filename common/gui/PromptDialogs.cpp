@@ -2,12 +2,13 @@
 
 #include "Accessibility.h"
 #include "BoxWidths.h"
+#include "ClassicColours.h"
 #include "ComboWidths.h"
 #include "EscapeKey.h"
+#include "FocusKeys.h"
 #include "MaskPlaceholder.h"
 #include "NotesTab.h"
 #include "OneLinePaste.h"
-#include "FocusKeys.h"
 #include "ScreenFit.h"
 #include "TypedDateTime.h"
 #include "TypingOrder.h"
@@ -76,6 +77,7 @@ PromptAnswer showPrompt(const PromptRequest& request)
 
 void installInputHandling()
 {
+    // Input
     TypedDateTime::install();
     WheelSteps::install();
     EscapeKey::install();
@@ -85,7 +87,11 @@ void installInputHandling()
     WholeNumbers::install();
     NotesTab::install();
     MaskPlaceholder::install();
+    // Looks
+    ClassicColours::install();
+    // Reach
     ScreenFit::install();
+    Accessibility::installNaming();
 }
 
 void install()

@@ -1,5 +1,7 @@
 #include "TestWindowParts.h"
 
+#include "ClassicColours.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,6 +62,10 @@ QColor lockedShade()
 
 void paint(QWidget* control, QPalette::ColorRole role, const QColor& colour)
 {
+    if (role == QPalette::Window || role == QPalette::Base) {
+        ClassicColours::paintFixed(control, colour);
+        return;
+    }
     QPalette palette = control->palette();
     palette.setColor(role, colour);
     control->setPalette(palette);

@@ -47,7 +47,8 @@ inline QColor shade(bool open)
     return open ? openShade() : lockedShade();
 }
 
-// Gives the control's palette `colour` in `role`.
+// Gives the control's palette `colour` in `role`; a background (a label's surface, a box's inside) comes
+// with the classic text on it.
 void paint(QWidget* control, QPalette::ColorRole role, const QColor& colour);
 
 } // namespace Korvane::TestWindowParts

@@ -1,5 +1,7 @@
 #include "WindowParts.h"
 
+#include "Accessibility.h"
+#include "ClassicColours.h"
 #include "HelpWindow.h"
 #include "PictureButtons.h"
 #include "ScreenFit.h"
@@ -202,25 +204,6 @@ void centreOnScreen(QWidget* window)
     }
 }
 
-namespace {
-
-// The classic colours on a window's surface.
-void paintClassic(QWidget* surface)
-{
-    QPalette palette = surface->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Active, role, QColor(0, 0, 192));
-        palette.setColor(QPalette::Inactive, role, QColor(0, 0, 192));
-        // Greyed, yet readable on the grey.
-        palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-    }
-    surface->setPalette(palette);
-    surface->setAutoFillBackground(true);
-}
-
-} // namespace
-
 void makeFixedWindow(QWidget* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -233,7 +216,7 @@ void makeFixedWindow(QWidget* window)
 void furnishClassicWindow(QWidget* window, QWidget* surface)
 {
     makeFixedWindow(window);
-    paintClassic(surface);
+    ClassicColours::paintSurface(surface);
 }
 
 namespace {
@@ -275,11 +258,12 @@ QLabel* addStatusPanel(QStatusBar* bar)
     return panel;
 }
 
-void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days)
+void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days, const QString& held)
 {
     calendar->setDateTextFormat(QDate(), QTextCharFormat());
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
+    Accessibility::tellHeld(bold, held);
     for (int day : days) {
         calendar->setDateTextFormat(QDate(month.year(), month.month(), day), bold);
     }

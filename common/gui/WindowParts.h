@@ -69,8 +69,9 @@ void onDayPicked(QCalendarWidget* calendar, std::function<void()> action);
 // without letting other events run meanwhile (the caller may be inside a transaction).
 std::function<void(const QString&)> statusAtOnce(QLabel* panel);
 
-// Shows the given days of the month in bold on the calendar, and no other day.
-void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days);
+// Shows the given days of the month in bold on the calendar, and no other day; a screen reader is told
+// of each that it holds what they hold ("a workout", "a task").
+void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days, const QString& held);
 
 // A fixed window: a dialog border with only a close box, as large as its contents, centred when
 // first shown, and gone once closed.

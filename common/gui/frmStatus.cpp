@@ -1,6 +1,8 @@
 #include "frmStatus.h"
 #include "ui_frmStatus.h"
 
+#include "ClassicColours.h"
+
 #include "core/AppError.h"
 #include "core/SignIn.h"
 
@@ -13,6 +15,7 @@ namespace Korvane {
 frmStatus::frmStatus(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmStatus)
 {
     m_ui->setupUi(this);
+    ClassicColours::paintAccent(m_ui->lblWait, QColor(0, 0, 128));
     // No close button: the window goes when the work is done.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setCursor(Qt::WaitCursor);

@@ -1,0 +1,297 @@
+#include "ClassicColours.h"
+
+#include "ApplicationFilter.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <optional>
+
+namespace Korvane::ClassicColours {
+namespace {
+
+// The relative luminance of a colour and the contrast of two (WCAG 2).
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double share) {
+        return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& one, const QColor& other)
+{
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor mixed(const QColor& from, const QColor& to, double share)
+{
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
+                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+// The text colour moved towards the background as far as it still reads on it at 4.5:1 and a little
+// more, for thin strokes: a quieter text, yet a readable one.
+QColor quieter(const QColor& text, const QColor& background)
+{
+    double share = 0.6;
+    while (share > 0.0 && contrast(mixed(text, background, share), background) < 7.0) {
+        share -= 0.05;
+    }
+    return mixed(text, background, std::max(share, 0.0));
+}
+
+// Red that reads on the days' background and on the headings': the calendar's own red where it does,
+// a deeper one on light colours and a paler one on dark colours, else the text colour.
+QColor readableRed(const QColor& text, const QColor& background, const QColor& headings)
+{
+    for (const QColor& red : {QColor(Qt::red), QColor(192, 0, 0), QColor(255, 144, 144)}) {
+        if (contrast(red, background) >= 4.5 && contrast(red, headings) >= 4.5) {
+            return red;
+        }
+    }
+    return text;
+}
+
+void setText(QPalette& palette, QPalette::ColorRole role, const QColor& text)
+{
+    palette.setColor(QPalette::Active, role, text);
+    palette.setColor(QPalette::Inactive, role, text);
+    // Greyed, yet seen on the grey.
+    palette.setColor(QPalette::Disabled, role, greyed());
+}
+
+bool drawnOnSurface(const QWidget* widget)
+{
+    if (const auto* tool = qobject_cast<const QToolButton*>(widget)) {
+        return tool->autoRaise();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        return button->isFlat();
+    }
+    return qobject_cast<const QMenuBar*>(widget) != nullptr || qobject_cast<const QToolBar*>(widget) != nullptr;
+}
+
+bool isSurfaceLike(const QWidget* control)
+{
+    return qobject_cast<const QLabel*>(control) != nullptr ||
+           (control->inherits("QFrame") && !control->inherits("QAbstractScrollArea"));
+}
+
+const char* const kSurface = "classicSurface";
+const char* const kAccent = "accentColour";
+const char* const kFixed = "fixedBackground";
+
+// A menu bar, tool bar or flat button on the grey: the classic look whole.
+void paintClassicWhole(QWidget* widget, const QColor& text)
+{
+    QPalette classic = widget->palette();
+    classic.setColor(QPalette::Button, ClassicColours::surface());
+    classic.setColor(QPalette::Window, ClassicColours::surface());
+    setText(classic, QPalette::ButtonText, text);
+    setText(classic, QPalette::WindowText, text);
+    widget->setPalette(classic);
+}
+
+// The text colour of the classic surface the widget stands on, within its window; none off one.
+std::optional<QColor> surfaceText(const QWidget* widget)
+{
+    for (const QWidget* above = widget->parentWidget(); above != nullptr; above = above->parentWidget()) {
+        const QVariant text = above->property(kSurface);
+        if (text.isValid()) {
+            return text.value<QColor>();
+        }
+        if (above->isWindow()) {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+void applyAccent(QWidget* control)
+{
+    const QColor accent = control->property(kAccent).value<QColor>();
+    const QPalette desktop = QApplication::palette(control);
+    QPalette palette = control->palette();
+    const QPalette::ColorRole text = control->foregroundRole();
+    const QPalette::ColorRole background = control->backgroundRole();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, text,
+                         readableAccent(accent, desktop.color(group, text), palette.color(group, background)));
+    }
+    control->setPalette(palette);
+}
+
+// A fixed background with the classic text on it.
+void applyFixed(QWidget* control)
+{
+    const QColor background = control->property(kFixed).value<QColor>();
+    QPalette palette = control->palette();
+    const bool surfaceLike = isSurfaceLike(control);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, surfaceLike ? QPalette::Window : QPalette::Base, background);
+    }
+    setText(palette, surfaceLike ? QPalette::WindowText : QPalette::Text, captions());
+    control->setPalette(palette);
+}
+
+// Applies the rules as each control is first shown and again when the colour scheme changes: every
+// calendar's days, the accents that are to stay readable, the fixed backgrounds, and the bars made
+// after their surface.
+class ColourRules : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Polish && type != QEvent::PaletteChange && type != QEvent::Show) ||
+            !watched->isWidgetType()) {
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        // A control still being made is not told yet: its polish comes once it is whole.
+        if (type == QEvent::PaletteChange && !widget->testAttribute(Qt::WA_WState_Polished)) {
+            return false;
+        }
+        if (type == QEvent::Show) {
+            if (widget->property(kFixed).isValid()) {
+                // Again after a style sheet's polish, which sets a palette of its own.
+                applyFixed(widget);
+            }
+        } else if (auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
+            readableDays(calendar);
+        } else if (widget->property(kAccent).isValid()) {
+            applyAccent(widget);
+        } else if (type == QEvent::Polish && drawnOnSurface(widget)) {
+            if (const std::optional<QColor> text = surfaceText(widget)) {
+                paintClassicWhole(widget, *text);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QColor surface()
+{
+    return {192, 192, 192};
+}
+
+QColor captions()
+{
+    return {0, 0, 192};
+}
+
+QColor greyed()
+{
+    return {128, 128, 128};
+}
+
+QColor warning()
+{
+    return {128, 0, 0};
+}
+
+void paintSurface(QWidget* surface, const QColor& text)
+{
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, ClassicColours::surface());
+    setText(palette, QPalette::WindowText, text);
+    surface->setPalette(palette);
+    surface->setAutoFillBackground(true);
+    surface->setProperty(kSurface, text);
+    // Menus, tool bars and flat buttons draw their captions on the grey in the button text: theirs is
+    // the classic look whole; those made later get it as they are first shown.
+    for (QWidget* child : surface->findChildren<QWidget*>()) {
+        if (drawnOnSurface(child)) {
+            paintClassicWhole(child, text);
+        }
+    }
+}
+
+void paintFixed(QWidget* control, const QColor& background)
+{
+    control->setProperty(kFixed, background);
+    applyFixed(control);
+}
+
+void paintPlain(QWidget* control)
+{
+    control->setProperty(kFixed, QVariant());
+    const QPalette around = control->parentWidget() != nullptr ? control->parentWidget()->palette() : QPalette();
+    QPalette palette = control->palette();
+    const bool surfaceLike = isSurfaceLike(control);
+    const QPalette::ColorRole background = surfaceLike ? QPalette::Window : QPalette::Base;
+    const QPalette::ColorRole text = surfaceLike ? QPalette::WindowText : QPalette::Text;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, background, around.color(group, background));
+        palette.setColor(group, text, around.color(group, text));
+    }
+    control->setPalette(palette);
+}
+
+void paintAsBox(QWidget* control)
+{
+    control->setProperty(kFixed, QVariant());
+    const QPalette desktop = QApplication::palette();
+    QPalette palette = control->palette();
+    const bool surfaceLike = isSurfaceLike(control);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, surfaceLike ? QPalette::Window : QPalette::Base, desktop.color(group, QPalette::Base));
+        palette.setColor(group, surfaceLike ? QPalette::WindowText : QPalette::Text,
+                         desktop.color(group, QPalette::Text));
+    }
+    control->setPalette(palette);
+}
+
+QColor readableAccent(const QColor& accent, const QColor& text, const QColor& background)
+{
+    return contrast(accent, background) >= 4.5 ? accent : text;
+}
+
+void paintAccent(QWidget* control, const QColor& accent)
+{
+    control->setProperty(kAccent, accent);
+    applyAccent(control);
+}
+
+void readableDays(QCalendarWidget* calendar)
+{
+    const QPalette& palette = calendar->palette();
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat weekend = calendar->weekdayTextFormat(day);
+        weekend.setForeground(readableRed(text, base, palette.color(QPalette::AlternateBase)));
+        calendar->setWeekdayTextFormat(day, weekend);
+    }
+    // The calendar draws the days of the months before and after in its greyed text.
+    QPalette days = palette;
+    const QColor beside = quieter(text, base);
+    if (days.color(QPalette::Disabled, QPalette::Text) != beside) {
+        days.setColor(QPalette::Disabled, QPalette::Text, beside);
+        calendar->setPalette(days);
+    }
+}
+
+void install()
+{
+    installApplicationFilter<ColourRules>();
+}
+
+} // namespace Korvane::ClassicColours

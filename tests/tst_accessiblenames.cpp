@@ -1,0 +1,146 @@
+// What a screen reader hears in every window of every deliverable: each option button as an option
+// button, whether it takes its choice from the group or leaves none chosen; a name that says something
+// for each control it stops on with Tab; and of a calendar's day, whether it holds a workout.
+#include "EveryWindow.h"
+
+#include "Accessibility.h"
+
+#include "shell/frmMain.h"
+
+#include "core/Database.h"
+#include "core/Deliverable.h"
+#include "core/SignIn.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Korvane;
+
+namespace {
+
+QString nameOf(const QWidget* widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// A Tab stop: a control that takes the focus from the keyboard and is there to take it.
+bool isTabStop(const QWidget* widget, const QWidget* window)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isVisibleTo(window) &&
+           widget->focusProxy() == nullptr && widget->isEnabledTo(window);
+}
+
+} // namespace
+
+class TestAccessibleNames : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testing::Sandbox> m_sandbox;
+
+private slots:
+    void initTestCase()
+    {
+        Testing::prepareWindowTests();
+        Accessibility::install();
+    }
+
+    void init()
+    {
+        m_sandbox = Testing::signedInSandbox();
+        // The login window opens the database where an installation keeps it.
+        QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
+        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
+    }
+
+    void cleanup()
+    {
+        Testing::closeWindowsAfterTest();
+        for (const DeliverableKind kind : {DeliverableKind::ProgramDesign, DeliverableKind::ExerciseEntry}) {
+            Deliverable::setKind(kind);
+            Database::close();
+        }
+        Deliverable::setKind(DeliverableKind::MainProgram);
+        m_sandbox.reset();
+    }
+
+    void optionsAreOptionsAndStopsAreNamed_data() { Testing::everyWindowRows(); }
+
+    void optionsAreOptionsAndStopsAreNamed()
+    {
+        QFETCH(Testing::Opener, open);
+        QPointer<QWidget> window = open();
+        QVERIFY(window);
+        if (!Database::connection().isOpen()) {
+            Database::open(m_sandbox->databasePath());
+        }
+        window->show();
+        QCoreApplication::processEvents();
+        QStringList wrong;
+        for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(option);
+            if (spoken == nullptr || spoken->role() != QAccessible::RadioButton) {
+                wrong << nameOf(option) + QStringLiteral(" is not told as an option button");
+            }
+        }
+        // A name says something: it has a letter or a digit.
+        const QRegularExpression saysSomething(QStringLiteral("[\\p{L}\\p{N}]"));
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!isTabStop(widget, window)) {
+                continue;
+            }
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+            const QString name = spoken != nullptr ? spoken->text(QAccessible::Name) : QString();
+            if (!name.contains(saysSomething)) {
+                wrong << nameOf(widget) + QStringLiteral(" is named \"") + name + QLatin1Char('"');
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // The main window's calendar over a month with workouts scheduled on the 3rd and the 20th: each day
+    // tells its number, whether it holds a workout, and its whole date.
+    void calendarDaysTellWhatTheyHold()
+    {
+        const QDate month(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        for (const int day : {3, 20}) {
+            Sql::exec(QStringLiteral("INSERT INTO WorkOutSchedule (Schedule_TraineeID, Schedule_Date) VALUES (5, ?)"),
+                      {month.addDays(day - 1).toString(Qt::ISODate)});
+        }
+        g().gdtmCurrentDate = month;
+        frmMain* main = frmMain::instance();
+        main->PopulateCalendar();
+        main->show();
+        QCoreApplication::processEvents();
+        auto* days = main->findChild<QCalendarWidget*>()->findChild<QAbstractItemView*>(
+            QStringLiteral("qt_calendar_calendarview"));
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(days)->tableInterface();
+        QVERIFY(table);
+        QHash<QString, QString> told; // the whole date, by what the day is called
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                QAccessibleInterface* cell = table->cellAt(row, column);
+                told.insert(cell->text(QAccessible::Description), cell->text(QAccessible::Name));
+            }
+        }
+        const auto whole = [&](int day) { return QLocale().toString(month.addDays(day - 1), QLocale::LongFormat); };
+        QCOMPARE(told.value(whole(3)), QStringLiteral("3, holds a workout"));
+        QCOMPARE(told.value(whole(20)), QStringLiteral("20, holds a workout"));
+        QCOMPARE(told.value(whole(4)), QStringLiteral("4"));
+        // The days of the months beside it hold nothing here, and are told as their own months' days.
+        QCOMPARE(told.value(QLocale().toString(month.addDays(-1), QLocale::LongFormat)),
+                 QString::number(month.addDays(-1).day()));
+    }
+};
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"
