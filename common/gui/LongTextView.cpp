@@ -1,0 +1,449 @@
+#include "LongTextView.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace Korvane {
+namespace {
+
+// Space around the text, as a plain text box leaves it.
+constexpr double kMargin = 4;
+// Laid-out lines kept at most; more are forgotten at once.
+constexpr std::size_t kKeptLayouts = 2048;
+
+bool endsLine(QChar character)
+{
+    return character == QLatin1Char('\n') || character == QLatin1Char('\r') || character == QChar::LineSeparator ||
+           character == QChar::ParagraphSeparator;
+}
+
+bool inWord(QChar character)
+{
+    return character.isLetterOrNumber() || character == QLatin1Char('_');
+}
+
+} // namespace
+
+TextLines::TextLines(const QString& text)
+{
+    append(text);
+}
+
+void TextLines::append(const QString& text)
+{
+    const qsizetype kept = m_text.size();
+    m_text.resize(kept + text.size());
+    QChar* const first = m_text.data();
+    QChar* out = first + kept;
+    const QChar* in = text.constData();
+    const QChar* const end = in + text.size();
+    for (; in != end; ++in) {
+        if (!endsLine(*in)) {
+            *out++ = *in;
+            continue;
+        }
+        if (*in == QLatin1Char('\r') && in + 1 != end && in[1] == QLatin1Char('\n')) {
+            ++in;
+        }
+        *out++ = QLatin1Char('\n');
+        m_starts.push_back(out - first);
+    }
+    m_text.resize(out - first);
+}
+
+qsizetype TextLines::lineEnd(qsizetype line) const
+{
+    return line + 1 < lineCount() ? lineStart(line + 1) - 1 : m_text.size();
+}
+
+QStringView TextLines::line(qsizetype line) const
+{
+    return QStringView(m_text).mid(lineStart(line), lineEnd(line) - lineStart(line));
+}
+
+qsizetype TextLines::lineOf(qsizetype position) const
+{
+    return qsizetype(std::upper_bound(m_starts.begin(), m_starts.end(), position) - m_starts.begin()) - 1;
+}
+
+LongTextView::LongTextView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(1);
+    updateScrollRange();
+}
+
+LongTextView::~LongTextView() = default;
+
+void LongTextView::setPlainText(const QString& text)
+{
+    setLines(TextLines(text));
+}
+
+void LongTextView::setLines(TextLines lines)
+{
+    m_lines = std::move(lines);
+    m_anchor = 0;
+    m_cursor = 0;
+    m_dragging = false;
+    forgetLayouts();
+    verticalScrollBar()->setValue(0);
+    textReplaced();
+}
+
+void LongTextView::insertAtEnd(const QString& text)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    m_layouts.erase(m_lines.lineCount() - 1);
+    m_lines.append(text);
+    textReplaced();
+}
+
+void LongTextView::clear()
+{
+    setLines(TextLines());
+}
+
+void LongTextView::textReplaced()
+{
+    updateScrollRange();
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::TextUpdated);
+        QAccessible::updateAccessibility(&event);
+    }
+    emit textChanged();
+}
+
+void LongTextView::select(qsizetype anchor, qsizetype cursor)
+{
+    const qsizetype length = m_lines.text().size();
+    m_anchor = std::clamp<qsizetype>(anchor, 0, length);
+    m_cursor = std::clamp<qsizetype>(cursor, 0, length);
+    selectionChanged();
+}
+
+QString LongTextView::selectedText() const
+{
+    const qsizetype from = std::min(m_anchor, m_cursor);
+    return m_lines.text().mid(from, std::max(m_anchor, m_cursor) - from);
+}
+
+void LongTextView::selectAll()
+{
+    select(0, m_lines.text().size());
+}
+
+void LongTextView::copy() const
+{
+    if (m_anchor != m_cursor) {
+        QGuiApplication::clipboard()->setText(selectedText());
+    }
+}
+
+void LongTextView::moveCursorTo(qsizetype position, bool keepAnchor)
+{
+    select(keepAnchor ? m_anchor : position, position);
+}
+
+void LongTextView::selectionChanged()
+{
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextSelectionEvent event(this, int(std::min(m_anchor, m_cursor)), int(std::max(m_anchor, m_cursor)));
+        event.setCursorPosition(int(m_cursor));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+qsizetype LongTextView::firstLineInView() const
+{
+    return verticalScrollBar()->value();
+}
+
+void LongTextView::scrollToLine(qsizetype line)
+{
+    verticalScrollBar()->setValue(int(line));
+}
+
+double LongTextView::lineWidth() const
+{
+    return std::max(1.0, viewport()->width() - 2 * kMargin);
+}
+
+QTextLayout& LongTextView::layoutOf(qsizetype line) const
+{
+    const auto found = m_layouts.find(line);
+    if (found != m_layouts.end()) {
+        return *found->second;
+    }
+    if (m_layouts.size() >= kKeptLayouts) {
+        m_layouts.clear();
+    }
+    auto layout = std::make_unique<QTextLayout>(m_lines.line(line).toString(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    const double width = lineWidth();
+    double height = 0;
+    layout->beginLayout();
+    for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
+        row.setLineWidth(width);
+        row.setPosition(QPointF(0, height));
+        height += row.height();
+    }
+    layout->endLayout();
+    return *m_layouts.emplace(line, std::move(layout)).first->second;
+}
+
+void LongTextView::forgetLayouts()
+{
+    m_layouts.clear();
+}
+
+void LongTextView::updateScrollRange()
+{
+    // Setting the range may show or hide the scroll bar, which changes the width and asks again.
+    if (m_rangeUpdating) {
+        m_rangeStale = true;
+        return;
+    }
+    m_rangeUpdating = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        m_rangeStale = false;
+        setScrollRange();
+        if (!m_rangeStale) {
+            break;
+        }
+    }
+    m_rangeUpdating = false;
+}
+
+void LongTextView::setScrollRange()
+{
+    // Scrolled to its end, the view shows the last lines that fit, the last one at least.
+    const double room = viewport()->height() - 2 * kMargin;
+    const qsizetype lines = m_lines.lineCount();
+    qsizetype first = lines;
+    double used = 0;
+    while (first > 0) {
+        const double height = layoutOf(first - 1).boundingRect().height();
+        if (first < lines && used + height > room) {
+            break;
+        }
+        used += height;
+        --first;
+    }
+    const double lineSpacing = std::max(1.0, QFontMetricsF(font()).lineSpacing());
+    QScrollBar* bar = verticalScrollBar();
+    bar->setPageStep(std::max(1, int(room / lineSpacing)));
+    bar->setRange(0, int(first));
+}
+
+void LongTextView::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    QTextCharFormat selected;
+    selected.setBackground(palette().brush(QPalette::Highlight));
+    selected.setForeground(palette().brush(QPalette::HighlightedText));
+    const qsizetype from = std::min(m_anchor, m_cursor);
+    const qsizetype to = std::max(m_anchor, m_cursor);
+    const double spaceWidth = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+    double y = kMargin;
+    for (qsizetype line = firstLineInView(); line < m_lines.lineCount() && y < viewport()->height(); ++line) {
+        const QTextLayout& layout = layoutOf(line);
+        const qsizetype start = m_lines.lineStart(line);
+        const qsizetype end = m_lines.lineEnd(line);
+        QList<QTextLayout::FormatRange> selections;
+        if (from < to && from < end && to > start) {
+            const qsizetype first = std::max(from, start) - start;
+            selections.append({int(first), int(std::min(to, end) - start - first), selected});
+        }
+        layout.draw(&painter, QPointF(kMargin, y), selections);
+        // A selected line break shows as a selected space after its line.
+        if (from <= end && to > end) {
+            const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+            painter.fillRect(QRectF(kMargin + last.naturalTextWidth(), y + last.y(), spaceWidth, last.height()),
+                             selected.background());
+        }
+        y += layout.boundingRect().height();
+    }
+}
+
+qsizetype LongTextView::positionAt(const QPoint& point) const
+{
+    const double wanted = std::clamp(point.y(), 0, std::max(0, viewport()->height() - 1));
+    double y = kMargin;
+    for (qsizetype line = firstLineInView(); line < m_lines.lineCount(); ++line) {
+        const QTextLayout& layout = layoutOf(line);
+        const double height = layout.boundingRect().height();
+        if (wanted < y + height || line + 1 == m_lines.lineCount()) {
+            for (int row = 0; row < layout.lineCount(); ++row) {
+                const QTextLine shown = layout.lineAt(row);
+                if (wanted < y + shown.y() + shown.height() || row + 1 == layout.lineCount()) {
+                    return m_lines.lineStart(line) + shown.xToCursor(point.x() - kMargin);
+                }
+            }
+        }
+        y += height;
+    }
+    return m_lines.text().size();
+}
+
+QRect LongTextView::characterRect(qsizetype position) const
+{
+    const qsizetype wanted = m_lines.lineOf(std::clamp<qsizetype>(position, 0, m_lines.text().size()));
+    double y = kMargin;
+    for (qsizetype line = firstLineInView(); line <= wanted && y < viewport()->height(); ++line) {
+        const QTextLayout& layout = layoutOf(line);
+        if (line == wanted) {
+            const int at = int(position - m_lines.lineStart(line));
+            QTextLine row = layout.lineForTextPosition(at);
+            if (!row.isValid()) {
+                row = layout.lineAt(layout.lineCount() - 1);
+            }
+            const double left = row.cursorToX(at);
+            const double right = at < m_lines.line(line).size() ? row.cursorToX(at + 1) : left + 1;
+            const QRect shown =
+                QRectF(kMargin + left, y + row.y(), std::max(1.0, right - left), row.height()).toAlignedRect();
+            return shown.top() < viewport()->height() ? shown : QRect();
+        }
+        y += layout.boundingRect().height();
+    }
+    return {};
+}
+
+void LongTextView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    forgetLayouts();
+    updateScrollRange();
+}
+
+void LongTextView::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        forgetLayouts();
+        updateScrollRange();
+        viewport()->update();
+    }
+}
+
+void LongTextView::scrollContentsBy(int dx, int dy)
+{
+    Q_UNUSED(dx);
+    Q_UNUSED(dy);
+    viewport()->update();
+}
+
+void LongTextView::keyPressEvent(QKeyEvent* event)
+{
+    QScrollBar* bar = verticalScrollBar();
+    if (event == QKeySequence::Copy) {
+        copy();
+    } else if (event == QKeySequence::SelectAll) {
+        selectAll();
+    } else if (event == QKeySequence::MoveToStartOfDocument ||
+               (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier)) {
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    } else if (event == QKeySequence::MoveToEndOfDocument ||
+               (event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier)) {
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void LongTextView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    m_dragging = true;
+    moveCursorTo(positionAt(event->position().toPoint()), event->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+void LongTextView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragging || !event->buttons().testFlag(Qt::LeftButton)) {
+        QAbstractScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    // Dragged beyond the view, the selection scrolls on with it.
+    if (point.y() < 0) {
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    } else if (point.y() >= viewport()->height()) {
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
+    moveCursorTo(positionAt(point), true);
+}
+
+void LongTextView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_dragging) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    m_dragging = false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (m_anchor != m_cursor && clipboard->supportsSelection()) {
+        clipboard->setText(selectedText(), QClipboard::Selection);
+    }
+}
+
+void LongTextView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QString& text = m_lines.text();
+    const qsizetype at = positionAt(event->position().toPoint());
+    qsizetype first = at;
+    qsizetype last = at;
+    while (first > 0 && inWord(text.at(first - 1))) {
+        --first;
+    }
+    while (last < text.size() && inWord(text.at(last))) {
+        ++last;
+    }
+    select(first, last);
+}
+
+void LongTextView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copying = menu.addAction(tr("&Copy"), this, &LongTextView::copy);
+    copying->setShortcut(QKeySequence::Copy);
+    copying->setEnabled(m_anchor != m_cursor);
+    menu.addSeparator();
+    QAction* all = menu.addAction(tr("Select All"), this, &LongTextView::selectAll);
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(!m_lines.text().isEmpty());
+    menu.exec(event->globalPos());
+}
+
+} // namespace Korvane
