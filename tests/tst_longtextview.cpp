@@ -177,7 +177,8 @@ private slots:
         QVERIFY(view->selectedText().isEmpty());
     }
 
-    // A line wider than the view wraps onto rows below, and the lines after it move down.
+    // A line wider than the view wraps onto rows below, and the lines after it move down; a line of
+    // more rows than the view holds is read whole by scrolling through its rows.
     void wrapsLongLines()
     {
         const QString words = QStringLiteral("word ").repeated(200);
@@ -193,10 +194,24 @@ private slots:
         const QRect second = view->characterRect(wrapped);
         QCOMPARE(second.left(), first.left());
         QCOMPARE(view->positionAt(second.center()), wrapped);
-        // The line after it is out of view, below the wrapped rows.
+        // The line after it is out of view, below the wrapped rows, which the keys scroll through.
+        const qsizetype late = words.size() - 6;
         QVERIFY(view->characterRect(words.size() + 2).isEmpty());
+        QVERIFY(view->characterRect(late).isEmpty());
         QTest::keyClick(view.get(), Qt::Key_End, Qt::ControlModifier);
         QVERIFY(!view->characterRect(words.size() + 2).isEmpty());
+        QVERIFY(view->characterRect(words.size() + 2).bottom() <= view->viewport()->height());
+        const QRect end = view->characterRect(late);
+        QVERIFY(!end.isEmpty());
+        QVERIFY(view->characterRect(0).isEmpty());
+        QTest::keyClick(view.get(), Qt::Key_Up);
+        QCOMPARE(view->characterRect(late).top(), end.top() + (second.top() - first.top()));
+        QTest::keyClick(view.get(), Qt::Key_Home, Qt::ControlModifier);
+        for (int row = 0; view->characterRect(late).isEmpty() && row < 100; ++row) {
+            QTest::keyClick(view.get(), Qt::Key_Down);
+        }
+        QVERIFY(!view->characterRect(late).isEmpty());
+        QCOMPARE(view->firstLineInView(), 0);
     }
 
     // Assistive technology reads the text as a read-only multi-line text box's, and selects and

@@ -1,6 +1,7 @@
 #include "LongTextView.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -99,6 +101,7 @@ void LongTextView::setLines(TextLines lines)
     m_anchor = 0;
     m_cursor = 0;
     m_dragging = false;
+    m_topRow = 0;
     forgetLayouts();
     verticalScrollBar()->setValue(0);
     textReplaced();
@@ -245,6 +248,10 @@ void LongTextView::setScrollRange()
     while (first > 0) {
         const double height = layoutOf(first - 1).boundingRect().height();
         if (first < lines && used + height > room) {
+            // A line of several rows that does not fit whole is scrolled through by its rows.
+            if (layoutOf(first - 1).lineCount() > 1) {
+                --first;
+            }
             break;
         }
         used += height;
@@ -267,7 +274,7 @@ void LongTextView::paintEvent(QPaintEvent* event)
     const qsizetype from = std::min(m_anchor, m_cursor);
     const qsizetype to = std::max(m_anchor, m_cursor);
     const double spaceWidth = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
-    double y = kMargin;
+    double y = kMargin - topRowOffset();
     for (qsizetype line = firstLineInView(); line < m_lines.lineCount() && y < viewport()->height(); ++line) {
         const QTextLayout& layout = layoutOf(line);
         const qsizetype start = m_lines.lineStart(line);
@@ -291,7 +298,7 @@ void LongTextView::paintEvent(QPaintEvent* event)
 qsizetype LongTextView::positionAt(const QPoint& point) const
 {
     const double wanted = std::clamp(point.y(), 0, std::max(0, viewport()->height() - 1));
-    double y = kMargin;
+    double y = kMargin - topRowOffset();
     for (qsizetype line = firstLineInView(); line < m_lines.lineCount(); ++line) {
         const QTextLayout& layout = layoutOf(line);
         const double height = layout.boundingRect().height();
@@ -311,7 +318,7 @@ qsizetype LongTextView::positionAt(const QPoint& point) const
 QRect LongTextView::characterRect(qsizetype position) const
 {
     const qsizetype wanted = m_lines.lineOf(std::clamp<qsizetype>(position, 0, m_lines.text().size()));
-    double y = kMargin;
+    double y = kMargin - topRowOffset();
     for (qsizetype line = firstLineInView(); line <= wanted && y < viewport()->height(); ++line) {
         const QTextLayout& layout = layoutOf(line);
         if (line == wanted) {
@@ -324,7 +331,7 @@ QRect LongTextView::characterRect(qsizetype position) const
             const double right = at < m_lines.line(line).size() ? row.cursorToX(at + 1) : left + 1;
             const QRect shown =
                 QRectF(kMargin + left, y + row.y(), std::max(1.0, right - left), row.height()).toAlignedRect();
-            return shown.top() < viewport()->height() ? shown : QRect();
+            return shown.bottom() >= 0 && shown.top() < viewport()->height() ? shown : QRect();
         }
         y += layout.boundingRect().height();
     }
@@ -352,7 +359,77 @@ void LongTextView::scrollContentsBy(int dx, int dy)
 {
     Q_UNUSED(dx);
     Q_UNUSED(dy);
+    if (!m_movingByRows) {
+        m_topRow = 0;
+    }
     viewport()->update();
+}
+
+double LongTextView::topRowOffset() const
+{
+    if (m_topRow == 0) {
+        return 0;
+    }
+    const QTextLayout& layout = layoutOf(firstLineInView());
+    return layout.lineAt(std::min(m_topRow, layout.lineCount() - 1)).y();
+}
+
+bool LongTextView::moreBelow(qsizetype line, int row) const
+{
+    // The last lines fit from the scroll bar's end on, so that few are measured here.
+    const QTextLayout& layout = layoutOf(line);
+    double below = layout.boundingRect().height() - layout.lineAt(row).y();
+    for (qsizetype next = line + 1; next < m_lines.lineCount() && below <= viewport()->height(); ++next) {
+        below += layoutOf(next).boundingRect().height();
+    }
+    return below > viewport()->height() - 2 * kMargin;
+}
+
+void LongTextView::scrollRows(qsizetype rows)
+{
+    qsizetype line = firstLineInView();
+    int row = m_topRow;
+    const qsizetype last = verticalScrollBar()->maximum();
+    for (; rows > 0; --rows) {
+        if (line < last && row + 1 >= layoutOf(line).lineCount()) {
+            ++line;
+            row = 0;
+        } else if (row + 1 < layoutOf(line).lineCount() && (line < last || moreBelow(line, row + 1))) {
+            ++row;
+        } else {
+            break;
+        }
+    }
+    for (; rows < 0; ++rows) {
+        if (row > 0) {
+            --row;
+        } else if (line > 0) {
+            --line;
+            row = layoutOf(line).lineCount() - 1;
+        } else {
+            break;
+        }
+    }
+    m_movingByRows = true;
+    verticalScrollBar()->setValue(int(line));
+    m_movingByRows = false;
+    m_topRow = row;
+    viewport()->update();
+}
+
+qsizetype LongTextView::rowsInView() const
+{
+    return std::max<qsizetype>(
+        1, qsizetype((viewport()->height() - 2 * kMargin) / std::max(1.0, QFontMetricsF(font()).lineSpacing())));
+}
+
+void LongTextView::wheelEvent(QWheelEvent* event)
+{
+    m_wheel += event->angleDelta().y();
+    const int steps = m_wheel / QWheelEvent::DefaultDeltasPerStep;
+    m_wheel -= steps * QWheelEvent::DefaultDeltasPerStep;
+    scrollRows(-qsizetype(steps) * QApplication::wheelScrollLines());
+    event->accept();
 }
 
 void LongTextView::keyPressEvent(QKeyEvent* event)
@@ -368,6 +445,15 @@ void LongTextView::keyPressEvent(QKeyEvent* event)
     } else if (event == QKeySequence::MoveToEndOfDocument ||
                (event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier)) {
         bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        scrollRows(layoutOf(bar->value()).lineCount());
+    } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Down) {
+        scrollRows(1);
+    } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Up) {
+        scrollRows(-1);
+    } else if (event == QKeySequence::MoveToNextPage) {
+        scrollRows(rowsInView());
+    } else if (event == QKeySequence::MoveToPreviousPage) {
+        scrollRows(-rowsInView());
     } else {
         QAbstractScrollArea::keyPressEvent(event);
         return;
@@ -394,9 +480,9 @@ void LongTextView::mouseMoveEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     // Dragged beyond the view, the selection scrolls on with it.
     if (point.y() < 0) {
-        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        scrollRows(-1);
     } else if (point.y() >= viewport()->height()) {
-        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        scrollRows(1);
     }
     moveCursorTo(positionAt(point), true);
 }

@@ -39,7 +39,8 @@ private:
 
 // A long read-only plain text that the person reads, selects and copies as in a read-only plain text
 // box, without a document of the whole text: only the lines in view are laid out, wrapped at the
-// view's width, as they come into view. The view scrolls by lines.
+// view's width, as they come into view. The scroll bar counts lines; the keys and the wheel scroll
+// by rows, so that a line of more rows than the view holds is read whole.
 class LongTextView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -90,6 +91,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The line laid out at the viewport's width, kept while it may come into view again.
@@ -98,6 +100,13 @@ private:
     void forgetLayouts();
     void updateScrollRange();
     void setScrollRange();
+    // Scrolls by rows of the laid-out lines, down for more than zero.
+    void scrollRows(qsizetype rows);
+    qsizetype rowsInView() const;
+    // How far the first line in view is scrolled past its first rows.
+    double topRowOffset() const;
+    // Whether, from the row of the line on, the text reaches beyond the view's foot.
+    bool moreBelow(qsizetype line, int row) const;
     void moveCursorTo(qsizetype position, bool keepAnchor);
     void selectionChanged();
     void textReplaced();
@@ -108,6 +117,9 @@ private:
     bool m_dragging = false;
     bool m_rangeUpdating = false;
     bool m_rangeStale = false;
+    int m_topRow = 0; // the first row in view of the first line in view
+    bool m_movingByRows = false;
+    int m_wheel = 0; // the wheel's turn not yet scrolled
     mutable std::unordered_map<qsizetype, std::unique_ptr<QTextLayout>> m_layouts;
 };
 
