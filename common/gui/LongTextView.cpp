@@ -97,6 +97,7 @@ void LongTextView::setPlainText(const QString& text)
 
 void LongTextView::setLines(TextLines lines)
 {
+    const QString before = m_lines.text();
     m_lines = std::move(lines);
     m_anchor = 0;
     m_cursor = 0;
@@ -104,7 +105,12 @@ void LongTextView::setLines(TextLines lines)
     m_topRow = 0;
     forgetLayouts();
     verticalScrollBar()->setValue(0);
-    textReplaced();
+    textChanges();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, before, m_lines.text());
+        QAccessible::updateAccessibility(&event);
+    }
+    emit textChanged();
 }
 
 void LongTextView::insertAtEnd(const QString& text)
@@ -112,9 +118,15 @@ void LongTextView::insertAtEnd(const QString& text)
     if (text.isEmpty()) {
         return;
     }
+    const qsizetype end = m_lines.text().size();
     m_layouts.erase(m_lines.lineCount() - 1);
     m_lines.append(text);
-    textReplaced();
+    textChanges();
+    if (QAccessible::isActive()) {
+        QAccessibleTextInsertEvent event(this, int(end), m_lines.text().mid(end));
+        QAccessible::updateAccessibility(&event);
+    }
+    emit textChanged();
 }
 
 void LongTextView::clear()
@@ -122,15 +134,10 @@ void LongTextView::clear()
     setLines(TextLines());
 }
 
-void LongTextView::textReplaced()
+void LongTextView::textChanges()
 {
     updateScrollRange();
     viewport()->update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::TextUpdated);
-        QAccessible::updateAccessibility(&event);
-    }
-    emit textChanged();
 }
 
 void LongTextView::select(qsizetype anchor, qsizetype cursor)

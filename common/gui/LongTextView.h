@@ -109,7 +109,8 @@ private:
     bool moreBelow(qsizetype line, int row) const;
     void moveCursorTo(qsizetype position, bool keepAnchor);
     void selectionChanged();
-    void textReplaced();
+    // Measures and shows the text anew.
+    void textChanges();
 
     TextLines m_lines;
     qsizetype m_anchor = 0;
