@@ -121,7 +121,7 @@ void printRatio(const char* what, double numerator, double denominator, double m
     const double ratio = numerator / denominator;
     std::printf("%s: %.1f ms / %.1f ms = %.2f", what, numerator, denominator, ratio);
     if (most > 0) {
-        std::printf(" (target: at most %.2f) %s", most, ratio <= most ? "met" : "MISSED");
+        std::printf(" (target: at most %.2f) %s", most, ratio <= most ? "met" : "NOT met");
     }
     std::printf("\n");
 }
@@ -133,7 +133,7 @@ void printMargin(const char* what, double milliseconds, double floor, double mos
     }
     const double margin = milliseconds - floor;
     std::printf("%s: %.1f ms - %.1f ms = %.1f ms (target: at most %.1f ms) %s\n", what, milliseconds, floor, margin,
-                most, margin <= most ? "met" : "MISSED");
+                most, margin <= most ? "met" : "NOT met");
 }
 
 void printTime(const char* what, double milliseconds, const char* target)

@@ -5,11 +5,12 @@
 // and grow with its rows as its query does: its growth within 1.2 times the query's.
 // Then the provisioned "All History" of the member of a household of ten who has recorded every kind
 // of entry daily for ten years, from Load until the text is painted, beside the bare queries of its
-// records: shown in at most 500 ms, its data layer (queries, work tables and text) at most 1.5 times
-// the bare queries; the time is split into the records read, the text built and the wait for the rows
+// records: shown in at most 500 ms and at most twice the bare queries, its data layer (queries, work
+// tables and text) at most 1.5 times the bare queries; and twenty years shown in at most 2.1 times the
+// ten years. The time is split into the records read, the text built and the wait for the rows
 // read on the other threads until the text is ready, the wait for the work tables (their rows gathered
 // beside the reading on a thread and connection of their own, and written from the end of the reading,
-// while the text box's document is laid out on a thread of its own), and the text box.
+// while the text is cut into its lines for the text box), and the text box.
 //   build/bench/bench_history [DAYS]
 #include "BenchRuns.h"
 #include "Growth.h"
@@ -19,11 +20,13 @@
 #include "history/logic/HistoryLoad.h"
 #include "history/logic/HistorySections.h"
 
+#include "LongTextView.h"
+
 #include "core/Database.h"
 #include "core/SignIn.h"
 
 #include <QCoreApplication>
-#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -115,13 +118,22 @@ double median(std::vector<double> values)
     return values.at(values.size() / 2);
 }
 
-// The household's fully recorded member's "All History": shown and painted, its data layer alone
-// with its split, and the bare queries, in turns.
-void timeTheFamilysHistory()
+// The medians of a history shown and painted and of its bare queries.
+struct Shown
+{
+    double shown = 0;
+    double bare = 0;
+    double dataLayer = 0;
+    double untilText = 0;
+};
+
+// The household's fully recorded member's "All History" over the days: shown and painted, its data
+// layer alone with its split, and the bare queries, in turns.
+Shown timeTheFamilysHistory(int days)
 {
     const int users = Bench::sized(10, 2);
-    const int days = Bench::sized(3653, 30);
     Bench::ProgramFolder folder;
+    const auto closeAtTheEnd = qScopeGuard([] { Database::close(); });
     folder.addHousehold(users, days);
     const QSqlDatabase db = Database::open(folder.databasePath());
     Database::useWriteAheadLog(db);
@@ -158,7 +170,7 @@ void timeTheFamilysHistory()
     for (std::vector<double>* phase : {&queries, &text, &waits, &untilText, &afterText, &workTables}) {
         phase->erase(phase->begin());
     }
-    const int lines = window->findChild<QPlainTextEdit*>()->document()->blockCount();
+    const int lines = int(window->findChild<LongTextView*>()->lineCount());
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const double shown = medians.at(0);
@@ -170,18 +182,33 @@ void timeTheFamilysHistory()
     std::printf(
         "  shown and painted %9.2f\n  data layer        %9.2f\n"
         "    until the text  %9.2f   (records read %.2f, text %.2f, waiting for the rows of the other threads %.2f)\n"
-        "    after the text  %9.2f   (the work tables' writing waited for, while the text box's document is laid "
-        "out on a thread of its own)\n"
+        "    after the text  %9.2f   (the work tables' writing waited for, while the text is cut into its lines "
+        "for the text box)\n"
         "    work tables     %9.2f   (the file locked to write them, on a thread and connection of their own, from "
         "the end of the reading)\n"
         "  text box          %9.2f   (shown, less the data layer until the text)\n"
         "  bare queries      %9.2f\n",
         shown, dataLayer, median(untilText), median(queries), median(text), median(waits), median(afterText),
         median(workTables), shown - median(untilText), bare);
-    Bench::printTarget(QStringLiteral("All History of ten years shown"), shown, 500, " ms");
-    Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"), dataLayer / bare, 1.5, "x");
+    return {shown, bare, dataLayer, median(untilText)};
+}
+
+// Ten years of the fully recorded member's history shown against its bare queries, the data layer's
+// targets, and twenty years against ten.
+void timeTheFamilysHistories()
+{
+    const int tenYears = Bench::sized(3653, 30);
+    const Shown ten = timeTheFamilysHistory(tenYears);
+    const Shown twenty = timeTheFamilysHistory(2 * tenYears);
+    Bench::printTarget(QStringLiteral("All History of ten years shown"), ten.shown, 500, " ms");
+    Bench::printTarget(QStringLiteral("All History of ten years shown against its bare queries"), ten.shown / ten.bare,
+                       2.0, "x");
+    Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"), ten.dataLayer / ten.bare,
+                       1.5, "x");
     Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
-                       median(untilText) / bare, 1.5, "x");
+                       ten.untilText / ten.bare, 1.5, "x");
+    Bench::printTarget(QStringLiteral("All History of twenty years shown against ten years'"), twenty.shown / ten.shown,
+                       2.1, "x");
 }
 
 } // namespace
@@ -205,7 +232,6 @@ int main(int argc, char** argv)
         }
         Bench::printTarget(QStringLiteral("the history's growth against its query's"),
                            growth.listGrowth() / growth.queryGrowth(), 1.2, "x");
-        timeTheFamilysHistory();
-        Database::close();
+        timeTheFamilysHistories();
     });
 }

@@ -1,10 +1,10 @@
 // Start-up and sign-in times.
 //   startToWindowBare, startToWindowKorvane: a process started until its first window is painted
 //     ready and takes input:
-//     a bare Qt Widgets dialog of the login window's size and controls (bench_startup_bare, built
-//     beside it with nothing of Korvane), against Korvane's login window once its deferred start-up
-//     has run. Korvane's target: at most 1.15 times the bare dialog (medians of 20 runs of 5 starts,
-//     the two taking turns).
+//     a bare Qt Widgets dialog of the login window's controls, at the size the login window shows at
+//     (bench_startup_bare, built beside it with nothing of Korvane), against Korvane's login window once
+//     its deferred start-up has run. Korvane's target: at most 1.1 times the bare dialog (medians of 20
+//     runs of 5 starts, the two taking turns).
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
 #include "BenchMain.h"
@@ -30,7 +30,7 @@ namespace {
 
 using Bench::ProgramFolder;
 
-constexpr double kMostTimesBare = 1.15;
+constexpr double kMostTimesBare = 1.1;
 
 // What the program's start-up does to come near the bare program, by the letters the closing line
 // names them with:
@@ -43,9 +43,44 @@ constexpr double kMostTimesBare = 1.15;
 //      pixels: no SVG renderer, no picture decoded and no second face of the font at start
 const char* const kStartUpChangesIn = "A, B, C, D, E";
 
+QString besideThis(const QString& program)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(program);
+}
+
+// One program folder for every run: making one is heavy work (the password's hash among it) that
+// would leave the machine busy for the bare program's next starts. Its start counter begins again each
+// run, so that no compaction falls due.
+const ProgramFolder& programFolder()
+{
+    static const ProgramFolder folder;
+    folder.resetStartCounter();
+    return folder;
+}
+
+// The login window's size as it shows, as the bare dialog's arguments: learnt from one start.
+const QStringList& loginSize()
+{
+    static const QStringList size = [] {
+        QProcess process;
+        process.start(besideThis(QStringLiteral("bench_startup_child")),
+                      {QStringLiteral("size"), programFolder().path()});
+        process.waitForFinished(30000);
+        const QStringList said = QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char(' '));
+        if (said.size() != 3 || said.first() != QLatin1String("size")) {
+            std::fputs("the login window did not tell its size: the bare dialog keeps its own\n", stderr);
+            return QStringList();
+        }
+        std::printf("the bare dialog at the login window's size, %s x %s\n", qPrintable(said.at(1).trimmed()),
+                    qPrintable(said.at(2).trimmed()));
+        return QStringList{said.at(1).trimmed(), said.at(2).trimmed()};
+    }();
+    return size;
+}
+
 void startToWindow(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(program);
+    const QString path = besideThis(program);
     for (auto _ : state) {
         QProcess process;
         process.start(path, arguments);
@@ -58,7 +93,7 @@ void startToWindow(benchmark::State& state, const QString& program, const QStrin
 
 void startToWindowBare(benchmark::State& state)
 {
-    startToWindow(state, QStringLiteral("bench_startup_bare"), {});
+    startToWindow(state, QStringLiteral("bench_startup_bare"), loginSize());
 }
 BENCHMARK(startToWindowBare)
     ->Unit(benchmark::kMillisecond)
@@ -68,12 +103,7 @@ BENCHMARK(startToWindowBare)
 
 void startToWindowKorvane(benchmark::State& state)
 {
-    // One program folder for every run: making one is heavy work (the password's hash among it) that
-    // would leave the machine busy for the bare program's next starts. Its start counter begins
-    // again each run, so that no compaction falls due.
-    static const ProgramFolder folder;
-    folder.resetStartCounter();
-    startToWindow(state, QStringLiteral("bench_startup_child"), {QStringLiteral("korvane"), folder.path()});
+    startToWindow(state, QStringLiteral("bench_startup_child"), {QStringLiteral("korvane"), programFolder().path()});
 }
 BENCHMARK(startToWindowKorvane)
     ->Unit(benchmark::kMillisecond)

@@ -3,6 +3,8 @@
 //   bench_startup_child korvane FOLDER   Korvane's start-up with FOLDER as the program folder: ends
 //       when the login window has run its deferred start-up, has been painted with its Login button
 //       enabled and is back waiting for input
+//   bench_startup_child size FOLDER      as korvane, and prints "size WIDTH HEIGHT", the login window's
+//       size as it was painted
 //   bench_startup_child signin FOLDER NAME PASSWORD
 //       Korvane's start-up; prints "ready" when the login window takes a sign-in, then signs in
 //       with NAME and PASSWORD (without the splash's pause) and prints "signed-in MILLISECONDS",
@@ -96,16 +98,24 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     const QString mode = args.value(1);
-    if (mode != QLatin1String("korvane") && mode != QLatin1String("signin")) {
-        std::fputs("usage: bench_startup_child korvane FOLDER | signin FOLDER NAME PASSWORD\n", stderr);
+    const bool showOnly = mode == QLatin1String("korvane") || mode == QLatin1String("size");
+    if (!showOnly && mode != QLatin1String("signin")) {
+        std::fputs("usage: bench_startup_child korvane|size FOLDER | signin FOLDER NAME PASSWORD\n", stderr);
         return 2;
     }
     Korvane::Deliverable::setFolder(args.value(2));
     Korvane::WindowPause::setScale(0);
     std::unique_ptr<Korvane::frmLogin> login;
-    OnEvent shown(painted, [] { QTimer::singleShot(0, [] { std::_Exit(0); }); });
+    OnEvent shown(painted, [&] {
+        QTimer::singleShot(0, [&] {
+            if (mode == QLatin1String("size")) {
+                say("size " + QByteArray::number(login->width()) + ' ' + QByteArray::number(login->height()));
+            }
+            std::_Exit(0);
+        });
+    });
     OnEvent ready(loginReady, [&] {
-        if (mode == QLatin1String("korvane")) {
+        if (showOnly) {
             app.installEventFilter(&shown);
             return;
         }

@@ -31,11 +31,14 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace Korvane;
 using namespace Korvane::Testing;
@@ -238,6 +241,26 @@ private slots:
                               line("Flex", "Spring", "Reach", "2004-01-15", "7:05:00 PM")}));
         child<QAction>(window, QStringLiteral("mnuRemoveFilter"))->trigger();
         QCOMPARE(itemTexts(window->list()), full);
+    }
+
+    // Loaded again, shorter or as it was, the list shows from its top with no line chosen.
+    void listLoadedAgainStartsAfresh()
+    {
+        frmExerciseResults* window = frmExerciseResults::showWindow(m_main);
+        QListWidget* list = window->list();
+        const QStringList full = itemTexts(list);
+        for (const auto& load : std::initializer_list<std::function<void()>>{
+                 [&] {
+                     window->PassBackFilter({2, 0, {}, {}, {}, QStringLiteral("Flex"), {}, {}});
+                 },
+                 [&] { child<QAction>(window, QStringLiteral("mnuRemoveFilter"))->trigger(); }}) {
+            choose(list, int(list->count()) - 1);
+            load();
+            QVERIFY(list->selectedItems().isEmpty());
+            QVERIFY(!list->currentItem());
+            QCOMPARE(list->verticalScrollBar()->value(), 0);
+        }
+        QCOMPARE(itemTexts(list), full);
     }
 
     void filterWithoutMatchOrKind()

@@ -258,7 +258,8 @@ private slots:
     }
 
     // A stored number as a box shows it is read back equal by the typed-number reader, in every locale
-    // Qt knows: in plain digits, never in an exponent form some locales write ("1×10^+05").
+    // Qt knows: in plain digits, never in an exponent form some locales write ("1×10^+05"); a writer of
+    // many numbers writes each alike every time it comes.
     void storedNumberReadsBackInEveryLocale()
     {
         const QList<QVariant> stored{100000, 0.00001, 97.25, 2.125, 0, -12.5, 1234567, 0.1, 1e15, 62.5, QString("150")};
@@ -266,8 +267,10 @@ private slots:
         for (const QLocale& locale :
              QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
             QLocale::setDefault(locale);
-            for (const QVariant& value : stored) {
+            const SystemFormats::StoredNumbers numbers;
+            for (const QVariant& value : stored + stored) {
                 const QString shown = SystemFormats::storedNumber(value);
+                QCOMPARE(numbers(value), shown);
                 const modVtrUtility::TypedNumber read = modVtrUtility::readTyped(shown);
                 QVERIFY2(
                     read.isNumber() && read.value == value.toDouble(),

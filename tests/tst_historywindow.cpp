@@ -11,6 +11,7 @@
 #include "frmFindImage.h"
 
 #include "HelpWindow.h"
+#include "LongTextView.h"
 #include "SingleWindow.h"
 
 #include "core/Database.h"
@@ -22,13 +23,11 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
-#include <QTextDocument>
 
 #include <QToolButton>
 #include <functional>
@@ -127,23 +126,25 @@ private slots:
         QCOMPARE(workTables(), loaded);
     }
 
-    // A chronological history, laid out beside the load, wraps and looks as the memo's own text does,
-    // load after load.
-    void chronologicalHistoryKeepsTheMemosLook()
+    // A chronological history replaces what the memo showed and shows from its first line with nothing
+    // selected, load after load; a grouped one adds after it, keeping what is in view.
+    void chronologicalHistoryShowsFromItsStart()
     {
-        const QTextDocument* before = frmRurHistory::instance()->findChild<QPlainTextEdit*>()->document();
-        const QTextOption::WrapMode wrap = before->defaultTextOption().wrapMode();
-        const QFont font = before->defaultFont();
         frmRurHistory* window = nullptr;
         for (int load = 0; load < 2; ++load) {
             window = frmRurHistory::LoadSelectedProfile(QStringLiteral("By Date"), {}, {}, false);
-            const QTextDocument* shown = window->findChild<QPlainTextEdit*>()->document();
-            QCOMPARE(shown->defaultTextOption().wrapMode(), wrap);
-            QCOMPARE(shown->defaultFont(), font);
+            auto* memo = child<LongTextView>(window, QStringLiteral("fpHistory"));
+            QCOMPARE(memo->firstLineInView(), 0);
+            QVERIFY(memo->selectedText().isEmpty());
             QCOMPARE(window->historyText().count(kFirstGrouped), 1);
+            QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+            memo->selectAll();
         }
+        auto* memo = child<LongTextView>(window, QStringLiteral("fpHistory"));
+        const qsizetype inView = memo->firstLineInView();
         QCOMPARE(frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false), window);
         QCOMPARE(window->historyText().count(kFirstGrouped), 2);
+        QCOMPARE(memo->firstLineInView(), inView);
     }
 
     // A work table that cannot be written after the history's text was shown: the failure is told
@@ -174,9 +175,9 @@ private slots:
         QFETCH(bool, byMenu);
         frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false);
         const QString once = window->historyText();
-        auto* memo = child<QPlainTextEdit>(window, QStringLiteral("fpHistory"));
+        auto* memo = child<LongTextView>(window, QStringLiteral("fpHistory"));
         bool emptiedOnClose = false;
-        connect(memo, &QPlainTextEdit::textChanged, this, [&] { emptiedOnClose = memo->toPlainText().isEmpty(); });
+        connect(memo, &LongTextView::textChanged, this, [&] { emptiedOnClose = memo->toPlainText().isEmpty(); });
         if (byMenu) {
             child<QAction>(window, QStringLiteral("mnuExit"))->trigger();
         } else {
@@ -277,7 +278,7 @@ private slots:
         frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QTest::keyClick(child<QPlainTextEdit>(window, QStringLiteral("fpHistory")), Qt::Key_F1);
+        QTest::keyClick(child<LongTextView>(window, QStringLiteral("fpHistory")), Qt::Key_F1);
         QVERIFY(modInterfaceGlobals::helpWindow() && modInterfaceGlobals::helpWindow()->isVisible());
         QCOMPARE(modInterfaceGlobals::helpWindow()->currentTopic(), topic);
     }

@@ -8,6 +8,8 @@
 
 #include "core/Deliverable.h"
 
+#include "LongTextView.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -35,7 +37,7 @@ bool isControl(const QWidget* widget)
            qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QCalendarWidget*>(widget) ||
            qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
-           qobject_cast<const QProgressBar*>(widget);
+           qobject_cast<const LongTextView*>(widget) || qobject_cast<const QProgressBar*>(widget);
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "frmRurHistory.h"
 #include "ui_frmRurHistory.h"
 
-#include "PlainTextBuild.h"
-
 #include "history/logic/HistoryLoad.h"
 
 #include "HelpWindow.h"
+#include "LongTextView.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
@@ -16,8 +15,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <optional>
 
@@ -84,15 +81,12 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
     frame.run([&] {
         m_status->setText(QStringLiteral("Loading the selected profile for viewing"));
         const qint32 user = g().glngTrainerId;
-        // A chronological history's text is laid out on a thread of its own while its work table is
-        // written.
-        std::optional<PlainTextBuild> build;
+        // A chronological history's text is cut into its lines while its work table is written.
+        std::optional<TextLines> lines;
         const History::Loaded loaded = frame.step([&] {
-            build.reset();
-            return History::LoadSelectedProfile(
-                Database::connection(), user, profile, {range, from, to}, nullptr, [&](const History::Loaded& ready) {
-                    build.emplace(*ready.text, m_ui->fpHistory->document()->defaultFont());
-                });
+            lines.reset();
+            return History::LoadSelectedProfile(Database::connection(), user, profile, {range, from, to}, nullptr,
+                                                [&](const History::Loaded& ready) { lines.emplace(*ready.text); });
         });
         if (!loaded.found) {
             frmMessageBox::DisplayMessage(QStringLiteral("There are no records matching the profile selected. \r"
@@ -100,8 +94,8 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
                                           QStringLiteral("Pacewell Dialogue"));
             return;
         }
-        if (build) {
-            replaceHistory(build->take());
+        if (lines) {
+            m_ui->fpHistory->setLines(std::move(*lines));
         } else {
             showHistory(loaded);
         }
@@ -117,24 +111,12 @@ void frmRurHistory::showHistory(const History::Loaded& loaded)
         return;
     }
     // The entries end their lines with CR LF, which the memo takes as one line break.
-    QPlainTextEdit* memo = m_ui->fpHistory;
+    LongTextView* memo = m_ui->fpHistory;
     if (loaded.order == History::Order::Chronological) {
         memo->setPlainText(*loaded.text);
     } else {
-        QTextCursor end(memo->document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(*loaded.text);
+        memo->insertAtEnd(*loaded.text);
     }
-}
-
-void frmRurHistory::replaceHistory(QTextDocument* document)
-{
-    // The memo deletes the document it made itself when it takes another; one it was given is ours.
-    QPlainTextEdit* memo = m_ui->fpHistory;
-    QTextDocument* const given = memo->document()->parent() == memo ? memo->document() : nullptr;
-    memo->setDocument(document);
-    document->setParent(memo);
-    delete given;
 }
 
 void frmRurHistory::closeEvent(QCloseEvent* event)

@@ -5,7 +5,6 @@
 #include <QScopedPointer>
 
 class QLabel;
-class QTextDocument;
 
 namespace Ui {
 class frmRurHistory;
@@ -51,8 +50,6 @@ private:
     // Puts a loaded history in the memo: a chronological one in place of what it showed, a grouped
     // one after it.
     void showHistory(const History::Loaded& loaded);
-    // Shows a chronological history's document, laid out already, in place of what the memo showed.
-    void replaceHistory(QTextDocument* document);
 
     const QScopedPointer<Ui::frmRurHistory> m_ui;
     QLabel* m_status = nullptr;

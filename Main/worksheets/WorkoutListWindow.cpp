@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace Korvane {
 namespace {
 
@@ -62,14 +64,27 @@ void WorkoutListWindow::showLines(const QList<CompletedWorkouts::Line>& lines)
     QListWidget* list = m_ui->lstWorkouts;
     modInterfaceGlobals::SetListTabStops(list, CompletedWorkouts::tabStops());
     list->setUpdatesEnabled(false);
-    list->clear();
     m_lines = lines;
-    QStringList texts;
-    texts.reserve(lines.size());
-    for (const CompletedWorkouts::Line& line : lines) {
-        texts << line.text;
+    // The list starts afresh, at its top with nothing chosen, but keeps the items it has: a list
+    // shown again, or one of a few more or fewer lines, is not built anew.
+    list->setCurrentItem(nullptr);
+    const int kept = int(std::min<qsizetype>(list->count(), lines.size()));
+    for (int row = 0; row < kept; ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (item->text() != lines.at(row).text) {
+            item->setText(lines.at(row).text);
+        }
     }
-    list->addItems(texts);
+    if (list->count() > kept) {
+        list->model()->removeRows(kept, list->count() - kept);
+    }
+    QStringList added;
+    added.reserve(lines.size() - kept);
+    for (qsizetype row = kept; row < lines.size(); ++row) {
+        added << lines.at(row).text;
+    }
+    list->addItems(added);
+    list->scrollToTop();
     list->setUpdatesEnabled(true);
     layOutColumns();
 }

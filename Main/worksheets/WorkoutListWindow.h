@@ -40,7 +40,7 @@ protected:
     WorkoutListWindow(QWidget* parent, int contextHelpId);
 
     void setStatus(const QString& text);
-    // Replaces the list's lines.
+    // Replaces the list's lines, showing them from the first with none chosen.
     void showLines(const QList<CompletedWorkouts::Line>& lines);
     // Lists the workouts of a filler (one of CompletedWorkouts') as lines of the form given while it
     // writes them into the work table, and returns them; a failed filler leaves the list empty.

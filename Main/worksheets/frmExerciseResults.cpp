@@ -108,7 +108,6 @@ void frmExerciseResults::LoadRecords()
     ErrorFrame frame(kModule, QStringLiteral("LoadRecords"));
     frame.run([&] {
         setStatus(QStringLiteral("Loading records"));
-        list()->clear();
         m_workouts = frame.step([&] {
             return listFilled(
                 [&](const CW::Meanwhile& meanwhile) { return CW::fromLogs(Database::connection(), m_user, meanwhile); },

@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <cmath>
 
 namespace Korvane::SystemFormats {
 namespace {
@@ -144,7 +145,7 @@ QString clockTime(const QTime& time)
 
 QString storedNumber(const QVariant& stored)
 {
-    return StoredNumbers()(stored);
+    return StoredNumbers().once(stored);
 }
 
 StoredNumbers::StoredNumbers()
@@ -153,6 +154,24 @@ StoredNumbers::StoredNumbers()
 }
 
 QString StoredNumbers::operator()(const QVariant& stored) const
+{
+    bool isNumber = false;
+    const double value = stored.isNull() ? 0 : stored.toDouble(&isNumber);
+    // Zero is not kept, as its two signs are equal keys.
+    if (!isNumber || !std::isfinite(value) || value == 0) {
+        return once(stored);
+    }
+    const auto written = m_written.constFind(value);
+    if (written != m_written.constEnd()) {
+        return *written;
+    }
+    if (m_written.size() >= kMostWritten) {
+        m_written.clear();
+    }
+    return *m_written.insert(value, once(stored));
+}
+
+QString StoredNumbers::once(const QVariant& stored) const
 {
     if (stored.isNull()) {
         return {};

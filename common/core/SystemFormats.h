@@ -29,10 +29,15 @@ class StoredNumbers
 {
 public:
     StoredNumbers();
+    // Each number is written once and kept for the next time it comes.
     QString operator()(const QVariant& stored) const;
+    // The number written without keeping it.
+    QString once(const QVariant& stored) const;
 
 private:
+    static constexpr qsizetype kMostWritten = 4096;
     QLocale m_locale;
+    mutable QHash<double, QString> m_written;
 };
 
 // The stored forms: ISO text.

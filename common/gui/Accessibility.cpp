@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include "ApplicationFilter.h"
+#include "LongTextView.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -14,6 +15,8 @@
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace Korvane::Accessibility {
 namespace {
@@ -287,6 +290,104 @@ private:
     mutable QHash<int, QAccessible::Id> m_cells;
 };
 
+// A long read-only text told as a read-only text box tells its text: read, selected and scrolled to by
+// offsets into the text.
+class LongText : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit LongText(LongTextView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? view()->toPlainText() : QAccessibleWidget::text(kind);
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+        if (selectionIndex == 0 && selectionCount() == 1) {
+            *startOffset = int(std::min(view()->anchor(), view()->cursorPosition()));
+            *endOffset = int(std::max(view()->anchor(), view()->cursorPosition()));
+        }
+    }
+
+    int selectionCount() const override { return view()->anchor() != view()->cursorPosition() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { view()->select(startOffset, endOffset); }
+
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0) {
+            view()->select(view()->cursorPosition(), view()->cursorPosition());
+        }
+    }
+
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0) {
+            view()->select(startOffset, endOffset);
+        }
+    }
+
+    int cursorPosition() const override { return int(view()->cursorPosition()); }
+    void setCursorPosition(int position) override { view()->select(position, position); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return view()->toPlainText().mid(startOffset, endOffset - startOffset);
+    }
+
+    int characterCount() const override { return int(view()->toPlainText().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QRect shown = view()->characterRect(offset);
+        return shown.isEmpty() ? shown : shown.translated(view()->viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint inView = view()->viewport()->mapFromGlobal(point);
+        return view()->viewport()->rect().contains(inView) ? int(view()->positionAt(inView)) : -1;
+    }
+
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        Q_UNUSED(endIndex);
+        if (view()->characterRect(startIndex).isEmpty()) {
+            view()->scrollToLine(view()->lines().lineOf(startIndex));
+        }
+    }
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    LongTextView* view() const { return static_cast<LongTextView*>(widget()); }
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QComboBox") && object->isWidgetType()) {
@@ -294,6 +395,10 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
     }
     if (className == QLatin1String("QCalendarView") && qobject_cast<QTableView*>(object) != nullptr) {
         return new CalendarDays(static_cast<QTableView*>(object));
+    }
+    if (auto* view = qobject_cast<LongTextView*>(object);
+        view != nullptr && className == QLatin1String(view->metaObject()->className())) {
+        return new LongText(view);
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "ComboWidths.h"
 #include "ListTabStops.h"
+#include "LongTextView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -441,6 +442,8 @@ QStringList shownValues(const QWidget* window)
             shown << box->text();
         } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) {
             shown << text->toPlainText().split(QLatin1Char('\n'));
+        } else if (const auto* longText = qobject_cast<const LongTextView*>(widget)) {
+            shown << longText->toPlainText().split(QLatin1Char('\n'));
         } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
             for (int row = 0; row < combo->count(); ++row) {
                 shown << combo->itemText(row);

@@ -262,7 +262,7 @@ QString shown(Value value, const QVariant& stored)
         return stored.isNull() ? QString() : stored.toString();
     case Value::Number:
     case Value::Text:
-        return shownNumberOrText(value, stored, SystemFormats::StoredNumbers());
+        return shownNumberOrText(value, stored, SystemFormats::storedNumber);
     case Value::Date: {
         const QString text = stored.toString().trimmed();
         const QDate date = QDate::fromString(text, Qt::ISODate);

@@ -38,9 +38,10 @@ int orderOf(WorkoutKind kind)
     return 1;
 }
 
+// A value as its text, trimmed; a null is empty.
 QString text(const QVariant& value)
 {
-    return modInterfaceGlobals::ConvertNull(value, 0).toString();
+    return value.isNull() ? QString() : value.toString().trimmed();
 }
 
 // The workouts one owner's table holds, by date and time, read on the connection given.
