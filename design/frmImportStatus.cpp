@@ -7,6 +7,7 @@
 #include "WindowPause.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ frmImportStatus::frmImportStatus(QWidget* parent) : QDialog(parent), m_ui(new Ui
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::WaitCursor);
     m_ui->ProgressBar2->setRange(0, 100);
-    setFixedSize(sizeHint());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     WindowParts::centreWhenFirstShown(this);
 }
 

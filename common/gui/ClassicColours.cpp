@@ -270,6 +270,11 @@ void paintAccent(QWidget* control, const QColor& accent)
     applyAccent(control);
 }
 
+QColor quietText(const QColor& text, const QColor& background)
+{
+    return quieter(text, background);
+}
+
 void readableDays(QCalendarWidget* calendar)
 {
     const QPalette& palette = calendar->palette();

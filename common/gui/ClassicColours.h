@@ -36,6 +36,9 @@ void paintAccent(QWidget* control, const QColor& accent);
 // The accent colour where it reads on the background, else the text colour.
 QColor readableAccent(const QColor& accent, const QColor& text, const QColor& background);
 
+// A quieter text that still reads on the background: a placeholder, the days beside a month.
+QColor quietText(const QColor& text, const QColor& background);
+
 // Keeps the calendar's weekends and the days of the months beside it readable on its own colours.
 void readableDays(QCalendarWidget* calendar);
 

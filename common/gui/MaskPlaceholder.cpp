@@ -1,5 +1,7 @@
 #include "MaskPlaceholder.h"
 
+#include "ClassicColours.h"
+
 #include "ApplicationFilter.h"
 #include "MaskedBox.h"
 
@@ -39,7 +41,8 @@ void paintPlaceholder(QLineEdit* box)
     const QPalette palette = box->palette();
     painter.fillRect(text.adjusted(-1, 0, 1, 0), palette.brush(QPalette::Base));
     painter.setFont(box->font());
-    painter.setPen(palette.color(QPalette::PlaceholderText));
+    // The order is what the box asks for: it stays readable on the box, if quieter than typed text.
+    painter.setPen(ClassicColours::quietText(palette.color(QPalette::Text), palette.color(QPalette::Base)));
     const Qt::Alignment alignment =
         QStyle::visualAlignment(box->layoutDirection(), box->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
     const QString shown = painter.fontMetrics().elidedText(box->placeholderText(), Qt::ElideRight, text.width());

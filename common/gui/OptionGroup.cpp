@@ -1,7 +1,8 @@
 #include "OptionGroup.h"
 
+#include "OptionButtons.h"
+
 #include <QAbstractButton>
-#include <QButtonGroup>
 
 namespace Korvane {
 
@@ -10,16 +11,10 @@ OptionGroup::OptionGroup(QObject* parent) : QObject(parent) {}
 void OptionGroup::setOptions(const QList<QAbstractButton*>& options)
 {
     m_options = options;
-    // The group keeps the options exclusive itself, so that it can hold none: the buttons are in a
-    // group that leaves them alone, and so stay option buttons to assistive technology, which a button
-    // that is not exclusive by itself is not.
-    auto* together = new QButtonGroup(this);
-    together->setExclusive(false);
+    // The group keeps the options exclusive itself, so that it can hold none.
+    OptionButtons::together(this, m_options);
     for (int index = 0; index < m_options.size(); ++index) {
-        QAbstractButton* option = m_options.at(index);
-        together->addButton(option);
-        option->setCheckable(true);
-        connect(option, &QAbstractButton::clicked, this, [this, index] { userClicked(index); });
+        connect(m_options.at(index), &QAbstractButton::clicked, this, [this, index] { userClicked(index); });
     }
 }
 

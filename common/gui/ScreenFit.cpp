@@ -47,6 +47,9 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
         setWidget(content);
+        // The window's own background (its surface, its style sheet's) shows through, as before.
+        viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             if (now != nullptr && widget() != nullptr && widget()->isAncestorOf(now)) {
                 ensureWidgetVisible(now);

@@ -1,19 +1,15 @@
 #include "YesNoPair.h"
 
+#include "OptionButtons.h"
+
 #include <QAbstractButton>
-#include <QButtonGroup>
 
 namespace Korvane {
 
 YesNoPair::YesNoPair(QAbstractButton* yes, QAbstractButton* no, QObject* parent) : QObject(parent), m_yes(yes), m_no(no)
 {
     // Together, yet not exclusive: the pair sets the other box itself, and may hold neither.
-    auto* together = new QButtonGroup(this);
-    together->setExclusive(false);
-    for (QAbstractButton* box : {m_yes, m_no}) {
-        box->setCheckable(true);
-        together->addButton(box);
-    }
+    OptionButtons::together(this, {m_yes, m_no});
     // `clicked` comes from the user only; setChecked by code does not send it.
     connect(m_yes, &QAbstractButton::clicked, this, [this] { follow(m_yes, m_no); });
     connect(m_no, &QAbstractButton::clicked, this, [this] { follow(m_no, m_yes); });

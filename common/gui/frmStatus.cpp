@@ -7,6 +7,7 @@
 #include "core/SignIn.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 
 #include <limits>
 
@@ -23,7 +24,7 @@ frmStatus::frmStatus(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmStatus)
     m_ui->ProgressBar2->setRange(0, deleting ? DeleteSteps : CreateSteps);
     m_ui->ProgressBar2->setValue(g().gintStatusTotal);
     setWindowTitle(deleting ? QStringLiteral("Deleting Current User") : QStringLiteral("Creating New User"));
-    setFixedSize(sizeHint());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 frmStatus::~frmStatus() = default;
