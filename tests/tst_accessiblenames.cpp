@@ -57,19 +57,12 @@ private slots:
     void init()
     {
         m_sandbox = Testing::signedInSandbox();
-        // The login window opens the database where an installation keeps it.
-        QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
-        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
+        QVERIFY(Testing::keepInstalledCopy(*m_sandbox));
     }
 
     void cleanup()
     {
-        Testing::closeWindowsAfterTest();
-        for (const DeliverableKind kind : {DeliverableKind::ProgramDesign, DeliverableKind::ExerciseEntry}) {
-            Deliverable::setKind(kind);
-            Database::close();
-        }
-        Deliverable::setKind(DeliverableKind::MainProgram);
+        Testing::closeWindowsAndLibraries();
         m_sandbox.reset();
     }
 
@@ -77,14 +70,7 @@ private slots:
 
     void optionsAreOptionsAndStopsAreNamed()
     {
-        QFETCH(Testing::Opener, open);
-        QPointer<QWidget> window = open();
-        QVERIFY(window);
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        window->show();
-        QCoreApplication::processEvents();
+        QPointer<QWidget> window = Testing::openRowActive(*m_sandbox);
         QStringList wrong;
         for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(option);

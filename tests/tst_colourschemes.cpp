@@ -338,19 +338,12 @@ private slots:
         m_sandbox = Testing::signedInSandbox();
         // Names and workouts, so that the lists have lines to read.
         QVERIFY(Testing::runFixtureScript(QStringLiteral("long_names.sql")));
-        // The login window opens the database where an installation keeps it.
-        QVERIFY(QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")));
-        QVERIFY(QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb"))));
+        QVERIFY(Testing::keepInstalledCopy(*m_sandbox));
     }
 
     void cleanup()
     {
-        Testing::closeWindowsAfterTest();
-        for (const DeliverableKind kind : {DeliverableKind::ProgramDesign, DeliverableKind::ExerciseEntry}) {
-            Deliverable::setKind(kind);
-            Database::close();
-        }
-        Deliverable::setKind(DeliverableKind::MainProgram);
+        Testing::closeWindowsAndLibraries();
         m_sandbox.reset();
         QApplication::setPalette(m_desktop);
     }

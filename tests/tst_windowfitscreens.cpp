@@ -139,15 +139,7 @@ private slots:
 
     void everyControlWithinReachAndWhole()
     {
-        QFETCH(Testing::Opener, open);
-        QPointer<QWidget> window = open();
-        QVERIFY(window);
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCoreApplication::processEvents();
+        QPointer<QWidget> window = Testing::openRowActive(*m_sandbox);
         const QList<FitCheck::CutText> cut = FitCheck::cutTexts(window);
         QVERIFY2(cut.isEmpty(), qPrintable(FitCheck::describe(cut)));
         for (const Screen& screen : kScreens) {

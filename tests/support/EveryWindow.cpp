@@ -306,37 +306,18 @@ bool breaksLines(const QString& text)
 bool EveryWindowTable::start()
 {
     m_sandbox = signedInSandbox();
-    return QDir(m_sandbox->folder()).mkpath(QStringLiteral("Data")) &&
-           QFile::copy(m_sandbox->databasePath(), m_sandbox->path(QStringLiteral("Data/Pacewell-Data.mdb")));
+    return keepInstalledCopy(*m_sandbox);
 }
 
 void EveryWindowTable::end()
 {
-    closeWindowsAfterTest();
-    // A library's connection left open would reach the next test's sandbox no more.
-    for (DeliverableKind library : {DeliverableKind::ExerciseEntry, DeliverableKind::ProgramDesign}) {
-        Deliverable::setKind(library);
-        Database::close();
-    }
-    Deliverable::setKind(DeliverableKind::MainProgram);
+    closeWindowsAndLibraries();
     m_sandbox.reset();
 }
 
 QPointer<QWidget> EveryWindowTable::openActive()
 {
-    QFETCH(Opener, open);
-    QPointer<QWidget> window = open();
-    // A grid of another deliverable works over that deliverable's own connection.
-    if (!Database::connection().isOpen()) {
-        Database::open(m_sandbox->databasePath());
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
-        qFatal("the window %s did not become active", QTest::currentDataTag());
-    }
-    return window;
+    return openRowActive(*m_sandbox);
 }
 
 } // namespace Korvane::Testing
