@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -229,6 +230,45 @@ private slots:
         QCOMPARE(valueHeading(window), heading);
         QCOMPARE(window->lookupMode(), mode);
         QVERIFY(Prompts::log().isEmpty());
+    }
+
+    // A value is written as the locale writes the number it holds; a value the file keeps as a text is
+    // shown as that text without its blanks.
+    void valuesReadAsTheNumberTheyHold_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("value");
+        const struct
+        {
+            const char* name;
+            const char* stored;
+            const char* value;
+        } rows[] = {
+            {"a fraction", "150.5", "150,5"},
+            {"a whole number", "150", "150"},
+            {"a negative fraction", "-0.25", "-0,25"},
+            {"a text the file keeps as text", "' 150,5 '", "150,5"},
+            {"a text of no number", "' heavy '", "heavy"},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << QString::fromLatin1(row.stored) << QString::fromLatin1(row.value);
+        }
+    }
+
+    void valuesReadAsTheNumberTheyHold()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, value);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        Sql::exec(QStringLiteral("DELETE FROM BodyWeight_Log"));
+        Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_Id, Weight_TraineeId, Weight_Date, Weight_Time, "
+                                 "Weight_Pounds) VALUES (201, 5, '2004-01-02', '07:30:00', %1)")
+                      .arg(stored));
+        QPointer<frmFindTestsEntered> window = frmFindTestsEntered::LoadRecords(QStringLiteral("DeleteBodyWeight"));
+        QCOMPARE(shown(window).size(), 1);
+        QCOMPARE(shown(window).constFirst().section(QLatin1Char('\t'), 3), value);
     }
 
     void modeWithoutRowsSaysSoOnce_data()

@@ -233,7 +233,7 @@ ListedForms::ListedForms()
 QString ListedForms::date(const QVariant& stored) const
 {
     const QString text = storedText(stored);
-    const QDate date = QDate::fromString(text, Qt::ISODate);
+    const QDate date = storedDate(text);
     if (date.isValid()) {
         return this->date(date);
     }

@@ -40,6 +40,23 @@ const char* const kWomensBio = "BodyFatW_Test = ?";
 const char* const kMensBio = "BodyFatM_Test = ?";
 const QVariant kBio(QStringLiteral("Bio Impedance"));
 
+// A stored value as the lines read it: a number as it is stored, anything else as a text without its
+// blanks, and a null as the mode shows it.
+QVariant storedValue(const QVariant& stored, int nullAsZero)
+{
+    if (!stored.isNull()) {
+        switch (stored.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            return stored;
+        default:
+            break;
+        }
+    }
+    return modInterfaceGlobals::ConvertNull(stored, nullAsZero);
+}
+
 using VF = ValueFlag;
 using VH = ValueHeading;
 
@@ -249,11 +266,15 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user)
     QList<Line> listed;
     while (rows.next()) {
         // Each line is written at once, into a text as long as its fields.
-        QString text = forms.date(rows.value(1)) % tab % forms.time(rows.value(2)) % tab % testName;
+        const QString date = forms.date(rows.value(1));
+        const QString time = forms.time(rows.value(2));
+        QString text;
         if (showsValue) {
-            text += tab + numbers(modInterfaceGlobals::ConvertNull(rows.value(3), nullAsZero));
+            text = date % tab % time % tab % testName % tab % numbers(storedValue(rows.value(3), nullAsZero));
+        } else {
+            text = date % tab % time % tab % testName;
         }
-        listed.append({rows.value(0).toLongLong(), text});
+        listed.append({rows.value(0).toLongLong(), std::move(text)});
     }
     return listed;
 }
