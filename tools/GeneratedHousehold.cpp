@@ -45,7 +45,7 @@ const Alphabet kAlphabets[] = {
 
 // The length of an activity's name: the box takes any length, and a name may run over two lines.
 constexpr int kShortestActivity = 46;
-constexpr int kLongestActivity = 90;
+constexpr int kLongestActivity = 120;
 
 // The number of readings a test may have: one, two, either side of where a chart's dates crowd,
 // and a daily weigher's year and more.

@@ -11,7 +11,7 @@ namespace Korvane::ReportSamples {
 // the fixture's household (tests/fixtures/reports/household.sql) with every name a person types
 // (the user's, the exercises', stretches' and body parts', the activities' options) replaced by one
 // of the same length, so at the limit of its box, and the activities' names, whose box takes any
-// length, by ones of 46 to 90 characters; in Latin with accents, Greek, Cyrillic, Chinese and
+// length, by ones of 46 to 120 characters; in Latin with accents, Greek, Cyrillic, Chinese and
 // Japanese, Korean, Thai, Devanagari, Arabic or Hebrew, narrow ("iiii") or wide ("MWMW")
 // letters, in words or as one long word, and so the tests' notes; tempos as long as their list takes; 1, 2, 239, 240 or
 // 500 readings of each test spread over the two years the reports cover; the readings' values and the weights, rests

@@ -271,9 +271,12 @@ public:
             const bool content = hasContent(block);
             const bool blank = isBlank(block);
             // Blank space that does not fit ends the page without starting another.
+            // A chart kept with the rows above it (not with its caption) leaves them for a new page
+            // where only there its labels show whole.
+            const bool keptChart = b > 0 && body.at(b - 1).keepWithNext && block.hasChart && !isCaption(body.at(b - 1));
             const bool overflows =
                 !block.items.isEmpty() && (y + keptHeight(body, b, bottom - top) > bottom + kTolerance ||
-                                           (pageUsed && (b == 0 || !body.at(b - 1).keepWithNext) &&
+                                           (pageUsed && (b == 0 || !body.at(b - 1).keepWithNext || keptChart) &&
                                             chartWantsANewPage(body, b, bottom - y, bottom - top)));
             if (blank && pageUsed && (breakPending || block.breakBefore)) {
                 continue;

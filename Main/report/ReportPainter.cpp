@@ -887,7 +887,7 @@ bool showsShortened(const LaidOutChart& laidOut)
 // of its box's height, grows by into the room below it, at most.
 constexpr int kGrowthSteps = 4;
 constexpr double kSmallestPlot = 0.5;
-constexpr double kSmallestPlotForWholeLabels = 1.0 / 3;
+constexpr double kSmallestPlotForWholeLabels = 0.2;
 // Room along labels on end beyond what their lines measure, in points.
 constexpr double kLabelSlack = 0.5;
 
@@ -905,7 +905,7 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
         laidOut = layOutAt(data, QSizeF(size.width(), size.height() + grown), grown);
     }
     // Where the page has no more room, labels on end take as much more of the chart's own height as
-    // the longest of them needs to show whole, the plot keeping at least a third of it; a new layout
+    // the longest of them needs to show whole, the plot keeping at least a fifth of it; a new layout
     // may set them across a little less room, and so in fewer lines.
     const QSizeF taken(size.width(), size.height() + grown);
     double taking = kOnEndShare;
