@@ -1,7 +1,7 @@
 // Every window of every deliverable, opened under a light, a dark and a high-contrast colour scheme set
 // as the desktop sets it, before the window is made: each text it offers to be read stands out from
 // what is behind it by at least 4.5:1 as its pixels show it, and each check box and option button
-// looks checked and unchecked at least 3:1 apart.
+// looks checked and unchecked at least 3:1 apart; so too when the scheme changes while the window is open.
 #include "EveryWindow.h"
 #include "SampleSchemes.h"
 
@@ -355,6 +355,36 @@ private slots:
         QFETCH(Testing::Opener, open);
         QPointer<QWidget> window = open();
         QVERIFY(window);
+        const QStringList faint = faintParts(window);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    }
+
+    // The desktop changes its scheme while the window is open: the window takes it as it would have
+    // been made under it.
+    void everyTextAndStateStandsOutAfterASchemeChange_data() { Testing::everyWindowRows(); }
+
+    void everyTextAndStateStandsOutAfterASchemeChange()
+    {
+        QFETCH_GLOBAL(QPalette, scheme);
+        QFETCH(Testing::Opener, open);
+        // One change tells it: the windows take every scheme alike.
+        if (scheme != SampleSchemes::named(QStringLiteral("dark"))) {
+            QSKIP("Changed to the dark scheme only.");
+        }
+        QApplication::setPalette(m_desktop);
+        QPointer<QWidget> window = open();
+        QVERIFY(window);
+        window->show();
+        QCoreApplication::processEvents();
+        QApplication::setPalette(scheme);
+        const QStringList faint = faintParts(window);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    }
+
+private:
+    // The texts and check marks of the shown window that do not stand out enough.
+    QStringList faintParts(QWidget* window)
+    {
         // A grid of another deliverable works over that deliverable's own connection.
         if (!Database::connection().isOpen()) {
             Database::open(m_sandbox->databasePath());
@@ -390,7 +420,7 @@ private slots:
                 }
             }
         }
-        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+        return faint;
     }
 };
 

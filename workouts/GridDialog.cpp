@@ -1,8 +1,36 @@
 #include "GridDialog.h"
 
+#include "ClassicColours.h"
+
 #include <QCloseEvent>
 
 namespace Korvane {
+namespace {
+
+// The colour of the captions on each kind's grey surface.
+struct KindCaptions
+{
+    WorkoutKind kind;
+    QRgb captions;
+};
+
+constexpr KindCaptions kCaptions[] = {
+    {WorkoutKind::Weights, qRgb(0, 0, 128)},
+    {WorkoutKind::Cardio, qRgb(0, 0, 128)},
+    {WorkoutKind::Stretching, qRgb(0, 0, 192)},
+};
+
+QColor captionsOf(WorkoutKind kind)
+{
+    for (const KindCaptions& each : kCaptions) {
+        if (each.kind == kind) {
+            return QColor::fromRgb(each.captions);
+        }
+    }
+    return ClassicColours::captions();
+}
+
+} // namespace
 
 GridDialog::GridDialog(QWidget* parent) : QDialog(parent)
 {
@@ -15,6 +43,7 @@ void GridDialog::wire(const GridWindow::Controls& controls, WorkoutKind kind)
 {
     const GridVariant& variant = *GridVariant::find(kind, purposeHere());
     setWindowTitle(QLatin1String(variant.caption));
+    ClassicColours::paintSurface(this, captionsOf(kind));
     m_grid = std::make_unique<GridWindow>(controls, *GridKind::of(kind), variant);
     m_grid->setStatusObserver([this](const QString& text) { emit statusShown(text); });
     GridRefresher::install(kind, this);

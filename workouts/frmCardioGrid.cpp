@@ -39,6 +39,11 @@ frmCardioGrid::frmCardioGrid(QWidget* parent)
          std::initializer_list<QWidget*>{m_ui->optCalcMethod_0, m_ui->optCalcMethod_1, m_ui->chkAuto}) {
         ClassicColours::paintFixed(option, Qt::white);
     }
+    // The worked-out values stand in black on white, on a darker grey while the calculator is off.
+    for (QWidget* value : std::initializer_list<QWidget*>{m_ui->lblPercentage, m_ui->lblHeartRate}) {
+        ClassicColours::paintFixed(value, Qt::white, Qt::black, QColor(0xd4, 0xd0, 0xc8));
+        value->setAutoFillBackground(true);
+    }
     m_methods->addButton(m_ui->optCalcMethod_0, 0);
     m_methods->addButton(m_ui->optCalcMethod_1, 1);
     connect(m_methods, &QButtonGroup::idClicked, this, &frmCardioGrid::optCalcMethod_Click);

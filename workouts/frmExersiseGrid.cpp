@@ -1,6 +1,7 @@
 #include "frmExersiseGrid.h"
 #include "ui_frmExersiseGrid.h"
 
+#include "ClassicColours.h"
 #include "frmLoadGroup.h"
 #include "logic/PercentCalculator.h"
 
@@ -50,6 +51,9 @@ frmExersiseGrid::frmExersiseGrid(QWidget* parent) : GridDialog(parent), m_ui(new
     }
     connect(m_maxWeight, &QAction::triggered, this, &frmExersiseGrid::mnuMaxWeight_Click);
     connect(m_ui->cmdLookup_0, &QToolButton::clicked, this, &frmExersiseGrid::mnuMaxWeight_Click);
+    // The working weight stands in black on white, whatever the desktop's colours.
+    ClassicColours::paintFixed(m_ui->lblPercentCalc, Qt::white, Qt::black);
+    m_ui->lblPercentCalc->setAutoFillBackground(true);
 
     for (QLineEdit* box : {m_ui->fpWeight, m_ui->fpPercent}) {
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));

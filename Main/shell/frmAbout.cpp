@@ -19,6 +19,7 @@ namespace Korvane {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmAbout)
 {
     m_ui->setupUi(this);
+    m_link = m_ui->Label1->text();
     WindowParts::centreWhenFirstShown(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -44,17 +45,30 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), m_ui(new Ui::frmAbout)
     connect(m_ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
     connect(m_ui->Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
     connect(m_ui->Image1, &QToolButton::clicked, this, &frmAbout::Command1_Click);
-    // The link in blue where blue reads on the desktop's window colour, else in its text colour.
-    const QPalette& around = m_ui->Label1->palette();
-    m_ui->Label1->setText(m_ui->Label1->text().replace(
-        QStringLiteral("color: blue"),
-        QStringLiteral("color: ") +
-            ClassicColours::readableAccent(Qt::blue, around.color(QPalette::WindowText), around.color(QPalette::Window))
-                .name()));
+    // Again whenever the desktop's colours change.
+    colourLink();
+    m_ui->Label1->installEventFilter(this);
     connect(m_ui->Label1, &QLabel::linkActivated, this, &frmAbout::Label1_Click);
 }
 
 frmAbout::~frmAbout() = default;
+
+void frmAbout::colourLink()
+{
+    const QPalette& around = m_ui->Label1->palette();
+    const QColor colour =
+        ClassicColours::readableAccent(Qt::blue, around.color(QPalette::WindowText), around.color(QPalette::Window));
+    QString text = m_link;
+    m_ui->Label1->setText(text.replace(QStringLiteral("color: blue"), QStringLiteral("color: ") + colour.name()));
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->Label1 && event->type() == QEvent::PaletteChange) {
+        colourLink();
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 frmAbout* frmAbout::showWindow(QWidget* parent)
 {

@@ -34,8 +34,15 @@ public:
     void Command1_Click();
     void Label1_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Colours the licence link blue where blue reads on the label's colours, else in its text colour.
+    void colourLink();
+
     const QScopedPointer<Ui::frmAbout> m_ui;
+    QString m_link; // the link as the form has it
 };
 
 } // namespace Korvane

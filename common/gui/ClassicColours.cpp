@@ -92,6 +92,8 @@ bool isSurfaceLike(const QWidget* control)
 const char* const kSurface = "classicSurface";
 const char* const kAccent = "accentColour";
 const char* const kFixed = "fixedBackground";
+const char* const kFixedText = "fixedText";
+const char* const kFixedDisabled = "fixedDisabledBackground";
 
 // A menu bar, tool bar or flat button on the grey: the classic look whole.
 void paintClassicWhole(QWidget* widget, const QColor& text)
@@ -137,12 +139,16 @@ void applyAccent(QWidget* control)
 void applyFixed(QWidget* control)
 {
     const QColor background = control->property(kFixed).value<QColor>();
+    const QColor disabled = control->property(kFixedDisabled).value<QColor>();
     QPalette palette = control->palette();
     const bool surfaceLike = isSurfaceLike(control);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, surfaceLike ? QPalette::Window : QPalette::Base, background);
+    const QPalette::ColorRole role = surfaceLike ? QPalette::Window : QPalette::Base;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, role, background);
     }
-    setText(palette, surfaceLike ? QPalette::WindowText : QPalette::Text, captions());
+    palette.setColor(QPalette::Disabled, role, disabled.isValid() ? disabled : background);
+    setText(palette, surfaceLike ? QPalette::WindowText : QPalette::Text,
+            control->property(kFixedText).value<QColor>());
     control->setPalette(palette);
 }
 
@@ -224,9 +230,11 @@ void paintSurface(QWidget* surface, const QColor& text)
     }
 }
 
-void paintFixed(QWidget* control, const QColor& background)
+void paintFixed(QWidget* control, const QColor& background, const QColor& text, const QColor& disabledBackground)
 {
     control->setProperty(kFixed, background);
+    control->setProperty(kFixedText, text);
+    control->setProperty(kFixedDisabled, disabledBackground);
     applyFixed(control);
 }
 

@@ -22,8 +22,10 @@ QColor warning();  // a deep red that reads on the grey and on white
 // buttons on the surface take the classic colours whole.
 void paintSurface(QWidget* surface, const QColor& text = captions());
 
-// Gives the control a fixed background (a label's surface, a box's inside) and the classic text on it.
-void paintFixed(QWidget* control, const QColor& background);
+// Gives the control a fixed background (a label's surface, a box's inside) and the classic text on it,
+// dark blue unless told; a disabled control takes the disabled background where one is given.
+void paintFixed(QWidget* control, const QColor& background, const QColor& text = captions(),
+                const QColor& disabledBackground = QColor());
 // Gives the control back the background and text of what it stands in: a box the desktop's, a label
 // the surface's.
 void paintPlain(QWidget* control);
