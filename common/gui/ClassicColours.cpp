@@ -41,9 +41,11 @@ QColor mixed(const QColor& from, const QColor& to, double share)
                             static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
+} // namespace
+
 // The text colour moved towards the background as far as it still reads on it at 4.5:1 and a little
 // more, for thin strokes: a quieter text, yet a readable one.
-QColor quieter(const QColor& text, const QColor& background)
+QColor quietText(const QColor& text, const QColor& background)
 {
     double share = 0.6;
     while (share > 0.0 && contrast(mixed(text, background, share), background) < 7.0) {
@@ -51,6 +53,8 @@ QColor quieter(const QColor& text, const QColor& background)
     }
     return mixed(text, background, std::max(share, 0.0));
 }
+
+namespace {
 
 // Red that reads on the days' background and on the headings': the calendar's own red where it does,
 // a deeper one on light colours and a paler one on dark colours, else the text colour.
@@ -278,11 +282,6 @@ void paintAccent(QWidget* control, const QColor& accent)
     applyAccent(control);
 }
 
-QColor quietText(const QColor& text, const QColor& background)
-{
-    return quieter(text, background);
-}
-
 void readableDays(QCalendarWidget* calendar)
 {
     const QPalette& palette = calendar->palette();
@@ -295,7 +294,7 @@ void readableDays(QCalendarWidget* calendar)
     }
     // The calendar draws the days of the months before and after in its greyed text.
     QPalette days = palette;
-    const QColor beside = quieter(text, base);
+    const QColor beside = quietText(text, base);
     if (days.color(QPalette::Disabled, QPalette::Text) != beside) {
         days.setColor(QPalette::Disabled, QPalette::Text, beside);
         calendar->setPalette(days);

@@ -144,11 +144,6 @@ public:
 
 } // namespace
 
-void keep(QLineEdit* box)
-{
-    watchOf(box);
-}
-
 void keep(QLineEdit* box, int typingLimit)
 {
     watchOf(box)->setTypingLimit(typingLimit);

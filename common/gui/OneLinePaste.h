@@ -12,8 +12,7 @@ namespace Korvane::OneLinePaste {
 // box's typing limit, even while the box shows a longer stored text and its maximum length has been
 // raised for that: what is pasted is cut so that the text is no longer than the limit (or than what
 // the box keeps of its text around the paste). Other typing is left as it is. The typing limit is the
-// box's maximum length, unless one is given.
-void keep(QLineEdit* box);
+// box's maximum length unless one is given, as here.
 void keep(QLineEdit* box, int typingLimit);
 
 // Keeps every one-line box of the application so (a text box, the text of an editable list box, of a

@@ -1,6 +1,7 @@
 #include "WholeNumbers.h"
 
 #include "ApplicationFilter.h"
+#include "WindowParts.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -104,8 +105,7 @@ QLineEdit* boxOf(QObject* receiver)
 void say(QLineEdit* box)
 {
     const QString words = QObject::tr(kWholeNumbersOnly);
-    auto* status = box->window()->findChild<QLabel*>(QStringLiteral("pnlStatus"));
-    if (status != nullptr && status->isVisible()) {
+    if (QLabel* status = WindowParts::shownStatusPanel(box->window())) {
         status->setText(words);
         return;
     }

@@ -25,6 +25,8 @@
 
 namespace Korvane::WindowParts {
 
+constexpr char kStatusPanelName[] = "pnlStatus";
+
 QMenu* addFileMenu(QMenuBar* bar, QWidget* window, std::function<void()> close)
 {
     QMenu* file = bar->addMenu(QObject::tr("&File"));
@@ -252,10 +254,16 @@ QAction* addViewItem(QMenu* fileMenu, QObject* owner, std::function<void()> view
 QLabel* addStatusPanel(QStatusBar* bar)
 {
     auto* panel = new QLabel(QStringLiteral("Status"), bar);
-    panel->setObjectName(QStringLiteral("pnlStatus"));
+    panel->setObjectName(QLatin1String(kStatusPanelName));
     panel->setWhatsThis(QObject::tr("The status line: what to do next in this window, and what it has just done."));
     bar->addWidget(panel, 1);
     return panel;
+}
+
+QLabel* shownStatusPanel(const QWidget* window)
+{
+    auto* panel = window->findChild<QLabel*>(QLatin1String(kStatusPanelName));
+    return panel != nullptr && panel->isVisible() ? panel : nullptr;
 }
 
 void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days, const QString& held)
