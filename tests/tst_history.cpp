@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(databaseDigest(), before);
     }
 
-    // A failure reading the records (tasks, or measurements), whichever of the load's connections
+    // A failure reading the records (tasks, measurements, or the schedule), whichever of the load's connections
     // reads them, in a file with a rollback journal or the write-ahead log the program keeps, leaves
     // both work tables as the earlier run left them; the next load works.
     void failedReadLeavesWorkTables_data()
@@ -253,7 +253,7 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<bool>("writeAheadLog");
         for (const char* profile : {"By Date", "Grouped"}) {
-            for (const char* table : {"TaskSchedule", "Measurements"}) {
+            for (const char* table : {"TaskSchedule", "Measurements", "WorkOutSchedule"}) {
                 for (const bool log : {false, true}) {
                     QTest::addRow("%s, %s, %s", profile, table, log ? "log" : "journal")
                         << QString::fromLatin1(profile) << QString::fromLatin1(table) << log;
@@ -457,6 +457,8 @@ private slots:
         }
         QVERIFY(stored.size() > 8);
         QCOMPARE(History::TodaysScheduleRows(Database::connection(), 5, span), stored);
+        History::StageTodaysSchedule(Database::connection(), 5, span);
+        QCOMPARE(History::StagedScheduleRows(Database::connection()), stored);
     }
 
     // A profile with no entry in the span: the chronological order has no text to show, and its

@@ -39,10 +39,20 @@ void WriteTodaysSchedule(const QSqlDatabase& db)
     ScheduleWorkFile(db).fillFromStage(ScheduleWorkFile::Selection::History);
 }
 
-QList<ScheduledRow> TodaysScheduleRows(const QSqlDatabase& db, qint32 user, const Span& span)
+namespace {
+
+// The columns a scheduled row reads, and the kind code its order takes.
+const QList<const char*>& readColumns()
 {
-    static const QList<const char*> kRead{"Schedule_Date",    "Schedule_Time", "Schedule_Day",    "Schedule_Type",
-                                          "Schedule_Program", "Schedule_Name", "Schedule_Counter"};
+    static const QList<const char*> read{"Schedule_Date",    "Schedule_Time", "Schedule_Day",    "Schedule_Type",
+                                         "Schedule_Program", "Schedule_Name", "Schedule_Counter"};
+    return read;
+}
+
+// The rows of the kinds in the order the history reads the work table.
+QList<ScheduledRow> inHistoryOrder(std::vector<SheetCopy::KindRows> kinds)
+{
+    const QList<const char*>& kRead = readColumns();
     struct Row
     {
         ScheduledRow values;
@@ -51,8 +61,7 @@ QList<ScheduledRow> TodaysScheduleRows(const QSqlDatabase& db, qint32 user, cons
         qint64 code; // a row without one sorts first, as the table's null does
     };
     std::vector<Row> rows;
-    for (SheetCopy::KindRows& kind :
-         ScheduleWorkFile(db).rowsOf(ScheduleWorkFile::Selection::History, requestOf(user, span), kRead)) {
+    for (SheetCopy::KindRows& kind : kinds) {
         std::array<qsizetype, 7> at{};
         std::transform(kRead.begin(), kRead.end(), at.begin(),
                        [&](const char* name) { return columnOf(kind.columns, name); });
@@ -90,6 +99,21 @@ QList<ScheduledRow> TodaysScheduleRows(const QSqlDatabase& db, qint32 user, cons
         scheduled.append(row->values);
     }
     return scheduled;
+}
+
+} // namespace
+
+QList<ScheduledRow> TodaysScheduleRows(const QSqlDatabase& db, qint32 user, const Span& span)
+{
+    return inHistoryOrder(
+        ScheduleWorkFile(db).rowsOf(ScheduleWorkFile::Selection::History, requestOf(user, span), readColumns()));
+}
+
+QList<ScheduledRow> StagedScheduleRows(const QSqlDatabase& db)
+{
+    std::vector<SheetCopy::KindRows> staged;
+    staged.push_back(ScheduleWorkFile(db).stagedRows(ScheduleWorkFile::Selection::History, readColumns()));
+    return inHistoryOrder(std::move(staged));
 }
 
 } // namespace Korvane::History

@@ -23,5 +23,7 @@ void WriteTodaysSchedule(const QSqlDatabase& db);
 // The rows WriteTodaysSchedule() writes, read without the table, in the order the history reads the
 // table: by date and time (as the database orders texts), then by kind code, then in the order written.
 QList<ScheduledRow> TodaysScheduleRows(const QSqlDatabase& db, qint32 user, const Span& span);
+// The same rows, read from those StageTodaysSchedule() gathered on the connection.
+QList<ScheduledRow> StagedScheduleRows(const QSqlDatabase& db);
 
 } // namespace Korvane::History

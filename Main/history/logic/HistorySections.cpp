@@ -310,8 +310,9 @@ const QString& ShownForms::number(const QVariant& stored)
     return *found;
 }
 
-const ShownForms::Forms& ShownForms::forms(Known& known, const QVariant& stored,
-                                           Forms (*make)(const QVariant&, const QString&))
+ShownForms::ShownForms() : m_shortDate(QLocale(), QLocale().dateFormat(QLocale::ShortFormat)) {}
+
+template <typename Make> const ShownForms::Forms& ShownForms::forms(Known& known, const QVariant& stored, Make&& make)
 {
     const QString key = stored.toString();
     if (key == known.lastKey && !known.lastKey.isNull()) {
@@ -328,7 +329,14 @@ const ShownForms::Forms& ShownForms::forms(Known& known, const QVariant& stored,
 
 const ShownForms::Forms& ShownForms::date(const QVariant& stored)
 {
-    return forms(m_dates, stored, [](const QVariant& value, const QString& text) {
+    return forms(m_dates, stored, [this](const QVariant& value, const QString& text) {
+        // A stored "yyyy-MM-dd" is its own stored form.
+        if (text.size() == 10) {
+            const QDate date = SystemFormats::storedDate(text);
+            if (date.isValid()) {
+                return Forms{m_shortDate.write(date), text};
+            }
+        }
         const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
         return Forms{shown(Value::Date, value), History::stored(date.isValid() ? SystemFormats::isoDate(date) : text)};
     });

@@ -103,6 +103,8 @@ QString shown(Value value, const QVariant& stored);
 class ShownForms
 {
 public:
+    ShownForms();
+
     QString shownValue(Value value, const QVariant& stored);
     QString shownDate(const QVariant& stored) { return date(stored).shown; }
     QString isoDate(const QVariant& stored) { return date(stored).iso; }
@@ -123,12 +125,13 @@ private:
         QString lastKey;
         Forms last;
     };
-    static const Forms& forms(Known& known, const QVariant& stored, Forms (*make)(const QVariant&, const QString&));
+    template <typename Make> static const Forms& forms(Known& known, const QVariant& stored, Make&& make);
     const Forms& date(const QVariant& stored);
     const Forms& time(const QVariant& stored);
     const QString& number(const QVariant& stored);
 
     SystemFormats::StoredNumbers m_numbers;
+    SystemFormats::DateForm m_shortDate; // the locale's short date, as shown() writes it
     Known m_dates;
     Known m_times;
     QHash<quint64, QString> m_shownNumbers; // by the bits of the number's double

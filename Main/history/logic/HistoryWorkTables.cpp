@@ -86,8 +86,9 @@ void withoutLocking(const QSqlDatabase& db, const std::function<void()>& work)
     Sql::exec(QStringLiteral("COMMIT"), {}, db);
 }
 
-// Makes anew the database the entries are gathered in, and gathers the schedule's rows.
-void gather(const QSqlDatabase& db, const WorkTablePlan& plan)
+// Makes anew the database the entries are gathered in, and gathers the schedule's rows; the schedule's
+// rows as the history shows them, read from those gathered.
+QList<ScheduledRow> gather(const QSqlDatabase& db, const WorkTablePlan& plan)
 {
     // The rows are gathered in memory.
     Sql::exec(QStringLiteral("PRAGMA temp_store=MEMORY"), {}, db);
@@ -97,7 +98,9 @@ void gather(const QSqlDatabase& db, const WorkTablePlan& plan)
     }
     if (plan.schedule) {
         withoutLocking(db, [&] { StageTodaysSchedule(db, plan.user, plan.span); });
+        return StagedScheduleRows(db);
     }
+    return {};
 }
 
 // Gathers a run's entries.
@@ -155,12 +158,24 @@ void fill(const QSqlDatabase& db, const WorkTablePlan& plan)
 
 } // namespace
 
-WorkTables::WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan) : m_plan(plan), m_path(db.databaseName())
+WorkTables::WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan)
+    : m_plan(plan), m_path(db.databaseName()), m_scheduleRowsRead(m_scheduleRows.get_future())
 {
     if (m_plan.schedule || m_plan.history) {
-        m_gathering.push_back(workTablesConnection().run(
-            [plan, path = m_path] { gather(workTablesConnection().connection(path), plan); }));
+        m_gathering.push_back(workTablesConnection().run([this] {
+            try {
+                m_scheduleRows.set_value(gather(workTablesConnection().connection(m_path), m_plan));
+            } catch (...) {
+                m_scheduleRows.set_exception(std::current_exception());
+                throw;
+            }
+        }));
     }
+}
+
+QList<ScheduledRow> WorkTables::scheduleRows()
+{
+    return m_scheduleRowsRead.get();
 }
 
 WorkTables::~WorkTables()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HistoryLoad.h"
+#include "HistorySchedule.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -34,10 +35,10 @@ struct WorkTablePlan
 
 // A load's work tables, emptied and filled on a connection and thread kept from load to load. Begun with
 // the load, their rows are gathered beside its reading, in tables of the connection's own: the
-// schedule's rows read anew, and each run's entries as the load hands them over (add()). Once every run
-// is handed over, write() fills both tables from the rows gathered in one transaction, beside the
-// building of the text: first the schedule's work table, then the history's. The transaction (and with it
-// the file's write lock) begins only then, and ends with the writing: a failure, of the gathering too,
+// schedule's rows read anew (from which the load's schedule run takes its rows), and each run's entries as the load
+// hands them over (add()). Once every run is handed over, write() fills both tables from the rows gathered in one
+// transaction, beside the building of the text: first the schedule's work table, then the history's. The transaction
+// (and with it the file's write lock) begins only then, and ends with the writing: a failure, of the gathering too,
 // rolls both back and is thrown by finish().
 //
 // Where the file keeps a write-ahead log, the commit neither waits for the disk nor copies the log into the file:
@@ -55,6 +56,10 @@ public:
     WorkTables(const WorkTables&) = delete;
     WorkTables& operator=(const WorkTables&) = delete;
 
+    // The schedule's rows the history shows (TodaysScheduleRows()'), read from those gathered for the
+    // schedule's work table, from any thread: waits for their gathering and throws its failure. Only for a
+    // plan that fills the schedule's work table.
+    QList<ScheduledRow> scheduleRows();
     // Hands over the entries of a run (by its place among the runs), from any thread.
     void add(qsizetype run, const Run& entries);
     // Begins writing the tables the plan fills, once every run is handed over.
@@ -67,6 +72,8 @@ private:
     QString m_path;
     std::mutex m_mutex;
     std::vector<std::future<void>> m_gathering; // until the writing begins
+    std::promise<QList<ScheduledRow>> m_scheduleRows;
+    std::shared_future<QList<ScheduledRow>> m_scheduleRowsRead;
     std::future<void> m_written;
     qint64 m_writing = 0;
 };

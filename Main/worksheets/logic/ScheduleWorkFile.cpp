@@ -85,4 +85,9 @@ std::vector<SheetCopy::KindRows> ScheduleWorkFile::rowsOf(Selection selection, c
     return SheetCopy::rowsOf(m_db, selectionOf(selection), request, wanted);
 }
 
+SheetCopy::KindRows ScheduleWorkFile::stagedRows(Selection selection, const QList<const char*>& wanted) const
+{
+    return SheetCopy::stagedRows(m_db, kTable, selectionOf(selection), wanted);
+}
+
 } // namespace Korvane

@@ -41,6 +41,8 @@ public:
     // with those of the columns `wanted` it writes.
     std::vector<SheetCopy::KindRows> rowsOf(Selection selection, const SheetRequest& request,
                                             const QList<const char*>& wanted) const;
+    // The rows stage() gathered, as fillFromStage() copies them, with those of the columns `wanted`.
+    SheetCopy::KindRows stagedRows(Selection selection, const QList<const char*>& wanted) const;
 
 private:
     QSqlDatabase m_db;

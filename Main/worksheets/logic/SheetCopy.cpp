@@ -301,4 +301,22 @@ std::vector<KindRows> rowsOf(const QSqlDatabase& db, const Selection& selection,
     return rows;
 }
 
+KindRows stagedRows(const QSqlDatabase& db, const char* workTable, const Selection& selection,
+                    const QList<const char*>& wanted)
+{
+    KindRows staged;
+    QStringList read;
+    for (const Column& column : selection.columns) {
+        if (std::any_of(wanted.begin(), wanted.end(),
+                        [&column](const char* target) { return qstrcmp(target, column.target) == 0; })) {
+            staged.columns.append(column.target);
+            read << QLatin1String(column.target);
+        }
+    }
+    staged.rows = Sql::exec(QStringLiteral("SELECT %1 FROM temp.%2 ORDER BY rowid")
+                                .arg(read.join(QStringLiteral(", ")), stageOf(workTable)),
+                            {}, db);
+    return staged;
+}
+
 } // namespace Korvane::SheetCopy

@@ -98,5 +98,9 @@ struct KindRows
 // without notes.
 std::vector<KindRows> rowsOf(const QSqlDatabase& db, const Selection& selection, const SheetRequest& request,
                              const QList<const char*>& wanted);
+// The rows stage() gathered on the connection, in the order fillFromStage() copies them, with those of
+// the work-table columns `wanted` the selection writes.
+KindRows stagedRows(const QSqlDatabase& db, const char* workTable, const Selection& selection,
+                    const QList<const char*>& wanted);
 
 } // namespace Korvane::SheetCopy
