@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -276,6 +277,14 @@ std::array<Database::KeptConnection, 3>& readers()
     return kept;
 }
 
+// The threads that read beside the load's own: one for each core the process may run on besides the
+// one of the load's thread, up to three. More readers than cores only add work: each connection reads
+// its pages and works out its dates anew.
+qsizetype threadsBeside()
+{
+    return std::clamp<qsizetype>(QThread::idealThreadCount() - 1, 0, qsizetype(readers().size()));
+}
+
 // What a load read: every run's entries, and for a chronological history each run's chronological order.
 struct ReadRuns
 {
@@ -283,13 +292,13 @@ struct ReadRuns
     std::vector<EntryOrder> orders;
 };
 
-// Every run's entries, read on `db` and on up to three connections and threads of their own, each
+// Every run's entries, read on `db` and on the connections and threads beside it, each
 // thread taking the next run not yet taken in the plan's order, and handed to the work tables as soon as
 // it is read. In a chronological history each run is ordered on the thread that read it. A failure
 // reaches the caller once the other threads are done.
 ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTables& tables, PhaseClock& clock)
 {
-    const auto kThreadsBeside = qsizetype(readers().size());
+    const qsizetype kThreadsBeside = threadsBeside();
     ReadRuns read{std::vector<Run>(plan.runs.size()),
                   std::vector<EntryOrder>(plan.chronological ? plan.runs.size() : 0)};
     std::vector<Run>& entries = read.entries;
