@@ -462,6 +462,8 @@ private slots:
                                   QStringLiteral("\u00e9\u4e2d\U0001F3CB 97,25"),
                                   QString(QChar(0xd83c)) + QStringLiteral(" unpaired"),
                                   QStringLiteral("unpaired ") + QChar(0xdfcb),
+                                  QStringLiteral("ends unpaired ") + QChar(0xd83c),
+                                  QStringLiteral("after it"),
                                   -7,
                                   qint64(1) << 40,
                                   true,

@@ -416,16 +416,18 @@ private:
         if (text.isNull()) {
             return sqlite3_bind_null(m_statement, position);
         }
-        if (!QStringView(text).isValidUtf16()) {
-            return sqlite3_bind_text16(m_statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
-                                       SQLITE_STATIC);
-        }
         if (m_encoded.size() < std::size_t(position)) {
             m_encoded.resize(position);
         }
         QByteArray& encoded = m_encoded[position - 1];
         encoded.resize(m_encoder.requiredSpace(text.size()));
         const qsizetype length = m_encoder.appendToBuffer(encoded.data(), text) - encoded.data();
+        if (m_encoder.hasError()) {
+            // An unpaired surrogate: the encoder, which keeps no state between texts, is ready for the next.
+            m_encoder.resetState();
+            return sqlite3_bind_text16(m_statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                       SQLITE_STATIC);
+        }
         return sqlite3_bind_text(m_statement, position, encoded.constData(), int(length), SQLITE_STATIC);
     }
 
@@ -440,7 +442,7 @@ private:
     sqlite3* m_handle;
     QSqlDatabase m_db;
     sqlite3_stmt* m_statement = nullptr;
-    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     std::vector<QByteArray> m_encoded; // each bound text's, by position, until the statement has run
 };
 

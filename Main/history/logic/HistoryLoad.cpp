@@ -58,9 +58,7 @@ private:
     Phase m_phase = nullptr;
 };
 
-// An entry with its date and time as numbers where they are in their stored forms ("yyyy-MM-dd",
-// "HH:mm:ss"): the number of their digits orders such texts as their code points do; -1 for any other
-// text, which is compared as the database orders texts.
+// An entry with the digits of its date and time (digitsOf()), which order it quickly.
 struct Ordered
 {
     const Entry* entry;
@@ -68,48 +66,17 @@ struct Ordered
     qint64 time;
 };
 
-// The digits of a text of the pattern (`9` a digit, anything else itself) as a number; -1 for a text
-// of another pattern.
-qint64 digitsOf(const QString& text, QLatin1String pattern)
-{
-    if (text.size() != pattern.size()) {
-        return -1;
-    }
-    qint64 digits = 0;
-    for (qsizetype at = 0; at < pattern.size(); ++at) {
-        const char16_t character = text.at(at).unicode();
-        if (pattern.at(at) != QLatin1Char('9')) {
-            if (character != char16_t(pattern.at(at).unicode())) {
-                return -1;
-            }
-        } else if (character >= u'0' && character <= u'9') {
-            digits = digits * 10 + (character - u'0');
-        } else {
-            return -1;
-        }
-    }
-    return digits;
-}
-
 Ordered ordered(const Entry& entry)
 {
-    return {&entry, digitsOf(entry.date, QLatin1String("9999-99-99")), digitsOf(entry.time, QLatin1String("99:99:99"))};
-}
-
-int compared(qint64 a, qint64 b, const QString& aText, const QString& bText)
-{
-    if (a >= 0 && b >= 0) {
-        return a < b ? -1 : a > b ? 1 : 0;
-    }
-    return inCodePointOrder(aText, bText);
+    return {&entry, digitsOf(entry.date, StoredDateForm), digitsOf(entry.time, StoredTimeForm)};
 }
 
 // Whether `a` comes before `b` in the chronological order: by date, then by time, as the database
 // orders texts.
 bool comesBefore(const Ordered& a, const Ordered& b)
 {
-    const int dates = compared(a.date, b.date, a.entry->date, b.entry->date);
-    return dates != 0 ? dates < 0 : compared(a.time, b.time, a.entry->time, b.entry->time) < 0;
+    const int dates = inCodePointOrder(a.entry->date, a.date, b.entry->date, b.date);
+    return dates != 0 ? dates < 0 : inCodePointOrder(a.entry->time, a.time, b.entry->time, b.time) < 0;
 }
 
 // A run's entries in the chronological order, those of one date and time in the order read.

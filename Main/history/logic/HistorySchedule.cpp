@@ -56,8 +56,10 @@ QList<ScheduledRow> inHistoryOrder(std::vector<SheetCopy::KindRows> kinds)
     struct Row
     {
         ScheduledRow values;
-        QString date; // the sort's keys, as texts once
+        QString date; // the sort's keys, as texts once, and their digits
         QString time;
+        qint64 dateDigits;
+        qint64 timeDigits;
         qint64 code; // a row without one sorts first, as the table's null does
     };
     std::vector<Row> rows;
@@ -66,7 +68,7 @@ QList<ScheduledRow> inHistoryOrder(std::vector<SheetCopy::KindRows> kinds)
         std::transform(kRead.begin(), kRead.end(), at.begin(),
                        [&](const char* name) { return columnOf(kind.columns, name); });
         while (kind.rows.next()) {
-            Row row{{}, {}, {}, std::numeric_limits<qint64>::min()};
+            Row row{{}, {}, {}, -1, -1, std::numeric_limits<qint64>::min()};
             for (std::size_t column = 0; column < row.values.size(); ++column) {
                 if (at[column] >= 0) {
                     row.values[column] = kind.rows.value(int(at[column]));
@@ -77,6 +79,8 @@ QList<ScheduledRow> inHistoryOrder(std::vector<SheetCopy::KindRows> kinds)
             }
             row.date = row.values[0].toString();
             row.time = row.values[1].toString();
+            row.dateDigits = digitsOf(row.date, StoredDateForm);
+            row.timeDigits = digitsOf(row.time, StoredTimeForm);
             rows.push_back(std::move(row));
         }
     }
@@ -86,11 +90,11 @@ QList<ScheduledRow> inHistoryOrder(std::vector<SheetCopy::KindRows> kinds)
         order.push_back(&row);
     }
     std::stable_sort(order.begin(), order.end(), [](const Row* a, const Row* b) {
-        const int dates = inCodePointOrder(a->date, b->date);
+        const int dates = inCodePointOrder(a->date, a->dateDigits, b->date, b->dateDigits);
         if (dates != 0) {
             return dates < 0;
         }
-        const int times = inCodePointOrder(a->time, b->time);
+        const int times = inCodePointOrder(a->time, a->timeDigits, b->time, b->timeDigits);
         return times != 0 ? times < 0 : a->code < b->code;
     });
     QList<ScheduledRow> scheduled;

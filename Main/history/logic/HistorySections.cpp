@@ -419,6 +419,36 @@ QString scheduleLine(const QVariant& type, const QVariant& program, const QVaria
            forms.shownValue(Value::Text, name) + QLatin1String(kBreak);
 }
 
+qint64 digitsOf(const QString& text, const char* form)
+{
+    const auto length = qsizetype(std::strlen(form));
+    if (text.size() != length) {
+        return -1;
+    }
+    qint64 digits = 0;
+    for (qsizetype at = 0; at < length; ++at) {
+        const char16_t character = text.at(at).unicode();
+        if (form[at] != '9') {
+            if (character != char16_t(form[at])) {
+                return -1;
+            }
+        } else if (character >= u'0' && character <= u'9') {
+            digits = digits * 10 + (character - u'0');
+        } else {
+            return -1;
+        }
+    }
+    return digits;
+}
+
+int inCodePointOrder(const QString& a, qint64 aDigits, const QString& b, qint64 bDigits)
+{
+    if (aDigits >= 0 && bDigits >= 0) {
+        return aDigits < bDigits ? -1 : aDigits > bDigits ? 1 : 0;
+    }
+    return inCodePointOrder(a, b);
+}
+
 // UTF-16 code units follow the code points except where a surrogate meets a unit from U+E000 up.
 int inCodePointOrder(const QString& a, const QString& b)
 {

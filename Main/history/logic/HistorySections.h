@@ -167,6 +167,15 @@ private:
 // Compares two texts as the database orders text: by Unicode code point.
 int inCodePointOrder(const QString& a, const QString& b);
 
+// The stored forms of dates and times, `9` standing for a digit.
+inline constexpr const char* StoredDateForm = "9999-99-99";
+inline constexpr const char* StoredTimeForm = "99:99:99";
+// The digits of a text in the form as one number, which orders such texts as their code points do; -1
+// for a text of another form.
+qint64 digitsOf(const QString& text, const char* form);
+// inCodePointOrder() of two texts with their digitsOf(): where both have digits, by these.
+int inCodePointOrder(const QString& a, qint64 aDigits, const QString& b, qint64 bDigits);
+
 // The schedule's texts: the heading of a date and time, and the line of one workout.
 QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, ShownForms& forms);
 QString scheduleLine(const QVariant& type, const QVariant& program, const QVariant& name, ShownForms& forms);
