@@ -131,6 +131,9 @@ void fill(const QSqlDatabase& db, const WorkTablePlan& plan)
         // Without a log, the full writes open() asks for: the connection is kept from loads that had one.
         Sql::exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, db);
     }
+    // The pages written stay in memory until the commit writes each once: spilled into the log halfway,
+    // a page written again would be written twice, and the log's checksums from it on read and written anew.
+    Sql::exec(QStringLiteral("PRAGMA cache_spill=OFF"), {}, db);
     {
         Transaction transaction(db);
         if (plan.schedule) {
