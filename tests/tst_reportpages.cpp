@@ -284,6 +284,9 @@ private slots:
         QTest::newRow("French, a long date") << french << 0.0 << "'2026-12-19'"
                                              << "d MMMM yyyy"
                                              << "19 décembre 2026" << false;
+        QTest::newRow("Hebrew, a negative number") << QLocale(QLocale::Hebrew, QLocale::Israel) << -2.5 << "{Value}"
+                                                   << "entered"
+                                                   << "-2.5" << false;
         QTest::newRow("British, as entered") << british << 1234.5 << "{Value}"
                                              << "entered"
                                              << "1234.5" << false;
