@@ -389,7 +389,8 @@ private slots:
     void wholeDateOrTimeIsTakenAsPeopleTypeIt_data()
     {
         // The box shows 2026-12-17 09:00 in the locale's format, or the one given, when the text is typed
-        // over each of its parts in turn; "unchanged" when the text spells no value.
+        // over each of its parts in turn; "unchanged" when the text spells no value, or one past the
+        // box's last day, the end of 2030.
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("format"); // "short date", "long date", "short time" or a format
         QTest::addColumn<QString>("typed");
@@ -410,6 +411,7 @@ private slots:
             {"en_US", "short date", "1/18/202", "unchanged"},
             {"en_US", "short date", "1/18/20272027202720272027", "unchanged"},
             {"en_US", "short date", "1/18", "unchanged"},
+            {"en_US", "short date", "1/18/2031", "unchanged"},
             {"en_US", "short date", "Jan 18 2027", "unchanged"}, // the box names no month
             {"en_US", "MMM d, yyyy", "Jan 18, 2027", "2027-01-18T09:00:00"},
             {"en_US", "MMM d, yyyy", "january 18 2027", "2027-01-18T09:00:00"},
@@ -480,6 +482,7 @@ private slots:
         const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
         const QDateTime shown(QDate(2026, 12, 17), QTime(9, 0));
         QDateTimeEdit box(shown);
+        box.setMaximumDate(QDate(2030, 12, 31));
         const QHash<QString, QString> named{
             {QStringLiteral("short date"), box.locale().dateFormat(QLocale::ShortFormat)},
             {QStringLiteral("long date"), box.locale().dateFormat(QLocale::LongFormat)},
