@@ -162,7 +162,7 @@ private slots:
                      qPrintable(QLatin1String(screen.name) + QStringLiteral(": ") + FitCheck::describe(cutHere)));
         }
         // On the smallest screen, a control of contents that scroll is brought into sight as it takes
-        // the focus.
+        // the focus; a window shown whole is fitted again to its screen when it grows past it.
         if (auto* scroller = window->findChild<QScrollArea*>(QStringLiteral("scrScreenFit"))) {
             QStringList unseen;
             for (QWidget* control : scroller->widget()->findChildren<QWidget*>()) {
@@ -178,6 +178,17 @@ private slots:
                 }
             }
             QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("focused out of sight: ") + unseen.join(", ")));
+        } else if (window->maximumWidth() > 4000 && window->maximumHeight() > 3000) {
+            // A window shown whole that grows past the screen it is on is fitted to it again.
+            window->resize(4000, 3000);
+            QCoreApplication::processEvents();
+            const QRect available = window->screen()->availableGeometry();
+            const QRect frame(window->pos(), window->size().grownBy(ScreenFit::frameMargins(window)));
+            QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("grown to %1x%2 at %3,%4")
+                                                               .arg(frame.width())
+                                                               .arg(frame.height())
+                                                               .arg(frame.x())
+                                                               .arg(frame.y())));
         }
     }
 };
