@@ -15,8 +15,10 @@
 #
 # ---- Charts ----
 # Each chart report prints once more in every other chart style its window offers, named after the
-# style (crBodyWeight.Regular-Line-Graph.pdf, crActivityLog.3D-Regular-Pie-Chart.pdf, ...). The fault
-# check reads each chart as the program lays it out, not its picture: a text cut short, over another
+# style (crBodyWeight.Regular-Line-Graph.pdf, crActivityLog.3D-Regular-Pie-Chart.pdf, ...), and the
+# Activity Log once more for the household's longest activity name alone
+# (crActivityLog.Longest-Activity.pdf). The fault check reads each chart as the program lays it
+# out, not its picture: a text cut short, over another
 # one or with a letter of no glyph (slice labels and legend entries too), a value label on a line, nearer another series' line
 # than its own or touching another value label, a category label away from its point or none shown
 # at all, a value axis below zero for values none of which is negative, two series of one colour,

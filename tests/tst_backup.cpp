@@ -519,17 +519,31 @@ private slots:
         QVERIFY(leftovers().isEmpty());
     }
 
-    // A database whose name is a link to the family's file elsewhere is restored where the link leads:
-    // the restored file and the safety copy lie beside the family's file, and the link stays.
+    void linkedDatabaseIsRestoredWhereTheLinkLeads_data()
+    {
+        QTest::addColumn<bool>("throughAnother"); // the link leads to a link in another folder
+        QTest::newRow("a link") << false;
+        QTest::newRow("a link to a link") << true;
+    }
+
+    // A database whose name is a link to the family's file elsewhere is restored where the links lead:
+    // the restored file and the safety copy lie beside the family's file, and the links stay.
     void linkedDatabaseIsRestoredWhereTheLinkLeads()
     {
+        QFETCH(bool, throughAnother);
         const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
         Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
         Database::close();
         QVERIFY(QDir(m_sandbox->folder()).mkdir(QStringLiteral("Family")));
         const QString family = m_sandbox->path(QStringLiteral("Family/family.mdb"));
         QVERIFY(QFile::rename(database(), family));
-        QVERIFY(QFile::link(family, database()));
+        QString first = family;
+        if (throughAnother) {
+            QVERIFY(QDir(m_sandbox->folder()).mkdir(QStringLiteral("Shared")));
+            first = m_sandbox->path(QStringLiteral("Shared/latest.mdb"));
+            QVERIFY(QFile::link(family, first));
+        }
+        QVERIFY(QFile::link(first, database()));
         const QByteArray current = Testing::contentDigest(family);
         Database::useWriteAheadLog(Database::open(database()));
 
@@ -538,7 +552,8 @@ private slots:
         restore.setBackupFile(saved);
         QCOMPARE(restore.Restore().refusal, PCCBackup::RestoreRefusal::None);
 
-        QCOMPARE(QFileInfo(database()).symLinkTarget(), family);
+        QCOMPARE(QFileInfo(database()).symLinkTarget(), first);
+        QVERIFY(!throughAnother || QFileInfo(first).symLinkTarget() == family);
         QCOMPARE(Testing::contentDigest(family), Testing::contentDigest(saved));
         QCOMPARE(Testing::contentDigest(PCCBackup::safetyCopyPath(family)), current);
         QVERIFY(!QFileInfo::exists(PCCBackup::safetyCopyPath(database())));

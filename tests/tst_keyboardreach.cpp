@@ -264,6 +264,24 @@ private slots:
             wanted << nameOf(widget);
         }
         QCOMPARE(walked, wanted);
+
+        // From a cell being typed in, Ctrl+Tab leaves the grid as it does from the grid.
+        for (QAbstractItemView* grid : window->findChildren<QAbstractItemView*>()) {
+            const QModelIndex cell = grid->model() != nullptr ? grid->model()->index(0, 0) : QModelIndex();
+            if (!grid->isVisible() || !grid->tabKeyNavigation() || !(cell.flags() & Qt::ItemIsEditable)) {
+                continue;
+            }
+            grid->setFocus(Qt::TabFocusReason);
+            grid->setCurrentIndex(cell);
+            grid->edit(cell);
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY2(editor != nullptr && grid->isAncestorOf(editor), qPrintable(nameOf(grid) + " opened no cell"));
+            QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY2(now != grid && !grid->isAncestorOf(now),
+                     qPrintable(nameOf(grid) + QStringLiteral(" kept the focus from an open cell")));
+        }
     }
 
     void helpKeysOpenTheWindowsOwnTopic_data() { Testing::everyWindowRows(); }

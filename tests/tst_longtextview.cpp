@@ -175,6 +175,23 @@ private slots:
         view->setPlainText(numberedLines(100));
         QCOMPARE(view->firstLineInView(), 0);
         QVERIFY(view->selectedText().isEmpty());
+        // What continues the last line shows on it, after what it held.
+        view->setPlainText(QStringLiteral("Line 1\r\nLine"));
+        view->insertAtEnd(QStringLiteral(" 2"));
+        const qsizetype end = view->toPlainText().size() - 1;
+        QVERIFY(view->characterRect(end).left() > view->characterRect(end - 1).left());
+    }
+
+    // A change of font lays the text out again in the new font.
+    void followsAChangeOfFont()
+    {
+        const auto view = shownView(QStringLiteral("word ").repeated(200));
+        QVERIFY(view);
+        const int rowHeight = view->characterRect(0).height();
+        QFont larger = view->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        view->setFont(larger);
+        QVERIFY(view->characterRect(0).height() > rowHeight * 3 / 2);
     }
 
     // A line wider than the view wraps onto rows below, and the lines after it move down; a line of

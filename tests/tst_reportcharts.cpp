@@ -781,6 +781,8 @@ private slots:
                                                   << "share the colour";
         QTest::newRow("a mean with every decimal") << "mean's decimals"
                                                    << "more decimals than an entry has";
+        QTest::newRow("a mean with every decimal, in German") << "mean's decimals in German"
+                                                              << "more decimals than an entry has";
         QTest::newRow("a value axis below zero") << "axis below zero"
                                                  << "below zero";
         QTest::newRow("a value label on a line") << "label on a line"
@@ -809,7 +811,12 @@ private slots:
         // what is wrong.
         QFETCH(QString, spoil);
         QFETCH(QString, saying);
-        const bool pie = spoil == QLatin1String("slice colour") || spoil == QLatin1String("mean's decimals");
+        const QLocale locale;
+        if (spoil.endsWith(QLatin1String("in German"))) {
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        }
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(locale); });
+        const bool pie = spoil == QLatin1String("slice colour") || spoil.startsWith(QLatin1String("mean's decimals"));
         const bool bars = spoil == QLatin1String("depth out");
         ChartData data = pie    ? activityPie(ChartStyle::Pie3D, 5)
                          : bars ? chartOf(ChartStyle::Bar3D, {{24.5, 26, 25}})
@@ -825,9 +832,12 @@ private slots:
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             const QList<QPieSlice*> slices = qobject_cast<QPieSeries*>(chart.series().constFirst())->slices();
             slices.at(3)->setColor(slices.at(1)->color());
-        } else if (spoil == QLatin1String("mean's decimals")) {
+        } else if (spoil.startsWith(QLatin1String("mean's decimals"))) {
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
-            qobject_cast<QPieSeries*>(chart.series().constFirst())->slices().at(2)->setLabel(QStringLiteral("21.6667"));
+            qobject_cast<QPieSeries*>(chart.series().constFirst())
+                ->slices()
+                .at(2)
+                ->setLabel(QLocale().toString(21.6667, 'f', 4));
         } else if (spoil == QLatin1String("axis below zero")) {
             QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
             valueAxis(chart)->setRange(-50, 200);
@@ -1180,10 +1190,12 @@ private slots:
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("expected"); // a label the chart shows
-        QTest::newRow("line: value labels") << int(ChartStyle::Line) << "0,25";
-        QTest::newRow("line: the value axis") << int(ChartStyle::Line) << "0,1";
-        QTest::newRow("bars: value labels") << int(ChartStyle::Bar) << "0,375";
-        QTest::newRow("pie: value labels and shares") << int(ChartStyle::Pie) << "0,25 (20,0%)";
+        QTest::addColumn<bool>("means");       // two readings a day, shown as their mean
+        QTest::newRow("line: value labels") << int(ChartStyle::Line) << "0,25" << false;
+        QTest::newRow("line: the value axis") << int(ChartStyle::Line) << "0,1" << false;
+        QTest::newRow("bars: value labels") << int(ChartStyle::Bar) << "0,375" << false;
+        QTest::newRow("bars: a day's mean") << int(ChartStyle::Bar) << "0,31" << true;
+        QTest::newRow("pie: value labels and shares") << int(ChartStyle::Pie) << "0,25 (20,0%)" << false;
     }
 
     // A chart writes its numbers as the windows do in the user's locale: in German with a decimal comma,
@@ -1192,10 +1204,17 @@ private slots:
     {
         QFETCH(int, style);
         QFETCH(QString, expected);
+        QFETCH(bool, means);
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
         ChartData data = chartOf(style, {{0.25, 0.375, 0.125, 0.5}});
+        if (means) {
+            data.categories = QStringList{QStringLiteral("2026-01-01"), QStringLiteral("2026-01-02")};
+            data.rowCategories = QVector<int>{0, 0, 1, 1};
+            data.settings.combine = ChartCombine::Average;
+            data.settings.meanDecimals = 2;
+        }
         data.settings.valueLabels = true;
         data.settings.percentLabels = true;
         data.settings.legend = false;

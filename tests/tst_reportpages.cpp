@@ -284,6 +284,9 @@ private slots:
         QTest::newRow("French, a long date") << french << 0.0 << "'2026-12-19'"
                                              << "d MMMM yyyy"
                                              << "19 décembre 2026" << false;
+        QTest::newRow("Hebrew, a negative number") << QLocale(QLocale::Hebrew, QLocale::Israel) << -2.5 << "{Value}"
+                                                   << "entered"
+                                                   << "-2.5" << false;
         QTest::newRow("British, as entered") << british << 1234.5 << "{Value}"
                                              << "entered"
                                              << "1234.5" << false;
@@ -420,31 +423,33 @@ private slots:
 
     void textFitsWhereItsLettersDo_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<double>("height"); // of the box, for a line of 12 points
         QTest::addColumn<bool>("cut");
-        QTest::newRow("as high as the font's line") << 20.0 << false;
-        QTest::newRow("lower than the line, as high as its letters") << 11.0 << false;
-        QTest::newRow("lower than its letters") << 6.0 << true;
+        QTest::newRow("as high as the font's line") << "MONDAY 21" << 20.0 << false;
+        QTest::newRow("lower than the line, as high as its letters") << "MONDAY 21" << 11.0 << false;
+        QTest::newRow("lower than its letters") << "MONDAY 21" << 6.0 << true;
+        QTest::newRow("accents above the box") << "ÉTÉ À ÔÂ" << 10.0 << true;
     }
 
     // A line of text fits a box lower than its font's line where its letters fit.
     void textFitsWhereItsLettersDo()
     {
+        QFETCH(QString, text);
         QFETCH(double, height);
         QFETCH(bool, cut);
         Sql::exec(QStringLiteral("CREATE TABLE Probe (Id INTEGER)"));
         Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (1)"));
-        const QJsonObject text{{"type", "text"},      {"y", 2},
-                               {"width", 300},        {"height", height},
-                               {"text", "MONDAY 21"}, {"font", QJsonObject{{"size", 12}}}};
-        const QJsonObject section{{"height", 24}, {"objects", QJsonArray{text}}};
+        const QJsonObject box{{"type", "text"},   {"y", 2},       {"width", 300},
+                              {"height", height}, {"text", text}, {"font", QJsonObject{{"size", 12}}}};
+        const QJsonObject section{{"height", 24}, {"objects", QJsonArray{box}}};
         const QJsonObject document{
             {"table", QJsonObject{{"name", "Probe"}}},
             {"areas", QJsonArray{QJsonObject{{"kind", "details"}, {"sections", QJsonArray{section}}}}}};
         const Report report(ReportTemplate::parse(QJsonDocument(document).toJson(), QStringLiteral("probe")));
         const auto rendered = report.render();
         const PageItem& shown = *textsInOrder(rendered->pages.at(0)).at(0);
-        QCOMPARE(shown.text, QStringLiteral("MONDAY 21"));
+        QCOMPARE(shown.text, text);
         QCOMPARE(shown.cut, cut);
     }
 

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDoubleValidator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,7 +245,7 @@ private slots:
 
     // A whole-number box (a digit mask, a digits-only validator, a spin box) keeps the digits typed after
     // a decimal point or comma out of the number until another key is pressed, in the status line of its
-    // window or in a tip at it, and puts a pasted number's whole part only.
+    // window or in a tip at it, and puts a pasted number's whole part only; a box of decimals keeps the fraction.
     void wholeNumberBoxLeavesTheFractionOut_data()
     {
         QTest::addColumn<QString>("kind");
@@ -271,6 +272,10 @@ private slots:
             row("pasted in German") << kind << "de_DE"
                                     << "2,5" << QStringList{"Shift+Insert"} << "2";
         }
+        // A box of decimals keeps the fraction, and says nothing.
+        QTest::newRow("decimal validator, point") << "decimal validator"
+                                                  << "en_US"
+                                                  << "" << QStringList{"62.5"} << "62.5";
     }
 
     void wholeNumberBoxLeavesTheFractionOut()
@@ -296,6 +301,8 @@ private slots:
             auto* text = new QLineEdit(&window);
             if (kind == QLatin1String("mask")) {
                 text->setInputMask(QStringLiteral("999; "));
+            } else if (kind == QLatin1String("decimal validator")) {
+                text->setValidator(new QDoubleValidator(0, 999, 2, text));
             } else {
                 text->setValidator(
                     new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), text));
@@ -315,7 +322,7 @@ private slots:
         QGuiApplication::clipboard()->setText(clipboard);
         Testing::WindowSystem::type(keys);
         QCOMPARE(text->text().trimmed(), after);
-        QVERIFY(status->text().contains(QLatin1String("whole numbers")));
+        QCOMPARE(status->text().contains(QLatin1String("whole numbers")), !kind.startsWith(QLatin1String("decimal")));
     }
 
     void clickedPartTakesTypedDigits_data()
@@ -382,7 +389,8 @@ private slots:
     void wholeDateOrTimeIsTakenAsPeopleTypeIt_data()
     {
         // The box shows 2026-12-17 09:00 in the locale's format, or the one given, when the text is typed
-        // over each of its parts in turn; "unchanged" when the text spells no value.
+        // over each of its parts in turn; "unchanged" when the text spells no value, or one past the
+        // box's last day, the end of 2030.
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("format"); // "short date", "long date", "short time" or a format
         QTest::addColumn<QString>("typed");
@@ -403,6 +411,7 @@ private slots:
             {"en_US", "short date", "1/18/202", "unchanged"},
             {"en_US", "short date", "1/18/20272027202720272027", "unchanged"},
             {"en_US", "short date", "1/18", "unchanged"},
+            {"en_US", "short date", "1/18/2031", "unchanged"},
             {"en_US", "short date", "Jan 18 2027", "unchanged"}, // the box names no month
             {"en_US", "MMM d, yyyy", "Jan 18, 2027", "2027-01-18T09:00:00"},
             {"en_US", "MMM d, yyyy", "january 18 2027", "2027-01-18T09:00:00"},
@@ -473,6 +482,7 @@ private slots:
         const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
         const QDateTime shown(QDate(2026, 12, 17), QTime(9, 0));
         QDateTimeEdit box(shown);
+        box.setMaximumDate(QDate(2030, 12, 31));
         const QHash<QString, QString> named{
             {QStringLiteral("short date"), box.locale().dateFormat(QLocale::ShortFormat)},
             {QStringLiteral("long date"), box.locale().dateFormat(QLocale::LongFormat)},

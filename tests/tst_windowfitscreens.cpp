@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 
 #include <memory>
@@ -159,6 +160,35 @@ private slots:
             const QList<FitCheck::CutText> cutHere = FitCheck::cutTexts(window);
             QVERIFY2(cutHere.isEmpty(),
                      qPrintable(QLatin1String(screen.name) + QStringLiteral(": ") + FitCheck::describe(cutHere)));
+        }
+        // On the smallest screen, a control of contents that scroll is brought into sight as it takes
+        // the focus; a window shown whole is fitted again to its screen when it grows past it.
+        if (auto* scroller = window->findChild<QScrollArea*>(QStringLiteral("scrScreenFit"))) {
+            QStringList unseen;
+            for (QWidget* control : scroller->widget()->findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(window) || !control->isEnabled() ||
+                    (control->focusPolicy() & Qt::TabFocus) == 0 || control->focusProxy() != nullptr) {
+                    continue;
+                }
+                control->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                const QRect shown(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+                if (QApplication::focusWidget() == control && !scroller->viewport()->rect().intersects(shown)) {
+                    unseen << control->objectName();
+                }
+            }
+            QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("focused out of sight: ") + unseen.join(", ")));
+        } else if (window->maximumWidth() > 4000 && window->maximumHeight() > 3000) {
+            // A window shown whole that grows past the screen it is on is fitted to it again.
+            window->resize(4000, 3000);
+            QCoreApplication::processEvents();
+            const QRect available = window->screen()->availableGeometry();
+            const QRect frame(window->pos(), window->size().grownBy(ScreenFit::frameMargins(window)));
+            QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("grown to %1x%2 at %3,%4")
+                                                               .arg(frame.width())
+                                                               .arg(frame.height())
+                                                               .arg(frame.x())
+                                                               .arg(frame.y())));
         }
     }
 };

@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -41,7 +43,7 @@ const QString kLastName = QStringLiteral("O'Sullivan-Brontë de Roy");
 const QDate kFrom(2024, 7, 1);
 const QDate kTo(2026, 6, 30);
 
-// Keeps each report the viewer is given, by template and chart style.
+// Keeps each report the viewer is given, by template, chart style and subject.
 class Collector : public ReportViewer
 {
 public:
@@ -49,12 +51,12 @@ public:
     {
         const QString file = QFileInfo(report->sourcePath).fileName();
         for (Printed& earlier : m_printed) {
-            if (earlier.templateFile == file && earlier.chartStyle == m_chartStyle) {
-                earlier = {file, title, std::move(report), m_chartStyle};
+            if (earlier.templateFile == file && earlier.chartStyle == m_chartStyle && earlier.subject == m_subject) {
+                earlier = {file, title, std::move(report), m_chartStyle, m_subject};
                 return;
             }
         }
-        m_printed.append({file, title, std::move(report), m_chartStyle});
+        m_printed.append({file, title, std::move(report), m_chartStyle, m_subject});
     }
     void showModeless() override {}
     void showModal() override {}
@@ -62,10 +64,13 @@ public:
     const QVector<Printed>& printed() const { return m_printed; }
     // The chart style of the reports given from now on; empty for the reports' own prints.
     void setChartStyle(const QString& style) { m_chartStyle = style; }
+    // What the reports given from now on show of the household; empty for the whole of it.
+    void setSubject(const QString& subject) { m_subject = subject; }
 
 private:
     QVector<Printed> m_printed;
     QString m_chartStyle;
+    QString m_subject;
 };
 
 // A run of "Testing Reports" and the template it prints.
@@ -237,6 +242,34 @@ void printActivityChartStyles(Collector& collector)
 
 // ------------------------------------------------------------------------------------------------------
 
+// The activity report of the household's longest activity name alone, whose page heading names it:
+// the longest as the heading prints it, in the program's font in bold.
+void printLongestActivity(Collector& collector, QStringList& problems)
+{
+    const QStringList names = ActivityReportWorkFile(Database::connection()).activityNames(kUser);
+    QFont bold;
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    const auto longest = std::max_element(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+    });
+    if (longest == names.end() ||
+        !ActivityReportWorkFile(Database::connection()).build({kUser, *longest, kFrom, kTo})) {
+        problems << QStringLiteral("The fixture holds no activities.");
+        return;
+    }
+    VantorReportObject reports;
+    ActivityReportForm form;
+    form.showChart = true;
+    form.autoAxis = true;
+    form.showDetails = true;
+    form.activity = *longest;
+    ActivityReportOptions::apply(form, reports);
+    collector.setSubject(QStringLiteral("Longest Activity"));
+    reports.PrintReport(QStringLiteral("ActivityLog"));
+    collector.setSubject({});
+}
+
 } // namespace
 
 QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, ChartStyles styles,
@@ -283,6 +316,7 @@ QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, C
         printTestingChartStyles(collector, lastName);
         printActivityChartStyles(collector);
     }
+    printLongestActivity(collector, problems);
     Database::close();
     ReportViewer::setProvider({});
 

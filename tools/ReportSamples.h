@@ -21,13 +21,15 @@ struct Printed
     QString title;
     std::shared_ptr<const Reporting::RenderedReport> report;
     QString chartStyle; // a chart report printed in one more of its styles, "Regular Line Graph"
+    QString subject;    // what a report printed once more for a part of the household shows, "Longest Activity"
 };
 
 // Prints every template of the reports folder as the program prints it, for the household
 // fixture's user over a fresh database: the testing reports as the View command of "Testing
 // Reports" prints them, every other template through its report key, all with details and charts.
 // Each printed report comes back once, and with ChartStyles::Every each chart report once more in every
-// other chart style its window offers (the testing reports, the activity report); a template that
+// other chart style its window offers (the testing reports, the activity report). The activity report
+// prints once more for the household's longest activity name, as subject "Longest Activity". A template that
 // printed nothing, and every message the printing raised, are added to problems.
 enum class ChartStyles
 {

@@ -34,14 +34,16 @@ using namespace Korvane;
 // ---- Charts: one file per chart style, and what the charts' own layout finds wrong ----------------
 namespace {
 
-// "crBodyWeight.pdf", or for a chart style of its own "crBodyWeight.3D-Bar-Graph.pdf".
+// "crBodyWeight.pdf", or for a chart style or a subject of its own "crBodyWeight.3D-Bar-Graph.pdf",
+// "crActivityLog.Longest-Activity.pdf".
 QString outputName(const ReportSamples::Printed& printed)
 {
     QString name = QFileInfo(printed.templateFile).completeBaseName();
-    if (!printed.chartStyle.isEmpty()) {
-        QString style = printed.chartStyle;
-        style.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-        name += QLatin1Char('.') + style;
+    for (QString part : {printed.chartStyle, printed.subject}) {
+        if (!part.isEmpty()) {
+            part.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+            name += QLatin1Char('.') + part;
+        }
     }
     return name + QStringLiteral(".pdf");
 }
@@ -80,6 +82,9 @@ QStringList faults(const ReportSamples::Printed& printed)
                 }
             }
         }
+    }
+    if (!printed.subject.isEmpty()) {
+        style = style.isEmpty() ? printed.subject : style + QStringLiteral(", ") + printed.subject;
     }
     const QString source =
         style.isEmpty() ? printed.templateFile : QStringLiteral("%1 (%2)").arg(printed.templateFile, style);
