@@ -25,8 +25,10 @@ StartUpWork::StartUpWork(const QString& programFolder, Where where)
 
 StartUpWork::~StartUpWork()
 {
-    if (m_thread.joinable()) {
-        m_thread.join();
+    for (std::thread* thread : {&m_thread, &m_writer}) {
+        if (thread->joinable()) {
+            thread->join();
+        }
     }
 }
 
@@ -80,6 +82,11 @@ void StartUpWork::run(const QString& programFolder)
         !StartUpSettings::compactionDue(*m_settings) &&
         attempt(paths, [&] { return StartUpSettings::settle(*m_settings, programFolder, compactionNotDue); });
     m_settled = settled;
+    if (settled) {
+        // The settings file is written and flushed to the disk beside the database's holding and
+        // opening, which need nothing of it.
+        m_writer = std::thread([this] { m_settings->save(); });
+    }
     const bool open =
         settled && attempt(held, [&] { return Maintenance::holdForTheRun(paths.m_value->databaseLoc); }) &&
         *held.m_value && attempt(opened, [&] {
@@ -92,9 +99,6 @@ void StartUpWork::run(const QString& programFolder)
         Database::connection().driver()->moveToThread(m_taker);
     }
     m_left.set_value();
-    if (settled) {
-        m_settings->save();
-    }
 }
 
 } // namespace Korvane
