@@ -45,7 +45,9 @@ constexpr double kMostTimesBare = 1.1;
 //      login window taking input without waiting for them to reach the disk
 //   G  Qt's libraries named first, so that the loader finds Qt's symbols before the database
 //      libraries', and the password library opened when a password is first hashed or checked
-const char* const kStartUpChangesIn = "A, B, C, D, E, F, G";
+//   H  the start-up work kept off the core the login window is built and painted on, where the
+//      program may use more than one, until the window waits for it
+const char* const kStartUpChangesIn = "A, B, C, D, E, F, G, H";
 
 QString besideThis(const QString& program)
 {
