@@ -20,20 +20,27 @@ struct Library
 {
     decltype(&crypto_pwhash_str) hash = nullptr;
     decltype(&crypto_pwhash_str_verify) verify = nullptr;
+    QString failure; // why the calls cannot be made, in words for the user; empty when they can
 };
 
 Library load()
 {
+    const QString name = QStringLiteral(KORVANE_SODIUM_LIBRARY);
     void* handle = dlopen(KORVANE_SODIUM_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        return {};
+        Library missing;
+        missing.failure = QStringLiteral("The password library %1 is not installed or cannot be opened (%2).")
+                              .arg(name, QString::fromLocal8Bit(dlerror()));
+        return missing;
     }
     const auto initialise = reinterpret_cast<decltype(&sodium_init)>(dlsym(handle, "sodium_init"));
     Library library;
     library.hash = reinterpret_cast<decltype(&crypto_pwhash_str)>(dlsym(handle, "crypto_pwhash_str"));
     library.verify = reinterpret_cast<decltype(&crypto_pwhash_str_verify)>(dlsym(handle, "crypto_pwhash_str_verify"));
     if (initialise == nullptr || library.hash == nullptr || library.verify == nullptr || initialise() < 0) {
-        return {};
+        Library unusable;
+        unusable.failure = QStringLiteral("The password library %1 could not start.").arg(name);
+        return unusable;
     }
     return library;
 }
@@ -41,8 +48,8 @@ Library load()
 const Library& library()
 {
     static const Library loaded = load();
-    if (loaded.hash == nullptr) {
-        throw AppError(ErrorNumber::ComponentsMissing, QStringLiteral("The password library could not start."));
+    if (!loaded.failure.isEmpty()) {
+        throw AppError(ErrorNumber::ComponentsMissing, loaded.failure);
     }
     return loaded;
 }
