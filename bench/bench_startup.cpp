@@ -41,7 +41,13 @@ constexpr double kMostTimesBare = 1.1;
 //      building of the login window
 //   E  the icon and the login window's banner drawn when the program is built and kept as bare
 //      pixels: no SVG renderer, no picture decoded and no second face of the font at start
-const char* const kStartUpChangesIn = "A, B, C, D, E";
+//   F  the settled settings written on a thread of their own beside the database's opening, and the
+//      login window taking input without waiting for them to reach the disk
+//   G  Qt's libraries named first, so that the loader finds Qt's symbols before the database
+//      libraries', and the password library opened when a password is first hashed or checked
+//   H  the start-up work kept off the core the login window is built and painted on, where the
+//      program may use more than one, until the window waits for it
+const char* const kStartUpChangesIn = "A, B, C, D, E, F, G, H";
 
 QString besideThis(const QString& program)
 {

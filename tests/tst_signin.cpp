@@ -44,6 +44,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <sched.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -686,6 +687,46 @@ private slots:
             QVERIFY2(asked().constFirst().text.contains(QStringLiteral("is not a Korvane database.")),
                      qPrintable(asked().constFirst().text));
         }
+    }
+
+    // A start with the work beside the window, on one core or on several: Login stays off until the
+    // window has taken the work's results, and then the known user signs in on the window's thread.
+    void startBesideTheWindowOnOneCoreOrSeveral_data()
+    {
+        QTest::addColumn<bool>("oneCore");
+        QTest::newRow("one core") << true;
+        QTest::newRow("several cores") << false;
+    }
+
+    void startBesideTheWindowOnOneCoreOrSeveral()
+    {
+        QFETCH(bool, oneCore);
+        cpu_set_t every;
+        QCOMPARE(sched_getaffinity(0, sizeof every, &every), 0);
+        if (!oneCore && CPU_COUNT(&every) < 2) {
+            QSKIP("this machine lets the tests run on one core only");
+        }
+        const auto restore = qScopeGuard([&] { sched_setaffinity(0, sizeof every, &every); });
+        if (oneCore) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(sched_getcpu(), &one);
+            QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+        }
+        ProgramFolder folder;
+        folder.addUser(2, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        frmLogin login(nullptr, std::make_unique<StartUpWork>(folder.sandbox.folder()));
+        connect(&login, &frmLogin::signedIn, &showMainWindow);
+        auto* ok = login.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        login.show();
+        QVERIFY(!ok->isEnabled());
+        QTRY_VERIFY(ok->isEnabled());
+        type(login, QStringLiteral("dana"), QStringLiteral("pw"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(asked().isEmpty());
+        QCOMPARE(g().glngTrainerId, 2);
+        QVERIFY(frmMain::instance()->isVisible());
     }
 
     // A start while another program writes to the database says that the database could not be opened

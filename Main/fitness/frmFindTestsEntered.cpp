@@ -100,14 +100,15 @@ bool frmFindTestsEntered::fill(const QString& lookupMode)
             m_ui->lblValue->clear();
         }
         list->setUpdatesEnabled(false);
-        QList<QListWidgetItem*> items;
-        items.reserve(lines.size());
+        QStringList texts;
+        QVariantList keys;
+        texts.reserve(lines.size());
+        keys.reserve(lines.size());
         for (const TestLookup::Line& line : lines) {
-            auto* item = new QListWidgetItem(line.text);
-            item->setData(KeyRole, line.key);
-            items << item;
+            texts << line.text;
+            keys << line.key;
         }
-        modInterfaceGlobals::appendLines(list, items);
+        modInterfaceGlobals::appendLines(list, texts, KeyRole, keys);
         list->setUpdatesEnabled(true);
     });
     layOutColumns();

@@ -19,7 +19,6 @@ std::unique_ptr<frmLogin> startProgram()
 {
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Quenmor"));
-    QApplication::setWindowIcon(ProgramPictures::icon());
     // Windows come and go between sign-in and the main window; the program ends when the main
     // window closes or a window says so.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -27,6 +26,7 @@ std::unique_ptr<frmLogin> startProgram()
     // The settings and the database are made ready on a thread of their own while the windows are set
     // up; the login window takes them up once it shows.
     auto work = std::make_unique<StartUpWork>(Deliverable::folder());
+    QApplication::setWindowIcon(ProgramPictures::icon());
     CommonGui::install();
     SignOff::endSessionWhenUserGone(g());
 

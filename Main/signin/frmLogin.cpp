@@ -84,7 +84,7 @@ void frmLogin::Form_Load()
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
     const QDir folder(Deliverable::folder());
     // Each step takes what the work begun beside the window did, and does here what it did not.
-    const std::unique_ptr<StartUpWork> work =
+    std::unique_ptr<StartUpWork> work =
         m_work ? std::move(m_work) : std::make_unique<StartUpWork>(folder.path(), StartUpWork::Where::Here);
     std::optional<IniFile::Document> settings = work->takeUnsettled();
     bool busy = false;
@@ -150,6 +150,9 @@ void frmLogin::Form_Load()
     if (frame.cancelled() || busy) {
         Shutdown::endProgram();
     }
+    // The work's thread may still be writing the settings: the window takes input meanwhile, and
+    // waits for it only when it goes.
+    m_finishing = std::move(work);
     m_ui->cmdOK->setEnabled(true);
 }
 

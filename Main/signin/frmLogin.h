@@ -64,6 +64,7 @@ private:
 
     const QScopedPointer<Ui::frmLogin> m_ui;
     std::unique_ptr<StartUpWork> m_work;
+    std::unique_ptr<StartUpWork> m_finishing; // taken up, its thread perhaps still writing the settings
     bool m_loaded = false;
     bool m_firstUser = false;
     bool m_confirmPassword = false;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -213,6 +214,17 @@ void appendLines(QListWidget* list, const QList<QListWidgetItem*>& items)
     }
 }
 
+void appendLines(QListWidget* list, const QStringList& texts, int role, const QVariantList& values)
+{
+    const int first = list->count();
+    list->addItems(texts);
+    // The values are not shown: the view need not hear of each.
+    const QSignalBlocker quiet(list->model());
+    for (qsizetype at = 0; at < texts.size() && at < values.size(); ++at) {
+        list->item(first + int(at))->setData(role, values.at(at));
+    }
+}
+
 QList<int> listTabStops(const QListWidget* list)
 {
     return list->property(kStopsProperty).value<QList<int>>();
@@ -233,18 +245,17 @@ ColumnMeasure::ColumnMeasure(const QFontMetrics& metrics, std::function<int(cons
 
 int ColumnMeasure::operator()(QStringView text)
 {
-    // A column's lines repeat the text of the line before more often than not.
-    if (m_lastWidth >= 0 && text == m_last) {
+    const auto shapeOf = [this](QChar character) { return character.isDigit() ? m_widest : character; };
+    // A column's lines mostly share the shape of the line before (a repeated text, or the dates of
+    // one month): that is seen in one pass, without a copy.
+    if (m_lastWidth >= 0 && text.size() == m_shape.size() &&
+        std::equal(text.begin(), text.end(), m_shape.cbegin(),
+                   [&](QChar character, QChar shaped) { return shapeOf(character) == shaped; })) {
         return m_lastWidth;
     }
-    m_last.resize(text.size());
-    std::copy(text.begin(), text.end(), m_last.data());
     // The shape is written into the one buffer, which keeps its room from text to text.
     m_shape.resize(text.size());
-    QChar* shape = m_shape.data();
-    for (const QChar character : text) {
-        *shape++ = character.isDigit() ? m_widest : character;
-    }
+    std::transform(text.begin(), text.end(), m_shape.data(), shapeOf);
     auto known = m_measured.constFind(m_shape);
     if (known == m_measured.constEnd()) {
         known = m_measured.insert(m_shape, m_measure(m_shape));

@@ -30,6 +30,10 @@ void SetListTabStops(QListWidget* list, const QList<int>& tabStops);
 // made, so that a line costs the same however many the list holds (an item made with its list is
 // looked for in the list as it gets its text).
 void appendLines(QListWidget* list, const QList<QListWidgetItem*>& items);
+// Adds lines of the texts at the end of the list in one step, each item holding its value (of the
+// same place in `values`) under `role`: however many lines come, the list and its view are told of
+// them once.
+void appendLines(QListWidget* list, const QStringList& texts, int role, const QVariantList& values);
 
 // The tab stops the list lays out its lines at (dialog units); empty for a list drawn plainly.
 QList<int> listTabStops(const QListWidget* list);
@@ -69,8 +73,7 @@ private:
     QChar m_widest;
     std::function<int(const QString&)> m_measure;
     QHash<QString, int> m_measured;
-    QString m_shape;
-    QString m_last;
+    QString m_shape; // of the text measured last
     int m_lastWidth = -1;
 };
 

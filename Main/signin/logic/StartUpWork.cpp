@@ -10,7 +10,44 @@
 #include <QSqlDriver>
 #include <QThread>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace Korvane {
+namespace {
+
+// The cores the calling thread may run on; none when they cannot be learnt.
+std::optional<cpu_set_t> allowedCores()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) {
+        return std::nullopt;
+    }
+    return cores;
+}
+
+// Keeps `thread` off the core the calling thread runs on, where it may run on others: the window is
+// built and painted without the work taking turns with it on its core. True when it was kept off.
+bool keepOffThisCore(std::thread& thread)
+{
+    std::optional<cpu_set_t> cores = allowedCores();
+    const int here = sched_getcpu();
+    if (!cores || here < 0 || CPU_COUNT(&*cores) < 2 || !CPU_ISSET(here, &*cores)) {
+        return false;
+    }
+    CPU_CLR(here, &*cores);
+    return pthread_setaffinity_np(thread.native_handle(), sizeof *cores, &*cores) == 0;
+}
+
+// Lets `thread` run on every core the calling thread may run on.
+void allowEveryCore(std::thread& thread)
+{
+    if (const std::optional<cpu_set_t> cores = allowedCores()) {
+        pthread_setaffinity_np(thread.native_handle(), sizeof *cores, &*cores);
+    }
+}
+
+} // namespace
 
 StartUpWork::StartUpWork(const QString& programFolder, Where where)
     : m_taker(QThread::currentThread()), m_results(m_left.get_future())
@@ -21,17 +58,25 @@ StartUpWork::StartUpWork(const QString& programFolder, Where where)
         return;
     }
     m_thread = std::thread([this, programFolder] { run(programFolder); });
+    m_keptOffWindowsCore = keepOffThisCore(m_thread);
 }
 
 StartUpWork::~StartUpWork()
 {
-    if (m_thread.joinable()) {
-        m_thread.join();
+    for (std::thread* thread : {&m_thread, &m_writer}) {
+        if (thread->joinable()) {
+            thread->join();
+        }
     }
 }
 
 void StartUpWork::wait()
 {
+    // The window waits for the work: its core is free for it.
+    if (m_keptOffWindowsCore && m_results.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        allowEveryCore(m_thread);
+    }
+    m_keptOffWindowsCore = false;
     m_results.wait();
 }
 
@@ -80,6 +125,11 @@ void StartUpWork::run(const QString& programFolder)
         !StartUpSettings::compactionDue(*m_settings) &&
         attempt(paths, [&] { return StartUpSettings::settle(*m_settings, programFolder, compactionNotDue); });
     m_settled = settled;
+    if (settled) {
+        // The settings file is written and flushed to the disk beside the database's holding and
+        // opening, which need nothing of it.
+        m_writer = std::thread([this] { m_settings->save(); });
+    }
     const bool open =
         settled && attempt(held, [&] { return Maintenance::holdForTheRun(paths.m_value->databaseLoc); }) &&
         *held.m_value && attempt(opened, [&] {
@@ -92,9 +142,6 @@ void StartUpWork::run(const QString& programFolder)
         Database::connection().driver()->moveToThread(m_taker);
     }
     m_left.set_value();
-    if (settled) {
-        m_settings->save();
-    }
 }
 
 } // namespace Korvane

@@ -24,7 +24,9 @@ namespace Korvane {
 // The thread stops at the first step that fails, and where a compaction falls due (which asks the
 // user). The login window takes each step's result in turn and does what the thread did not do on
 // its own thread: a step that failed on the thread fails when the window takes it, and a Retry does
-// it again there. The settings are written after the window has the results, on the same thread.
+// it again there. Settled settings are written on a thread of their own while the file is held and
+// opened. Where the process may run on more than one core, the work keeps off the core of the thread
+// that made this object until that thread waits for it.
 class StartUpWork
 {
 public:
@@ -105,9 +107,11 @@ private:
     QString m_unreadSettings;
     QString m_unwritableSettings;
     bool m_settled = false;
+    bool m_keptOffWindowsCore = false; // the thread runs on the cores but the window's until waited for
     std::promise<void> m_left;
     std::future<void> m_results;
     std::thread m_thread;
+    std::thread m_writer; // writes the settled settings
 };
 
 } // namespace Korvane
