@@ -40,6 +40,7 @@ struct ShownText
     QString text;
     QRectF rect;
     QFont font;
+    const QGraphicsItem* item;
 };
 
 QString plain(QString text)
@@ -73,9 +74,9 @@ QVector<ShownText> shownTexts(const QGraphicsScene& scene)
             const double margin = rich->document()->documentMargin();
             texts.append({plain(rich->toPlainText()),
                           rich->mapRectToScene(rich->boundingRect().adjusted(margin, margin, -margin, -margin)),
-                          rich->font()});
+                          rich->font(), item});
         } else if (const auto* simple = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item)) {
-            texts.append({plain(simple->text()), simple->sceneBoundingRect(), simple->font()});
+            texts.append({plain(simple->text()), simple->sceneBoundingRect(), simple->font(), item});
         }
     }
     texts.erase(std::remove_if(texts.begin(), texts.end(), [](const ShownText& t) { return t.text.isEmpty(); }),
@@ -171,8 +172,10 @@ void findStrayPointLabels(QChart& chart, const ReportPainter::LaidOutChart& laid
 }
 
 // Each category label centred on its category's place: over the bars, under the points; and some of
-// them shown.
-void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector<ShownText>& texts, QStringList& found)
+// them shown. Where the chart numbers its categories, the numbers under the plot stand so, and its key
+// names each category whole.
+void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector<ShownText>& texts,
+                             const ReportPainter::LaidOutChart& laidOut, QStringList& found)
 {
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
     const auto* axis = axes.isEmpty() ? nullptr : qobject_cast<const QBarCategoryAxis*>(axes.first());
@@ -180,22 +183,40 @@ void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector
     if (axis == nullptr || series.isEmpty() || data.categories.isEmpty()) {
         return;
     }
+    const bool keyed = !laidOut.key.isEmpty();
+    const auto inKey = [&laidOut](const ShownText& text) {
+        return std::any_of(laidOut.key.begin(), laidOut.key.end(),
+                           [&text](const QGraphicsSimpleTextItem* item) { return item == text.item; });
+    };
+    const double plotBottom = chart.plotArea().bottom();
     const double room = chart.plotArea().width() / data.categories.size();
     int shown = 0;
     for (int i = 0; i < data.categories.size(); ++i) {
         const QString category = plain(data.categories.at(i));
-        const QString letters = unbroken(category);
+        const QString label = keyed ? QString::number(i + 1) : category;
+        const QString letters = unbroken(label);
         const double place = chart.mapToPosition(QPointF(i, 0), series.first()).x();
+        bool named = false;
         for (const ShownText& text : texts) {
             const QString shownLetters = unbroken(text.text);
+            if (keyed && inKey(text)) {
+                named = named || shownLetters == unbroken(category);
+                continue;
+            }
+            if (keyed && text.rect.top() < plotBottom - kTolerance) {
+                continue; // the numbers stand under the plot
+            }
             const bool whole = !letters.isEmpty() && shownLetters == letters;
             const bool shortened = shownLetters.endsWith(QChar(0x2026)) && letters.startsWith(shownLetters.chopped(1));
             shown += whole || shortened ? 1 : 0;
             if (whole && std::abs(text.rect.center().x() - place) > std::max(2.0, room / 10)) {
-                found << QStringLiteral("the category label ") + quoted(category) +
+                found << QStringLiteral("the category label ") + quoted(label) +
                              QStringLiteral(" stands %1 pt away from its place")
                                  .arg(text.rect.center().x() - place, 0, 'f', 1);
             }
+        }
+        if (keyed && !named) {
+            found << QStringLiteral("the key does not name ") + quoted(category) + QStringLiteral(" whole");
         }
     }
     if (shown == 0) {
@@ -389,7 +410,7 @@ QStringList of(const ReportPainter::LaidOutChart& laidOut, const ChartData& char
     findMissingGlyphs(texts, found);
     findTextsOutOfFrame(texts, laidOut.scene->sceneRect().size(), found);
     findStrayPointLabels(laid, laidOut, found);
-    findStrayCategoryLabels(laid, chart, texts, found);
+    findStrayCategoryLabels(laid, chart, texts, laidOut, found);
     findAxesBelowZero(laid, chart, found);
     findSharedColours(laid, found);
     findHiddenSlices(laid, found);
