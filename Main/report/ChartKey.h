@@ -19,7 +19,7 @@ QStringList numbers(qsizetype count);
 struct Key
 {
     QFont font;
-    QStringList names;      // each wrapped on lines of the column's width
+    QStringList names;       // each wrapped on lines of the column's width
     QVector<double> heights; // each entry's
     int columns = 1;
     double columnWidth = 0;

@@ -51,7 +51,7 @@ struct LaidOutChart
     QChart* chart = nullptr;
     QList<QGraphicsSimpleTextItem*> pointLabels; // in the chart
     QList<QGraphicsSimpleTextItem*> barLabels;   // in the chart, painted over the bars' depth
-    double onEndNeeds = 0; // the room along that category labels on end lacked to show whole, or 0
+    double onEndNeeds = 0;               // the room along that category labels on end lacked to show whole, or 0
     QList<QGraphicsSimpleTextItem*> key; // in the chart: where it numbers its categories, the key's
                                          // numbers and names, in turn
 };
