@@ -66,7 +66,9 @@ Key of(const QStringList& categories, const QFont& font, double width)
         key.columnWidth = columnWidth;
         for (const QString& category : categories) {
             key.names << TextBreaks::wrap(category.simplified(), metrics, nameWidth).join(QLatin1Char('\n'));
-            key.heights << ChartLabels::shownSize(key.names.last(), font).height();
+            const QString number = QString::number(key.heights.size() + 1);
+            key.heights << std::max(ChartLabels::shownSize(key.names.last(), font).height(),
+                                    ChartLabels::shownSize(number, font).height());
         }
         const auto perColumn = static_cast<int>((categories.size() + columns - 1) / columns);
         key.height = heightIn(key.heights, perColumn);

@@ -887,18 +887,28 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, 
     return laidOut;
 }
 
-// Whether the laid-out chart shows a text shortened with "…".
+// Whether the laid-out chart shows a text shortened with "…", or cut short by an axis, which ends it
+// in "..." (an ellipsis alone is a number of a squeezed value axis).
 bool showsShortened(const LaidOutChart& laidOut)
 {
+    const QLatin1String dots("...");
     for (const QGraphicsItem* item : laidOut.scene->items()) {
         const auto* rich = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
         const auto* simple = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item);
         const QString text = rich != nullptr ? rich->toPlainText() : simple != nullptr ? simple->text() : QString();
-        if (item->isVisible() && text.contains(QChar(0x2026))) {
+        const bool cut = text.endsWith(dots) && !text.chopped(dots.size()).simplified().isEmpty();
+        if (item->isVisible() && (text.contains(QChar(0x2026)) || cut)) {
             return true;
         }
     }
     return false;
+}
+
+// Whether the laid-out chart's category labels stand on end.
+bool labelsOnEnd(const LaidOutChart& laidOut)
+{
+    const QBarCategoryAxis* axis = categoryAxis(*laidOut.chart);
+    return axis != nullptr && axis->labelsVisible() && axis->labelsAngle() != 0;
 }
 
 // How many steps a chart that shortens a label, or whose labels leave the plot less than this share
@@ -947,7 +957,7 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
     // Category labels that stand on end shortened even so are numbered, and a key under the plot
     // names each whole: the chart takes the page's room below for it as for labels, its plot keeping
     // half of its box's height where the room allows, else at least a fifth.
-    if (laidOut.onEndNeeds > 0 && showsShortened(laidOut)) {
+    if ((laidOut.onEndNeeds > 0 || labelsOnEnd(laidOut)) && showsShortened(laidOut)) {
         for (int step = 0; step <= kGrowthSteps; ++step) {
             const double more = roomBelow * step / kGrowthSteps;
             LaidOutChart keyed = layOutAt(data, QSizeF(size.width(), size.height() + more), more, kOnEndShare, true);
