@@ -1300,6 +1300,12 @@ private slots:
             QVERIFY2(shown.contains(lettersOf(name)), qPrintable(name));
         }
         QVERIFY(laidOut.chart->plotArea().height() >= 310 / 5.0);
+        if (!laidOut.key.isEmpty()) {
+            // A key that left a letter of a name out would be named by the check.
+            QGraphicsSimpleTextItem* first = laidOut.key.at(1);
+            first->setText(first->text().chopped(1));
+            QVERIFY(!faultsSaying(ChartFaults::of(laidOut, data), QStringLiteral("the key does not name")).isEmpty());
+        }
     }
 
     void aChartTakesThePagesRoomBeforeShorteningALabel()
