@@ -421,31 +421,37 @@ private slots:
     void textFitsWhereItsLettersDo_data()
     {
         QTest::addColumn<double>("height"); // of the box, for a line of 12 points
-        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("grows");
         QTest::newRow("as high as the font's line") << 20.0 << false;
         QTest::newRow("lower than the line, as high as its letters") << 11.0 << false;
         QTest::newRow("lower than its letters") << 6.0 << true;
     }
 
-    // A line of text fits a box lower than its font's line where its letters fit.
+    // A line of text fits a box lower than its font's line where its letters fit; a box lower than its
+    // letters grows until they fit, and the text below it moves down.
     void textFitsWhereItsLettersDo()
     {
         QFETCH(double, height);
-        QFETCH(bool, cut);
+        QFETCH(bool, grows);
         Sql::exec(QStringLiteral("CREATE TABLE Probe (Id INTEGER)"));
         Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (1)"));
         const QJsonObject text{{"type", "text"},      {"y", 2},
                                {"width", 300},        {"height", height},
                                {"text", "MONDAY 21"}, {"font", QJsonObject{{"size", 12}}}};
-        const QJsonObject section{{"height", 24}, {"objects", QJsonArray{text}}};
+        const QJsonObject below{{"type", "text"}, {"y", 2 + height}, {"width", 100}, {"height", 14}, {"text", "Below"}};
+        const QJsonObject section{{"height", 40}, {"objects", QJsonArray{text, below}}};
         const QJsonObject document{
             {"table", QJsonObject{{"name", "Probe"}}},
             {"areas", QJsonArray{QJsonObject{{"kind", "details"}, {"sections", QJsonArray{section}}}}}};
         const Report report(ReportTemplate::parse(QJsonDocument(document).toJson(), QStringLiteral("probe")));
         const auto rendered = report.render();
-        const PageItem& shown = *textsInOrder(rendered->pages.at(0)).at(0);
+        const QVector<const PageItem*> texts = textsInOrder(rendered->pages.at(0));
+        const PageItem& shown = *texts.at(0);
         QCOMPARE(shown.text, QStringLiteral("MONDAY 21"));
-        QCOMPARE(shown.cut, cut);
+        QCOMPARE(shown.rect.height() > height, grows);
+        QVERIFY(texts.at(1)->rect.top() >= shown.rect.bottom() - 0.01);
+        const QStringList faults = ReportLayout::faults(*rendered);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void overlapsAreFaults()
