@@ -12,13 +12,17 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QGlyphRun>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QValueAxis>
 #include <QXYSeries>
 
@@ -34,14 +38,62 @@ constexpr double kTolerance = 0.5;
 // The least share of a slice's face that must show its colour for the slice to be seen.
 constexpr double kLeastShown = 0.5;
 
-// A text the chart shows, where its letters stand.
+// A text the chart shows, where its lines stand and where the letters it draws do (some fonts' lines
+// are much higher than any of their letters).
 struct ShownText
 {
     QString text;
     QRectF rect;
     QFont font;
     const QGraphicsItem* item;
+    QRectF ink;
 };
+
+// Where the letters of a laid-out text are drawn, in the layout's own coordinates.
+QRectF inkOf(const QTextLayout& layout)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int g = 0; g < glyphs.size(); ++g) {
+            const QRectF glyph = font.boundingRect(glyphs.at(g));
+            if (!glyph.isEmpty()) {
+                ink |= glyph.translated(positions.at(g) + layout.position());
+            }
+        }
+    }
+    return ink;
+}
+
+// A simple text item's letters, laid out as the item lays out its lines: one under another from its
+// top left.
+QRectF inkOf(const QGraphicsSimpleTextItem& item)
+{
+    QString text = item.text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, item.font());
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return item.sceneTransform().mapRect(inkOf(layout));
+}
+
+QRectF inkOf(const QGraphicsTextItem& item)
+{
+    QRectF ink;
+    for (QTextBlock block = item.document()->begin(); block.isValid(); block = block.next()) {
+        if (const QTextLayout* layout = block.layout()) {
+            ink |= inkOf(*layout);
+        }
+    }
+    return item.sceneTransform().mapRect(ink);
+}
 
 QString plain(QString text)
 {
@@ -74,9 +126,9 @@ QVector<ShownText> shownTexts(const QGraphicsScene& scene)
             const double margin = rich->document()->documentMargin();
             texts.append({plain(rich->toPlainText()),
                           rich->mapRectToScene(rich->boundingRect().adjusted(margin, margin, -margin, -margin)),
-                          rich->font(), item});
+                          rich->font(), item, inkOf(*rich)});
         } else if (const auto* simple = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item)) {
-            texts.append({plain(simple->text()), simple->sceneBoundingRect(), simple->font(), item});
+            texts.append({plain(simple->text()), simple->sceneBoundingRect(), simple->font(), item, inkOf(*simple)});
         }
     }
     texts.erase(std::remove_if(texts.begin(), texts.end(), [](const ShownText& t) { return t.text.isEmpty(); }),
@@ -124,7 +176,7 @@ void findTextsOutOfFrame(const QVector<ShownText>& texts, const QSizeF& size, QS
 {
     const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
     for (const ShownText& text : texts) {
-        if (!frame.contains(text.rect)) {
+        if (!frame.contains(text.ink.isEmpty() ? text.rect : text.ink)) {
             found << quoted(text.text) + QStringLiteral(" stands out of the chart's frame");
         }
     }
