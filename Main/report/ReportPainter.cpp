@@ -888,7 +888,7 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, 
 }
 
 // Whether the laid-out chart shows a text shortened with "…", or cut short by an axis, which ends it
-// in "..." (an ellipsis alone is a number of a squeezed value axis).
+// in "..." (all of it where the axis gives the text less height than its font's line).
 bool showsShortened(const LaidOutChart& laidOut)
 {
     const QLatin1String dots("...");
@@ -896,8 +896,7 @@ bool showsShortened(const LaidOutChart& laidOut)
         const auto* rich = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
         const auto* simple = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item);
         const QString text = rich != nullptr ? rich->toPlainText() : simple != nullptr ? simple->text() : QString();
-        const bool cut = text.endsWith(dots) && !text.chopped(dots.size()).simplified().isEmpty();
-        if (item->isVisible() && (text.contains(QChar(0x2026)) || cut)) {
+        if (item->isVisible() && (text.contains(QChar(0x2026)) || text.endsWith(dots))) {
             return true;
         }
     }
