@@ -21,7 +21,8 @@
 # out, not its picture: a text cut short, over another
 # one or with a letter of no glyph (slice labels and legend entries too), a value label on a line, nearer another series' line
 # than its own or touching another value label, a category label away from its point or none shown
-# at all, a value axis below zero for values none of which is negative, two series of one colour,
+# at all, a category the key under the plot does not name whole (where the axis numbers them), a
+# value axis below zero for values none of which is negative, two series of one colour,
 # neighbouring slices of one colour (any two where the palette has a colour for each), slices hidden
 # under their borders, a value label of more decimals than an entry has (a day's mean as 21.6667),
 # depth reaching out of its frame or over a text, a label shortened while the page has room below

@@ -1266,6 +1266,67 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    void longNamesShowWholeInEveryStyle_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("letters");
+        const QString wide = QStringLiteral("MMWMMMWM");
+        const QString rightToLeft = QStringLiteral("ابتثجحخدذرזסעפצקרשת");
+        for (const auto& [name, style] :
+             {std::pair("bars", ChartStyle::Bar), std::pair("3D bars", ChartStyle::Bar3D),
+              std::pair("3D bars with sides", ChartStyle::Bar3DWithSides),
+              std::pair("side-by-side bars", ChartStyle::SideBySideBar), std::pair("line", ChartStyle::Line),
+              std::pair("stacked line", ChartStyle::StackedLine),
+              std::pair("line with markers", ChartStyle::LineWithMarkers), std::pair("bubbles", ChartStyle::Bubble)}) {
+            QTest::addRow("%s, wide Latin letters", name) << int(style) << wide;
+        }
+        QTest::newRow("3D bars, Arabic and Hebrew") << int(ChartStyle::Bar3D) << rightToLeft;
+        QTest::newRow("line with markers, Arabic and Hebrew") << int(ChartStyle::LineWithMarkers) << rightToLeft;
+    }
+
+    void longNamesShowWholeInEveryStyle()
+    {
+        // Fourteen activities of 120 characters in the activity report's chart, on a page with room below
+        // it: each shows whole, on end where that leaves the plot its room, else in a key under the plot.
+        QFETCH(int, style);
+        QFETCH(QString, letters);
+        QStringList names;
+        for (int i = 0; i < 14; ++i) {
+            QString name = QString::number(i + 1);
+            for (int at = i; name.size() < 120; ++at) {
+                name += at % 7 == 6 ? QChar(' ') : letters.at(at % letters.size());
+            }
+            names << name;
+        }
+        ChartData data = chartOf(style, {QVector<double>(14, 3250)});
+        data.categories = names;
+        data.settings.title = QStringLiteral("Minutes by activity");
+        data.settings.groupAxisTitle = QStringLiteral("Activity");
+        data.settings.dataAxisTitle = QStringLiteral("Minutes");
+        data.settings.valueLabels = true;
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 310), 200);
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const auto lettersOf = [](const QString& text) {
+            QString kept;
+            for (const QChar c : text) {
+                kept += c.isSpace() ? QString() : QString(c);
+            }
+            return kept;
+        };
+        const QString shown = lettersOf(shownTexts(laidOut).join(QString()));
+        for (const QString& name : std::as_const(names)) {
+            QVERIFY2(shown.contains(lettersOf(name)), qPrintable(name));
+        }
+        QVERIFY(laidOut.chart->plotArea().height() >= 310 / 5.0);
+        if (!laidOut.key.isEmpty()) {
+            // A key that left a letter of a name out would be named by the check.
+            QGraphicsSimpleTextItem* first = laidOut.key.at(1);
+            first->setText(first->text().chopped(1));
+            QVERIFY(!faultsSaying(ChartFaults::of(laidOut, data), QStringLiteral("the key does not name")).isEmpty());
+        }
+    }
+
     void aChartTakesThePagesRoomBeforeShorteningALabel()
     {
         // Sixteen activities of 46 characters over a page with room below the chart.
@@ -1297,12 +1358,23 @@ private slots:
         QVERIFY(!faultsSaying(shortened, QStringLiteral("shortened while the page has 300 pt of room")).isEmpty());
     }
 
+    void everyChartStyleOfEveryChartReportReadsCleanly_data()
+    {
+        QTest::addColumn<int>("seed"); // the household made from the seed; the fixture's with -1
+        QTest::newRow("the fixture's household") << -1;
+        // Activities of 120 characters in wide Latin letters, and in Arabic, Hebrew and Thai.
+        QTest::newRow("the household of seed 13") << 13;
+        QTest::newRow("the household of seed 67") << 67;
+    }
+
     void everyChartStyleOfEveryChartReportReadsCleanly()
     {
-        // Every chart report of the household fixture, in each chart style its window offers.
+        // Every chart report of the household, in each chart style its window offers.
+        QFETCH(int, seed);
         QStringList problems;
-        const QVector<Korvane::ReportSamples::Printed> printed =
-            Korvane::ReportSamples::printAll(QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems);
+        const QVector<Korvane::ReportSamples::Printed> printed = Korvane::ReportSamples::printAll(
+            QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems, Korvane::ReportSamples::ChartStyles::Every,
+            seed < 0 ? std::nullopt : std::optional<quint32>(seed));
         Korvane::Testing::refuseUnexpectedPrompts();
         QCOMPARE(problems, QStringList());
         QStringList faults;

@@ -425,32 +425,38 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("height"); // of the box, for a line of 12 points
-        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("grows");
         QTest::newRow("as high as the font's line") << "MONDAY 21" << 20.0 << false;
         QTest::newRow("lower than the line, as high as its letters") << "MONDAY 21" << 11.0 << false;
         QTest::newRow("lower than its letters") << "MONDAY 21" << 6.0 << true;
         QTest::newRow("accents above the box") << "ÉTÉ À ÔÂ" << 10.0 << true;
     }
 
-    // A line of text fits a box lower than its font's line where its letters fit.
+    // A line of text fits a box lower than its font's line where its letters fit; a box lower than its
+    // letters grows until they fit, and the text below it moves down.
     void textFitsWhereItsLettersDo()
     {
         QFETCH(QString, text);
         QFETCH(double, height);
-        QFETCH(bool, cut);
+        QFETCH(bool, grows);
         Sql::exec(QStringLiteral("CREATE TABLE Probe (Id INTEGER)"));
         Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (1)"));
         const QJsonObject box{{"type", "text"},   {"y", 2},       {"width", 300},
                               {"height", height}, {"text", text}, {"font", QJsonObject{{"size", 12}}}};
-        const QJsonObject section{{"height", 24}, {"objects", QJsonArray{box}}};
+        const QJsonObject below{{"type", "text"}, {"y", 2 + height}, {"width", 100}, {"height", 14}, {"text", "Below"}};
+        const QJsonObject section{{"height", 40}, {"objects", QJsonArray{box, below}}};
         const QJsonObject document{
             {"table", QJsonObject{{"name", "Probe"}}},
             {"areas", QJsonArray{QJsonObject{{"kind", "details"}, {"sections", QJsonArray{section}}}}}};
         const Report report(ReportTemplate::parse(QJsonDocument(document).toJson(), QStringLiteral("probe")));
         const auto rendered = report.render();
-        const PageItem& shown = *textsInOrder(rendered->pages.at(0)).at(0);
+        const QVector<const PageItem*> texts = textsInOrder(rendered->pages.at(0));
+        const PageItem& shown = *texts.at(0);
         QCOMPARE(shown.text, text);
-        QCOMPARE(shown.cut, cut);
+        QCOMPARE(shown.rect.height() > height, grows);
+        QVERIFY(texts.at(1)->rect.top() >= shown.rect.bottom() - 0.01);
+        const QStringList faults = ReportLayout::faults(*rendered);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void overlapsAreFaults()

@@ -12,13 +12,17 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QGlyphRun>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QValueAxis>
 #include <QXYSeries>
 
@@ -34,13 +38,62 @@ constexpr double kTolerance = 0.5;
 // The least share of a slice's face that must show its colour for the slice to be seen.
 constexpr double kLeastShown = 0.5;
 
-// A text the chart shows, where its letters stand.
+// A text the chart shows, where its lines stand and where the letters it draws do (some fonts' lines
+// are much higher than any of their letters).
 struct ShownText
 {
     QString text;
     QRectF rect;
     QFont font;
+    const QGraphicsItem* item;
+    QRectF ink;
 };
+
+// Where the letters of a laid-out text are drawn, in the layout's own coordinates.
+QRectF inkOf(const QTextLayout& layout)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int g = 0; g < glyphs.size(); ++g) {
+            const QRectF glyph = font.boundingRect(glyphs.at(g));
+            if (!glyph.isEmpty()) {
+                ink |= glyph.translated(positions.at(g) + layout.position());
+            }
+        }
+    }
+    return ink;
+}
+
+// A simple text item's letters, laid out as the item lays out its lines: one under another from its
+// top left.
+QRectF inkOf(const QGraphicsSimpleTextItem& item)
+{
+    QString text = item.text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, item.font());
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return item.sceneTransform().mapRect(inkOf(layout));
+}
+
+QRectF inkOf(const QGraphicsTextItem& item)
+{
+    QRectF ink;
+    for (QTextBlock block = item.document()->begin(); block.isValid(); block = block.next()) {
+        if (const QTextLayout* layout = block.layout()) {
+            ink |= inkOf(*layout);
+        }
+    }
+    return item.sceneTransform().mapRect(ink);
+}
 
 QString plain(QString text)
 {
@@ -73,9 +126,9 @@ QVector<ShownText> shownTexts(const QGraphicsScene& scene)
             const double margin = rich->document()->documentMargin();
             texts.append({plain(rich->toPlainText()),
                           rich->mapRectToScene(rich->boundingRect().adjusted(margin, margin, -margin, -margin)),
-                          rich->font()});
+                          rich->font(), item, inkOf(*rich)});
         } else if (const auto* simple = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item)) {
-            texts.append({plain(simple->text()), simple->sceneBoundingRect(), simple->font()});
+            texts.append({plain(simple->text()), simple->sceneBoundingRect(), simple->font(), item, inkOf(*simple)});
         }
     }
     texts.erase(std::remove_if(texts.begin(), texts.end(), [](const ShownText& t) { return t.text.isEmpty(); }),
@@ -123,7 +176,7 @@ void findTextsOutOfFrame(const QVector<ShownText>& texts, const QSizeF& size, QS
 {
     const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
     for (const ShownText& text : texts) {
-        if (!frame.contains(text.rect)) {
+        if (!frame.contains(text.ink.isEmpty() ? text.rect : text.ink)) {
             found << quoted(text.text) + QStringLiteral(" stands out of the chart's frame");
         }
     }
@@ -171,8 +224,10 @@ void findStrayPointLabels(QChart& chart, const ReportPainter::LaidOutChart& laid
 }
 
 // Each category label centred on its category's place: over the bars, under the points; and some of
-// them shown.
-void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector<ShownText>& texts, QStringList& found)
+// them shown. Where the chart numbers its categories, the numbers under the plot stand so, and its key
+// names each category whole.
+void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector<ShownText>& texts,
+                             const ReportPainter::LaidOutChart& laidOut, QStringList& found)
 {
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
     const auto* axis = axes.isEmpty() ? nullptr : qobject_cast<const QBarCategoryAxis*>(axes.first());
@@ -180,22 +235,40 @@ void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector
     if (axis == nullptr || series.isEmpty() || data.categories.isEmpty()) {
         return;
     }
+    const bool keyed = !laidOut.key.isEmpty();
+    const auto inKey = [&laidOut](const ShownText& text) {
+        return std::any_of(laidOut.key.begin(), laidOut.key.end(),
+                           [&text](const QGraphicsSimpleTextItem* item) { return item == text.item; });
+    };
+    const double plotBottom = chart.plotArea().bottom();
     const double room = chart.plotArea().width() / data.categories.size();
     int shown = 0;
     for (int i = 0; i < data.categories.size(); ++i) {
         const QString category = plain(data.categories.at(i));
-        const QString letters = unbroken(category);
+        const QString label = keyed ? QString::number(i + 1) : category;
+        const QString letters = unbroken(label);
         const double place = chart.mapToPosition(QPointF(i, 0), series.first()).x();
+        bool named = false;
         for (const ShownText& text : texts) {
             const QString shownLetters = unbroken(text.text);
+            if (keyed && inKey(text)) {
+                named = named || shownLetters == unbroken(category);
+                continue;
+            }
+            if (keyed && text.rect.top() < plotBottom - kTolerance) {
+                continue; // the numbers stand under the plot
+            }
             const bool whole = !letters.isEmpty() && shownLetters == letters;
             const bool shortened = shownLetters.endsWith(QChar(0x2026)) && letters.startsWith(shownLetters.chopped(1));
             shown += whole || shortened ? 1 : 0;
             if (whole && std::abs(text.rect.center().x() - place) > std::max(2.0, room / 10)) {
-                found << QStringLiteral("the category label ") + quoted(category) +
+                found << QStringLiteral("the category label ") + quoted(label) +
                              QStringLiteral(" stands %1 pt away from its place")
                                  .arg(text.rect.center().x() - place, 0, 'f', 1);
             }
+        }
+        if (keyed && !named) {
+            found << QStringLiteral("the key does not name ") + quoted(category) + QStringLiteral(" whole");
         }
     }
     if (shown == 0) {
@@ -389,7 +462,7 @@ QStringList of(const ReportPainter::LaidOutChart& laidOut, const ChartData& char
     findMissingGlyphs(texts, found);
     findTextsOutOfFrame(texts, laidOut.scene->sceneRect().size(), found);
     findStrayPointLabels(laid, laidOut, found);
-    findStrayCategoryLabels(laid, chart, texts, found);
+    findStrayCategoryLabels(laid, chart, texts, laidOut, found);
     findAxesBelowZero(laid, chart, found);
     findSharedColours(laid, found);
     findHiddenSlices(laid, found);

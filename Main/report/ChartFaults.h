@@ -14,7 +14,8 @@ struct LaidOutChart;
 
 // What keeps a reader from reading a chart as it prints, read off the laid-out chart rather than its
 // picture: a text cut short, over another one or with a letter of no glyph, a value label on a line, nearer another
-// series' line than its own or touching another value label, a category label away from its place or none shown at all,
+// series' line than its own or touching another value label, a category label away from its place or none shown at all
+// (or, where the axis numbers the categories, one its key does not name whole),
 // a value axis below zero for values none of which is negative, two series of one colour, neighbouring slices of one
 // colour (any two where the palette has a colour for each), slices hidden under their borders, a value label of more
 // decimals than an entry has, depth reaching out of the chart's frame or over its texts. One line each.

@@ -828,7 +828,24 @@ private:
             item.text = metrics.elidedText(item.text, Qt::ElideRight, width);
             item.cut = true;
         }
+        if (!item.cut) {
+            growToInk(item, metrics);
+        }
         item.cut = item.cut || !inkFits(item, metrics);
+    }
+
+    // A line whose drawn letters reach out of its box's height (a font of tall lines, or letters from
+    // a taller font standing in) grows the box down until they fit, set in its middle as the line
+    // prints; what lies below moves down with it.
+    static void growToInk(PageItem& item, const QFontMetricsF& metrics)
+    {
+        if (inkFits(item, metrics)) {
+            return;
+        }
+        const QRectF ink = metrics.tightBoundingRect(item.text);
+        const double above = metrics.height() - 2 * (metrics.ascent() + ink.top());
+        const double below = 2 * (metrics.ascent() + ink.bottom()) - metrics.height();
+        item.rect.setHeight(std::max({item.rect.height(), above, below}));
     }
 
     // A line of text fits its box's height where the letters it draws do, set in the middle of the box

@@ -3,6 +3,7 @@
 #include "ChartDenseAxis.h"
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
+#include "ChartKey.h"
 #include "ChartLabels.h"
 #include "ChartPalette.h"
 #include "NiceScale.h"
@@ -824,16 +825,30 @@ std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
 namespace {
 
 // The chart laid out at the size, of which grown is the height beyond its box; labels on end take at
-// most the share of its box's height, and the height grown.
-LaidOutChart layOutAt(const ChartData& data, const QSizeF& size, double grown, double onEndShare = kOnEndShare)
+// most the share of its box's height, and the height grown. Keyed, the category axis numbers the
+// categories, a key under the plot naming them.
+LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, double onEndShare = kOnEndShare,
+                      bool keyed = false)
 {
-    LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}};
+    ChartData numbered;
+    if (keyed) {
+        numbered = given;
+        numbered.categories = ChartKey::numbers(given.categories.size());
+    }
+    const ChartData& data = keyed ? numbered : given;
+    LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}, 0, {}};
     laidOut.chart = buildChart(data, size.width()).release();
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
     const std::optional<ChartLabels::LegendColumn> legend =
         isPie(data.settings.style) ? std::nullopt
                                    : ChartLabels::takeLegend(*laidOut.chart, size.width(), size.height() / 2);
+    std::optional<ChartKey::Key> key;
+    if (const QBarCategoryAxis* axis = categoryAxis(*laidOut.chart); keyed && axis != nullptr) {
+        const QMargins margins = laidOut.chart->margins();
+        key = ChartKey::of(given.categories, axis->labelsFont(), size.width() - margins.left() - margins.right());
+        ChartKey::reserve(*laidOut.chart, *key);
+    }
     const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width());
     if (crowded > 0) {
         // Labels on end that take some of the chart's height leave the legend a line under them.
@@ -865,22 +880,34 @@ LaidOutChart layOutAt(const ChartData& data, const QSizeF& size, double grown, d
     const QRectF depth = ChartDepth::extent(*laidOut.chart, data.settings.style);
     laidOut.barLabels = ChartLabels::placeBarLabels(
         *laidOut.chart, depth.isEmpty() ? 0 : laidOut.chart->plotArea().top() - depth.top());
+    if (key) {
+        laidOut.key = ChartKey::place(*laidOut.chart, *key);
+    }
     laidOut.scene->setSceneRect(rect);
     return laidOut;
 }
 
-// Whether the laid-out chart shows a text shortened with "…".
+// Whether the laid-out chart shows a text shortened with "…", or cut short by an axis, which ends it
+// in "..." (all of it where the axis gives the text less height than its font's line).
 bool showsShortened(const LaidOutChart& laidOut)
 {
+    const QLatin1String dots("...");
     for (const QGraphicsItem* item : laidOut.scene->items()) {
         const auto* rich = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
         const auto* simple = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item);
         const QString text = rich != nullptr ? rich->toPlainText() : simple != nullptr ? simple->text() : QString();
-        if (item->isVisible() && text.contains(QChar(0x2026))) {
+        if (item->isVisible() && (text.contains(QChar(0x2026)) || text.endsWith(dots))) {
             return true;
         }
     }
     return false;
+}
+
+// Whether the laid-out chart's category labels stand on end.
+bool labelsOnEnd(const LaidOutChart& laidOut)
+{
+    const QBarCategoryAxis* axis = categoryAxis(*laidOut.chart);
+    return axis != nullptr && axis->labelsVisible() && axis->labelsAngle() != 0;
 }
 
 // How many steps a chart that shortens a label, or whose labels leave the plot less than this share
@@ -925,6 +952,24 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
             break;
         }
         laidOut = std::move(longer);
+    }
+    // Category labels that stand on end shortened even so are numbered, and a key under the plot
+    // names each whole: the chart takes the page's room below for it as for labels, its plot keeping
+    // half of its box's height where the room allows, else at least a fifth.
+    if ((laidOut.onEndNeeds > 0 || labelsOnEnd(laidOut)) && showsShortened(laidOut)) {
+        for (int step = 0; step <= kGrowthSteps; ++step) {
+            const double more = roomBelow * step / kGrowthSteps;
+            LaidOutChart keyed = layOutAt(data, QSizeF(size.width(), size.height() + more), more, kOnEndShare, true);
+            const double plot = keyed.chart->plotArea().height();
+            const bool last = step == kGrowthSteps || roomBelow < 1;
+            if (!showsShortened(keyed) && (plot >= kSmallestPlot * size.height() ||
+                                           (last && plot >= kSmallestPlotForWholeLabels * size.height()))) {
+                return keyed;
+            }
+            if (last) {
+                break;
+            }
+        }
     }
     return laidOut;
 }

@@ -51,12 +51,15 @@ struct LaidOutChart
     QChart* chart = nullptr;
     QList<QGraphicsSimpleTextItem*> pointLabels; // in the chart
     QList<QGraphicsSimpleTextItem*> barLabels;   // in the chart, painted over the bars' depth
-    double onEndNeeds = 0; // the room along that category labels on end lacked to show whole, or 0
+    double onEndNeeds = 0;               // the room along that category labels on end lacked to show whole, or 0
+    QList<QGraphicsSimpleTextItem*> key; // in the chart: where it numbers its categories, the key's
+                                         // numbers and names, in turn
 };
 // A chart whose labels would be shortened with "…" at the size, or leave the plot less than half the
 // height, first takes up to roomBelow more height for them; then category labels on end take as much
 // of its own height as the longest needs to show whole in the font that draws it, the plot keeping at
-// least a third. The scene's rectangle is the size it took.
+// least a fifth; where they are shortened even so, the axis numbers the categories and a key under
+// the plot names each whole. The scene's rectangle is the size it took.
 LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size, double roomBelow = 0);
 
 // Whether the chart at the size, taking up to roomBelow more height, still shortens a label with "…".
