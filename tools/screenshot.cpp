@@ -45,6 +45,7 @@
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
+#include "signin/logic/StartUp.h"
 #include "tasks/frmAddTask.h"
 #include "tasks/frmRurTasking.h"
 #include "testing/frmTestingReports.h"
@@ -83,6 +84,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -299,8 +301,8 @@ int main(int argc, char* argv[])
     IniFile::setValue(Components::registryPath(folder.path()), QStringLiteral("Classes"),
                       QStringLiteral("Tray.Glintbay"), QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
     // The database where an installation keeps it, which the login window opens.
-    QDir(folder.path()).mkpath(QStringLiteral("Data"));
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("Data/Pacewell-Data.mdb"));
+    const QString path = StartUpSettings::databasePath(folder.path());
+    QDir().mkpath(QFileInfo(path).path());
     Schema::create(path);
     const QSqlDatabase db = Database::open(path);
     // Ann's account, which saving a design checks for, and her own copies of the program's lists.

@@ -831,7 +831,6 @@ private:
         if (!item.cut) {
             growToInk(item, metrics);
         }
-        item.cut = item.cut || !inkFits(item, metrics);
     }
 
     // A line whose drawn letters reach out of its box's height (a font of tall lines, or letters from

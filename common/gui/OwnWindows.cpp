@@ -8,9 +8,9 @@ namespace Korvane {
 
 bool isOwnWindow(const QWidget* window)
 {
-    static const QByteArray ownClasses = QByteArrayLiteral("Korvane::");
+    constexpr char kOwnClasses[] = "Korvane::";
     for (const QMetaObject* type = window->metaObject(); type != nullptr; type = type->superClass()) {
-        if (QByteArray(type->className()).startsWith(ownClasses)) {
+        if (qstrncmp(type->className(), kOwnClasses, sizeof kOwnClasses - 1) == 0) {
             return true;
         }
     }

@@ -34,6 +34,16 @@ QWidget* hostOf(QWidget* window)
     return window;
 }
 
+// The least room a window's contents take: what a fixed window keeps, what a sizable one may shrink
+// to.
+QSize leastSize(QWidget* window)
+{
+    if (window->layout() != nullptr) {
+        window->layout()->activate();
+    }
+    return window->minimumSize().expandedTo(window->minimumSizeHint());
+}
+
 // The scroll area around a window's contents: it keeps the room the window needs outside it (menu bar,
 // status line) and shows the focused control whenever the focus moves inside it.
 class Scroller : public QScrollArea
@@ -62,33 +72,16 @@ public:
     bool fixed() const { return m_fixed; }
 
     // The least room the contents take without scrolling.
-    QSize contentNeed() const
-    {
-        QWidget* content = widget();
-        if (content->layout() != nullptr) {
-            content->layout()->activate();
-        }
-        return content->minimumSize().expandedTo(content->minimumSizeHint());
-    }
+    QSize contentNeed() const { return leastSize(widget()); }
 
 private:
     const QSize m_chrome;
     const bool m_fixed;
 };
 
-Scroller* scrollerOf(const QWidget* window)
+Scroller* scrollerOf(QWidget* window)
 {
-    return window->findChild<Scroller*>(QLatin1String(kScrollerName));
-}
-
-// The least room the window's contents take: what a fixed window keeps, what a sizable one may
-// shrink to.
-QSize leastSize(QWidget* window)
-{
-    if (window->layout() != nullptr) {
-        window->layout()->activate();
-    }
-    return window->minimumSize().expandedTo(window->minimumSizeHint());
+    return hostOf(window)->findChild<Scroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly);
 }
 
 // Moves the window's contents into a scroll area in their place; none for a window without a layout.
@@ -170,8 +163,8 @@ public:
             // Only a shown window that has grown past its screen; a scrolled one keeps the size given.
             const QMargins frame = frameMargins(window);
             const QSize outer = window->size().grownBy(frame);
-            if (!window->isVisible() || scrollerOf(window) != nullptr ||
-                (outer.width() <= available.width() && outer.height() <= available.height())) {
+            if (!window->isVisible() || (outer.width() <= available.width() && outer.height() <= available.height()) ||
+                scrollerOf(window) != nullptr) {
                 return false;
             }
         }

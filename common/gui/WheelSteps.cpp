@@ -70,7 +70,7 @@ int steppedIndex(const QComboBox* box, int delta)
 // then steps them: a box is given the focus by a click or the keyboard only.
 void takeNoFocusFromTheWheel(QWidget* widget)
 {
-    if ((isBox(widget) || calendarOf(widget) != nullptr) && widget->focusPolicy() == Qt::WheelFocus) {
+    if (widget->focusPolicy() == Qt::WheelFocus && (isBox(widget) || calendarOf(widget) != nullptr)) {
         widget->setFocusPolicy(Qt::StrongFocus);
     }
 }

@@ -28,9 +28,9 @@ constexpr char kWholeNumbersOnly[] =
     "This box takes whole numbers only: the digits after the decimal point are left out.";
 
 // The characters that part a number's whole from its fraction, in any locale a person may type in.
-bool isDecimalSeparator(const QString& typed)
+bool isDecimalSeparator(QStringView typed)
 {
-    return typed == QLatin1String(".") || typed == QLatin1String(",") || typed == QString(QChar(0x066B)) ||
+    return typed == QLatin1String(".") || typed == QLatin1String(",") || typed == u"\u066B" ||
            typed == QLocale().decimalPoint();
 }
 
@@ -44,7 +44,7 @@ bool isDigit(const QString& typed)
 std::optional<QString> wholePart(const QString& text)
 {
     for (qsizetype at = 0; at + 1 < text.size(); ++at) {
-        if (isDecimalSeparator(QString(text.at(at))) && text.at(at + 1).isDigit()) {
+        if (text.at(at + 1).isDigit() && isDecimalSeparator(QStringView(text).mid(at, 1))) {
             return text.left(at);
         }
     }
@@ -167,19 +167,26 @@ public:
 private:
     bool keyPressed(QObject* watched, const QKeyEvent* key)
     {
+        // Most keys are none of those this rule takes: they pass before the box is looked at.
+        const bool pasting = key->matches(QKeySequence::Paste);
+        const bool typing = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+        const QString typed = key->text();
+        const bool separator = typing && isDecimalSeparator(typed);
+        if (!pasting && !separator && !(typing && m_leavingOut != nullptr && isDigit(typed))) {
+            m_leavingOut = nullptr;
+            return false;
+        }
         QLineEdit* box = wholeNumberBox(watched);
-        if (box != nullptr && key->matches(QKeySequence::Paste) && wholePart(QGuiApplication::clipboard()->text())) {
+        if (box != nullptr && pasting && wholePart(QGuiApplication::clipboard()->text())) {
             m_leavingOut = nullptr;
             paste(box, QClipboard::Clipboard);
             return true;
         }
-        const bool typing = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
         if (box == nullptr || !typing) {
             m_leavingOut = nullptr;
             return false;
         }
-        const QString typed = key->text();
-        if (isDecimalSeparator(typed)) {
+        if (separator) {
             m_leavingOut = box;
             say(box);
             return true;

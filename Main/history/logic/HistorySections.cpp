@@ -305,7 +305,7 @@ const QString& ShownForms::number(const QVariant& stored)
     std::memcpy(&bits, &value, sizeof bits);
     auto found = m_shownNumbers.constFind(bits);
     if (found == m_shownNumbers.constEnd()) {
-        found = m_shownNumbers.insert(bits, m_numbers(stored));
+        found = m_shownNumbers.insert(bits, m_numbers.once(stored));
     }
     return *found;
 }
