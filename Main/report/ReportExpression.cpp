@@ -1,6 +1,7 @@
 #include "ReportExpression.h"
 
 #include "core/Helpers.h"
+#include "core/SystemFormats.h"
 
 #include "ReportError.h"
 
@@ -440,9 +441,7 @@ int compare(const QVariant& a, const QVariant& b)
 // A number of no format, its digits up to fifteen, as the user's locale writes them.
 QString numberText(double value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
+    return SystemFormats::numberLocale().toString(value, 'g', 15);
 }
 
 QString formatted(const QVariant& value, const QVariant& format)
@@ -703,18 +702,9 @@ QString Expression::entered(double number)
 
 QString Expression::written(double number, int decimals)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const double size = std::abs(number);
-    if (QString::number(size, 'f', decimals).toDouble() == 0) {
-        return locale.toString(0.0, 'f', decimals);
-    }
-    // Where the locale's minus sign carries a direction mark, the number has the plain minus sign, as
-    // the number boxes write it.
-    if (number < 0 && locale.negativeSign().size() > 1) {
-        return QLatin1Char('-') + locale.toString(size, 'f', decimals);
-    }
-    return locale.toString(number, 'f', decimals);
+    // A number that rounds to zero prints without a sign.
+    const bool zero = QString::number(std::abs(number), 'f', decimals).toDouble() == 0;
+    return SystemFormats::positional(SystemFormats::numberLocale(), zero ? 0.0 : number, decimals);
 }
 
 QString Expression::toText(const QVariant& value)

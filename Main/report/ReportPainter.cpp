@@ -12,6 +12,7 @@
 #include "TextBreaks.h"
 
 #include "core/AppError.h"
+#include "core/SystemFormats.h"
 #include "core/WorkingCopy.h"
 
 #include <QAbstractBarSeries>
@@ -807,9 +808,7 @@ std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
                                                                         : axisChart(data, width));
     chart->setAnimationOptions(QChart::NoAnimation);
     // The axes' numbers as the windows write them (the user's locale, no group separators).
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocale(locale);
+    chart->setLocale(SystemFormats::numberLocale());
     chart->setLocalizeNumbers(true);
     chart->setTitle(settings.title);
     chart->setTitleFont(chartFont(settings.fontSize + 2, true));

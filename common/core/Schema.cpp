@@ -101,7 +101,7 @@ struct Reference
     QByteArray digest;
     QByteArray schema;
     Shape shape;
-    QList<SchemaTable::Entry> entries; // only of a reference laid down in memory
+    QList<SchemaTable::Entry> entries; // of a reference laid down in memory; of a recorded one once asked for
 };
 
 // The rows of the database's schema table, as SQLite reads them (its log taken into account).
@@ -192,32 +192,50 @@ std::map<int, Reference> parseReferences(const QString& text)
 
 const QString kRecordedShapes = QStringLiteral(":/schema/schema-shapes.txt");
 
+// The fresh databases of the versions as the build recorded them into the program, and those laid
+// down in memory for the run of the program where the program holds no record of them.
+struct References
+{
+    QMutex mutex;
+    std::map<int, Reference> byVersion = parseReferences(recordedShapes());
+};
+
+// The reference of the version, laid down when the record has none; the caller holds the mutex.
+Reference& foundOrBuilt(References& all, int version)
+{
+    auto found = all.byVersion.find(version);
+    if (found == all.byVersion.end()) {
+        found = all.byVersion.emplace(version, buildReference(version)).first;
+    }
+    return found->second;
+}
+
+References& references()
+{
+    static References all;
+    return all;
+}
+
 // A fresh database of the version as the build recorded it into the program, or as laid down once
 // for the run of the program when the program holds no record of it.
 const Reference& reference(int version)
 {
-    static QMutex mutex;
-    static std::map<int, Reference> references = parseReferences(recordedShapes());
-    const QMutexLocker lock(&mutex);
-    auto found = references.find(version);
-    if (found == references.end()) {
-        found = references.emplace(version, buildReference(version)).first;
-    }
-    return found->second;
+    References& all = references();
+    const QMutexLocker lock(&all.mutex);
+    return foundOrBuilt(all, version);
 }
 
 // The schema table of a fresh database of the version, laid down once for the run of the program when
 // it is first needed (the record holds its digest only).
 const QList<SchemaTable::Entry>& referenceEntries(int version)
 {
-    static QMutex mutex;
-    static std::map<int, QList<SchemaTable::Entry>> built;
-    const QMutexLocker lock(&mutex);
-    auto found = built.find(version);
-    if (found == built.end()) {
-        found = built.emplace(version, buildReference(version).entries).first;
+    References& all = references();
+    const QMutexLocker lock(&all.mutex);
+    Reference& found = foundOrBuilt(all, version);
+    if (found.entries.isEmpty()) {
+        found.entries = buildReference(version).entries;
     }
-    return found->second;
+    return found.entries;
 }
 
 // A digest of a fresh database of the version (of its tables, or of its whole schema table), read
@@ -410,6 +428,12 @@ ObjectDifferences objectDifferences(const QSqlDatabase& db, int version)
     return differencesOf(entriesOf(db), version);
 }
 
+QString ObjectDifferences::refusal(const QString& sentence) const
+{
+    const QString said = words();
+    return said.isEmpty() ? sentence : sentence + QLatin1Char(' ') + said;
+}
+
 QString ObjectDifferences::words() const
 {
     if (!missing.isEmpty()) {
@@ -523,8 +547,7 @@ void checkFile(const QString& path)
     // Only the program's own objects, made as the program makes them: a trigger, a view or a table of
     // the file's own would run or be read inside the program on the family's data.
     if (!differences->isEmpty()) {
-        const QString words = differences->words();
-        throw refusal(path, words.isEmpty() ? kNotOurs : kNotOurs + QLatin1Char(' ') + words);
+        throw refusal(path, differences->refusal(kNotOurs));
     }
 }
 

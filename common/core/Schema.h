@@ -63,6 +63,8 @@ struct ObjectDifferences
     // In words for a refusal, what the file holds or makes otherwise, and that none of it was run;
     // empty when it lacks objects of the program's (it is then not the program's file at all).
     QString words() const;
+    // The refusal's sentence followed by those words, where there are any.
+    QString refusal(const QString& sentence) const;
 };
 
 // The differences of an open database of the version. The statements are read and never run (the

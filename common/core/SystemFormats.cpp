@@ -148,10 +148,22 @@ QString storedNumber(const QVariant& stored)
     return StoredNumbers().once(stored);
 }
 
-StoredNumbers::StoredNumbers()
+QLocale numberLocale()
 {
-    m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
+
+QString positional(const QLocale& locale, double value, int decimals)
+{
+    if (value < 0 && locale.negativeSign().size() > 1) {
+        return QLatin1Char('-') + locale.toString(-value, 'f', decimals);
+    }
+    return locale.toString(value, 'f', decimals);
+}
+
+StoredNumbers::StoredNumbers() : m_locale(numberLocale()) {}
 
 QString StoredNumbers::operator()(const QVariant& stored) const
 {
@@ -181,13 +193,7 @@ QString StoredNumbers::once(const QVariant& stored) const
     if (!isNumber) {
         return storedText(stored);
     }
-    // Positional digits, never an exponent, which some locales write in a form no reader takes back.
-    // Where the locale's minus sign carries a direction mark, which its reader does not take, a
-    // negative number has the plain minus sign, which it takes.
-    if (value < 0 && m_locale.negativeSign().size() > 1) {
-        return QLatin1Char('-') + m_locale.toString(-value, 'f', QLocale::FloatingPointShortest);
-    }
-    return m_locale.toString(value, 'f', QLocale::FloatingPointShortest);
+    return positional(m_locale, value, QLocale::FloatingPointShortest);
 }
 
 QString isoDate(const QDate& date)

@@ -18,6 +18,14 @@ QString time(const QTime& time);
 // locale's AM or PM).
 QString clockTime(const QTime& time);
 
+// The user's locale as the windows write numbers in it: no group separators.
+QLocale numberLocale();
+// A number in the locale at that many decimals (QLocale::FloatingPointShortest: the fewest that read
+// back the same), in positional digits, never an exponent, which some locales write in a form no
+// reader takes back. Where the locale's minus sign carries a direction mark, which its reader does not
+// take, a negative number has the plain minus sign, which it takes.
+QString positional(const QLocale& locale, double value, int decimals);
+
 // A stored number as a box shows it: the user's locale, the shortest digits in positional form (never
 // an exponent), no group separators (150, 18.5, 100000, 0.00001), so that the typed-number reader
 // takes it back equal; a null as an empty text, and a text that is no number as itself without the blanks

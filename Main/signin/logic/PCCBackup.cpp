@@ -159,8 +159,7 @@ QString PCCBackup::PrepareRestore()
                 return kDamaged;
             }
             if (!differences.isEmpty()) {
-                const QString words = differences.words();
-                return words.isEmpty() ? kOtherProgram : kOtherProgram + QLatin1Char(' ') + words;
+                return differences.refusal(kOtherProgram);
             }
             try {
                 if (Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, backup).toString() !=
