@@ -333,17 +333,23 @@ void ownWorkTable(const QString& table, const QSqlDatabase& db)
             .isValid()) {
         return;
     }
+    createLike(table, QStringLiteral("temp.") + table, db);
+}
+
+void createLike(const QString& table, const QString& copy, const QSqlDatabase& db)
+{
     const QString definition =
         scalar(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
                {table}, db)
             .toString();
-    static const QRegularExpression createTable(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+"),
+    // The definition's name, as written (quoted or not), up to its columns.
+    static const QRegularExpression createTable(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+[^(]*"),
                                                 QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = createTable.match(definition);
     if (!match.hasMatch()) {
         throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("no such table: %1").arg(table));
     }
-    exec(QStringLiteral("CREATE TEMP TABLE ") + definition.mid(match.capturedEnd()), {}, db);
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 %2").arg(copy, definition.mid(match.capturedEnd())), {}, db);
 }
 
 // A statement of SQLite's own on the connection's handle.

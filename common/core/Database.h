@@ -89,6 +89,12 @@ enum class WhenNoneCopied
 qint64 refill(const QString& table, const QString& insertSelect, const QVariantList& values = {},
               const QSqlDatabase& db = Database::connection(), WhenNoneCopied none = WhenNoneCopied::KeepRows);
 
+// Makes the table `copy` (a name that may begin with its database's, as "temp.X") like the file's table
+// `table`, empty, from the table's own definition: the same columns, types, collations, defaults and
+// key, so that an INSERT of every column of one into the other copies each row whole. Nothing is done
+// when `copy` exists.
+void createLike(const QString& table, const QString& copy, const QSqlDatabase& db = Database::connection());
+
 // Gives the connection a work table of its own in place of the file's table of the name: an empty table
 // made like it, in the connection's temporary database, which the name then means on the connection.
 // What the connection fills and reads there no other connection sees or empties, so that two instances,

@@ -36,7 +36,7 @@ void StageTodaysSchedule(const QSqlDatabase& db, qint32 user, const Span& span)
 
 void WriteTodaysSchedule(const QSqlDatabase& db)
 {
-    ScheduleWorkFile(db).fillFromStage(ScheduleWorkFile::Selection::History);
+    ScheduleWorkFile(db).fillFromStage();
 }
 
 namespace {

@@ -107,8 +107,8 @@ QList<ScheduledRow> gather(const QSqlDatabase& db, const WorkTablePlan& plan)
 void gatherRun(const QSqlDatabase& db, qsizetype run, const Run& entries)
 {
     withoutLocking(db, [&] {
-        Sql::exec(QStringLiteral("CREATE TABLE %1 (History_Date, History_Time, History_Memo)").arg(runTable(run)), {},
-                  db);
+        // Made like the work table, so that the writing copies its rows whole.
+        Sql::createLike(QStringLiteral("History_WorkFile"), runTable(run), db);
         Sql::RowInserts insert(
             runTable(run),
             {QStringLiteral("History_Date"), QStringLiteral("History_Time"), QStringLiteral("History_Memo")}, db);
@@ -143,10 +143,8 @@ void fill(const QSqlDatabase& db, const WorkTablePlan& plan)
             // The emptied table numbers the rows from 1, in the order of the runs.
             Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
             for (qsizetype run = 0; run < plan.runs; ++run) {
-                Sql::exec(QStringLiteral("INSERT INTO History_WorkFile (History_Date, History_Time, History_Memo) "
-                                         "SELECT History_Date, History_Time, History_Memo FROM %1 ORDER BY rowid")
-                              .arg(runTable(run)),
-                          {}, db);
+                // Every column, in the order gathered: SQLite copies each row whole, without reading its values.
+                Sql::exec(QStringLiteral("INSERT INTO History_WorkFile SELECT * FROM %1").arg(runTable(run)), {}, db);
             }
         }
         transaction.commit();

@@ -74,9 +74,9 @@ void ScheduleWorkFile::stage(Selection selection, const SheetRequest& request) c
     SheetCopy::stage(m_db, kTable, selectionOf(selection), request);
 }
 
-void ScheduleWorkFile::fillFromStage(Selection selection) const
+void ScheduleWorkFile::fillFromStage() const
 {
-    SheetCopy::fillFromStage(m_db, kTable, selectionOf(selection));
+    SheetCopy::fillFromStage(m_db, kTable);
 }
 
 std::vector<SheetCopy::KindRows> ScheduleWorkFile::rowsOf(Selection selection, const SheetRequest& request,

@@ -36,7 +36,7 @@ public:
     // The same in two steps, as SheetCopy's stage() and fillFromStage() take them, without progress
     // texts: the rows gathered on the connection, reading the file only; then the table filled with them.
     void stage(Selection selection, const SheetRequest& request) const;
-    void fillFromStage(Selection selection) const;
+    void fillFromStage() const;
     // The rows fill() would copy, read without the table: each kind's, in the order fill() adds them,
     // with those of the columns `wanted` it writes.
     std::vector<SheetCopy::KindRows> rowsOf(Selection selection, const SheetRequest& request,

@@ -163,8 +163,10 @@ using Show = std::function<void(const char* text)>;
 qint64 gather(const QSqlDatabase& db, const char* workTable, const Selection& selection, const SheetRequest& request,
               const Texts& texts, const Show& show)
 {
-    const QString rows =
-        emptyStage(db, stageOf(workTable), QStringLiteral("AS SELECT * FROM %1 WHERE 0").arg(QLatin1String(workTable)));
+    // Made like the work table, so that the fill copies its rows whole.
+    const QString rows = QStringLiteral("temp.") + stageOf(workTable);
+    Sql::createLike(QLatin1String(workTable), rows, db);
+    Sql::exec(QStringLiteral("DELETE FROM %1").arg(rows), {}, db);
     std::optional<QString> noteStage;
     std::optional<Notes> notes;
     if (carriesNotes(selection)) {
@@ -251,7 +253,7 @@ qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& se
         show(texts.emptying);
     }
     const qint64 found = gather(db, workTable, selection, request, texts, show);
-    fillFromStage(db, workTable, selection);
+    fillFromStage(db, workTable);
     transaction.commit();
     show(texts.end);
     return found;
@@ -262,15 +264,12 @@ void stage(const QSqlDatabase& db, const char* workTable, const Selection& selec
     gather(db, workTable, selection, request, {}, [](const char*) {});
 }
 
-void fillFromStage(const QSqlDatabase& db, const char* workTable, const Selection& selection)
+void fillFromStage(const QSqlDatabase& db, const char* workTable)
 {
-    QStringList targets;
-    for (const Column& column : selection.columns) {
-        targets << QLatin1String(column.target);
-    }
-    const QString columns = targets.join(QStringLiteral(", "));
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
-                               .arg(QLatin1String(workTable), columns, QStringLiteral("temp.") + stageOf(workTable));
+    // Every column of the stage, made like the work table, in the order gathered: SQLite copies each row
+    // whole, without reading its values.
+    const QString insert = QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
+                               .arg(QLatin1String(workTable), QStringLiteral("temp.") + stageOf(workTable));
     Sql::refill(QLatin1String(workTable), insert, {}, db, Sql::WhenNoneCopied::Empty);
 }
 

@@ -84,7 +84,7 @@ qint64 refill(const QSqlDatabase& db, const char* workTable, const Selection& se
 // it; fillFromStage() empties the work table and fills it with the rows gathered on the connection,
 // in the caller's transaction (one of its own without one).
 void stage(const QSqlDatabase& db, const char* workTable, const Selection& selection, const SheetRequest& request);
-void fillFromStage(const QSqlDatabase& db, const char* workTable, const Selection& selection);
+void fillFromStage(const QSqlDatabase& db, const char* workTable);
 
 // The rows of one kind that a fill copies, in the order it adds them.
 struct KindRows
