@@ -135,8 +135,10 @@ QString exerciseColumn(WorkoutKind kind)
 }
 
 // A row an earlier sheet of the other user left in the work table.
+// An earlier row in the connection's own work table, which the copies fill.
 void leaveEarlierRow(WorkoutKind kind)
 {
+    Sql::ownWorkTable(QLatin1String(workTable(kind)));
     Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('Earlier')").arg(workTable(kind), exerciseColumn(kind)));
 }
 

@@ -558,6 +558,8 @@ private slots:
         QFETCH(bool, failing);
         Choices made = choices(report, day, report.startsWith("Measurements") ? day.addMonths(1) : QDate());
         made.heartMethod = HeartMethod::Reserve;
+        // The shared connection's own work table, which the fill writes.
+        Sql::ownWorkTable(table);
         if (failing) {
             // The second row of the fill fails.
             Sql::exec(QStringLiteral("CREATE TRIGGER broken BEFORE INSERT ON %1 WHEN (SELECT count(*) FROM %1) >= 1 "

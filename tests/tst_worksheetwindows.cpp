@@ -469,6 +469,8 @@ private slots:
             }
             return exercises;
         };
+        // The connection's own work table, which the copy fills, holds an earlier row.
+        Sql::ownWorkTable(QLatin1String(completed.workTable));
         Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('Earlier')").arg(completed.workTable, exerciseColumn));
         if (!failure.isEmpty()) {
             Sql::exec(QStringLiteral("CREATE TEMP TRIGGER fail_midway BEFORE INSERT ON %1 WHEN (SELECT count(*) "

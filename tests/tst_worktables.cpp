@@ -4,6 +4,8 @@
 
 #include "activity/logic/ActivityReportWorkFile.h"
 #include "report/DesignPreview.h"
+#include "testing/logic/TestingWorkFiles.h"
+#include "worksheets/logic/CompletedWorkoutCopier.h"
 #include "worksheets/logic/ScheduleWorkFile.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
@@ -19,6 +21,8 @@ using namespace Korvane;
 namespace {
 
 using Fill = std::function<void(const QSqlDatabase& db, qint32 user)>;
+// A fill on the shared connection: whether it found rows.
+using SharedFill = std::function<bool()>;
 
 const QDate kMonday(2026, 3, 2);
 
@@ -41,6 +45,7 @@ QStringList usersRead(const QSqlDatabase& db, const QString& table, const QStrin
 } // namespace
 
 Q_DECLARE_METATYPE(Fill)
+Q_DECLARE_METATYPE(SharedFill)
 
 class TestWorkTables : public QObject
 {
@@ -93,6 +98,11 @@ private slots:
                                                ScheduleWorkFile(db).fill(ScheduleWorkFile::Selection::Period,
                                                                          mondayOf(user));
                                            });
+        QTest::newRow("completed weights copied")
+            << "ExersiseWorkFile"
+            << "Exersise_TraineeID" << Fill([](const QSqlDatabase& db, qint32 user) {
+                   CompletedWorkoutCopier(db, WorkoutKind::Weights).copyChosen(user, kMonday, QTime(7, 30));
+               });
         QTest::newRow("design preview") << "PreviewWorkoutWorkfile"
                                         << "Preview_Program" << Fill([](const QSqlDatabase& db, qint32 user) {
                                                DesignPreview::fill(db, user,
@@ -117,6 +127,38 @@ private slots:
         fill(first, 5);
         QCOMPARE(usersRead(second.db(), table, userColumn), QStringList{"6"});
         QCOMPARE(usersRead(first, table, userColumn), QStringList{"5"});
+    }
+
+    // The testing reports fill their work tables on the shared connection, which they print from: the
+    // file's tables, which another instance reads, stay as they were.
+    void testingReportsFillTheirOwn_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("userColumn");
+        QTest::addColumn<SharedFill>("fill");
+        const TestingReports::Period march{kMonday, kMonday.addDays(6)};
+        QTest::newRow("body weight") << "BodyWeight_Workfile"
+                                     << "Weight_TrainerId"
+                                     << SharedFill([=] { return TestingReports::WorkFiles::fillBodyWeight(5, march); });
+        QTest::newRow("cardio targets") << "Cardio_Target_WorkFile"
+                                        << "Cardio_TraineeID" << SharedFill([=] {
+                                               return TestingReports::WorkFiles::fillCardioTargets(
+                                                   5, TestingReports::HeartMethod::None, march);
+                                           });
+    }
+
+    void testingReportsFillTheirOwn()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, userColumn);
+        QFETCH(SharedFill, fill);
+        Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Date, "
+                                 "Weight_Time, Weight_Pounds) VALUES (5, 5, '2026-03-02', '07:00:00', 150)"));
+        const Database::ThreadConnection other(m_sandbox->databasePath());
+        Sql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (9)").arg(table, userColumn), {}, other.db());
+        QVERIFY(fill());
+        QCOMPARE(usersRead(Database::connection(), table, userColumn), QStringList{"5"});
+        QCOMPARE(usersRead(other.db(), table, userColumn), QStringList{"9"});
     }
 };
 

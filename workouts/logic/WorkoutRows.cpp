@@ -654,6 +654,7 @@ qint64 LogRows::refill(const char* workTable, const std::vector<CopiedColumn>& c
             break;
         }
     }
+    Sql::ownWorkTable(QLatin1String(workTable), m_db);
     return Sql::refill(quoted(workTable),
                        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY %6")
                            .arg(quoted(workTable), joined(targets), joined(sources), quoted(m_table.table), where,

@@ -279,7 +279,8 @@ public:
     QList<QVariantList> inPeriod(qint32 user, const QDate& first, const QDate& last) const;
 
     // Empties the work table and fills it with the rows of the match in the order stored, in one
-    // transaction; a match of no row leaves the table as it was. The number of rows copied.
+    // transaction; a match of no row leaves the table as it was. The number of rows copied. The work
+    // table is the connection's own (Sql::ownWorkTable): another instance copying at once fills its own.
     qint64 refillWith(const char* workTable, const std::vector<CopiedColumn>& columns, const RowMatch& match) const;
     // The same with the user's latest completion of the names dated before the day: the rows of its
     // date, or with `sameTime` only those of its date and time to the second. Of several completions

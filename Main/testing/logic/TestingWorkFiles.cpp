@@ -88,6 +88,7 @@ bool refill(const Copy& copy, const QVariantList& values)
         targets << column.target;
         sources << expression(column);
     }
+    Sql::ownWorkTable(copy.workTable);
     return Sql::refill(copy.workTable,
                        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY %6")
                            .arg(copy.workTable, targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")),
@@ -410,6 +411,7 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
     }
 
     QSqlDatabase db = Database::connection();
+    Sql::ownWorkTable(QStringLiteral("Cardio_Target_WorkFile"), db);
     Transaction transaction(db);
     Sql::exec(QStringLiteral("DELETE FROM Cardio_Target_WorkFile"));
     QSqlQuery insert(db);

@@ -8,7 +8,9 @@ namespace Korvane::TestingReports::WorkFiles {
 
 // Each fill reads the user's rows of the period. With none it returns false and leaves its work
 // table as it was. Otherwise it empties the work table (every user's rows) and fills it with these
-// rows in one transaction: a failure leaves the table as it was and passes the AppError on.
+// rows in one transaction: a failure leaves the table as it was and passes the AppError on. The work
+// table is the shared connection's own (Sql::ownWorkTable), which the reports read on it: another
+// instance printing the same report at once fills and reads its own.
 
 // BodyWeight_Workfile: the user's weighings (a row holding only a target is no weighing), each with
 // the mean weight of all of them, rounded to one decimal, half to even.
