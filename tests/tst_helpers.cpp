@@ -448,6 +448,40 @@ private slots:
         QCOMPARE(query.value(1).toString(), expected.join(QLatin1Char(',')));
     }
 
+    // Rows read as texts give each stored value as the driver's value of it reads as a text, a null as
+    // a null, and every row the statement selects with its bound values.
+    void textRowsReadWhatTheDriverReads()
+    {
+        Testing::Sandbox sandbox;
+        const QSqlDatabase db = sandbox.db();
+        Sql::exec(QStringLiteral("CREATE TEMP TABLE stored (at INTEGER, value)"), {}, db);
+        const QVariantList values{
+            QVariant(),
+            QStringLiteral(""),
+            QStringLiteral("  Legs  "),
+            QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b"),
+            QStringLiteral("\u00e9\u4e2d\U0001F3CB \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627"),
+            -7,
+            qint64(1) << 40,
+            97.25,
+            0.1,
+            2.0,
+            1e21,
+            QByteArray("\xc3\xa9t\xc3\xa9", 5)};
+        for (int at = 0; at < values.size(); ++at) {
+            Sql::exec(QStringLiteral("INSERT INTO stored (at, value) VALUES (?, ?)"), {at, values.at(at)}, db);
+        }
+        QSqlQuery driver = Sql::exec(QStringLiteral("SELECT value FROM stored WHERE at >= ? ORDER BY at"), {0}, db);
+        Sql::TextRows texts(QStringLiteral("SELECT value FROM stored WHERE at >= ? ORDER BY at"), {0}, db);
+        for (const QVariant& value : values) {
+            QVERIFY(driver.next());
+            QVERIFY(texts.next());
+            QCOMPARE(texts.text(0), driver.value(0).toString());
+            QCOMPARE(texts.text(0).isNull(), value.isNull());
+        }
+        QVERIFY(!texts.next());
+    }
+
     // A statement prepared once stores each value as the driver's own binding stores it, and a
     // refused row is reported without spoiling the rows after it.
     void preparedStatementStoresWhatTheDriverStores()

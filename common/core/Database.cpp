@@ -368,18 +368,50 @@ public:
 
     void run(const QVariantList& values)
     {
+        begin(values);
+        step();
         sqlite3_reset(m_statement);
-        // Texts and blobs are bound in place: `values` holds them until the statement has run.
+    }
+
+    // Binds the values for a run. Texts and blobs are bound in place: `values` holds them until the
+    // statement has run.
+    void begin(const QVariantList& values)
+    {
+        sqlite3_reset(m_statement);
         for (int position = 0; position < values.size(); ++position) {
             if (bind(position + 1, values.at(position)) != SQLITE_OK) {
                 throw failure(QStringLiteral("Unable to bind parameters"));
             }
         }
+    }
+
+    // Runs the statement to its next row; false once it is done.
+    bool step()
+    {
         const int result = sqlite3_step(m_statement);
         if (result != SQLITE_DONE && result != SQLITE_ROW) {
             throw failure(QStringLiteral("Unable to execute statement"));
         }
-        sqlite3_reset(m_statement);
+        return result == SQLITE_ROW;
+    }
+
+    QString text(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QString::number(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_statement, column)).toString();
+        default: {
+            // The file's encoding, UTF-8, decoded here, where it is quicker than the database's own
+            // conversion to UTF-16. An empty text stays a text.
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+            const int length = sqlite3_column_bytes(m_statement, column);
+            return length == 0 ? QString(QLatin1String("")) : QString::fromUtf8(bytes, length);
+        }
+        }
     }
 
 private:
@@ -471,6 +503,22 @@ Prepared::~Prepared() = default;
 void Prepared::run(const QVariantList& values)
 {
     m_native->run(values);
+}
+
+TextRows::TextRows(const QString& sql, const QVariantList& values, const QSqlDatabase& db)
+    : m_values(values), m_statement(sql, db)
+{
+    m_statement.m_native->begin(m_values);
+}
+
+bool TextRows::next()
+{
+    return m_statement.m_native->step();
+}
+
+QString TextRows::text(int column) const
+{
+    return m_statement.m_native->text(column);
 }
 
 namespace {

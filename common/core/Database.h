@@ -117,9 +117,28 @@ public:
     void run(const QVariantList& values);
 
 private:
+    friend class TextRows;
     class Native;
 
     std::unique_ptr<Native> m_native;
+};
+
+// The rows of a SELECT, read one at a time with their columns as texts, straight from SQLite's own
+// statement: for long lists read as texts, without the driver's copy of every value of each row.
+class TextRows
+{
+public:
+    TextRows(const QString& sql, const QVariantList& values, const QSqlDatabase& db = Database::connection());
+
+    // Steps to the next row; false after the last.
+    bool next();
+    // The column's value as a text, as the driver's value of it reads as one: a null as a null text, a
+    // whole number and a decimal as QVariant writes them.
+    QString text(int column) const;
+
+private:
+    QVariantList m_values; // bound in place: kept while the rows are read
+    Prepared m_statement;
 };
 
 // Inserts many rows built in memory into the columns of a table, a number of rows to a statement: for

@@ -303,16 +303,27 @@ QSqlQuery WorkoutRows::heads(qint32 user, const std::optional<QDate>& day) const
                      condition.values, m_db);
 }
 
-QSqlQuery WorkoutRows::byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const
+std::pair<QString, QVariantList> WorkoutRows::byDateAndTimeSelect(qint32 user, const std::optional<QDate>& day) const
 {
     const WorkoutTable& t = m_table;
     const Condition condition = userRows(t, user, day);
     // The names are those of the row with the least order, the row stored first.
-    return Sql::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, min(%6) FROM %7 WHERE %8 GROUP BY %4, %5 "
-                                    "ORDER BY %4, %5")
-                         .arg(quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date), quoted(t.time),
-                              quoted(t.order), quoted(t.table), condition.sql()),
-                     condition.values, m_db);
+    return {QStringLiteral("SELECT %1, %2, %3, %4, %5, min(%6) FROM %7 WHERE %8 GROUP BY %4, %5 ORDER BY %4, %5")
+                .arg(quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date), quoted(t.time), quoted(t.order),
+                     quoted(t.table), condition.sql()),
+            condition.values};
+}
+
+QSqlQuery WorkoutRows::byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const
+{
+    const auto [select, values] = byDateAndTimeSelect(user, day);
+    return Sql::exec(select, values, m_db);
+}
+
+Sql::TextRows WorkoutRows::byDateAndTimeTexts(qint32 user, const std::optional<QDate>& day) const
+{
+    const auto [select, values] = byDateAndTimeSelect(user, day);
+    return Sql::TextRows(select, values, m_db);
 }
 
 QList<QVariantList> WorkoutRows::byDateAndTime(qint32 user, const std::optional<QDate>& day) const

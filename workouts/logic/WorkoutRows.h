@@ -3,6 +3,8 @@
 #include "GridTables.h"
 #include "WorkoutKind.h"
 
+#include "core/Database.h"
+
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -194,6 +196,8 @@ public:
     QList<QVariantList> byDateAndTime(qint32 user, const std::optional<QDate>& day) const;
     // The query byDateAndTime reads, each row ending with the order of the workout's first row.
     QSqlQuery byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const;
+    // The same rows read as texts, for long lists.
+    Sql::TextRows byDateAndTimeTexts(qint32 user, const std::optional<QDate>& day) const;
 
     // The insert of rows, prepared once: the head's columns, then the kind's exercise columns.
     class Writer
@@ -263,6 +267,7 @@ protected:
 
 private:
     // The SELECT of the rows copySheetRows() adds, the columns in their order, and its bound values.
+    std::pair<QString, QVariantList> byDateAndTimeSelect(qint32 user, const std::optional<QDate>& day) const;
     std::pair<QString, QVariantList> sheetSelect(const QList<SheetColumn>& columns, const SheetRange& range,
                                                  SheetOrder order, bool firstOfOccurrence, const QString& notes) const;
 };

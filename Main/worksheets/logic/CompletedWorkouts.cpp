@@ -38,14 +38,8 @@ int orderOf(WorkoutKind kind)
     return 1;
 }
 
-// A value as its text, trimmed; a null is empty.
-QString text(const QVariant& value)
-{
-    return value.isNull() ? QString() : value.toString().trimmed();
-}
-
 // The workouts one owner's table holds, by date and time, read on the connection given.
-using Read = std::function<QSqlQuery(const QSqlDatabase& db, const GridKind& kind)>;
+using Read = std::function<Sql::TextRows(const QSqlDatabase& db, const GridKind& kind)>;
 
 bool comesBefore(const Workout& a, const Workout& b)
 {
@@ -60,10 +54,11 @@ QList<Workout> readKind(const QSqlDatabase& db, WorkoutKind kind, const Read& re
     if (grid == nullptr) {
         return workouts;
     }
-    QSqlQuery rows = read(db, *grid);
+    Sql::TextRows rows = read(db, *grid);
+    // Each value as its text, trimmed; a null is empty.
     while (rows.next()) {
-        workouts.append({text(rows.value(0)), text(rows.value(1)), text(rows.value(2)), text(rows.value(3)),
-                         text(rows.value(4)), orderOf(kind)});
+        workouts.append({rows.text(0).trimmed(), rows.text(1).trimmed(), rows.text(2).trimmed(), rows.text(3).trimmed(),
+                         rows.text(4).trimmed(), orderOf(kind)});
     }
     if (!std::is_sorted(workouts.begin(), workouts.end(), comesBefore)) {
         std::stable_sort(workouts.begin(), workouts.end(), comesBefore);
@@ -215,7 +210,7 @@ QList<Workout> fromLogs(const QSqlDatabase& db, qint32 user, const Meanwhile& me
 {
     return rebuild(
         db, everyKind(),
-        [user](const QSqlDatabase& on, const GridKind& kind) { return LogRows(on, kind).byDateAndTimeQuery(user, {}); },
+        [user](const QSqlDatabase& on, const GridKind& kind) { return LogRows(on, kind).byDateAndTimeTexts(user, {}); },
         meanwhile);
 }
 
@@ -224,7 +219,7 @@ QList<Workout> fromLog(const QSqlDatabase& db, qint32 user, const QString& kindW
     const std::optional<WorkoutKind> kind = kindFromWord(kindWord);
     return rebuild(
         db, kind ? QList<WorkoutKind>{*kind} : QList<WorkoutKind>{},
-        [user](const QSqlDatabase& on, const GridKind& grid) { return LogRows(on, grid).byDateAndTimeQuery(user, {}); },
+        [user](const QSqlDatabase& on, const GridKind& grid) { return LogRows(on, grid).byDateAndTimeTexts(user, {}); },
         meanwhile);
 }
 
@@ -233,7 +228,7 @@ QList<Workout> scheduledOn(const QSqlDatabase& db, qint32 user, const QDate& day
     return rebuild(
         db, everyKind(),
         [user, day](const QSqlDatabase& on, const GridKind& kind) {
-            return ScheduleRows(on, kind).byDateAndTimeQuery(user, day);
+            return ScheduleRows(on, kind).byDateAndTimeTexts(user, day);
         },
         meanwhile);
 }
