@@ -448,9 +448,9 @@ private slots:
         QCOMPARE(query.value(1).toString(), expected.join(QLatin1Char(',')));
     }
 
-    // Rows read as texts give each stored value as the driver's value of it reads as a text, a null as
-    // a null, and every row the statement selects with its bound values.
-    void textRowsReadWhatTheDriverReads()
+    // Rows read straight from the statement give each stored value as the driver gives it, and as its
+    // value reads as a text, a null as a null, and every row the statement selects with its bound values.
+    void rowsReadWhatTheDriverReads()
     {
         Testing::Sandbox sandbox;
         const QSqlDatabase db = sandbox.db();
@@ -472,14 +472,19 @@ private slots:
             Sql::exec(QStringLiteral("INSERT INTO stored (at, value) VALUES (?, ?)"), {at, values.at(at)}, db);
         }
         QSqlQuery driver = Sql::exec(QStringLiteral("SELECT value FROM stored WHERE at >= ? ORDER BY at"), {0}, db);
-        Sql::TextRows texts(QStringLiteral("SELECT value FROM stored WHERE at >= ? ORDER BY at"), {0}, db);
+        Sql::Rows rows(QStringLiteral("SELECT value FROM stored WHERE at >= ? ORDER BY at"), {0}, db);
         for (const QVariant& value : values) {
             QVERIFY(driver.next());
-            QVERIFY(texts.next());
-            QCOMPARE(texts.text(0), driver.value(0).toString());
-            QCOMPARE(texts.text(0).isNull(), value.isNull());
+            QVERIFY(rows.next());
+            QCOMPARE(rows.text(0), driver.value(0).toString());
+            QCOMPARE(rows.text(0).isNull(), value.isNull());
+            QCOMPARE(rows.value(0).isNull(), driver.value(0).isNull());
+            if (!value.isNull()) {
+                QCOMPARE(rows.value(0).metaType().name(), driver.value(0).metaType().name());
+                QCOMPARE(rows.value(0), driver.value(0));
+            }
         }
-        QVERIFY(!texts.next());
+        QVERIFY(!rows.next());
     }
 
     // A statement prepared once stores each value as the driver's own binding stores it, and a

@@ -395,6 +395,23 @@ public:
         return result == SQLITE_ROW;
     }
 
+    QVariant value(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_INTEGER:
+            return qint64(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_statement, column);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                              sqlite3_column_bytes(m_statement, column));
+        default:
+            return text(column);
+        }
+    }
+
     QString text(int column) const
     {
         switch (sqlite3_column_type(m_statement, column)) {
@@ -404,6 +421,10 @@ public:
             return QString::number(sqlite3_column_int64(m_statement, column));
         case SQLITE_FLOAT:
             return QVariant(sqlite3_column_double(m_statement, column)).toString();
+        case SQLITE_BLOB:
+            // Read as bytes, so that the value keeps its type for a later value() of the row.
+            return QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                                     sqlite3_column_bytes(m_statement, column));
         default: {
             // The file's encoding, UTF-8, decoded here, where it is quicker than the database's own
             // conversion to UTF-16. An empty text stays a text.
@@ -505,20 +526,25 @@ void Prepared::run(const QVariantList& values)
     m_native->run(values);
 }
 
-TextRows::TextRows(const QString& sql, const QVariantList& values, const QSqlDatabase& db)
+Rows::Rows(const QString& sql, const QVariantList& values, const QSqlDatabase& db)
     : m_values(values), m_statement(sql, db)
 {
     m_statement.m_native->begin(m_values);
 }
 
-bool TextRows::next()
+bool Rows::next()
 {
     return m_statement.m_native->step();
 }
 
-QString TextRows::text(int column) const
+QString Rows::text(int column) const
 {
     return m_statement.m_native->text(column);
+}
+
+QVariant Rows::value(int column) const
+{
+    return m_statement.m_native->value(column);
 }
 
 namespace {

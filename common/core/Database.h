@@ -117,24 +117,27 @@ public:
     void run(const QVariantList& values);
 
 private:
-    friend class TextRows;
+    friend class Rows;
     class Native;
 
     std::unique_ptr<Native> m_native;
 };
 
-// The rows of a SELECT, read one at a time with their columns as texts, straight from SQLite's own
-// statement: for long lists read as texts, without the driver's copy of every value of each row.
-class TextRows
+// The rows of a SELECT, read one at a time straight from SQLite's own statement: for long lists,
+// without the driver's copy of every value of each row.
+class Rows
 {
 public:
-    TextRows(const QString& sql, const QVariantList& values, const QSqlDatabase& db = Database::connection());
+    Rows(const QString& sql, const QVariantList& values, const QSqlDatabase& db = Database::connection());
 
     // Steps to the next row; false after the last.
     bool next();
     // The column's value as a text, as the driver's value of it reads as one: a null as a null text, a
     // whole number and a decimal as QVariant writes them.
     QString text(int column) const;
+    // The column's value as the driver gives it: a whole number, a decimal, a text or bytes; a null as a
+    // null (of a text).
+    QVariant value(int column) const;
 
 private:
     QVariantList m_values; // bound in place: kept while the rows are read

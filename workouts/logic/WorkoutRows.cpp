@@ -320,10 +320,10 @@ QSqlQuery WorkoutRows::byDateAndTimeQuery(qint32 user, const std::optional<QDate
     return Sql::exec(select, values, m_db);
 }
 
-Sql::TextRows WorkoutRows::byDateAndTimeTexts(qint32 user, const std::optional<QDate>& day) const
+Sql::Rows WorkoutRows::byDateAndTimeRows(qint32 user, const std::optional<QDate>& day) const
 {
     const auto [select, values] = byDateAndTimeSelect(user, day);
-    return Sql::TextRows(select, values, m_db);
+    return Sql::Rows(select, values, m_db);
 }
 
 QList<QVariantList> WorkoutRows::byDateAndTime(qint32 user, const std::optional<QDate>& day) const

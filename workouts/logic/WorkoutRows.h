@@ -196,8 +196,8 @@ public:
     QList<QVariantList> byDateAndTime(qint32 user, const std::optional<QDate>& day) const;
     // The query byDateAndTime reads, each row ending with the order of the workout's first row.
     QSqlQuery byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const;
-    // The same rows read as texts, for long lists.
-    Sql::TextRows byDateAndTimeTexts(qint32 user, const std::optional<QDate>& day) const;
+    // The same rows read straight from the statement, for long lists.
+    Sql::Rows byDateAndTimeRows(qint32 user, const std::optional<QDate>& day) const;
 
     // The insert of rows, prepared once: the head's columns, then the kind's exercise columns.
     class Writer

@@ -256,7 +256,7 @@ QList<Line> lines(const QSqlDatabase& db, const Mode& mode, qint32 user)
     }
     sql += QStringLiteral(" ORDER BY %1, %2, %3")
                .arg(QLatin1String(source.date), QLatin1String(source.time), QLatin1String(source.key));
-    QSqlQuery rows = Sql::exec(sql, values, db);
+    Sql::Rows rows(sql, values, db);
     const QString tab(QLatin1Char('\t'));
     const QString testName = QLatin1String(mode.testName);
     const SystemFormats::ListedForms forms;

@@ -39,7 +39,7 @@ int orderOf(WorkoutKind kind)
 }
 
 // The workouts one owner's table holds, by date and time, read on the connection given.
-using Read = std::function<Sql::TextRows(const QSqlDatabase& db, const GridKind& kind)>;
+using Read = std::function<Sql::Rows(const QSqlDatabase& db, const GridKind& kind)>;
 
 bool comesBefore(const Workout& a, const Workout& b)
 {
@@ -54,7 +54,7 @@ QList<Workout> readKind(const QSqlDatabase& db, WorkoutKind kind, const Read& re
     if (grid == nullptr) {
         return workouts;
     }
-    Sql::TextRows rows = read(db, *grid);
+    Sql::Rows rows = read(db, *grid);
     // Each value as its text, trimmed; a null is empty.
     while (rows.next()) {
         workouts.append({rows.text(0).trimmed(), rows.text(1).trimmed(), rows.text(2).trimmed(), rows.text(3).trimmed(),
@@ -210,7 +210,7 @@ QList<Workout> fromLogs(const QSqlDatabase& db, qint32 user, const Meanwhile& me
 {
     return rebuild(
         db, everyKind(),
-        [user](const QSqlDatabase& on, const GridKind& kind) { return LogRows(on, kind).byDateAndTimeTexts(user, {}); },
+        [user](const QSqlDatabase& on, const GridKind& kind) { return LogRows(on, kind).byDateAndTimeRows(user, {}); },
         meanwhile);
 }
 
@@ -219,7 +219,7 @@ QList<Workout> fromLog(const QSqlDatabase& db, qint32 user, const QString& kindW
     const std::optional<WorkoutKind> kind = kindFromWord(kindWord);
     return rebuild(
         db, kind ? QList<WorkoutKind>{*kind} : QList<WorkoutKind>{},
-        [user](const QSqlDatabase& on, const GridKind& grid) { return LogRows(on, grid).byDateAndTimeTexts(user, {}); },
+        [user](const QSqlDatabase& on, const GridKind& grid) { return LogRows(on, grid).byDateAndTimeRows(user, {}); },
         meanwhile);
 }
 
@@ -228,7 +228,7 @@ QList<Workout> scheduledOn(const QSqlDatabase& db, qint32 user, const QDate& day
     return rebuild(
         db, everyKind(),
         [user, day](const QSqlDatabase& on, const GridKind& kind) {
-            return ScheduleRows(on, kind).byDateAndTimeTexts(user, day);
+            return ScheduleRows(on, kind).byDateAndTimeRows(user, day);
         },
         meanwhile);
 }
