@@ -412,6 +412,16 @@ public:
         }
     }
 
+    int columnOf(const QString& name) const
+    {
+        for (int column = 0; column < sqlite3_column_count(m_statement); ++column) {
+            if (name.compare(QString::fromUtf8(sqlite3_column_name(m_statement, column)), Qt::CaseInsensitive) == 0) {
+                return column;
+            }
+        }
+        return -1;
+    }
+
     QString text(int column) const
     {
         switch (sqlite3_column_type(m_statement, column)) {
@@ -545,6 +555,11 @@ QString Rows::text(int column) const
 QVariant Rows::value(int column) const
 {
     return m_statement.m_native->value(column);
+}
+
+int Rows::columnOf(const QString& name) const
+{
+    return m_statement.m_native->columnOf(name);
 }
 
 namespace {

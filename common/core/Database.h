@@ -138,6 +138,9 @@ public:
     // The column's value as the driver gives it: a whole number, a decimal, a text or bytes; a null as a
     // null (of a text).
     QVariant value(int column) const;
+    // The place of the column of the name among the statement's, its case ignored as a record's
+    // indexOf() ignores it; -1 for none.
+    int columnOf(const QString& name) const;
 
 private:
     QVariantList m_values; // bound in place: kept while the rows are read

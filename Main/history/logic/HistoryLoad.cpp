@@ -147,6 +147,26 @@ bool flagOn(const QVariant& flag)
     return modInterfaceGlobals::ConvertNull(flag, 1).toDouble() == 1.0;
 }
 
+// The SELECT of records(), with its values.
+std::pair<QString, QVariantList> recordsSelect(const Section& section, const SectionTable& table, qint32 user,
+                                               const Span& span)
+{
+    const QString prefix = QLatin1String(table.prefix);
+    const QString date = prefix + QLatin1String(section.date);
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                      .arg(QLatin1String(table.name), prefix + QLatin1String(section.owner));
+    QVariantList values{user};
+    if (span.range) {
+        sql += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(date);
+        values << SystemFormats::isoDate(span.from) << SystemFormats::isoDate(span.to);
+    }
+    if (*section.condition != '\0') {
+        sql += QStringLiteral(" AND ") + QLatin1String(section.condition);
+    }
+    sql += QStringLiteral(" ORDER BY rowid");
+    return {sql, values};
+}
+
 // The section's entries, from the first of its tables that has records of the user in the span.
 Run readSection(const QSqlDatabase& db, const Section& section, qint32 user, const Span& span, Form form,
                 ShownForms& forms, PhaseClock& clock)
@@ -154,11 +174,13 @@ Run readSection(const QSqlDatabase& db, const Section& section, qint32 user, con
     Run run;
     for (const SectionTable& table : section.tables) {
         clock.to(&Split::queries);
-        QSqlQuery rows = records(db, section, table, user, span);
+        const auto [select, values] = recordsSelect(section, table, user, span);
+        // Only the columns the entries show are read of each record.
+        Sql::Rows rows(select, values, db);
         if (!rows.next()) {
             continue;
         }
-        const EntryForm entry(section, table, form, rows.record());
+        const EntryForm entry(section, table, form, rows);
         do {
             clock.to(&Split::text);
             run.append({entry.isoDate(rows, forms), entry.isoTime(rows, forms), entry.text(rows, forms)});
@@ -318,20 +340,8 @@ ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTables& tabl
 QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
                   const Span& span)
 {
-    const QString prefix = QLatin1String(table.prefix);
-    const QString date = prefix + QLatin1String(section.date);
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                      .arg(QLatin1String(table.name), prefix + QLatin1String(section.owner));
-    QVariantList values{user};
-    if (span.range) {
-        sql += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(date);
-        values << SystemFormats::isoDate(span.from) << SystemFormats::isoDate(span.to);
-    }
-    if (*section.condition != '\0') {
-        sql += QStringLiteral(" AND ") + QLatin1String(section.condition);
-    }
-    sql += QStringLiteral(" ORDER BY rowid");
-    return Sql::exec(sql, values, db);
+    const auto [select, values] = recordsSelect(section, table, user, span);
+    return Sql::exec(select, values, db);
 }
 
 Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span, Split* split,

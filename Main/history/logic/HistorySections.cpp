@@ -351,10 +351,10 @@ const ShownForms::Forms& ShownForms::time(const QVariant& stored)
     });
 }
 
-EntryForm::EntryForm(const Section& section, const SectionTable& table, Form form, const QSqlRecord& columns)
+EntryForm::EntryForm(const Section& section, const SectionTable& table, Form form, const Sql::Rows& columns)
 {
     const QString prefix = QLatin1String(table.prefix);
-    const auto column = [&](const char* name) { return columns.indexOf(prefix + QLatin1String(name)); };
+    const auto column = [&](const char* name) { return columns.columnOf(prefix + QLatin1String(name)); };
     for (const Piece& piece : section.pieces) {
         if ((piece.forms & form) != 0) {
             m_parts.append({piece.value, QLatin1String(piece.value == Value::Literal ? piece.text : ""),
@@ -368,7 +368,7 @@ EntryForm::EntryForm(const Section& section, const SectionTable& table, Form for
     }
 }
 
-QString EntryForm::text(const QSqlQuery& row, ShownForms& forms) const
+QString EntryForm::text(const Sql::Rows& row, ShownForms& forms) const
 {
     const bool withNotes = m_notes >= 0 && !forms.shownValue(Value::Text, row.value(m_notes)).isEmpty();
     const unsigned entry = withNotes ? NotesEntry : PlainEntry;
@@ -396,12 +396,12 @@ QString EntryForm::text(const QSqlQuery& row, ShownForms& forms) const
     return text;
 }
 
-QString EntryForm::isoDate(const QSqlQuery& row, ShownForms& forms) const
+QString EntryForm::isoDate(const Sql::Rows& row, ShownForms& forms) const
 {
     return forms.isoDate(row.value(m_date));
 }
 
-QString EntryForm::isoTime(const QSqlQuery& row, ShownForms& forms) const
+QString EntryForm::isoTime(const Sql::Rows& row, ShownForms& forms) const
 {
     return forms.isoTime(row.value(m_time));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/Database.h"
 #include "core/SystemFormats.h"
 
 #include <QHash>
 #include <QList>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -142,12 +142,12 @@ private:
 class EntryForm
 {
 public:
-    EntryForm(const Section& section, const SectionTable& table, Form form, const QSqlRecord& columns);
+    EntryForm(const Section& section, const SectionTable& table, Form form, const Sql::Rows& columns);
 
     // The entry of the record `row` stands on, and the date and time it is stored with.
-    QString text(const QSqlQuery& row, ShownForms& forms) const;
-    QString isoDate(const QSqlQuery& row, ShownForms& forms) const;
-    QString isoTime(const QSqlQuery& row, ShownForms& forms) const;
+    QString text(const Sql::Rows& row, ShownForms& forms) const;
+    QString isoDate(const Sql::Rows& row, ShownForms& forms) const;
+    QString isoTime(const Sql::Rows& row, ShownForms& forms) const;
 
 private:
     struct Part
