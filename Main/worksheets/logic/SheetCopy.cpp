@@ -121,11 +121,9 @@ QList<SheetColumn> columnsOf(const Selection& selection, WorkoutKind kind)
     return columns;
 }
 
-// An empty table of the connection, made like the work table when it is first needed.
-QString emptyStage(const QSqlDatabase& db, const QString& name, const QString& definition)
+// Empties a table of the connection, made before; its name.
+QString emptied(const QSqlDatabase& db, const QString& table)
 {
-    const QString table = QStringLiteral("temp.") + name;
-    Sql::exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 %2").arg(table, definition), {}, db);
     Sql::exec(QStringLiteral("DELETE FROM %1").arg(table), {}, db);
     return table;
 }
@@ -149,11 +147,14 @@ void stageNotes(const QSqlDatabase& db, const QString& stage, const WorkoutRows&
     }
 }
 
-// The name of the table of the connection that gathers a fill's rows.
+// The table of the connection that gathers a fill's rows.
 QString stageOf(const char* workTable)
 {
-    return QLatin1String(workTable) + QStringLiteral("_Rows");
+    return QStringLiteral("temp.") + QLatin1String(workTable) + QStringLiteral("_Rows");
 }
+
+// The table of the connection that holds the notes a fill's rows carry.
+constexpr char kNoteStage[] = "temp.SheetNotes";
 
 // Shows a fill's text at its step, where it has one.
 using Show = std::function<void(const char* text)>;
@@ -164,16 +165,18 @@ qint64 gather(const QSqlDatabase& db, const char* workTable, const Selection& se
               const Texts& texts, const Show& show)
 {
     // Made like the work table, so that the fill copies its rows whole.
-    const QString rows = QStringLiteral("temp.") + stageOf(workTable);
+    const QString rows = stageOf(workTable);
     Sql::createLike(QLatin1String(workTable), rows, db);
-    Sql::exec(QStringLiteral("DELETE FROM %1").arg(rows), {}, db);
+    emptied(db, rows);
     std::optional<QString> noteStage;
     std::optional<Notes> notes;
     if (carriesNotes(selection)) {
-        noteStage =
-            emptyStage(db, QStringLiteral("SheetNotes"),
-                       QStringLiteral("(code INTEGER, type TEXT, program TEXT, name TEXT, date TEXT, time TEXT, "
-                                      "text TEXT, PRIMARY KEY (code, type, program, name, date, time))"));
+        Sql::exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (code INTEGER, type TEXT, program TEXT, name TEXT, "
+                           "date TEXT, time TEXT, text TEXT, PRIMARY KEY (code, type, program, name, date, time))")
+                .arg(QLatin1String(kNoteStage)),
+            {}, db);
+        noteStage = emptied(db, QLatin1String(kNoteStage));
     }
     const SheetRange range = selection.range(request);
     const bool day = range.first == range.last;
@@ -268,8 +271,8 @@ void fillFromStage(const QSqlDatabase& db, const char* workTable)
 {
     // Every column of the stage, made like the work table, in the order gathered: SQLite copies each row
     // whole, without reading its values.
-    const QString insert = QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
-                               .arg(QLatin1String(workTable), QStringLiteral("temp.") + stageOf(workTable));
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(QLatin1String(workTable), stageOf(workTable));
     Sql::refill(QLatin1String(workTable), insert, {}, db, Sql::WhenNoneCopied::Empty);
 }
 
@@ -312,9 +315,9 @@ KindRows stagedRows(const QSqlDatabase& db, const char* workTable, const Selecti
             read << QLatin1String(column.target);
         }
     }
-    staged.rows = Sql::exec(QStringLiteral("SELECT %1 FROM temp.%2 ORDER BY rowid")
-                                .arg(read.join(QStringLiteral(", ")), stageOf(workTable)),
-                            {}, db);
+    staged.rows = Sql::exec(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(read.join(QStringLiteral(", ")), stageOf(workTable)), {},
+        db);
     return staged;
 }
 
