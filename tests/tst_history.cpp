@@ -353,6 +353,33 @@ private slots:
         }
     }
 
+    // Another instance copying the write-ahead log into the file just as a load begins holds the log for that moment,
+    // which SQLite does not wait for: the load waits, and still begins the log anew instead of writing after the
+    // commits in it.
+    void loadBesideAnotherInstanceCopyingTheLogBeginsItAnew()
+    {
+        addWeighings(1000, QStringLiteral("2004-02-01"), 150, 0);
+        const QString path = m_sandbox->databasePath();
+        const QString log = path + QStringLiteral("-wal");
+        Database::useWriteAheadLog(Database::connection());
+        QVERIFY(load(QStringLiteral("By Date")).text.has_value());
+        Database::waitForCheckpoints(path);
+        Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QVERIFY(load(QStringLiteral("By Date")).text.has_value());
+        Database::waitForCheckpoints(path);
+        const qint64 oneLoad = QFileInfo(log).size();
+        // A commit longer than the load's writes, not yet in the file.
+        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) "
+                                 "VALUES (9, '2004-03-01', '08:00:00', ?)"),
+                  {QString(2 * oneLoad, QLatin1Char('x'))});
+        Worker copying({QStringLiteral("copying"), m_sandbox->folder(), QStringLiteral("200")});
+        QCOMPARE(copying.nextLine(), QByteArray("ready"));
+        QVERIFY(load(QStringLiteral("By Date")).text.has_value());
+        QVERIFY2(copying.finish(), copying.errors().constData());
+        QVERIFY2(QFileInfo(log).size() <= oneLoad,
+                 qPrintable(QStringLiteral("%1 bytes, one load %2").arg(QFileInfo(log).size()).arg(oneLoad)));
+    }
+
     // The load reads its records and builds its text while another connection holds the file's write
     // lock, and writes its work tables once that connection has committed: it locks the file only to
     // write them.

@@ -138,7 +138,7 @@ QSqlDatabase open(const QString& path, const QString& name)
         throw AppError(ErrorNumber::ComponentsMissing, QStringLiteral("The SQLite driver for Qt is not installed."));
     }
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeout));
     if (!db.open()) {
         const AppError error = toAppError(db.lastError(), db);
         closeConnection(name);

@@ -16,6 +16,9 @@ namespace Korvane {
 // through: values are always bound, failures always arrive as AppError.
 namespace Database {
 
+// How long a connection waits for another's lock on the file before it gives up, in milliseconds.
+constexpr int kBusyTimeout = 5000;
+
 // The name of this deliverable's connection.
 QString connectionName();
 

@@ -15,6 +15,8 @@
 //                                          user is gone (it then prints "gone") or 1000 rounds end
 //   korvane_worker hold FOLDER             another program that has the database open, reading it
 //                                          through its write-ahead log, until it is killed
+//   korvane_worker copying FOLDER MS       another instance copying the write-ahead log into the file,
+//                                          which holds the log's copying for MS milliseconds
 //   korvane_worker copyto FOLDER TARGET    a backup to TARGET that stops, waiting to be killed,
 //                                          with its copy written and not yet moved into place
 //   korvane_worker history FOLDER USER PROFILE LOADS
@@ -62,6 +64,7 @@
 #include <functional>
 #include <map>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 
 using namespace Korvane;
@@ -316,6 +319,24 @@ void hold(const QString& path, const QStringList&)
     }
 }
 
+// Holds the lock SQLite's file layer takes to copy the write-ahead log into the file, a byte of the log's index
+// beside the database (its "-shm"), as another process does for as long as its copy runs.
+void copying(const QString& path, const QStringList& arguments)
+{
+    constexpr off_t kCopyingLock = 121;
+    QFile index(path + QStringLiteral("-shm"));
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kCopyingLock;
+    lock.l_len = 1;
+    if (!index.open(QIODevice::ReadWrite) || ::fcntl(index.handle(), F_SETLK, &lock) != 0) {
+        throw AppError(ErrorNumber::InvalidPropertyValue, QStringLiteral("The log's index could not be locked."));
+    }
+    say("ready");
+    QThread::msleep(arguments.value(0).toULong());
+}
+
 void copyTo(const QString& path, const QStringList& arguments)
 {
     const QSqlDatabase db = openDatabase(path);
@@ -338,13 +359,13 @@ int main(int argc, char* argv[])
         {QStringLiteral("compact"), compact},     {QStringLiteral("write"), write},
         {QStringLiteral("workouts"), workouts},   {QStringLiteral("copyto"), copyTo},
         {QStringLiteral("export"), exportDesign}, {QStringLiteral("history"), history},
-        {QStringLiteral("hold"), hold},
+        {QStringLiteral("hold"), hold},           {QStringLiteral("copying"), copying},
     };
     const QStringList arguments = QCoreApplication::arguments();
     const auto operation = operations.find(arguments.value(1));
     if (arguments.size() < 3 || operation == operations.end()) {
-        std::fputs("usage: korvane_worker newuser|removeuser|backup|restore|compact|write|workouts|hold|copyto|export|"
-                   "history FOLDER [USER|TARGET] [PROFILE LOADS]\n",
+        std::fputs("usage: korvane_worker newuser|removeuser|backup|restore|compact|write|workouts|hold|copying|copyto|"
+                   "export|history FOLDER [USER|TARGET|MS] [PROFILE LOADS]\n",
                    stderr);
         return 2;
     }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -29,29 +30,46 @@ bool keepsWriteAheadLog(const QSqlDatabase& db)
                .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
 }
 
+// What a checkpoint did: the log's pages and those copied into the file, -1 for both when it could not begin (another
+// connection copying the log just then, or changing the log's index as it commits, which SQLite does not wait for).
+struct Checkpointed
+{
+    qint64 pages = 0;
+    qint64 copied = 0;
+
+    bool began() const { return pages >= 0; }
+};
+
+Checkpointed checkpoint(const QSqlDatabase& db, QLatin1String mode)
+{
+    // busy, the log's pages, those copied into the file
+    QSqlQuery done = Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(%1)").arg(mode), {}, db);
+    if (!done.next()) {
+        return {};
+    }
+    return {done.value(1).toLongLong(), done.value(2).toLongLong()};
+}
+
 // Copies into the file what the write-ahead log holds, so that the load's writes begin the log anew instead of
 // growing it: first the copy begun after the last load, waited for; then what it left (another connection's commits
 // since, pages it could not take). Pages that a reader still uses are copied once it is done, waiting for it up to the
-// busy timeout, and the log is emptied. A log wholly copied is begun anew from its start once its readers are done:
-// the load's writes would begin it anew by themselves only where no reader of another connection holds a page of it
-// just then, which beside another instance at work is seldom, and would otherwise follow the log's whole length.
+// busy timeout, and the log is emptied; so is a log the first copy could not begin on. A log wholly copied is begun
+// anew from its start once its readers are done: the load's writes would begin it anew by themselves only where no
+// reader of another connection holds a page of it just then, which beside another instance at work is seldom, and
+// would otherwise follow the log's whole length. While another connection's copy holds the log, the copy is tried
+// again, for as long as the busy timeout.
 void copyTheLogIntoTheFile(const QSqlDatabase& db)
 {
     Database::waitForCheckpoints(db.databaseName());
-    qint64 pages = 0;
-    qint64 copiedPages = 0;
-    {
-        // busy, the log's pages, those copied into the file
-        QSqlQuery copied = Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, db);
-        if (copied.next()) {
-            pages = copied.value(1).toLongLong();
-            copiedPages = copied.value(2).toLongLong();
-        }
+    const Checkpointed first = checkpoint(db, QLatin1String("PASSIVE"));
+    if (first.began() && first.pages == 0) {
+        return;
     }
-    if (copiedPages < pages) {
-        Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, db);
-    } else if (pages > 0) {
-        Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(RESTART)"), {}, db);
+    const QLatin1String mode(first.began() && first.copied == first.pages ? "RESTART" : "TRUNCATE");
+    QElapsedTimer waited;
+    waited.start();
+    while (!checkpoint(db, mode).began() && waited.elapsed() < Database::kBusyTimeout) {
+        QThread::msleep(2);
     }
 }
 
