@@ -1,6 +1,7 @@
 // Start-up and sign-in times.
 //   startToWindowBare, startToWindowKorvane: a process started until its first window is painted
-//     ready and takes input:
+//     ready and takes input, on the desktop's display the benchmark is started on (offscreen where
+//     it has none):
 //     a bare Qt Widgets dialog of the login window's controls, at the size the login window shows at
 //     (bench_startup_bare, built beside it with nothing of Korvane), against Korvane's login window once
 //     its deferred start-up has run. Korvane's target: at most 1.1 times the bare dialog (medians of 20
@@ -49,6 +50,32 @@ constexpr double kMostTimesBare = 1.1;
 //      program may use more than one, until the window waits for it
 const char* const kStartUpChangesIn = "A, B, C, D, E, F, G, H";
 
+// The platform the benchmark was started with, read before its own Qt begins, which runs offscreen unless told
+// otherwise.
+const QByteArray startedPlatform = qgetenv("QT_QPA_PLATFORM");
+
+// The programs start as on the desktop: on its display, offscreen only where the benchmark has none.
+const QProcessEnvironment& startEnvironment()
+{
+    static const QProcessEnvironment environment = [] {
+        QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
+        const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        if (!startedPlatform.isEmpty()) {
+            started.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLocal8Bit(startedPlatform));
+        } else if (display) {
+            started.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        }
+        const QString platform = started.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("the display's own"));
+        std::printf("the programs start on %s platform%s\n", qPrintable(platform),
+                    display ? qPrintable(QStringLiteral(" (display %1)")
+                                             .arg(started.value(QStringLiteral("DISPLAY"),
+                                                                started.value(QStringLiteral("WAYLAND_DISPLAY")))))
+                            : "");
+        return started;
+    }();
+    return environment;
+}
+
 QString besideThis(const QString& program)
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(program);
@@ -69,6 +96,7 @@ const QStringList& loginSize()
 {
     static const QStringList size = [] {
         QProcess process;
+        process.setProcessEnvironment(startEnvironment());
         process.start(besideThis(QStringLiteral("bench_startup_child")),
                       {QStringLiteral("size"), programFolder().path()});
         process.waitForFinished(30000);
@@ -89,6 +117,7 @@ void startToWindow(benchmark::State& state, const QString& program, const QStrin
     const QString path = besideThis(program);
     for (auto _ : state) {
         QProcess process;
+        process.setProcessEnvironment(startEnvironment());
         process.start(path, arguments);
         if (!process.waitForFinished(30000) || process.exitCode() != 0) {
             state.SkipWithError("the child did not show its window");
