@@ -15,6 +15,7 @@
 #include <QTime>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace Korvane {
@@ -238,9 +239,10 @@ public:
     // of rows added.
     qint64 copySheetRows(const QString& into, const QList<SheetColumn>& columns, const SheetRange& range,
                          SheetOrder order, bool firstOfOccurrence, const QString& notes) const;
-    // The rows copySheetRows() adds, without a note column, as a query of the columns in their order.
-    QSqlQuery sheetRows(const QList<SheetColumn>& columns, const SheetRange& range, SheetOrder order,
-                        bool firstOfOccurrence) const;
+    // The rows copySheetRows() adds, without a note column, read straight from the statement, the columns
+    // in their order.
+    std::unique_ptr<Sql::Rows> sheetRows(const QList<SheetColumn>& columns, const SheetRange& range, SheetOrder order,
+                                         bool firstOfOccurrence) const;
     // Every note of the user in the kind's dated notes table, whatever kind it belongs to, in the
     // order stored: the kind's code, workout name, type, program, date, time and text.
     QSqlQuery datedNotes(qint32 user) const;

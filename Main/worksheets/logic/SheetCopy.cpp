@@ -315,9 +315,9 @@ KindRows stagedRows(const QSqlDatabase& db, const char* workTable, const Selecti
             read << QLatin1String(column.target);
         }
     }
-    staged.rows = Sql::exec(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(read.join(QStringLiteral(", ")), stageOf(workTable)), {},
-        db);
+    staged.rows = std::make_unique<Sql::Rows>(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(read.join(QStringLiteral(", ")), stageOf(workTable)),
+        QVariantList(), db);
     return staged;
 }
 

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // How the sheets' work tables are filled: a selection names the source of its rows, the kinds in
@@ -89,8 +90,8 @@ void fillFromStage(const QSqlDatabase& db, const char* workTable);
 // The rows of one kind that a fill copies, in the order it adds them.
 struct KindRows
 {
-    QSqlQuery rows;
-    QList<const char*> columns; // the work-table column of each of the query's columns
+    std::unique_ptr<Sql::Rows> rows;
+    QList<const char*> columns; // the work-table column of each of the statement's columns
 };
 
 // The rows a fill with the selection would copy, read without the work table: each kind's, in the
