@@ -51,6 +51,22 @@ void addWeighings(int count, const QString& day, int first, int step)
               {count, day, first, step});
 }
 
+// With a thousand of Dana's weighings, the file switched to the write-ahead log and the log emptied, the size of the
+// log a load of hers writes; -1 when the load fails.
+qint64 logOfOneLoad(const QString& path)
+{
+    addWeighings(1000, QStringLiteral("2004-02-01"), 150, 0);
+    Database::useWriteAheadLog(Database::connection());
+    if (!load(QStringLiteral("By Date")).text) {
+        return -1;
+    }
+    Database::waitForCheckpoints(path);
+    Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const bool loaded = load(QStringLiteral("By Date")).text.has_value();
+    Database::waitForCheckpoints(path);
+    return loaded ? QFileInfo(path + QStringLiteral("-wal")).size() : -1;
+}
+
 QString golden(const QString& name)
 {
     QFile file(QStringLiteral(KORVANE_TEST_FIXTURES "/history/%1.txt").arg(name));
@@ -316,15 +332,9 @@ private slots:
     {
         QFETCH(bool, otherWriter);
         QFETCH(bool, otherInstance);
-        addWeighings(1000, QStringLiteral("2004-02-01"), 150, 0);
         const QString path = m_sandbox->databasePath();
         const QString log = path + QStringLiteral("-wal");
-        Database::useWriteAheadLog(Database::connection());
-        QVERIFY(load(QStringLiteral("By Date")).text.has_value());
-        Database::waitForCheckpoints(path);
-        Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        QVERIFY(load(QStringLiteral("By Date")).text.has_value());
-        const qint64 oneLoad = QFileInfo(log).size();
+        const qint64 oneLoad = logOfOneLoad(path);
         QVERIFY2(oneLoad > 64 * 1024, qPrintable(QString::number(oneLoad)));
         const Database::ThreadConnection other(path);
         std::unique_ptr<Worker> instance;
@@ -358,16 +368,10 @@ private slots:
     // commits in it.
     void loadBesideAnotherInstanceCopyingTheLogBeginsItAnew()
     {
-        addWeighings(1000, QStringLiteral("2004-02-01"), 150, 0);
         const QString path = m_sandbox->databasePath();
         const QString log = path + QStringLiteral("-wal");
-        Database::useWriteAheadLog(Database::connection());
-        QVERIFY(load(QStringLiteral("By Date")).text.has_value());
-        Database::waitForCheckpoints(path);
-        Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        QVERIFY(load(QStringLiteral("By Date")).text.has_value());
-        Database::waitForCheckpoints(path);
-        const qint64 oneLoad = QFileInfo(log).size();
+        const qint64 oneLoad = logOfOneLoad(path);
+        QVERIFY2(oneLoad > 64 * 1024, qPrintable(QString::number(oneLoad)));
         // A commit longer than the load's writes, not yet in the file.
         Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) "
                                  "VALUES (9, '2004-03-01', '08:00:00', ?)"),
