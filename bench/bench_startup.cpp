@@ -66,11 +66,12 @@ const QProcessEnvironment& startEnvironment()
             started.remove(QStringLiteral("QT_QPA_PLATFORM"));
         }
         const QString platform = started.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("the display's own"));
-        std::printf("the programs start on %s platform%s\n", qPrintable(platform),
-                    display ? qPrintable(QStringLiteral(" (display %1)")
-                                             .arg(started.value(QStringLiteral("DISPLAY"),
-                                                                started.value(QStringLiteral("WAYLAND_DISPLAY")))))
-                            : "");
+        const QString where =
+            display
+                ? QStringLiteral(" (display %1)")
+                      .arg(started.value(QStringLiteral("DISPLAY"), started.value(QStringLiteral("WAYLAND_DISPLAY"))))
+                : QString();
+        std::printf("the programs start on %s platform%s\n", qPrintable(platform), qPrintable(where));
         return started;
     }();
     return environment;

@@ -531,6 +531,8 @@ Prepared::Prepared(const QString& sql, const QSqlDatabase& db)
 
 Prepared::~Prepared() = default;
 
+Prepared::Prepared(Prepared&&) noexcept = default;
+
 void Prepared::run(const QVariantList& values)
 {
     m_native->run(values);

@@ -114,6 +114,7 @@ class Prepared
 public:
     Prepared(const QString& sql, const QSqlDatabase& db = Database::connection());
     ~Prepared();
+    Prepared(Prepared&&) noexcept;
     Prepared(const Prepared&) = delete;
     Prepared& operator=(const Prepared&) = delete;
 
@@ -132,6 +133,7 @@ class Rows
 {
 public:
     Rows(const QString& sql, const QVariantList& values, const QSqlDatabase& db = Database::connection());
+    Rows(Rows&&) noexcept = default;
 
     // Steps to the next row; false after the last.
     bool next();
@@ -146,7 +148,7 @@ public:
     int columnOf(const QString& name) const;
 
 private:
-    QVariantList m_values; // bound in place: kept while the rows are read
+    QVariantList m_values; // bound in place: kept while the rows are read, where they are when moved
     Prepared m_statement;
 };
 

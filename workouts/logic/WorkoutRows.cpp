@@ -603,11 +603,11 @@ qint64 WorkoutRows::copySheetRows(const QString& into, const QList<SheetColumn>&
         .numRowsAffected();
 }
 
-std::unique_ptr<Sql::Rows> WorkoutRows::sheetRows(const QList<SheetColumn>& columns, const SheetRange& range,
-                                                  SheetOrder order, bool firstOfOccurrence) const
+Sql::Rows WorkoutRows::sheetRows(const QList<SheetColumn>& columns, const SheetRange& range, SheetOrder order,
+                                 bool firstOfOccurrence) const
 {
     const auto [select, values] = sheetSelect(columns, range, order, firstOfOccurrence, {});
-    return std::make_unique<Sql::Rows>(select, values, m_db);
+    return Sql::Rows(select, values, m_db);
 }
 
 QSqlQuery WorkoutRows::datedNotes(qint32 user) const

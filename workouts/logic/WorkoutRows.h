@@ -15,7 +15,6 @@
 #include <QTime>
 #include <QVariant>
 
-#include <memory>
 #include <optional>
 
 namespace Korvane {
@@ -241,8 +240,8 @@ public:
                          SheetOrder order, bool firstOfOccurrence, const QString& notes) const;
     // The rows copySheetRows() adds, without a note column, read straight from the statement, the columns
     // in their order.
-    std::unique_ptr<Sql::Rows> sheetRows(const QList<SheetColumn>& columns, const SheetRange& range, SheetOrder order,
-                                         bool firstOfOccurrence) const;
+    Sql::Rows sheetRows(const QList<SheetColumn>& columns, const SheetRange& range, SheetOrder order,
+                        bool firstOfOccurrence) const;
     // Every note of the user in the kind's dated notes table, whatever kind it belongs to, in the
     // order stored: the kind's code, workout name, type, program, date, time and text.
     QSqlQuery datedNotes(qint32 user) const;

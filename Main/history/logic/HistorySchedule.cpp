@@ -67,15 +67,15 @@ QList<ScheduledRow> inHistoryOrder(std::vector<SheetCopy::KindRows> kinds)
         std::array<qsizetype, 7> at{};
         std::transform(kRead.begin(), kRead.end(), at.begin(),
                        [&](const char* name) { return columnOf(kind.columns, name); });
-        while (kind.rows->next()) {
+        while (kind.rows.next()) {
             Row row{{}, {}, {}, -1, -1, std::numeric_limits<qint64>::min()};
             for (std::size_t column = 0; column < row.values.size(); ++column) {
                 if (at[column] >= 0) {
-                    row.values[column] = kind.rows->value(int(at[column]));
+                    row.values[column] = kind.rows.value(int(at[column]));
                 }
             }
             if (at[6] >= 0) {
-                row.code = kind.rows->value(int(at[6])).toLongLong();
+                row.code = kind.rows.value(int(at[6])).toLongLong();
             }
             row.date = row.values[0].toString();
             row.time = row.values[1].toString();

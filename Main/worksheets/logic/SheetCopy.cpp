@@ -306,19 +306,20 @@ std::vector<KindRows> rowsOf(const QSqlDatabase& db, const Selection& selection,
 KindRows stagedRows(const QSqlDatabase& db, const char* workTable, const Selection& selection,
                     const QList<const char*>& wanted)
 {
-    KindRows staged;
+    QList<const char*> columns;
     QStringList read;
     for (const Column& column : selection.columns) {
         if (std::any_of(wanted.begin(), wanted.end(),
                         [&column](const char* target) { return qstrcmp(target, column.target) == 0; })) {
-            staged.columns.append(column.target);
+            columns.append(column.target);
             read << QLatin1String(column.target);
         }
     }
-    staged.rows = std::make_unique<Sql::Rows>(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(read.join(QStringLiteral(", ")), stageOf(workTable)),
-        QVariantList(), db);
-    return staged;
+    return {
+        Sql::Rows(
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(read.join(QStringLiteral(", ")), stageOf(workTable)),
+            {}, db),
+        columns};
 }
 
 } // namespace Korvane::SheetCopy

@@ -10,7 +10,6 @@
 #include <QSqlQuery>
 
 #include <array>
-#include <memory>
 #include <vector>
 
 // How the sheets' work tables are filled: a selection names the source of its rows, the kinds in
@@ -90,7 +89,7 @@ void fillFromStage(const QSqlDatabase& db, const char* workTable);
 // The rows of one kind that a fill copies, in the order it adds them.
 struct KindRows
 {
-    std::unique_ptr<Sql::Rows> rows;
+    Sql::Rows rows;
     QList<const char*> columns; // the work-table column of each of the statement's columns
 };
 
