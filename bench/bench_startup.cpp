@@ -1,11 +1,10 @@
 // Start-up and sign-in times.
 //   startToWindowBare, startToWindowKorvane: a process started until its first window is painted
-//     ready and takes input, on the desktop's display the benchmark is started on (offscreen where
-//     it has none):
-//     a bare Qt Widgets dialog of the login window's controls, at the size the login window shows at
-//     (bench_startup_bare, built beside it with nothing of Korvane), against Korvane's login window once
-//     its deferred start-up has run. Korvane's target: at most 1.1 times the bare dialog (medians of 20
-//     runs of 5 starts, the two taking turns).
+//     ready and takes input (the process says so on its output), on the desktop's display the benchmark is started on
+//     (offscreen where it has none): a bare Qt Widgets dialog of the login window's controls, at the size the login
+//     window shows at (bench_startup_bare, built beside it with nothing of Korvane), against Korvane's login window
+//     once its deferred start-up has run. Korvane's target: at most 1.1 times the bare dialog (medians of 20 runs of 5
+//     starts, the two taking turns).
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
 #include "BenchMain.h"
@@ -20,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 
@@ -42,13 +42,16 @@ constexpr double kMostTimesBare = 1.1;
 //      building of the login window
 //   E  the icon and the login window's banner drawn when the program is built and kept as bare
 //      pixels: no SVG renderer, no picture decoded and no second face of the font at start
-//   F  the settled settings written on a thread of their own beside the database's opening, and the
-//      login window taking input without waiting for them to reach the disk
+//   F  the settled settings written by the start-up thread once the login window has what it
+//      needs, and the login window taking input without waiting for them to reach the disk
 //   G  Qt's libraries named first, so that the loader finds Qt's symbols before the database
 //      libraries', and the password library opened when a password is first hashed or checked
 //   H  the start-up work kept off the core the login window is built and painted on, where the
 //      program may use more than one, until the window waits for it
-const char* const kStartUpChangesIn = "A, B, C, D, E, F, G, H";
+//   I  no SQLite library named by the program: SQLite comes with Qt's driver, on the start-up thread
+//   J  the start-up thread kept until the login window goes: its end would have every core flush
+//      its address translations while the login window is built
+const char* const kStartUpChangesIn = "A, B, C, D, E, F, G, H, I, J";
 
 // The platform the benchmark was started with, read before its own Qt begins, which runs offscreen unless told
 // otherwise.
@@ -113,14 +116,21 @@ const QStringList& loginSize()
     return size;
 }
 
+// Each start is timed until the program says its window is shown and takes input; its ending is not.
 void startToWindow(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
     const QString path = besideThis(program);
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(startEnvironment());
+        QElapsedTimer timer;
+        timer.start();
         process.start(path, arguments);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        while (!process.canReadLine() && process.waitForReadyRead(30000)) {
+        }
+        const bool shown = process.readLine().trimmed() == "shown";
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0 || !shown) {
             state.SkipWithError("the child did not show its window");
             return;
         }
@@ -132,6 +142,7 @@ void startToWindowBare(benchmark::State& state)
     startToWindow(state, QStringLiteral("bench_startup_bare"), loginSize());
 }
 BENCHMARK(startToWindowBare)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(Bench::iterations(5))
     ->Repetitions(Bench::repetitions(20))
@@ -142,6 +153,7 @@ void startToWindowKorvane(benchmark::State& state)
     startToWindow(state, QStringLiteral("bench_startup_child"), {QStringLiteral("korvane"), programFolder().path()});
 }
 BENCHMARK(startToWindowKorvane)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(Bench::iterations(5))
     ->Repetitions(Bench::repetitions(20))

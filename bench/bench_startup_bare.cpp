@@ -1,7 +1,7 @@
 // The bare Qt Widgets program, built with nothing of Korvane, that bench_startup measures Korvane's
 // start-up against: a dialog of the login window's size, flags and controls (a banner on its colour,
-// the labelled user name, password and hidden confirmation boxes, a label and two buttons), ended once
-// it has been painted and the event loop has turned, when it takes input.
+// the labelled user name, password and hidden confirmation boxes, a label and two buttons): prints
+// "shown" and ends once it has been painted and the event loop has turned, when it takes input.
 //   bench_startup_bare [WIDTH HEIGHT]   the dialog at the size given, the login window's as it shows
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -27,7 +28,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            QTimer::singleShot(0, [] { std::_Exit(0); });
+            QTimer::singleShot(0, [] {
+                std::fputs("shown\n", stdout);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         }
         return false;
     }

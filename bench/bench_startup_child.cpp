@@ -1,8 +1,8 @@
 // Started by bench_startup and bench_startup_history: shows Korvane's login window and ends once it
 // takes input, or signs in.
-//   bench_startup_child korvane FOLDER   Korvane's start-up with FOLDER as the program folder: ends
-//       when the login window has run its deferred start-up, has been painted with its Login button
-//       enabled and is back waiting for input
+//   bench_startup_child korvane FOLDER   Korvane's start-up with FOLDER as the program folder: prints
+//       "shown" and ends when the login window has run its deferred start-up, has been painted with its
+//       Login button enabled and is back waiting for input
 //   bench_startup_child size FOLDER      as korvane, and prints "size WIDTH HEIGHT", the login window's
 //       size as it was painted
 //   bench_startup_child signin FOLDER NAME PASSWORD
@@ -108,9 +108,9 @@ int main(int argc, char* argv[])
     std::unique_ptr<Korvane::frmLogin> login;
     OnEvent shown(painted, [&] {
         QTimer::singleShot(0, [&] {
-            if (mode == QLatin1String("size")) {
-                say("size " + QByteArray::number(login->width()) + ' ' + QByteArray::number(login->height()));
-            }
+            say(mode == QLatin1String("size")
+                    ? "size " + QByteArray::number(login->width()) + ' ' + QByteArray::number(login->height())
+                    : QByteArray("shown"));
             std::_Exit(0);
         });
     });

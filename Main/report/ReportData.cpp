@@ -4,6 +4,7 @@
 #include "ReportError.h"
 
 #include "core/Database.h"
+#include "core/SqliteLibrary.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -50,7 +51,7 @@ QSqlDatabase ReportConnections::forPath(const QString& databasePath)
     }
     const QString name = QStringLiteral("korvane-report-%1").arg(reinterpret_cast<quintptr>(this)) + QLatin1Char('-') +
                          QString::number(m_opened.size());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = SqliteLibrary::addConnection(name);
     db.setDatabaseName(databasePath);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {

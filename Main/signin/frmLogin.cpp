@@ -73,6 +73,14 @@ void frmLogin::showEvent(QShowEvent* event)
     }
 }
 
+void frmLogin::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // The window has gone (a sign-in, or on to a new account): the start-up work ends, once the
+    // settings are written.
+    m_finishing.reset();
+}
+
 void frmLogin::setNewAccountOpener(NewAccountOpener opener)
 {
     newAccountOpener() = std::move(opener);

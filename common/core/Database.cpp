@@ -3,7 +3,7 @@
 #include "DatabasePath.h"
 #include "Deliverable.h"
 #include "KeptConnection.h"
-#include "WalIndexRoom.h"
+#include "SqliteLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringEncoder>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,19 +25,7 @@
 #include <unistd.h>
 
 namespace Korvane {
-namespace {
-
-// SQLite counts the memory it holds under one lock that every allocation of every connection takes,
-// which connections on two threads then wait on. Nothing reads the count: it is switched off before
-// the first connection opens.
-[[maybe_unused]] const int kNoMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-
-// The write-ahead log's index given its room on the disk before it is used, so that a full disk fails a
-// commit in words instead of killing the process: installed after the configuration above, which must
-// come before SQLite begins.
-[[maybe_unused]] const int kIndexRoom = WalIndexRoom::install();
-
-} // namespace
+namespace {} // namespace
 
 namespace Database {
 
@@ -133,7 +119,7 @@ QSqlDatabase open(const QString& path, const QString& name)
         throw AppError(ErrorNumber::ProviderFailure, refused);
     }
     closeConnection(name);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = SqliteLibrary::addConnection(name);
     if (!db.isValid()) {
         throw AppError(ErrorNumber::ComponentsMissing, QStringLiteral("The SQLite driver for Qt is not installed."));
     }
@@ -359,25 +345,25 @@ public:
     Native(sqlite3* handle, const QString& sql, const QSqlDatabase& db) : m_handle(handle), m_db(db)
     {
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
+        if (m_sqlite.prepare_v2(m_handle, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
             throw failure(QStringLiteral("Unable to execute statement"));
         }
     }
 
-    ~Native() { sqlite3_finalize(m_statement); }
+    ~Native() { m_sqlite.finalize(m_statement); }
 
     void run(const QVariantList& values)
     {
         begin(values);
         step();
-        sqlite3_reset(m_statement);
+        m_sqlite.reset(m_statement);
     }
 
     // Binds the values for a run. Texts and blobs are bound in place: `values` holds them until the
     // statement has run.
     void begin(const QVariantList& values)
     {
-        sqlite3_reset(m_statement);
+        m_sqlite.reset(m_statement);
         for (int position = 0; position < values.size(); ++position) {
             if (bind(position + 1, values.at(position)) != SQLITE_OK) {
                 throw failure(QStringLiteral("Unable to bind parameters"));
@@ -388,7 +374,7 @@ public:
     // Runs the statement to its next row; false once it is done.
     bool step()
     {
-        const int result = sqlite3_step(m_statement);
+        const int result = m_sqlite.step(m_statement);
         if (result != SQLITE_DONE && result != SQLITE_ROW) {
             throw failure(QStringLiteral("Unable to execute statement"));
         }
@@ -397,16 +383,16 @@ public:
 
     QVariant value(int column) const
     {
-        switch (sqlite3_column_type(m_statement, column)) {
+        switch (m_sqlite.column_type(m_statement, column)) {
         case SQLITE_NULL:
             return QVariant(QMetaType::fromType<QString>());
         case SQLITE_INTEGER:
-            return qint64(sqlite3_column_int64(m_statement, column));
+            return qint64(m_sqlite.column_int64(m_statement, column));
         case SQLITE_FLOAT:
-            return sqlite3_column_double(m_statement, column);
+            return m_sqlite.column_double(m_statement, column);
         case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
-                              sqlite3_column_bytes(m_statement, column));
+            return QByteArray(static_cast<const char*>(m_sqlite.column_blob(m_statement, column)),
+                              m_sqlite.column_bytes(m_statement, column));
         default:
             return text(column);
         }
@@ -414,8 +400,8 @@ public:
 
     int columnOf(const QString& name) const
     {
-        for (int column = 0; column < sqlite3_column_count(m_statement); ++column) {
-            if (name.compare(QString::fromUtf8(sqlite3_column_name(m_statement, column)), Qt::CaseInsensitive) == 0) {
+        for (int column = 0; column < m_sqlite.column_count(m_statement); ++column) {
+            if (name.compare(QString::fromUtf8(m_sqlite.column_name(m_statement, column)), Qt::CaseInsensitive) == 0) {
                 return column;
             }
         }
@@ -424,22 +410,22 @@ public:
 
     QString text(int column) const
     {
-        switch (sqlite3_column_type(m_statement, column)) {
+        switch (m_sqlite.column_type(m_statement, column)) {
         case SQLITE_NULL:
             return {};
         case SQLITE_INTEGER:
-            return QString::number(sqlite3_column_int64(m_statement, column));
+            return QString::number(m_sqlite.column_int64(m_statement, column));
         case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_statement, column)).toString();
+            return QVariant(m_sqlite.column_double(m_statement, column)).toString();
         case SQLITE_BLOB:
             // Read as bytes, so that the value keeps its type for a later value() of the row.
-            return QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
-                                     sqlite3_column_bytes(m_statement, column));
+            return QString::fromUtf8(static_cast<const char*>(m_sqlite.column_blob(m_statement, column)),
+                                     m_sqlite.column_bytes(m_statement, column));
         default: {
             // The file's encoding, UTF-8, decoded here, where it is quicker than the database's own
             // conversion to UTF-16. An empty text stays a text.
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-            const int length = sqlite3_column_bytes(m_statement, column);
+            const auto* bytes = reinterpret_cast<const char*>(m_sqlite.column_text(m_statement, column));
+            const int length = m_sqlite.column_bytes(m_statement, column);
             return length == 0 ? QString(QLatin1String("")) : QString::fromUtf8(bytes, length);
         }
         }
@@ -449,7 +435,7 @@ private:
     int bind(int position, const QVariant& value)
     {
         if (value.isNull()) {
-            return sqlite3_bind_null(m_statement, position);
+            return m_sqlite.bind_null(m_statement, position);
         }
         switch (value.typeId()) {
         case QMetaType::Bool:
@@ -459,17 +445,17 @@ private:
         case QMetaType::LongLong:
         case QMetaType::Short:
         case QMetaType::UShort:
-            return sqlite3_bind_int64(m_statement, position, value.toLongLong());
+            return m_sqlite.bind_int64(m_statement, position, value.toLongLong());
         case QMetaType::Double:
         case QMetaType::Float:
-            return sqlite3_bind_double(m_statement, position, value.toDouble());
+            return m_sqlite.bind_double(m_statement, position, value.toDouble());
         case QMetaType::QString:
             return bindText(position, *static_cast<const QString*>(value.constData()));
         case QMetaType::QByteArray: {
             const auto* bytes = static_cast<const QByteArray*>(value.constData());
-            return bytes->isNull() ? sqlite3_bind_null(m_statement, position)
-                                   : sqlite3_bind_blob(m_statement, position, bytes->constData(), int(bytes->size()),
-                                                       SQLITE_STATIC);
+            return bytes->isNull() ? m_sqlite.bind_null(m_statement, position)
+                                   : m_sqlite.bind_blob(m_statement, position, bytes->constData(), int(bytes->size()),
+                                                        SQLITE_STATIC);
         }
         default:
             throw AppError(ErrorNumber::ProviderFailure,
@@ -483,7 +469,7 @@ private:
     int bindText(int position, const QString& text)
     {
         if (text.isNull()) {
-            return sqlite3_bind_null(m_statement, position);
+            return m_sqlite.bind_null(m_statement, position);
         }
         if (m_encoded.size() < std::size_t(position)) {
             m_encoded.resize(position);
@@ -494,20 +480,21 @@ private:
         if (m_encoder.hasError()) {
             // An unpaired surrogate: the encoder, which keeps no state between texts, is ready for the next.
             m_encoder.resetState();
-            return sqlite3_bind_text16(m_statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
-                                       SQLITE_STATIC);
+            return m_sqlite.bind_text16(m_statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                        SQLITE_STATIC);
         }
-        return sqlite3_bind_text(m_statement, position, encoded.constData(), int(length), SQLITE_STATIC);
+        return m_sqlite.bind_text(m_statement, position, encoded.constData(), int(length), SQLITE_STATIC);
     }
 
     AppError failure(const QString& what) const
     {
-        const int code = sqlite3_extended_errcode(m_handle);
-        return Database::toAppError(QSqlError(what, QString::fromUtf8(sqlite3_errmsg(m_handle)),
+        const int code = m_sqlite.extended_errcode(m_handle);
+        return Database::toAppError(QSqlError(what, QString::fromUtf8(m_sqlite.errmsg(m_handle)),
                                               QSqlError::StatementError, QString::number(code)),
                                     m_db);
     }
 
+    const SqliteLibrary::Functions& m_sqlite = SqliteLibrary::functions();
     sqlite3* m_handle;
     QSqlDatabase m_db;
     sqlite3_stmt* m_statement = nullptr;

@@ -5,6 +5,7 @@
 #include "DatabasePath.h"
 #include "OwnerOnly.h"
 #include "SchemaTable.h"
+#include "SqliteLibrary.h"
 #include "WorkingCopy.h"
 
 #include <QCryptographicHash>
@@ -123,7 +124,7 @@ Reference buildReference(int version)
     const QString name = QStringLiteral("korvane-reference-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     Reference reference;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase db = SqliteLibrary::addConnection(name);
         db.setDatabaseName(QStringLiteral(":memory:"));
         db.open();
         Sql::execScript(schemaScript(), db);
@@ -365,7 +366,7 @@ ObjectDifferences differencesInFile(const QString& path, bool inUse, int version
     ObjectDifferences found;
     QString failure;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase db = SqliteLibrary::addConnection(name);
         db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
                            (inUse ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=ro&immutable=1")));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
@@ -476,7 +477,7 @@ void create(const QString& path)
     WorkingCopy partial(path);
     const QString name = QStringLiteral("korvane-create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase db = SqliteLibrary::addConnection(name);
         db.setDatabaseName(partial.path());
         try {
             if (!db.open()) {

@@ -1,6 +1,6 @@
 #include "WalIndexRoom.h"
 
-#include <sqlite3.h>
+#include "SqliteLibrary.h"
 
 #include <atomic>
 #include <cerrno>
@@ -362,7 +362,8 @@ int fileOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int*
 int install()
 {
     static const int installed = [] {
-        wrappedLayer = sqlite3_vfs_find(nullptr);
+        const SqliteLibrary::Functions& sqlite = SqliteLibrary::functions();
+        wrappedLayer = sqlite.vfs_find(nullptr);
         if (wrappedLayer == nullptr) {
             return SQLITE_ERROR;
         }
@@ -371,7 +372,7 @@ int install()
         layer.zName = "korvane-room";
         layer.szOsFile = int(sizeof(File)) + wrappedLayer->szOsFile;
         layer.xOpen = &fileOpen;
-        return sqlite3_vfs_register(&layer, 1);
+        return sqlite.vfs_register(&layer, 1);
     }();
     return installed;
 }

@@ -6,6 +6,7 @@
 #include "core/AppError.h"
 #include "core/Connections.h"
 #include "core/Database.h"
+#include "core/SqliteLibrary.h"
 #include "core/DatabasePath.h"
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
@@ -42,7 +43,7 @@ QSqlDatabase openForReading(const QString& path, const QString& name)
     Database::close(name);
     QSqlError failure;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase db = SqliteLibrary::addConnection(name);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {

@@ -50,7 +50,7 @@ void allowEveryCore(std::thread& thread)
 } // namespace
 
 StartUpWork::StartUpWork(const QString& programFolder, Where where)
-    : m_taker(QThread::currentThread()), m_results(m_left.get_future())
+    : m_taker(QThread::currentThread()), m_results(m_left.get_future()), m_ended(m_ending.get_future().share())
 {
     if (where == Where::Here) {
         readSettings(programFolder);
@@ -63,10 +63,9 @@ StartUpWork::StartUpWork(const QString& programFolder, Where where)
 
 StartUpWork::~StartUpWork()
 {
-    for (std::thread* thread : {&m_thread, &m_writer}) {
-        if (thread->joinable()) {
-            thread->join();
-        }
+    m_ending.set_value();
+    if (m_thread.joinable()) {
+        m_thread.join();
     }
 }
 
@@ -125,11 +124,6 @@ void StartUpWork::run(const QString& programFolder)
         !StartUpSettings::compactionDue(*m_settings) &&
         attempt(paths, [&] { return StartUpSettings::settle(*m_settings, programFolder, compactionNotDue); });
     m_settled = settled;
-    if (settled) {
-        // The settings file is written and flushed to the disk beside the database's holding and
-        // opening, which need nothing of it.
-        m_writer = std::thread([this] { m_settings->save(); });
-    }
     const bool open =
         settled && attempt(held, [&] { return Maintenance::holdForTheRun(paths.m_value->databaseLoc); }) &&
         *held.m_value && attempt(opened, [&] {
@@ -142,6 +136,12 @@ void StartUpWork::run(const QString& programFolder)
         Database::connection().driver()->moveToThread(m_taker);
     }
     m_left.set_value();
+    // The settled settings are written and flushed to the disk once the window has what it needs:
+    // the database's holding and opening need nothing of them.
+    if (settled) {
+        m_settings->save();
+    }
+    m_ended.wait();
 }
 
 } // namespace Korvane

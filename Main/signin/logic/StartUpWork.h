@@ -24,9 +24,10 @@ namespace Korvane {
 // The thread stops at the first step that fails, and where a compaction falls due (which asks the
 // user). The login window takes each step's result in turn and does what the thread did not do on
 // its own thread: a step that failed on the thread fails when the window takes it, and a Retry does
-// it again there. Settled settings are written on a thread of their own while the file is held and
-// opened. Where the process may run on more than one core, the work keeps off the core of the thread
-// that made this object until that thread waits for it.
+// it again there. The thread writes the settled settings once it has left its results, so that the
+// window takes input without waiting for them to reach the disk. Where the process may run on more
+// than one core, the work keeps off the core of the thread that made this object until that thread
+// waits for it. The thread ends when this object is destroyed.
 class StartUpWork
 {
 public:
@@ -63,7 +64,7 @@ public:
     // Starts the work for the program folder; the thread that calls it is the one that takes the
     // connection.
     explicit StartUpWork(const QString& programFolder, Where where = Where::Beside);
-    ~StartUpWork(); // waits for the thread to end
+    ~StartUpWork(); // ends the thread, once it has written the settings
     StartUpWork(const StartUpWork&) = delete;
     StartUpWork& operator=(const StartUpWork&) = delete;
 
@@ -110,8 +111,12 @@ private:
     bool m_keptOffWindowsCore = false; // the thread runs on the cores but the window's until waited for
     std::promise<void> m_left;
     std::future<void> m_results;
+    // The thread ends only when the work is destroyed: a thread's end gives its stack back to the
+    // system, which has every core the process runs on flush its address translations, and at start
+    // that would interrupt the window's thread while it builds and paints the login window.
+    std::promise<void> m_ending;
+    std::shared_future<void> m_ended;
     std::thread m_thread;
-    std::thread m_writer; // writes the settled settings
 };
 
 } // namespace Korvane
