@@ -6,11 +6,11 @@
 #include "core/AppError.h"
 #include "core/Connections.h"
 #include "core/Database.h"
-#include "core/SqliteLibrary.h"
 #include "core/DatabasePath.h"
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
 #include "core/Schema.h"
+#include "core/SqliteLibrary.h"
 #include "core/WorkingCopy.h"
 
 #include <QDir>
