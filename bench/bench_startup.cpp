@@ -1,10 +1,10 @@
 // Start-up and sign-in times.
-//   startToWindowBare, startToWindowKorvane: a process started until its first window is painted
-//     ready and takes input (the process says so on its output), on the desktop's display the benchmark is started on
-//     (offscreen where it has none): a bare Qt Widgets dialog of the login window's controls, at the size the login
-//     window shows at (bench_startup_bare, built beside it with nothing of Korvane), against Korvane's login window
-//     once its deferred start-up has run. Korvane's target: at most 1.1 times the bare dialog (medians of 20 runs of 5
-//     starts, the two taking turns).
+//   startToWindowInPairs: a process started until its first window is painted ready and takes input
+//     (the process says so on its output), on the desktop's display the benchmark is started on
+//     (offscreen where it has none): a bare Qt Widgets dialog of the login window's controls, at the
+//     size the login window shows at (bench_startup_bare, built beside it with nothing of Korvane),
+//     and Korvane's login window once it takes a sign-in, started in pairs. Korvane's target: at most
+//     1.1 times the bare dialog (the median of 100 pairs' ratios).
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
 #include "BenchMain.h"
@@ -23,7 +23,12 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
 
 using namespace Korvane;
 
@@ -47,11 +52,13 @@ constexpr double kMostTimesBare = 1.1;
 //   G  Qt's libraries named first, so that the loader finds Qt's symbols before the database
 //      libraries', and the password library opened when a password is first hashed or checked
 //   H  the start-up work kept off the core the login window is built and painted on, where the
-//      program may use more than one, until the window waits for it
+//      program may use more than one, until the window asks for the opening or waits
 //   I  no SQLite library named by the program: SQLite comes with Qt's driver, on the start-up thread
 //   J  the start-up thread kept until the login window goes: its end would have every core flush
 //      its address translations while the login window is built
-const char* const kStartUpChangesIn = "A, B, C, D, E, F, G, H, I, J";
+//   K  the database opened once the login window has been painted, while the person types: a sign-in
+//      waits for it
+const char* const kStartUpChangesIn = "A, B, C, D, E, F, G, H, I, J, K";
 
 // The platform the benchmark was started with, read before its own Qt begins, which runs offscreen unless told
 // otherwise.
@@ -86,8 +93,8 @@ QString besideThis(const QString& program)
 }
 
 // One program folder for every run: making one is heavy work (the password's hash among it) that
-// would leave the machine busy for the bare program's next starts. Its start counter begins again each
-// run, so that no compaction falls due.
+// would leave the machine busy for the bare program's next starts. Its start counter begins again before
+// each start, so that no compaction falls due.
 const ProgramFolder& programFolder()
 {
     static const ProgramFolder folder;
@@ -116,59 +123,91 @@ const QStringList& loginSize()
     return size;
 }
 
-// Each start is timed until the program says its window is shown and takes input; its ending is not.
-void startToWindow(benchmark::State& state, const QString& program, const QStringList& arguments)
+// One start of a program until it says its window is shown and takes input (its ending is not
+// timed): the time in seconds, or nothing when it did not show its window.
+std::optional<double> startUntilShown(const QString& program, const QStringList& arguments)
 {
-    const QString path = besideThis(program);
+    QProcess process;
+    process.setProcessEnvironment(startEnvironment());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(besideThis(program), arguments);
+    while (!process.canReadLine() && process.waitForReadyRead(30000)) {
+    }
+    const bool shown = process.readLine().trimmed() == "shown";
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!process.waitForFinished(30000) || process.exitCode() != 0 || !shown) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+// Each pair's times, in milliseconds: the bare dialog's and Korvane's.
+std::vector<std::pair<double, double>>& pairs()
+{
+    static std::vector<std::pair<double, double>> taken;
+    return taken;
+}
+
+// The bare dialog and Korvane started one after the other, in an order drawn for each pair, so that
+// a spell of a busier machine weighs on both starts of a pair alike.
+void startToWindowInPairs(benchmark::State& state)
+{
+    const QStringList bareArguments = loginSize();
+    std::mt19937 order{std::random_device{}()};
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(startEnvironment());
-        QElapsedTimer timer;
-        timer.start();
-        process.start(path, arguments);
-        while (!process.canReadLine() && process.waitForReadyRead(30000)) {
+        const bool bareFirst = (order() & 1) != 0;
+        std::optional<double> bare;
+        std::optional<double> korvane;
+        for (const bool startsBare : {bareFirst, !bareFirst}) {
+            if (startsBare) {
+                bare = startUntilShown(QStringLiteral("bench_startup_bare"), bareArguments);
+            } else {
+                korvane = startUntilShown(QStringLiteral("bench_startup_child"),
+                                          {QStringLiteral("korvane"), programFolder().path()});
+            }
         }
-        const bool shown = process.readLine().trimmed() == "shown";
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0 || !shown) {
-            state.SkipWithError("the child did not show its window");
+        if (!bare || !korvane) {
+            state.SkipWithError("a child did not show its window");
             return;
         }
+        state.SetIterationTime(*bare + *korvane);
+        pairs().emplace_back(*bare * 1000, *korvane * 1000);
     }
 }
-
-void startToWindowBare(benchmark::State& state)
-{
-    startToWindow(state, QStringLiteral("bench_startup_bare"), loginSize());
-}
-BENCHMARK(startToWindowBare)
+BENCHMARK(startToWindowInPairs)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(Bench::iterations(5))
-    ->Repetitions(Bench::repetitions(20))
-    ->ReportAggregatesOnly(true);
+    ->Iterations(Bench::iterations(100))
+    ->Repetitions(1);
 
-void startToWindowKorvane(benchmark::State& state)
+double median(std::vector<double> values)
 {
-    startToWindow(state, QStringLiteral("bench_startup_child"), {QStringLiteral("korvane"), programFolder().path()});
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-BENCHMARK(startToWindowKorvane)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(Bench::iterations(5))
-    ->Repetitions(Bench::repetitions(20))
-    ->ReportAggregatesOnly(true);
 
 const bool summarised = [] {
-    Bench::addSummary([](const Bench::Results& results) {
-        const double korvane = results.milliseconds("startToWindowKorvane");
-        const double bare = results.milliseconds("startToWindowBare");
-        Bench::printRatio("Start-up to the login window against a bare login-sized dialog", korvane, bare,
-                          kMostTimesBare);
-        if (korvane > 0 && bare > 0) {
-            std::printf("Start-up %.2f times the bare login-sized dialog (target: at most %.2f) with %s in\n",
-                        korvane / bare, kMostTimesBare, kStartUpChangesIn);
+    Bench::addSummary([](const Bench::Results&) {
+        if (pairs().empty()) {
+            return;
         }
+        std::vector<double> bare;
+        std::vector<double> korvane;
+        std::vector<double> ratios;
+        for (const auto& [bareMs, korvaneMs] : pairs()) {
+            bare.push_back(bareMs);
+            korvane.push_back(korvaneMs);
+            ratios.push_back(korvaneMs / bareMs);
+        }
+        const double ratio = median(ratios);
+        std::printf("Start-up to the login window against a bare login-sized dialog: %.1f ms / %.1f ms (medians), "
+                    "the median of %zu pairs' ratios %.2f (target: at most %.2f) %s\n",
+                    median(korvane), median(bare), ratios.size(), ratio, kMostTimesBare,
+                    ratio <= kMostTimesBare ? "met" : "NOT met");
+        std::printf("Start-up %.2f times the bare login-sized dialog (target: at most %.2f) with %s in\n", ratio,
+                    kMostTimesBare, kStartUpChangesIn);
     });
     return true;
 }();
@@ -204,6 +243,4 @@ BENCHMARK(signInToMainWindow)
 
 } // namespace
 
-// The bare program's starts and Korvane's take turns in a random order, a few at a time, so that a spell
-// of a busier machine weighs on both alike.
-KORVANE_BENCHMARK_MAIN("--benchmark_enable_random_interleaving=true")
+KORVANE_BENCHMARK_MAIN()

@@ -2,7 +2,8 @@
 // takes input, or signs in.
 //   bench_startup_child korvane FOLDER   Korvane's start-up with FOLDER as the program folder: prints
 //       "shown" and ends when the login window has run its deferred start-up, has been painted with its
-//       Login button enabled and is back waiting for input
+//       Login button enabled (the database then opens while the person types) and is back waiting
+//       for input
 //   bench_startup_child size FOLDER      as korvane, and prints "size WIDTH HEIGHT", the login window's
 //       size as it was painted
 //   bench_startup_child signin FOLDER NAME PASSWORD

@@ -41,7 +41,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QTimer>
+#include <atomic>
 
 #include <memory>
 #include <sched.h>
@@ -727,6 +729,37 @@ private slots:
         QVERIFY(asked().isEmpty());
         QCOMPARE(g().glngTrainerId, 2);
         QVERIFY(frmMain::instance()->isVisible());
+        // The opening's end, told to the window after the sign-in took it up, loads nothing twice.
+        QTest::qWait(50);
+        QVERIFY(asked().isEmpty());
+    }
+
+    // The start-up work holds the database for the run but opens it only when the window asks, and
+    // tells once that its results are all left; work that is never asked never opens it.
+    void theWorkOpensTheDatabaseOnlyWhenAsked()
+    {
+        ProgramFolder folder;
+        folder.addUser(2, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        Database::close(Database::connectionName());
+        {
+            StartUpWork unasked(folder.sandbox.folder());
+            QVERIFY(!unasked.takeUnsettled());
+        }
+        QVERIFY(!QSqlDatabase::contains(Database::connectionName()));
+        StartUpWork work(folder.sandbox.folder());
+        QVERIFY(!work.takeUnsettled());
+        QVERIFY(work.held.take([] { return false; }));
+        QVERIFY(!QSqlDatabase::contains(Database::connectionName()));
+        std::atomic<int> told{0};
+        work.open([&] { ++told; });
+        work.wait();
+        QCOMPARE(told.load(), 1);
+        QVERIFY(work.opened.take([] { return false; }));
+        QVERIFY(Database::connection().isOpen());
+        // Asked again once all is left, it tells at once.
+        work.open([&] { ++told; });
+        QCOMPARE(told.load(), 2);
     }
 
     // A start while another program writes to the database says that the database could not be opened

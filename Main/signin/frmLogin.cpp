@@ -26,7 +26,9 @@
 #include "core/SignIn.h"
 
 #include <QDir>
+#include <QHideEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace Korvane {
@@ -69,7 +71,7 @@ void frmLogin::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        QTimer::singleShot(0, this, &frmLogin::Form_Load);
+        QTimer::singleShot(0, this, &frmLogin::loadAsShown);
     }
 }
 
@@ -78,7 +80,22 @@ void frmLogin::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
     // The window has gone (a sign-in, or on to a new account): the start-up work ends, once the
     // settings are written.
-    m_finishing.reset();
+    if (!event->spontaneous() && m_loadFinished) {
+        m_finishing.reset();
+    }
+}
+
+void frmLogin::loadAsShown()
+{
+    beginLoad();
+    m_ui->cmdOK->setEnabled(true);
+    // Once the window has been painted, the database opens on the start-up thread while the person
+    // types; the load ends when it is open, or when Login is pressed before.
+    QTimer::singleShot(0, this, [this] {
+        if (m_finishing && !m_loadFinished) {
+            m_finishing->open([this] { QMetaObject::invokeMethod(this, &frmLogin::finishLoad, Qt::QueuedConnection); });
+        }
+    });
 }
 
 void frmLogin::setNewAccountOpener(NewAccountOpener opener)
@@ -89,6 +106,13 @@ void frmLogin::setNewAccountOpener(NewAccountOpener opener)
 void frmLogin::Form_Load()
 {
     m_loaded = true;
+    beginLoad();
+    finishLoad();
+    m_ui->cmdOK->setEnabled(true);
+}
+
+void frmLogin::beginLoad()
+{
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
     const QDir folder(Deliverable::folder());
     // Each step takes what the work begun beside the window did, and does here what it did not.
@@ -136,15 +160,38 @@ void frmLogin::Form_Load()
         }
         m_ui->txtConfirm->hide();
         m_ui->lblNewConfirm->hide();
+    });
+    if (frame.cancelled() || busy) {
+        Shutdown::endProgram();
+    }
+    // The work's thread may still be opening the database and writing the settings: the window takes
+    // input meanwhile, and waits for them only when it signs in or goes.
+    m_finishing = std::move(work);
+}
+
+bool frmLogin::finishLoad()
+{
+    if (m_finishingLoad) {
+        return false;
+    }
+    if (m_loadFinished || !m_finishing) {
+        return true;
+    }
+    m_finishingLoad = true;
+    const auto finished = qScopeGuard([this] { m_finishingLoad = false; });
+    ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
+    StartUpWork& work = *m_finishing;
+    work.wait();
+    frame.run([&] {
         // Maintenance examined the file before it held it for this run.
         modVtrUtility::OpenConnections([&] {
-            work->opened.take([&] {
-                modVtrUtility::openDatabase(paths.databaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
+            work.opened.take([&] {
+                modVtrUtility::openDatabase(g().gstrDatabaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
                 return true;
             });
         });
         if (Database::connection().isOpen() && frame.step([&] {
-                return work->noUsers.take([] { return SignInLogic::noUsers(Database::connection()); });
+                return work.noUsers.take([] { return SignInLogic::noUsers(Database::connection()); });
             })) {
             m_firstUser = true;
             frmMessageBox::DisplayMessage(
@@ -155,13 +202,11 @@ void frmLogin::Form_Load()
                 QStringLiteral("Korvane"));
         }
     });
-    if (frame.cancelled() || busy) {
+    if (frame.cancelled()) {
         Shutdown::endProgram();
     }
-    // The work's thread may still be writing the settings: the window takes input meanwhile, and
-    // waits for it only when it goes.
-    m_finishing = std::move(work);
-    m_ui->cmdOK->setEnabled(true);
+    m_loadFinished = true;
+    return true;
 }
 
 StartUpSettings::Compaction frmLogin::MaintainDatabase(const QString& databasePath)
@@ -184,6 +229,10 @@ StartUpSettings::Compaction frmLogin::MaintainDatabase(const QString& databasePa
 
 void frmLogin::cmdOK_Click()
 {
+    // A sign-in pressed while the database still opens waits for it.
+    if (!finishLoad()) {
+        return;
+    }
     if (m_confirmPassword) {
         confirmNewAccount();
         return;

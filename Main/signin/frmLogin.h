@@ -31,8 +31,9 @@ public:
     ~frmLogin() override;
 
     // Prepares the run: the settings, the compaction when due, the connection. The window runs it
-    // itself right after it first shows, so that it appears at once; Login waits until it is done.
-    // When the program cannot go on, it ends the program.
+    // itself right after it first shows, so that it appears at once; Login waits until the settings
+    // and the hold are done, and a sign-in until the connection is open. When the program cannot go
+    // on, it ends the program.
     void Form_Load();
 
     void cmdOK_Click();
@@ -56,6 +57,14 @@ protected:
     void reject() override;
 
 private:
+    // The load as the window runs it when it first shows: Form_Load up to the database's opening,
+    // then Login on while the database opens on the start-up thread.
+    void loadAsShown();
+    // Form_Load up to the database's opening: the settings, the compaction when due, the hold.
+    void beginLoad();
+    // The rest of Form_Load, once the load has begun: the connection, and the first user's welcome.
+    // False while it runs already (a question it asks is open).
+    bool finishLoad();
     StartUpSettings::Compaction MaintainDatabase(const QString& databasePath);
     void signIn(qint32 number, const QString& firstName, const QString& lastName);
     void offerNewAccount();
@@ -67,6 +76,8 @@ private:
     std::unique_ptr<StartUpWork> m_work;
     std::unique_ptr<StartUpWork> m_finishing; // taken up, its thread perhaps still writing the settings
     bool m_loaded = false;
+    bool m_loadFinished = false;
+    bool m_finishingLoad = false;
     bool m_firstUser = false;
     bool m_confirmPassword = false;
 };

@@ -50,11 +50,13 @@ void allowEveryCore(std::thread& thread)
 } // namespace
 
 StartUpWork::StartUpWork(const QString& programFolder, Where where)
-    : m_taker(QThread::currentThread()), m_results(m_left.get_future()), m_ended(m_ending.get_future().share())
+    : m_taker(QThread::currentThread()), m_examinedResults(m_examined.get_future()), m_results(m_left.get_future())
 {
     if (where == Where::Here) {
         readSettings(programFolder);
+        m_examined.set_value();
         m_left.set_value();
+        m_allLeft = true;
         return;
     }
     m_thread = std::thread([this, programFolder] { run(programFolder); });
@@ -63,25 +65,81 @@ StartUpWork::StartUpWork(const QString& programFolder, Where where)
 
 StartUpWork::~StartUpWork()
 {
-    m_ending.set_value();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ending = true;
+    }
+    m_changed.notify_all();
     if (m_thread.joinable()) {
         m_thread.join();
     }
 }
 
-void StartUpWork::wait()
+void StartUpWork::freeTheWindowsCore()
 {
-    // The window waits for the work: its core is free for it.
     if (m_keptOffWindowsCore && m_results.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         allowEveryCore(m_thread);
     }
     m_keptOffWindowsCore = false;
+}
+
+void StartUpWork::open(std::function<void()> left)
+{
+    freeTheWindowsCore();
+    bool allLeft = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_openAsked = true;
+        allLeft = m_allLeft;
+        if (!allLeft && left) {
+            m_whenLeft = std::move(left);
+        }
+    }
+    m_changed.notify_all();
+    if (allLeft && left) {
+        left();
+    }
+}
+
+void StartUpWork::wait()
+{
+    open();
     m_results.wait();
+}
+
+void StartUpWork::waitExamined()
+{
+    // The window waits for the work: its core is free for it.
+    if (m_examinedResults.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        freeTheWindowsCore();
+    }
+    m_examinedResults.wait();
+}
+
+bool StartUpWork::waitForTheOpening()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_openAsked || m_ending; });
+    return !m_ending;
+}
+
+void StartUpWork::leaveResults()
+{
+    std::function<void()> whenLeft;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_allLeft = true;
+        whenLeft = std::move(m_whenLeft);
+    }
+    if (whenLeft) {
+        whenLeft();
+    }
+    m_left.set_value();
 }
 
 std::optional<IniFile::Document> StartUpWork::takeUnsettled()
 {
-    wait();
+    waitExamined();
     if (m_settled) {
         return std::nullopt;
     }
@@ -90,13 +148,13 @@ std::optional<IniFile::Document> StartUpWork::takeUnsettled()
 
 QString StartUpWork::unreadSettings()
 {
-    wait();
+    waitExamined();
     return m_unreadSettings;
 }
 
 QString StartUpWork::unwritableSettings()
 {
-    wait();
+    waitExamined();
     return m_unwritableSettings;
 }
 
@@ -124,24 +182,26 @@ void StartUpWork::run(const QString& programFolder)
         !StartUpSettings::compactionDue(*m_settings) &&
         attempt(paths, [&] { return StartUpSettings::settle(*m_settings, programFolder, compactionNotDue); });
     m_settled = settled;
-    const bool open =
-        settled && attempt(held, [&] { return Maintenance::holdForTheRun(paths.m_value->databaseLoc); }) &&
-        *held.m_value && attempt(opened, [&] {
+    const bool holding = settled &&
+                         attempt(held, [&] { return Maintenance::holdForTheRun(paths.m_value->databaseLoc); }) &&
+                         *held.m_value;
+    m_examined.set_value();
+    if (holding && waitForTheOpening() && attempt(opened, [&] {
             modVtrUtility::openDatabase(paths.m_value->databaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
             return true;
-        });
-    if (open) {
+        })) {
         attempt(noUsers, [] { return SignInLogic::noUsers(Database::connection()); });
         // The connection is the window's thread's from now on.
         Database::connection().driver()->moveToThread(m_taker);
     }
-    m_left.set_value();
+    leaveResults();
     // The settled settings are written and flushed to the disk once the window has what it needs:
     // the database's holding and opening need nothing of them.
     if (settled) {
         m_settings->save();
     }
-    m_ended.wait();
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_ending; });
 }
 
 } // namespace Korvane

@@ -6,8 +6,11 @@
 
 #include <QString>
 
+#include <condition_variable>
 #include <exception>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -24,10 +27,12 @@ namespace Korvane {
 // The thread stops at the first step that fails, and where a compaction falls due (which asks the
 // user). The login window takes each step's result in turn and does what the thread did not do on
 // its own thread: a step that failed on the thread fails when the window takes it, and a Retry does
-// it again there. The thread writes the settled settings once it has left its results, so that the
-// window takes input without waiting for them to reach the disk. Where the process may run on more
-// than one core, the work keeps off the core of the thread that made this object until that thread
-// waits for it. The thread ends when this object is destroyed.
+// it again there. The thread holds back from opening the database until the window asks for it
+// (open), so that the opening does not take turns with the building and painting of the window. It
+// writes the settled settings once it has left its results, so that the window takes input without
+// waiting for them to reach the disk. Where the process may run on more than one core, the work keeps
+// off the core of the thread that made this object until that thread asks for the opening or waits.
+// The thread ends when this object is destroyed.
 class StartUpWork
 {
 public:
@@ -68,7 +73,10 @@ public:
     StartUpWork(const StartUpWork&) = delete;
     StartUpWork& operator=(const StartUpWork&) = delete;
 
-    // Waits until the thread has left its results.
+    // Lets the thread open the database; `left` runs once the thread has left all its results, on the
+    // thread before wait() returns (or here, when it already has).
+    void open(std::function<void()> left = {});
+    // Lets the thread open the database and waits until it has left all its results.
     void wait();
 
     Result<QString> address;
@@ -91,6 +99,14 @@ public:
 private:
     void run(const QString& programFolder);
     void readSettings(const QString& programFolder);
+    // Waits until the thread has left the results of the steps before the opening.
+    void waitExamined();
+    // The work's core is free for it: the window has been built, or waits.
+    void freeTheWindowsCore();
+    // On the thread: waits until the window asks for the opening; false when the work is destroyed first.
+    bool waitForTheOpening();
+    // On the thread: all results are left; runs what `open` asked to run then.
+    void leaveResults();
     // Runs a step into its result; false when it failed.
     template <class T, class Work> static bool attempt(Result<T>& result, Work&& work)
     {
@@ -108,14 +124,22 @@ private:
     QString m_unreadSettings;
     QString m_unwritableSettings;
     bool m_settled = false;
-    bool m_keptOffWindowsCore = false; // the thread runs on the cores but the window's until waited for
+    bool m_keptOffWindowsCore = false; // the thread runs on the cores but the window's until freed
+    std::promise<void> m_examined;
+    std::future<void> m_examinedResults;
     std::promise<void> m_left;
     std::future<void> m_results;
-    // The thread ends only when the work is destroyed: a thread's end gives its stack back to the
-    // system, which has every core the process runs on flush its address translations, and at start
-    // that would interrupt the window's thread while it builds and paints the login window.
-    std::promise<void> m_ending;
-    std::shared_future<void> m_ended;
+    // What the window and the thread tell each other after the start: the opening asked for, the
+    // results all left, and the work's end. The thread ends only when the work is destroyed: a
+    // thread's end gives its stack back to the system, which has every core the process runs on flush
+    // its address translations, and at start that would interrupt the window's thread while it builds
+    // and paints the login window.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_openAsked = false;
+    bool m_allLeft = false;
+    bool m_ending = false;
+    std::function<void()> m_whenLeft;
     std::thread m_thread;
 };
 
