@@ -749,6 +749,8 @@ private slots:
         QVERIFY(!QSqlDatabase::contains(Database::connectionName()));
         StartUpWork work(folder.sandbox.folder());
         QVERIFY(!work.takeUnsettled());
+        // The window takes the settled paths and the hold up before it asks for the opening.
+        QCOMPARE(work.paths.take([] { return StartUpSettings::Result{}; }).databaseLoc, folder.path());
         QVERIFY(work.held.take([] { return false; }));
         QVERIFY(!QSqlDatabase::contains(Database::connectionName()));
         std::atomic<int> told{0};

@@ -185,9 +185,11 @@ void StartUpWork::run(const QString& programFolder)
     const bool holding = settled &&
                          attempt(held, [&] { return Maintenance::holdForTheRun(paths.m_value->databaseLoc); }) &&
                          *held.m_value;
+    // The window takes these results up from here on, while the thread waits for the opening.
+    const QString databaseLoc = holding ? paths.m_value->databaseLoc : QString();
     m_examined.set_value();
     if (holding && waitForTheOpening() && attempt(opened, [&] {
-            modVtrUtility::openDatabase(paths.m_value->databaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
+            modVtrUtility::openDatabase(databaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
             return true;
         })) {
         attempt(noUsers, [] { return SignInLogic::noUsers(Database::connection()); });
