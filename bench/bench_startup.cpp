@@ -134,9 +134,13 @@ std::optional<double> startUntilShown(const QString& program, const QStringList&
     process.start(besideThis(program), arguments);
     while (!process.canReadLine() && process.waitForReadyRead(30000)) {
     }
-    const bool shown = process.readLine().trimmed() == "shown";
+    const QByteArray said = process.readLine().trimmed();
     const double seconds = timer.nsecsElapsed() / 1e9;
-    if (!process.waitForFinished(30000) || process.exitCode() != 0 || !shown) {
+    const bool finished = process.waitForFinished(30000);
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || said != "shown") {
+        std::fprintf(stderr, "%s did not show its window: %s, exit code %d, said \"%s\", wrote: %s\n",
+                     qPrintable(program), finished ? "ended" : "still running after 30 s", process.exitCode(),
+                     said.constData(), process.readAllStandardError().right(2000).constData());
         return std::nullopt;
     }
     return seconds;
