@@ -87,6 +87,9 @@ void frmLogin::hideEvent(QHideEvent* event)
 
 void frmLogin::loadAsShown()
 {
+    if (m_finishing || m_loadFinished) {
+        return; // loaded already, by a direct Form_Load
+    }
     beginLoad();
     m_ui->cmdOK->setEnabled(true);
     // Once the window has been painted, the database opens on the start-up thread while the person
