@@ -428,6 +428,40 @@ private slots:
         QVERIFY(!QFile::exists(Schema::keptCopyPath(path, version)));
     }
 
+    // The program's opening writes to a file before its change to the write-ahead log, with an older
+    // schema or with a journal to roll back; a file changed over already is only read.
+    void openingWritesWhereTheFileNeedsIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("fresh, with a rollback journal") << "fresh" << true;
+        QTest::newRow("write-ahead log") << "log" << false;
+        QTest::newRow("write-ahead log, older schema") << "older" << true;
+        QTest::newRow("write-ahead log, a journal beside it") << "journal" << true;
+        QTest::newRow("not a database") << "text" << false;
+    }
+
+    void openingWritesWhereTheFileNeedsIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, writes);
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+        Schema::create(path);
+        if (kind != QLatin1String("fresh")) {
+            Testing::makeDatabase(path, {QStringLiteral("PRAGMA journal_mode=WAL")});
+        }
+        if (kind == QLatin1String("older")) {
+            setUserVersion(path, Schema::currentVersion() - 1);
+        } else if (kind == QLatin1String("journal")) {
+            QFile journal(path + QStringLiteral("-journal"));
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("text")) {
+            makeFile(path, kind, 0, false);
+        }
+        QCOMPARE(Schema::writesWhenOpened(path), writes);
+    }
+
     void databaseInUseByAnotherInstanceIsRecognised()
     {
         Testing::Sandbox sandbox;

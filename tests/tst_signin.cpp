@@ -693,16 +693,21 @@ private slots:
 
     // A start with the work beside the window, on one core or on several: Login stays off until the
     // window has taken the work's results, and then the known user signs in on the window's thread.
+    // A file the opening writes to (here, before its change to the write-ahead log) is open before
+    // Login comes on; one that is only read may still be opening then.
     void startBesideTheWindowOnOneCoreOrSeveral_data()
     {
         QTest::addColumn<bool>("oneCore");
-        QTest::newRow("one core") << true;
-        QTest::newRow("several cores") << false;
+        QTest::addColumn<bool>("writeAheadLog");
+        QTest::newRow("one core") << true << false;
+        QTest::newRow("several cores") << false << false;
+        QTest::newRow("several cores, the file changed over to the log") << false << true;
     }
 
     void startBesideTheWindowOnOneCoreOrSeveral()
     {
         QFETCH(bool, oneCore);
+        QFETCH(bool, writeAheadLog);
         cpu_set_t every;
         QCOMPARE(sched_getaffinity(0, sizeof every, &every), 0);
         if (!oneCore && CPU_COUNT(&every) < 2) {
@@ -718,12 +723,19 @@ private slots:
         ProgramFolder folder;
         folder.addUser(2, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
                        QStringLiteral("Smith"));
+        if (writeAheadLog) {
+            Testing::makeDatabase(folder.path(), {QStringLiteral("PRAGMA journal_mode=WAL")});
+        }
         frmLogin login(nullptr, std::make_unique<StartUpWork>(folder.sandbox.folder()));
         connect(&login, &frmLogin::signedIn, &showMainWindow);
         auto* ok = login.findChild<QPushButton*>(QStringLiteral("cmdOK"));
         login.show();
         QVERIFY(!ok->isEnabled());
         QTRY_VERIFY(ok->isEnabled());
+        if (!writeAheadLog) {
+            QVERIFY(Database::connection().isOpen());
+            QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+        }
         type(login, QStringLiteral("dana"), QStringLiteral("pw"));
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(asked().isEmpty());

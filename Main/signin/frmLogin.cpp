@@ -91,6 +91,9 @@ void frmLogin::loadAsShown()
         return; // loaded already, by a direct Form_Load
     }
     beginLoad();
+    if (!m_finishing->mayOpenWhileTyping()) {
+        finishLoad();
+    }
     m_ui->cmdOK->setEnabled(true);
     // Once the window has been painted, the database opens on the start-up thread while the person
     // types; the load ends when it is open, or when Login is pressed before.

@@ -313,6 +313,8 @@ struct FileHeader
                fileSize >= page * pageCount();
     }
     int userVersion() const { return static_cast<qint32>(bigEndian(bytes, 60, 4)); }
+    // The file's read and write versions: 2 in write-ahead-log mode, 1 with a rollback journal.
+    bool writeAheadLog() const { return bytes.at(18) == 2 && bytes.at(19) == 2; }
 };
 
 // How the entries differ from those of a fresh database of the version.
@@ -500,6 +502,21 @@ void create(const QString& path)
     }
     QSqlDatabase::removeDatabase(name);
     partial.moveOver(path, QStringLiteral("Could not create '%1'").arg(path));
+}
+
+bool writesWhenOpened(const QString& path)
+{
+    FileHeader header;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    header.bytes = file.read(100);
+    if (!header.isSqlite()) {
+        return false;
+    }
+    return !header.writeAheadLog() || header.userVersion() < currentVersion() ||
+           QFileInfo::exists(path + QStringLiteral("-journal"));
 }
 
 void checkFile(const QString& path)

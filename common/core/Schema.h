@@ -26,6 +26,11 @@ void create(const QString& path);
 // file is made beside it.
 void checkFile(const QString& path);
 
+// Whether opening the file as the program does writes to it: it is not yet in write-ahead-log mode,
+// it is of an older schema version than the program's, or a rollback journal lies beside it. False
+// for a file that is not an SQLite database (its opening fails before it writes).
+bool writesWhenOpened(const QString& path);
+
 // Brings an opened database to the current version: refuses a file that is not a database of this
 // program or is newer than it knows, and applies the numbered changes an older file lacks, each in
 // one transaction, after a copy of the file has been kept beside it (for the owner alone).

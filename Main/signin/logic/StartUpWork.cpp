@@ -6,6 +6,7 @@
 
 #include "core/Connections.h"
 #include "core/Database.h"
+#include "core/Schema.h"
 
 #include <QSqlDriver>
 #include <QThread>
@@ -146,6 +147,12 @@ std::optional<IniFile::Document> StartUpWork::takeUnsettled()
     return std::exchange(m_settings, std::nullopt);
 }
 
+bool StartUpWork::mayOpenWhileTyping()
+{
+    waitExamined();
+    return m_openingOnlyReads;
+}
+
 QString StartUpWork::unreadSettings()
 {
     waitExamined();
@@ -187,6 +194,7 @@ void StartUpWork::run(const QString& programFolder)
                          *held.m_value;
     // The window takes these results up from here on, while the thread waits for the opening.
     const QString databaseLoc = holding ? paths.m_value->databaseLoc : QString();
+    m_openingOnlyReads = holding && !Schema::writesWhenOpened(databaseLoc);
     m_examined.set_value();
     if (holding && waitForTheOpening() && attempt(opened, [&] {
             modVtrUtility::openDatabase(databaseLoc, modVtrUtility::FileCheck::AlreadyExamined);

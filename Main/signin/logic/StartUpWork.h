@@ -78,6 +78,11 @@ public:
     void open(std::function<void()> left = {});
     // Lets the thread open the database and waits until it has left all its results.
     void wait();
+    // Whether the thread may open the database while the window takes input: the opening only reads.
+    // False where the opening writes (a file not yet in write-ahead-log mode, an older schema, a
+    // journal to roll back), which the window waits for, so that no ending of the program cuts it
+    // short; false too when there is no thread.
+    bool mayOpenWhileTyping();
 
     Result<QString> address;
     Result<QString> leftoversRemoved; // why the journal of working copies was not read, if it was not
@@ -124,6 +129,7 @@ private:
     QString m_unreadSettings;
     QString m_unwritableSettings;
     bool m_settled = false;
+    bool m_openingOnlyReads = false;
     bool m_keptOffWindowsCore = false; // the thread runs on the cores but the window's until freed
     std::promise<void> m_examined;
     std::future<void> m_examinedResults;
