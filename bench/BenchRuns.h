@@ -41,6 +41,9 @@ private:
     std::map<std::string, Time> m_times;
 };
 
+// The middle of the values, or the mean of the two middle ones; 0 for none.
+double median(std::vector<double> values);
+
 // A summary printed after the benchmarks have run, such as a ratio and its target.
 void addSummary(std::function<void(const Results&)> summary);
 

@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QProcess>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -185,13 +184,6 @@ BENCHMARK(startToWindowInPairs)
     ->Iterations(Bench::iterations(100))
     ->Repetitions(1);
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 const bool summarised = [] {
     Bench::addSummary([](const Bench::Results&) {
         if (pairs().empty()) {
@@ -205,10 +197,10 @@ const bool summarised = [] {
             korvane.push_back(korvaneMs);
             ratios.push_back(korvaneMs / bareMs);
         }
-        const double ratio = median(ratios);
+        const double ratio = Bench::median(ratios);
         std::printf("Start-up to the login window against a bare login-sized dialog: %.1f ms / %.1f ms (medians), "
                     "the median of %zu pairs' ratios %.2f (target: at most %.2f) %s\n",
-                    median(korvane), median(bare), ratios.size(), ratio, kMostTimesBare,
+                    Bench::median(korvane), Bench::median(bare), ratios.size(), ratio, kMostTimesBare,
                     ratio <= kMostTimesBare ? "met" : "NOT met");
         std::printf("Start-up %.2f times the bare login-sized dialog (target: at most %.2f) with %s in\n", ratio,
                     kMostTimesBare, kStartUpChangesIn);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 using namespace Korvane;
 using Bench::ProgramFolder;
@@ -71,13 +72,6 @@ std::optional<Run> startAndSignIn(const ProgramFolder& folder)
     return run;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 == 1 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
-
 // Prints one measurement's line; false when the large household takes too long.
 bool report(const char* what, double starter, double large)
 {
@@ -106,8 +100,8 @@ int main(int argc, char* argv[])
                 static_cast<long long>(rows), QFileInfo(large.databasePath()).size() / 1e6,
                 building.elapsed() / 1000.0);
 
-    QList<double> starts[2];
-    QList<double> signIns[2];
+    std::vector<double> starts[2];
+    std::vector<double> signIns[2];
     // The first run of each is not counted: it brings the program and the files into the cache.
     for (int i = -1; i < runs; ++i) {
         int which = 0;
@@ -117,15 +111,15 @@ int main(int argc, char* argv[])
                 return 2;
             }
             if (i >= 0) {
-                starts[which] << run->startMs;
-                signIns[which] << run->signInMs;
+                starts[which].push_back(run->startMs);
+                signIns[which].push_back(run->signInMs);
             }
             ++which;
         }
     }
     std::printf("Median of %d runs each          %13s %13s %8s\n", runs, "starter", "large", "ratio");
-    const bool startOk = report("process start to login window", median(starts[0]), median(starts[1]));
-    const bool signInOk = report("sign-in to main window", median(signIns[0]), median(signIns[1]));
+    const bool startOk = report("process start to login window", Bench::median(starts[0]), Bench::median(starts[1]));
+    const bool signInOk = report("sign-in to main window", Bench::median(signIns[0]), Bench::median(signIns[1]));
     std::printf("Target: the large household takes at most %.1f times as long.\n", MostTimes);
     return (startOk && signInOk) || Bench::smokeRun() ? 0 : 1;
 }

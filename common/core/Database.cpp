@@ -25,7 +25,6 @@
 #include <unistd.h>
 
 namespace Korvane {
-namespace {} // namespace
 
 namespace Database {
 

@@ -317,6 +317,22 @@ struct FileHeader
     bool writeAheadLog() const { return bytes.at(18) == 2 && bytes.at(19) == 2; }
 };
 
+// The file's header as it lies; none, with why in `failure`, when the file cannot be read.
+std::optional<FileHeader> headerOf(const QString& path, QString* failure = nullptr)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (failure != nullptr) {
+            *failure = file.errorString();
+        }
+        return std::nullopt;
+    }
+    FileHeader header;
+    header.bytes = file.read(100);
+    header.fileSize = file.size();
+    return header;
+}
+
 // How the entries differ from those of a fresh database of the version.
 ObjectDifferences differencesOf(const QList<SchemaTable::Entry>& entries, int version)
 {
@@ -506,16 +522,11 @@ void create(const QString& path)
 
 bool writesWhenOpened(const QString& path)
 {
-    FileHeader header;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<FileHeader> header = headerOf(path);
+    if (!header || !header->isSqlite()) {
         return false;
     }
-    header.bytes = file.read(100);
-    if (!header.isSqlite()) {
-        return false;
-    }
-    return !header.writeAheadLog() || header.userVersion() < currentVersion() ||
+    return !header->writeAheadLog() || header->userVersion() < currentVersion() ||
            QFileInfo::exists(path + QStringLiteral("-journal"));
 }
 
@@ -524,16 +535,12 @@ void checkFile(const QString& path)
     if (const QString missing = DatabasePath::missing(path); !missing.isEmpty()) {
         throw AppError(ErrorNumber::ProviderFailure, missing);
     }
-    FileHeader header;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            throw AppError(ErrorNumber::ProviderFailure,
-                           QStringLiteral("Could not read '%1': %2").arg(path, file.errorString()));
-        }
-        header.bytes = file.read(100);
-        header.fileSize = file.size();
+    QString unread;
+    const std::optional<FileHeader> read = headerOf(path, &unread);
+    if (!read) {
+        throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("Could not read '%1': %2").arg(path, unread));
     }
+    const FileHeader& header = *read;
     if (!header.isSqlite()) {
         throw refusal(path, QStringLiteral("is not a Korvane database: it is not a database file at all."));
     }

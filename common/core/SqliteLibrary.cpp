@@ -64,12 +64,11 @@ Functions bind()
 // can only be switched off before SQLite begins, which looking up the file layers does.
 void setUp()
 {
-    static const bool done = [] {
+    [[maybe_unused]] static const bool done = [] {
         functions().config(SQLITE_CONFIG_MEMSTATUS, 0);
         WalIndexRoom::install();
         return true;
     }();
-    (void)done;
 }
 
 } // namespace
