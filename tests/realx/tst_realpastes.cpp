@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -99,12 +100,18 @@ private slots:
                     break;
                 }
                 box->clear();
+                // A box may show those digits already (a drawn workout number): only the keys' change counts.
+                QHash<QLineEdit*, QString> before;
+                for (QLineEdit* other : window->findChildren<QLineEdit*>()) {
+                    before.insert(other, other->text());
+                }
                 m_input->click(box, box->rect().center());
                 m_input->type(QLatin1String(typed));
                 m_input->deliver();
                 // A box's check may have kept the focus: whichever box the keys reached.
                 for (QLineEdit* reached : window ? window->findChildren<QLineEdit*>() : QList<QLineEdit*>{}) {
-                    if (reached->text().trimmed() == QLatin1String(digits)) {
+                    if (reached->text() != before.value(reached) &&
+                        reached->text().trimmed() == QLatin1String(digits)) {
                         joined << Testing::controlOf(reached)->objectName() + QStringLiteral(" (") +
                                       QLatin1String(typed) + QLatin1Char(')');
                         reached->clear();
