@@ -7,8 +7,8 @@
 // of entry daily for ten years, from Load until the text is painted, beside the bare queries of its
 // records: shown in at most 500 ms and at most twice the bare queries, its data layer (queries, work
 // tables and text) at most 1.5 times the bare queries; and twenty years shown in at most 2.1 times the
-// ten years. The time is split into the records read, the text built and the wait for the rows
-// read on the other threads until the text is ready, the wait for the work tables (their rows gathered
+// ten years, timed before and after the twenty. The time is split into the records read, the text built and the wait
+// for the rows read on the other threads until the text is ready, the wait for the work tables (their rows gathered
 // beside the reading on a thread and connection of their own, and written from the end of the reading,
 // while the text is cut into its lines for the text box), and the text box.
 //   build/bench/bench_history [DAYS]
@@ -200,6 +200,10 @@ void timeTheFamilysHistories()
     const int tenYears = Bench::sized(3653, 30);
     const Shown ten = timeTheFamilysHistory(tenYears);
     const Shown twenty = timeTheFamilysHistory(2 * tenYears);
+    // Ten years once more after twenty, so that a machine growing busier or quieter during the run weighs on
+    // both sides of their ratio alike.
+    const Shown tenAgain = timeTheFamilysHistory(tenYears);
+    const double tenShown = (ten.shown + tenAgain.shown) / 2;
     Bench::printTarget(QStringLiteral("All History of ten years shown"), ten.shown, 500, " ms");
     Bench::printTarget(QStringLiteral("All History of ten years shown against its bare queries"), ten.shown / ten.bare,
                        2.0, "x");
@@ -207,7 +211,7 @@ void timeTheFamilysHistories()
                        1.5, "x");
     Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
                        ten.untilText / ten.bare, 1.5, "x");
-    Bench::printTarget(QStringLiteral("All History of twenty years shown against ten years'"), twenty.shown / ten.shown,
+    Bench::printTarget(QStringLiteral("All History of twenty years shown against ten years'"), twenty.shown / tenShown,
                        2.1, "x");
 }
 

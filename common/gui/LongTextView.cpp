@@ -37,6 +37,9 @@ bool inWord(QChar character)
 
 TextLines::TextLines(const QString& text)
 {
+    // Exactly the text's room: append()'s growth for later texts would round a long one up to a power of
+    // two, which the allocator maps anew, and the system faults in, for every text of that length.
+    m_text.reserve(text.size());
     append(text);
 }
 

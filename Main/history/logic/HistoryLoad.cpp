@@ -133,7 +133,14 @@ std::optional<QString> chronologicalText(std::vector<EntryOrder> orders)
 // The entries of a grouped history: each run's, in the order of the runs.
 QString groupedText(const std::vector<Run>& runs)
 {
+    qsizetype length = 0;
+    for (const Run& run : runs) {
+        for (const Entry& entry : run) {
+            length += entry.text.size();
+        }
+    }
     QString text;
+    text.reserve(length);
     for (const Run& run : runs) {
         for (const Entry& entry : run) {
             text += entry.text;
