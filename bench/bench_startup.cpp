@@ -1,7 +1,8 @@
 // Start-up and sign-in times.
 //   startToWindowInPairs: a process started until its first window is painted ready and takes input
 //     (the process says so on its output), on the desktop's display the benchmark is started on
-//     (offscreen where it has none): a bare Qt Widgets dialog of the login window's controls, at the
+//     (offscreen where it has none) and with its session's message bus (one of the benchmark's own
+//     where a display has none): a bare Qt Widgets dialog of the login window's controls, at the
 //     size the login window shows at (bench_startup_bare, built beside it with nothing of Korvane),
 //     and Korvane's login window once it takes a sign-in, started in pairs. Korvane's target: at most
 //     1.1 times the bare dialog (the median of 100 pairs' ratios).
@@ -23,6 +24,9 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <sys/types.h>
+
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -63,12 +67,61 @@ const char* const kStartUpChangesIn = "A, B, C, D, E, F, G, H, I, J, K";
 // otherwise.
 const QByteArray startedPlatform = qgetenv("QT_QPA_PLATFORM");
 
-// The programs start as on the desktop: on its display, offscreen only where the benchmark has none.
+// The session's message bus for the programs on a display where the benchmark was started without one (a
+// bare X server), as a desktop session has one: without a bus, the bus library of each program forks to
+// launch one as the program starts, and then every page the program writes is faulted in anew, which
+// weighs on the larger program. A bus daemon of the benchmark's own, ended with it; nothing where
+// there is no daemon to run.
+class SessionBus
+{
+public:
+    static QString address()
+    {
+        static const SessionBus bus;
+        return bus.m_address;
+    }
+
+private:
+    SessionBus()
+    {
+        QProcess daemon;
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--fork"), QStringLiteral("--print-address=1"),
+                      QStringLiteral("--print-pid=1")});
+        if (!daemon.waitForFinished(10000) || daemon.exitStatus() != QProcess::NormalExit || daemon.exitCode() != 0) {
+            daemon.kill();
+            std::fputs("no message bus of its own for the programs: dbus-daemon did not start\n", stderr);
+            return;
+        }
+        const QStringList said = QString::fromLocal8Bit(daemon.readAllStandardOutput()).split(QLatin1Char('\n'));
+        if (said.size() < 2) {
+            return;
+        }
+        m_address = said.at(0).trimmed();
+        m_pid = said.at(1).trimmed().toInt();
+        std::printf("the programs use the benchmark's own message bus\n");
+    }
+    ~SessionBus()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+        }
+    }
+
+    QString m_address;
+    pid_t m_pid = 0;
+};
+
+// The programs start as on the desktop: on its display, with its message bus, offscreen only where the
+// benchmark has none.
 const QProcessEnvironment& startEnvironment()
 {
     static const QProcessEnvironment environment = [] {
         QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
         const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        if (display && qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !SessionBus::address().isEmpty()) {
+            started.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), SessionBus::address());
+        }
         if (!startedPlatform.isEmpty()) {
             started.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLocal8Bit(startedPlatform));
         } else if (display) {

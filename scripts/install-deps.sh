@@ -13,7 +13,7 @@ packages=(
     libbenchmark-dev
     poppler-utils
     fonts-wqy-microhei fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell
-    xvfb libx11-dev libxtst-dev x11-xkb-utils
+    xvfb libx11-dev libxtst-dev x11-xkb-utils dbus-daemon
 )
 
 if [ "${1:-}" = "--list" ]; then
