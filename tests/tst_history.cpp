@@ -416,7 +416,7 @@ private slots:
                   {}, other.db());
         int committed = -1;
         const History::Loaded loaded = History::LoadSelectedProfile(
-            Database::connection(), 5, QStringLiteral("By Date"), {}, nullptr, [&](const History::Loaded&) {
+            Database::connection(), 5, QStringLiteral("By Date"), {}, nullptr, [&](History::Loaded&) {
                 committed = appErrorOf([&] { Sql::exec(QStringLiteral("COMMIT"), {}, other.db()); });
             });
         QCOMPARE(committed, 0);

@@ -77,6 +77,14 @@ private slots:
         QTest::newRow("added to an open line") << "a\r\nb"
                                                << "c\r\nd"
                                                << "a\nbc\nd" << QStringList{"a", "bc", "d"};
+        // Breaks at the edges of the eight characters the cutting compares at once, and characters
+        // that share a byte with a break without being one.
+        QTest::newRow("breaks among many characters")
+            << "1234567\r\nabcdefghijklmno\u2028p\u2029\u010a\u0d0d\u2027\u202a\u0a00xyz\r\r\n12345678\n"
+            << "\u20281"
+            << "1234567\nabcdefghijklmno\np\n\u010a\u0d0d\u2027\u202a\u0a00xyz\n\n12345678\n\n1"
+            << QStringList{"1234567", "abcdefghijklmno", "p", "\u010a\u0d0d\u2027\u202a\u0a00xyz",
+                           "",        "12345678",        "",  "1"};
         QTest::newRow("added after a break") << "a\r\n"
                                              << "b\r\n"
                                              << "a\nb\n"

@@ -5,9 +5,11 @@
 
 #include "HelpWindow.h"
 #include "LongTextView.h"
+
 #include "SingleWindow.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
+#include <utility>
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -81,12 +83,13 @@ bool frmRurHistory::load(const QString& profile, const QDate& from, const QDate&
     frame.run([&] {
         m_status->setText(QStringLiteral("Loading the selected profile for viewing"));
         const qint32 user = g().glngTrainerId;
-        // A chronological history's text is cut into its lines while its work table is written.
+        // A chronological history's text is taken and cut into its lines while its work table is written.
         std::optional<TextLines> lines;
         const History::Loaded loaded = frame.step([&] {
             lines.reset();
-            return History::LoadSelectedProfile(Database::connection(), user, profile, {range, from, to}, nullptr,
-                                                [&](const History::Loaded& ready) { lines.emplace(*ready.text); });
+            return History::LoadSelectedProfile(
+                Database::connection(), user, profile, {range, from, to}, nullptr,
+                [&](History::Loaded& ready) { lines.emplace(*std::exchange(ready.text, std::nullopt)); });
         });
         if (!loaded.found) {
             frmMessageBox::DisplayMessage(QStringLiteral("There are no records matching the profile selected. \r"

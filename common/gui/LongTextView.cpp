@@ -13,6 +13,11 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Korvane {
 namespace {
@@ -28,6 +33,33 @@ bool endsLine(QChar character)
            character == QChar::ParagraphSeparator;
 }
 
+// The first character from `from` on that may end a line (endsLine()), or `end`: eight at a time where
+// the processor compares them so, as a history's text of a decade has millions.
+const QChar* nextLineEnd(const QChar* from, const QChar* const end)
+{
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi16('\n');
+    const __m128i carriageReturn = _mm_set1_epi16('\r');
+    // U+2028 and U+2029 differ in their lowest bit alone.
+    const __m128i separators = _mm_set1_epi16(short(QChar::LineSeparator));
+    const __m128i allButLowest = _mm_set1_epi16(short(0xfffe));
+    for (; end - from >= 8; from += 8) {
+        const __m128i characters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i ends = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(characters, lineFeed), _mm_cmpeq_epi16(characters, carriageReturn)),
+            _mm_cmpeq_epi16(_mm_and_si128(characters, allButLowest), separators));
+        const int found = _mm_movemask_epi8(ends);
+        if (found != 0) {
+            return from + __builtin_ctz(unsigned(found)) / 2;
+        }
+    }
+#endif
+    while (from != end && !endsLine(*from)) {
+        ++from;
+    }
+    return from;
+}
+
 bool inWord(QChar character)
 {
     return character.isLetterOrNumber() || character == QLatin1Char('_');
@@ -35,12 +67,11 @@ bool inWord(QChar character)
 
 } // namespace
 
-TextLines::TextLines(const QString& text)
+TextLines::TextLines(QString text) : m_text(std::move(text))
 {
-    // Exactly the text's room: append()'s growth for later texts would round a long one up to a power of
-    // two, which the allocator maps anew, and the system faults in, for every text of that length.
-    m_text.reserve(text.size());
-    append(text);
+    // Only a CR of a CR LF is dropped: the characters only ever move back.
+    QChar* const first = m_text.data();
+    m_text.resize(cut(first, first + m_text.size(), first, first) - first);
 }
 
 void TextLines::append(const QString& text)
@@ -48,21 +79,27 @@ void TextLines::append(const QString& text)
     const qsizetype kept = m_text.size();
     m_text.resize(kept + text.size());
     QChar* const first = m_text.data();
-    QChar* out = first + kept;
-    const QChar* in = text.constData();
-    const QChar* const end = in + text.size();
-    for (; in != end; ++in) {
-        if (!endsLine(*in)) {
-            *out++ = *in;
-            continue;
+    m_text.resize(cut(text.constData(), text.constData() + text.size(), first + kept, first) - first);
+}
+
+QChar* TextLines::cut(const QChar* in, const QChar* const end, QChar* out, const QChar* const first)
+{
+    for (;;) {
+        const QChar* const lineEnd = nextLineEnd(in, end);
+        if (out != in) {
+            std::copy(in, lineEnd, out);
         }
-        if (*in == QLatin1Char('\r') && in + 1 != end && in[1] == QLatin1Char('\n')) {
+        out += lineEnd - in;
+        if (lineEnd == end) {
+            return out;
+        }
+        in = lineEnd + 1;
+        if (*lineEnd == QLatin1Char('\r') && in != end && *in == QLatin1Char('\n')) {
             ++in;
         }
         *out++ = QLatin1Char('\n');
         m_starts.push_back(out - first);
     }
-    m_text.resize(out - first);
 }
 
 qsizetype TextLines::lineEnd(qsizetype line) const

@@ -18,7 +18,8 @@ class TextLines
 {
 public:
     TextLines() = default;
-    explicit TextLines(const QString& text);
+    // Cuts the text in its own place where it is not shared: a moved text is not copied.
+    explicit TextLines(QString text);
 
     // Adds the text at the end: its first line continues the last one.
     void append(const QString& text);
@@ -33,6 +34,11 @@ public:
     qsizetype lineOf(qsizetype position) const;
 
 private:
+    // Writes the characters from `in` to `end` at `out` (which may be `in`, or before it in the same text),
+    // each line break as one LF, and notes where each line after a break starts in the text, which
+    // begins at `first`; where the writing ended.
+    QChar* cut(const QChar* in, const QChar* end, QChar* out, const QChar* first);
+
     QString m_text;
     std::vector<qsizetype> m_starts{0};
 };

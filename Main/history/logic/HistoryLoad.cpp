@@ -352,7 +352,7 @@ QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionT
 }
 
 Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span, Split* split,
-                           const std::function<void(const Loaded&)>& textReady)
+                           const std::function<void(Loaded&)>& textReady)
 {
     PhaseClock clock(split);
     clock.to(&Split::queries);

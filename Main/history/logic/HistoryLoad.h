@@ -51,9 +51,9 @@ struct Split
 // (WorkTables), so that the file is locked for writing only while they are written: a failure leaves them as they were
 // and gives no history. A name the user has no profile of changes nothing. With `split`, adds the time of each phase to
 // it. A chronological history with a text is given to `textReady` as soon as the text is built, before its work table
-// is written: the load may still fail after it.
+// is written: the load may still fail after it. `textReady` may take the text, which the load then returns without.
 Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span,
-                           Split* split = nullptr, const std::function<void(const Loaded&)>& textReady = {});
+                           Split* split = nullptr, const std::function<void(Loaded&)>& textReady = {});
 
 // The records a section reads from one of its tables: those of the user in the span, in the order
 // they were stored.
