@@ -44,17 +44,8 @@ protected:
     }
 };
 
-} // namespace
-
-int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::function<void(int size)>& body)
-{
-    return withQApplication(argc, argv, [&] {
-        body(sized(sizeArgument(argc, argv, fallbackSize), 16));
-        return 0;
-    });
-}
-
-std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& runs, int passes)
+// Each run's times, in milliseconds, of `passes` passes after one that is not timed, the runs taking turns.
+std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<void()>>& runs, int passes)
 {
     for (const auto& run : runs) {
         run();
@@ -68,12 +59,43 @@ std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& run
             times.at(run).push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
     }
+    return times;
+}
+
+// The middle one of the values (of an even number, the higher of the two middle ones).
+double middle(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+} // namespace
+
+int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::function<void(int size)>& body)
+{
+    return withQApplication(argc, argv, [&] {
+        body(sized(sizeArgument(argc, argv, fallbackSize), 16));
+        return 0;
+    });
+}
+
+std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& runs, int passes)
+{
     std::vector<double> medians;
-    for (std::vector<double>& runTimes : times) {
-        std::sort(runTimes.begin(), runTimes.end());
-        medians.push_back(runTimes.at(runTimes.size() / 2));
+    for (const std::vector<double>& runTimes : timesInTurns(runs, passes)) {
+        medians.push_back(middle(runTimes));
     }
     return medians;
+}
+
+ListAndQuery inTurns(const std::function<void()>& list, const std::function<void()>& query, int passes)
+{
+    const std::vector<std::vector<double>> times = timesInTurns({list, query}, passes);
+    std::vector<double> over;
+    for (int pass = 0; pass < passes; ++pass) {
+        over.push_back(times.at(0).at(std::size_t(pass)) - times.at(1).at(std::size_t(pass)));
+    }
+    return {middle(times.at(0)), middle(times.at(1)), middle(over)};
 }
 
 double medianMilliseconds(const std::function<void()>& run, int passes)
@@ -81,11 +103,17 @@ double medianMilliseconds(const std::function<void()>& run, int passes)
     return mediansInTurns({run}, passes).front();
 }
 
-Growth measureGrowth(const QString& title, int size, const std::function<std::pair<double, double>(int)>& measure)
+Growth measureGrowth(const QString& title, int size, const std::function<ListAndQuery(int)>& measure)
 {
     Growth growth;
-    std::tie(growth.smallList, growth.smallQuery) = measure(size / 16);
-    std::tie(growth.list, growth.query) = measure(size);
+    const ListAndQuery small = measure(size / 16);
+    const ListAndQuery large = measure(size);
+    growth.smallList = small.list;
+    growth.smallQuery = small.query;
+    growth.smallOver = small.over;
+    growth.list = large.list;
+    growth.query = large.query;
+    growth.over = large.over;
     std::printf("%s, %d against %d (16x), median milliseconds:\n", qPrintable(title), size, size / 16);
     std::printf("  listing  %9.2f -> %9.2f   growth %6.2fx\n", growth.smallList, growth.list, growth.listGrowth());
     std::printf("  query    %9.2f -> %9.2f   growth %6.2fx\n", growth.smallQuery, growth.query, growth.queryGrowth());
@@ -94,7 +122,7 @@ Growth measureGrowth(const QString& title, int size, const std::function<std::pa
 }
 
 void printFamilyTargets(const QString& what, int size, int tenYears, const Growth& growth,
-                        const std::function<std::pair<double, double>(int)>& measure, double mostOver)
+                        const std::function<ListAndQuery(int)>& measure, double mostOver)
 {
     constexpr double kMostGrowth = 1.3;
     printTarget(what + QStringLiteral("'s growth against its query's"), growth.listGrowth() / growth.queryGrowth(),
@@ -103,19 +131,18 @@ void printFamilyTargets(const QString& what, int size, int tenYears, const Growt
 }
 
 void printTenYearsTarget(const QString& what, int size, int tenYears, const Growth& growth,
-                         const std::function<std::pair<double, double>(int)>& measure, double mostOver)
+                         const std::function<ListAndQuery(int)>& measure, double mostOver)
 {
-    double list = growth.list;
-    double query = growth.query;
+    ListAndQuery ten{growth.list, growth.query, growth.over};
     if (size / 16 == tenYears) {
-        list = growth.smallList;
-        query = growth.smallQuery;
+        ten = {growth.smallList, growth.smallQuery, growth.smallOver};
     } else if (size > tenYears) {
-        std::tie(list, query) = measure(tenYears);
+        ten = measure(tenYears);
     }
-    std::printf("%s at %d days: listing %.2f, query %.2f median milliseconds\n", qPrintable(what),
-                std::min(size, tenYears), list, query);
-    printTarget(what + QStringLiteral(" over its query at ten years"), list - query, mostOver, " ms");
+    std::printf("%s at %d days: listing %.2f, query %.2f median milliseconds; the listing over its query, the "
+                "median of the passes: %.2f\n",
+                qPrintable(what), std::min(size, tenYears), ten.list, ten.query, ten.over);
+    printTarget(what + QStringLiteral(" over its query at ten years"), ten.over, mostOver, " ms");
 }
 
 void paintNow(QWidget* window)
@@ -129,18 +156,19 @@ void paintNow(QWidget* window)
     }
 }
 
-std::pair<double, double> medianShownBesideQuery(const std::function<QWidget*()>& show,
-                                                 const std::function<void()>& query, int passes)
+ListAndQuery medianShownBesideQuery(const std::function<QWidget*()>& show, const std::function<void()>& query,
+                                    int passes)
 {
     QWidget* window = nullptr;
-    const auto shown = [&] {
-        window = show();
-        paintNow(window);
-    };
-    const std::vector<double> medians = mediansInTurns({shown, query}, passes);
+    const ListAndQuery times = inTurns(
+        [&] {
+            window = show();
+            paintNow(window);
+        },
+        query, passes);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return {medians.at(0), medians.at(1)};
+    return times;
 }
 
 void printTarget(const QString& what, double figure, double limit, const char* unit)

@@ -72,7 +72,7 @@ private:
 };
 
 // The list shown and painted with every workout, beside the bare queries of its rows.
-std::pair<double, double> timeTheListAndQuery(const QSqlDatabase& db)
+Bench::ListAndQuery timeTheListAndQuery(const QSqlDatabase& db)
 {
     frmExerciseResults* window = frmExerciseResults::showWindow(nullptr);
     QAction* removeFilter = window->findChild<QAction*>(QStringLiteral("mnuRemoveFilter"));

@@ -67,7 +67,7 @@ QSqlDatabase openDays(const QTemporaryDir& dir, int days)
 }
 
 // The history shown and painted, beside the bare queries of its rows.
-std::pair<double, double> timeTheHistoryAndQuery(const QSqlDatabase& db)
+Bench::ListAndQuery timeTheHistoryAndQuery(const QSqlDatabase& db)
 {
     return Bench::medianShownBesideQuery(
         [] { return frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false); },
@@ -223,7 +223,7 @@ int main(int argc, char** argv)
         const Bench::Growth growth = Bench::measureGrowth(
             QStringLiteral("All History, days of weights, tasks and workouts"), size, [](int days) {
                 QTemporaryDir dir;
-                std::pair<double, double> times;
+                Bench::ListAndQuery times;
                 {
                     const QSqlDatabase db = openDays(dir, days);
                     times = timeTheHistoryAndQuery(db);

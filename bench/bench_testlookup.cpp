@@ -20,26 +20,26 @@ namespace {
 constexpr int kTenYears = 3650;
 const QDate kFirstDay(2016, 3, 10);
 
-std::pair<double, double> timeListAndQuery(int days)
+Bench::ListAndQuery timeListAndQuery(int days)
 {
     QTemporaryDir dir;
     Bench::openDailyWeights(dir, kFirstDay, days);
     QWidget* window = nullptr;
-    const double list =
-        Bench::medianMilliseconds([&] { window = frmFindTestsEntered::LoadRecords(QStringLiteral("EditBodyWeight")); });
+    const Bench::ListAndQuery times = Bench::inTurns(
+        [&] { window = frmFindTestsEntered::LoadRecords(QStringLiteral("EditBodyWeight")); },
+        [] {
+            QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Weight_Id, Weight_Date, Weight_Time, Weight_Pounds FROM "
+                                                      "BodyWeight_Log WHERE Weight_TraineeId = ? AND Weight_Pounds > ? "
+                                                      "ORDER BY Weight_Date, Weight_Time, Weight_Id"),
+                                       {1, 0});
+            while (rows.next()) {
+                rows.value(3);
+            }
+        });
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const double query = Bench::medianMilliseconds([] {
-        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Weight_Id, Weight_Date, Weight_Time, Weight_Pounds FROM "
-                                                  "BodyWeight_Log WHERE Weight_TraineeId = ? AND Weight_Pounds > ? "
-                                                  "ORDER BY Weight_Date, Weight_Time, Weight_Id"),
-                                   {1, 0});
-        while (rows.next()) {
-            rows.value(3);
-        }
-    });
     Database::close();
-    return {list, query};
+    return times;
 }
 
 } // namespace

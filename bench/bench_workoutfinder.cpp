@@ -73,7 +73,7 @@ private:
 };
 
 // The listing shown and painted, beside the bare query of its rows.
-std::pair<double, double> timeTheListingAndQuery(const QSqlDatabase& db)
+Bench::ListAndQuery timeTheListingAndQuery(const QSqlDatabase& db)
 {
     return Bench::medianShownBesideQuery(
         [] {
