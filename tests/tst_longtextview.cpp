@@ -67,6 +67,7 @@ private slots:
         QTest::newRow("LF and a lone CR") << "a\nb\rc"
                                           << ""
                                           << "a\nb\nc" << QStringList{"a", "b", "c"};
+        QTest::newRow("null") << QString() << QString() << "" << QStringList{""};
         QTest::newRow("empty") << ""
                                << ""
                                << "" << QStringList{""};

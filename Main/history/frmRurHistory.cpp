@@ -5,11 +5,9 @@
 
 #include "HelpWindow.h"
 #include "LongTextView.h"
-
 #include "SingleWindow.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
-#include <utility>
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -19,6 +17,7 @@
 #include <QLabel>
 
 #include <optional>
+#include <utility>
 
 namespace Korvane {
 namespace {
