@@ -1,6 +1,7 @@
 #include "Growth.h"
 
 #include "BenchMain.h"
+#include "BenchRuns.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -62,13 +63,6 @@ std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<vo
     return times;
 }
 
-// The middle one of the values (of an even number, the higher of the two middle ones).
-double middle(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::function<void(int size)>& body)
@@ -83,7 +77,7 @@ std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& run
 {
     std::vector<double> medians;
     for (const std::vector<double>& runTimes : timesInTurns(runs, passes)) {
-        medians.push_back(middle(runTimes));
+        medians.push_back(median(runTimes));
     }
     return medians;
 }
@@ -95,7 +89,7 @@ ListAndQuery inTurns(const std::function<void()>& list, const std::function<void
     for (int pass = 0; pass < passes; ++pass) {
         over.push_back(times.at(0).at(std::size_t(pass)) - times.at(1).at(std::size_t(pass)));
     }
-    return {middle(times.at(0)), middle(times.at(1)), middle(over)};
+    return {median(times.at(0)), median(times.at(1)), median(over)};
 }
 
 double medianMilliseconds(const std::function<void()>& run, int passes)
