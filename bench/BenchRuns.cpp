@@ -114,19 +114,6 @@ void addSummary(std::function<void(const Results&)> summary)
     summaries().push_back(std::move(summary));
 }
 
-void printRatio(const char* what, double numerator, double denominator, double most)
-{
-    if (numerator <= 0 || denominator <= 0) {
-        return;
-    }
-    const double ratio = numerator / denominator;
-    std::printf("%s: %.1f ms / %.1f ms = %.2f", what, numerator, denominator, ratio);
-    if (most > 0) {
-        std::printf(" (target: at most %.2f) %s", most, ratio <= most ? "met" : "NOT met");
-    }
-    std::printf("\n");
-}
-
 void printMargin(const char* what, double milliseconds, double floor, double most)
 {
     if (milliseconds <= 0 || floor <= 0) {

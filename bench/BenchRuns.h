@@ -47,10 +47,6 @@ double median(std::vector<double> values);
 // A summary printed after the benchmarks have run, such as a ratio and its target.
 void addSummary(std::function<void(const Results&)> summary);
 
-// Prints a ratio of two times, beside its target when it has one: "what: 13.0 ms / 10.0 ms = 1.30
-// (target: at most 1.30) met". Nothing when either time is missing.
-void printRatio(const char* what, double numerator, double denominator, double most = 0);
-
 // Prints how much longer a time is than its floor, beside its target: "what: 14.0 ms - 5.0 ms =
 // 9.0 ms (target: at most 10.0 ms) met". Nothing when either time is missing.
 void printMargin(const char* what, double milliseconds, double floor, double most);

@@ -99,18 +99,12 @@ double medianMilliseconds(const std::function<void()>& run, int passes)
 
 Growth measureGrowth(const QString& title, int size, const std::function<ListAndQuery(int)>& measure)
 {
-    Growth growth;
-    const ListAndQuery small = measure(size / 16);
-    const ListAndQuery large = measure(size);
-    growth.smallList = small.list;
-    growth.smallQuery = small.query;
-    growth.smallOver = small.over;
-    growth.list = large.list;
-    growth.query = large.query;
-    growth.over = large.over;
+    const Growth growth{measure(size / 16), measure(size)};
     std::printf("%s, %d against %d (16x), median milliseconds:\n", qPrintable(title), size, size / 16);
-    std::printf("  listing  %9.2f -> %9.2f   growth %6.2fx\n", growth.smallList, growth.list, growth.listGrowth());
-    std::printf("  query    %9.2f -> %9.2f   growth %6.2fx\n", growth.smallQuery, growth.query, growth.queryGrowth());
+    std::printf("  listing  %9.2f -> %9.2f   growth %6.2fx\n", growth.small.list, growth.large.list,
+                growth.listGrowth());
+    std::printf("  query    %9.2f -> %9.2f   growth %6.2fx\n", growth.small.query, growth.large.query,
+                growth.queryGrowth());
     std::fflush(stdout);
     return growth;
 }
@@ -127,9 +121,9 @@ void printFamilyTargets(const QString& what, int size, int tenYears, const Growt
 void printTenYearsTarget(const QString& what, int size, int tenYears, const Growth& growth,
                          const std::function<ListAndQuery(int)>& measure, double mostOver)
 {
-    ListAndQuery ten{growth.list, growth.query, growth.over};
+    ListAndQuery ten = growth.large;
     if (size / 16 == tenYears) {
-        ten = {growth.smallList, growth.smallQuery, growth.smallOver};
+        ten = growth.small;
     } else if (size > tenYears) {
         ten = measure(tenYears);
     }

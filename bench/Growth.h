@@ -33,18 +33,14 @@ std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& run
 // A listing and its query timed in turns, as mediansInTurns times them.
 ListAndQuery inTurns(const std::function<void()>& list, const std::function<void()>& query, int passes = 7);
 
-// A listing and its bare query at both sizes, in milliseconds.
+// A listing and its bare query at both sizes.
 struct Growth
 {
-    double list = 0;
-    double query = 0;
-    double over = 0;
-    double smallList = 0;
-    double smallQuery = 0;
-    double smallOver = 0;
+    ListAndQuery small;
+    ListAndQuery large;
 
-    double listGrowth() const { return list / smallList; }
-    double queryGrowth() const { return query / smallQuery; }
+    double listGrowth() const { return large.list / small.list; }
+    double queryGrowth() const { return large.query / small.query; }
 };
 
 // Times the listing and the query of `measure`, which builds a fixture of the given size and times

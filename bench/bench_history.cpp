@@ -232,7 +232,7 @@ int main(int argc, char** argv)
                 return times;
             });
         if (size == kTenYears) {
-            Bench::printTarget(QStringLiteral("the history of ten years"), growth.list, 150, " ms");
+            Bench::printTarget(QStringLiteral("the history of ten years"), growth.large.list, 150, " ms");
         }
         Bench::printTarget(QStringLiteral("the history's growth against its query's"),
                            growth.listGrowth() / growth.queryGrowth(), 1.2, "x");
