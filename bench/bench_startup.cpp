@@ -14,9 +14,9 @@
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
 
-#include "PromptDialogs.h"
 #include "WindowPause.h"
 #include "core/Database.h"
+#include "dialogs/PromptDialogs.h"
 
 #include <QApplication>
 #include <QDir>

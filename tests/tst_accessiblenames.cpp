@@ -3,7 +3,7 @@
 // for each control it stops on with Tab; and of a calendar's day, whether it holds a workout.
 #include "EveryWindow.h"
 
-#include "Accessibility.h"
+#include "reach/Accessibility.h"
 
 #include "shell/frmMain.h"
 

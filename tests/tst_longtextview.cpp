@@ -2,8 +2,8 @@
 // copying, wrapping, and what assistive technology is told of it.
 #include "TestSupport.h"
 
-#include "Accessibility.h"
-#include "LongTextView.h"
+#include "reach/Accessibility.h"
+#include "widgets/LongTextView.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // and removal.
 #include "TestSupport.h"
 
-#include "PromptDialogs.h"
-#include "frmMessageBox.h"
-#include "frmStatus.h"
+#include "dialogs/PromptDialogs.h"
+#include "dialogs/frmMessageBox.h"
+#include "dialogs/frmStatus.h"
 
 #include "core/AppError.h"
 #include "core/Deliverable.h"

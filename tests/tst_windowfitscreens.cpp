@@ -6,10 +6,10 @@
 // open on.
 #include "EveryWindow.h"
 
-#include "BoxWidths.h"
-#include "ComboWidths.h"
-#include "FitCheck.h"
-#include "ScreenFit.h"
+#include "reach/BoxWidths.h"
+#include "reach/ComboWidths.h"
+#include "reach/FitCheck.h"
+#include "reach/ScreenFit.h"
 
 #include "core/Database.h"
 

@@ -2,17 +2,16 @@
 // saves a picture of a window (the main window by default; the names are those compared below), to
 // check its layout on a real X server (see scripts/screenshot-main.sh).
 #include "DesignerWindow.h"
-#include "FileChooser.h"
 #include "GridOfKind.h"
 #include "SaveAsWindow.h"
 #include "WorkoutGrid.h"
-#include "YesNoPair.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
 #include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
+#include "dialogs/FileChooser.h"
 #include "fitness/frmEstimates.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmHeartRate.h"
@@ -53,6 +52,7 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "widgets/YesNoPair.h"
 #include "wizard/frmAppWizard.h"
 #include "worksheets/frmCalendarLookup.h"
 #include "worksheets/frmExerciseResults.h"
@@ -62,8 +62,6 @@
 #include "worksheets/frmWorkOutSchedule.h"
 #include "worksheets/frmWorkoutLookup.h"
 
-#include "ProgramPictures.h"
-#include "PromptDialogs.h"
 #include "SampleSchemes.h"
 #include "core/Components.h"
 #include "core/Database.h"
@@ -71,10 +69,12 @@
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "core/SignIn.h"
+#include "dialogs/PromptDialogs.h"
 #include "logic/ExerciseGroups.h"
 #include "logic/LoadedGroups.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
+#include "look/ProgramPictures.h"
 #include "users/logic/Provisioning.h"
 
 #include <QApplication>

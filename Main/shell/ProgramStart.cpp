@@ -1,7 +1,7 @@
 #include "ProgramStart.h"
 
-#include "ProgramPictures.h"
-#include "PromptDialogs.h"
+#include "dialogs/PromptDialogs.h"
+#include "look/ProgramPictures.h"
 #include "shell/MainWindowOpener.h"
 #include "shell/logic/SignOff.h"
 #include "signin/frmLogin.h"

@@ -1,6 +1,6 @@
 #include "ComponentLibrary.h"
 
-#include "PromptDialogs.h"
+#include "dialogs/PromptDialogs.h"
 
 namespace Korvane::CommonGui {
 

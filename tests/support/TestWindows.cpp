@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
-#include "PromptDialogs.h"
+#include "dialogs/PromptDialogs.h"
 #include "report/RenderedReport.h"
 
 #include <QApplication>
