@@ -15,6 +15,7 @@
 #include "signin/frmLogin.h"
 
 #include "WindowPause.h"
+#include "WindowRules.h"
 #include "core/Database.h"
 #include "dialogs/PromptDialogs.h"
 
@@ -266,7 +267,8 @@ void signInToMainWindow(benchmark::State& state)
     ProgramFolder folder;
     const Bench::FolderFor program(folder.path());
     WindowPause::setScale(0);
-    CommonGui::install();
+    WindowRules::install();
+    CommonGui::connectServices();
     frmLogin login;
     QObject::connect(&login, &frmLogin::signedIn, &showMainWindow);
     login.Form_Load();

@@ -2,6 +2,7 @@
 // and removal.
 #include "TestSupport.h"
 
+#include "WindowRules.h"
 #include "dialogs/PromptDialogs.h"
 #include "dialogs/frmMessageBox.h"
 #include "dialogs/frmStatus.h"
@@ -74,7 +75,8 @@ private:
 private slots:
     void initTestCase()
     {
-        CommonGui::install();
+        WindowRules::install();
+        CommonGui::connectServices();
         m_driver.setSingleShot(true);
         connect(&m_driver, &QTimer::timeout, this, [this] {
             QWidget* window = QApplication::activeModalWidget();

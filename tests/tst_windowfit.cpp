@@ -14,8 +14,6 @@
 #include "frmExersiseGrid.h"
 #include "frmFindWorkout.h"
 #include "frmLoadGroup.h"
-#include "reach/BoxWidths.h"
-#include "reach/ComboWidths.h"
 #include "reach/FitCheck.h"
 #include "reach/ListTabStops.h"
 #include "schedule/frmProgramSchedule.h"
@@ -194,12 +192,7 @@ private slots:
         QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
     }
 
-    void initTestCase()
-    {
-        Testing::prepareWindowTests();
-        ComboWidths::install();
-        BoxWidths::install();
-    }
+    void initTestCase() { Testing::prepareWindowTests(); }
 
     // Closing the main window closes the database: each window gets its own.
     void init()

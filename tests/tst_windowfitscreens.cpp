@@ -6,8 +6,6 @@
 // open on.
 #include "EveryWindow.h"
 
-#include "reach/BoxWidths.h"
-#include "reach/ComboWidths.h"
 #include "reach/FitCheck.h"
 #include "reach/ScreenFit.h"
 
@@ -114,8 +112,6 @@ private slots:
     void initTestCase()
     {
         Testing::prepareWindowTests();
-        ComboWidths::install();
-        BoxWidths::install();
         m_desktopFont = QApplication::font();
     }
 

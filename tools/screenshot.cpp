@@ -63,6 +63,7 @@
 #include "worksheets/frmWorkoutLookup.h"
 
 #include "SampleSchemes.h"
+#include "WindowRules.h"
 #include "core/Components.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
@@ -297,7 +298,8 @@ int main(int argc, char* argv[])
     // The settings the program comes with, as an installation has them.
     QFile::copy(QStringLiteral(KORVANE_PROGRAM_DIR "/JVQUtil.ini"),
                 QDir(folder.path()).filePath(QStringLiteral("JVQUtil.ini")));
-    CommonGui::install();
+    WindowRules::install();
+    CommonGui::connectServices();
     IniFile::setValue(Components::registryPath(folder.path()), QStringLiteral("Classes"),
                       QStringLiteral("Tray.Glintbay"), QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
     // The database where an installation keeps it, which the login window opens.

@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "WindowRules.h"
 #include "dialogs/PromptDialogs.h"
 #include "look/ProgramPictures.h"
 #include "shell/MainWindowOpener.h"
@@ -27,7 +28,8 @@ std::unique_ptr<frmLogin> startProgram()
     // up; the login window takes them up once it shows.
     auto work = std::make_unique<StartUpWork>(Deliverable::folder());
     QApplication::setWindowIcon(ProgramPictures::icon());
-    CommonGui::install();
+    WindowRules::install();
+    CommonGui::connectServices();
     SignOff::endSessionWhenUserGone(g());
 
     frmLogin::setNewAccountOpener([](const QString& loginName, const QString& password) {

@@ -1,5 +1,6 @@
 #include "ComponentLibrary.h"
 
+#include "WindowRules.h"
 #include "dialogs/PromptDialogs.h"
 
 namespace Korvane::CommonGui {
@@ -7,7 +8,8 @@ namespace Korvane::CommonGui {
 void prepareComponentLibrary(DeliverableKind kind)
 {
     Deliverable::setKind(kind);
-    install();
+    WindowRules::install();
+    connectServices();
 }
 
 } // namespace Korvane::CommonGui

@@ -2,20 +2,6 @@
 
 #include "dialogs/frmErrorForm.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/EscapeKey.h"
-#include "input/FocusKeys.h"
-#include "input/MaskPlaceholder.h"
-#include "input/NotesTab.h"
-#include "input/OneLinePaste.h"
-#include "input/TypedDateTime.h"
-#include "input/TypingOrder.h"
-#include "input/WheelSteps.h"
-#include "input/WholeNumbers.h"
-#include "look/ClassicColours.h"
-#include "reach/Accessibility.h"
-#include "reach/BoxWidths.h"
-#include "reach/ComboWidths.h"
-#include "reach/ScreenFit.h"
 
 #include "core/ErrorLog.h"
 
@@ -75,31 +61,8 @@ PromptAnswer showPrompt(const PromptRequest& request)
     return ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
 }
 
-void installInputHandling()
+void connectServices()
 {
-    // Input
-    TypedDateTime::install();
-    WheelSteps::install();
-    EscapeKey::install();
-    FocusKeys::install();
-    TypingOrder::install();
-    OneLinePaste::install();
-    WholeNumbers::install();
-    NotesTab::install();
-    MaskPlaceholder::install();
-    // Looks
-    ClassicColours::install();
-    // Reach
-    ScreenFit::install();
-    Accessibility::installNaming();
-}
-
-void install()
-{
-    Accessibility::install();
-    installInputHandling();
-    ComboWidths::install();
-    BoxWidths::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);
 }
