@@ -20,7 +20,7 @@
 #include "history/logic/HistoryLoad.h"
 #include "history/logic/HistorySections.h"
 
-#include "LongTextView.h"
+#include "widgets/LongTextView.h"
 
 #include "core/Database.h"
 #include "core/SignIn.h"

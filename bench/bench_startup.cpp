@@ -14,9 +14,10 @@
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
 
-#include "PromptDialogs.h"
 #include "WindowPause.h"
+#include "WindowRules.h"
 #include "core/Database.h"
+#include "dialogs/PromptDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -266,7 +267,8 @@ void signInToMainWindow(benchmark::State& state)
     ProgramFolder folder;
     const Bench::FolderFor program(folder.path());
     WindowPause::setScale(0);
-    CommonGui::install();
+    WindowRules::install();
+    CommonGui::connectServices();
     frmLogin login;
     QObject::connect(&login, &frmLogin::signedIn, &showMainWindow);
     login.Form_Load();

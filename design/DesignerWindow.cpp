@@ -1,7 +1,6 @@
 #include "DesignerWindow.h"
 #include "ui_DesignerWindow.h"
 
-#include "ClassicColours.h"
 #include "TrainingTypeOptions.h"
 #include "frmCardioGrid.h"
 #include "frmExcersiseGroup.h"
@@ -11,14 +10,15 @@
 #include "logic/DesignStore.h"
 #include "logic/StoredNames.h"
 #include "logic/WorkoutValues.h"
+#include "look/ClassicColours.h"
 
-#include "ListTabStops.h"
 #include "WindowParts.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 #include "core/TextCut.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "reach/ListTabStops.h"
 
 #include <QAction>
 #include <QButtonGroup>

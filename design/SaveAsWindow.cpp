@@ -6,7 +6,6 @@
 #include "logic/DesignSaveAs.h"
 #include "logic/WorkoutValues.h"
 
-#include "ClassicColours.h"
 #include "LibraryWindow.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
@@ -14,7 +13,8 @@
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 #include "core/TextCut.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/ClassicColours.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "WorkoutFileWindow.h"
 
-#include "PictureButtons.h"
 #include "WindowParts.h"
+#include "look/PictureButtons.h"
 
 #include "core/Deliverable.h"
 

@@ -1,10 +1,10 @@
 #include "frmExportWorkout.h"
 #include "ui_frmExportWorkout.h"
 
-#include "FileChooser.h"
 #include "SingleWindow.h"
+#include "dialogs/FileChooser.h"
+#include "dialogs/frmMessageBox.h"
 #include "frmImportStatus.h"
-#include "frmMessageBox.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -1,10 +1,10 @@
 #include "frmImportStatus.h"
 #include "ui_frmImportStatus.h"
 
-#include "ClassicColours.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
 #include "WindowPause.h"
+#include "look/ClassicColours.h"
 
 #include <QCloseEvent>
 #include <QLayout>

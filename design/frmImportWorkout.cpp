@@ -1,10 +1,10 @@
 #include "frmImportWorkout.h"
 #include "ui_frmImportWorkout.h"
 
-#include "FileChooser.h"
 #include "SingleWindow.h"
+#include "dialogs/FileChooser.h"
+#include "dialogs/frmMessageBox.h"
 #include "frmImportStatus.h"
-#include "frmMessageBox.h"
 
 #include "logic/TrainingFile.h"
 #include "logic/WorkoutImport.h"

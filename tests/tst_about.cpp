@@ -4,12 +4,12 @@
 
 #include "shell/frmAbout.h"
 
-#include "HelpWindow.h"
 #include "ShellExecute.h"
 #include "core/Connections.h"
 #include "core/IniFile.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
+#include "dialogs/HelpWindow.h"
 
 #include <QDir>
 #include <QLabel>

@@ -3,8 +3,6 @@
 // for each control it stops on with Tab; and of a calendar's day, whether it holds a workout.
 #include "EveryWindow.h"
 
-#include "Accessibility.h"
-
 #include "shell/frmMain.h"
 
 #include "core/Database.h"
@@ -48,11 +46,7 @@ private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
 
 private slots:
-    void initTestCase()
-    {
-        Testing::prepareWindowTests();
-        Accessibility::install();
-    }
+    void initTestCase() { Testing::prepareWindowTests(); }
 
     void init()
     {

@@ -3,11 +3,11 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
-#include "HelpWindow.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
 #include "activity/frmCardioLog.h"
+#include "dialogs/HelpWindow.h"
 
 #include "core/Database.h"
 #include "core/Prompts.h"

@@ -13,7 +13,6 @@
 #include "signin/logic/Maintenance.h"
 #include "signin/logic/PCCBackup.h"
 
-#include "FileChooser.h"
 #include "core/Components.h"
 #include "core/Database.h"
 #include "core/IniFile.h"
@@ -21,6 +20,7 @@
 #include "core/Schema.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
+#include "dialogs/FileChooser.h"
 
 #include <QAction>
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "worksheets/frmReportOptions.h"
 #include "worksheets/frmWorkoutLookup.h"
 
-#include "HelpWindow.h"
+#include "dialogs/HelpWindow.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -3,7 +3,7 @@
 // failed save, a refused one or leaving the window keeps the stored record as it was.
 #include "TestSupport.h"
 
-#include "HelpWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "shell/frmMain.h"
 #include "users/frmTraineeEdit.h"
 #include "users/logic/EditUser.h"

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 #include "WindowPause.h"
-#include "frmErrorForm.h"
+#include "dialogs/frmErrorForm.h"
 
 #include "core/Clock.h"
 #include "core/Connections.h"

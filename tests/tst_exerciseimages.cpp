@@ -11,7 +11,7 @@
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
-#include "FileChooser.h"
+#include "dialogs/FileChooser.h"
 
 #include <QAction>
 #include <QBuffer>

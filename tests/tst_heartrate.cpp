@@ -2,9 +2,9 @@
 // back for correction through the tests-entered lookup.
 #include "TestSupport.h"
 
-#include "MaskedBox.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmHeartRate.h"
+#include "widgets/MaskedBox.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -10,9 +10,9 @@
 
 #include "frmFindImage.h"
 
-#include "HelpWindow.h"
-#include "LongTextView.h"
 #include "SingleWindow.h"
+#include "dialogs/HelpWindow.h"
+#include "widgets/LongTextView.h"
 
 #include "core/Database.h"
 #include "core/Prompts.h"

@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 
 #include "EveryWindow.h"
-#include "HelpWindow.h"
+#include "dialogs/HelpWindow.h"
 
 #include "core/Prompts.h"
 #include "core/SignIn.h"

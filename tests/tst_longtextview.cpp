@@ -2,8 +2,7 @@
 // copying, wrapping, and what assistive technology is told of it.
 #include "TestSupport.h"
 
-#include "Accessibility.h"
-#include "LongTextView.h"
+#include "widgets/LongTextView.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -244,7 +243,6 @@ private slots:
     // scrolls by its offsets.
     void toldAsReadOnlyText()
     {
-        Accessibility::install();
         const auto view = shownView(numberedLines(500));
         QVERIFY(view);
         view->setAccessibleName(QStringLiteral("History"));

@@ -2,9 +2,9 @@
 // deliverable, which hands a maximum to a weights grid or deletes stored ones.
 #include "TestSupport.h"
 
-#include "MaskedBox.h"
 #include "fitness/frmEstimates.h"
 #include "frmLoadGroup.h"
+#include "widgets/MaskedBox.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -2,9 +2,10 @@
 // and removal.
 #include "TestSupport.h"
 
-#include "PromptDialogs.h"
-#include "frmMessageBox.h"
-#include "frmStatus.h"
+#include "WindowRules.h"
+#include "dialogs/PromptDialogs.h"
+#include "dialogs/frmMessageBox.h"
+#include "dialogs/frmStatus.h"
 
 #include "core/AppError.h"
 #include "core/Deliverable.h"
@@ -74,7 +75,8 @@ private:
 private slots:
     void initTestCase()
     {
-        CommonGui::install();
+        WindowRules::install();
+        CommonGui::connectServices();
         m_driver.setSingleShot(true);
         connect(&m_driver, &QTimer::timeout, this, [this] {
             QWidget* window = QApplication::activeModalWidget();

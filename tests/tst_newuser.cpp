@@ -3,7 +3,7 @@
 // behind.
 #include "TestSupport.h"
 
-#include "HelpWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "shell/MainWindowOpener.h"
 #include "shell/frmMain.h"
 #include "users/frmTraineeEntry.h"

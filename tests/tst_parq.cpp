@@ -2,12 +2,12 @@
 // questionnaire corrected through the tests-entered lookup, and the report.
 #include "TestSupport.h"
 
-#include "YesNoPair.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmParq.h"
 #include "fitness/logic/Parq.h"
 #include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
+#include "widgets/YesNoPair.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -2,7 +2,7 @@
 // window, and that a failure or a refused user number leaves the database exactly as it was.
 #include "TestSupport.h"
 
-#include "frmStatus.h"
+#include "dialogs/frmStatus.h"
 
 #include "core/Database.h"
 #include "core/Prompts.h"

@@ -3,7 +3,7 @@
 // shows its closing message only after the commit and logs off.
 #include "TestSupport.h"
 
-#include "frmStatus.h"
+#include "dialogs/frmStatus.h"
 #include "shell/frmMain.h"
 #include "shell/logic/ProgramLauncher.h"
 #include "users/logic/UserRemoval.h"

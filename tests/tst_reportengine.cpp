@@ -10,12 +10,12 @@
 #include "viewer/ReportViewerControl.h"
 #include "viewer/frmVantorReports.h"
 
-#include "FileChooser.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 #include "core/SystemFormats.h"
+#include "dialogs/FileChooser.h"
 
 #include <QAbstractBarSeries>
 #include <QAction>

@@ -3,13 +3,13 @@
 // to whole characters.
 #include "TestSupport.h"
 
-#include "Accessibility.h"
-#include "FileChooser.h"
-#include "HelpWindow.h"
-#include "ListTabStops.h"
 #include "ShellExecute.h"
-#include "WholeCharacters.h"
-#include "clsStyle.h"
+#include "dialogs/FileChooser.h"
+#include "dialogs/HelpWindow.h"
+#include "input/WholeCharacters.h"
+#include "look/clsStyle.h"
+#include "reach/Accessibility.h"
+#include "reach/ListTabStops.h"
 
 #include "core/SignIn.h"
 

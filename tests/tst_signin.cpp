@@ -10,8 +10,6 @@
 #include "signin/vadOdaZevizaradu.h"
 #include "users/frmTraineeEntry.h"
 
-#include "ProgramPictures.h"
-#include "PromptDialogs.h"
 #include "WindowPause.h"
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -21,6 +19,8 @@
 #include "core/Schema.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
+#include "dialogs/PromptDialogs.h"
+#include "look/ProgramPictures.h"
 #include "signin/logic/InstanceLock.h"
 #include "signin/logic/SignInLogic.h"
 #include "signin/logic/StartUpWork.h"

@@ -2,7 +2,7 @@
 // delete, and the rules that keep stored tasks safe, also when another instance removed the user.
 #include "TestSupport.h"
 
-#include "TypedDateTime.h"
+#include "input/TypedDateTime.h"
 #include "shell/frmMain.h"
 #include "shell/logic/ProgramLauncher.h"
 #include "shell/logic/SignOff.h"

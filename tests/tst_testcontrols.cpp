@@ -1,8 +1,8 @@
 // The controls every test window is built from: masked entry boxes and when they count as filled,
 // option groups that may hold none, and the Yes / No pairs of a questionnaire.
-#include "MaskedBox.h"
-#include "OptionGroup.h"
-#include "YesNoPair.h"
+#include "widgets/MaskedBox.h"
+#include "widgets/OptionGroup.h"
+#include "widgets/YesNoPair.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -8,11 +8,11 @@
 #include "testing/frmTestingReports.h"
 #include "viewer/frmVantorReports.h"
 
-#include "MaskedBox.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
+#include "widgets/MaskedBox.h"
 
 #include <QAction>
 #include <QChart>

@@ -1,11 +1,11 @@
 // Typing as a person does, with the mouse and the keys: over a workout grid's cells, and into the
 // part of a date or time box that was clicked.
-#include "OneLinePaste.h"
 #include "TestSupport.h"
-#include "TypedDateTime.h"
-#include "WholeNumbers.h"
 #include "WindowSystem.h"
 #include "WorkoutGrid.h"
+#include "input/OneLinePaste.h"
+#include "input/TypedDateTime.h"
+#include "input/WholeNumbers.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,7 +8,7 @@
 
 #include "core/Deliverable.h"
 
-#include "LongTextView.h"
+#include "widgets/LongTextView.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -7,9 +7,9 @@
 
 #include "EveryWindow.h"
 
-#include "PromptDialogs.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
+#include "dialogs/PromptDialogs.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -4,13 +4,9 @@
 // value under its heading.
 #include "EveryWindow.h"
 
-#include "BoxWidths.h"
-#include "ComboWidths.h"
 #include "DesignerWindow.h"
-#include "FitCheck.h"
 #include "GridDialog.h"
 #include "GridOfKind.h"
-#include "ListTabStops.h"
 #include "activity/frmFindActivity.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRestingLookup.h"
@@ -18,6 +14,8 @@
 #include "frmExersiseGrid.h"
 #include "frmFindWorkout.h"
 #include "frmLoadGroup.h"
+#include "reach/FitCheck.h"
+#include "reach/ListTabStops.h"
 #include "schedule/frmProgramSchedule.h"
 #include "shell/frmMain.h"
 #include "worksheets/frmExerciseResults.h"
@@ -194,12 +192,7 @@ private slots:
         QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
     }
 
-    void initTestCase()
-    {
-        Testing::prepareWindowTests();
-        ComboWidths::install();
-        BoxWidths::install();
-    }
+    void initTestCase() { Testing::prepareWindowTests(); }
 
     // Closing the main window closes the database: each window gets its own.
     void init()

@@ -6,10 +6,8 @@
 // open on.
 #include "EveryWindow.h"
 
-#include "BoxWidths.h"
-#include "ComboWidths.h"
-#include "FitCheck.h"
-#include "ScreenFit.h"
+#include "reach/FitCheck.h"
+#include "reach/ScreenFit.h"
 
 #include "core/Database.h"
 
@@ -114,8 +112,6 @@ private slots:
     void initTestCase()
     {
         Testing::prepareWindowTests();
-        ComboWidths::install();
-        BoxWidths::install();
         m_desktopFont = QApplication::font();
     }
 

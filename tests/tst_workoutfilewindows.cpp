@@ -13,8 +13,8 @@
 #include "logic/WorkoutImport.h"
 #include "logic/WorkoutRows.h"
 
-#include "FileChooser.h"
 #include "WindowPause.h"
+#include "dialogs/FileChooser.h"
 
 #include "core/Deliverable.h"
 #include "core/Prompts.h"

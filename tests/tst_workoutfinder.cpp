@@ -14,11 +14,11 @@
 #include "logic/WorkoutFinderModel.h"
 #include "logic/WorkoutValues.h"
 
-#include "HelpWindow.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
+#include "dialogs/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "EveryWindow.h"
 #include "TestSupport.h"
 
-#include "HelpWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "report/RenderedReport.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"

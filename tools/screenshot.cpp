@@ -2,17 +2,16 @@
 // saves a picture of a window (the main window by default; the names are those compared below), to
 // check its layout on a real X server (see scripts/screenshot-main.sh).
 #include "DesignerWindow.h"
-#include "FileChooser.h"
 #include "GridOfKind.h"
 #include "SaveAsWindow.h"
 #include "WorkoutGrid.h"
-#include "YesNoPair.h"
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"
 #include "activity/frmActivityLookup.h"
 #include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
 #include "activity/frmFindActivity.h"
+#include "dialogs/FileChooser.h"
 #include "fitness/frmEstimates.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmHeartRate.h"
@@ -53,6 +52,7 @@
 #include "users/frmTraineeEdit.h"
 #include "users/frmTraineeEntry.h"
 #include "viewer/frmVantorReports.h"
+#include "widgets/YesNoPair.h"
 #include "wizard/frmAppWizard.h"
 #include "worksheets/frmCalendarLookup.h"
 #include "worksheets/frmExerciseResults.h"
@@ -62,19 +62,20 @@
 #include "worksheets/frmWorkOutSchedule.h"
 #include "worksheets/frmWorkoutLookup.h"
 
-#include "ProgramPictures.h"
-#include "PromptDialogs.h"
 #include "SampleSchemes.h"
+#include "WindowRules.h"
 #include "core/Components.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "core/SignIn.h"
+#include "dialogs/PromptDialogs.h"
 #include "logic/ExerciseGroups.h"
 #include "logic/LoadedGroups.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
+#include "look/ProgramPictures.h"
 #include "users/logic/Provisioning.h"
 
 #include <QApplication>
@@ -297,7 +298,8 @@ int main(int argc, char* argv[])
     // The settings the program comes with, as an installation has them.
     QFile::copy(QStringLiteral(KORVANE_PROGRAM_DIR "/JVQUtil.ini"),
                 QDir(folder.path()).filePath(QStringLiteral("JVQUtil.ini")));
-    CommonGui::install();
+    WindowRules::install();
+    CommonGui::connectServices();
     IniFile::setValue(Components::registryPath(folder.path()), QStringLiteral("Classes"),
                       QStringLiteral("Tray.Glintbay"), QStringLiteral(KORVANE_PROGRAM_DIR "/libGlintbay.so"));
     // The database where an installation keeps it, which the login window opens.

@@ -6,7 +6,7 @@
 
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #include "GridDialog.h"
 
-#include "ClassicColours.h"
+#include "look/ClassicColours.h"
 
 #include <QCloseEvent>
 

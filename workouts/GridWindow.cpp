@@ -14,16 +14,16 @@
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
-#include "OneLinePaste.h"
 #include "SingleWindow.h"
-#include "TextRoom.h"
-#include "WholeCharacters.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
 #include "core/TextCut.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "input/OneLinePaste.h"
+#include "input/WholeCharacters.h"
+#include "reach/TextRoom.h"
 
 #include <QAction>
 #include <QDateEdit>

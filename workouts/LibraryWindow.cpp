@@ -1,7 +1,7 @@
 #include "LibraryWindow.h"
 
-#include "PictureButtons.h"
 #include "WindowParts.h"
+#include "look/PictureButtons.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

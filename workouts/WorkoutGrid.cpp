@@ -2,8 +2,8 @@
 
 #include "logic/GridTables.h"
 
-#include "ListPicks.h"
-#include "NameCompletion.h"
+#include "input/ListPicks.h"
+#include "input/NameCompletion.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

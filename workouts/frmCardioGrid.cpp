@@ -1,11 +1,11 @@
 #include "frmCardioGrid.h"
 #include "ui_frmCardioGrid.h"
 
-#include "ClassicColours.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/ClassicColours.h"
 
 #include <QButtonGroup>
 

@@ -6,9 +6,9 @@
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
-#include "ClassicColours.h"
-#include "WholeCharacters.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "input/WholeCharacters.h"
+#include "look/ClassicColours.h"
 
 #include "SingleWindow.h"
 #include "core/Database.h"

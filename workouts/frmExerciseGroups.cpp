@@ -5,7 +5,7 @@
 #include "logic/ExerciseGroups.h"
 #include "logic/WorkoutValues.h"
 
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
 
 #include "SingleWindow.h"
 #include "core/Database.h"

@@ -1,9 +1,9 @@
 #include "frmExersiseGrid.h"
 #include "ui_frmExersiseGrid.h"
 
-#include "ClassicColours.h"
 #include "frmLoadGroup.h"
 #include "logic/PercentCalculator.h"
+#include "look/ClassicColours.h"
 
 #include <QMenu>
 #include <QRegularExpressionValidator>

@@ -4,9 +4,9 @@
 #include "LibraryWindow.h"
 #include "logic/ExerciseImages.h"
 
-#include "FileChooser.h"
 #include "SingleWindow.h"
-#include "frmMessageBox.h"
+#include "dialogs/FileChooser.h"
+#include "dialogs/frmMessageBox.h"
 
 #include "core/AppError.h"
 #include "core/Connections.h"

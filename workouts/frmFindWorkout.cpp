@@ -3,12 +3,12 @@
 
 #include "logic/FinderTargets.h"
 
-#include "ListTabStops.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "reach/ListTabStops.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

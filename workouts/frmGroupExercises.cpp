@@ -9,9 +9,9 @@
 
 #include "frmFindImage.h"
 
-#include "ListTabStops.h"
 #include "SingleWindow.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "reach/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -3,11 +3,11 @@
 
 #include "logic/MaxWeights.h"
 
-#include "HelpWindow.h"
-#include "ListTabStops.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
+#include "dialogs/HelpWindow.h"
+#include "look/PictureButtons.h"
+#include "reach/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"

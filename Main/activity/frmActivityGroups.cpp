@@ -3,10 +3,10 @@
 
 #include "activity/logic/ActivityCatalogue.h"
 
-#include "HelpWindow.h"
-#include "PictureButtons.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/PictureButtons.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -4,13 +4,13 @@
 #include "activity/logic/ActivityCatalogue.h"
 #include "activity/logic/ActivityEnergy.h"
 
-#include "ListPicks.h"
-#include "ListTabStops.h"
-#include "NameCompletion.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "input/ListPicks.h"
+#include "input/NameCompletion.h"
+#include "look/PictureButtons.h"
+#include "reach/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

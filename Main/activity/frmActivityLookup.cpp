@@ -4,9 +4,9 @@
 #include "activity/frmCardioLog.h"
 #include "activity/logic/ActivityCatalogue.h"
 
-#include "HelpWindow.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
+#include "dialogs/HelpWindow.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

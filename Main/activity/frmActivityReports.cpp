@@ -5,11 +5,11 @@
 #include "report/VantorReportObject.h"
 #include "viewer/logic/ReportPreferenceSave.h"
 
-#include "MaskedBox.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/PictureButtons.h"
+#include "widgets/MaskedBox.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

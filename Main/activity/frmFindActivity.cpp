@@ -4,10 +4,10 @@
 #include "activity/frmCardioLog.h"
 #include "activity/logic/ActivityLog.h"
 
-#include "ListTabStops.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "reach/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

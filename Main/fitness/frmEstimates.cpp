@@ -1,15 +1,15 @@
 #include "frmEstimates.h"
 #include "ui_frmEstimates.h"
 
+#include "fitness/TestWindowParts.h"
 #include "fitness/frmRestingLookup.h"
 #include "frmLoadGroup.h"
 #include "logic/GroupExercises.h"
 #include "logic/MaxWeights.h"
 
-#include "MaskedBox.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "TestWindowParts.h"
+#include "look/PictureButtons.h"
+#include "widgets/MaskedBox.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -3,12 +3,12 @@
 
 #include "fitness/logic/TestLookup.h"
 
-#include "HelpWindow.h"
-#include "ListTabStops.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/PictureButtons.h"
+#include "reach/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

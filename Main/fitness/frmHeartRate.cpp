@@ -1,17 +1,17 @@
 #include "frmHeartRate.h"
 #include "ui_frmHeartRate.h"
 
+#include "fitness/TestWindowParts.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRestingLookup.h"
 #include "fitness/logic/HeartRateTests.h"
 
-#include "MaskedBox.h"
-#include "NoteLimit.h"
-#include "OptionGroup.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "TestWindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "input/NoteLimit.h"
+#include "look/PictureButtons.h"
+#include "widgets/MaskedBox.h"
+#include "widgets/OptionGroup.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

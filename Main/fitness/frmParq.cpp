@@ -1,15 +1,15 @@
 #include "frmParq.h"
 #include "ui_frmParq.h"
 
+#include "fitness/TestWindowParts.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/logic/Parq.h"
 #include "report/clsVantorReports.h"
 
-#include "ClassicColours.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "TestWindowParts.h"
-#include "YesNoPair.h"
+#include "look/ClassicColours.h"
+#include "look/PictureButtons.h"
+#include "widgets/YesNoPair.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -4,10 +4,10 @@
 #include "fitness/logic/EarlierValueTarget.h"
 #include "fitness/logic/EarlierValues.h"
 
-#include "HelpWindow.h"
-#include "ListTabStops.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
+#include "dialogs/HelpWindow.h"
+#include "reach/ListTabStops.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"

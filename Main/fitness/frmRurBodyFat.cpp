@@ -1,16 +1,16 @@
 #include "frmRurBodyFat.h"
 #include "ui_frmRurBodyFat.h"
 
+#include "fitness/TestWindowParts.h"
 #include "fitness/frmFindTestsEntered.h"
 
 #include "EntryChecks.h"
-#include "NoteLimit.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "TestWindowParts.h"
-#include "WholeCharacters.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "input/NoteLimit.h"
+#include "input/WholeCharacters.h"
+#include "look/PictureButtons.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -1,14 +1,14 @@
 #include "frmRurMeasurments.h"
 #include "ui_frmRurMeasurments.h"
 
+#include "fitness/TestWindowParts.h"
 #include "fitness/frmFindTestsEntered.h"
 
-#include "NoteLimit.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "TestWindowParts.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "input/NoteLimit.h"
+#include "look/PictureButtons.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

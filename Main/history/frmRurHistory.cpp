@@ -3,11 +3,11 @@
 
 #include "history/logic/HistoryLoad.h"
 
-#include "HelpWindow.h"
-#include "LongTextView.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/frmMessageBox.h"
+#include "widgets/LongTextView.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -3,8 +3,8 @@
 
 #include "frmRurOptions.h"
 
-#include "HelpWindow.h"
 #include "WindowParts.h"
+#include "dialogs/HelpWindow.h"
 
 #include <QCloseEvent>
 #include <QStyle>

@@ -4,11 +4,11 @@
 #include "frmRurHistory.h"
 #include "history/logic/ProfileViewer.h"
 
-#include "HelpWindow.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/PictureButtons.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

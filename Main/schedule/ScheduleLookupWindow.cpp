@@ -1,7 +1,7 @@
 #include "ScheduleLookupWindow.h"
 
-#include "PictureButtons.h"
 #include "WindowParts.h"
+#include "look/PictureButtons.h"
 
 #include <QHeaderView>
 #include <QLabel>

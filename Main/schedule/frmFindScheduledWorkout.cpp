@@ -3,11 +3,11 @@
 
 #include "GridDialog.h"
 #include "GridOfKind.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
 #include "logic/GridTables.h"
 #include "logic/WorkoutStore.h"
+#include "look/PictureButtons.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -1,7 +1,8 @@
 #include "ProgramStart.h"
 
-#include "ProgramPictures.h"
-#include "PromptDialogs.h"
+#include "WindowRules.h"
+#include "dialogs/PromptDialogs.h"
+#include "look/ProgramPictures.h"
 #include "shell/MainWindowOpener.h"
 #include "shell/logic/SignOff.h"
 #include "signin/frmLogin.h"
@@ -27,7 +28,8 @@ std::unique_ptr<frmLogin> startProgram()
     // up; the login window takes them up once it shows.
     auto work = std::make_unique<StartUpWork>(Deliverable::folder());
     QApplication::setWindowIcon(ProgramPictures::icon());
-    CommonGui::install();
+    WindowRules::install();
+    CommonGui::connectServices();
     SignOff::endSessionWhenUserGone(g());
 
     frmLogin::setNewAccountOpener([](const QString& loginName, const QString& password) {

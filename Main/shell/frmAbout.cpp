@@ -4,13 +4,13 @@
 #include "WindowParts.h"
 #include "signin/logic/ProgramInfo.h"
 
-#include "ClassicColours.h"
-#include "HelpWindow.h"
 #include "ShellExecute.h"
+#include "dialogs/HelpWindow.h"
+#include "look/ClassicColours.h"
 
 #include "SingleWindow.h"
 #include "core/Prompts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
 
 #include <QPointer>
 

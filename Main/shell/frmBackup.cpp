@@ -3,11 +3,11 @@
 
 #include "shell/logic/SignOff.h"
 
-#include "FileChooser.h"
-#include "PictureButtons.h"
-#include "TextRoom.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/FileChooser.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/PictureButtons.h"
+#include "reach/TextRoom.h"
 
 #include "SingleWindow.h"
 #include "core/Deliverable.h"

@@ -44,12 +44,12 @@
 #include "worksheets/frmWorkOutSchedule.h"
 #include "worksheets/logic/QuickAccessSheets.h"
 
-#include "Accessibility.h"
-#include "HelpWindow.h"
-#include "PictureButtons.h"
-#include "TextRoom.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/PictureButtons.h"
+#include "reach/Accessibility.h"
+#include "reach/TextRoom.h"
 
 #include "core/Components.h"
 #include "core/Connections.h"

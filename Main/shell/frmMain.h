@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clsStyle.h"
+#include "look/clsStyle.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "frmTip.h"
 #include "ui_frmTip.h"
 
-#include "HelpWindow.h"
+#include "dialogs/HelpWindow.h"
 
 #include "SingleWindow.h"
 #include "core/Database.h"

@@ -3,7 +3,7 @@
 
 #include "signin/frmLogin.h"
 
-#include "HelpWindow.h"
+#include "dialogs/HelpWindow.h"
 
 #include <QCloseEvent>
 #include <QPointer>

@@ -4,10 +4,10 @@
 #include "tasks/frmRurTasking.h"
 #include "tasks/logic/Tasks.h"
 
-#include "Accessibility.h"
-#include "PictureButtons.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/PictureButtons.h"
+#include "reach/Accessibility.h"
 
 #include "SingleWindow.h"
 #include "core/Clock.h"

@@ -6,11 +6,11 @@
 #include "viewer/logic/ReportPreferenceSave.h"
 #include "viewer/logic/SavedReportOptions.h"
 
-#include "MaskedBox.h"
-#include "OptionGroup.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
+#include "look/PictureButtons.h"
+#include "widgets/MaskedBox.h"
+#include "widgets/OptionGroup.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

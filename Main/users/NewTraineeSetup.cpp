@@ -1,6 +1,6 @@
 #include "NewTraineeSetup.h"
 
-#include "frmStatus.h"
+#include "dialogs/frmStatus.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -1,6 +1,6 @@
 #include "RemoveTrainer.h"
 
-#include "frmStatus.h"
+#include "dialogs/frmStatus.h"
 #include "users/logic/UserRemoval.h"
 
 #include "core/Database.h"

@@ -1,6 +1,6 @@
 #include "UserMetrics.h"
 
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
 #include "users/logic/PersonalMetrics.h"
 
 #include "core/Database.h"

@@ -1,10 +1,10 @@
 #include "UserRecordWindow.h"
 #include "ui_UserRecordWindow.h"
 
-#include "ClassicColours.h"
-#include "WholeCharacters.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "input/WholeCharacters.h"
+#include "look/ClassicColours.h"
 
 #include "core/Clock.h"
 

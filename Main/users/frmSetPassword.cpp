@@ -3,10 +3,10 @@
 
 #include "users/logic/LoginChange.h"
 
-#include "PictureButtons.h"
-#include "WholeCharacters.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "input/WholeCharacters.h"
+#include "look/PictureButtons.h"
 
 #include "SingleWindow.h"
 #include "core/Database.h"

@@ -2,7 +2,7 @@
 #include "ui_UserRecordWindow.h"
 #include "users/UserMetrics.h"
 
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
 #include "users/logic/EditUser.h"
 
 #include "SingleWindow.h"

@@ -1,7 +1,7 @@
 #include "frmTraineeEntry.h"
 #include "ui_UserRecordWindow.h"
 
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
 #include "users/NewTraineeSetup.h"
 
 #include "core/Clock.h"

@@ -1,9 +1,9 @@
 #include "ReportViewerControl.h"
 
-#include "FileChooser.h"
 #include "RenderedReport.h"
 #include "ReportError.h"
 #include "ReportPainter.h"
+#include "dialogs/FileChooser.h"
 
 #include "core/ErrorFrame.h"
 

@@ -1,8 +1,8 @@
 #include "frmVantorReports.h"
 #include "ui_frmVantorReports.h"
 
-#include "ClassicColours.h"
 #include "WindowParts.h"
+#include "look/ClassicColours.h"
 #include "report/clsVantorReports.h"
 #include "viewer/ReportViewerControl.h"
 

@@ -1,9 +1,9 @@
 #include "frmAppWizard.h"
 #include "ui_frmAppWizard.h"
 
-#include "HelpWindow.h"
 #include "SingleWindow.h"
-#include "frmMessageBox.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/frmMessageBox.h"
 #include "report/clsVantorReports.h"
 
 #include "core/Clock.h"

@@ -1,9 +1,9 @@
 #include "WorkoutListWindow.h"
 #include "ui_WorkoutListWindow.h"
 
-#include "ListTabStops.h"
-#include "PictureButtons.h"
 #include "WindowParts.h"
+#include "look/PictureButtons.h"
+#include "reach/ListTabStops.h"
 
 #include <QLabel>
 #include <QStyle>

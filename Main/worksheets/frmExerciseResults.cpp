@@ -3,9 +3,9 @@
 #include "frmFilter.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
-#include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/PictureButtons.h"
 #include "report/clsVantorReports.h"
 
 #include "core/Database.h"

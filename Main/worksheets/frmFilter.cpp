@@ -1,10 +1,10 @@
 #include "frmFilter.h"
 #include "ui_frmFilter.h"
 
-#include "HelpWindow.h"
-#include "OptionGroup.h"
-#include "PictureButtons.h"
 #include "WindowParts.h"
+#include "dialogs/HelpWindow.h"
+#include "look/PictureButtons.h"
+#include "widgets/OptionGroup.h"
 
 #include "core/Clock.h"
 #include "core/ErrorFrame.h"

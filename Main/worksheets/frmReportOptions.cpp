@@ -8,13 +8,13 @@
 #include "schedule/logic/ScheduledDays.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
-#include "Accessibility.h"
-#include "ClassicColours.h"
-#include "OptionGroup.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/ClassicColours.h"
+#include "look/PictureButtons.h"
+#include "reach/Accessibility.h"
+#include "widgets/OptionGroup.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

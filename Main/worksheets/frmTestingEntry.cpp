@@ -3,12 +3,12 @@
 
 #include "viewer/logic/ReportPreferences.h"
 
-#include "ClassicColours.h"
-#include "PictureButtons.h"
 #include "SingleWindow.h"
-#include "TextRoom.h"
 #include "WindowParts.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmMessageBox.h"
+#include "look/ClassicColours.h"
+#include "look/PictureButtons.h"
+#include "reach/TextRoom.h"
 #include "report/clsVantorReports.h"
 
 #include "core/Database.h"

@@ -5,9 +5,9 @@
 #include "worksheets/logic/ScheduleWorkFile.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
-#include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
+#include "look/PictureButtons.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

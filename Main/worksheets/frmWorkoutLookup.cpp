@@ -1,8 +1,8 @@
 #include "frmWorkoutLookup.h"
 
-#include "PictureButtons.h"
 #include "SingleWindow.h"
 #include "WindowParts.h"
+#include "look/PictureButtons.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -1,13 +1,15 @@
 #include "ComponentLibrary.h"
 
-#include "PromptDialogs.h"
+#include "WindowRules.h"
+#include "dialogs/PromptDialogs.h"
 
 namespace Korvane::CommonGui {
 
 void prepareComponentLibrary(DeliverableKind kind)
 {
     Deliverable::setKind(kind);
-    install();
+    WindowRules::install();
+    connectServices();
 }
 
 } // namespace Korvane::CommonGui

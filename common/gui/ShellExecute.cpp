@@ -1,6 +1,6 @@
 #include "ShellExecute.h"
 
-#include "FileChooser.h"
+#include "dialogs/FileChooser.h"
 
 #include "core/ErrorFrame.h"
 

@@ -1,10 +1,10 @@
 #include "WindowParts.h"
 
-#include "Accessibility.h"
-#include "ClassicColours.h"
-#include "HelpWindow.h"
-#include "PictureButtons.h"
-#include "ScreenFit.h"
+#include "dialogs/HelpWindow.h"
+#include "look/ClassicColours.h"
+#include "look/PictureButtons.h"
+#include "reach/Accessibility.h"
+#include "reach/ScreenFit.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -126,8 +126,8 @@ struct Refusals
 Refusals refusalsOf(bool userStored, const QList<std::function<void()>>& saves);
 
 // What a window test's run sets first: unexpected prompts fail, a shutdown does not end the test
-// program, numbers and dates are shown as in the United States, and date and time boxes take typing,
-// the wheel steps only a box that has the focus and Escape closes only what it closes in the program.
+// program, numbers and dates are shown as in the United States, and every window follows the rules it
+// follows in the program (WindowRules).
 void prepareWindowTests();
 
 // What a window test's cleanup does first: closes the windows left open, deletes those that asked

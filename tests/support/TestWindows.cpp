@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
-#include "PromptDialogs.h"
+#include "WindowRules.h"
 #include "report/RenderedReport.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ void prepareWindowTests()
 {
     refusePromptsAndShutdowns();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    CommonGui::installInputHandling();
+    WindowRules::install();
 }
 
 void closeWindowsAfterTest()

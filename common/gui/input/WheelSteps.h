@@ -9,8 +9,8 @@
 // the day it shows selected stays in sight.
 namespace Korvane::WheelSteps {
 
-// Makes every box of the application behave so. Each deliverable installs it once with the shared
-// services; installing again changes nothing.
+// Makes every box of the application behave so. Each deliverable installs it once with the window
+// rules; installing again changes nothing.
 void install();
 
 } // namespace Korvane::WheelSteps

@@ -10,7 +10,7 @@ namespace Korvane::BoxWidths {
 
 // Sizes every date, time and number box of the application as above, when it is first shown and
 // whenever its font, style, locale, display format or range changes. Each deliverable installs it
-// with the shared services; installing again changes nothing.
+// with the window rules; installing again changes nothing.
 void install();
 
 // Sizes the one box as above now.

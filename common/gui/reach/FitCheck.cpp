@@ -1,8 +1,8 @@
 #include "FitCheck.h"
 
-#include "ComboWidths.h"
-#include "ListTabStops.h"
-#include "LongTextView.h"
+#include "reach/ComboWidths.h"
+#include "reach/ListTabStops.h"
+#include "widgets/LongTextView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

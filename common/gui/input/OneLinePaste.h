@@ -17,7 +17,7 @@ void keep(QLineEdit* box, int typingLimit);
 
 // Keeps every one-line box of the application so (a text box, the text of an editable list box, of a
 // number, date or time box) from when it is first shown, with its maximum length as its typing limit
-// unless one was given. Each deliverable installs it once with the shared services; installing again
+// unless one was given. Each deliverable installs it once with the window rules; installing again
 // changes nothing.
 void install();
 

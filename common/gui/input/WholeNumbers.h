@@ -10,8 +10,8 @@
 // but digit places, or when its validator takes digits and refuses a decimal point, a comma and letters.
 namespace Korvane::WholeNumbers {
 
-// Makes every box of the application behave so. Each deliverable installs it once with the shared
-// services; installing again changes nothing.
+// Makes every box of the application behave so. Each deliverable installs it once with the window
+// rules; installing again changes nothing.
 void install();
 
 } // namespace Korvane::WholeNumbers

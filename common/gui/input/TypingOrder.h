@@ -7,8 +7,8 @@
 // delivered first, then the composed text goes to whatever holds the focus after them.
 namespace Korvane::TypingOrder {
 
-// Keeps the order for every box of the application. Each deliverable installs it once with the shared
-// services; installing again changes nothing.
+// Keeps the order for every box of the application. Each deliverable installs it once with the window
+// rules; installing again changes nothing.
 void install();
 
 } // namespace Korvane::TypingOrder

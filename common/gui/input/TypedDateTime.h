@@ -9,7 +9,7 @@
 namespace Korvane::TypedDateTime {
 
 // Makes every date and time box of the application behave so. Each deliverable installs it once
-// with the shared services; installing again changes nothing.
+// with the window rules; installing again changes nothing.
 void install();
 
 } // namespace Korvane::TypedDateTime

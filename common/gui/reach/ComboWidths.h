@@ -10,7 +10,7 @@ namespace Korvane::ComboWidths {
 constexpr int kMostCharacters = 40;
 
 // Sizes every combo box of the application as above, now and whenever its entries change. Each
-// deliverable installs it with the shared services.
+// deliverable installs it with the window rules.
 void install();
 
 // The room the box has for the text of its chosen entry, in pixels.

@@ -1,21 +1,7 @@
 #include "PromptDialogs.h"
 
-#include "Accessibility.h"
-#include "BoxWidths.h"
-#include "ClassicColours.h"
-#include "ComboWidths.h"
-#include "EscapeKey.h"
-#include "FocusKeys.h"
-#include "MaskPlaceholder.h"
-#include "NotesTab.h"
-#include "OneLinePaste.h"
-#include "ScreenFit.h"
-#include "TypedDateTime.h"
-#include "TypingOrder.h"
-#include "WheelSteps.h"
-#include "WholeNumbers.h"
-#include "frmErrorForm.h"
-#include "frmMessageBox.h"
+#include "dialogs/frmErrorForm.h"
+#include "dialogs/frmMessageBox.h"
 
 #include "core/ErrorLog.h"
 
@@ -75,31 +61,8 @@ PromptAnswer showPrompt(const PromptRequest& request)
     return ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
 }
 
-void installInputHandling()
+void connectServices()
 {
-    // Input
-    TypedDateTime::install();
-    WheelSteps::install();
-    EscapeKey::install();
-    FocusKeys::install();
-    TypingOrder::install();
-    OneLinePaste::install();
-    WholeNumbers::install();
-    NotesTab::install();
-    MaskPlaceholder::install();
-    // Looks
-    ClassicColours::install();
-    // Reach
-    ScreenFit::install();
-    Accessibility::installNaming();
-}
-
-void install()
-{
-    Accessibility::install();
-    installInputHandling();
-    ComboWidths::install();
-    BoxWidths::install();
     Prompts::setBackend(showPrompt);
     ErrorLog::setReportOpener(&frmErrorForm::GetErrors);
 }

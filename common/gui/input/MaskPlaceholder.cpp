@@ -1,9 +1,9 @@
 #include "MaskPlaceholder.h"
 
-#include "ClassicColours.h"
+#include "look/ClassicColours.h"
 
 #include "ApplicationFilter.h"
-#include "MaskedBox.h"
+#include "widgets/MaskedBox.h"
 
 #include <QLineEdit>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
 #include "Accessibility.h"
 
 #include "ApplicationFilter.h"
-#include "LongTextView.h"
+#include "widgets/LongTextView.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

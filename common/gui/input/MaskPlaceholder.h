@@ -7,7 +7,7 @@
 namespace Korvane::MaskPlaceholder {
 
 // Makes every masked box of the application behave so. Each deliverable installs it once with the
-// shared services; installing again changes nothing.
+// window rules; installing again changes nothing.
 void install();
 
 } // namespace Korvane::MaskPlaceholder

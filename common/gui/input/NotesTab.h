@@ -6,7 +6,7 @@
 namespace Korvane::NotesTab {
 
 // Makes every notes box of the application behave so from when it is first shown. Each deliverable
-// installs it once with the shared services; installing again changes nothing.
+// installs it once with the window rules; installing again changes nothing.
 void install();
 
 } // namespace Korvane::NotesTab

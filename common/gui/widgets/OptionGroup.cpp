@@ -1,6 +1,6 @@
 #include "OptionGroup.h"
 
-#include "OptionButtons.h"
+#include "widgets/OptionButtons.h"
 
 #include <QAbstractButton>
 

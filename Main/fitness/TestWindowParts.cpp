@@ -1,6 +1,6 @@
 #include "TestWindowParts.h"
 
-#include "ClassicColours.h"
+#include "look/ClassicColours.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,9 +1,9 @@
 #include "frmErrorForm.h"
 #include "ui_frmErrorForm.h"
 
-#include "HelpWindow.h"
 #include "WindowPause.h"
-#include "frmMessageBox.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/frmMessageBox.h"
 
 #include "SingleWindow.h"
 #include "core/Clock.h"

@@ -24,7 +24,7 @@ void fit(QWidget* window, const QRect& available);
 void placeWithin(QWidget* window, const QRect& available);
 
 // Fits every window of the program to its screen as it is shown. Each deliverable installs it once
-// with the shared services; installing again changes nothing.
+// with the window rules; installing again changes nothing.
 void install();
 
 } // namespace Korvane::ScreenFit

@@ -6,8 +6,8 @@
 // likewise goes back past a text of links once on its first link.
 namespace Korvane::FocusKeys {
 
-// Makes every window of the application behave so. Each deliverable installs it once with the shared
-// services; installing again changes nothing.
+// Makes every window of the application behave so. Each deliverable installs it once with the window
+// rules; installing again changes nothing.
 void install();
 
 } // namespace Korvane::FocusKeys

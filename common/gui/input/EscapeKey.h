@@ -9,7 +9,7 @@
 namespace Korvane::EscapeKey {
 
 // Makes every window of the application behave so. Each deliverable installs it once with the
-// shared services; installing again changes nothing.
+// window rules; installing again changes nothing.
 void install();
 
 } // namespace Korvane::EscapeKey

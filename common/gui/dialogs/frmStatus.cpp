@@ -1,7 +1,7 @@
 #include "frmStatus.h"
 #include "ui_frmStatus.h"
 
-#include "ClassicColours.h"
+#include "look/ClassicColours.h"
 
 #include "core/AppError.h"
 #include "core/SignIn.h"

@@ -1,6 +1,6 @@
 #include "YesNoPair.h"
 
-#include "OptionButtons.h"
+#include "widgets/OptionButtons.h"
 
 #include <QAbstractButton>
 

@@ -1,0 +1,43 @@
+#include "WindowRules.h"
+
+#include "input/EscapeKey.h"
+#include "input/FocusKeys.h"
+#include "input/MaskPlaceholder.h"
+#include "input/NotesTab.h"
+#include "input/OneLinePaste.h"
+#include "input/TypedDateTime.h"
+#include "input/TypingOrder.h"
+#include "input/WheelSteps.h"
+#include "input/WholeNumbers.h"
+#include "look/ClassicColours.h"
+#include "reach/Accessibility.h"
+#include "reach/BoxWidths.h"
+#include "reach/ComboWidths.h"
+#include "reach/ScreenFit.h"
+
+namespace Korvane::WindowRules {
+
+// Most rules are filters on the application's events: the one installed last sees an event first.
+void install()
+{
+    // Input
+    TypedDateTime::install();   // a click in a date or time box selects the part typed digits replace
+    WheelSteps::install();      // the wheel changes only the box that has the focus
+    EscapeKey::install();       // Escape presses the window's cancel button; a window without one stays
+    FocusKeys::install();       // Ctrl+Tab leaves a grid or a text box that keeps Tab for itself
+    TypingOrder::install();     // a composed character ("é") comes after the keys typed before it
+    OneLinePaste::install();    // a paste into a one-line box stays on one line, within the box's limit
+    WholeNumbers::install();    // a whole-number box refuses a decimal point, and says so
+    NotesTab::install();        // Tab leaves a notes box; a pasted tab becomes a blank
+    MaskPlaceholder::install(); // an empty masked box shows its placeholder ("mm/dd/yyyy")
+    // Look
+    ClassicColours::install(); // a calendar's weekends and the days beside its month read in any scheme
+    // Reach
+    ScreenFit::install();           // a window larger than its screen opens within it, with scroll bars
+    Accessibility::install();       // a combo box keeps its label's name; a calendar day tells what it holds
+    Accessibility::installNaming(); // a list, table or calendar without a name takes its label's
+    ComboWidths::install();         // a combo box is as wide as its widest entry, up to a limit
+    BoxWidths::install();           // a date, time or number box is as wide as its longest text
+}
+
+} // namespace Korvane::WindowRules
