@@ -1,12 +1,10 @@
 // What the main window asks its logic: the menu table, in which every control and shortcut names
 // one command and every submenu that opens also closes inside its menu; the status line's
 // questionnaire reminder, which goes by the user's own questionnaires; Delete User's steps, which
-// remove nothing unless confirmed and say "deleted" only after the removal succeeded; the day the
-// calendar keeps when it turns to a shorter month.
+// remove nothing unless confirmed and say "deleted" only after the removal succeeded.
 
 #include "TestSupport.h"
 
-#include "shell/logic/MainCalendar.h"
 #include "shell/logic/MainMenus.h"
 #include "shell/logic/MainStatus.h"
 #include "shell/logic/UserDeletion.h"
@@ -65,27 +63,6 @@ private slots:
             }
             QVERIFY2(!open, menu.control);
         }
-    }
-
-    void calendarKeepsTheDayWithinTheMonth_data()
-    {
-        QTest::addColumn<QDate>("selected");
-        QTest::addColumn<int>("year");
-        QTest::addColumn<int>("month");
-        QTest::addColumn<QDate>("current");
-        QTest::newRow("same day") << QDate(2004, 3, 15) << 2004 << 4 << QDate(2004, 4, 15);
-        QTest::newRow("leap February") << QDate(2004, 1, 31) << 2004 << 2 << QDate(2004, 2, 29);
-        QTest::newRow("common February") << QDate(2003, 3, 31) << 2003 << 2 << QDate(2003, 2, 28);
-        QTest::newRow("thirty days, across a year") << QDate(2003, 12, 31) << 2004 << 4 << QDate(2004, 4, 30);
-    }
-
-    void calendarKeepsTheDayWithinTheMonth()
-    {
-        QFETCH(QDate, selected);
-        QFETCH(int, year);
-        QFETCH(int, month);
-        QFETCH(QDate, current);
-        QCOMPARE(MainCalendar::dayInMonth(selected, year, month), current);
     }
 
     void reminderGoesByTheUsersQuestionnaires_data()

@@ -15,6 +15,7 @@
 #include "frmMessageBox.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
+#include "schedule/logic/CalendarMonths.h"
 #include "schedule/logic/ScheduledDays.h"
 
 #include "core/Clock.h"
@@ -137,10 +138,7 @@ frmProgramSchedule::frmProgramSchedule(QWidget* parent) : QMainWindow(parent), m
     });
     WindowParts::onDayPicked(m_ui->BCGCalendar1, [this] {
         const QDate picked = m_ui->BCGCalendar1->selectedDate();
-        const QDate month(picked.year(), picked.month(), 1);
-        if (month != m_pickedMonth) {
-            m_pickedMonth = month;
-        } else if (dayLookup()) {
+        if (m_pickedMonth.take(picked) && dayLookup()) {
             dayLookup()(picked);
         }
     });
@@ -266,7 +264,7 @@ void frmProgramSchedule::Form_Load()
         const QDate today = Clock::today();
         m_calendarDate = today;
         m_ui->BCGCalendar1->setSelectedDate(today);
-        m_pickedMonth = QDate(today.year(), today.month(), 1);
+        m_pickedMonth.remember(today);
         frame.step([] { ScheduleCombination::empty(Database::connection()); });
         m_ui->fpProgramFrom->setDate(today);
         m_ui->fpProgramTo->setDate(today);

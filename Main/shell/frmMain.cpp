@@ -17,12 +17,12 @@
 #include "history/frmViewProfiles.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
+#include "schedule/logic/CalendarMonths.h"
 #include "schedule/logic/ScheduledDays.h"
 #include "shell/WizardOpener.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/logic/ComponentCommands.h"
-#include "shell/logic/MainCalendar.h"
 #include "shell/logic/MainMenus.h"
 #include "shell/logic/MainStatus.h"
 #include "shell/logic/SignOff.h"
@@ -410,9 +410,7 @@ void frmMain::Form_Load()
     frame.run([&] {
         m_style.setClient(this);
         m_style.setWhatsThisButton(false);
-        const QDate shown = m_ui->MonthView1->selectedDate();
-        m_rememberedMonth = shown.month();
-        m_rememberedYear = shown.year();
+        m_pickedMonth.remember(m_ui->MonthView1->selectedDate());
         m_tray = frame.step([] { return Components::create(kTrayClass); });
         m_ui->fpHistory->clear();
         m_ui->lblFirstName->clear();
@@ -482,9 +480,7 @@ void frmMain::PopulateCalendar()
 void frmMain::pickDay()
 {
     const QDate picked = m_ui->MonthView1->selectedDate();
-    if (picked.month() != m_rememberedMonth || picked.year() != m_rememberedYear) {
-        m_rememberedMonth = picked.month();
-        m_rememberedYear = picked.year();
+    if (!m_pickedMonth.take(picked)) {
         return;
     }
     g().gdtmCurrentDate = picked;
@@ -495,7 +491,7 @@ void frmMain::pickDay()
 
 void frmMain::changeMonth(int year, int month)
 {
-    g().gdtmCurrentDate = MainCalendar::dayInMonth(m_ui->MonthView1->selectedDate(), year, month);
+    g().gdtmCurrentDate = CalendarMonths::dayInMonth(m_ui->MonthView1->selectedDate(), year, month);
     m_ui->fpHistory->clear();
     PopulateCalendar();
 }

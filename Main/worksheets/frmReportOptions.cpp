@@ -5,6 +5,7 @@
 #include "frmCalendarLookup.h"
 #include "frmWorkOutSchedule.h"
 #include "frmWorkoutLookup.h"
+#include "schedule/logic/CalendarMonths.h"
 #include "schedule/logic/ScheduledDays.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
@@ -219,8 +220,7 @@ void frmReportOptions::setUp(const QString& kind)
     frame.run([&] {
         setStatus(QStringLiteral("Checking report options"));
         const QDate current = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : Clock::today();
-        mintLastMonth = current.month();
-        mintLastYear = current.year();
+        m_pickedMonth.remember(current);
         mdtmShownMonth = current;
         {
             // The calendar opens at the main calendar's month; no day is picked by that.
@@ -289,18 +289,14 @@ void frmReportOptions::PopulateCalendar()
 void frmReportOptions::calendarDateSelected()
 {
     const QDate picked = m_ui->BCGCalendar1->selectedDate();
-    if (picked.month() == mintLastMonth && picked.year() == mintLastYear) {
+    if (m_pickedMonth.take(picked)) {
         showScheduledWorkouts(picked);
-        return;
     }
-    mintLastMonth = picked.month();
-    mintLastYear = picked.year();
 }
 
 void frmReportOptions::calendarMonthChanged(int year, int month)
 {
-    const QDate selected = m_ui->BCGCalendar1->selectedDate();
-    mdtmShownMonth = QDate(year, month, std::min(selected.day(), QDate(year, month, 1).daysInMonth()));
+    mdtmShownMonth = CalendarMonths::dayInMonth(m_ui->BCGCalendar1->selectedDate(), year, month);
     PopulateCalendar();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedule/logic/CalendarMonths.h"
 #include "worksheets/logic/CompletedSteps.h"
 #include "worksheets/logic/WorkSheetOptions.h"
 
@@ -131,8 +132,8 @@ private:
     QLabel* m_status = nullptr;
     std::array<KindControls, WorkSheetOptions::KindCount> m_kinds;
     QString mstrReportKind;
-    int mintLastMonth = 0;
-    int mintLastYear = 0;
+    // The month of the day last picked: a pick in another month only changes it.
+    CalendarMonths::PickedMonth m_pickedMonth;
     QDate mdtmShownMonth;
     std::unique_ptr<WorkSheets::ReportObject> m_reports;
     CompletedSteps m_completed;
