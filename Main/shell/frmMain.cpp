@@ -273,19 +273,13 @@ void frmMain::buildMenus()
         repaint();
         frmActivityReports::SelectReportOptions();
     });
-    // The six test-history reports open "Testing Reports" on their report; all but the cardio
-    // target report repaint the main window first.
-    const std::pair<const char*, const char*> testingReports[] = {
-        {"mnuBodyfatReport", "BodyFat Report"},    {"mnuBodyweightReport", "BodyWeight Report"},
-        {"mnuRelativeWeight", "Ideal BodyWeight"}, {"mnuMeasurementsReport", "Measurements Report"},
-        {"mnuTargetHeart", "Cardio Target H/R"},   {"mnuKarvonen", "Heart Rate Reserve"}};
-    for (const auto& [control, report] : testingReports) {
-        const QString name = QLatin1String(report);
-        handle(control, [this, name] {
-            if (name != QLatin1String("Cardio Target H/R")) {
+    // The test-history reports open "Testing Reports" on their report.
+    for (const MainMenus::TestingReport& report : MainMenus::testingReports()) {
+        handle(report.control, [this, &report] {
+            if (report.repaintFirst) {
                 repaint();
             }
-            frmTestingReports::SelectReportOptions(name, QString(), g().glngTrainerId, true);
+            frmTestingReports::SelectReportOptions(QLatin1String(report.report), QString(), g().glngTrainerId, true);
         });
     }
     handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
@@ -434,7 +428,7 @@ void frmMain::RelogonUser()
 {
     ErrorFrame frame(kModule, QStringLiteral("RelogonUser"));
     frame.run([&] {
-        m_ui->lblFirstName->setText(g().gstrFirstName + QStringLiteral("    ") + g().gstrLastName);
+        m_ui->lblFirstName->setText(nameLabel(g().gstrFirstName, g().gstrLastName));
         TextRoom::widenForText(m_ui->lblFirstName); // the whole name, beside the Quick Access buttons
         m_ui->lblTrainerIdNum->setText(QString::number(g().glngTrainerId));
         CheckParq();
@@ -561,26 +555,14 @@ void frmMain::openComponent(const ComponentCommand& component)
         std::unique_ptr<QObject> object = frame.step([&] { return Components::create(component.className()); });
         {
             BusyPointer busy;
-            ComponentValues values;
-            values.currentDate = g().gdtmCurrentDate;
-            values.trainerId = g().glngTrainerId;
-            values.databaseLoc = g().gstrDatabaseLoc;
-            values.firstName = g().gstrFirstName;
-            values.lastName = g().gstrLastName;
-            values.nameLabel = m_ui->lblFirstName->text();
-            values.helpFileLoc = g().gstrHelpFileLoc;
-            values.contextHelpLoc = g().gstrContextHelpLoc;
-            const bool design = component.library == ComponentCommand::Library::Design;
-            // A design opens only for a user shown in the header.
-            if (design && (m_ui->lblFirstName->text().isEmpty() || m_ui->lblTrainerIdNum->text().isEmpty())) {
+            const std::optional<Components::PropertyList> properties = openingProperties(
+                component, ComponentValues::of(g(), m_ui->lblFirstName->text(), m_ui->lblTrainerIdNum->text()));
+            if (!properties) {
                 return;
             }
-            for (const auto& property : design ? designProperties(values) : entryProperties(values)) {
+            for (const auto& property : *properties) {
                 frame.step([&] { Components::setProperties(object.get(), {property}); });
             }
-            frame.step([&] {
-                Components::setProperties(object.get(), {{component.openingProperty(), component.openingValue()}});
-            });
         }
         if (component.lastStatus != nullptr) {
             SetStatusText(QLatin1String(component.lastStatus));
