@@ -65,13 +65,6 @@ public:
     QString statusText() const;
 
 private:
-    // The completed-workout flags: each loader sets or clears its kind's.
-    bool mblnWeightsLoaded = false;
-    bool mblnRecentWeights = false;
-    bool mblnRecentStretching = false;
-    bool mblnShowCardio = false;
-    bool mblnShowStretching = false;
-
     // One kind's row of controls.
     struct KindControls
     {
@@ -92,7 +85,6 @@ private:
     std::optional<qint64> GenerateWorkSheet();
     void setStatus(const QString& text);
     WorkSheetOptions::Choice choice(WorkSheetOptions::Kind kind) const;
-    void applyFlags(const WorkSheetOptions::FlagChange& change);
     void setLabelWhite(QLabel* label, bool white);
 
     void calendarDateSelected();
@@ -125,7 +117,6 @@ private:
     void WorkSheetAddDate();
     void LoadWorkFile();
     // What those steps share: a kind's flags and its chosen workout's date and time.
-    CompletedFlags completedFlags(WorkoutKind kind);
     void runCompleted(WorkoutKind kind, CompletedStep step);
 
     const QScopedPointer<Ui::frmReportOptions> m_ui;
@@ -136,6 +127,8 @@ private:
     CalendarMonths::PickedMonth m_pickedMonth;
     QDate mdtmShownMonth;
     std::unique_ptr<WorkSheets::ReportObject> m_reports;
+    // The completed-workout flags: each loader sets or clears its kind's.
+    WorkSheetOptions::Flags m_flags;
     CompletedSteps m_completed;
 };
 
