@@ -1,8 +1,11 @@
 // The body-fat window's choices without the window: the test an edit word names, the menu's
-// lookups, and which selected tests a save stores.
+// lookups and where each item stands, the sums' captions, and which selected tests a save stores.
 #include "fitness/logic/BodyFatChoices.h"
 
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Korvane;
 using namespace Korvane::BodyFat;
@@ -75,6 +78,65 @@ private slots:
             QVERIFY2(edited && edited->sex == item.sex && edited->test == item.test, item.control);
         }
         QCOMPARE(edits, 8);
+    }
+
+    // New, Edit and Delete each offer every test of each sex once, in the order the window visits
+    // them, under submenus of their own.
+    void everyItemStandsInItsCommandsSexMenu()
+    {
+        QSet<QString> controls;
+        for (const CommandMenu& menu : commandMenus()) {
+            QVERIFY(!controls.contains(QLatin1String(menu.control)));
+            controls.insert(QLatin1String(menu.control));
+            for (Sex sex : {Sex::Women, Sex::Men}) {
+                const QString sexMenu = QLatin1String(menu.sexMenus[int(sex)]);
+                QVERIFY2(!controls.contains(sexMenu), qPrintable(sexMenu));
+                controls.insert(sexMenu);
+                QList<Test> tests;
+                for (const MenuItem& item : menuItems()) {
+                    if (item.command == menu.command && item.sex == sex) {
+                        tests << item.test;
+                    }
+                }
+                QCOMPARE(tests,
+                         (QList<Test>{Test::ThreePointA, Test::ThreePointB, Test::SevenPointC, Test::BioImpedance}));
+            }
+        }
+        QCOMPARE(commandMenus().size(), 3);
+        int placed = 0;
+        for (const MenuItem& item : menuItems()) {
+            placed += int(std::count_if(commandMenus().cbegin(), commandMenus().cend(),
+                                        [&](const CommandMenu& menu) { return menu.command == item.command; }));
+        }
+        QCOMPARE(placed, menuItems().size());
+    }
+
+    void sumCaptionsNameTheirSumAndSkinfolds_data()
+    {
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("skinfolds");
+        for (Sex sex : {Sex::Women, Sex::Men}) {
+            const QString name = sex == Sex::Women ? QStringLiteral("women ") : QStringLiteral("men ");
+            QTest::newRow(qPrintable(name + QStringLiteral("3 point A"))) << int(sex) << 0 << 3;
+            QTest::newRow(qPrintable(name + QStringLiteral("3 point B"))) << int(sex) << 1 << 3;
+            QTest::newRow(qPrintable(name + QStringLiteral("7 point C"))) << int(sex) << 2 << 7;
+        }
+    }
+
+    void sumCaptionsNameTheirSumAndSkinfolds()
+    {
+        QFETCH(int, sex);
+        QFETCH(int, row);
+        QFETCH(int, skinfolds);
+        const QString caption = sumCaption(static_cast<Sex>(sex), row);
+        QCOMPARE(sumName(row), QStringLiteral("X%1").arg(row + 1));
+        // "X 1 = Sum of triceps, suprailiac and thigh skinfolds"
+        const QString prefix = QStringLiteral("X %1 = Sum of ").arg(row + 1);
+        QVERIFY2(caption.startsWith(prefix), qPrintable(caption));
+        QString listed = caption.mid(prefix.size());
+        listed.replace(QStringLiteral(" and "), QStringLiteral(","));
+        QCOMPARE(listed.split(QLatin1Char(','), Qt::SkipEmptyParts).size(), skinfolds);
     }
 
     void saveChoosesTheSelectedSexsTests_data()

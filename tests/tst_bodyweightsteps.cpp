@@ -1,8 +1,11 @@
 // The body-weight window's steps without the window: what each set-up opens and closes, what
-// Calculate shows or says, why a save refuses, and which words open which mode or edit.
+// Calculate shows or says, why a save refuses, which words open which mode or edit, what the Tests
+// menu opens, and which frame item shows a stored frame size.
 #include "fitness/logic/BodyWeightSteps.h"
+#include "fitness/logic/TestLookup.h"
 
 #include <QMap>
+#include <QSet>
 #include <QTest>
 
 using namespace Korvane;
@@ -352,6 +355,76 @@ private slots:
         QCOMPARE(editedPanel(QStringLiteral("EditTarget")), std::optional<Panel>(TargetPanel));
         QCOMPARE(editedPanel(QStringLiteral("EditRelative")), std::optional<Panel>(IdealPanel));
         QCOMPARE(editedPanel(QStringLiteral("DeleteTarget")), std::nullopt);
+    }
+
+    // Each submenu's New opens the panel whose records its Edit hands back, and its Delete lists the
+    // same table's rows.
+    void testsMenuKeepsEachSubmenuToOnePanel()
+    {
+        struct Submenu
+        {
+            int newPanel = -1;
+            int editPanel = -1;
+            const TestLookup::Source* edited = nullptr;
+            const TestLookup::Source* deleted = nullptr;
+        };
+        QMap<QString, Submenu> submenus;
+        for (const TestsItem& item : testsMenu()) {
+            Submenu& submenu = submenus[QLatin1String(item.submenuControl)];
+            const QString mode = QLatin1String(item.mode);
+            if (item.command == TestsItem::New) {
+                const std::optional<Mode> opened = modeOf(mode);
+                QVERIFY2(opened, item.control);
+                const Steps steps = setUp(setUpOf(*opened, false));
+                for (const Step& step : steps) {
+                    if (step.control == Control::Tests && step.select >= 0) {
+                        submenu.newPanel = step.select;
+                    }
+                }
+                continue;
+            }
+            const TestLookup::Mode* lookup = TestLookup::find(mode);
+            QVERIFY2(lookup != nullptr, item.control);
+            QCOMPARE(lookup->edits(), item.command == TestsItem::Edit);
+            if (item.command == TestsItem::Edit) {
+                QCOMPARE(QLatin1String(lookup->editWindow), QLatin1String("frmRurBodyWeight"));
+                const std::optional<Panel> panel = editedPanel(QLatin1String(lookup->testWord));
+                QVERIFY2(panel, item.control);
+                submenu.editPanel = *panel;
+                submenu.edited = lookup->source;
+            } else {
+                submenu.deleted = lookup->source;
+            }
+        }
+        QCOMPARE(submenus.size(), 3);
+        QSet<int> panels;
+        for (auto each = submenus.cbegin(); each != submenus.cend(); ++each) {
+            QVERIFY2(each->newPanel >= 0, qPrintable(each.key()));
+            QCOMPARE(each->newPanel, each->editPanel);
+            QVERIFY2(each->edited != nullptr && each->edited == each->deleted, qPrintable(each.key()));
+            panels.insert(each->newPanel);
+        }
+        QCOMPARE(panels.size(), 3);
+    }
+
+    void storedFrameSizesShowTheirItem_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<int>("item");
+        const int blank = int(frameSizes().size()) - 1;
+        QTest::newRow("small") << "Small" << 0;
+        QTest::newRow("large") << "Large" << 2;
+        QTest::newRow("none stored") << QString() << blank;
+        QTest::newRow("another case") << "medium" << blank;
+        QTest::newRow("not listed") << "Huge" << blank;
+        QTest::newRow("the blank one") << "   " << blank;
+    }
+
+    void storedFrameSizesShowTheirItem()
+    {
+        QFETCH(QString, frame);
+        QFETCH(int, item);
+        QCOMPARE(frameItem(frame), item);
     }
 };
 

@@ -1,21 +1,26 @@
 // What the main window asks its logic: the menu table, in which every control and shortcut names
-// one command and every submenu that opens also closes inside its menu; the status line's
-// questionnaire reminder, which goes by the user's own questionnaires; Delete User's steps, which
-// remove nothing unless confirmed and say "deleted" only after the removal succeeded; the day the
-// calendar keeps when it turns to a shorter month.
+// one command and every submenu that opens also closes inside its menu; the test-history commands,
+// each opening a report "Testing Reports" lists; what a library's command gives its component, and
+// that a design opens only for a user shown; the status line's questionnaire reminder, which goes by
+// the user's own questionnaires; Delete User's steps, which remove nothing unless confirmed and say
+// "deleted" only after the removal succeeded.
 
 #include "TestSupport.h"
 
-#include "shell/logic/MainCalendar.h"
+#include "shell/logic/ComponentCommands.h"
 #include "shell/logic/MainMenus.h"
 #include "shell/logic/MainStatus.h"
 #include "shell/logic/UserDeletion.h"
+#include "testing/logic/TestingReportOptions.h"
 
 #include "core/Database.h"
 #include "core/Prompts.h"
 
 #include <QSet>
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Korvane;
 using MainMenus::MenuLine;
@@ -67,25 +72,75 @@ private slots:
         }
     }
 
-    void calendarKeepsTheDayWithinTheMonth_data()
+    void testingCommandsOpenTheReportsTheWindowLists()
     {
-        QTest::addColumn<QDate>("selected");
-        QTest::addColumn<int>("year");
-        QTest::addColumn<int>("month");
-        QTest::addColumn<QDate>("current");
-        QTest::newRow("same day") << QDate(2004, 3, 15) << 2004 << 4 << QDate(2004, 4, 15);
-        QTest::newRow("leap February") << QDate(2004, 1, 31) << 2004 << 2 << QDate(2004, 2, 29);
-        QTest::newRow("common February") << QDate(2003, 3, 31) << 2003 << 2 << QDate(2003, 2, 28);
-        QTest::newRow("thirty days, across a year") << QDate(2003, 12, 31) << 2004 << 4 << QDate(2004, 4, 30);
+        QSet<QString> commands;
+        for (const auto& menu : MainMenus::definitions()) {
+            for (const MenuLine& line : menu.lines) {
+                if (line.kind == MenuLine::Command) {
+                    commands.insert(QLatin1String(line.control));
+                }
+            }
+        }
+        QSet<int> opened;
+        for (const MainMenus::TestingReport& report : MainMenus::testingReports()) {
+            QVERIFY2(commands.contains(QLatin1String(report.control)), report.control);
+            const std::optional<TestingReports::Report> known =
+                TestingReports::reportNamed(QLatin1String(report.report));
+            QVERIFY2(known, report.report);
+            opened.insert(int(*known));
+            // The cardio target report alone opens without a repaint of the main window.
+            QCOMPARE(report.repaintFirst, *known != TestingReports::Report::CardioTarget);
+        }
+        QCOMPARE(opened.size(), TestingReports::reports().size());
     }
 
-    void calendarKeepsTheDayWithinTheMonth()
+    void componentsGetTheirPropertiesInOrder_data()
     {
-        QFETCH(QDate, selected);
-        QFETCH(int, year);
-        QFETCH(int, month);
-        QFETCH(QDate, current);
-        QCOMPARE(MainCalendar::dayInMonth(selected, year, month), current);
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("nameLabel");
+        QTest::addColumn<QString>("numberLabel");
+        QTest::addColumn<QStringList>("properties"); // name=value, in order; empty: the command opens nothing
+        const QString shown = nameLabel(QStringLiteral("Dana"), QStringLiteral("Lee"));
+        const QStringList design{"TrainerId=40000",      "DatabaseLoc=/data/K.mdb", "TraineeId=40000",
+                                 "LastName=Dana    Lee", "HelpFileLoc=/help",       "ContextHelpLoc=/help/ctx"};
+        QTest::newRow("design for the user shown")
+            << "mnuCardioTrainingDesign" << shown << "40000" << (design + QStringList{"ProgramForm=Cardio"});
+        QTest::newRow("design, no name shown") << "mnuStrengthTrainingDesign" << QString() << "40000" << QStringList{};
+        QTest::newRow("design, no number shown") << "mnuFlexibilityDesign" << shown << QString() << QStringList{};
+        // The grids open for the signed-in user, whatever the header shows.
+        QTest::newRow("entry with no user shown")
+            << "mnuStretchingEntry" << QString() << QString()
+            << QStringList{"CurrentDate=2004-03-15", "TrainerId=40000",          "DatabaseLoc=/data/K.mdb",
+                           "FirstName=Dana",         "PersonID=40000",           "LastName=Lee",
+                           "HelpFileLoc=/help",      "ContextHelpLoc=/help/ctx", "ExersiseStretchingForm=true"};
+    }
+
+    void componentsGetTheirPropertiesInOrder()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, nameLabel);
+        QFETCH(QString, numberLabel);
+        QFETCH(QStringList, properties);
+        SignInValues signIn;
+        signIn.glngTrainerId = 40000;
+        signIn.gstrFirstName = QStringLiteral("Dana");
+        signIn.gstrLastName = QStringLiteral("Lee");
+        signIn.gstrDatabaseLoc = QStringLiteral("/data/K.mdb");
+        signIn.gstrHelpFileLoc = QStringLiteral("/help");
+        signIn.gstrContextHelpLoc = QStringLiteral("/help/ctx");
+        signIn.gdtmCurrentDate = QDate(2004, 3, 15);
+        const auto found = std::find_if(ComponentCommand::all().cbegin(), ComponentCommand::all().cend(),
+                                        [&](const ComponentCommand& each) { return command == each.control; });
+        QVERIFY(found != ComponentCommand::all().cend());
+        const std::optional<Components::PropertyList> set =
+            openingProperties(*found, ComponentValues::of(signIn, nameLabel, numberLabel));
+        QStringList given;
+        for (const auto& [name, value] : set.value_or(Components::PropertyList{})) {
+            given << name + QLatin1Char('=') + value.toString();
+        }
+        QCOMPARE(given, properties);
+        QCOMPARE(set.has_value(), !properties.isEmpty());
     }
 
     void reminderGoesByTheUsersQuestionnaires_data()

@@ -16,7 +16,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
-#include "core/Helpers.h"
 #include "core/SignIn.h"
 
 #include <QAction>
@@ -29,21 +28,15 @@ namespace {
 
 const QString kModule = QStringLiteral("frmHeartRate");
 const QString kSaved = QStringLiteral("Record saved Successfully. Press 'New' to add a new record.......");
-const QString kCalculated = QStringLiteral("Press the save button to save this record");
 
-// The whole number a filled digit box holds; nothing for an empty box or digits that spell none.
-std::optional<double> number(const MaskedBox* box)
+using TargetHeartRate::PercentMax;
+using TargetHeartRate::Reserve;
+
+// The digits a filled box holds; nothing for a box not filled.
+std::optional<QString> filled(const MaskedBox* box)
 {
-    if (!box->isFilled()) {
-        return std::nullopt;
-    }
-    const modVtrUtility::TypedNumber typed =
-        modVtrUtility::readTyped(box->value(), modVtrUtility::NumberRange::integer32());
-    return typed.isNumber() ? std::optional<double>(typed.value) : std::nullopt;
+    return box->isFilled() ? std::optional<QString>(box->value()) : std::nullopt;
 }
-
-constexpr int Reserve = 0;
-constexpr int PercentMax = 1;
 
 } // namespace
 
@@ -244,40 +237,27 @@ void frmHeartRate::cmdCalculate_Click(int index)
     ErrorFrame frame(kModule, QStringLiteral("cmdCalculate_Click"));
     frame.run([&] {
         if (index == Reserve) {
-            const std::optional<double> age = number(ui.txtResAge);
-            const std::optional<double> resting = number(ui.txtResRestingHr);
-            const std::optional<double> intensity = number(ui.txtResIntensity);
-            if (age && resting && intensity) {
-                const std::optional<TargetHeartRate::Range> range =
-                    TargetHeartRate::reserve(static_cast<int>(*age), static_cast<int>(*resting), *intensity);
-                if (range) {
-                    ui.lblResTarget->setText(QString::number(range->target));
-                    ui.lblSixtyPercent->setText(QString::number(range->lower));
-                    ui.lblEightyPercent->setText(QString::number(range->upper));
-                    m_status->setText(kCalculated);
-                } else {
-                    // A resting rate at or above the maximum leaves no reserve: no target makes sense.
-                    emptyResults(Reserve);
-                    m_status->setText(QStringLiteral("The resting heart rate must be below 220 minus your age. "
-                                                     "Please check your entries. "));
-                }
-            } else {
-                m_status->setText(QStringLiteral("Enter age,resting heart rate and intensity. Then press calculate. "));
+            const TargetHeartRate::ReserveCalculation calculation = TargetHeartRate::calculateReserve(
+                filled(ui.txtResAge), filled(ui.txtResRestingHr), filled(ui.txtResIntensity));
+            if (calculation.outcome == TargetHeartRate::Outcome::Calculated) {
+                ui.lblResTarget->setText(QString::number(calculation.range.target));
+                ui.lblSixtyPercent->setText(QString::number(calculation.range.lower));
+                ui.lblEightyPercent->setText(QString::number(calculation.range.upper));
+            } else if (calculation.outcome == TargetHeartRate::Outcome::NoReserve) {
+                emptyResults(Reserve);
             }
+            m_status->setText(calculation.status);
             for (QWidget* control : std::initializer_list<QWidget*>{ui.lblEightyPercent, ui.lblSixtyPercent,
                                                                     ui.lblResTarget, ui.txtNotes}) {
                 control->setEnabled(true);
             }
         } else if (index == PercentMax) {
-            const std::optional<double> age = number(ui.txtMaxAge);
-            const std::optional<double> percent = number(ui.txtMaxPercent);
-            if (age && percent) {
-                ui.lblMaxTarget->setText(
-                    QString::number(TargetHeartRate::percentOfMaximum(static_cast<int>(*age), *percent)));
-                m_status->setText(kCalculated);
-            } else {
-                m_status->setText(QStringLiteral("Enter age and intensity. Then press calculate. "));
+            const TargetHeartRate::PercentMaxCalculation calculation =
+                TargetHeartRate::calculatePercentMax(filled(ui.txtMaxAge), filled(ui.txtMaxPercent));
+            if (calculation.outcome == TargetHeartRate::Outcome::Calculated) {
+                ui.lblMaxTarget->setText(QString::number(calculation.target));
             }
+            m_status->setText(calculation.status);
             ui.lblMaxTarget->setEnabled(true);
             ui.txtNotes->setEnabled(true);
         }
@@ -311,16 +291,16 @@ void frmHeartRate::cmdLookup_Click(int index)
         return;
     }
     frmRestingLookup::PassValues(index);
-    m_status->setText(index == 0 ? QStringLiteral("This lookup will access all intensity % values entered.  ")
-                                 : QStringLiteral("This lookup will access all RHR values entered.  "));
+    m_status->setText(TargetHeartRate::lookupHint(index));
 }
 
 void frmHeartRate::PassBackBeats(double intBeats, int intLookup)
 {
-    MaskedBox* box = intLookup == 1 ? m_ui->txtResIntensity : intLookup == 2 ? m_ui->txtResRestingHr : nullptr;
-    if (box == nullptr) {
+    const std::optional<TargetHeartRate::PickedBox> picked = TargetHeartRate::pickedBox(intLookup);
+    if (!picked) {
         return;
     }
+    MaskedBox* box = *picked == TargetHeartRate::PickedBox::Intensity ? m_ui->txtResIntensity : m_ui->txtResRestingHr;
     box->setText(QString::number(intBeats));
     emptyResults(Reserve);
 }
@@ -328,14 +308,6 @@ void frmHeartRate::PassBackBeats(double intBeats, int intLookup)
 void frmHeartRate::takeEarlierValue(const EarlierValues::Pick& pick)
 {
     PassBackBeats(pick.value, pick.code);
-}
-
-std::optional<qint64> frmHeartRate::replacing(int test) const
-{
-    if (m_rowUnderEdit && m_rowUnderEdit->test == test) {
-        return m_rowUnderEdit->key;
-    }
-    return std::nullopt;
 }
 
 void frmHeartRate::imgSaveTest_Click()
@@ -364,7 +336,9 @@ void frmHeartRate::saveReserve()
                            ui.lblSixtyPercent->text(),  ui.lblEightyPercent->text(), ui.txtNotes->toPlainText()};
     ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
     const bool saved = frame.run([&] {
-        frame.step([&] { HeartRateStore(Database::connection()).add(m_subject.owner, test, replacing(Reserve)); });
+        frame.step([&] {
+            HeartRateStore(Database::connection()).add(m_subject.owner, test, m_rowUnderEdit.replacing(Reserve));
+        });
     });
     if (!saved) {
         return;
@@ -394,7 +368,9 @@ void frmHeartRate::savePercentMax()
                               ui.txtMaxPercent->value(), ui.lblMaxTarget->text(), ui.txtNotes->toPlainText()};
     ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
     const bool saved = frame.run([&] {
-        frame.step([&] { HeartRateStore(Database::connection()).add(m_subject.owner, test, replacing(PercentMax)); });
+        frame.step([&] {
+            HeartRateStore(Database::connection()).add(m_subject.owner, test, m_rowUnderEdit.replacing(PercentMax));
+        });
     });
     if (!saved) {
         return;
@@ -414,12 +390,11 @@ void frmHeartRate::savePercentMax()
 
 void frmHeartRate::EditValues(const TestRecordHandOver& record)
 {
-    const int test = record.testWord == QLatin1String("EditHeartRR") ? Reserve
-                     : record.testWord == QLatin1String("EditMaxHR") ? PercentMax
-                                                                     : -1;
-    if (test < 0) {
+    const std::optional<TargetHeartRate::Test> edited = TargetHeartRate::editedTest(record.testWord);
+    if (!edited) {
         return;
     }
+    const int test = *edited;
     Ui::frmHeartRate& ui = *m_ui;
     ErrorFrame frame(kModule, QStringLiteral("EditValues"));
     frame.run([&] {
@@ -439,7 +414,7 @@ void frmHeartRate::EditValues(const TestRecordHandOver& record)
                 ui.lblEightyPercent->setText(stored->upper);
                 ui.lblSixtyPercent->setText(stored->lower);
                 ui.txtNotes->setPlainText(stored->notes);
-                m_rowUnderEdit = RowUnderEdit{Reserve, record.key};
+                m_rowUnderEdit.take(Reserve, record.key);
             }
         } else {
             const std::optional<PercentMaxTest> stored =
@@ -452,7 +427,7 @@ void frmHeartRate::EditValues(const TestRecordHandOver& record)
                 ui.lblMaxTarget->setText(stored->target);
                 ui.txtNotes->setPlainText(stored->notes);
                 ui.lblMaxTarget->setEnabled(true);
-                m_rowUnderEdit = RowUnderEdit{PercentMax, record.key};
+                m_rowUnderEdit.take(PercentMax, record.key);
             }
         }
         ui.txtNotes->setEnabled(true);

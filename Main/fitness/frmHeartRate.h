@@ -2,6 +2,7 @@
 
 #include "fitness/SignedInSubject.h"
 #include "fitness/logic/EarlierValueTarget.h"
+#include "fitness/logic/RowUnderEdit.h"
 #include "fitness/logic/TestEditTarget.h"
 
 #include <QMainWindow>
@@ -62,19 +63,13 @@ private:
     void emptyResults(int index);
     void saveReserve();
     void savePercentMax();
-    std::optional<qint64> replacing(int test) const;
     QString ageText() const;
 
     const QScopedPointer<Ui::frmHeartRate> m_ui;
     OptionGroup* m_tests = nullptr;
     QLabel* m_status = nullptr;
     // The stored test that the next save of its kind replaces, once one is loaded for editing.
-    struct RowUnderEdit
-    {
-        int test;
-        qint64 key;
-    };
-    std::optional<RowUnderEdit> m_rowUnderEdit;
+    RowUnderEdit m_rowUnderEdit;
     // The user the window works on, taken when it opened.
     const TestSubject m_subject = signedInSubject();
 };

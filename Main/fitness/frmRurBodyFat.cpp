@@ -45,7 +45,7 @@ const QString kEditAndSave = QStringLiteral("Please edit your record and re-save
 
 constexpr std::array<Sex, 2> kSexes{Sex::Women, Sex::Men};
 
-// What each sex's frame shows and how its controls are named.
+// How each sex's controls are named, and what its frame shows of them.
 struct SideText
 {
     const char* sexName; // in the boxes' accessible names
@@ -53,44 +53,17 @@ struct SideText
     const char* box;
     const char* result;
     const char* calculate;
-    const char* captions[BodyFat::SkinfoldTests];
     const char* firstResultCaption;
 };
 
 const SideText kSideTexts[2]{
-    {"Women",
-     "optWmBodyFat_%1",
-     "txtWmBodyFat_%1",
-     "lblWmBodyFat_%1",
-     "cmdCalculate_0",
-     {"X 1 = Sum of triceps, suprailiac and thigh skinfolds",
-      "X 2 = Sum of triceps, suprailiac and abdominals skin folds",
-      "X 3 = Sum of triceps, abdominal, suprailiac, thigh, chest, subscapular and midaxillary skinfolds"},
-     "% "},
-    {"Men",
-     "optMnBodyFat_%1",
-     "txtMnBodyfat_%1",
-     "lblMnBodyfat_%1",
-     "cmdCalculate_1",
-     {"X 1 = Sum of chest, abdominal and thigh skinfolds", "X 2 = Sum of chest, tricep and subscapular skin folds",
-      "X 3 = Sum of triceps,abdominal, suprailiac, thigh, chest, subscapular and midaxillary skinfolds"},
-     "%"},
+    {"Women", "optWmBodyFat_%1", "txtWmBodyFat_%1", "lblWmBodyFat_%1", "cmdCalculate_0", "% "},
+    {"Men", "optMnBodyFat_%1", "txtMnBodyfat_%1", "lblMnBodyfat_%1", "cmdCalculate_1", "%"},
 };
 
 const SideText& textsOf(Sex sex)
 {
     return kSideTexts[static_cast<int>(sex)];
-}
-
-Sex otherSex(Sex sex)
-{
-    return sex == Sex::Women ? Sex::Men : Sex::Women;
-}
-
-// The sum's name beside its box: X1, X2, X3.
-QString sumName(int row)
-{
-    return QStringLiteral("X%1").arg(row + 1);
 }
 
 void paintBase(QLineEdit* box, bool open)
@@ -113,26 +86,6 @@ void unselect(QRadioButton* option)
     option->setChecked(false);
     option->setAutoExclusive(true);
 }
-
-} // namespace
-
-namespace {
-
-using Item = BodyFat::MenuItem;
-
-// The menus of the Body Fat menu: New, Edit and Delete, each with a Womens and a Mens submenu.
-struct CommandMenu
-{
-    Item::Command command;
-    const char* control;
-    const char* caption;
-    const char* sexMenus[2];
-};
-const CommandMenu kCommandMenus[]{
-    {Item::New, "mnuWmNew", "New", {"mnuWomensNew", "mnuMensNew"}},
-    {Item::Edit, "mnuWmEdit", "Edit", {"mnuWomens", "mnuMensEdit"}},
-    {Item::Delete, "mnuWmDelete", "Delete", {"mnuWomensDelete", "mnuMens"}},
-};
 
 } // namespace
 
@@ -188,8 +141,8 @@ void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
     Side& controls = side(sex);
     QWidget* frame = controls.frame;
     auto* layout = static_cast<QVBoxLayout*>(frame->layout());
-    for (const char* caption : texts.captions) {
-        layout->addWidget(new QLabel(QLatin1String(caption), frame));
+    for (int row = 0; row < BodyFat::SkinfoldTests; ++row) {
+        layout->addWidget(new QLabel(BodyFat::sumCaption(sex, row), frame));
     }
     auto* rows = new QHBoxLayout;
     auto* grid = new QGridLayout;
@@ -208,7 +161,7 @@ void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
         auto* option = new QRadioButton(test, frame);
         option->setObjectName(QString::fromLatin1(texts.option).arg(row));
         option->setWhatsThis(QStringLiteral("The %1 test: the sum of the skinfolds that %2 names, with your age.")
-                                 .arg(test, sumName(row)));
+                                 .arg(test, BodyFat::sumName(row)));
         connect(option, &QRadioButton::toggled, this, [this, sex, row](bool selected) {
             if (selected) {
                 optTest_Click(sex, row);
@@ -238,10 +191,10 @@ void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
             return box;
         };
         controls.tests << option;
-        controls.sums << addBox(4 * row, 1, sumName(row), QStringLiteral("000; "),
+        controls.sums << addBox(4 * row, 1, BodyFat::sumName(row), QStringLiteral("000; "),
                                 QStringLiteral("The sum of the skinfolds that %1 names, in millimetres: up to three "
                                                "digits. Changing it empties the result.")
-                                    .arg(sumName(row)));
+                                    .arg(BodyFat::sumName(row)));
         controls.ages << addBox(4 * row + 2, 3, QStringLiteral("Age"), QStringLiteral("00; "),
                                 QStringLiteral("Your age in years: up to two digits. Choosing the test fills it in; "
                                                "changing it empties the result."));
@@ -279,14 +232,14 @@ void frmRurBodyFat::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
     auto* bodyFat = new QMenu(QStringLiteral("&Body Fat"), this);
     bodyFat->setObjectName(QStringLiteral("mnuBodyFat"));
     m_ui->menubar->insertMenu(helpMenu->menuAction(), bodyFat);
-    for (const CommandMenu& definition : kCommandMenus) {
+    for (const BodyFat::CommandMenu& definition : BodyFat::commandMenus()) {
         QMenu* menu = bodyFat->addMenu(QLatin1String(definition.caption));
         menu->setObjectName(QLatin1String(definition.control));
         for (Sex sex : kSexes) {
-            QMenu* sexMenu = menu->addMenu(sex == Sex::Women ? QStringLiteral("Womens") : QStringLiteral("Mens"));
+            QMenu* sexMenu = menu->addMenu(BodyFat::sexMenuCaption(sex));
             sexMenu->setObjectName(QLatin1String(definition.sexMenus[static_cast<int>(sex)]));
             m_sexMenus.at(static_cast<size_t>(sex)) << sexMenu;
-            for (const Item& item : BodyFat::menuItems()) {
+            for (const BodyFat::MenuItem& item : BodyFat::menuItems()) {
                 if (item.command != definition.command || item.sex != sex) {
                     continue;
                 }
@@ -345,8 +298,8 @@ void frmRurBodyFat::Form_Load()
         return;
     }
     side(*sex).sexOption->setChecked(true);
-    side(otherSex(*sex)).sexOption->setEnabled(false);
-    for (QMenu* menu : m_sexMenus.at(static_cast<size_t>(otherSex(*sex)))) {
+    side(BodyFat::otherSex(*sex)).sexOption->setEnabled(false);
+    for (QMenu* menu : m_sexMenus.at(static_cast<size_t>(BodyFat::otherSex(*sex)))) {
         menu->setEnabled(false);
     }
 }
@@ -378,7 +331,7 @@ void frmRurBodyFat::checkLeftBox(QLineEdit* box)
 void frmRurBodyFat::optBodyFat_Click(Sex sex)
 {
     const Side& chosen = side(sex);
-    const Side& other = side(otherSex(sex));
+    const Side& other = side(BodyFat::otherSex(sex));
     for (QRadioButton* option : chosen.tests) {
         option->setEnabled(true);
         unselect(option);
@@ -404,7 +357,7 @@ void frmRurBodyFat::optBodyFat_Click(Sex sex)
 void frmRurBodyFat::optTest_Click(Sex sex, int row)
 {
     const Side& chosen = side(sex);
-    for (QRadioButton* option : side(otherSex(sex)).tests) {
+    for (QRadioButton* option : side(BodyFat::otherSex(sex)).tests) {
         unselect(option);
     }
     chosen.ages.at(row)->setText(QString::number(m_subject.age));
@@ -474,7 +427,7 @@ void frmRurBodyFat::runMenuItem(const BodyFat::MenuItem& item)
 {
     // A test under edit stays stored when another is started or listed.
     m_rowUnderEdit.reset();
-    if (item.command == Item::New && item.test == Test::BioImpedance) {
+    if (item.command == BodyFat::MenuItem::New && item.test == Test::BioImpedance) {
         m_ui->chkBioTest->setChecked(true);
         return;
     }
@@ -487,7 +440,7 @@ void frmRurBodyFat::runMenuItem(const BodyFat::MenuItem& item)
     if (item.clear) {
         ClearForm();
     }
-    if (item.command == Item::New) {
+    if (item.command == BodyFat::MenuItem::New) {
         const Side& controls = side(item.sex);
         // Selecting an option that was not selected runs its click handler.
         controls.sexOption->setChecked(true);

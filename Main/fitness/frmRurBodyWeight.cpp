@@ -62,30 +62,6 @@ void paint(QWidget* control, BodyWeight::Shade shade)
     control->setPalette(palette);
 }
 
-// An item of the Tests menu: New opens the window in a mode, Edit and Delete open the tests-entered
-// lookup in theirs.
-struct TestsItem
-{
-    const char* submenu;
-    const char* submenuControl;
-    const char* control;
-    const char* caption;
-    const char* mode; // New: the window's mode; Edit and Delete: the lookup's
-    bool ownDate;     // New: keep the window's date instead of the calendar's day
-};
-
-const TestsItem kTestsItems[]{
-    {"Body Weight", "mnuBodyWeight", "mnuNewBodyWeight", "New", "Body Weight Entry", true},
-    {"Body Weight", "mnuBodyWeight", "mnuEditBodyWeight", "Edit", "EditBodyWeight", false},
-    {"Body Weight", "mnuBodyWeight", "mnuDeleteBodyWeight", "Delete", "DeleteBodyWeight", false},
-    {"Target Weight", "mnuNewTarget", "mnuNewTargetWeight", "New", "Target BodyWeight", false},
-    {"Target Weight", "mnuNewTarget", "mnuEditTargetWeight", "Edit", "EditTarget", false},
-    {"Target Weight", "mnuNewTarget", "mnuDeleteTargetWeight", "Delete", "DeleteTarget", false},
-    {"Ideal Weight", "mnuRelativeWeight", "mnuNewRelative", "New", "Relative Weight", false},
-    {"Ideal Weight", "mnuRelativeWeight", "mnuEditRelative", "Edit", "EditRelative", false},
-    {"Ideal Weight", "mnuRelativeWeight", "mnuDeleteRelative", "Delete", "DeleteRelative", false},
-};
-
 } // namespace
 
 frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmRurBodyWeight)
@@ -185,7 +161,7 @@ void frmRurBodyWeight::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
     tests->setObjectName(QStringLiteral("mnuHistory"));
     m_ui->menubar->insertMenu(helpMenu->menuAction(), tests);
     QMenu* submenu = nullptr;
-    for (const TestsItem& item : kTestsItems) {
+    for (const BodyWeight::TestsItem& item : BodyWeight::testsMenu()) {
         if (submenu == nullptr || submenu->objectName() != QLatin1String(item.submenuControl)) {
             if (submenu != nullptr) {
                 tests->addSeparator();
@@ -197,7 +173,7 @@ void frmRurBodyWeight::buildMenus(QMenu* fileMenu, QMenu* helpMenu)
         action->setObjectName(QLatin1String(item.control));
         connect(action, &QAction::triggered, this, [this, &item] {
             const QString mode = QLatin1String(item.mode);
-            if (item.caption == QLatin1String("New")) {
+            if (item.command == BodyWeight::TestsItem::New) {
                 newEntry(mode, item.ownDate ? m_ui->dtmTestingDate->date() : g().gdtmCurrentDate);
             } else {
                 frmFindTestsEntered::LoadRecords(mode);
@@ -274,7 +250,7 @@ QString frmRurBodyWeight::statusText() const
 
 std::optional<qint64> frmRurBodyWeight::rowUnderEdit() const
 {
-    return m_rowUnderEdit ? std::optional<qint64>(m_rowUnderEdit->key) : std::nullopt;
+    return m_rowUnderEdit.key();
 }
 
 void frmRurBodyWeight::Form_Load()
@@ -407,11 +383,6 @@ BodyWeight::Store frmRurBodyWeight::store() const
     return BodyWeight::Store(Database::connection());
 }
 
-std::optional<qint64> frmRurBodyWeight::replacing(Panel panel) const
-{
-    return m_rowUnderEdit && m_rowUnderEdit->panel == panel ? std::optional<qint64>(m_rowUnderEdit->key) : std::nullopt;
-}
-
 std::optional<int> frmRurBodyWeight::selectedGender() const
 {
     const int selected = m_optGender->selected();
@@ -521,7 +492,8 @@ void frmRurBodyWeight::saveIdeal(ErrorFrame& frame)
     if (refused(BodyWeight::idealRefusal(result))) {
         return;
     }
-    frame.step([&] { store().addIdealResult(m_subject.owner, result, replacing(BodyWeight::IdealPanel)); });
+    frame.step(
+        [&] { store().addIdealResult(m_subject.owner, result, m_rowUnderEdit.replacing(BodyWeight::IdealPanel)); });
     m_rowUnderEdit.reset();
     apply(BodyWeight::setUp(BodyWeight::SetUp::IdealSaved));
 }
@@ -535,7 +507,9 @@ void frmRurBodyWeight::saveTargetCalculation(ErrorFrame& frame)
     if (refused(BodyWeight::calculationRefusal(calculation))) {
         return;
     }
-    frame.step([&] { store().addTargetCalculation(m_subject.owner, calculation, replacing(BodyWeight::TargetPanel)); });
+    frame.step([&] {
+        store().addTargetCalculation(m_subject.owner, calculation, m_rowUnderEdit.replacing(BodyWeight::TargetPanel));
+    });
     m_rowUnderEdit.reset();
     apply(BodyWeight::setUp(BodyWeight::SetUp::CalculationSaved));
 }
@@ -548,7 +522,7 @@ void frmRurBodyWeight::saveWeight(ErrorFrame& frame)
     }
     const BodyWeight::LogEntry entry{m_ui->dtmTestingDate->date(), m_ui->dtTime->time(), pounds,
                                      m_ui->txtNotes->toPlainText()};
-    frame.step([&] { store().addWeight(m_subject.owner, entry, replacing(BodyWeight::LogPanel)); });
+    frame.step([&] { store().addWeight(m_subject.owner, entry, m_rowUnderEdit.replacing(BodyWeight::LogPanel)); });
     m_rowUnderEdit.reset();
     apply(BodyWeight::setUp(BodyWeight::SetUp::WeightSaved));
 }
@@ -705,16 +679,13 @@ void frmRurBodyWeight::EditValues(const TestRecordHandOver& record)
             m_ui->txtRelativeWeight->setText(stored->pounds);
             m_ui->lblRelativeWeight_0->setText(stored->lower);
             m_ui->lblRelativeWeight_1->setText(stored->upper);
-            // A frame size the list does not hold shows the blank item.
-            const int item = m_ui->cboFrameSize->findText(stored->frame);
-            m_ui->cboFrameSize->setCurrentIndex(
-                item >= 0 && !stored->frame.isEmpty() ? item : m_ui->cboFrameSize->count() - 1);
+            m_ui->cboFrameSize->setCurrentIndex(BodyWeight::frameItem(stored->frame));
             if (stored->sex == 0 || stored->sex == 1) {
                 m_optGender->select(*stored->sex);
             }
             m_ui->txtNotes->setPlainText(stored->notes);
         }
-        m_rowUnderEdit = EditedRow{*panel, record.key};
+        m_rowUnderEdit.take(*panel, record.key);
     });
 }
 

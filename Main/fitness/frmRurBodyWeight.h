@@ -4,6 +4,7 @@
 #include "fitness/logic/BodyWeight.h"
 #include "fitness/logic/BodyWeightSteps.h"
 #include "fitness/logic/EarlierValueTarget.h"
+#include "fitness/logic/RowUnderEdit.h"
 #include "fitness/logic/TestEditTarget.h"
 
 #include "EntryChecks.h"
@@ -81,13 +82,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Which table a record under edit is in: the panel whose save replaces it.
-    struct EditedRow
-    {
-        Panel panel;
-        qint64 key;
-    };
-
     void layOut();
     void buildMenus(QMenu* fileMenu, QMenu* helpMenu);
     void buildChecks();
@@ -108,7 +102,6 @@ private:
     void newEntry(const QString& mode, const QDate& date);
     void openLookup(const std::optional<BodyWeight::Lookup>& button, const QString& procedure);
     void runCheck(QLineEdit* box, BodyWeight::Field field, BodyWeight::Event event);
-    std::optional<qint64> replacing(Panel panel) const;
     BodyWeight::Store store() const;
     std::optional<int> selectedGender() const;
 
@@ -118,7 +111,8 @@ private:
     OptionGroup* m_optTests = nullptr;
     OptionGroup* m_optWeight = nullptr;
     OptionGroup* m_optGender = nullptr;
-    std::optional<EditedRow> m_rowUnderEdit;
+    // The stored record loaded for editing, with the panel whose save replaces it.
+    RowUnderEdit m_rowUnderEdit;
     // The user the window works on, taken when it opened.
     const TestSubject m_subject = signedInSubject();
 };

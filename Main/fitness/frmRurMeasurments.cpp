@@ -37,37 +37,10 @@ const QString kSaved = QStringLiteral("Record saved successfully. ");
 
 using GirthBoxes::Heading;
 
-QString headingCaption(Heading heading)
-{
-    switch (heading) {
-    case Heading::Left:
-        return QStringLiteral("Left");
-    case Heading::Right:
-        return QStringLiteral("Right");
-    case Heading::Target:
-        return QStringLiteral("Target");
-    case Heading::Single:
-        break;
-    }
-    return {};
-}
-
 // The column of the box grid: the site captions stand in column 0.
 int columnOf(Heading heading)
 {
     return heading == Heading::Target ? 3 : heading == Heading::Right ? 2 : 1;
-}
-
-QString boxWhatsThis(const GirthBoxes::Box& box)
-{
-    const QString site = GirthBoxes::sites().at(box.site).toLower();
-    if (box.heading == Heading::Target) {
-        return QStringLiteral("Your target girth of the %1, in inches. Edit it in Target mode.").arg(site);
-    }
-    const QString side =
-        box.heading == Heading::Single ? QString() : headingCaption(box.heading).toLower() + QLatin1Char(' ');
-    return QStringLiteral("The girth of your %1%2 in inches: a number of up to four characters, such as 12.5.")
-        .arg(side, site);
 }
 
 } // namespace
@@ -132,7 +105,7 @@ void frmRurMeasurments::buildBoxes()
 {
     QGridLayout* grid = m_ui->layoutBoxes;
     for (Heading heading : {Heading::Left, Heading::Right, Heading::Target}) {
-        auto* caption = new QLabel(headingCaption(heading), m_ui->Frame1);
+        auto* caption = new QLabel(GirthBoxes::headingCaption(heading), m_ui->Frame1);
         caption->setAlignment(Qt::AlignCenter);
         grid->addWidget(caption, 0, columnOf(heading));
     }
@@ -150,10 +123,8 @@ void frmRurMeasurments::buildBoxes()
         edit->setObjectName(QStringLiteral("txtMeasurments_%1").arg(index));
         edit->setMaxLength(GirthBoxes::MaxLength);
         edit->setFixedWidth(width);
-        const QString site = GirthBoxes::sites().at(box.site);
-        edit->setAccessibleName(box.heading == Heading::Single ? site
-                                                               : site + QLatin1Char(' ') + headingCaption(box.heading));
-        edit->setWhatsThis(boxWhatsThis(box));
+        edit->setAccessibleName(GirthBoxes::boxName(box));
+        edit->setWhatsThis(GirthBoxes::boxWhatsThis(box));
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { txtMeasurments_Change(edit); });
         const int row = box.site + 1;
         if (box.heading == Heading::Single) {
@@ -302,13 +273,12 @@ void frmRurMeasurments::selectOption(int index)
 
 void frmRurMeasurments::txtMeasurments_Change(QLineEdit* box)
 {
-    if (!box->text().isEmpty() && !GirthBoxes::number(box->text())) {
-        // Text that is no number goes without a word; a number no one measures is named.
-        const QString refused = GirthBoxes::outOfRange(box->text());
+    const GirthBoxes::Change change = GirthBoxes::changed(box->text());
+    if (change.empty) {
         box->clear();
-        if (!refused.isEmpty()) {
-            m_status->setText(refused);
-        }
+    }
+    if (!change.status.isEmpty()) {
+        m_status->setText(change.status);
     }
 }
 

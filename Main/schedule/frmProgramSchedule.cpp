@@ -5,6 +5,7 @@
 #include "frmScheduleLookup.h"
 #include "report/clsVantorReports.h"
 #include "schedule/logic/ScheduleDesigns.h"
+#include "schedule/logic/ScheduleMessages.h"
 
 #include "SingleWindow.h"
 #include "WindowParts.h"
@@ -15,6 +16,7 @@
 #include "look/PictureButtons.h"
 #include "reach/Accessibility.h"
 #include "reach/ListTabStops.h"
+#include "schedule/logic/CalendarMonths.h"
 #include "schedule/logic/ScheduledDays.h"
 
 #include "core/Clock.h"
@@ -24,7 +26,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLocale>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStyle>
@@ -34,39 +35,6 @@ namespace {
 
 const QString kModule = QStringLiteral("frmProgramSchedule");
 const QString kScheduleNotice = QStringLiteral("Schedule Notice");
-const QString kInformation = QStringLiteral("Korvane Information");
-const QString kNoChanges = QStringLiteral("There have been no changes to the database at this time");
-
-// What the save tells of each kind.
-struct KindMessages
-{
-    const char* missing;
-    const char* missingTitle;
-    const char* nothingAdded;
-    const char* clash;
-};
-
-const KindMessages& messagesOf(WorkoutKind kind)
-{
-    static const std::array<KindMessages, 3> messages{{
-        {"There are no records to load", "Korvane",
-         "There have been no weightlifting records added to the database  "
-         "Please check to see that all parameters are entered ",
-         "There is already a strength training record created with these date and time parameter's  "
-         "Please edit the record that exists or delete it and reschedule this workout. "},
-        {"There is no program matching the parameter's entered", "Korvane Information",
-         "There have been no cardio records added to the database  "
-         "Please check to see that all parameters are entered ",
-         "There is already a Cardio training record created with these date and time parameter's.  "
-         "Please edit the record that exists or delete it and reschedule this workout.  "},
-        {"There is no program matching the parameter's entered", "Korvane",
-         "There have been no stretching records added to the database.  "
-         "Please check to see that all parameters are entered ",
-         "There is already a flexibility training record created with these date and time parameter's  "
-         "Please edit the record that exists or delete it and reschedule this workout.  "},
-    }};
-    return messages.at(static_cast<size_t>(kind));
-}
 
 std::function<void()>& closedHandler()
 {
@@ -91,10 +59,6 @@ std::array<std::function<void()>, 2>& sheetHandlers()
 const QList<int> kTabStops{100, 200};
 const QList<int> kColumnStarts{0, 100, 200};
 constexpr int kListUnits = 300;
-
-// The weekdays of the list, Sunday first, as Qt numbers them.
-constexpr std::array<int, 7> kWeekdays{Qt::Sunday,   Qt::Monday, Qt::Tuesday, Qt::Wednesday,
-                                       Qt::Thursday, Qt::Friday, Qt::Saturday};
 
 } // namespace
 
@@ -137,10 +101,7 @@ frmProgramSchedule::frmProgramSchedule(QWidget* parent) : QMainWindow(parent), m
     });
     WindowParts::onDayPicked(m_ui->BCGCalendar1, [this] {
         const QDate picked = m_ui->BCGCalendar1->selectedDate();
-        const QDate month(picked.year(), picked.month(), 1);
-        if (month != m_pickedMonth) {
-            m_pickedMonth = month;
-        } else if (dayLookup()) {
+        if (m_pickedMonth.take(picked) && dayLookup()) {
             dayLookup()(picked);
         }
     });
@@ -266,7 +227,7 @@ void frmProgramSchedule::Form_Load()
         const QDate today = Clock::today();
         m_calendarDate = today;
         m_ui->BCGCalendar1->setSelectedDate(today);
-        m_pickedMonth = QDate(today.year(), today.month(), 1);
+        m_pickedMonth.remember(today);
         frame.step([] { ScheduleCombination::empty(Database::connection()); });
         m_ui->fpProgramFrom->setDate(today);
         m_ui->fpProgramTo->setDate(today);
@@ -274,8 +235,8 @@ void frmProgramSchedule::Form_Load()
         chkDateRange_Click();
         layOutColumns();
         PopulateCalendar();
-        for (int weekday : kWeekdays) {
-            m_ui->cboWorkOutFreq->addItem(QLocale::c().dayName(weekday), weekday);
+        for (const auto& [name, weekday] : scheduleWeekdays()) {
+            m_ui->cboWorkOutFreq->addItem(name, weekday);
         }
         m_ui->cboWorkOutFreq->setCurrentIndex(-1);
     });
@@ -466,8 +427,9 @@ void frmProgramSchedule::mnuProgramSave_Click()
     frame.run([&] {
         setStatus(QStringLiteral("Saving program"));
         const bool range = m_ui->chkDateRange->isChecked();
-        if (range && m_ui->fpProgramFrom->date() == m_ui->fpProgramTo->date()) {
-            setStatus(QStringLiteral("The From date cannot be the same as the To date."));
+        if (const std::optional<QString> refused =
+                rangeRefusal(range, m_ui->fpProgramFrom->date(), m_ui->fpProgramTo->date())) {
+            setStatus(*refused);
             return;
         }
         m_saving = true;
@@ -479,8 +441,8 @@ void frmProgramSchedule::mnuProgramSave_Click()
             return;
         }
         WindowPause::wait(this, 2000);
-        if (range && m_ui->cboWorkOutFreq->currentIndex() < 0) {
-            setStatus(QStringLiteral("Please select a day from the Occurs Each drop down"));
+        if (const std::optional<QString> refused = weekdayRefusal(range, m_ui->cboWorkOutFreq->currentIndex() >= 0)) {
+            setStatus(*refused);
             return;
         }
         // With nothing combined the save still checks for a previous workout, and finds none.
@@ -501,58 +463,19 @@ void frmProgramSchedule::mnuProgramSave_Click()
 
 void frmProgramSchedule::report(const SchedulePlan& plan, const ScheduleResult& result)
 {
-    switch (result.outcome) {
-    case ScheduleResult::Outcome::NothingCombined:
-        nothingToSchedule();
-        return;
-    case ScheduleResult::Outcome::Clash:
-        for (WorkoutKind kind : {WorkoutKind::Cardio, WorkoutKind::Weights, WorkoutKind::Stretching}) {
-            if (result.clashing.contains(kind)) {
-                frmMessageBox::DisplayMessage(QLatin1String(messagesOf(kind).clash) + kNoChanges, kScheduleNotice);
-                return;
-            }
-        }
-        return;
-    case ScheduleResult::Outcome::SameDesign:
-        frmMessageBox::DisplayMessage(QStringLiteral("There is already a record created with these exact "
-                                                     "parameter's.  Please Change  the values entered so there are "
-                                                     "no duplicate records.  ") +
-                                          kNoChanges,
-                                      kInformation);
-        return;
-    case ScheduleResult::Outcome::MissingDesign: {
-        const KindMessages& messages = messagesOf(result.kind);
-        frmMessageBox::DisplayMessage(QLatin1String(messages.missing) + QStringLiteral(". ") + kNoChanges,
-                                      QLatin1String(messages.missingTitle));
-        return;
+    const ScheduleReport report = scheduleReport(plan, result);
+    for (const ScheduleMessage& message : report.messages) {
+        frmMessageBox::DisplayMessage(message.text, message.caption);
     }
-    case ScheduleResult::Outcome::NoDay:
-        frmMessageBox::DisplayMessage(scheduleNoDay(plan) + QStringLiteral(" ") + kNoChanges, kScheduleNotice);
-        return;
-    case ScheduleResult::Outcome::Saved:
-        break;
+    if (report.ended) {
+        saveEnded();
     }
-    bool written = false;
-    for (const ScheduleResult::Turn& turn : result.turns) {
-        const KindMessages& messages = messagesOf(turn.kind);
-        if (turn.rowsWritten == 0) {
-            frmMessageBox::DisplayMessage(QLatin1String(messages.nothingAdded), kInformation);
-        }
-        written = written || turn.rowsWritten > 0;
-    }
-    if (written) {
-        frmMessageBox::DisplayMessage(
-            scheduleSummary(plan, result) + QStringLiteral("  ") + scheduleDaysWritten(result), kInformation);
-    }
-    saveEnded();
 }
 
 void frmProgramSchedule::nothingToSchedule()
 {
-    frmMessageBox::DisplayMessage(
-        QStringLiteral("You either clicked the cancel button or there are no workouts to schedule. Please select a "
-                       "workout by pressing one of the Combine Workout buttons."),
-        QStringLiteral("Korvane Database"));
+    const ScheduleMessage message = Korvane::nothingToSchedule();
+    frmMessageBox::DisplayMessage(message.text, message.caption);
     saveEnded();
 }
 

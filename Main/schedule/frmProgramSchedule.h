@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedule/logic/CalendarMonths.h"
 #include "schedule/logic/ScheduleStore.h"
 
 #include <QMainWindow>
@@ -87,7 +88,7 @@ private:
     const QScopedPointer<Ui::frmProgramSchedule> m_ui;
     QLabel* m_status = nullptr;
     // The month of the day last picked on the calendar: a pick in another month only changes it.
-    QDate m_pickedMonth;
+    CalendarMonths::PickedMonth m_pickedMonth;
     QDate m_calendarDate;
     bool m_fromWizard = false;
     bool m_saving = false;

@@ -17,12 +17,12 @@
 #include "history/frmViewProfiles.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
+#include "schedule/logic/CalendarMonths.h"
 #include "schedule/logic/ScheduledDays.h"
 #include "shell/WizardOpener.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBackup.h"
 #include "shell/logic/ComponentCommands.h"
-#include "shell/logic/MainCalendar.h"
 #include "shell/logic/MainMenus.h"
 #include "shell/logic/MainStatus.h"
 #include "shell/logic/SignOff.h"
@@ -273,19 +273,13 @@ void frmMain::buildMenus()
         repaint();
         frmActivityReports::SelectReportOptions();
     });
-    // The six test-history reports open "Testing Reports" on their report; all but the cardio
-    // target report repaint the main window first.
-    const std::pair<const char*, const char*> testingReports[] = {
-        {"mnuBodyfatReport", "BodyFat Report"},    {"mnuBodyweightReport", "BodyWeight Report"},
-        {"mnuRelativeWeight", "Ideal BodyWeight"}, {"mnuMeasurementsReport", "Measurements Report"},
-        {"mnuTargetHeart", "Cardio Target H/R"},   {"mnuKarvonen", "Heart Rate Reserve"}};
-    for (const auto& [control, report] : testingReports) {
-        const QString name = QLatin1String(report);
-        handle(control, [this, name] {
-            if (name != QLatin1String("Cardio Target H/R")) {
+    // The test-history reports open "Testing Reports" on their report.
+    for (const MainMenus::TestingReport& report : MainMenus::testingReports()) {
+        handle(report.control, [this, &report] {
+            if (report.repaintFirst) {
                 repaint();
             }
-            frmTestingReports::SelectReportOptions(name, QString(), g().glngTrainerId, true);
+            frmTestingReports::SelectReportOptions(QLatin1String(report.report), QString(), g().glngTrainerId, true);
         });
     }
     handle("mnuRurTour", [this] { modInterfaceGlobals::ShowHelpTopic(this, frmTip::TutorialContextId); });
@@ -410,9 +404,7 @@ void frmMain::Form_Load()
     frame.run([&] {
         m_style.setClient(this);
         m_style.setWhatsThisButton(false);
-        const QDate shown = m_ui->MonthView1->selectedDate();
-        m_rememberedMonth = shown.month();
-        m_rememberedYear = shown.year();
+        m_pickedMonth.remember(m_ui->MonthView1->selectedDate());
         m_tray = frame.step([] { return Components::create(kTrayClass); });
         m_ui->fpHistory->clear();
         m_ui->lblFirstName->clear();
@@ -436,7 +428,7 @@ void frmMain::RelogonUser()
 {
     ErrorFrame frame(kModule, QStringLiteral("RelogonUser"));
     frame.run([&] {
-        m_ui->lblFirstName->setText(g().gstrFirstName + QStringLiteral("    ") + g().gstrLastName);
+        m_ui->lblFirstName->setText(nameLabel(g().gstrFirstName, g().gstrLastName));
         TextRoom::widenForText(m_ui->lblFirstName); // the whole name, beside the Quick Access buttons
         m_ui->lblTrainerIdNum->setText(QString::number(g().glngTrainerId));
         CheckParq();
@@ -482,9 +474,7 @@ void frmMain::PopulateCalendar()
 void frmMain::pickDay()
 {
     const QDate picked = m_ui->MonthView1->selectedDate();
-    if (picked.month() != m_rememberedMonth || picked.year() != m_rememberedYear) {
-        m_rememberedMonth = picked.month();
-        m_rememberedYear = picked.year();
+    if (!m_pickedMonth.take(picked)) {
         return;
     }
     g().gdtmCurrentDate = picked;
@@ -495,7 +485,7 @@ void frmMain::pickDay()
 
 void frmMain::changeMonth(int year, int month)
 {
-    g().gdtmCurrentDate = MainCalendar::dayInMonth(m_ui->MonthView1->selectedDate(), year, month);
+    g().gdtmCurrentDate = CalendarMonths::dayInMonth(m_ui->MonthView1->selectedDate(), year, month);
     m_ui->fpHistory->clear();
     PopulateCalendar();
 }
@@ -565,26 +555,14 @@ void frmMain::openComponent(const ComponentCommand& component)
         std::unique_ptr<QObject> object = frame.step([&] { return Components::create(component.className()); });
         {
             BusyPointer busy;
-            ComponentValues values;
-            values.currentDate = g().gdtmCurrentDate;
-            values.trainerId = g().glngTrainerId;
-            values.databaseLoc = g().gstrDatabaseLoc;
-            values.firstName = g().gstrFirstName;
-            values.lastName = g().gstrLastName;
-            values.nameLabel = m_ui->lblFirstName->text();
-            values.helpFileLoc = g().gstrHelpFileLoc;
-            values.contextHelpLoc = g().gstrContextHelpLoc;
-            const bool design = component.library == ComponentCommand::Library::Design;
-            // A design opens only for a user shown in the header.
-            if (design && (m_ui->lblFirstName->text().isEmpty() || m_ui->lblTrainerIdNum->text().isEmpty())) {
+            const std::optional<Components::PropertyList> properties = openingProperties(
+                component, ComponentValues::of(g(), m_ui->lblFirstName->text(), m_ui->lblTrainerIdNum->text()));
+            if (!properties) {
                 return;
             }
-            for (const auto& property : design ? designProperties(values) : entryProperties(values)) {
+            for (const auto& property : *properties) {
                 frame.step([&] { Components::setProperties(object.get(), {property}); });
             }
-            frame.step([&] {
-                Components::setProperties(object.get(), {{component.openingProperty(), component.openingValue()}});
-            });
         }
         if (component.lastStatus != nullptr) {
             SetStatusText(QLatin1String(component.lastStatus));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "look/clsStyle.h"
+#include "schedule/logic/CalendarMonths.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -114,8 +115,8 @@ private:
     std::unique_ptr<clsVantorReports> m_vantorReports;
     std::unique_ptr<WorkSheets::ReportObject> m_sheetReports; // the Quick Access sheets'
     bool m_quickPrinting = false;
-    int m_rememberedMonth = 0;
-    int m_rememberedYear = 0;
+    // The month of the day last picked: a pick in another month only changes it.
+    CalendarMonths::PickedMonth m_pickedMonth;
     bool m_closing = false;
 };
 

@@ -5,6 +5,7 @@
 #include "frmCalendarLookup.h"
 #include "frmWorkOutSchedule.h"
 #include "frmWorkoutLookup.h"
+#include "schedule/logic/CalendarMonths.h"
 #include "schedule/logic/ScheduledDays.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
@@ -39,17 +40,6 @@ using namespace WorkSheetOptions;
 
 const QString kModule = QStringLiteral("frmReportOptions");
 const QString kWorkOuts = QStringLiteral("WorkOuts");
-const QStringList kChoiceCaptions{QStringLiteral("Most Recent Workout"), QStringLiteral("Choose Workout"),
-                                  QStringLiteral("None")};
-// The order in which the Date Range box clears and restores the kinds' choices.
-constexpr std::array<Kind, KindCount> kRangeOrder{Cardio, Stretching, Weights};
-
-void assign(const std::optional<bool>& change, bool& flag)
-{
-    if (change) {
-        flag = *change;
-    }
-}
 
 } // namespace
 
@@ -128,8 +118,8 @@ void frmReportOptions::buildKind(Kind kind)
     controls.frame->setObjectName(QLatin1String(frameNames.at(index)));
     auto* grid = new QGridLayout(controls.frame);
     QList<QAbstractButton*> options;
-    for (int c = 0; c < kChoiceCaptions.size(); ++c) {
-        auto* option = new QRadioButton(kChoiceCaptions.at(c), controls.frame);
+    for (int c = 0; c < choiceCaptions().size(); ++c) {
+        auto* option = new QRadioButton(choiceCaptions().at(c), controls.frame);
         option->setObjectName(QLatin1String(choiceNames.at(index)) + QStringLiteral("_%1").arg(c));
         option->setWhatsThis(tr("Most Recent Workout prints beside the schedule the last time you completed the "
                                 "scheduled workout; Choose Workout prints the completed workout you pick with the "
@@ -219,8 +209,7 @@ void frmReportOptions::setUp(const QString& kind)
     frame.run([&] {
         setStatus(QStringLiteral("Checking report options"));
         const QDate current = g().gdtmCurrentDate.isValid() ? g().gdtmCurrentDate : Clock::today();
-        mintLastMonth = current.month();
-        mintLastYear = current.year();
+        m_pickedMonth.remember(current);
         mdtmShownMonth = current;
         {
             // The calendar opens at the main calendar's month; no day is picked by that.
@@ -230,8 +219,7 @@ void frmReportOptions::setUp(const QString& kind)
         }
         PopulateCalendar();
         mstrReportKind = kind;
-        mblnWeightsLoaded = false;
-        mblnRecentWeights = false;
+        m_flags.forgetWeights();
         m_ui->chkDateRange->setChecked(false);
         m_ui->dtTo->setEnabled(false);
         const QDate today = Clock::today();
@@ -259,13 +247,6 @@ Choice frmReportOptions::choice(Kind kind) const
     return selected < 0 ? NoChoice : static_cast<Choice>(selected);
 }
 
-void frmReportOptions::applyFlags(const FlagChange& change)
-{
-    assign(change.recentWeights, mblnRecentWeights);
-    assign(change.weightsLoaded, mblnWeightsLoaded);
-    assign(change.recentStretching, mblnRecentStretching);
-}
-
 void frmReportOptions::setLabelWhite(QLabel* label, bool white)
 {
     if (white) {
@@ -289,18 +270,14 @@ void frmReportOptions::PopulateCalendar()
 void frmReportOptions::calendarDateSelected()
 {
     const QDate picked = m_ui->BCGCalendar1->selectedDate();
-    if (picked.month() == mintLastMonth && picked.year() == mintLastYear) {
+    if (m_pickedMonth.take(picked)) {
         showScheduledWorkouts(picked);
-        return;
     }
-    mintLastMonth = picked.month();
-    mintLastYear = picked.year();
 }
 
 void frmReportOptions::calendarMonthChanged(int year, int month)
 {
-    const QDate selected = m_ui->BCGCalendar1->selectedDate();
-    mdtmShownMonth = QDate(year, month, std::min(selected.day(), QDate(year, month, 1).daysInMonth()));
+    mdtmShownMonth = CalendarMonths::dayInMonth(m_ui->BCGCalendar1->selectedDate(), year, month);
     PopulateCalendar();
 }
 
@@ -337,7 +314,7 @@ void frmReportOptions::showCompletedWorkouts(Kind kind)
 void frmReportOptions::choiceClicked(Kind kind, int index)
 {
     const ChoiceEffect effect = choiceEffect(kind, static_cast<Choice>(index));
-    applyFlags(effect.flags);
+    m_flags.apply(effect.flags);
     KindControls& controls = m_kinds.at(static_cast<std::size_t>(kind));
     controls.date->setEnabled(effect.pickersEnabled);
     if (effect.dateToShownMonth) {
@@ -371,8 +348,7 @@ void frmReportOptions::chkDateRange_Click()
 void frmReportOptions::dateRangeTicked()
 {
     setStatus(QStringLiteral("Previously completed workouts are not Available.  "));
-    mblnWeightsLoaded = false;
-    mblnRecentWeights = false;
+    m_flags.forgetWeights();
     m_ui->dtWorkOutTime->setEnabled(false);
     m_ui->dtTo->setEnabled(true);
     for (KindControls& controls : m_kinds) {
@@ -430,11 +406,8 @@ void frmReportOptions::PassDateTime(const QString& strDate, const QString& strTi
 
 SheetRequest frmReportOptions::request() const
 {
-    const qint32 user = g().glngTrainerId;
-    if (m_ui->chkDateRange->isChecked()) {
-        return {user, user, SheetDates::between(m_ui->dtFrom->date(), m_ui->dtTo->date())};
-    }
-    return {user, user, SheetDates::at(m_ui->dtFrom->date(), m_ui->dtWorkOutTime->time())};
+    return sheetRequest(g().glngTrainerId, m_ui->chkDateRange->isChecked(), m_ui->dtFrom->date(), m_ui->dtTo->date(),
+                        m_ui->dtWorkOutTime->time());
 }
 
 std::optional<qint64> frmReportOptions::GenerateWorkSheet()
@@ -472,14 +445,9 @@ void frmReportOptions::mnuShow_Click()
         }
         settleCompletedWorkouts();
         setStatus(QStringLiteral("Loading report. "));
-        SheetChoices chosen;
-        chosen.weightsGrid = m_ui->chkLinedSheet->checkState() == Qt::Checked;
-        chosen.cardioGrid = m_ui->chkCardioLines->checkState() == Qt::Checked;
-        chosen.stretchingGrid = m_ui->chkStretchingLines->checkState() == Qt::Checked;
-        chosen.showStretching = mblnShowStretching;
-        chosen.showCardio = mblnShowCardio;
-        chosen.weightsLoaded = mblnWeightsLoaded;
-        const SheetSwitches on = switches(chosen);
+        const SheetSwitches on = switches(m_flags.choices(m_ui->chkLinedSheet->checkState() == Qt::Checked,
+                                                          m_ui->chkCardioLines->checkState() == Qt::Checked,
+                                                          m_ui->chkStretchingLines->checkState() == Qt::Checked));
         m_reports->setCardioSheet(on.cardioSheet);
         m_reports->setStretchingLines(on.stretchingLines);
         m_reports->setShowStretching(on.showStretching);
@@ -512,44 +480,32 @@ void frmReportOptions::settleCompletedWorkouts()
         {&frmReportOptions::WorkSheetMostRecentCardio, &frmReportOptions::WorkSheetAddDateCardio},
         {&frmReportOptions::WorkSheetMostRecent, &frmReportOptions::WorkSheetAddDate},
     }};
-    const std::array<bool*, KindCount> shown{&mblnShowStretching, &mblnShowCardio, nullptr};
     for (Kind kind : kSettleOrder) {
-        const auto index = static_cast<std::size_t>(kind);
         const SettleStep step = settle(kind, choice(kind));
-        applyFlags(step.flags);
-        if (step.shown && shown.at(index) != nullptr) {
-            *shown.at(index) = *step.shown;
-        }
+        m_flags.apply(kind, step);
         if (step.loader != Loader::None) {
-            (this->*loaders.at(index).at(step.loader == Loader::MostRecent ? 0 : 1))();
+            (this->*loaders.at(static_cast<std::size_t>(kind)).at(step.loader == Loader::MostRecent ? 0 : 1))();
         }
     }
 }
 
-CompletedFlags frmReportOptions::completedFlags(WorkoutKind kind)
-{
-    return SheetFlags{mblnWeightsLoaded, mblnRecentWeights, mblnShowCardio, mblnShowStretching, mblnRecentStretching}
-        .of(kind);
-}
-
 void frmReportOptions::runCompleted(WorkoutKind kind, CompletedStep step)
 {
-    static const std::array<Kind, 3> rows{Weights, Cardio, Stretching}; // by WorkoutKind
-    const KindControls& chosen = m_kinds.at(static_cast<std::size_t>(rows.at(static_cast<std::size_t>(kind))));
+    const KindControls& chosen = m_kinds.at(static_cast<std::size_t>(kindOf(kind)));
+    const CompletedFlags flags = m_flags.steps().of(kind);
     const qint32 user = g().glngTrainerId;
     switch (step) {
     case CompletedStep::SheetMostRecent:
-        m_completed.sheetMostRecent(kind, completedFlags(kind), user, m_ui->dtFrom->date(),
-                                    m_ui->dtWorkOutTime->time());
+        m_completed.sheetMostRecent(kind, flags, user, m_ui->dtFrom->date(), m_ui->dtWorkOutTime->time());
         break;
     case CompletedStep::LoadRecent:
-        m_completed.loadRecent(kind, completedFlags(kind), user);
+        m_completed.loadRecent(kind, flags, user);
         break;
     case CompletedStep::SheetChosen:
-        m_completed.sheetChosen(kind, completedFlags(kind), user, chosen.date->date(), chosen.time->time());
+        m_completed.sheetChosen(kind, flags, user, chosen.date->date(), chosen.time->time());
         break;
     case CompletedStep::LoadChosen:
-        m_completed.loadChosen(kind, completedFlags(kind), user, chosen.date->date(), chosen.time->time());
+        m_completed.loadChosen(kind, flags, user, chosen.date->date(), chosen.time->time());
         break;
     }
 }

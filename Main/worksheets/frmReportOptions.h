@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedule/logic/CalendarMonths.h"
 #include "worksheets/logic/CompletedSteps.h"
 #include "worksheets/logic/WorkSheetOptions.h"
 
@@ -64,13 +65,6 @@ public:
     QString statusText() const;
 
 private:
-    // The completed-workout flags: each loader sets or clears its kind's.
-    bool mblnWeightsLoaded = false;
-    bool mblnRecentWeights = false;
-    bool mblnRecentStretching = false;
-    bool mblnShowCardio = false;
-    bool mblnShowStretching = false;
-
     // One kind's row of controls.
     struct KindControls
     {
@@ -91,7 +85,6 @@ private:
     std::optional<qint64> GenerateWorkSheet();
     void setStatus(const QString& text);
     WorkSheetOptions::Choice choice(WorkSheetOptions::Kind kind) const;
-    void applyFlags(const WorkSheetOptions::FlagChange& change);
     void setLabelWhite(QLabel* label, bool white);
 
     void calendarDateSelected();
@@ -124,17 +117,18 @@ private:
     void WorkSheetAddDate();
     void LoadWorkFile();
     // What those steps share: a kind's flags and its chosen workout's date and time.
-    CompletedFlags completedFlags(WorkoutKind kind);
     void runCompleted(WorkoutKind kind, CompletedStep step);
 
     const QScopedPointer<Ui::frmReportOptions> m_ui;
     QLabel* m_status = nullptr;
     std::array<KindControls, WorkSheetOptions::KindCount> m_kinds;
     QString mstrReportKind;
-    int mintLastMonth = 0;
-    int mintLastYear = 0;
+    // The month of the day last picked: a pick in another month only changes it.
+    CalendarMonths::PickedMonth m_pickedMonth;
     QDate mdtmShownMonth;
     std::unique_ptr<WorkSheets::ReportObject> m_reports;
+    // The completed-workout flags: each loader sets or clears its kind's.
+    WorkSheetOptions::Flags m_flags;
     CompletedSteps m_completed;
 };
 

@@ -52,6 +52,15 @@ const Coefficients& coefficients(Sex sex, Test test)
 const char* const kSumNames[SkinfoldTests]{"X1", "X2", "X3"};
 const char* const kSumColumns[SkinfoldTests]{"X1", "X3", "X4"};
 
+// The skinfolds each test adds up, by sex and row.
+const char* const kSumCaptions[2][SkinfoldTests]{
+    {"X 1 = Sum of triceps, suprailiac and thigh skinfolds",
+     "X 2 = Sum of triceps, suprailiac and abdominals skin folds",
+     "X 3 = Sum of triceps, abdominal, suprailiac, thigh, chest, subscapular and midaxillary skinfolds"},
+    {"X 1 = Sum of chest, abdominal and thigh skinfolds", "X 2 = Sum of chest, tricep and subscapular skin folds",
+     "X 3 = Sum of triceps,abdominal, suprailiac, thigh, chest, subscapular and midaxillary skinfolds"},
+};
+
 // The entries' limits: an age in whole years, a skinfold sum in millimetres, a percentage.
 const modVtrUtility::NumberRange kAge{0, std::numeric_limits<qint16>::max(), true};
 const modVtrUtility::NumberRange kSum{0, std::numeric_limits<float>::max()};
@@ -76,6 +85,11 @@ std::optional<Sex> sexOf(const QString& text)
     return std::nullopt;
 }
 
+Sex otherSex(Sex sex)
+{
+    return sex == Sex::Women ? Sex::Men : Sex::Women;
+}
+
 Test skinfoldTest(int row)
 {
     return static_cast<Test>(row + 1);
@@ -84,6 +98,16 @@ Test skinfoldTest(int row)
 int skinfoldRow(Test test)
 {
     return static_cast<int>(test) - 1;
+}
+
+QString sumName(int row)
+{
+    return QLatin1String(kSumNames[row]);
+}
+
+QString sumCaption(Sex sex, int row)
+{
+    return QLatin1String(kSumCaptions[static_cast<int>(sex)][row]);
 }
 
 QString testName(Test test)

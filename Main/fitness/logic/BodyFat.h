@@ -19,6 +19,7 @@ enum class Sex
 
 // The sex of a user record's sex text, compared exactly: "F" women, "M" men, anything else none.
 std::optional<Sex> sexOf(const QString& text);
+Sex otherSex(Sex sex);
 
 // The tests of each sex, in the order the window visits them; the value is the test's stored code.
 enum class Test
@@ -35,6 +36,10 @@ Test skinfoldTest(int row);
 int skinfoldRow(Test test);
 // The test's stored name: "3 Point A", "3 Point B", "7 Point C" or "Bio Impedance".
 QString testName(Test test);
+// The name of a skinfold test's sum, X1 to X3 by row, and the caption that says which skinfolds of
+// the sex it adds up.
+QString sumName(int row);
+QString sumCaption(Sex sex, int row);
 
 // Body density from a skinfold sum and an age by the generalized equation of the sex's test:
 // a - b*sum + c*sum^2 - d*age, in this order, in double precision.

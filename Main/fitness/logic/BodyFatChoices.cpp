@@ -67,6 +67,21 @@ template <std::size_t Count> std::optional<int> valueOf(const WordPart (&parts)[
 
 } // namespace
 
+const QList<CommandMenu>& commandMenus()
+{
+    static const QList<CommandMenu> menus{
+        {Item::New, "mnuWmNew", "New", {"mnuWomensNew", "mnuMensNew"}},
+        {Item::Edit, "mnuWmEdit", "Edit", {"mnuWomens", "mnuMensEdit"}},
+        {Item::Delete, "mnuWmDelete", "Delete", {"mnuWomensDelete", "mnuMens"}},
+    };
+    return menus;
+}
+
+QString sexMenuCaption(Sex sex)
+{
+    return sex == Sex::Women ? QStringLiteral("Womens") : QStringLiteral("Mens");
+}
+
 const QList<MenuItem>& menuItems()
 {
     return kMenuItems;

@@ -35,6 +35,18 @@ struct MenuItem
 };
 const QList<MenuItem>& menuItems();
 
+// The menus of the Body Fat menu, in order: New, Edit and Delete, each with a submenu of each sex
+// ("Womens", then "Mens") that holds the menu's items of the sex.
+struct CommandMenu
+{
+    MenuItem::Command command;
+    const char* control;
+    const char* caption;
+    const char* sexMenus[2]; // the submenus' controls, by Sex
+};
+const QList<CommandMenu>& commandMenus();
+QString sexMenuCaption(Sex sex);
+
 // The status text that asks for a test to be selected.
 inline constexpr const char* SelectTest = "Select one of the 4 bodyfat tests";
 

@@ -164,6 +164,30 @@ QStringList frameSizes()
     return {QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large"), QStringLiteral("   ")};
 }
 
+int frameItem(const QString& frame)
+{
+    const QStringList sizes = frameSizes();
+    const int item = frame.isEmpty() ? -1 : int(sizes.indexOf(frame));
+    return item >= 0 ? item : int(sizes.size()) - 1;
+}
+
+const QList<TestsItem>& testsMenu()
+{
+    using T = TestsItem;
+    static const QList<TestsItem> items{
+        {"Body Weight", "mnuBodyWeight", "mnuNewBodyWeight", T::New, "New", "Body Weight Entry", true},
+        {"Body Weight", "mnuBodyWeight", "mnuEditBodyWeight", T::Edit, "Edit", "EditBodyWeight", false},
+        {"Body Weight", "mnuBodyWeight", "mnuDeleteBodyWeight", T::Delete, "Delete", "DeleteBodyWeight", false},
+        {"Target Weight", "mnuNewTarget", "mnuNewTargetWeight", T::New, "New", "Target BodyWeight", false},
+        {"Target Weight", "mnuNewTarget", "mnuEditTargetWeight", T::Edit, "Edit", "EditTarget", false},
+        {"Target Weight", "mnuNewTarget", "mnuDeleteTargetWeight", T::Delete, "Delete", "DeleteTarget", false},
+        {"Ideal Weight", "mnuRelativeWeight", "mnuNewRelative", T::New, "New", "Relative Weight", false},
+        {"Ideal Weight", "mnuRelativeWeight", "mnuEditRelative", T::Edit, "Edit", "EditRelative", false},
+        {"Ideal Weight", "mnuRelativeWeight", "mnuDeleteRelative", T::Delete, "Delete", "DeleteRelative", false},
+    };
+    return items;
+}
+
 std::optional<Mode> modeOf(const QString& word)
 {
     for (const ModeWord& each : kModeWords) {

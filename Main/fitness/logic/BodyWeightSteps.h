@@ -80,6 +80,30 @@ using Steps = QList<Step>;
 
 // The frame sizes of the frame list; the last is the blank one.
 QStringList frameSizes();
+// The item of the frame list that shows a stored frame size: its own, compared exactly and with case;
+// the blank one for an empty text or a size the list does not hold.
+int frameItem(const QString& frame);
+
+// An item of the Tests menu, in menu order: New opens the window in a mode, Edit and Delete open the
+// tests-entered lookup in theirs. A separator stands between the submenus.
+struct TestsItem
+{
+    enum Command
+    {
+        New,
+        Edit,
+        Delete,
+    };
+
+    const char* submenu;
+    const char* submenuControl;
+    const char* control;
+    Command command;
+    const char* caption;
+    const char* mode; // New: the window's mode; Edit and Delete: the lookup's
+    bool ownDate;     // New: keep the window's date instead of the calendar's day
+};
+const QList<TestsItem>& testsMenu();
 
 // The ways the window opens, by the words its callers use.
 enum class Mode

@@ -38,6 +38,76 @@ QString ageText(int age)
     return QStringLiteral("%1").arg(age, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+const QString kCalculated = QStringLiteral("Press the save button to save this record");
+
+// The whole number of a filled box's digits.
+std::optional<double> number(const std::optional<QString>& digits)
+{
+    if (!digits) {
+        return std::nullopt;
+    }
+    const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(*digits, modVtrUtility::NumberRange::integer32());
+    return typed.isNumber() ? std::optional<double>(typed.value) : std::nullopt;
+}
+
+} // namespace
+
+ReserveCalculation calculateReserve(const std::optional<QString>& age, const std::optional<QString>& resting,
+                                    const std::optional<QString>& intensity)
+{
+    const std::optional<double> years = number(age);
+    const std::optional<double> rate = number(resting);
+    const std::optional<double> percent = number(intensity);
+    if (!years || !rate || !percent) {
+        return {Outcome::Incomplete,
+                {},
+                QStringLiteral("Enter age,resting heart rate and intensity. Then press calculate. ")};
+    }
+    if (const std::optional<Range> range = reserve(static_cast<int>(*years), static_cast<int>(*rate), *percent)) {
+        return {Outcome::Calculated, *range, kCalculated};
+    }
+    // A resting rate at or above the maximum leaves no reserve: no target makes sense.
+    return {Outcome::NoReserve,
+            {},
+            QStringLiteral("The resting heart rate must be below 220 minus your age. Please check your entries. ")};
+}
+
+PercentMaxCalculation calculatePercentMax(const std::optional<QString>& age, const std::optional<QString>& percent)
+{
+    const std::optional<double> years = number(age);
+    const std::optional<double> intensity = number(percent);
+    if (!years || !intensity) {
+        return {Outcome::Incomplete, 0, QStringLiteral("Enter age and intensity. Then press calculate. ")};
+    }
+    return {Outcome::Calculated, percentOfMaximum(static_cast<int>(*years), *intensity), kCalculated};
+}
+
+std::optional<Test> editedTest(const QString& word)
+{
+    if (word == QLatin1String("EditHeartRR")) {
+        return Reserve;
+    }
+    if (word == QLatin1String("EditMaxHR")) {
+        return PercentMax;
+    }
+    return std::nullopt;
+}
+
+std::optional<PickedBox> pickedBox(int kind)
+{
+    return kind == 1   ? std::optional<PickedBox>(PickedBox::Intensity)
+           : kind == 2 ? std::optional<PickedBox>(PickedBox::Resting)
+                       : std::nullopt;
+}
+
+QString lookupHint(int button)
+{
+    return button == 0 ? QStringLiteral("This lookup will access all intensity % values entered.  ")
+                       : QStringLiteral("This lookup will access all RHR values entered.  ");
+}
+
 } // namespace TargetHeartRate
 
 namespace {

@@ -31,6 +31,53 @@ int percentOfMaximum(int age, double percent);
 // The age as the age boxes show it: at least two digits ("07").
 QString ageText(int age);
 
+// The window's two tests, by the index of their options.
+enum Test
+{
+    Reserve = 0,
+    PercentMax = 1,
+};
+
+// What Calculate does with a test's entries: each is the digits its box holds, nothing for a box
+// not filled; digits that spell no whole number count as not filled.
+enum class Outcome
+{
+    Calculated, // the results, and the status that asks for the save
+    NoReserve,  // the results are emptied: the resting rate leaves no reserve
+    Incomplete, // the results stay; the status asks for the entries
+};
+struct ReserveCalculation
+{
+    Outcome outcome = Outcome::Incomplete;
+    Range range{};
+    QString status;
+};
+ReserveCalculation calculateReserve(const std::optional<QString>& age, const std::optional<QString>& resting,
+                                    const std::optional<QString>& intensity);
+struct PercentMaxCalculation
+{
+    Outcome outcome = Outcome::Incomplete;
+    int target = 0;
+    QString status;
+};
+PercentMaxCalculation calculatePercentMax(const std::optional<QString>& age, const std::optional<QString>& percent);
+
+// The test a stored record's edit word opens ("EditHeartRR", "EditMaxHR"), compared exactly.
+std::optional<Test> editedTest(const QString& word);
+
+// The box a value picked from the earlier values of the kind goes into: kind 1 the intensity, kind 2
+// the resting rate.
+enum class PickedBox
+{
+    Intensity,
+    Resting,
+};
+std::optional<PickedBox> pickedBox(int kind);
+
+// The status text of the reserve test's look-up buttons: 0 lists the intensities, any other the
+// resting rates.
+QString lookupHint(int button);
+
 } // namespace TargetHeartRate
 
 // A heart-rate-reserve test as the window shows it: the entries and results as whole-number texts.

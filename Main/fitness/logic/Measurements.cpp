@@ -38,6 +38,39 @@ const QList<Box>& boxes()
     return table;
 }
 
+QString headingCaption(Heading heading)
+{
+    switch (heading) {
+    case Heading::Left:
+        return QStringLiteral("Left");
+    case Heading::Right:
+        return QStringLiteral("Right");
+    case Heading::Target:
+        return QStringLiteral("Target");
+    case Heading::Single:
+        break;
+    }
+    return {};
+}
+
+QString boxName(const Box& box)
+{
+    const QString site = sites().at(box.site);
+    return box.heading == Heading::Single ? site : site + QLatin1Char(' ') + headingCaption(box.heading);
+}
+
+QString boxWhatsThis(const Box& box)
+{
+    const QString site = sites().at(box.site).toLower();
+    if (box.heading == Heading::Target) {
+        return QStringLiteral("Your target girth of the %1, in inches. Edit it in Target mode.").arg(site);
+    }
+    const QString side =
+        box.heading == Heading::Single ? QString() : headingCaption(box.heading).toLower() + QLatin1Char(' ');
+    return QStringLiteral("The girth of your %1%2 in inches: a number of up to four characters, such as 12.5.")
+        .arg(side, site);
+}
+
 namespace {
 
 const modVtrUtility::NumberRange kGirths{0, MostInches};
@@ -58,6 +91,15 @@ QString outOfRange(const QString& text)
         return {};
     }
     return modVtrUtility::refusal(typed, kGirth, kGirths, true);
+}
+
+Change changed(const QString& text)
+{
+    if (text.isEmpty() || number(text)) {
+        return {};
+    }
+    // Text that is no number goes without a word; a number no one measures is named.
+    return {true, outOfRange(text)};
 }
 
 QString text(const QVariant& stored)

@@ -42,6 +42,13 @@ constexpr int MaxLength = 4; // characters a box takes
 const QStringList& sites();
 const QList<Box>& boxes();
 
+// A column's heading: "Left", "Right" or "Target"; empty for the single boxes.
+QString headingCaption(Heading heading);
+// A box's accessible name: its site's caption, with its heading after it unless it is single.
+QString boxName(const Box& box);
+// What a box is for, as its What's This says.
+QString boxWhatsThis(const Box& box);
+
 // What a person could measure around, in inches.
 constexpr double MostInches = 200;
 
@@ -51,6 +58,14 @@ std::optional<double> number(const QString& text);
 // Why a box's number is refused: a number outside the girths a person could have, said with the
 // range; an empty text for a girth, and for a text that is no number at all.
 QString outOfRange(const QString& text);
+// What a box's changed text does: a text that is neither empty nor a girth is emptied, and a number
+// outside the girths a person could have is said on the status line (empty: the line stays).
+struct Change
+{
+    bool empty = false;
+    QString status;
+};
+Change changed(const QString& text);
 // A stored girth as a box shows it: the number in the user's locale, without group separators;
 // empty for a null.
 QString text(const QVariant& stored);

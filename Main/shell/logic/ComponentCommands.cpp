@@ -59,4 +59,36 @@ Components::PropertyList designProperties(const ComponentValues& v)
             {QStringLiteral("ContextHelpLoc"), v.contextHelpLoc}};
 }
 
+ComponentValues ComponentValues::of(const SignInValues& signIn, const QString& nameLabel, const QString& numberLabel)
+{
+    ComponentValues values;
+    values.currentDate = signIn.gdtmCurrentDate;
+    values.trainerId = signIn.glngTrainerId;
+    values.databaseLoc = signIn.gstrDatabaseLoc;
+    values.firstName = signIn.gstrFirstName;
+    values.lastName = signIn.gstrLastName;
+    values.nameLabel = nameLabel;
+    values.helpFileLoc = signIn.gstrHelpFileLoc;
+    values.contextHelpLoc = signIn.gstrContextHelpLoc;
+    values.numberLabel = numberLabel;
+    return values;
+}
+
+QString nameLabel(const QString& firstName, const QString& lastName)
+{
+    return firstName + QStringLiteral("    ") + lastName;
+}
+
+std::optional<Components::PropertyList> openingProperties(const ComponentCommand& command,
+                                                          const ComponentValues& values)
+{
+    const bool design = command.library == ComponentCommand::Library::Design;
+    if (design && (values.nameLabel.isEmpty() || values.numberLabel.isEmpty())) {
+        return std::nullopt;
+    }
+    Components::PropertyList properties = design ? designProperties(values) : entryProperties(values);
+    properties.push_back({command.openingProperty(), command.openingValue()});
+    return properties;
+}
+
 } // namespace Korvane

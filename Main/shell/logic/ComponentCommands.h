@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Components.h"
+#include "core/SignIn.h"
 
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace Korvane {
@@ -44,9 +46,22 @@ struct ComponentValues
     QString nameLabel; // the main window's name label: first name, four blanks, last name
     QString helpFileLoc;
     QString contextHelpLoc;
+    QString numberLabel; // the main window's user number label; not given to the component
+
+    // The signed-in user's values, with the labels of the main window's header.
+    static ComponentValues of(const SignInValues& signIn, const QString& nameLabel, const QString& numberLabel);
 };
+
+// The main window's name label of a user: first name, four blanks, last name.
+QString nameLabel(const QString& firstName, const QString& lastName);
 
 Components::PropertyList entryProperties(const ComponentValues& values);
 Components::PropertyList designProperties(const ComponentValues& values);
+
+// Every property the command sets on its component, in order, each on its own: the library's
+// values, then the opening property. Nothing for a design while the main window's header shows no
+// user (its name or its number label empty): the design opens only for a user shown.
+std::optional<Components::PropertyList> openingProperties(const ComponentCommand& command,
+                                                          const ComponentValues& values);
 
 } // namespace Korvane

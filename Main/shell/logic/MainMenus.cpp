@@ -106,4 +106,15 @@ const std::vector<MenuDefinition>& definitions()
     return menus;
 }
 
+const std::vector<TestingReport>& testingReports()
+{
+    // All but the cardio target report repaint the main window first.
+    static const std::vector<TestingReport> reports{
+        {"mnuBodyfatReport", "BodyFat Report", true},    {"mnuBodyweightReport", "BodyWeight Report", true},
+        {"mnuRelativeWeight", "Ideal BodyWeight", true}, {"mnuMeasurementsReport", "Measurements Report", true},
+        {"mnuTargetHeart", "Cardio Target H/R", false},  {"mnuKarvonen", "Heart Rate Reserve", true},
+    };
+    return reports;
+}
+
 } // namespace Korvane::MainMenus

@@ -33,4 +33,14 @@ struct MenuDefinition
 // shortcut key.
 const std::vector<MenuDefinition>& definitions();
 
+// The Reports menu's test-history commands: each opens "Testing Reports" on its report, most after
+// a repaint of the main window.
+struct TestingReport
+{
+    const char* control;
+    const char* report; // the report's name in "Testing Reports"
+    bool repaintFirst;
+};
+const std::vector<TestingReport>& testingReports();
+
 } // namespace Korvane::MainMenus

@@ -9,6 +9,13 @@
 
 namespace Korvane::WorkSheetOptions {
 
+const QStringList& choiceCaptions()
+{
+    static const QStringList captions{QStringLiteral("Most Recent Workout"), QStringLiteral("Choose Workout"),
+                                      QStringLiteral("None")};
+    return captions;
+}
+
 const std::array<KindRow, KindCount>& kinds()
 {
     static const std::array<KindRow, KindCount> rows{{
@@ -27,6 +34,19 @@ std::optional<Kind> kindOfWord(const QString& word)
         }
     }
     return std::nullopt;
+}
+
+Kind kindOf(WorkoutKind kind)
+{
+    switch (kind) {
+    case WorkoutKind::Weights:
+        break;
+    case WorkoutKind::Cardio:
+        return Cardio;
+    case WorkoutKind::Stretching:
+        return Stretching;
+    }
+    return Weights;
 }
 
 ChoiceEffect choiceEffect(Kind kind, Choice choice)
@@ -93,6 +113,65 @@ SheetSwitches switches(const SheetChoices& choices)
     result.cardioSheet = choices.cardioGrid;
     result.stretchingLines = choices.stretchingGrid;
     return result;
+}
+
+namespace {
+
+void assign(const std::optional<bool>& change, bool& flag)
+{
+    if (change) {
+        flag = *change;
+    }
+}
+
+} // namespace
+
+void Flags::apply(const FlagChange& change)
+{
+    assign(change.recentWeights, recentWeights);
+    assign(change.weightsLoaded, weightsLoaded);
+    assign(change.recentStretching, recentStretching);
+}
+
+void Flags::apply(Kind kind, const SettleStep& step)
+{
+    apply(step.flags);
+    if (kind == Stretching) {
+        assign(step.shown, showStretching);
+    } else if (kind == Cardio) {
+        assign(step.shown, showCardio);
+    }
+}
+
+void Flags::forgetWeights()
+{
+    weightsLoaded = false;
+    recentWeights = false;
+}
+
+SheetFlags Flags::steps()
+{
+    return SheetFlags{weightsLoaded, recentWeights, showCardio, showStretching, recentStretching};
+}
+
+SheetChoices Flags::choices(bool weightsGrid, bool cardioGrid, bool stretchingGrid) const
+{
+    SheetChoices chosen;
+    chosen.weightsGrid = weightsGrid;
+    chosen.cardioGrid = cardioGrid;
+    chosen.stretchingGrid = stretchingGrid;
+    chosen.showStretching = showStretching;
+    chosen.showCardio = showCardio;
+    chosen.weightsLoaded = weightsLoaded;
+    return chosen;
+}
+
+SheetRequest sheetRequest(qint32 user, bool dateRange, const QDate& from, const QDate& to, const QTime& time)
+{
+    if (dateRange) {
+        return {user, user, SheetDates::between(from, to)};
+    }
+    return {user, user, SheetDates::at(from, time)};
 }
 
 qint64 scheduledLines(const QSqlDatabase& db, const SheetRequest& request, const SheetStatus& status)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CompletedSteps.h"
 #include "SheetRequest.h"
 
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <array>
@@ -33,6 +35,9 @@ enum Choice
     NoWorkout = 2
 };
 
+// The captions of a kind's choices, by Choice.
+const QStringList& choiceCaptions();
+
 struct KindRow
 {
     const char* word;      // the kind word the lookup calls back with
@@ -43,6 +48,11 @@ const std::array<KindRow, KindCount>& kinds();
 
 // The index of a kind word, exactly as written; nullopt for any other text.
 std::optional<Kind> kindOfWord(const QString& word);
+// The window's row of a kind of workout.
+Kind kindOf(WorkoutKind kind);
+
+// The order in which the Date Range box clears and restores the kinds' choices.
+constexpr std::array<Kind, KindCount> kRangeOrder{Cardio, Stretching, Weights};
 
 // The flags of completed workouts the window keeps: nullopt leaves a flag as it is.
 struct FlagChange
@@ -99,6 +109,29 @@ struct SheetChoices
     bool weightsLoaded = false; // this run's weights loader copied a workout
 };
 
+// The completed-workout flags the window keeps from one step to the next: whether a kind's work
+// table holds this sheet's completed workout, and whether "Most Recent Workout" is in force for the
+// kinds that keep it. The choices' clicks, View Worksheet's settling and the completed-workout steps
+// set them.
+struct Flags
+{
+    bool weightsLoaded = false;
+    bool recentWeights = false;
+    bool showCardio = false;
+    bool showStretching = false;
+    bool recentStretching = false;
+
+    void apply(const FlagChange& change);
+    // A settle step's changes, and the kind's shown flag where the kind has one.
+    void apply(Kind kind, const SettleStep& step);
+    // A new sheet, and a date range, start with no weights workout loaded and none most recent.
+    void forgetWeights();
+    // The flags as the completed-workout steps set them.
+    SheetFlags steps();
+    // What the sheet prints, with the grids ticked.
+    SheetChoices choices(bool weightsGrid, bool cardioGrid, bool stretchingGrid) const;
+};
+
 // The six switches of the workout sheet, in the report's order.
 struct SheetSwitches
 {
@@ -117,6 +150,10 @@ SheetSwitches switches(const SheetChoices& choices);
 // how many lines the sheet would print. The table keeps this fill only when it found nothing (the
 // table is then empty): the sheet's own fill runs again with its print.
 qint64 scheduledLines(const QSqlDatabase& db, const SheetRequest& request, const SheetStatus& status);
+
+// What the sheet covers: the user's workouts of the date range (From and To days included) or of
+// the From day at the workout's time.
+SheetRequest sheetRequest(qint32 user, bool dateRange, const QDate& from, const QDate& to, const QTime& time);
 
 // The date and time texts a list of workouts hands back: the short date (its year in two or four
 // digits; two stand for 1930 to 2029) and the time ("hh:mm AP") as the user's locale writes them, or
