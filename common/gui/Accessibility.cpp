@@ -11,9 +11,11 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTextCharFormat>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -388,8 +390,47 @@ private:
     LongTextView* view() const { return static_cast<LongTextView*>(widget()); }
 };
 
+// The surface a text box shows its text on: a part of the box, told by the box's name, never the place
+// the focus is (the box is, whose surface hands the focus to it), so that a screen reader tells the box.
+class TextSurface : public QAccessibleWidget
+{
+public:
+    explicit TextSurface(QWidget* surface) : QAccessibleWidget(surface, QAccessible::Client) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) {
+            const QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widget()->parentWidget());
+            return box != nullptr ? box->text(QAccessible::Name) : QString();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        state.focusable = false;
+        return state;
+    }
+};
+
+// Whether the widget is the surface of a text box: a viewport that hands the focus to the box.
+bool isTextSurface(const QObject* object)
+{
+    const auto* surface = qobject_cast<const QWidget*>(object);
+    const QWidget* box = surface != nullptr ? surface->parentWidget() : nullptr;
+    return box != nullptr && surface->focusProxy() == box &&
+           (qobject_cast<const QPlainTextEdit*>(box) != nullptr || qobject_cast<const QTextEdit*>(box) != nullptr ||
+            qobject_cast<const LongTextView*>(box) != nullptr) &&
+           static_cast<const QAbstractScrollArea*>(box)->viewport() == surface;
+}
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QWidget") && isTextSurface(object)) {
+        return new TextSurface(static_cast<QWidget*>(object));
+    }
     if (className == QLatin1String("QComboBox") && object->isWidgetType()) {
         return new LabelledComboBox(static_cast<QComboBox*>(object));
     }
