@@ -6,6 +6,7 @@
 #include "WholeNumbers.h"
 #include "WindowSystem.h"
 #include "WorkoutGrid.h"
+#include "input/NumberArrivals.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +33,7 @@ private slots:
     {
         TypedDateTime::install();
         WholeNumbers::install();
+        NumberArrivals::install();
     }
 
     void gridCellTakesWhatIsTyped_data()

@@ -16,6 +16,7 @@
 #include "WholeNumbers.h"
 #include "frmErrorForm.h"
 #include "frmMessageBox.h"
+#include "input/NumberArrivals.h"
 
 #include "core/ErrorLog.h"
 
@@ -85,6 +86,8 @@ void installInputHandling()
     TypingOrder::install();
     OneLinePaste::install();
     WholeNumbers::install();
+    // After the whole-number rule, so that it sees a key as the ASCII character it stands for.
+    NumberArrivals::install();
     NotesTab::install();
     MaskPlaceholder::install();
     // Looks
