@@ -156,7 +156,9 @@ private:
     {
         const QAbstractItemView::SelectionMode mode = m_list->selectionMode();
         const bool oneLine = mode == QAbstractItemView::SingleSelection || mode == QAbstractItemView::NoSelection;
-        const bool checkable = (m_list->currentIndex().flags() & Qt::ItemIsUserCheckable) != 0;
+        const QModelIndex current = m_list->currentIndex();
+        const bool checkable =
+            (current.flags() & Qt::ItemIsUserCheckable) != 0 && current.data(Qt::CheckStateRole).isValid();
         const bool typing = m_list->editTriggers().testFlag(QAbstractItemView::AnyKeyPressed);
         const bool searching =
             m_searchTyped.isValid() && m_searchTyped.elapsed() < QApplication::keyboardInputInterval();

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace Korvane::NumberArrivals {
 namespace {
 
@@ -145,28 +147,32 @@ private:
         return true;
     }
 
-    // The same drop, carrying the text as the box's rule takes it; none where the box takes nothing of it.
+    // A text dropped from elsewhere goes in where it was dropped (at the start of a box that holds no
+    // digit yet) as the box's rule takes it; nothing at all where the box takes nothing of it.
     static bool dropped(QObject* watched, QDropEvent* drop)
     {
-        if (qobject_cast<QLineEdit*>(watched) == nullptr || !drop->mimeData()->hasText()) {
+        if (qobject_cast<QLineEdit*>(watched) == nullptr || !drop->mimeData()->hasText() || drop->source() == watched) {
             return false;
         }
         const std::optional<NumberBox> number = numberBox(watched);
-        if (!number || !needsHand(*number, drop->mimeData()->text())) {
+        const QString text = drop->mimeData()->text();
+        if (!number || !needsHand(*number, text)) {
             return false;
         }
-        const NumberText::Arrival arrival = NumberText::arriving(number->box, drop->mimeData()->text(), number->rule);
+        QLineEdit* box = number->box;
+        const bool holdsDigits =
+            std::any_of(box->text().cbegin(), box->text().cend(), [](QChar c) { return c.isDigit(); });
+        box->deselect();
+        box->setCursorPosition(holdsDigits ? box->cursorPositionAt(drop->position().toPoint()) : 0);
+        const NumberText::Arrival arrival = NumberText::arriving(box, text, number->rule);
         tell(*number, arrival);
         if (arrival.text.isEmpty()) {
             drop->ignore();
             return true;
         }
-        QMimeData cut;
-        cut.setText(arrival.text);
-        QDropEvent instead(drop->position(), drop->possibleActions(), &cut, drop->buttons(), drop->modifiers());
-        QCoreApplication::sendEvent(number->box, &instead);
-        drop->setDropAction(instead.dropAction());
-        drop->setAccepted(instead.isAccepted());
+        box->insert(arrival.text);
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
         return true;
     }
 
