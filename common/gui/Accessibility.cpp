@@ -9,10 +9,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGraphicsView>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QTextEdit>
@@ -415,15 +418,14 @@ public:
     }
 };
 
-// Whether the widget is the surface of a text box: a viewport that hands the focus to the box.
+// Whether the widget is the surface of a text box or another scrolled view that is not a list: a
+// viewport that hands the focus to its view.
 bool isTextSurface(const QObject* object)
 {
     const auto* surface = qobject_cast<const QWidget*>(object);
-    const QWidget* box = surface != nullptr ? surface->parentWidget() : nullptr;
-    return box != nullptr && surface->focusProxy() == box &&
-           (qobject_cast<const QPlainTextEdit*>(box) != nullptr || qobject_cast<const QTextEdit*>(box) != nullptr ||
-            qobject_cast<const LongTextView*>(box) != nullptr) &&
-           static_cast<const QAbstractScrollArea*>(box)->viewport() == surface;
+    const auto* view = surface != nullptr ? qobject_cast<const QAbstractScrollArea*>(surface->parentWidget()) : nullptr;
+    return view != nullptr && view->viewport() == surface && surface->focusProxy() == view &&
+           qobject_cast<const QAbstractItemView*>(view) == nullptr;
 }
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
@@ -457,6 +459,54 @@ QString labelOf(const QWidget* control)
     return {};
 }
 
+// Where a control stands, in words: the title of the frame around it.
+QString placeOf(const QWidget* control)
+{
+    for (const QWidget* part = control->parentWidget(); part != nullptr && !part->isWindow();
+         part = part->parentWidget()) {
+        if (const auto* frame = qobject_cast<const QGroupBox*>(part); frame != nullptr && !frame->title().isEmpty()) {
+            return QString(frame->title()).remove(QLatin1Char('&')).trimmed();
+        }
+    }
+    return {};
+}
+
+// Controls of a window that share a name yet stand in frames of different titles are told apart by
+// their frame's title: "Calculate, Heart Rate Reserve" and "Calculate, % of Max Heart Rate".
+void nameApart(QWidget* window)
+{
+    QHash<QString, QList<QWidget*>> byName;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() != nullptr || control->window() != window ||
+            qobject_cast<QAbstractItemView*>(control->parentWidget()) != nullptr) {
+            continue;
+        }
+        const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        const QString name = spoken != nullptr ? spoken->text(QAccessible::Name) : QString();
+        if (!name.trimmed().isEmpty()) {
+            byName[name] << control;
+        }
+    }
+    for (auto named = byName.cbegin(); named != byName.cend(); ++named) {
+        const QList<QWidget*>& controls = named.value();
+        QSet<QString> places;
+        for (const QWidget* control : controls) {
+            places.insert(placeOf(control));
+        }
+        if (controls.size() < 2 || places.size() < 2) {
+            continue;
+        }
+        for (QWidget* control : controls) {
+            const QString place = placeOf(control);
+            if (!place.isEmpty() && place != named.key()) {
+                control->setAccessibleName(named.key() + QStringLiteral(", ") + place);
+            }
+        }
+    }
+}
+
+constexpr char kNamedApart[] = "korvaneNamedApart";
+
 // Names the controls without one as each is first shown.
 class Naming : public QObject
 {
@@ -470,6 +520,12 @@ protected:
             return false;
         }
         auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && !widget->property(kNamedApart).toBool()) {
+            // Once the window's controls have been shown and named.
+            widget->setProperty(kNamedApart, true);
+            QMetaObject::invokeMethod(
+                widget, [widget] { nameApart(widget); }, Qt::QueuedConnection);
+        }
         if (auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
             nameDays(calendar);
         } else if (auto* box = qobject_cast<QComboBox*>(widget); box != nullptr && box->lineEdit() != nullptr) {
