@@ -130,8 +130,8 @@ QString noRoomWords(const QLineEdit* box, const QString& number)
     if (room == 0) {
         return QObject::tr("This %1 has no room for %2: it is not taken.").arg(thing(box), number);
     }
-    return QObject::tr("This %1 takes numbers of at most %n digit(s): %2 is not taken.", nullptr, room)
-        .arg(thing(box), number);
+    const QString digits = room == 1 ? QObject::tr("1 digit") : QObject::tr("%1 digits").arg(room);
+    return QObject::tr("This %1 takes numbers of at most %2: %3 is not taken.").arg(thing(box), digits, number);
 }
 
 } // namespace
