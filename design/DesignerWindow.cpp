@@ -108,8 +108,12 @@ DesignerWindow::DesignerWindow(WorkoutKind kind, QWidget* parent)
     QListWidget* list = m_ui->lstWorkouts;
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->viewport()->installEventFilter(this);
-    WindowParts::onDoubleClick(list, [this] {
+    WindowParts::onDoubleClick(list, [this, list] {
         pickPending();
+        // Return on a line the keys reached picks it first, as a press on it does.
+        if (m_picked != list->currentIndex()) {
+            pick(QStringLiteral("lstWorkouts_KeyDown"));
+        }
         mnuEdit_Click();
     });
     if (m_variant.pickOnLineChange) {
@@ -261,6 +265,7 @@ void DesignerWindow::layOutList()
 void DesignerWindow::ClearForm()
 {
     ErrorFrame frame(QLatin1String(m_variant.module), QStringLiteral("ClearForm"));
+    m_picked = QPersistentModelIndex();
     frame.run([&] {
         if (m_variant.clearEmptiesId) {
             idBox()->clear();
@@ -323,7 +328,8 @@ void DesignerWindow::pick(const QString& procedure)
 {
     ErrorFrame frame(QLatin1String(m_variant.module), procedure);
     frame.run([&] {
-        const QListWidgetItem* line = m_ui->lstWorkouts->selectedItems().value(0);
+        QListWidgetItem* line = m_ui->lstWorkouts->selectedItems().value(0);
+        m_picked = line != nullptr ? m_ui->lstWorkouts->indexFromItem(line) : QModelIndex();
         const QStringList stored = line != nullptr ? line->data(kNamesRole).toStringList() : QStringList();
         const WorkoutNames names{stored.value(1), stored.value(0), stored.value(2)};
         const int index = m_variant.optionFor(names.type);

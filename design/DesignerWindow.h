@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QScopedPointer>
 
 #include <memory>
@@ -105,6 +106,8 @@ private:
     QAction* m_export = nullptr;
     QAction* m_import = nullptr;
     bool m_pickPending = false;
+    // The line the boxes show, as the last pick took it.
+    QPersistentModelIndex m_picked;
 };
 
 template <class Window> Window* DesignerWindow::showSingle()

@@ -3,6 +3,7 @@
 // for each control it stops on with Tab; and of a calendar's day, whether it holds a workout.
 #include "EveryWindow.h"
 
+#include "fitness/frmParq.h"
 #include "shell/frmMain.h"
 
 #include "core/Database.h"
@@ -12,8 +13,10 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -34,6 +37,48 @@ bool isTabStop(const QWidget* widget, const QWidget* window)
 {
     return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isVisibleTo(window) &&
            widget->focusProxy() == nullptr && widget->isEnabledTo(window);
+}
+
+// A name says something: it has a letter or a digit.
+bool saysSomething(const QString& name)
+{
+    static const QRegularExpression something(QStringLiteral("[\\p{L}\\p{N}]"));
+    return name.contains(something);
+}
+
+// Every thing of the accessible tree below the interface that is shown, with the interface itself.
+QList<QAccessibleInterface*> shownTree(QAccessibleInterface* top)
+{
+    QList<QAccessibleInterface*> things;
+    QList<QAccessibleInterface*> waiting{top};
+    while (!waiting.isEmpty()) {
+        QAccessibleInterface* thing = waiting.takeLast();
+        if (thing == nullptr || !thing->isValid() || thing->state().invisible) {
+            continue;
+        }
+        things << thing;
+        for (int index = 0; index < thing->childCount(); ++index) {
+            waiting << thing->child(index);
+        }
+    }
+    return things;
+}
+
+QString describe(QAccessibleInterface* thing)
+{
+    const QObject* object = thing->object();
+    const QString name = object == nullptr                ? QStringLiteral("(a part)")
+                         : object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                                          : object->objectName();
+    return name + QStringLiteral(" \"") + thing->text(QAccessible::Name) + QLatin1Char('"');
+}
+
+// Whether one of the two is a part of the other (a list box's text and the list box).
+bool partOf(const QAccessibleInterface* one, const QAccessibleInterface* other)
+{
+    const auto* first = qobject_cast<const QWidget*>(one->object());
+    const auto* second = qobject_cast<const QWidget*>(other->object());
+    return first != nullptr && second != nullptr && (first->isAncestorOf(second) || second->isAncestorOf(first));
 }
 
 } // namespace
@@ -85,6 +130,67 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // The whole accessible tree of every window, as a screen reader walks it: whatever takes the focus,
+    // and whatever tells it has the focus once a control has it (the part a control shows its text on,
+    // say; a grid's cell excepted), has a name that says something; no two controls that are not parts of one another
+    // share a name, so that each is heard as what it is.
+    void everyFocusableThingIsNamedApart_data() { Testing::everyWindowRows(); }
+
+    void everyFocusableThingIsNamedApart()
+    {
+        QPointer<QWidget> window = Testing::openRowActive(*m_sandbox);
+        QStringList wrong;
+        QHash<QString, QAccessibleInterface*> named;
+        for (QAccessibleInterface* thing : shownTree(QAccessible::queryAccessibleInterface(window))) {
+            const QAccessible::State state = thing->state();
+            if (!state.focusable || state.disabled || qobject_cast<QWidget*>(thing->object()) == nullptr) {
+                continue;
+            }
+            const QString name = thing->text(QAccessible::Name);
+            if (!saysSomething(name)) {
+                wrong << describe(thing) + QStringLiteral(" takes the focus unnamed");
+                continue;
+            }
+            QAccessibleInterface* same = named.value(name);
+            if (same != nullptr && !partOf(same, thing)) {
+                wrong << describe(thing) + QStringLiteral(" is named as ") + describe(same);
+            }
+            named.insert(name, thing);
+        }
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!window || !isTabStop(widget, window)) {
+                continue;
+            }
+            widget->setFocus(Qt::TabFocusReason);
+            for (QAccessibleInterface* thing : shownTree(QAccessible::queryAccessibleInterface(widget))) {
+                // A cell is told by what it holds, under its column's caption: a blank one holds nothing.
+                if (thing->state().focused && thing->role() != QAccessible::Cell &&
+                    !saysSomething(thing->text(QAccessible::Name))) {
+                    wrong << describe(thing) + QStringLiteral(" tells the focus of ") + nameOf(widget) +
+                                 QStringLiteral(" unnamed");
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // The questionnaire's answers are heard as what they are: Yes and No to each question, the
+    // question told as their description.
+    void questionnaireAnswersAreHeardAsAnswers()
+    {
+        QPointer<QWidget> window = frmParq::showParq();
+        for (int question = 1; question <= 7; ++question) {
+            for (const auto& [box, answer] : {std::pair{1, "Yes"}, std::pair{0, "No"}}) {
+                auto* check = window->findChild<QCheckBox*>(QStringLiteral("chkQuestion%1_%2").arg(question).arg(box));
+                QVERIFY(check != nullptr);
+                QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(check);
+                QCOMPARE(spoken->text(QAccessible::Name),
+                         QStringLiteral("%1 to question %2").arg(QLatin1String(answer)).arg(question));
+                QVERIFY(spoken->text(QAccessible::Description).startsWith(QStringLiteral("%1.").arg(question)));
+            }
+        }
     }
 
     // The main window's calendar over a month with workouts scheduled on the 3rd and the 20th: each day

@@ -428,6 +428,36 @@ private slots:
         QCOMPARE(rows.constFirst().value(0), QStringLiteral("Row"));
     }
 
+    // Return on a line reached with the arrow keys picks it and runs Edit, as a double click does, in
+    // the designers that pick a line on a press and in the one that picks it as the arrows reach it.
+    void returnEditsTheLineTheKeysReached_data()
+    {
+        QTest::addColumn<WorkoutKind>("kind");
+        QTest::newRow("weights") << WorkoutKind::Weights;
+        QTest::newRow("cardio") << WorkoutKind::Cardio;
+    }
+
+    void returnEditsTheLineTheKeysReached()
+    {
+        QFETCH(WorkoutKind, kind);
+        addDesign(kind, 8, {"Spring", "Base Program", "Day A"}, {"Squat", "Press"});
+        addDesign(kind, 31, {"Spring", "Base Program", "Day B"}, {"Row", "Curl", "Lunge"});
+        DesignerWindow* designer = open(kind);
+        auto* list = Testing::child<QListWidget>(designer, QStringLiteral("lstWorkouts"));
+        designer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(designer));
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+        bool chooserShown = false;
+        leaveChooserWhenShown(this, chooserShown);
+        if (kind == WorkoutKind::Cardio) {
+            Prompts::queueAnswers({PromptAnswer::Ok}); // the cardio grid has no heart rate test to go by
+        }
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(chooserShown);
+        QCOMPARE(gw().designIdOf(kind), 31);
+    }
+
     // Only the cardio designer picks a line chosen with the arrow keys; Clear empties the number box
     // except in the stretching designer.
     void arrowKeysAndClearFollowTheDesigner_data()

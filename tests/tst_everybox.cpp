@@ -6,6 +6,7 @@
 #include "WindowSystem.h"
 
 #include "EveryWindow.h"
+#include "input/NumberText.h"
 
 #include "core/Prompts.h"
 
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,7 +29,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 using namespace Korvane;
 
@@ -144,6 +148,41 @@ void putIn(QLineEdit* box, const QString& gesture, const QString& text)
     }
 }
 
+// The boxes of numbers of the window a person types into, with their rule.
+QList<QPair<QLineEdit*, NumberText::Rule>> numberBoxes(const QWidget* window)
+{
+    QList<QPair<QLineEdit*, NumberText::Rule>> boxes;
+    for (QLineEdit* box : oneLineBoxes(window)) {
+        if (const std::optional<NumberText::Rule> rule = NumberText::ruleOf(box)) {
+            boxes.append({box, *rule});
+        }
+    }
+    return boxes;
+}
+
+// An input method's commit of the text, sent to the box's control as the window system sends it.
+void commit(QLineEdit* box, const QString& text)
+{
+    QInputMethodEvent committed;
+    committed.setCommitString(text);
+    QCoreApplication::sendEvent(Testing::controlOf(box), &committed);
+}
+
+// What the window says: its status line, or the tip at a box.
+QString said(const QWidget* window)
+{
+    const auto* status = window->findChild<QLabel*>(QStringLiteral("pnlStatus"));
+    return (status != nullptr ? status->text() : QString()) + QToolTip::text();
+}
+
+void quiet(const QWidget* window)
+{
+    QToolTip::hideText();
+    if (auto* status = window->findChild<QLabel*>(QStringLiteral("pnlStatus"))) {
+        status->clear();
+    }
+}
+
 QString describe(const QLineEdit* box)
 {
     const QWidget* owner = Testing::controlOf(const_cast<QLineEdit*>(box));
@@ -210,6 +249,40 @@ private:
                  qPrintable(QStringLiteral("no words: ") + unexplained.join(QLatin1String(", "))));
     }
 
+    // Puts the grouped number into each box of whole numbers of the window, in the locale, by each
+    // gesture: the box holds 1250, or says why it does not.
+    void putInThousands(const QLocale& locale, const QString& number)
+    {
+        QPointer<QWidget> window = openActive(locale);
+        QStringList wrong;
+        for (const auto& [box, rule] : numberBoxes(window)) {
+            if (!rule.whole) {
+                continue;
+            }
+            for (const char* gesture : {"typed", "Ctrl+V", "menu", "drop"}) {
+                if (!window || !open(box)) {
+                    break;
+                }
+                // A box whose right button shows a menu of its own has no Paste in it.
+                if (QLatin1String(gesture) == QLatin1String("menu") &&
+                    box->contextMenuPolicy() != Qt::DefaultContextMenu) {
+                    continue;
+                }
+                emptyAndFocus(box);
+                quiet(window);
+                putIn(box, QLatin1String(gesture), number);
+                const QString kept = box->text().trimmed();
+                const QString words = said(window);
+                const bool why = words.contains(QLatin1String("not taken")) || words.contains(QLatin1String("no room"));
+                if (kept != QLatin1String("1250") && !why) {
+                    wrong << describe(box) + QStringLiteral(" (") + QLatin1String(gesture) + QStringLiteral("): ") +
+                                 kept + QStringLiteral(" / ") + said(window);
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+    }
+
 private slots:
     void initTestCase() { Testing::prepareWindowTests(); }
 
@@ -270,6 +343,109 @@ private slots:
     void typedFractionNeverJoinsTheNumberInGerman()
     {
         putInFractions(QLocale(QLocale::German, QLocale::Germany), {"2,5", "62.5"});
+    }
+
+    // An input method's commit into a box of whole numbers is held to the box's rule as typing is: a
+    // fraction's digits never join the number, a full-width number is taken as its digits, and a number
+    // grouped in thousands is taken whole or refused; whatever is changed is said.
+    void inputMethodCommitKeepsTheWholeNumberRule_data() { Testing::everyWindowRows(); }
+
+    void inputMethodCommitKeepsTheWholeNumberRule()
+    {
+        QPointer<QWidget> window = openActive();
+        // The commit, the digits it must not leave, and what it may leave only with words.
+        const QList<std::tuple<QString, QString, QString>> commits{
+            {QStringLiteral("62.5"), QStringLiteral("625"), QStringLiteral("62")},
+            {QStringLiteral("2,5"), QStringLiteral("25"), QStringLiteral("2")},
+            {QStringLiteral("\uFF16\uFF12\uFF0E\uFF15"), QStringLiteral("\uFF16\uFF12\uFF15"), QStringLiteral("62")},
+            {QStringLiteral("1,250"), QStringLiteral("1"), QString()},
+        };
+        QStringList wrong;
+        for (const auto& [box, rule] : numberBoxes(window)) {
+            if (!rule.whole) {
+                continue;
+            }
+            for (const auto& [text, joined, withWords] : commits) {
+                if (!window || !open(box)) {
+                    break;
+                }
+                emptyAndFocus(box);
+                quiet(window);
+                commit(box, text);
+                const QString kept = box->text().trimmed();
+                const QString where = describe(box) + QStringLiteral(" (") + text + QStringLiteral("): ") + kept;
+                if (kept == joined || kept.contains(QChar(0xFF10), Qt::CaseInsensitive) ||
+                    std::any_of(kept.cbegin(), kept.cend(), [](QChar c) { return c.unicode() > 0x7F; })) {
+                    wrong << where;
+                } else if ((kept == withWords || (withWords.isEmpty() && kept != QLatin1String("1250"))) &&
+                           !said(window).contains(QLatin1String("number"))) {
+                    wrong << where + QStringLiteral(" without words");
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+    }
+
+    // A number grouped in thousands in the locale's way ("1,250" in English, "1.250" in German) is no
+    // fraction: a box of whole numbers takes 1250 where it has room for it, and otherwise says why it
+    // takes less or nothing, however the number comes.
+    void groupedThousandsInEnglish_data() { Testing::everyWindowRows(); }
+
+    void groupedThousandsInEnglish()
+    {
+        putInThousands(QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("1,250"));
+    }
+
+    void groupedThousandsInGerman_data() { Testing::everyWindowRows(); }
+
+    void groupedThousandsInGerman()
+    {
+        putInThousands(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("1.250"));
+    }
+
+    // A number pasted with its line end or blanks (a spreadsheet's cell) goes into every box of numbers
+    // without them, by the keys, the menu, the middle button or a drop.
+    void pastedNumberLeavesItsLineEnd_data() { Testing::everyWindowRows(); }
+
+    void pastedNumberLeavesItsLineEnd()
+    {
+        QPointer<QWidget> window = openActive();
+        QStringList wrong;
+        for (const auto& [box, rule] : numberBoxes(window)) {
+            for (const QString& pasted : {QStringLiteral("12\n"), QStringLiteral("12\r\n"), QStringLiteral(" 12\t")}) {
+                for (const char* gesture : {"Ctrl+V", "Shift+Insert", "menu", "drop", "middle"}) {
+                    if (!window || !open(box)) {
+                        break;
+                    }
+                    // A box whose right button shows a menu of its own has no Paste in it.
+                    if (QLatin1String(gesture) == QLatin1String("menu") &&
+                        box->contextMenuPolicy() != Qt::DefaultContextMenu) {
+                        continue;
+                    }
+                    // Only a box that takes 12 typed.
+                    emptyAndFocus(box);
+                    press(box, QStringLiteral("12"));
+                    if (box->text().trimmed() != QLatin1String("12")) {
+                        break;
+                    }
+                    emptyAndFocus(box);
+                    if (QLatin1String(gesture) == QLatin1String("middle")) {
+                        if (!QGuiApplication::clipboard()->supportsSelection()) {
+                            continue;
+                        }
+                        QGuiApplication::clipboard()->setText(pasted, QClipboard::Selection);
+                        QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
+                    } else {
+                        putIn(box, QLatin1String(gesture), pasted);
+                    }
+                    if (box->text().trimmed() != QLatin1String("12")) {
+                        wrong << describe(box) + QStringLiteral(" (") + QLatin1String(gesture) + QStringLiteral("): ") +
+                                     box->text();
+                    }
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
     }
 
     // Tab and Shift+Tab in a notes box move the focus on; a tab pasted into it becomes a blank.

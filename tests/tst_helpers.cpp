@@ -24,6 +24,7 @@
 using namespace Korvane;
 
 Q_DECLARE_METATYPE(modVtrUtility::TypedNumber::Verdict)
+Q_DECLARE_METATYPE(modVtrUtility::TypingState)
 Q_DECLARE_METATYPE(Korvane::StorageProblem)
 
 namespace {
@@ -188,6 +189,104 @@ private slots:
         QCOMPARE(typed.verdict, verdict);
         QCOMPARE(typed.value, value);
         QVERIFY(!std::signbit(typed.value) || typed.value != 0);
+    }
+
+    // A number as it arrives at a box, made plain before the box's rule judges it.
+    void plainNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("line end") << "en_US"
+                                  << "12\n"
+                                  << "12";
+        QTest::newRow("CR LF and blanks") << "en_US"
+                                          << " 12\r\n"
+                                          << "12";
+        QTest::newRow("full-width") << "en_US" << QStringLiteral("\uFF16\uFF12\uFF0E\uFF15") << "62.5";
+        QTest::newRow("full-width minus") << "en_US" << QStringLiteral("\uFF0D\uFF13") << "-3";
+        QTest::newRow("thousands in English") << "en_US"
+                                              << "1,250"
+                                              << "1250";
+        QTest::newRow("millions in English") << "en_US"
+                                             << "1,250,000.5"
+                                             << "1250000.5";
+        QTest::newRow("decimal comma in English") << "en_US"
+                                                  << "2,5"
+                                                  << "2,5";
+        QTest::newRow("thousands in German") << "de_DE"
+                                             << "1.250"
+                                             << "1250";
+        QTest::newRow("thousands and fraction in German") << "de_DE"
+                                                          << "1.250,5"
+                                                          << "1250,5";
+        QTest::newRow("a point in German") << "de_DE"
+                                           << "62.5"
+                                           << "62.5";
+        QTest::newRow("letters") << "en_US"
+                                 << "4O.5"
+                                 << "4O.5";
+    }
+
+    void plainNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QCOMPARE(modVtrUtility::plainNumber(text, QLocale(locale)), plain);
+    }
+
+    // How far a text being typed into a cell of numbers is from a number of its range.
+    void typingState_data()
+    {
+        using S = modVtrUtility::TypingState;
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<S>("state");
+        QTest::newRow("nothing") << "en_US"
+                                 << "" << false << S::Number;
+        QTest::newRow("digits") << "en_US"
+                                << "12" << false << S::Number;
+        QTest::newRow("sign alone") << "en_US"
+                                    << "+" << false << S::Beginning;
+        QTest::newRow("point at the end") << "en_US"
+                                          << "12." << false << S::Number;
+        QTest::newRow("sign and a point") << "en_US"
+                                          << "-." << false << S::Beginning;
+        QTest::newRow("fraction") << "en_US"
+                                  << "4.5" << false << S::Number;
+        QTest::newRow("fraction of a whole range") << "en_US"
+                                                   << "4." << true << S::Refused;
+        QTest::newRow("letter O") << "en_US"
+                                  << "1O" << false << S::Refused;
+        QTest::newRow("Czech digit row") << "en_US" << QStringLiteral("+\u011B") << false << S::Refused;
+        QTest::newRow("exponent") << "en_US"
+                                  << "1e5" << false << S::Refused;
+        QTest::newRow("group being typed") << "en_US"
+                                           << "1,25" << false << S::Beginning;
+        QTest::newRow("thousands") << "en_US"
+                                   << "1,250" << false << S::Number;
+        QTest::newRow("group too long") << "en_US"
+                                        << "1,2500" << false << S::Refused;
+        QTest::newRow("decimal comma in German") << "de_DE"
+                                                 << "22,5" << false << S::Number;
+        QTest::newRow("beyond the range") << "en_US"
+                                          << "99999999999" << false << S::Refused;
+    }
+
+    void typingState()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QFETCH(modVtrUtility::TypingState, state);
+        QLocale::setDefault(QLocale(locale));
+        modVtrUtility::NumberRange range = modVtrUtility::NumberRange::integer32();
+        range.whole = whole;
+        const modVtrUtility::TypingState typed = modVtrUtility::typingState(text, range);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(typed, state);
     }
 
     void refusalNamesTheField_data()

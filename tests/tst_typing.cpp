@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 #include "WorkoutGrid.h"
+#include "input/NumberArrivals.h"
 #include "input/OneLinePaste.h"
 #include "input/TypedDateTime.h"
 #include "input/WholeNumbers.h"
@@ -32,6 +33,7 @@ private slots:
     {
         TypedDateTime::install();
         WholeNumbers::install();
+        NumberArrivals::install();
     }
 
     void gridCellTakesWhatIsTyped_data()

@@ -10,6 +10,7 @@
 #include "frmEditRecords.h"
 #include "frmExersiseGrid.h"
 #include "frmStretchingGrid.h"
+#include "input/NumberArrivals.h"
 #include "input/OneLinePaste.h"
 #include "input/TypedDateTime.h"
 #include "logic/GridTables.h"
@@ -36,6 +37,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -547,6 +550,7 @@ private slots:
     {
         Testing::refuseUnexpectedPrompts();
         OneLinePaste::install();
+        NumberArrivals::install();
     }
 
     void init()
@@ -1182,6 +1186,132 @@ private slots:
         if (!stored.isValid()) {
             QVERIFY2(message.contains(QStringLiteral("Weight must be")), qPrintable(message));
         }
+    }
+
+    // A number cell takes only what its column stores, however the text comes: a letter typed is refused
+    // at the cell in words, a pasted line end or blank around a number is dropped, a full-width number
+    // is taken as its digits; a text the cell cannot take goes in not at all.
+    void numberCellTakesOnlyWhatItsColumnStores_data()
+    {
+        QTest::addColumn<int>("column");  // 2 Reps, 3 Weight
+        QTest::addColumn<QString>("how"); // "typed", "Ctrl+V", "Shift+Insert" or "committed"
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("told"); // the status line says why
+        QTest::newRow("letter O for a zero") << 2 << "typed"
+                                             << "1O"
+                                             << "1" << true;
+        QTest::newRow("letter O in a weight") << 3 << "typed"
+                                              << "4O.5"
+                                              << "4.5" << true;
+        QTest::newRow("Czech digit row") << 2 << "typed" << QStringLiteral("+\u011B") << "+" << true;
+        QTest::newRow("full-width digits typed") << 2 << "typed" << QStringLiteral("\uFF11\uFF12") << "12" << false;
+        QTest::newRow("line end pasted") << 2 << "Ctrl+V"
+                                         << "12\n"
+                                         << "12" << false;
+        QTest::newRow("CR LF pasted by Shift+Insert") << 2 << "Shift+Insert"
+                                                      << "12\r\n"
+                                                      << "12" << false;
+        QTest::newRow("blanks pasted") << 3 << "Ctrl+V"
+                                       << " 97.5 \t"
+                                       << "97.5" << false;
+        QTest::newRow("letters pasted") << 3 << "Ctrl+V"
+                                        << "4O.5"
+                                        << "" << true;
+        QTest::newRow("full-width fraction committed")
+            << 3 << "committed" << QStringLiteral("\uFF16\uFF12\uFF0E\uFF15") << "62.5" << false;
+        QTest::newRow("grouped thousands committed") << 3 << "committed"
+                                                     << "1,250"
+                                                     << "1250" << false;
+        QTest::newRow("letters committed") << 2 << "committed"
+                                           << "1O"
+                                           << "" << true;
+    }
+
+    void numberCellTakesOnlyWhatItsColumnStores()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        QFETCH(bool, told);
+        GridDialog* window = openScheduledForTyping(WorkoutKind::Weights);
+        WorkoutGrid* grid = gridOf(window);
+        enterCell(grid, 1, column, QStringLiteral("click on the current cell"));
+        // The cell's editor open, its text selected to be typed over.
+        Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Ctrl+A")});
+        const QString before = window->statusText();
+        if (how == QLatin1String("typed")) {
+            // Each character as a key of a layout that types it sends it.
+            for (const QChar typed : text) {
+                const int key = typed.unicode() < 0x80 ? typed.toUpper().unicode() : int(Qt::Key_unknown);
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(typed));
+                QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(typed));
+                QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
+            }
+        } else if (how == QLatin1String("committed")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            Testing::WindowSystem::type({how});
+        }
+        const QString status = window->statusText();
+        Testing::WindowSystem::type({QStringLiteral("Enter")});
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        // A cell the text did not reach keeps its value.
+        QCOMPARE(grid->cell(1, column), cell.isEmpty() ? grid->cell(1, column) : cell);
+        if (cell.isEmpty()) {
+            QVERIFY(!grid->cell(1, column).isEmpty());
+        }
+        QCOMPARE(status != before, told);
+        if (told) {
+            QVERIFY2(status.contains(QLatin1String("numbers only")), qPrintable(status));
+        }
+    }
+
+    // A cell of numbers that holds no number when Save is chosen (a row from a file, a paste past the
+    // cell's rule) is named with its row and column; it becomes the current cell, nothing is stored, and
+    // no program error is shown or reported.
+    void saveNamesTheCellThatHoldsNoNumber_data()
+    {
+        QTest::addColumn<QString>("row"); // the second row
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sign alone in Reps") << "Press\t3\t+\t100\t\t60\t\t"
+                                            << "Row 2, column Reps: Reps must be a number.";
+        QTest::newRow("letter O in Sets") << "Press\t1O\t5\t100\t\t60\t\t"
+                                          << "Row 2, column Sets: Sets must be a number.";
+        QTest::newRow("letter O in Weight") << "Press\t3\t5\t4O.5\t\t60\t\t"
+                                            << "Row 2, column Weight: Weight must be a number.";
+        QTest::newRow("beyond the column") << "Press\t3\t5\t100\t\t1e12\t\t"
+                                           << "Row 2, column Rest/sec: Rest/sec must be a number from -2147483648 to "
+                                              "2147483647.";
+    }
+
+    void saveNamesTheCellThatHoldsNoNumber()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, message);
+        frmExersiseGrid* window = openGrid();
+        window->LoadSelectedWeightWorkout(QStringLiteral("Power"), QStringLiteral("Other"), QStringLiteral("Day B"),
+                                          kDate, kTime, true);
+        WorkoutGrid* grid = gridOf(window);
+        QCOMPARE(grid->addRow(QStringLiteral("Deadlift\t1\t5\t120\t\t120\t\t")), QString());
+        QCOMPARE(grid->addRow(row), QString());
+        Prompts::clearLog();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->mnuSave_Click();
+        QCOMPARE(Prompts::log().size(), 1);
+        QCOMPARE(Prompts::log().constFirst().kind, PromptKind::Message);
+        QCOMPARE(Prompts::log().constFirst().text, message);
+        QCOMPARE(window->statusText(), message);
+        const QModelIndex current = grid->currentIndex();
+        QCOMPARE(current.row(), 1);
+        QCOMPARE(grid->model()->headerData(current.column(), Qt::Horizontal).toString().trimmed(),
+                 message.section(QStringLiteral("column "), 1).section(QLatin1Char(':'), 0, 0));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ExersiseLog")), 0);
     }
 
     void loneRowWithoutExerciseIsRefusedWhateverTheListLastHeldAndTwoBlankRowsAreStored()

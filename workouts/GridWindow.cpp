@@ -104,7 +104,8 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
         const GridColumn& of = m_kind.columns.at(column);
         // The grid's layout is given in twips, fifteen to a pixel.
         columns.append({QLatin1String(of.caption), of.width / 15, of.alignRight,
-                        QLatin1String(m_details.listCaptions.at(column)), of.content == CellContent::Name});
+                        QLatin1String(m_details.listCaptions.at(column)), of.content == CellContent::Name,
+                        of.number() ? std::optional(cellNumbers()) : std::nullopt});
     }
     if (m_variant.exerciseCaption != nullptr) {
         columns.first().caption = QLatin1String(m_variant.exerciseCaption);
@@ -533,6 +534,9 @@ void GridWindow::mnuSave_Click()
 void GridWindow::runSave(const std::function<SaveOutcome(const WorkoutStore&)>& save,
                          const std::function<void()>& saved)
 {
+    if (refusesCell()) {
+        return;
+    }
     ErrorFrame frame(module(), QStringLiteral("mnuSave_Click"));
     SaveOutcome outcome = SaveOutcome::NoExercise;
     WorkoutStore saving = store();
@@ -562,6 +566,22 @@ void GridWindow::runSave(const std::function<SaveOutcome(const WorkoutStore&)>& 
         setStatus(QLatin1String(m_variant.savedStatus));
         break;
     }
+}
+
+bool GridWindow::refusesCell()
+{
+    const std::optional<RefusedCell> refused = refusedCell(m_kind, m_c.grid->rows());
+    if (!refused) {
+        return false;
+    }
+    // What was typed is no fault of the program: the words, and the cell to mend.
+    const QModelIndex at = m_c.grid->model()->index(refused->row, refused->column);
+    m_c.grid->setFocus();
+    m_c.grid->setCurrentIndex(at);
+    m_c.grid->scrollTo(at);
+    setStatus(refused->message);
+    frmMessageBox::DisplayMessage(refused->message, QLatin1String(m_variant.caption));
+    return true;
 }
 
 void GridWindow::afterSave()

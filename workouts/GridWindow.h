@@ -141,6 +141,9 @@ private:
     // Runs a save through the store it is handed, in the window's error frame, and shows its outcome;
     // `saved` tidies the window after the commit.
     void runSave(const std::function<SaveOutcome(const WorkoutStore&)>& save, const std::function<void()>& saved);
+    // Before a save writes anything: a cell of numbers that holds no number is named, made the current
+    // cell and told of; true when one was.
+    bool refusesCell();
     // The window after a save: the lists detached, the saved step's states, the kind's own tidying.
     void afterSave();
     // The close-time check: the groups of a workout neither logged nor designed go.

@@ -4,6 +4,7 @@
 
 #include "input/ListPicks.h"
 #include "input/NameCompletion.h"
+#include "input/NumberText.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -235,6 +236,11 @@ public:
             editor = box;
         } else {
             editor = QStyledItemDelegate::createEditor(parent, option, index);
+        }
+        if (const std::optional<modVtrUtility::NumberRange>& numbers = m_grid->m_cells->column(column).numbers) {
+            if (QLineEdit* text = textOf(editor)) {
+                text->setValidator(new NumberText::NumberValidator(*numbers, text));
+            }
         }
         m_open = editor;
         return editor;

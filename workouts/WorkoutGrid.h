@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Helpers.h"
+
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
 
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -23,8 +26,9 @@ class DropDownDelegate;
 // arrow, Enter), while F2, Enter on a cell without an editor or a double click edit the text it holds;
 // Escape gives the cell back the value it had before the edit. Only an entry picked in a list counts as
 // a pick; a typed text that matches an entry is typed. A column of names completes what is typed from its list,
-// visibly, and takes the list's spelling of a name typed whole; a column of numbers keeps what is typed as typed. A
-// typed key never moves the current cell. The last column reaches the grid's right edge.
+// visibly, and takes the list's spelling of a name typed whole; a column of numbers keeps what is typed as typed,
+// and its cells take only what its numbers are written with (NumberText::NumberValidator). A typed key never moves
+// the current cell. The last column reaches the grid's right edge.
 class WorkoutGrid : public QTableView
 {
     Q_OBJECT
@@ -37,6 +41,9 @@ public:
         bool alignRight = false;
         QString listCaption = {}; // over the column of its drop-down list
         bool completes = false;   // typing completes from the list (a column of names)
+        // The numbers a column of numbers holds: its cells take nothing else, typed, pasted or
+        // committed by an input method; none for a column of any text.
+        std::optional<modVtrUtility::NumberRange> numbers = std::nullopt;
     };
 
     explicit WorkoutGrid(QWidget* parent = nullptr);

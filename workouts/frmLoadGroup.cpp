@@ -84,6 +84,7 @@ frmLoadGroup::frmLoadGroup(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
         modInterfaceGlobals::installHelpKey(this, EstimatesHelpContextId);
         m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
         connect(m_ui->lstWorkouts, &QListWidget::itemClicked, this, &frmLoadGroup::lstWorkouts_Click);
+        WindowParts::onLineKey(m_ui->lstWorkouts, [this] { lstWorkouts_Click(); });
     }
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
     Form_Load();

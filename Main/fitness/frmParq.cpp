@@ -67,8 +67,9 @@ frmParq::frmParq(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmParq)
                                m_ui->chkQuestion5_0, m_ui->chkQuestion6_0, m_ui->chkQuestion7_0};
     for (int n = 0; n < ParqTexts::QuestionCount; ++n) {
         no.at(n)->setText(ParqTexts::questions().at(n));
-        no.at(n)->setAccessibleName(ParqTexts::questions().at(n));
-        m_questions << new YesNoPair(yes.at(n), no.at(n), this);
+        auto* question = new YesNoPair(yes.at(n), no.at(n), this);
+        question->nameAnswers(n + 1, ParqTexts::questions().at(n));
+        m_questions << question;
     }
     lineUpUnderHeading(yes);
 

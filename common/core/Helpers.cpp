@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <initializer_list>
@@ -128,6 +129,100 @@ TypedNumber readWritten(const QString& text, const NumberRange& range)
     // No grouping is written, so a "," can only be a decimal separator.
     trimmed.replace(QLatin1Char(','), QLatin1Char('.'));
     return judged(trimmed, {QLocale::c()}, range);
+}
+
+namespace {
+
+// The ASCII character a character of a number stands for: a digit of any script, and the full-width
+// (and mathematical) forms of the signs, the point and the comma; the character itself otherwise.
+QChar asciiOf(QChar c)
+{
+    if (c.unicode() < 0x80) {
+        return c;
+    }
+    if (c.category() == QChar::Number_DecimalDigit) {
+        return QLatin1Char(static_cast<char>('0' + c.digitValue()));
+    }
+    switch (c.unicode()) {
+    case 0xFF0B: // full-width plus
+        return QLatin1Char('+');
+    case 0xFF0D: // full-width hyphen-minus
+    case 0x2212: // minus sign
+        return QLatin1Char('-');
+    case 0xFF0E: // full-width full stop
+        return QLatin1Char('.');
+    case 0xFF0C: // full-width comma
+        return QLatin1Char(',');
+    default:
+        return c;
+    }
+}
+
+QString escaped(const QString& text)
+{
+    return QRegularExpression::escape(text);
+}
+
+// A whole part of digits, or of groups of three digits parted by the locale's group separator.
+QString groupedDigits(const QLocale& locale)
+{
+    return QStringLiteral("\\d{1,3}(?:%1\\d{3})+").arg(escaped(locale.groupSeparator()));
+}
+
+} // namespace
+
+QString plainNumber(const QString& text, const QLocale& locale)
+{
+    QString plain = text.trimmed();
+    for (QChar& c : plain) {
+        c = asciiOf(c);
+    }
+    // The group separator of a thin or no-break space reads as a blank; it is this locale's all the same.
+    const QString group = locale.groupSeparator();
+    if (group.isEmpty() || !plain.contains(group)) {
+        return plain;
+    }
+    const QRegularExpression grouped(
+        QStringLiteral("^[+-]?%1(?:%2\\d*)?$").arg(groupedDigits(locale), escaped(locale.decimalPoint())));
+    if (grouped.match(plain).hasMatch()) {
+        plain.remove(group);
+    }
+    return plain;
+}
+
+TypingState typingState(const QString& text, const NumberRange& range)
+{
+    const QString typed = text.trimmed();
+    const QLocale locale;
+    QString signs;
+    if (range.minimum < 0) {
+        signs = QStringLiteral("+\\-") + escaped(locale.negativeSign()) + escaped(locale.positiveSign());
+    }
+    QString points;
+    if (!range.whole) {
+        points = QStringLiteral("\\.") + escaped(locale.decimalPoint());
+    }
+    const QString group = escaped(locale.groupSeparator());
+    const QString sign = signs.isEmpty() ? QString() : QStringLiteral("[%1]?").arg(signs);
+    const QString fraction = points.isEmpty() ? QString() : QStringLiteral("(?:[%1]\\d*)?").arg(points);
+    // Digits, or groups of three the last of which may be still being typed.
+    const QRegularExpression beginning(
+        QStringLiteral("^%1(\\d*|\\d{1,3}(?:%2\\d{0,3})+)%3$").arg(sign, group, fraction));
+    const QRegularExpressionMatch match = beginning.match(typed);
+    if (!match.hasMatch()) {
+        return TypingState::Refused;
+    }
+    if (readTyped(typed, range).isNumber() || typed.isEmpty()) {
+        return TypingState::Number;
+    }
+    // Digits typed on only make the number larger: a whole part past the range is refused now.
+    QString whole = match.captured(1);
+    whole.remove(locale.groupSeparator());
+    const double largest = std::max(std::abs(range.minimum), std::abs(range.maximum));
+    if (!whole.isEmpty() && QLocale::c().toDouble(whole) > largest) {
+        return TypingState::Refused;
+    }
+    return TypingState::Beginning;
 }
 
 QString refusal(const TypedNumber& typed, const QString& field, const NumberRange& range, bool required)

@@ -8,8 +8,12 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -109,6 +113,79 @@ private:
     std::function<void()> m_action;
 };
 
+// Runs its action on Return or keypad Enter in its list, and on Space where the list has no other use
+// for it, once the current line is the chosen one, as a press on it makes it.
+class LineKeyAction : public QObject
+{
+public:
+    LineKeyAction(QAbstractItemView* list, std::function<void()> action)
+        : QObject(list), m_list(list), m_action(std::move(action))
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_list || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool space = key->key() == Qt::Key_Space && spaceIsFree();
+        if (!space && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+            m_searchTyped.start(); // the list's search by typing goes on while keys follow quickly
+        }
+        if (!plain || (!enter && !space)) {
+            return false;
+        }
+        if (!key->isAutoRepeat()) {
+            chooseCurrentLine();
+            m_action();
+        }
+        // Used here: the key goes on to no default button of the window.
+        event->accept();
+        return true;
+    }
+
+private:
+    // Space is free in a list that chooses one line at a time, whose line holds no check box and takes no
+    // typing, while no search by typing is under way (a blank can be part of what is searched for).
+    bool spaceIsFree() const
+    {
+        const QAbstractItemView::SelectionMode mode = m_list->selectionMode();
+        const bool oneLine = mode == QAbstractItemView::SingleSelection || mode == QAbstractItemView::NoSelection;
+        const QModelIndex current = m_list->currentIndex();
+        const bool checkable =
+            (current.flags() & Qt::ItemIsUserCheckable) != 0 && current.data(Qt::CheckStateRole).isValid();
+        const bool typing = m_list->editTriggers().testFlag(QAbstractItemView::AnyKeyPressed);
+        const bool searching =
+            m_searchTyped.isValid() && m_searchTyped.elapsed() < QApplication::keyboardInputInterval();
+        return oneLine && !checkable && !typing && !searching;
+    }
+
+    // The line the keys reached is the chosen one: a list shows its current line before any is chosen.
+    void chooseCurrentLine()
+    {
+        const QModelIndex current = m_list->currentIndex();
+        QItemSelectionModel* selection = m_list->selectionModel();
+        if (!current.isValid() || selection == nullptr || selection->isSelected(current) ||
+            m_list->selectionMode() == QAbstractItemView::NoSelection) {
+            return;
+        }
+        QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+        if (m_list->selectionBehavior() == QAbstractItemView::SelectRows) {
+            how |= QItemSelectionModel::Rows;
+        }
+        selection->setCurrentIndex(current, how);
+    }
+
+    QAbstractItemView* m_list;
+    std::function<void()> m_action;
+    QElapsedTimer m_searchTyped;
+};
+
 // Runs its action when the calendar's selection changes, and on a click on the day that was selected
 // when the button went down.
 class DayPicks : public QObject
@@ -162,7 +239,13 @@ std::function<void(const QString&)> statusAtOnce(QLabel* panel)
 
 void onDoubleClick(QAbstractItemView* list, std::function<void()> action)
 {
-    new DoubleClickAction(list, std::move(action));
+    new DoubleClickAction(list, action);
+    onLineKey(list, std::move(action));
+}
+
+void onLineKey(QAbstractItemView* list, std::function<void()> action)
+{
+    new LineKeyAction(list, std::move(action));
 }
 
 void centreWhenFirstShown(QWidget* window)

@@ -60,8 +60,12 @@ Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int con
 Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int contextId, QAbstractButton* closePicture);
 
 // Runs the action on a left double click anywhere in the list, on a line or below the lines; the
-// press before it has chosen the line under the pointer.
+// press before it has chosen the line under the pointer. The keys load a line as well (onLineKey).
 void onDoubleClick(QAbstractItemView* list, std::function<void()> action);
+// Runs the action on Return or keypad Enter in the list, and on Space where the list has no other use
+// for it (it chooses one line at a time, its line holds no check box and takes no typing, and no search
+// by typing is under way); the current line is made the chosen one first. The key goes no further.
+void onLineKey(QAbstractItemView* list, std::function<void()> action);
 
 // Runs the action when the user picks a day on the calendar: when its selection changes, and when a
 // click lands on the day already selected, which changes nothing.

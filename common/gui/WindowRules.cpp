@@ -4,6 +4,7 @@
 #include "input/FocusKeys.h"
 #include "input/MaskPlaceholder.h"
 #include "input/NotesTab.h"
+#include "input/NumberArrivals.h"
 #include "input/OneLinePaste.h"
 #include "input/TypedDateTime.h"
 #include "input/TypingOrder.h"
@@ -28,6 +29,8 @@ void install()
     TypingOrder::install();     // a composed character ("é") comes after the keys typed before it
     OneLinePaste::install();    // a paste into a one-line box stays on one line, within the box's limit
     WholeNumbers::install();    // a whole-number box refuses a decimal point, and says so
+    NumberArrivals::install();  // a number box takes a paste, drop or input-method text by its rule (after
+                                // WholeNumbers, so that it sees a key as the ASCII character it stands for)
     NotesTab::install();        // Tab leaves a notes box; a pasted tab becomes a blank
     MaskPlaceholder::install(); // an empty masked box shows its placeholder ("mm/dd/yyyy")
     // Look

@@ -29,7 +29,10 @@ KeySym keysymOf(QChar character)
     if ((code >= 0x20 && code <= 0x7e) || (code >= 0xa0 && code <= 0xff)) {
         return code;
     }
-    return 0x01000000 | code;
+    // The Latin-2 letters of a Czech keyboard's digit row, which its map names by their own keysyms.
+    static const QHash<char16_t, KeySym> latin2{
+        {0x011B, XK_ecaron}, {0x0161, XK_scaron}, {0x010D, XK_ccaron}, {0x0159, XK_rcaron}, {0x017E, XK_zcaron}};
+    return latin2.value(code, 0x01000000 | code);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include "core/Database.h"
 #include "core/Deliverable.h"
+#include "core/Prompts.h"
 #include "core/SignIn.h"
 
 #include <QApplication>
@@ -393,6 +394,63 @@ private slots:
         m_table.input().deliver();
         QTRY_COMPARE(QApplication::focusWidget(), grid);
         QCOMPARE(savedSecondRow(window, weights, weights.nameColumn), typed);
+    }
+
+    // A number cell takes only what its column stores, typed at full speed on a real keyboard map: on a
+    // Czech keyboard the digit row without Shift types "+ěš…", and a letter O typed for a zero is no
+    // digit on any. The letters are refused at the cell, in words; a cell left holding no number is named
+    // by Save with its row and column, made current, and nothing is stored, with no program error.
+    void numberCellRefusesLettersOnACzechKeyboard_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("refusal"); // what Save says; empty where it stores the cell
+        QTest::newRow("12 without Shift") << 2 << QStringLiteral("+\u011B") << "+"
+                                          << "Row 2, column Reps: Reps must be a number.";
+        QTest::newRow("letter O in Reps") << 2 << "1O"
+                                          << "1"
+                                          << "";
+        QTest::newRow("letter O in Weight") << 3 << "4O.5"
+                                            << "4.5"
+                                            << "";
+    }
+
+    void numberCellRefusesLettersOnACzechKeyboard()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, cell);
+        QFETCH(QString, refusal);
+        QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("cz")}), 0);
+        m_table.reopenInput();
+        const auto usLayout = qScopeGuard([this] {
+            QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
+            m_table.reopenInput();
+        });
+        const Kind& weights = kKinds[0];
+        GridDialog* window = openScheduled(weights, QStringLiteral("en_US"));
+        auto* grid = window->findChild<WorkoutGrid*>();
+        m_table.clickCell(grid, 1, column);
+        m_table.input().type(typed);
+        m_table.input().deliver();
+        QVERIFY2(window->statusText().contains(QLatin1String("numbers only")), qPrintable(window->statusText()));
+        m_table.input().key(QStringLiteral("Return"));
+        m_table.input().deliver();
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->cell(1, column), cell);
+        if (refusal.isEmpty()) {
+            QCOMPARE(savedSecondRow(window, weights, column == 2 ? "Exersise_Reps" : "Exersise_Weight"), cell);
+            return;
+        }
+        Prompts::clearLog();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        window->mnuSave_Click();
+        QCOMPARE(window->statusText(), refusal);
+        QCOMPARE(Prompts::log().size(), 1);
+        QCOMPARE(Prompts::log().constFirst().kind, PromptKind::Message);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(1, column));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM ExersiseLog")).toInt(), 0);
     }
 
     // A time typed without separators is taken whole over whichever part of the box was clicked.

@@ -6,6 +6,7 @@
 #include "XTestInput.h"
 
 #include "EveryWindow.h"
+#include "input/NumberText.h"
 
 #include "core/Prompts.h"
 
@@ -86,6 +87,38 @@ private slots:
             }
         }
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("more than a line: ") + broken.join(QLatin1String(", "))));
+    }
+
+    // The middle button pastes the X selection, not the clipboard, into every box of numbers: a fraction
+    // selected elsewhere goes into a box of whole numbers as its whole part, into a box of fractions
+    // whole, while the clipboard holds another number.
+    void middleClickPastesTheSelectionIntoNumberBoxes_data() { Testing::everyWindowRows(); }
+
+    void middleClickPastesTheSelectionIntoNumberBoxes()
+    {
+        QPointer<QWidget> window = m_table.openActive();
+        QStringList wrong;
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!window || !box->isVisible() || !box->isEnabled() || box->isReadOnly()) {
+                continue;
+            }
+            const std::optional<NumberText::Rule> rule = NumberText::ruleOf(box);
+            if (!rule) {
+                continue;
+            }
+            box->clear();
+            QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("62.5\n"), QClipboard::Selection);
+            m_input->click(box, box->rect().center(), Qt::MiddleButton);
+            m_input->deliver();
+            const QString meant = rule->whole ? QStringLiteral("62") : QStringLiteral("62.5");
+            // A box too short for the fraction takes its whole part, or nothing.
+            const QString kept = box->text().trimmed();
+            if (kept != meant && !(kept.isEmpty() || meant.startsWith(kept))) {
+                wrong << Testing::controlOf(box)->objectName() + QStringLiteral(": ") + kept;
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
     }
 
     void typedFractionsNeverJoinTheNumber_data() { Testing::everyWindowRows(); }

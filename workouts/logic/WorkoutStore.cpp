@@ -24,6 +24,12 @@ QString weekdayOf(const QDate& date)
     return QLocale::c().dayName(date.dayOfWeek());
 }
 
+// The column's name in the words of a refusal.
+QString fieldOf(const GridColumn& column)
+{
+    return QString::fromLatin1(column.caption).trimmed();
+}
+
 // What a cell is stored as: a blank cell as the column's empty value, a number column's number as a
 // number (any other text in it is refused, naming the column), anything else as the cell holds it.
 QVariant storedCell(const GridColumn& column, const QString& cell)
@@ -39,7 +45,7 @@ QVariant storedCell(const GridColumn& column, const QString& cell)
         if (cell.trimmed().isEmpty()) {
             return 0;
         }
-        return modVtrUtility::requireNumber(cell, QString::fromLatin1(column.caption).trimmed(), cellNumbers());
+        return modVtrUtility::requireNumber(cell, fieldOf(column), cellNumbers());
     }
     return cell;
 }
@@ -377,6 +383,26 @@ bool WorkoutStore::removeLogged(const WorkoutKey& key, qint32 workOutId) const
     }
     transaction.commit();
     return true;
+}
+
+std::optional<RefusedCell> refusedCell(const GridKind& kind, const GridRows& rows)
+{
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < static_cast<int>(kind.columns.size()); ++column) {
+            const GridColumn& of = kind.columns.at(static_cast<std::size_t>(column));
+            const QString cell = rows.at(row).value(column);
+            if (!of.number() || isBlankCell(cell) || cell.trimmed().isEmpty()) {
+                continue;
+            }
+            const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(cell, cellNumbers());
+            if (!typed.isNumber()) {
+                const QString why = modVtrUtility::refusal(typed, fieldOf(of), cellNumbers(), false);
+                return RefusedCell{row, column,
+                                   QStringLiteral("Row %1, column %2: %3").arg(row + 1).arg(fieldOf(of), why)};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 qint32 drawWorkOutId(const QSqlDatabase& db, WorkoutKind kind)

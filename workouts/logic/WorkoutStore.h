@@ -157,6 +157,19 @@ private:
     std::function<void()> m_checksPassed;
 };
 
+// A cell that a save refuses: where it is in the grid (from 0) and why, in words that name its row (from
+// 1) and its column.
+struct RefusedCell
+{
+    int row = 0;
+    int column = 0;
+    QString message;
+};
+
+// The first cell, row by row, of a column of numbers whose text is not blank and no number the column
+// stores; none when a save takes every cell. A save refuses such a cell before it writes anything.
+std::optional<RefusedCell> refusedCell(const GridKind& kind, const GridRows& rows);
+
 // The draw of a logged workout's or a scheduled occurrence's number: a random number no schedule or
 // log holds, from the deliverable's one generator.
 qint32 drawWorkOutId(const QSqlDatabase& db, WorkoutKind kind);

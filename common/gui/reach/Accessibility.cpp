@@ -9,11 +9,16 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGraphicsView>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 #include <QTextCharFormat>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -388,8 +393,46 @@ private:
     LongTextView* view() const { return static_cast<LongTextView*>(widget()); }
 };
 
+// The surface a text box shows its text on: a part of the box, told by the box's name, never the place
+// the focus is (the box is, whose surface hands the focus to it), so that a screen reader tells the box.
+class TextSurface : public QAccessibleWidget
+{
+public:
+    explicit TextSurface(QWidget* surface) : QAccessibleWidget(surface, QAccessible::Client) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) {
+            const QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widget()->parentWidget());
+            return box != nullptr ? box->text(QAccessible::Name) : QString();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        state.focusable = false;
+        return state;
+    }
+};
+
+// Whether the widget is the surface of a text box or another scrolled view that is not a list: a
+// viewport that hands the focus to its view.
+bool isTextSurface(const QObject* object)
+{
+    const auto* surface = qobject_cast<const QWidget*>(object);
+    const auto* view = surface != nullptr ? qobject_cast<const QAbstractScrollArea*>(surface->parentWidget()) : nullptr;
+    return view != nullptr && view->viewport() == surface && surface->focusProxy() == view &&
+           qobject_cast<const QAbstractItemView*>(view) == nullptr;
+}
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QWidget") && isTextSurface(object)) {
+        return new TextSurface(static_cast<QWidget*>(object));
+    }
     if (className == QLatin1String("QComboBox") && object->isWidgetType()) {
         return new LabelledComboBox(static_cast<QComboBox*>(object));
     }
@@ -416,6 +459,54 @@ QString labelOf(const QWidget* control)
     return {};
 }
 
+// Where a control stands, in words: the title of the frame around it.
+QString placeOf(const QWidget* control)
+{
+    for (const QWidget* part = control->parentWidget(); part != nullptr && !part->isWindow();
+         part = part->parentWidget()) {
+        if (const auto* frame = qobject_cast<const QGroupBox*>(part); frame != nullptr && !frame->title().isEmpty()) {
+            return QString(frame->title()).remove(QLatin1Char('&')).trimmed();
+        }
+    }
+    return {};
+}
+
+// Controls of a window that share a name yet stand in frames of different titles are told apart by
+// their frame's title: "Calculate, Heart Rate Reserve" and "Calculate, % of Max Heart Rate".
+void nameApart(QWidget* window)
+{
+    QHash<QString, QList<QWidget*>> byName;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() != nullptr || control->window() != window ||
+            qobject_cast<QAbstractItemView*>(control->parentWidget()) != nullptr) {
+            continue;
+        }
+        const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        const QString name = spoken != nullptr ? spoken->text(QAccessible::Name) : QString();
+        if (!name.trimmed().isEmpty()) {
+            byName[name] << control;
+        }
+    }
+    for (auto named = byName.cbegin(); named != byName.cend(); ++named) {
+        const QList<QWidget*>& controls = named.value();
+        QSet<QString> places;
+        for (const QWidget* control : controls) {
+            places.insert(placeOf(control));
+        }
+        if (controls.size() < 2 || places.size() < 2) {
+            continue;
+        }
+        for (QWidget* control : controls) {
+            const QString place = placeOf(control);
+            if (!place.isEmpty() && place != named.key()) {
+                control->setAccessibleName(named.key() + QStringLiteral(", ") + place);
+            }
+        }
+    }
+}
+
+constexpr char kNamedApart[] = "korvaneNamedApart";
+
 // Names the controls without one as each is first shown.
 class Naming : public QObject
 {
@@ -429,6 +520,12 @@ protected:
             return false;
         }
         auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && !widget->property(kNamedApart).toBool()) {
+            // Once the window's controls have been shown and named.
+            widget->setProperty(kNamedApart, true);
+            QMetaObject::invokeMethod(
+                widget, [widget] { nameApart(widget); }, Qt::QueuedConnection);
+        }
         if (auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
             nameDays(calendar);
         } else if (auto* box = qobject_cast<QComboBox*>(widget); box != nullptr && box->lineEdit() != nullptr) {

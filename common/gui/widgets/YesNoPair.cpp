@@ -40,6 +40,14 @@ void YesNoPair::setEnabled(bool enabled)
     m_no->setEnabled(enabled);
 }
 
+void YesNoPair::nameAnswers(int number, const QString& question)
+{
+    m_yes->setAccessibleName(tr("Yes to question %1").arg(number));
+    m_no->setAccessibleName(tr("No to question %1").arg(number));
+    m_yes->setAccessibleDescription(question);
+    m_no->setAccessibleDescription(question);
+}
+
 void YesNoPair::follow(QAbstractButton* clicked, QAbstractButton* other)
 {
     other->setChecked(!clicked->isChecked());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <optional>
 
@@ -28,6 +29,9 @@ public:
     // Sets the boxes by code: Yes, No, or neither checked.
     void setAnswer(std::optional<bool> answer);
     void setEnabled(bool enabled);
+    // Names the boxes for assistive technology as the answers to the question of the number: "Yes to
+    // question 1" and "No to question 1", each described by the question's text.
+    void nameAnswers(int number, const QString& question);
 
 signals:
     // After a user's click has been answered by the other box.
