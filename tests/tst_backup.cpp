@@ -8,7 +8,6 @@
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
 #include "shell/logic/ProgramLauncher.h"
-#include "signin/logic/Compaction.h"
 #include "signin/logic/InstanceLock.h"
 #include "signin/logic/Maintenance.h"
 #include "signin/logic/PCCBackup.h"
@@ -635,7 +634,7 @@ private slots:
 
         if (compaction) {
             QVERIFY(Maintenance::compact(database()) == Maintenance::Outcome::Compacted);
-            QVERIFY(!QFile::exists(Compaction::copyPath(database())));
+
         } else {
             QPointer<frmBackup> window = restoreFrom(saved);
             QCOMPARE(Prompts::log().size(), 2);

@@ -532,12 +532,17 @@ private slots:
         const QString ini = QDir(folder.sandbox.folder()).filePath(QStringLiteral("JVQUtil.ini"));
         IniFile::setValue(ini, QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
         IniFile::setValue(ini, QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), other);
-        Prompts::queueAnswers({PromptAnswer::Cancel});
+        Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
         frmLogin login;
         login.Form_Load();
-        QCOMPARE(asked().size(), 1);
+        QCOMPARE(asked().size(), 2);
         QVERIFY2(asked().constFirst().text.contains(QStringLiteral("The database was not compacted.")),
                  qPrintable(asked().constFirst().text));
+        // The settings, which now name the program's own database, say so and why.
+        QVERIFY2(asked().at(1).text.startsWith(QStringLiteral("The settings file named '%1' as the Korvane database. "
+                                                              "Korvane works on the database in its own folder, '%2'")
+                                                   .arg(other, folder.path())),
+                 qPrintable(asked().at(1).text));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         for (const QString& made : {QStringLiteral("Pacewell-Data.mdb"), QStringLiteral("Other.dbSave"),
@@ -769,7 +774,7 @@ private slots:
         work.open([&] { ++told; });
         work.wait();
         QCOMPARE(told.load(), 1);
-        QVERIFY(work.opened.take([] { return false; }));
+        QCOMPARE(work.opened.take([] { return QStringLiteral("not opened on the thread"); }), QString());
         QVERIFY(Database::connection().isOpen());
         // Asked again once all is left, it tells at once.
         work.open([&] { ++told; });
@@ -886,10 +891,10 @@ private slots:
         ProgramFolder folder;
         folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
                        QStringLiteral("Smith"));
-        const QStringList leftovers{folder.path() + QStringLiteral(".a1B2c3.part"),
-                                    folder.path() + QStringLiteral("Save")};
-        const QString notOurs = folder.path() + QStringLiteral(".part");
-        for (const QString& path : leftovers + QStringList{notOurs}) {
+        const QStringList leftovers{folder.path() + QStringLiteral(".a1B2c3.part")};
+        // Only the working name every copy has is ours: the name an older compaction gave its copy is not.
+        const QStringList notOurs{folder.path() + QStringLiteral(".part"), folder.path() + QStringLiteral("Save")};
+        for (const QString& path : leftovers + notOurs) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(4096, 'x'));
@@ -900,7 +905,9 @@ private slots:
         for (const QString& path : leftovers) {
             QVERIFY2(!QFile::exists(path), qPrintable(path));
         }
-        QVERIFY(QFile::exists(notOurs));
+        for (const QString& path : notOurs) {
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        }
     }
 
     void birthdays_data()

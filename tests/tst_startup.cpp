@@ -105,6 +105,7 @@ private slots:
         });
         QCOMPARE(compactedPath, elsewhere);
         QCOMPARE(result.databaseLoc, StartUpSettings::databasePath(sandbox.folder()));
+        QCOMPARE(result.namedElsewhere, elsewhere);
         QCOMPARE(result.reportsLoc, StartUpSettings::reportsPath(sandbox.folder()));
         QCOMPARE(IniFile::value(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc")),
                  std::optional<QString>(result.databaseLoc));
@@ -226,7 +227,7 @@ private slots:
         const QByteArray before = contentDigest(sandbox.databasePath());
         Compaction::compact(sandbox.databasePath());
         QCOMPARE(contentDigest(sandbox.databasePath()), before);
-        QVERIFY(!QFile::exists(Compaction::copyPath(sandbox.databasePath())));
+        QVERIFY(QDir(sandbox.folder()).entryList({QStringLiteral("*.part*")}, QDir::Files).isEmpty());
         const QSqlDatabase db = Database::open(sandbox.databasePath());
         QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, db).toString(), QStringLiteral("ok"));
         QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA user_version"), {}, db).toInt(), Schema::currentVersion());
@@ -237,29 +238,35 @@ private slots:
         Testing::Sandbox sandbox(false);
         QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(sandbox.path(QStringLiteral("Data Not In File"))));
 
-        // Another instance is writing its compacted copy.
+        // A copy another run is writing beside the database stays as it is.
         const QString path = sandbox.databasePath();
-        const QByteArray before = fileBytes(path);
-        const WorkingCopy running(Compaction::copyPath(path), WorkingCopy::Naming::Fixed);
-        QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(path));
-        QCOMPARE(fileBytes(path), before);
+        const QByteArray before = contentDigest(path);
+        const WorkingCopy running(path);
+        Compaction::compact(path);
+        QCOMPARE(contentDigest(path), before);
         QVERIFY(QFile::exists(running.path()));
     }
 
-    void copyLeftByAKilledCompactionIsReplaced()
+    // Files beside the database whose names end as the copy of an older compaction's did are the user's:
+    // a compaction leaves them byte for byte.
+    void filesEndingInSaveAreLeftAsTheyAre()
     {
         Testing::Sandbox sandbox(false);
         const QString path = sandbox.databasePath();
-        for (const QString& leftover : {Compaction::copyPath(path), Compaction::copyPath(path) + "-journal"}) {
-            QFile file(leftover);
+        const QStringList users{path + QStringLiteral("Save"), path + QStringLiteral("Save-journal")};
+        for (const QString& name : users) {
+            QFile file(name);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("half a copy");
+            file.write("the user's own words");
         }
         const QByteArray before = contentDigest(path);
         Compaction::compact(path);
         QCOMPARE(contentDigest(path), before);
+        for (const QString& name : users) {
+            QCOMPARE(fileBytes(name), QByteArray("the user's own words"));
+        }
         QCOMPARE(QDir(sandbox.folder()).entryList({QStringLiteral("Pacewell-Data.mdb*")}, QDir::Files),
-                 QStringList{"Pacewell-Data.mdb"});
+                 (QStringList{"Pacewell-Data.mdb", "Pacewell-Data.mdbSave", "Pacewell-Data.mdbSave-journal"}));
     }
 
     void anotherProgramsFileIsNeverCompacted_data()
@@ -350,23 +357,23 @@ private slots:
         const QByteArray before = bytes();
         QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(sandbox.databasePath()));
         QCOMPARE(bytes(), before);
-        QVERIFY(!QFile::exists(Compaction::copyPath(sandbox.databasePath())));
+        QVERIFY(QDir(sandbox.folder()).entryList({QStringLiteral("*.part*")}, QDir::Files).isEmpty());
     }
 
-    void anotherFileIsCompactedUnderTheDatabaseName()
+    // A file of another name is compacted under its own name, and the program's database beside it is
+    // left as it is.
+    void anotherFileIsCompactedUnderItsOwnName()
     {
         Testing::Sandbox sandbox(false);
         const QString other = sandbox.path(QStringLiteral("Old.mdb"));
-        QVERIFY(QFile::rename(sandbox.databasePath(), other));
-        const QByteArray before = contentDigest(other);
-        Compaction::compact(other);
-        QVERIFY(!QFile::exists(other));
-        QCOMPARE(contentDigest(sandbox.databasePath()), before);
-
-        // A database already under that name is not overwritten.
         QVERIFY(QFile::copy(sandbox.databasePath(), other));
-        QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(other));
-        QVERIFY(QFile::exists(other));
+        const QByteArray before = contentDigest(other);
+        const QByteArray programs = fileBytes(sandbox.databasePath());
+        Compaction::compact(other);
+        QCOMPARE(contentDigest(other), before);
+        QCOMPARE(fileBytes(sandbox.databasePath()), programs);
+        QCOMPARE(QDir(sandbox.folder()).entryList({QStringLiteral("*.mdb*")}, QDir::Files),
+                 (QStringList{"Old.mdb", "Pacewell-Data.mdb"}));
     }
 
     // A compaction in a folder of the user's leaves no lock file of ours there; a later hold on the
@@ -386,9 +393,9 @@ private slots:
         const QString path = QDir(users.path()).filePath(name);
         QVERIFY(QFile::rename(sandbox.databasePath(), path));
         QCOMPARE(Maintenance::compact(path), Maintenance::Outcome::Compacted);
-        QCOMPARE(QDir(users.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
+        QCOMPARE(QDir(users.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 
-        const QString compacted = QDir(users.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+        const QString compacted = path;
         QVERIFY(Maintenance::holdForTheRun(compacted));
         QVERIFY(QFile::exists(InstanceLock::filePath(compacted)));
         InstanceLock other(compacted);

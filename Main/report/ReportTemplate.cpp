@@ -607,8 +607,12 @@ private:
 ReportTemplate ReportTemplate::load(const QString& path)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile()) {
         refuse(ErrorNumber::FileNotFound, QStringLiteral("The report template %1 was not found.").arg(path));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuse(ReportErrorNumber::TemplateFault,
+               QStringLiteral("The report template %1 cannot be read: %2.").arg(path, file.errorString()));
     }
     return parse(file.readAll(), QFileInfo(path).fileName());
 }

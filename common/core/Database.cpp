@@ -1,8 +1,10 @@
 #include "Database.h"
 
+#include "DatabaseDamage.h"
 #include "DatabasePath.h"
 #include "Deliverable.h"
 #include "KeptConnection.h"
+#include "RecordCounters.h"
 #include "SqliteLibrary.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringEncoder>
+#include <QUrl>
 
 #include <algorithm>
 #include <atomic>
@@ -222,12 +225,41 @@ ThreadConnection::~ThreadConnection()
     closeConnection(m_name);
 }
 
+namespace {
+
+// The file of a connection to one, its URI's when it was opened through one; empty for none (no
+// connection, one in memory, another driver's).
+QString fileOf(const QSqlDatabase& db)
+{
+    if (!db.isValid() || db.driverName() != QLatin1String("QSQLITE")) {
+        return {};
+    }
+    const QString name = db.databaseName();
+    if (name.isEmpty() || name == QLatin1String(":memory:")) {
+        return {};
+    }
+    return name.startsWith(QLatin1String("file:")) ? QUrl(name).toLocalFile() : name;
+}
+
+// From now on the connection only reads: nothing more is written to a damaged file.
+void onlyRead(const QSqlDatabase& db)
+{
+    if (db.isOpen()) {
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only=ON"));
+    }
+}
+
+} // namespace
+
 AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
 {
     // A connection without a file (none given, or one in memory) has no folder to name.
-    const QString file = db.isValid() ? db.databaseName() : QString();
-    const QString folder =
-        file.isEmpty() || file == QLatin1String(":memory:") ? QString() : QFileInfo(file).absolutePath();
+    const QString file = fileOf(db);
+    const QString folder = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+    // Whatever fails on a file found damaged, a write its connection now refuses among it, is its damage.
+    if (!file.isEmpty() && DatabaseDamage::marked(file)) {
+        return DatabaseDamage::damaged(file);
+    }
     // SQLite's primary result codes, the low byte of an extended one.
     enum : int
     {
@@ -235,7 +267,9 @@ AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
         Locked = 6,
         ReadOnly = 8,
         IoError = 10,
+        Corrupt = 11,
         Full = 13,
+        NotADatabase = 26,
     };
     bool isCode = false;
     const int code = error.nativeErrorCode().toInt(&isCode) & 0xff;
@@ -249,7 +283,19 @@ AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
         case IoError:
             return storageRefused(StorageProblem::WriteFailed, folder);
         case Full:
+            // A table that can number no further record fills the database, not the disk.
+            if (!file.isEmpty() && RecordCounters::atTheEnd(db)) {
+                return RecordCounters::noMoreRecords(file);
+            }
             return storageRefused(StorageProblem::Full, folder);
+        case Corrupt:
+        case NotADatabase:
+            if (!file.isEmpty()) {
+                DatabaseDamage::mark(file);
+                onlyRead(db);
+                return DatabaseDamage::damaged(file);
+            }
+            break;
         default:
             break;
         }
@@ -269,6 +315,16 @@ AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
     return AppError(ErrorNumber::ProviderFailure, text);
 }
 
+void refuseWritesWhenDamaged(const QSqlDatabase& db)
+{
+    if (!DatabaseDamage::anyMarked()) {
+        return;
+    }
+    if (const QString file = fileOf(db); !file.isEmpty() && DatabaseDamage::marked(file)) {
+        onlyRead(db);
+    }
+}
+
 } // namespace Database
 
 namespace Sql {
@@ -279,6 +335,7 @@ QSqlQuery exec(const QString& sql, const QVariantList& values, const QSqlDatabas
         throw AppError(ErrorNumber::ConnectionClosed,
                        QStringLiteral("Operation is not allowed when the object is closed."));
     }
+    Database::refuseWritesWhenDamaged(db);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
@@ -507,6 +564,7 @@ Prepared::Prepared(const QString& sql, const QSqlDatabase& db)
         throw AppError(ErrorNumber::ConnectionClosed,
                        QStringLiteral("Operation is not allowed when the object is closed."));
     }
+    Database::refuseWritesWhenDamaged(db);
     const QVariant handle = db.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
         throw AppError(ErrorNumber::ProviderFailure,
@@ -638,6 +696,9 @@ Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
 {
     TransactionState& state = transactionState(m_db);
     if (state.depth == 0) {
+        if (const QString file = m_db.databaseName(); DatabaseDamage::marked(file)) {
+            throw DatabaseDamage::damaged(file);
+        }
         Sql::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, m_db);
         m_outermost = true;
         state.failed = false;

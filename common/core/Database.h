@@ -67,8 +67,12 @@ private:
 };
 
 // The failure as the program tells it; a refusal of the disk or a busy database in words of its own,
-// naming the folder of the connection's file.
+// naming the folder of the connection's file. A file SQLite finds damaged is told as damaged
+// (DatabaseDamage), and every connection to it only reads from then on; a database full because a
+// table can number no further record is told as that (RecordCounters), not as a full disk.
 AppError toAppError(const QSqlError& error, const QSqlDatabase& db = {});
+// Makes a connection to a file found damaged one that only reads; nothing for any other.
+void refuseWritesWhenDamaged(const QSqlDatabase& db);
 
 } // namespace Database
 
