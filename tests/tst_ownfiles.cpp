@@ -524,6 +524,16 @@ private slots:
                                    << "The folder '%2' that holds the Korvane database does not exist.";
         QTest::newRow("no file") << "no file"
                                  << "Could not find file '%1'.";
+        QTest::newRow("a file in the folder's place")
+            << "file for folder"
+            << "'%2' is a file, not a folder, so it cannot hold the Korvane database '%1'.";
+        QTest::newRow("a folder Korvane may not look into")
+            << "closed folder"
+            << "The Korvane database '%1' cannot be read: Korvane may not look into the folder '%2'.";
+        QTest::newRow("a file Korvane may not read")
+            << "read-only unreadable file"
+            << "The Korvane database '%1' cannot be read: you may not open it, so Korvane cannot work on it; it has "
+               "been left as it is.";
         QTest::newRow("a read-only file")
             << "read-only file"
             << "The Korvane database '%1' is read-only, so Korvane cannot work on it; it has been left as it is.";
@@ -537,24 +547,32 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, words);
-        if (kind.startsWith(QLatin1String("read-only")) && ::geteuid() == 0) {
+        if ((kind.startsWith(QLatin1String("read-only")) || kind == QLatin1String("closed folder")) &&
+            ::geteuid() == 0) {
             QSKIP("the superuser writes whatever the modes say");
         }
         Testing::Sandbox sandbox(false);
         const QString folder = sandbox.path(QStringLiteral("Data"));
         const QString database = QDir(folder).filePath(QStringLiteral("Pacewell-Data.mdb"));
-        if (kind != QLatin1String("no folder")) {
+        if (kind == QLatin1String("file for folder")) {
+            writeText(folder, "the user's own words");
+        } else if (kind != QLatin1String("no folder")) {
             QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Data")));
         }
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir(folder).mkdir(QStringLiteral("Pacewell-Data.mdb")));
         } else if (kind == QLatin1String("dangling link")) {
             QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("Gone.mdb")), database));
+        } else if (kind == QLatin1String("closed folder")) {
+            QVERIFY(QFile::rename(sandbox.databasePath(), database));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner));
         } else if (kind.startsWith(QLatin1String("read-only"))) {
             QVERIFY(QFile::rename(sandbox.databasePath(), database));
-            QVERIFY(QFile::setPermissions(kind.endsWith(QLatin1String("file")) ? database : folder,
-                                          kind.endsWith(QLatin1String("file")) ? QFile::ReadOwner
-                                                                               : QFile::ReadOwner | QFile::ExeOwner));
+            const bool file = kind.endsWith(QLatin1String("file"));
+            QVERIFY(QFile::setPermissions(file ? database : folder, kind.contains(QLatin1String("unreadable"))
+                                                                        ? QFile::WriteOwner
+                                                                    : file ? QFile::ReadOwner
+                                                                           : QFile::ReadOwner | QFile::ExeOwner));
         }
         const auto writable =
             qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
@@ -599,6 +617,62 @@ private slots:
                 QStringLiteral("The folder %1 or its files are read-only, so the backup was not written").arg(folder)),
             qPrintable(told));
         QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A restore into a folder the program may not write is told as a restore refused there: nothing was
+    // restored, and no word of a change still in a window. The superuser's is a folder on a disk
+    // mounted read-only.
+    void restoreIntoAReadOnlyFolderIsToldAsSuch()
+    {
+        Testing::Sandbox sandbox(false);
+        const QString folder = sandbox.path(QStringLiteral("Family"));
+        QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Family")));
+        const bool superuser = ::geteuid() == 0;
+        const auto run = [](const QStringList& arguments) {
+            QProcess mount;
+            mount.start(QStringLiteral("mount"), arguments);
+            return mount.waitForFinished(30000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+        };
+        if (superuser && !run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"), folder})) {
+            QSKIP("No file system can be mounted here.");
+        }
+        const auto writable = qScopeGuard([&] {
+            if (superuser) {
+                run({QStringLiteral("-o"), QStringLiteral("remount,rw"), folder});
+                QProcess::execute(QStringLiteral("umount"), {folder});
+            } else {
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        });
+        const QString database = QDir(folder).filePath(QStringLiteral("Pacewell-Data.mdb"));
+        QVERIFY(QFile::copy(sandbox.databasePath(), database));
+        const QString backup = sandbox.path(QStringLiteral("Saved.pcw"));
+        QVERIFY(QFile::copy(sandbox.databasePath(), backup));
+        if (superuser) {
+            QVERIFY(run({QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}));
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        PCCBackup files;
+        files.setSourceFile(database);
+        files.setBackupFile(backup);
+        QString told;
+        try {
+            files.Restore();
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), ErrorNumber::StorageRefused);
+            told = error.description();
+        }
+        QCOMPARE(told, QStringLiteral("The folder %1 or its files are read-only, so nothing was restored and the "
+                                      "database is as it was. Make room or allow writing there, then restore again.")
+                           .arg(folder));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
     }
 
     // A refusal told in the words of what was being written keeps its cause: read-only, full and

@@ -18,6 +18,7 @@
 #include "core/IniFile.h"
 #include "core/PasswordHash.h"
 #include "core/Prompts.h"
+#include "core/RecordCounters.h"
 #include "core/Schema.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
@@ -578,6 +579,56 @@ private slots:
         QVERIFY(!Database::connection().isOpen());
         QCOMPARE(bytes(), before);
         QCOMPARE(data.entryList(QDir::Files | QDir::Hidden), files);
+    }
+
+    // The start takes up a database whose counters stand where no more records could be numbered: it
+    // sets them to follow the records and says so before the sign-in, or, where records carry the last
+    // numbers there are, ends in words that say the file cannot take more records, leaving it untouched.
+    void countersAtTheEndAreSetRightOrRefusedAtTheStart_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a counter at its end")
+            << "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'Strength_Workouts'" << false;
+        QTest::newRow("a record at the last number")
+            << "UPDATE Strength_Workouts SET WorkOut_Log = 9223372036854775807 WHERE WorkOut_Log = (SELECT "
+               "max(WorkOut_Log) FROM Strength_Workouts)"
+            << true;
+    }
+
+    void countersAtTheEndAreSetRightOrRefusedAtTheStart()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, refused);
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        Testing::makeDatabase(folder.path(), {statement});
+        QFile file(folder.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        Prompts::queueAnswers({refused ? PromptAnswer::Cancel : PromptAnswer::Ok, PromptAnswer::Ok});
+        frmLogin login;
+        if (refused) {
+            QVERIFY_THROWS_EXCEPTION(Shutdown::ProgramEnded, login.Form_Load());
+            QCOMPARE(m_quits, 1);
+            QVERIFY2(asked().constFirst().text.startsWith(
+                         QStringLiteral("The Korvane database '%1' cannot take more records: its records in "
+                                        "Strength_Workouts already carry the last numbers there are")
+                             .arg(folder.path())),
+                     qPrintable(asked().constFirst().text));
+            QVERIFY(!Database::connection().isOpen());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            return;
+        }
+        login.Form_Load();
+        QCOMPARE(asked().size(), 1);
+        QCOMPARE(asked().constFirst().text, RecordCounters::mendedWords(folder.path(), {"Strength_Workouts"}));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Strength_Workouts'")),
+                 Sql::scalar(QStringLiteral("SELECT max(WorkOut_Log) FROM Strength_Workouts")));
+        QCOMPARE(m_quits, 0);
     }
 
     // The pictures of the start are drawn when the program is built: the banner shows its colour and

@@ -179,6 +179,65 @@ private slots:
         QCOMPARE(compactedPath, StartUpSettings::databasePath(sandbox.folder()));
     }
 
+    // A Korvane file that the settings name in a folder of the user's, beside a file of the user's whose
+    // name is its own with "Save" after it, with a compaction due: it is compacted where it is under its
+    // own name, nothing else in the folder is touched, and the settings name the program's database
+    // again, which the start tells together with the file it left.
+    void databaseNamedElsewhereIsCompactedWhereItIs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a database of another name") << "Family.mdb";
+        QTest::newRow("a backup") << "My Backup.pcw";
+        QTest::newRow("the database's own name") << "Pacewell-Data.mdb";
+    }
+
+    void databaseNamedElsewhereIsCompactedWhereItIs()
+    {
+        QFETCH(QString, name);
+        Testing::Sandbox sandbox;
+        Provisioning::provision(sandbox.db(), 1, QStringLiteral("Dana"), QStringLiteral("Smith"), {});
+        Database::close();
+        QTemporaryDir users;
+        const QString named = QDir(users.path()).filePath(name);
+        QVERIFY(QFile::copy(sandbox.databasePath(), named));
+        Sql::exec(QStringLiteral("DELETE FROM Activity_Values WHERE rowid % 2 = 0"), {}, Database::open(named));
+        Database::close();
+        const QString save = named + QStringLiteral("Save");
+        {
+            QFile file(save);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own words");
+        }
+        const QByteArray before = contentDigest(named);
+        const qint64 size = QFileInfo(named).size();
+        const QByteArray programs = fileBytes(sandbox.databasePath());
+        IniFile::setValue(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), named);
+        IniFile::setValue(ini(sandbox), QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
+
+        Maintenance::Outcome outcome = Maintenance::Outcome::OtherInstance;
+        const StartUpSettings::Result result = StartUpSettings::settle(sandbox.folder(), [&](const QString& path) {
+            outcome = Maintenance::compact(path);
+            return Compaction_::Done;
+        });
+
+        QCOMPARE(outcome, Maintenance::Outcome::Compacted);
+        QCOMPARE(QDir(users.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{name, name + QStringLiteral("Save")}));
+        QCOMPARE(contentDigest(named), before);
+        QVERIFY(QFileInfo(named).size() < size);
+        QCOMPARE(fileBytes(save), QByteArray("the user's own words"));
+        QCOMPARE(fileBytes(sandbox.databasePath()), programs);
+        // The settings name the program's database again, and the start says so with the file it left.
+        QCOMPARE(result.databaseLoc, StartUpSettings::databasePath(sandbox.folder()));
+        QCOMPARE(IniFile::value(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc")),
+                 std::optional<QString>(result.databaseLoc));
+        QCOMPARE(result.namedElsewhere, named);
+        const QString words = StartUpSettings::elsewhereWords(result);
+        QVERIFY2(words.contains(QStringLiteral("'%1' has been left where it is, under its own name").arg(named)) &&
+                     words.contains(result.databaseLoc),
+                 qPrintable(words));
+    }
+
     // A database whose name is a link to the family's file in another folder stays theirs: the start
     // works on that file and holds its lock there, and a compaction replaces it in its folder under its
     // name, leaving the link a link.

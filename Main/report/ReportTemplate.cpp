@@ -610,11 +610,16 @@ ReportTemplate ReportTemplate::load(const QString& path)
     if (!QFileInfo(path).isFile()) {
         refuse(ErrorNumber::FileNotFound, QStringLiteral("The report template %1 was not found.").arg(path));
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A file that is there but may not be read, or that the disk fails to read, is told as that.
+    QByteArray document;
+    if (file.open(QIODevice::ReadOnly)) {
+        document = file.readAll();
+    }
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         refuse(ReportErrorNumber::TemplateFault,
                QStringLiteral("The report template %1 cannot be read: %2.").arg(path, file.errorString()));
     }
-    return parse(file.readAll(), QFileInfo(path).fileName());
+    return parse(document, QFileInfo(path).fileName());
 }
 
 ReportTemplate ReportTemplate::parse(const QByteArray& document, const QString& origin)

@@ -65,13 +65,18 @@ Checkpoints& checkpoints()
     return begun;
 }
 
-// Why the program may not write the database file or make its log beside it, in words naming the file or
-// its folder; empty when it may. Told before SQLite opens the file: it would make the log and its index
+// Why the program may not read or write the database file or make its log beside it, in words naming the
+// file or its folder; empty when it may. Told before SQLite opens the file: it would make the log and its index
 // beside a read-only file with the file's own mode, and then refuse the first write.
 QString unwritable(const QString& path)
 {
     const QFileInfo file(path);
     const auto refused = [] { return errno == EACCES || errno == EROFS || errno == EPERM; };
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0 && errno == EACCES) {
+        return QStringLiteral("The Korvane database '%1' cannot be read: you may not open it, so Korvane cannot work "
+                              "on it; it has been left as it is. Allow reading the file, then try again.")
+            .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    }
     if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && refused()) {
         return QStringLiteral("The Korvane database '%1' is read-only, so Korvane cannot work on it; it has been left "
                               "as it is. Allow writing to the file, then try again.")
@@ -348,6 +353,21 @@ QSqlQuery exec(const QString& sql, const QVariantList& values, const QSqlDatabas
         throw Database::toAppError(query.lastError(), db);
     }
     return query;
+}
+
+void prepare(QSqlQuery& query, const QString& sql, const QSqlDatabase& db)
+{
+    Database::refuseWritesWhenDamaged(db);
+    if (!query.prepare(sql)) {
+        throw Database::toAppError(query.lastError(), db);
+    }
+}
+
+void run(QSqlQuery& query, const QSqlDatabase& db)
+{
+    if (!query.exec()) {
+        throw Database::toAppError(query.lastError(), db);
+    }
 }
 
 QVariant scalar(const QString& sql, const QVariantList& values, const QSqlDatabase& db)

@@ -32,7 +32,7 @@ const QString kNotDatabase = QStringLiteral("The file is not a database.");
 const QString kOtherProgram = QStringLiteral("The file is a database of another program.");
 const QString kNewer = QStringLiteral("The file was written by a newer version of Korvane.");
 const QString kDamaged = QStringLiteral("The file is damaged.");
-const QString kUnreadable = QStringLiteral("The file cannot be read (%1).");
+const QString kUnreadable = QStringLiteral("The file cannot be read: %1.");
 const QString kCannotTakeMore = QStringLiteral("The file cannot take more records: %1.");
 
 bool isFile(const QString& path)
@@ -156,8 +156,9 @@ void PCCBackup::Backup()
 QString PCCBackup::PrepareRestore()
 {
     discardPrepared();
-    // A file that is there but may not be read is told as that.
-    if (QFile probe(m_backupFile); !probe.open(QIODevice::ReadOnly)) {
+    // A file that is there but may not be read, or that the disk fails to read, is told as that.
+    if (QFile probe(m_backupFile);
+        !probe.open(QIODevice::ReadOnly) || (probe.read(100), probe.error() != QFileDevice::NoError)) {
         return kUnreadable.arg(probe.errorString());
     }
     const QString database = DatabasePath::followed(m_sourceFile);
