@@ -386,6 +386,10 @@ private slots:
         // A file that is there but that every read of fails, for the superuser too.
         QTest::newRow("cannot be read") << "Unreadable.pcw"
                                         << "unreadable" << invalid + "The file cannot be read: Input/output error.";
+        // A name that shows no file but is not missing either.
+        QTest::newRow("a link round in a circle")
+            << "Circle.pcw"
+            << "circle" << invalid + "The file cannot be read: Too many levels of symbolic links.";
         // Counters at the end and a record carrying the last number there is.
         QTest::newRow("cannot take more records")
             << "Full.pcw"
@@ -416,6 +420,8 @@ private slots:
             damage(path);
         } else if (content == QLatin1String("folder")) {
             QVERIFY(QDir(m_sandbox->folder()).mkdir(file));
+        } else if (content == QLatin1String("circle")) {
+            QVERIFY(QFile::link(path, path));
         } else if (content == QLatin1String("unreadable")) {
             QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
         } else if (content == QLatin1String("text")) {

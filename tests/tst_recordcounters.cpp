@@ -25,8 +25,8 @@ namespace {
 
 const QString kLast = QString::number(std::numeric_limits<qint64>::max());
 
-// Logs one of Dana's weights workouts at the minute, as the weights entry logs one.
-SaveOutcome logWorkout(const QSqlDatabase& db, int minute)
+// Logs one of Dana's weights workouts at the minute, of one exercise or more, as the weights entry logs one.
+SaveOutcome logWorkout(const QSqlDatabase& db, int minute, int exercises = 1)
 {
     const WorkoutStore store(db, *GridKind::of(WorkoutKind::Weights));
     WorkoutToSave workout;
@@ -36,13 +36,15 @@ SaveOutcome logWorkout(const QSqlDatabase& db, int minute)
                    QTime(6, 0).addSecs(60 * minute)};
     workout.firstName = QStringLiteral("Dana");
     workout.lastName = QStringLiteral("Lee");
-    workout.rows = {{QStringLiteral("Squat"),
-                     QStringLiteral("3"),
-                     QStringLiteral("5"),
-                     QStringLiteral("100"),
-                     {},
-                     QStringLiteral("60"),
-                     {}}};
+    for (int exercise = 0; exercise < exercises; ++exercise) {
+        workout.rows.append({QStringLiteral("Squat %1").arg(exercise),
+                             QStringLiteral("3"),
+                             QStringLiteral("5"),
+                             QStringLiteral("100"),
+                             {},
+                             QStringLiteral("60"),
+                             {}});
+    }
     return store.save(workout, [minute] { return 1000 + minute; });
 }
 
@@ -186,26 +188,45 @@ private slots:
     // database that cannot take more records, never as a full disk, and writes nothing.
     void noNumberLeftIsNotAFullDisk_data()
     {
-        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("statement"); // empty: the connection lets the file have no more pages
+        QTest::addColumn<int>("why");
         QTest::newRow("the counter at its end")
-            << QString("UPDATE sqlite_sequence SET seq = " + kLast + " WHERE name = 'ExersiseLog'");
-        QTest::newRow("a record at the last number") << QString("UPDATE ExersiseLog SET Exersise_Log = " + kLast);
+            << QString("UPDATE sqlite_sequence SET seq = " + kLast + " WHERE name = 'ExersiseLog'")
+            << int(RecordCounters::Full::Numbers);
+        QTest::newRow("a record at the last number")
+            << QString("UPDATE ExersiseLog SET Exersise_Log = " + kLast) << int(RecordCounters::Full::Numbers);
+        QTest::newRow("the file at its most pages") << QString() << int(RecordCounters::Full::Pages);
     }
 
     void noNumberLeftIsNotAFullDisk()
     {
         QFETCH(QString, statement);
+        QFETCH(int, why);
         Testing::Sandbox sandbox;
         Testing::addDana();
         QCOMPARE(logWorkout(sandbox.db(), 0), SaveOutcome::Saved);
-        Sql::exec(statement);
+        if (statement.isEmpty()) {
+            const qint64 pages = Sql::scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+            Sql::exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+            // The room left in the pages it has is taken up.
+            for (int task = 0; Testing::appErrorOf([] {
+                                   Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, "
+                                                            "Task_Description) VALUES (5, randomblob(500))"));
+                               }) == 0;
+                 ++task) {
+                QVERIFY(task < 100000);
+            }
+        } else {
+            Sql::exec(statement);
+        }
         const QByteArray before = Testing::databaseDigest();
         try {
-            logWorkout(sandbox.db(), 1);
+            logWorkout(sandbox.db(), 1, 100);
             QFAIL("the save went through");
         } catch (const AppError& error) {
             QCOMPARE(error.number(), ErrorNumber::NoMoreRecords);
-            QCOMPARE(error.description(), RecordCounters::noMoreRecords(sandbox.databasePath()).description());
+            QCOMPARE(error.description(),
+                     RecordCounters::noMoreRecords(sandbox.databasePath(), RecordCounters::Full(why)).description());
             QVERIFY(!error.description().contains(QStringLiteral("is full")));
             QVERIFY(error.description().contains(QStringLiteral("Utility > Backup / Restore")));
         }

@@ -288,9 +288,12 @@ AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
         case IoError:
             return storageRefused(StorageProblem::WriteFailed, folder);
         case Full:
-            // A table that can number no further record fills the database, not the disk.
-            if (!file.isEmpty() && RecordCounters::atTheEnd(db)) {
-                return RecordCounters::noMoreRecords(file);
+            // A table that can number no further record, or a file at its most pages, fills the database,
+            // not the disk.
+            if (const RecordCounters::Full why =
+                    file.isEmpty() ? RecordCounters::Full::No : RecordCounters::fullness(db);
+                why != RecordCounters::Full::No) {
+                return RecordCounters::noMoreRecords(file, why);
             }
             return storageRefused(StorageProblem::Full, folder);
         case Corrupt:

@@ -99,27 +99,34 @@ void mend(const QSqlDatabase& db, const QStringList& tables)
     transaction.commit();
 }
 
-bool atTheEnd(const QSqlDatabase& db) noexcept
+Full fullness(const QSqlDatabase& db) noexcept
 {
     // The reading fails the way the save did when the database cannot be read either; it is not told again.
     thread_local bool reading = false;
     if (reading) {
-        return false;
+        return Full::No;
     }
     reading = true;
-    bool full = false;
+    Full why = Full::No;
     try {
         for (const Table& table : tablesOf(db)) {
-            full = full || table.largest == kLastNumber;
+            bool last = table.largest == kLastNumber;
             for (const Table::Counter& counter : table.counters) {
-                full = full || counter.value == kLastNumber;
+                last = last || counter.value == kLastNumber;
+            }
+            if (last) {
+                why = Full::Numbers;
             }
         }
+        if (why == Full::No && Sql::scalar(QStringLiteral("PRAGMA main.page_count"), {}, db).toLongLong() >=
+                                   Sql::scalar(QStringLiteral("PRAGMA main.max_page_count"), {}, db).toLongLong()) {
+            why = Full::Pages;
+        }
     } catch (...) {
-        full = false;
+        why = Full::No;
     }
     reading = false;
-    return full;
+    return why;
 }
 
 QString fullReason(const QStringList& tables)
@@ -146,15 +153,17 @@ QString mendedWords(const QString& path, const QStringList& tables)
         .arg(shown(path), listed(tables));
 }
 
-AppError noMoreRecords(const QString& path)
+AppError noMoreRecords(const QString& path, Full why)
 {
+    const QString cause = why == Full::Pages ? QStringLiteral("it holds the most pages it may have")
+                                             : QStringLiteral("the numbers it gives new records have run out");
     return AppError(ErrorNumber::NoMoreRecords,
-                    QStringLiteral("The Korvane database '%1' cannot take more records: the numbers it gives new "
-                                   "records have run out, so this change was not saved and the data there is as it "
-                                   "was. Room on the disk does not help. End Korvane and start it again, which sets "
-                                   "the numbering right where that changes no record; where it cannot, restore your "
-                                   "latest backup with Utility > Backup / Restore.")
-                        .arg(shown(path)));
+                    QStringLiteral("The Korvane database '%1' cannot take more records: %2, so this change was not "
+                                   "saved and the data there is as it was. Room on the disk does not help. End "
+                                   "Korvane and start it again, which sets the numbering right where that changes no "
+                                   "record; where it cannot, restore your latest backup with Utility > Backup / "
+                                   "Restore.")
+                        .arg(shown(path), cause));
 }
 
 } // namespace Korvane::RecordCounters

@@ -30,9 +30,15 @@ Examined examine(const QSqlDatabase& db);
 // Sets the counters of the tables to their largest record's number (0 for a table without records), in
 // one transaction.
 void mend(const QSqlDatabase& db, const QStringList& tables);
-// Whether a table of the database can number no further record: its counter or its largest record's
-// number is the last there is. False when they cannot be read; never throws.
-bool atTheEnd(const QSqlDatabase& db) noexcept;
+// Why a database takes no further record: a table can number none (its counter or its largest
+// record's number is the last there is), or the file holds the most pages its connection lets it have.
+enum class Full
+{
+    No, // as far as can be read
+    Numbers,
+    Pages,
+};
+Full fullness(const QSqlDatabase& db) noexcept;
 
 // Why a file whose tables are full cannot take more records, as a clause: "its records in ExersiseLog
 // already carry the last numbers there are, so no new record could be saved there".
@@ -41,7 +47,7 @@ QString fullReason(const QStringList& tables);
 AppError refusedAtTheStart(const QString& path, const QStringList& tables);
 // What the program tells once it has mended the counters of the database at the path.
 QString mendedWords(const QString& path, const QStringList& tables);
-// A save refused because a table of the database at the path can number no further record.
-AppError noMoreRecords(const QString& path);
+// A save refused because the database at the path takes no further record, for the reason given.
+AppError noMoreRecords(const QString& path, Full why = Full::Numbers);
 
 } // namespace Korvane::RecordCounters

@@ -21,6 +21,11 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
 namespace Korvane {
 namespace {
 
@@ -38,6 +43,18 @@ const QString kCannotTakeMore = QStringLiteral("The file cannot take more record
 bool isFile(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// Why a name that shows no file may still name one: a folder on the way the user may not look into, or
+// another failure than nothing being there, in the system's words; empty when nothing is there.
+QString unreachable(const QString& path)
+{
+    struct stat status = {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) == 0 || errno == ENOENT ||
+        errno == ENOTDIR) {
+        return {};
+    }
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // How a backup is read.
@@ -256,6 +273,9 @@ QString PCCBackup::PrepareRestore()
 PCCBackup::RestoreResult PCCBackup::Restore()
 {
     if (!modInterfaceGlobals::FileExists(m_backupFile)) {
+        if (const QString why = unreachable(m_backupFile); !why.isEmpty()) {
+            return {RestoreRefusal::Unusable, kUnreadable.arg(why), {}};
+        }
         return {RestoreRefusal::NoBackupFile, {}, {}};
     }
     if (!m_backupFile.trimmed().endsWith(QLatin1String("pcw"), Qt::CaseSensitive)) {
