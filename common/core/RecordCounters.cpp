@@ -155,15 +155,18 @@ QString mendedWords(const QString& path, const QStringList& tables)
 
 AppError noMoreRecords(const QString& path, Full why)
 {
-    const QString cause = why == Full::Pages ? QStringLiteral("it holds the most pages it may have")
-                                             : QStringLiteral("the numbers it gives new records have run out");
+    const bool pages = why == Full::Pages;
+    const QString cause = pages ? QStringLiteral("it holds the most pages it may have")
+                                : QStringLiteral("the numbers it gives new records have run out");
+    const QString remedy = pages ? QStringLiteral("End Korvane and start it again; where that does not help, restore "
+                                                  "your latest backup with Utility > Backup / Restore.")
+                                 : QStringLiteral("End Korvane and start it again, which sets the numbering right "
+                                                  "where that changes no record; where it cannot, restore your latest "
+                                                  "backup with Utility > Backup / Restore.");
     return AppError(ErrorNumber::NoMoreRecords,
                     QStringLiteral("The Korvane database '%1' cannot take more records: %2, so this change was not "
-                                   "saved and the data there is as it was. Room on the disk does not help. End "
-                                   "Korvane and start it again, which sets the numbering right where that changes no "
-                                   "record; where it cannot, restore your latest backup with Utility > Backup / "
-                                   "Restore.")
-                        .arg(shown(path), cause));
+                                   "saved and the data there is as it was. Room on the disk does not help. %3")
+                        .arg(shown(path), cause, remedy));
 }
 
 } // namespace Korvane::RecordCounters
