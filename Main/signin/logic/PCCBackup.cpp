@@ -246,7 +246,11 @@ QString PCCBackup::PrepareRestore()
                 const QSqlDatabase prepared = Database::open(copy, kCopyConnection);
                 try {
                     Schema::prepare(prepared);
-                } catch (const AppError&) {
+                } catch (const AppError& error) {
+                    // A disk that refused the copy of the older version the change keeps is told as that.
+                    if (error.number() == ErrorNumber::StorageRefused) {
+                        throw retold(error, RefusedWrite::Restore);
+                    }
                     return kOtherProgram; // its tables are not the ones the changes expect
                 }
                 if (!Schema::differences(prepared).isEmpty()) {
