@@ -8,7 +8,6 @@
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
 #include "shell/logic/ProgramLauncher.h"
-#include "signin/logic/Compaction.h"
 #include "signin/logic/InstanceLock.h"
 #include "signin/logic/Maintenance.h"
 #include "signin/logic/PCCBackup.h"
@@ -17,6 +16,7 @@
 #include "core/Database.h"
 #include "core/IniFile.h"
 #include "core/Prompts.h"
+#include "core/RecordCounters.h"
 #include "core/Schema.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -382,6 +383,19 @@ private slots:
                          "makes it, and nothing of it has been run.";
         QTest::newRow("damaged") << "Damaged.pcw"
                                  << "damaged" << invalid + "The file is damaged.";
+        // A file that is there but that every read of fails, for the superuser too.
+        QTest::newRow("cannot be read") << "Unreadable.pcw"
+                                        << "unreadable" << invalid + "The file cannot be read: Input/output error.";
+        // A name that shows no file but is not missing either.
+        QTest::newRow("a link round in a circle")
+            << "Circle.pcw"
+            << "circle" << invalid + "The file cannot be read: Too many levels of symbolic links.";
+        // Counters at the end and a record carrying the last number there is.
+        QTest::newRow("cannot take more records")
+            << "Full.pcw"
+            << "INSERT INTO ExersiseLog (Exersise_Log, Exersise_TraineeID) VALUES (9223372036854775807, 7)"
+            << invalid + "The file cannot take more records: its records in ExersiseLog already carry the last numbers "
+                         "there are, so no new record could be saved there.";
     }
 
     void refusedRestoreLeavesTheDatabase()
@@ -390,8 +404,9 @@ private slots:
         QFETCH(QString, content);
         QFETCH(QString, message);
         const QString path = m_sandbox->path(file);
-        const bool statement =
-            content.startsWith(QLatin1String("CREATE ")) || content.startsWith(QLatin1String("ALTER "));
+        const bool statement = content.startsWith(QLatin1String("CREATE ")) ||
+                               content.startsWith(QLatin1String("ALTER ")) ||
+                               content.startsWith(QLatin1String("INSERT "));
         if (content == QLatin1String("backup") || content == QLatin1String("newer") ||
             content == QLatin1String("damaged") || statement) {
             makeBackup(file);
@@ -405,6 +420,10 @@ private slots:
             damage(path);
         } else if (content == QLatin1String("folder")) {
             QVERIFY(QDir(m_sandbox->folder()).mkdir(file));
+        } else if (content == QLatin1String("circle")) {
+            QVERIFY(QFile::link(path, path));
+        } else if (content == QLatin1String("unreadable")) {
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
         } else if (content == QLatin1String("text")) {
             writeFile(path, "Monday: 3 x 10 squats\n");
         } else if (content == QLatin1String("other program")) {
@@ -465,6 +484,33 @@ private slots:
         QCOMPARE(m_quits, 1);
         QTRY_VERIFY(!window);
         QVERIFY(!m_main->isVisible());
+    }
+
+    // A backup whose counter stands at the end of its numbers is restored with the counter set to follow
+    // its records, and the window says so after the restore.
+    void restoreSaysWhatItSetRight()
+    {
+        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
+        makeDatabase(saved, {QStringLiteral("UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = "
+                                            "'Strength_Workouts'")});
+        QPointer<frmBackup> window = openWindow();
+        FileChooser::setNextFileName(saved);
+        click(window, "cmdBackupFile");
+        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok, PromptAnswer::Ok});
+        click(window, "cmdReplace");
+        QCOMPARE(Prompts::log().size(), 3);
+        QCOMPARE(Prompts::log().at(1).text,
+                 QStringLiteral("The Korvane database was restored from a backup file successfully."));
+        QCOMPARE(Prompts::log().at(2).text, RecordCounters::mendedWords(database(), {"Strength_Workouts"}));
+        QTRY_VERIFY(!window);
+        const QString name = QStringLiteral("restored");
+        {
+            const QSqlDatabase db = Database::open(database(), name);
+            QCOMPARE(
+                Sql::scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Strength_Workouts'"), {}, db),
+                Sql::scalar(QStringLiteral("SELECT max(rowid) FROM Strength_Workouts"), {}, db));
+        }
+        Database::close(name);
     }
 
     // A refused restore changes nothing: the safety copy an earlier restore kept stays byte for byte,
@@ -564,6 +610,74 @@ private slots:
         QVERIFY(!QFileInfo::exists(database() + QStringLiteral(".lock")));
     }
 
+    // A backup the family copied from the running database, its log with it or not, is read as it
+    // lies: whether it is restored or refused, the folder it lies in keeps exactly the files it had, byte
+    // for byte, and a log copied with it is restored with it.
+    void restoreOfACopyOfALiveDatabaseLeavesItsFolderAsItWas_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("the file alone") << "file" << true;
+        QTest::newRow("the file and its log") << "file and log" << true;
+        QTest::newRow("the file once opened elsewhere") << "opened" << true;
+        QTest::newRow("the file carrying a trigger") << "trigger" << false;
+        QTest::newRow("another program's database") << "other" << false;
+    }
+
+    void restoreOfACopyOfALiveDatabaseLeavesItsFolderAsItWas()
+    {
+        QFETCH(QString, copy);
+        QFETCH(bool, restored);
+        // Rows the program's connection has written are still in the log beside the database.
+        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Description) VALUES (7, 'Logged')"));
+        QVERIFY(QFileInfo(database() + QStringLiteral("-wal")).size() > 0);
+        QVERIFY(QDir(m_sandbox->folder()).mkdir(QStringLiteral("Backups")));
+        const QDir folder(m_sandbox->path(QStringLiteral("Backups")));
+        const QString backup = folder.filePath(QStringLiteral("Copied.pcw"));
+        if (copy == QLatin1String("other")) {
+            makeDatabase(backup,
+                         {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("CREATE TABLE Recipes (Name TEXT)"),
+                          QStringLiteral("PRAGMA user_version = 1")});
+        } else {
+            QVERIFY(QFile::copy(database(), backup));
+        }
+        if (copy == QLatin1String("file and log")) {
+            QVERIFY(QFile::copy(database() + QStringLiteral("-wal"), backup + QStringLiteral("-wal")));
+        } else if (copy == QLatin1String("opened")) {
+            makeDatabase(backup, {});
+        } else if (copy == QLatin1String("trigger")) {
+            makeDatabase(backup, {QStringLiteral("CREATE TRIGGER keep_one AFTER INSERT ON ExersiseLog BEGIN DELETE "
+                                                 "FROM ExersiseLog; END")});
+        }
+        const auto filesOf = [&folder] {
+            QMap<QString, QByteArray> files;
+            for (const QString& name :
+                 folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+                files.insert(
+                    name,
+                    QCryptographicHash::hash(fileBytes(folder.filePath(name)), QCryptographicHash::Sha256).toHex());
+            }
+            return files;
+        };
+        const QMap<QString, QByteArray> before = filesOf();
+        const qint64 logged =
+            Sql::scalar(QStringLiteral("SELECT count(*) FROM TaskSchedule WHERE Task_Description = 'Logged'"))
+                .toLongLong();
+
+        PCCBackup restore;
+        restore.setSourceFile(database());
+        restore.setBackupFile(backup);
+        const PCCBackup::RestoreResult result = restore.Restore();
+
+        QCOMPARE(result.refusal == PCCBackup::RestoreRefusal::None, restored);
+        QCOMPARE(filesOf(), before);
+        QVERIFY(leftovers().isEmpty());
+        if (copy == QLatin1String("file and log")) {
+            QCOMPARE(rows(database(), QStringLiteral("TaskSchedule")), 4);
+            QCOMPARE(logged, 1);
+        }
+    }
+
     void restoreIsRefusedWhileAnotherInstanceRuns()
     {
         const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
@@ -635,7 +749,7 @@ private slots:
 
         if (compaction) {
             QVERIFY(Maintenance::compact(database()) == Maintenance::Outcome::Compacted);
-            QVERIFY(!QFile::exists(Compaction::copyPath(database())));
+
         } else {
             QPointer<frmBackup> window = restoreFrom(saved);
             QCOMPARE(Prompts::log().size(), 2);

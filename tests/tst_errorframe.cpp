@@ -82,6 +82,31 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("Error# -2147467259\r\rUnspecified\r\rfrmLogin\r\rForm_Load"));
     }
 
+    // What is no fault of the program (a disk that refused, a database another window holds, a damaged
+    // database, one that numbers no further record) shows its own words alone, and Cancel reports nothing.
+    void wordsAloneForWhatIsNoFaultOfTheProgram_data()
+    {
+        QTest::addColumn<qint32>("number");
+        QTest::newRow("a refused disk") << ErrorNumber::StorageRefused;
+        QTest::newRow("a busy database") << ErrorNumber::DatabaseBusy;
+        QTest::newRow("a damaged database") << ErrorNumber::DatabaseDamaged;
+        QTest::newRow("no number left for a record") << ErrorNumber::NoMoreRecords;
+    }
+
+    void wordsAloneForWhatIsNoFaultOfTheProgram()
+    {
+        QFETCH(qint32, number);
+        Testing::Sandbox sandbox(false);
+        Prompts::queueAnswers({PromptAnswer::Cancel});
+        ErrorFrame frame(QStringLiteral("frmRurHistory"), QStringLiteral("cmdSave_Click"));
+        frame.run(
+            [&] { frame.step([&] { throw AppError(number, QStringLiteral("What happened, and the way on.")); }); });
+        QVERIFY(frame.cancelled());
+        QCOMPARE(Prompts::log().constFirst().text, QStringLiteral("What happened, and the way on."));
+        QVERIFY(sandbox.readLog().isEmpty());
+        QVERIFY(m_reports.isEmpty());
+    }
+
     void entryIsTenLinesByteForByte_data()
     {
         QTest::addColumn<QString>("firstName");

@@ -463,21 +463,31 @@ private slots:
         QCOMPARE(QFileInfo(file).exists(), true); // the chosen file is left as it was
     }
 
-    // A file that is no picture is reported at Find, naming the file, and Retry reads it again; the
-    // picture and the status shown before stay.
+    // A file that is no picture is reported at Find, naming the file and what it is, and Retry reads it
+    // again; the picture and the status shown before stay.
     void noPictureAtFindKeepsWhatWasShown_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("text") << QByteArray("These are notes, not a picture.");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("a picture's header alone") << bitmap().left(20);
+        QTest::addColumn<QByteArray>("bytes"); // empty and null: a file that every read of fails
+        QTest::addColumn<QString>("words");
+        const QString notAPicture = QStringLiteral("The file \"notes.bmp\" is not a picture.");
+        QTest::newRow("text") << QByteArray("These are notes, not a picture.") << notAPicture;
+        QTest::newRow("empty") << QByteArray("") << notAPicture;
+        QTest::newRow("a picture's header alone") << bitmap().left(20) << notAPicture;
+        QTest::newRow("a file that cannot be read")
+            << QByteArray() << QStringLiteral("The file \"notes.bmp\" cannot be read: ");
     }
 
     void noPictureAtFindKeepsWhatWasShown()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, words);
         const QString good = writeFile(QStringLiteral("good.bmp"), bitmap());
-        const QString bad = writeFile(QStringLiteral("notes.bmp"), bytes);
+        QString bad = m_sandbox->path(QStringLiteral("notes.bmp"));
+        if (bytes.isNull()) {
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), bad));
+        } else {
+            bad = writeFile(QStringLiteral("notes.bmp"), bytes);
+        }
         QPointer<frmFindImage> manager = frmFindImage::PassVariables(
             nullptr, QStringLiteral("Bench Press"), QStringLiteral("Chest"), QStringLiteral("Weights"));
         FileChooser::setNextFileName(good);
@@ -491,8 +501,7 @@ private slots:
         manager->imgLoadImage_Click();
         QCOMPARE(Prompts::log().size(), 2);
         for (const auto& prompt : Prompts::log()) {
-            QVERIFY2(prompt.text.contains(QStringLiteral("The file \"notes.bmp\" is not a picture.")),
-                     qPrintable(prompt.text));
+            QVERIFY2(prompt.text.contains(words), qPrintable(prompt.text));
         }
         QCOMPARE(Testing::child<QLabel>(manager, QStringLiteral("Picture1"))->pixmap().toImage(), shown);
         QCOMPARE(manager->statusText(), status);

@@ -178,8 +178,9 @@ private slots:
         QTest::newRow("restore's safety copy") << "Pacewell-Data.mdb.before-restore.Zz9Yy8.part" << true;
         QTest::newRow("backup under the offered name") << "Pacewell-Data.pcw.Qq1Ww2.part" << true;
         QTest::newRow("copy kept before a schema change") << "Pacewell-Data.mdb.v1.bak.Ee3Rr4.part" << true;
-        QTest::newRow("compaction's copy") << "Pacewell-Data.mdbSave" << true;
-        QTest::newRow("compaction's copy's journal") << "Pacewell-Data.mdbSave-journal" << true;
+        // The compaction's copy has the working name of every copy: a name ending in "Save" is the user's.
+        QTest::newRow("a file ending in Save") << "Pacewell-Data.mdbSave" << false;
+        QTest::newRow("its journal") << "Pacewell-Data.mdbSave-journal" << false;
         QTest::newRow("the database") << "Pacewell-Data.mdb" << false;
         QTest::newRow("a backup") << "Pacewell-Data.pcw" << false;
         QTest::newRow("a kept version") << "Pacewell-Data.mdb.v1.bak" << false;
@@ -187,7 +188,6 @@ private slots:
         QTest::newRow("too short a name of ours") << "Pacewell-Data.mdb.abc.part" << false;
         QTest::newRow("longer than a name of ours") << "Pacewell-Data.mdb.a1B2c3.partial" << false;
         QTest::newRow("more after a name of ours") << "Pacewell-Data.mdb.a1B2c3.part.txt" << false;
-        QTest::newRow("more after the compaction's copy") << "Pacewell-Data.mdbSaved" << false;
         QTest::newRow("another file's working name") << "Notes.txt.a1B2c3.part" << false;
     }
 
@@ -212,18 +212,18 @@ private slots:
         QString restoring;
         QString compacting;
         {
+            // A restore's and a compaction's copy of the database, each under a name of its own.
             const WorkingCopy restore(database);
-            const WorkingCopy compaction(Compaction::copyPath(database), WorkingCopy::Naming::Fixed);
+            const WorkingCopy compaction(database);
             restoring = restore.path();
             compacting = compaction.path();
+            QVERIFY(restoring != compacting);
             touch(restoring + QStringLiteral("-journal"));
             QCOMPARE(mode(restoring), QStringLiteral("0600"));
             DatabaseFiles::removeLeftovers(database);
             QVERIFY(QFile::exists(restoring));
             QVERIFY(QFile::exists(restoring + QStringLiteral("-journal")));
             QVERIFY(QFile::exists(compacting));
-            // Another instance cannot take the compaction's copy over either.
-            QVERIFY_THROWS_EXCEPTION(AppError, WorkingCopy(compacting, WorkingCopy::Naming::Fixed));
         }
         QVERIFY(!QFile::exists(restoring));
         QVERIFY(!QFile::exists(restoring + QStringLiteral("-journal")));
@@ -290,9 +290,11 @@ private slots:
                                                 << "link";
         QTest::newRow("more after a copy's name") << "%1/thesis.doc.abcDEF.part.old"
                                                   << "file";
-        // Only the compaction's copy of the program's database ends in "Save".
+        // No working copy's name ends in "Save", the compaction's neither.
         QTest::newRow("a user's file ending in Save") << "%1/GameSave"
                                                       << "file";
+        QTest::newRow("the database's name with Save") << "%1/Pacewell-Data.mdbSave"
+                                                       << "file";
         QTest::newRow("another database's Save") << "%1/Other.mdbSave"
                                                  << "file";
         QTest::newRow("more after the compaction's copy") << "%1/Pacewell-Data.mdbSaved"
@@ -359,25 +361,27 @@ private slots:
         QVERIFY(!QFile::exists(WorkingCopy::journalPath())); // it named nothing more to remove
     }
 
-    // The compaction's copy of the program's database, named in the journal, goes at the next backup's
-    // clean-up, with its journal, wherever the folder's own clean-up does not reach.
+    // A compaction killed in a folder of the user's leaves its copy under the working name every copy
+    // has; the journal names it, and the next start's clean-up removes it with its journal, and nothing
+    // else there.
     void journalledCompactionCopyIsRemoved()
     {
         Testing::Sandbox sandbox(false);
-        const QString copy = Compaction::copyPath(sandbox.databasePath());
+        QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Family")));
+        const QString family = sandbox.path(QStringLiteral("Family/Family.mdb"));
+        QVERIFY(QFile::copy(sandbox.databasePath(), family));
+        const QString copy = family + QStringLiteral(".a1B2c3.part");
         touch(copy);
         touch(copy + QStringLiteral("-journal"));
+        writeText(family + QStringLiteral("Save"), "the user's own words");
         {
             QFile journal(WorkingCopy::journalPath());
             QVERIFY(journal.open(QIODevice::WriteOnly));
             journal.write(copy.toUtf8() + '\n');
         }
-        PCCBackup files;
-        files.setSourceFile(sandbox.databasePath());
-        files.setBackupFile(sandbox.path(QStringLiteral("Backup.pcw")));
-        files.Backup();
-        QVERIFY(!QFile::exists(copy));
-        QVERIFY(!QFile::exists(copy + QStringLiteral("-journal")));
+        QCOMPARE(DatabaseFiles::removeLeftovers(sandbox.databasePath()), QString());
+        QCOMPARE(QDir(sandbox.path(QStringLiteral("Family"))).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"Family.mdb", "Family.mdbSave"}));
         QVERIFY(!QFile::exists(WorkingCopy::journalPath()));
     }
 
@@ -470,7 +474,7 @@ private slots:
             } catch (const AppError& error) {
                 told = error.description();
             }
-            QVERIFY(!QFileInfo::exists(Compaction::copyPath(sandbox.databasePath())));
+            QVERIFY(QDir(sandbox.folder()).entryList({QStringLiteral("*Save*")}, QDir::Files).isEmpty());
         } else {
             try {
                 PCCBackup files;
@@ -520,6 +524,16 @@ private slots:
                                    << "The folder '%2' that holds the Korvane database does not exist.";
         QTest::newRow("no file") << "no file"
                                  << "Could not find file '%1'.";
+        QTest::newRow("a file in the folder's place")
+            << "file for folder"
+            << "'%2' is a file, not a folder, so it cannot hold the Korvane database '%1'.";
+        QTest::newRow("a folder Korvane may not look into")
+            << "closed folder"
+            << "The Korvane database '%1' cannot be read: Korvane may not look into the folder '%2'.";
+        QTest::newRow("a file Korvane may not read")
+            << "read-only unreadable file"
+            << "The Korvane database '%1' cannot be read: you may not open it, so Korvane cannot work on it; it has "
+               "been left as it is.";
         QTest::newRow("a read-only file")
             << "read-only file"
             << "The Korvane database '%1' is read-only, so Korvane cannot work on it; it has been left as it is.";
@@ -533,24 +547,32 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, words);
-        if (kind.startsWith(QLatin1String("read-only")) && ::geteuid() == 0) {
+        if ((kind.startsWith(QLatin1String("read-only")) || kind == QLatin1String("closed folder")) &&
+            ::geteuid() == 0) {
             QSKIP("the superuser writes whatever the modes say");
         }
         Testing::Sandbox sandbox(false);
         const QString folder = sandbox.path(QStringLiteral("Data"));
         const QString database = QDir(folder).filePath(QStringLiteral("Pacewell-Data.mdb"));
-        if (kind != QLatin1String("no folder")) {
+        if (kind == QLatin1String("file for folder")) {
+            writeText(folder, "the user's own words");
+        } else if (kind != QLatin1String("no folder")) {
             QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Data")));
         }
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir(folder).mkdir(QStringLiteral("Pacewell-Data.mdb")));
         } else if (kind == QLatin1String("dangling link")) {
             QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("Gone.mdb")), database));
+        } else if (kind == QLatin1String("closed folder")) {
+            QVERIFY(QFile::rename(sandbox.databasePath(), database));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner));
         } else if (kind.startsWith(QLatin1String("read-only"))) {
             QVERIFY(QFile::rename(sandbox.databasePath(), database));
-            QVERIFY(QFile::setPermissions(kind.endsWith(QLatin1String("file")) ? database : folder,
-                                          kind.endsWith(QLatin1String("file")) ? QFile::ReadOwner
-                                                                               : QFile::ReadOwner | QFile::ExeOwner));
+            const bool file = kind.endsWith(QLatin1String("file"));
+            QVERIFY(QFile::setPermissions(file ? database : folder, kind.contains(QLatin1String("unreadable"))
+                                                                        ? QFile::WriteOwner
+                                                                    : file ? QFile::ReadOwner
+                                                                           : QFile::ReadOwner | QFile::ExeOwner));
         }
         const auto writable =
             qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
@@ -597,6 +619,62 @@ private slots:
         QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
+    // A restore into a folder the program may not write is told as a restore refused there: nothing was
+    // restored, and no word of a change still in a window. The superuser's is a folder on a disk
+    // mounted read-only.
+    void restoreIntoAReadOnlyFolderIsToldAsSuch()
+    {
+        Testing::Sandbox sandbox(false);
+        const QString folder = sandbox.path(QStringLiteral("Family"));
+        QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Family")));
+        const bool superuser = ::geteuid() == 0;
+        const auto run = [](const QStringList& arguments) {
+            QProcess mount;
+            mount.start(QStringLiteral("mount"), arguments);
+            return mount.waitForFinished(30000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+        };
+        if (superuser && !run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"), folder})) {
+            QSKIP("No file system can be mounted here.");
+        }
+        const auto writable = qScopeGuard([&] {
+            if (superuser) {
+                run({QStringLiteral("-o"), QStringLiteral("remount,rw"), folder});
+                QProcess::execute(QStringLiteral("umount"), {folder});
+            } else {
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        });
+        const QString database = QDir(folder).filePath(QStringLiteral("Pacewell-Data.mdb"));
+        QVERIFY(QFile::copy(sandbox.databasePath(), database));
+        const QString backup = sandbox.path(QStringLiteral("Saved.pcw"));
+        QVERIFY(QFile::copy(sandbox.databasePath(), backup));
+        if (superuser) {
+            QVERIFY(run({QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}));
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        PCCBackup files;
+        files.setSourceFile(database);
+        files.setBackupFile(backup);
+        QString told;
+        try {
+            files.Restore();
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), ErrorNumber::StorageRefused);
+            told = error.description();
+        }
+        QCOMPARE(told, QStringLiteral("The folder %1 or its files are read-only, so nothing was restored and the "
+                                      "database is as it was. Make room or allow writing there, then restore again.")
+                           .arg(folder));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
+    }
+
     // A refusal told in the words of what was being written keeps its cause: read-only, full and
     // failing stay apart.
     void refusalsKeepTheirCause_data()
@@ -625,25 +703,26 @@ private slots:
     }
 
     // A backup name the folder takes whose working copy's or SQLite's companions' names it does not
-    // take is refused in the backup's words, before anything is written; a restore from such a file
-    // says the same. The longest name that leaves room goes through.
+    // take is refused in the backup's words, before anything is written; the longest name that leaves
+    // room goes through. A file of any such name from elsewhere is restored: it is read as it lies, and
+    // nothing is made beside it.
     void backupNamesAtTheLimit_data()
     {
         QTest::addColumn<int>("length"); // of the backup file's name, in bytes
         QTest::addColumn<bool>("fits");
-        QTest::addColumn<bool>("readable"); // with the files SQLite reads beside it
-        QTest::newRow("room for the copy's journal") << 235 << true << true;
-        QTest::newRow("one byte more") << 236 << false << true;
-        QTest::newRow("the working copy's own name too long") << 244 << false << true;
-        QTest::newRow("no room for the backup's own log") << 248 << false << false;
-        QTest::newRow("the longest name") << 255 << false << false;
+        QTest::addColumn<bool>("restored"); // a file of the name, from elsewhere
+        QTest::newRow("room for the copy's journal") << 235 << true << false;
+        QTest::newRow("one byte more") << 236 << false << false;
+        QTest::newRow("the working copy's own name too long") << 244 << false << false;
+        QTest::newRow("no room for a log beside the backup") << 248 << false << true;
+        QTest::newRow("the longest name") << 255 << false << true;
     }
 
     void backupNamesAtTheLimit()
     {
         QFETCH(int, length);
         QFETCH(bool, fits);
-        QFETCH(bool, readable);
+        QFETCH(bool, restored);
         Testing::Sandbox sandbox(false);
         const QString name = QString(length - 4, QLatin1Char('b')) + QStringLiteral(".pcw");
         const QString backup = sandbox.path(name);
@@ -660,12 +739,12 @@ private slots:
         QCOMPARE(told.startsWith(tooLong), !fits);
         QCOMPARE(QFileInfo(backup).isFile(), fits);
         QVERIFY(QDir(sandbox.folder()).entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden).isEmpty());
-        if (!readable) {
-            // A file of that name from elsewhere cannot be restored either, and says why.
+        if (restored) {
             QVERIFY(QFile::copy(sandbox.databasePath(), backup));
             const PCCBackup::RestoreResult result = files.Restore();
-            QCOMPARE(result.refusal, PCCBackup::RestoreRefusal::Unusable);
-            QVERIFY2(result.reason.contains(QStringLiteral("too long")), qPrintable(result.reason));
+            QCOMPARE(result.refusal, PCCBackup::RestoreRefusal::None);
+            QCOMPARE(QDir(sandbox.folder()).entryList({QStringLiteral("b*")}, QDir::Files | QDir::Hidden),
+                     QStringList{name});
         }
     }
 

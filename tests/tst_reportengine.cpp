@@ -1086,6 +1086,10 @@ private slots:
         QTest::newRow("missing template") << "Parq"
                                           << "" << QByteArray() << ""
                                           << "crParq.rpt was not found";
+        // There, but every read of it fails (null document: a link to such a file).
+        QTest::newRow("a template that cannot be read") << "Parq"
+                                                        << "crParq.rpt" << QByteArray() << ""
+                                                        << "crParq.rpt cannot be read: ";
         QTest::newRow("missing subreport")
             << "WorkOuts"
             << "crWorkOutSheet.rpt"
@@ -1119,7 +1123,10 @@ private slots:
         QFETCH(QByteArray, document);
         QFETCH(QString, sex);
         QFETCH(QString, reason);
-        if (!file.isEmpty()) {
+        if (!file.isEmpty() && document.isNull()) {
+            QVERIFY(QDir().mkpath(reportsFolder()));
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), QDir(reportsFolder()).filePath(file)));
+        } else if (!file.isEmpty()) {
             writeTemplate(file, document);
         }
         clsVantorReports reports;

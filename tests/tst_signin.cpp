@@ -16,6 +16,7 @@
 #include "core/IniFile.h"
 #include "core/PasswordHash.h"
 #include "core/Prompts.h"
+#include "core/RecordCounters.h"
 #include "core/Schema.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
@@ -532,12 +533,17 @@ private slots:
         const QString ini = QDir(folder.sandbox.folder()).filePath(QStringLiteral("JVQUtil.ini"));
         IniFile::setValue(ini, QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
         IniFile::setValue(ini, QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), other);
-        Prompts::queueAnswers({PromptAnswer::Cancel});
+        Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
         frmLogin login;
         login.Form_Load();
-        QCOMPARE(asked().size(), 1);
+        QCOMPARE(asked().size(), 2);
         QVERIFY2(asked().constFirst().text.contains(QStringLiteral("The database was not compacted.")),
                  qPrintable(asked().constFirst().text));
+        // The settings, which now name the program's own database, say so and why.
+        QVERIFY2(asked().at(1).text.startsWith(QStringLiteral("The settings file named '%1' as the Korvane database. "
+                                                              "Korvane works on the database in its own folder, '%2'")
+                                                   .arg(other, folder.path())),
+                 qPrintable(asked().at(1).text));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         for (const QString& made : {QStringLiteral("Pacewell-Data.mdb"), QStringLiteral("Other.dbSave"),
@@ -573,6 +579,56 @@ private slots:
         QVERIFY(!Database::connection().isOpen());
         QCOMPARE(bytes(), before);
         QCOMPARE(data.entryList(QDir::Files | QDir::Hidden), files);
+    }
+
+    // The start takes up a database whose counters stand where no more records could be numbered: it
+    // sets them to follow the records and says so before the sign-in, or, where records carry the last
+    // numbers there are, ends in words that say the file cannot take more records, leaving it untouched.
+    void countersAtTheEndAreSetRightOrRefusedAtTheStart_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a counter at its end")
+            << "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'Strength_Workouts'" << false;
+        QTest::newRow("a record at the last number")
+            << "UPDATE Strength_Workouts SET WorkOut_Log = 9223372036854775807 WHERE WorkOut_Log = (SELECT "
+               "max(WorkOut_Log) FROM Strength_Workouts)"
+            << true;
+    }
+
+    void countersAtTheEndAreSetRightOrRefusedAtTheStart()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, refused);
+        ProgramFolder folder;
+        folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
+                       QStringLiteral("Smith"));
+        Testing::makeDatabase(folder.path(), {statement});
+        QFile file(folder.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        Prompts::queueAnswers({refused ? PromptAnswer::Cancel : PromptAnswer::Ok, PromptAnswer::Ok});
+        frmLogin login;
+        if (refused) {
+            QVERIFY_THROWS_EXCEPTION(Shutdown::ProgramEnded, login.Form_Load());
+            QCOMPARE(m_quits, 1);
+            QVERIFY2(asked().constFirst().text.startsWith(
+                         QStringLiteral("The Korvane database '%1' cannot take more records: its records in "
+                                        "Strength_Workouts already carry the last numbers there are")
+                             .arg(folder.path())),
+                     qPrintable(asked().constFirst().text));
+            QVERIFY(!Database::connection().isOpen());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            return;
+        }
+        login.Form_Load();
+        QCOMPARE(asked().size(), 1);
+        QCOMPARE(asked().constFirst().text, RecordCounters::mendedWords(folder.path(), {"Strength_Workouts"}));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Strength_Workouts'")),
+                 Sql::scalar(QStringLiteral("SELECT max(WorkOut_Log) FROM Strength_Workouts")));
+        QCOMPARE(m_quits, 0);
     }
 
     // The pictures of the start are drawn when the program is built: the banner shows its colour and
@@ -769,7 +825,7 @@ private slots:
         work.open([&] { ++told; });
         work.wait();
         QCOMPARE(told.load(), 1);
-        QVERIFY(work.opened.take([] { return false; }));
+        QCOMPARE(work.opened.take([] { return QStringLiteral("not opened on the thread"); }), QString());
         QVERIFY(Database::connection().isOpen());
         // Asked again once all is left, it tells at once.
         work.open([&] { ++told; });
@@ -886,10 +942,10 @@ private slots:
         ProgramFolder folder;
         folder.addUser(1, QStringLiteral("dana"), QStringLiteral("pw"), QStringLiteral("Dana"),
                        QStringLiteral("Smith"));
-        const QStringList leftovers{folder.path() + QStringLiteral(".a1B2c3.part"),
-                                    folder.path() + QStringLiteral("Save")};
-        const QString notOurs = folder.path() + QStringLiteral(".part");
-        for (const QString& path : leftovers + QStringList{notOurs}) {
+        const QStringList leftovers{folder.path() + QStringLiteral(".a1B2c3.part")};
+        // Only the working name every copy has is ours: the name an older compaction gave its copy is not.
+        const QStringList notOurs{folder.path() + QStringLiteral(".part"), folder.path() + QStringLiteral("Save")};
+        for (const QString& path : leftovers + notOurs) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(4096, 'x'));
@@ -900,7 +956,9 @@ private slots:
         for (const QString& path : leftovers) {
             QVERIFY2(!QFile::exists(path), qPrintable(path));
         }
-        QVERIFY(QFile::exists(notOurs));
+        for (const QString& path : notOurs) {
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        }
     }
 
     void birthdays_data()

@@ -105,6 +105,7 @@ private slots:
         });
         QCOMPARE(compactedPath, elsewhere);
         QCOMPARE(result.databaseLoc, StartUpSettings::databasePath(sandbox.folder()));
+        QCOMPARE(result.namedElsewhere, elsewhere);
         QCOMPARE(result.reportsLoc, StartUpSettings::reportsPath(sandbox.folder()));
         QCOMPARE(IniFile::value(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc")),
                  std::optional<QString>(result.databaseLoc));
@@ -178,6 +179,65 @@ private slots:
         QCOMPARE(compactedPath, StartUpSettings::databasePath(sandbox.folder()));
     }
 
+    // A Korvane file that the settings name in a folder of the user's, beside a file of the user's whose
+    // name is its own with "Save" after it, with a compaction due: it is compacted where it is under its
+    // own name, nothing else in the folder is touched, and the settings name the program's database
+    // again, which the start tells together with the file it left.
+    void databaseNamedElsewhereIsCompactedWhereItIs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a database of another name") << "Family.mdb";
+        QTest::newRow("a backup") << "My Backup.pcw";
+        QTest::newRow("the database's own name") << "Pacewell-Data.mdb";
+    }
+
+    void databaseNamedElsewhereIsCompactedWhereItIs()
+    {
+        QFETCH(QString, name);
+        Testing::Sandbox sandbox;
+        Provisioning::provision(sandbox.db(), 1, QStringLiteral("Dana"), QStringLiteral("Smith"), {});
+        Database::close();
+        QTemporaryDir users;
+        const QString named = QDir(users.path()).filePath(name);
+        QVERIFY(QFile::copy(sandbox.databasePath(), named));
+        Sql::exec(QStringLiteral("DELETE FROM Activity_Values WHERE rowid % 2 = 0"), {}, Database::open(named));
+        Database::close();
+        const QString save = named + QStringLiteral("Save");
+        {
+            QFile file(save);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own words");
+        }
+        const QByteArray before = contentDigest(named);
+        const qint64 size = QFileInfo(named).size();
+        const QByteArray programs = fileBytes(sandbox.databasePath());
+        IniFile::setValue(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), named);
+        IniFile::setValue(ini(sandbox), QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
+
+        Maintenance::Outcome outcome = Maintenance::Outcome::OtherInstance;
+        const StartUpSettings::Result result = StartUpSettings::settle(sandbox.folder(), [&](const QString& path) {
+            outcome = Maintenance::compact(path);
+            return Compaction_::Done;
+        });
+
+        QCOMPARE(outcome, Maintenance::Outcome::Compacted);
+        QCOMPARE(QDir(users.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{name, name + QStringLiteral("Save")}));
+        QCOMPARE(contentDigest(named), before);
+        QVERIFY(QFileInfo(named).size() < size);
+        QCOMPARE(fileBytes(save), QByteArray("the user's own words"));
+        QCOMPARE(fileBytes(sandbox.databasePath()), programs);
+        // The settings name the program's database again, and the start says so with the file it left.
+        QCOMPARE(result.databaseLoc, StartUpSettings::databasePath(sandbox.folder()));
+        QCOMPARE(IniFile::value(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc")),
+                 std::optional<QString>(result.databaseLoc));
+        QCOMPARE(result.namedElsewhere, named);
+        const QString words = StartUpSettings::elsewhereWords(result);
+        QVERIFY2(words.contains(QStringLiteral("'%1' has been left where it is, under its own name").arg(named)) &&
+                     words.contains(result.databaseLoc),
+                 qPrintable(words));
+    }
+
     // A database whose name is a link to the family's file in another folder stays theirs: the start
     // works on that file and holds its lock there, and a compaction replaces it in its folder under its
     // name, leaving the link a link.
@@ -226,7 +286,7 @@ private slots:
         const QByteArray before = contentDigest(sandbox.databasePath());
         Compaction::compact(sandbox.databasePath());
         QCOMPARE(contentDigest(sandbox.databasePath()), before);
-        QVERIFY(!QFile::exists(Compaction::copyPath(sandbox.databasePath())));
+        QVERIFY(QDir(sandbox.folder()).entryList({QStringLiteral("*.part*")}, QDir::Files).isEmpty());
         const QSqlDatabase db = Database::open(sandbox.databasePath());
         QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, db).toString(), QStringLiteral("ok"));
         QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA user_version"), {}, db).toInt(), Schema::currentVersion());
@@ -237,29 +297,35 @@ private slots:
         Testing::Sandbox sandbox(false);
         QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(sandbox.path(QStringLiteral("Data Not In File"))));
 
-        // Another instance is writing its compacted copy.
+        // A copy another run is writing beside the database stays as it is.
         const QString path = sandbox.databasePath();
-        const QByteArray before = fileBytes(path);
-        const WorkingCopy running(Compaction::copyPath(path), WorkingCopy::Naming::Fixed);
-        QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(path));
-        QCOMPARE(fileBytes(path), before);
+        const QByteArray before = contentDigest(path);
+        const WorkingCopy running(path);
+        Compaction::compact(path);
+        QCOMPARE(contentDigest(path), before);
         QVERIFY(QFile::exists(running.path()));
     }
 
-    void copyLeftByAKilledCompactionIsReplaced()
+    // Files beside the database whose names end as the copy of an older compaction's did are the user's:
+    // a compaction leaves them byte for byte.
+    void filesEndingInSaveAreLeftAsTheyAre()
     {
         Testing::Sandbox sandbox(false);
         const QString path = sandbox.databasePath();
-        for (const QString& leftover : {Compaction::copyPath(path), Compaction::copyPath(path) + "-journal"}) {
-            QFile file(leftover);
+        const QStringList users{path + QStringLiteral("Save"), path + QStringLiteral("Save-journal")};
+        for (const QString& name : users) {
+            QFile file(name);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("half a copy");
+            file.write("the user's own words");
         }
         const QByteArray before = contentDigest(path);
         Compaction::compact(path);
         QCOMPARE(contentDigest(path), before);
+        for (const QString& name : users) {
+            QCOMPARE(fileBytes(name), QByteArray("the user's own words"));
+        }
         QCOMPARE(QDir(sandbox.folder()).entryList({QStringLiteral("Pacewell-Data.mdb*")}, QDir::Files),
-                 QStringList{"Pacewell-Data.mdb"});
+                 (QStringList{"Pacewell-Data.mdb", "Pacewell-Data.mdbSave", "Pacewell-Data.mdbSave-journal"}));
     }
 
     void anotherProgramsFileIsNeverCompacted_data()
@@ -350,23 +416,23 @@ private slots:
         const QByteArray before = bytes();
         QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(sandbox.databasePath()));
         QCOMPARE(bytes(), before);
-        QVERIFY(!QFile::exists(Compaction::copyPath(sandbox.databasePath())));
+        QVERIFY(QDir(sandbox.folder()).entryList({QStringLiteral("*.part*")}, QDir::Files).isEmpty());
     }
 
-    void anotherFileIsCompactedUnderTheDatabaseName()
+    // A file of another name is compacted under its own name, and the program's database beside it is
+    // left as it is.
+    void anotherFileIsCompactedUnderItsOwnName()
     {
         Testing::Sandbox sandbox(false);
         const QString other = sandbox.path(QStringLiteral("Old.mdb"));
-        QVERIFY(QFile::rename(sandbox.databasePath(), other));
-        const QByteArray before = contentDigest(other);
-        Compaction::compact(other);
-        QVERIFY(!QFile::exists(other));
-        QCOMPARE(contentDigest(sandbox.databasePath()), before);
-
-        // A database already under that name is not overwritten.
         QVERIFY(QFile::copy(sandbox.databasePath(), other));
-        QVERIFY_THROWS_EXCEPTION(AppError, Compaction::compact(other));
-        QVERIFY(QFile::exists(other));
+        const QByteArray before = contentDigest(other);
+        const QByteArray programs = fileBytes(sandbox.databasePath());
+        Compaction::compact(other);
+        QCOMPARE(contentDigest(other), before);
+        QCOMPARE(fileBytes(sandbox.databasePath()), programs);
+        QCOMPARE(QDir(sandbox.folder()).entryList({QStringLiteral("*.mdb*")}, QDir::Files),
+                 (QStringList{"Old.mdb", "Pacewell-Data.mdb"}));
     }
 
     // A compaction in a folder of the user's leaves no lock file of ours there; a later hold on the
@@ -386,9 +452,9 @@ private slots:
         const QString path = QDir(users.path()).filePath(name);
         QVERIFY(QFile::rename(sandbox.databasePath(), path));
         QCOMPARE(Maintenance::compact(path), Maintenance::Outcome::Compacted);
-        QCOMPARE(QDir(users.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
+        QCOMPARE(QDir(users.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 
-        const QString compacted = QDir(users.path()).filePath(QStringLiteral("Pacewell-Data.mdb"));
+        const QString compacted = path;
         QVERIFY(Maintenance::holdForTheRun(compacted));
         QVERIFY(QFile::exists(InstanceLock::filePath(compacted)));
         InstanceLock other(compacted);

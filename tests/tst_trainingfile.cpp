@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Korvane;
 using Testing::fileOf;
@@ -210,6 +211,12 @@ private slots:
         QCOMPARE(TrainingFile::read(folder).outcome, TrainingFile::Readable::NotAFile);
         QCOMPARE(TrainingFile::read(fifo).outcome, TrainingFile::Readable::NotAFile);
         QCOMPARE(TrainingFile::read(large.fileName()).outcome, TrainingFile::Readable::TooLarge);
+        // There, but every read of it fails: not missing.
+        QCOMPARE(TrainingFile::read(QStringLiteral("/proc/self/mem")).outcome, TrainingFile::Readable::Unreadable);
+        if (::geteuid() != 0) {
+            QVERIFY(small.setPermissions(QFileDevice::WriteOwner));
+            QCOMPARE(TrainingFile::read(small.fileName()).outcome, TrainingFile::Readable::Unreadable);
+        }
     }
 };
 

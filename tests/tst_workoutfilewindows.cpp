@@ -31,6 +31,7 @@
 #include <QToolButton>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Korvane;
 using Testing::child;
@@ -292,6 +293,13 @@ private slots:
         QTest::newRow("2 MiB") << "large"
                                << "Weights" << false << QString() << cannot
                                << TrainingFile::refusalOf(TrainingFile::Readable::TooLarge);
+        // A file that is there but cannot be read is told as that, not as missing.
+        QTest::newRow("a link to a file the user may not read")
+            << "unreadable"
+            << "Weights" << false << QString() << cannot << TrainingFile::refusalOf(TrainingFile::Readable::Unreadable);
+        QTest::newRow("a link to a file the system cannot read")
+            << "read fails"
+            << "Weights" << false << QString() << cannot << TrainingFile::refusalOf(TrainingFile::Readable::Unreadable);
     }
     void importSelection()
     {
@@ -312,6 +320,17 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (file == QLatin1String("large")) {
             writeFile(path, QByteArray(2 * TrainingFile::LargestFile, 'x'));
+        } else if (file == QLatin1String("unreadable")) {
+            if (::geteuid() == 0) {
+                QSKIP("the superuser reads whatever the modes say");
+            }
+            const QString locked = m_sandbox->path(QStringLiteral("locked.trn"));
+            writeFile(locked, golden(QStringLiteral("weights.trn")));
+            QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+            QVERIFY(QFile::link(locked, path));
+        } else if (file == QLatin1String("read fails")) {
+            // A regular file of the system that every read of fails, for the superuser too.
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
         }
         const QByteArray before = Testing::databaseDigest();
         frmImportWorkout* window = frmImportWorkout::PassProgramCategory(category);

@@ -1917,12 +1917,12 @@ private slots:
             << "refused";
         QTest::newRow("stretching, notes cannot be written")
             << WorkoutKind::Stretching << refuse.arg("BEFORE INSERT ON Entered_Notes") << repair << "refused";
-        // The file may not grow past the pages it has: the disk is full.
-        QTest::newRow("cardio, the disk is full")
+        // The file may not grow past the pages it has, on a disk with room: the database is full, not the disk.
+        QTest::newRow("cardio, the file at its most pages")
             << WorkoutKind::Cardio << "PRAGMA max_page_count = 1"
             << "PRAGMA max_page_count = 1073741823"
-            << "The disk that holds the folder %1 is full, so this change was not saved and the data there is as it "
-               "was.";
+            << "cannot take more records: it holds the most pages it may have, so this change was not saved and the "
+               "data there is as it was. Room on the disk does not help.";
     }
 
     void saveThatFailsLeavesTheDatabaseAsItWas()

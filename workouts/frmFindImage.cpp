@@ -29,24 +29,28 @@
 namespace Korvane {
 namespace {
 
-// A chosen file that holds a picture: its bytes, stored as they are, and the picture they show.
+// A chosen file that holds a picture: its bytes, stored as they are, and the picture they show; or
+// why it holds none, in words.
 struct Picture
 {
     QByteArray bytes;
     QImage image;
+    QString refusal;
+
+    bool shows() const { return refusal.isEmpty(); }
 };
 
-std::optional<Picture> readPicture(const QString& file)
+Picture readPicture(const QString& file)
 {
-    std::optional<QByteArray> bytes = ExerciseImages::readPictureFile(file);
-    if (!bytes) {
-        return std::nullopt;
+    ExerciseImages::PictureFile read = ExerciseImages::readPictureFile(file);
+    if (!read.bytes) {
+        return {{}, {}, read.refusal};
     }
-    QImage image = QImage::fromData(*bytes);
+    QImage image = QImage::fromData(*read.bytes);
     if (image.isNull()) {
-        return std::nullopt;
+        return {{}, {}, ExerciseImages::notAPicture(file)};
     }
-    return Picture{std::move(*bytes), std::move(image)};
+    return {std::move(*read.bytes), std::move(image), {}};
 }
 
 const QString kEditMode = QStringLiteral("Edit");
@@ -203,13 +207,11 @@ void frmFindImage::imgLoadImage_Click()
         }
         // A file that is no picture is reported here; the picture and status shown before stay.
         const QImage picture = frame.step([&] {
-            std::optional<Picture> read = readPicture(m_chosenFile);
-            if (!read) {
-                throw AppError(
-                    ErrorNumber::InvalidPicture,
-                    QStringLiteral("The file \"%1\" is not a picture.").arg(QFileInfo(m_chosenFile).fileName()));
+            Picture read = readPicture(m_chosenFile);
+            if (!read.shows()) {
+                throw AppError(ErrorNumber::InvalidPicture, read.refusal);
             }
-            return std::move(read->image);
+            return std::move(read.image);
         });
         showImage(picture);
         m_furniture->setStatus(QStringLiteral("Press the Save button to finish your edit.  "));
@@ -221,17 +223,17 @@ bool frmFindImage::SavePictureToDB(const QString& fileName)
     bool stored = false;
     ErrorFrame frame(module(), QStringLiteral("SavePictureToDB"));
     frame.run([&] {
-        const std::optional<Picture> picture = readPicture(fileName);
+        const Picture picture = readPicture(fileName);
         const std::optional<WorkoutKind> kind = kindFromWord(m_kindWord);
-        if (!picture || !kind) {
+        if (!picture.shows() || !kind) {
             return;
         }
         const ExerciseImages::Exercise exercise{*kind, g().glngTrainerId, m_group, m_exercise};
         const QString notes = m_ui->txtNotes->toPlainText();
         stored = frame.step(
-            [&] { return ExerciseImages::storePicture(Database::connection(), exercise, picture->bytes, notes); });
+            [&] { return ExerciseImages::storePicture(Database::connection(), exercise, picture.bytes, notes); });
         if (stored) {
-            showImage(picture->image);
+            showImage(picture.image);
         }
     });
     return stored;

@@ -66,6 +66,11 @@ ReportLibrary* openLibrary()
             ErrorNumber::FileNotFound,
             QStringLiteral("The report library \"%1\" is missing. %2").arg(QDir::toNativeSeparators(path), remedy));
     }
+    if (QFile file(path); QFileInfo(path).isFile() && !file.open(QIODevice::ReadOnly)) {
+        throw AppError(ErrorNumber::CannotCreateObject,
+                       QStringLiteral("The report library \"%1\" cannot be read: %2. %3")
+                           .arg(QDir::toNativeSeparators(path), file.errorString(), remedy));
+    }
     if (!isAsBuilt(path)) {
         throw AppError(ErrorNumber::CannotCreateObject,
                        QStringLiteral("The report library \"%1\" could not be opened: it is damaged or incomplete, or "

@@ -607,10 +607,19 @@ private:
 ReportTemplate ReportTemplate::load(const QString& path)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile()) {
         refuse(ErrorNumber::FileNotFound, QStringLiteral("The report template %1 was not found.").arg(path));
     }
-    return parse(file.readAll(), QFileInfo(path).fileName());
+    // A file that is there but may not be read, or that the disk fails to read, is told as that.
+    QByteArray document;
+    if (file.open(QIODevice::ReadOnly)) {
+        document = file.readAll();
+    }
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        refuse(ReportErrorNumber::TemplateFault,
+               QStringLiteral("The report template %1 cannot be read: %2.").arg(path, file.errorString()));
+    }
+    return parse(document, QFileInfo(path).fileName());
 }
 
 ReportTemplate ReportTemplate::parse(const QByteArray& document, const QString& origin)

@@ -165,6 +165,7 @@ void frmBackup::cmdBackup_Click()
 void frmBackup::cmdReplace_Click()
 {
     ErrorFrame frame(kModule, QStringLiteral("cmdReplace_Click"));
+    QString notice;
     frame.run([&] {
         if (!frmMessageBox::DisplayMyMessage(
                 QStringLiteral("You are about to restore the data in the Korvane database with the data from a backup "
@@ -180,6 +181,7 @@ void frmBackup::cmdReplace_Click()
         // failed changed nothing: the program goes on as it was.
         const PCCBackup::RestoreResult result = frame.step([&] { return m_backup.Restore(); });
         m_restoring = result.refusal == PCCBackup::RestoreRefusal::None;
+        notice = result.notice;
         tellRefusal(result);
     });
     if (!m_restoring) {
@@ -187,6 +189,9 @@ void frmBackup::cmdReplace_Click()
     }
     frmMessageBox::DisplayMessage(QStringLiteral("The Korvane database was restored from a backup file successfully."),
                                   kUtility);
+    if (!notice.isEmpty()) {
+        frmMessageBox::DisplayMessage(notice, kUtility);
+    }
     close(); // which signs off
 }
 

@@ -154,6 +154,9 @@ void frmLogin::beginLoad()
         });
         g().gstrDatabaseLoc = paths.databaseLoc;
         g().gstrReportsLoc = paths.reportsLoc;
+        if (!paths.namedElsewhere.isEmpty()) {
+            frmMessageBox::DisplayMessage(StartUpSettings::elsewhereWords(paths), QStringLiteral("Korvane Data"));
+        }
         // This instance holds the database with the others that run, before it opens it.
         busy =
             !frame.step([&] { return work->held.take([&] { return Maintenance::holdForTheRun(paths.databaseLoc); }); });
@@ -190,12 +193,15 @@ bool frmLogin::finishLoad()
     work.wait();
     frame.run([&] {
         // Maintenance examined the file before it held it for this run.
+        QString setRight;
         modVtrUtility::OpenConnections([&] {
-            work.opened.take([&] {
-                modVtrUtility::openDatabase(g().gstrDatabaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
-                return true;
+            setRight = work.opened.take([&] {
+                return modVtrUtility::openDatabase(g().gstrDatabaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
             });
         });
+        if (!setRight.isEmpty()) {
+            frmMessageBox::DisplayMessage(setRight, QStringLiteral("Korvane Data"));
+        }
         if (Database::connection().isOpen() && frame.step([&] {
                 return work.noUsers.take([] { return SignInLogic::noUsers(Database::connection()); });
             })) {

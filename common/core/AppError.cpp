@@ -40,6 +40,8 @@ AppError storageRefused(StorageProblem reported, const QString& folder, RefusedW
         "writing there, then export again.",
         ", so the database was not compacted and is as it was. Make room or allow writing there; Korvane compacts "
         "it at a later start.",
+        ", so nothing was restored and the database is as it was. Make room or allow writing there, then restore "
+        "again.",
     };
     // A refusal whose folder is not known names none.
     static const char* const unnamed[] = {

@@ -20,6 +20,7 @@ enum class RefusedWrite
     Backup,     // a backup of the database
     Export,     // a file written from what the program holds (an exported workout, a report's pages)
     Compaction, // the compacted copy of the database
+    Restore,    // a backup's data put in the database's place
 };
 
 // Error numbers the program tells apart. Failures of the data layer and of component creation are
@@ -44,6 +45,12 @@ constexpr qint32 UserGone = 9003;
 constexpr qint32 StorageRefused = 9004;
 // Another connection holds the database for writing longer than the busy timeout waits.
 constexpr qint32 DatabaseBusy = 9005;
+// The database file is damaged: nothing more is written to it, and its words say how to get the records
+// back (DatabaseDamage).
+constexpr qint32 DatabaseDamaged = 9006;
+// The database numbers no further records: a table's counter or its records stand at the end of the
+// numbers there are (RecordCounters). Not a disk that is full.
+constexpr qint32 NoMoreRecords = 9007;
 } // namespace ErrorNumber
 
 // The one failure type of the program: an error number and its description. Every step of an

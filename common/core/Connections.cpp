@@ -2,10 +2,12 @@
 
 #include "AppError.h"
 #include "Database.h"
+#include "DatabaseDamage.h"
 #include "Deliverable.h"
 #include "ErrorFrame.h"
 #include "IniFile.h"
 #include "Prompts.h"
+#include "RecordCounters.h"
 #include "Registry.h"
 #include "Schema.h"
 #include "Scrambler.h"
@@ -135,7 +137,7 @@ QString BuildConnectString(const QString& purpose)
            extraAttributes(s.options);
 }
 
-void openDatabase(const QString& path, FileCheck check)
+QString openDatabase(const QString& path, FileCheck check)
 {
     // Nothing here reads the whole file, so that opening takes as long for a household with years of
     // history as for a new one: the file's integrity is checked when it is compacted, restored or
@@ -145,8 +147,18 @@ void openDatabase(const QString& path, FileCheck check)
     }
     try {
         const QSqlDatabase db = Database::open(path);
+        // A file whose tables can number no further record is refused before anything is written to it;
+        // counters that can be set right without changing a record are, once the file is ready.
+        const RecordCounters::Examined counters = RecordCounters::examine(db);
+        if (!counters.full.isEmpty()) {
+            throw RecordCounters::refusedAtTheStart(path, counters.full);
+        }
         Database::useWriteAheadLog(db);
         Schema::prepare(db);
+        if (!counters.mendable.isEmpty()) {
+            RecordCounters::mend(db, counters.mendable);
+            return RecordCounters::mendedWords(path, counters.mendable);
+        }
     } catch (const AppError& error) {
         Database::close();
         if (error.number() == ErrorNumber::DatabaseBusy) {
@@ -155,8 +167,9 @@ void openDatabase(const QString& path, FileCheck check)
                            QStringLiteral("The database could not be opened now, because another program is writing "
                                           "to it. Wait a moment, then try again."));
         }
-        throw;
+        throw DatabaseDamage::atTheStart(error, path);
     }
+    return {};
 }
 
 void OpenConnections(FileCheck check)
@@ -179,7 +192,9 @@ void OpenConnections(const std::function<void()>& open)
             }
         });
     });
-    if (frame.cancelled() && failure == ErrorNumber::ProviderFailure) {
+    // The program cannot go on without its database.
+    if (frame.cancelled() && (failure == ErrorNumber::ProviderFailure || failure == ErrorNumber::DatabaseDamaged ||
+                              failure == ErrorNumber::NoMoreRecords)) {
         Prompts::ask(PromptKind::Message, Deliverable::title(),
                      QStringLiteral("Due to the nature of this error the application must be terminated. Please call "
                                     "support or e-mail support"));

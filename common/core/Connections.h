@@ -51,15 +51,19 @@ enum class FileCheck
 };
 
 // Opens the shared connection to the local database, checks its version and brings its schema up
-// to date. A file that is not a Korvane database this program knows is refused before anything is
-// written to it.
-// A provider failure that the user cancels ends the program; other failures leave it closed.
+// to date. A file that is not a Korvane database this program knows, a damaged one and one whose
+// tables can number no further record are refused before anything is written to it.
+// A provider failure, a damaged or full database that the user cancels ends the program; other
+// failures leave it closed.
 void OpenConnections(FileCheck check = FileCheck::Examine);
 // The same with `open` in place of the opening (which openDatabase does): for a start-up that may
 // have opened the file already. Retry runs `open` again.
 void OpenConnections(const std::function<void()>& open);
-// The opening itself, without the error frame: throws AppError, leaving the connection closed.
-void openDatabase(const QString& path, FileCheck check);
+// The opening itself, without the error frame: throws AppError, leaving the connection closed; damage
+// found is told in the start's words. Counters of the tables that stood where no further record could
+// be numbered, and can be set right without changing a record, are set right: returns the words that
+// say so (RecordCounters::mendedWords), empty when there were none.
+QString openDatabase(const QString& path, FileCheck check);
 
 // Opens a new connection to the error-report database. Returns false, after telling the user,
 // when the server cannot be reached or the login fails; the program always goes on.

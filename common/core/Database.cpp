@@ -1,8 +1,10 @@
 #include "Database.h"
 
+#include "DatabaseDamage.h"
 #include "DatabasePath.h"
 #include "Deliverable.h"
 #include "KeptConnection.h"
+#include "RecordCounters.h"
 #include "SqliteLibrary.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringEncoder>
+#include <QUrl>
 
 #include <algorithm>
 #include <atomic>
@@ -62,13 +65,18 @@ Checkpoints& checkpoints()
     return begun;
 }
 
-// Why the program may not write the database file or make its log beside it, in words naming the file or
-// its folder; empty when it may. Told before SQLite opens the file: it would make the log and its index
+// Why the program may not read or write the database file or make its log beside it, in words naming the
+// file or its folder; empty when it may. Told before SQLite opens the file: it would make the log and its index
 // beside a read-only file with the file's own mode, and then refuse the first write.
 QString unwritable(const QString& path)
 {
     const QFileInfo file(path);
     const auto refused = [] { return errno == EACCES || errno == EROFS || errno == EPERM; };
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0 && errno == EACCES) {
+        return QStringLiteral("The Korvane database '%1' cannot be read: you may not open it, so Korvane cannot work "
+                              "on it; it has been left as it is. Allow reading the file, then try again.")
+            .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    }
     if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && refused()) {
         return QStringLiteral("The Korvane database '%1' is read-only, so Korvane cannot work on it; it has been left "
                               "as it is. Allow writing to the file, then try again.")
@@ -222,12 +230,41 @@ ThreadConnection::~ThreadConnection()
     closeConnection(m_name);
 }
 
+namespace {
+
+// The file of a connection to one, its URI's when it was opened through one; empty for none (no
+// connection, one in memory, another driver's).
+QString fileOf(const QSqlDatabase& db)
+{
+    if (!db.isValid() || db.driverName() != QLatin1String("QSQLITE")) {
+        return {};
+    }
+    const QString name = db.databaseName();
+    if (name.isEmpty() || name == QLatin1String(":memory:")) {
+        return {};
+    }
+    return name.startsWith(QLatin1String("file:")) ? QUrl(name).toLocalFile() : name;
+}
+
+// From now on the connection only reads: nothing more is written to a damaged file.
+void onlyRead(const QSqlDatabase& db)
+{
+    if (db.isOpen()) {
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only=ON"));
+    }
+}
+
+} // namespace
+
 AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
 {
     // A connection without a file (none given, or one in memory) has no folder to name.
-    const QString file = db.isValid() ? db.databaseName() : QString();
-    const QString folder =
-        file.isEmpty() || file == QLatin1String(":memory:") ? QString() : QFileInfo(file).absolutePath();
+    const QString file = fileOf(db);
+    const QString folder = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+    // Whatever fails on a file found damaged, a write its connection now refuses among it, is its damage.
+    if (!file.isEmpty() && DatabaseDamage::marked(file)) {
+        return DatabaseDamage::damaged(file);
+    }
     // SQLite's primary result codes, the low byte of an extended one.
     enum : int
     {
@@ -235,7 +272,9 @@ AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
         Locked = 6,
         ReadOnly = 8,
         IoError = 10,
+        Corrupt = 11,
         Full = 13,
+        NotADatabase = 26,
     };
     bool isCode = false;
     const int code = error.nativeErrorCode().toInt(&isCode) & 0xff;
@@ -249,7 +288,22 @@ AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
         case IoError:
             return storageRefused(StorageProblem::WriteFailed, folder);
         case Full:
+            // A table that can number no further record, or a file at its most pages, fills the database,
+            // not the disk.
+            if (const RecordCounters::Full why =
+                    file.isEmpty() ? RecordCounters::Full::No : RecordCounters::fullness(db);
+                why != RecordCounters::Full::No) {
+                return RecordCounters::noMoreRecords(file, why);
+            }
             return storageRefused(StorageProblem::Full, folder);
+        case Corrupt:
+        case NotADatabase:
+            if (!file.isEmpty()) {
+                DatabaseDamage::mark(file);
+                onlyRead(db);
+                return DatabaseDamage::damaged(file);
+            }
+            break;
         default:
             break;
         }
@@ -269,6 +323,16 @@ AppError toAppError(const QSqlError& error, const QSqlDatabase& db)
     return AppError(ErrorNumber::ProviderFailure, text);
 }
 
+void refuseWritesWhenDamaged(const QSqlDatabase& db)
+{
+    if (!DatabaseDamage::anyMarked()) {
+        return;
+    }
+    if (const QString file = fileOf(db); !file.isEmpty() && DatabaseDamage::marked(file)) {
+        onlyRead(db);
+    }
+}
+
 } // namespace Database
 
 namespace Sql {
@@ -279,6 +343,7 @@ QSqlQuery exec(const QString& sql, const QVariantList& values, const QSqlDatabas
         throw AppError(ErrorNumber::ConnectionClosed,
                        QStringLiteral("Operation is not allowed when the object is closed."));
     }
+    Database::refuseWritesWhenDamaged(db);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
@@ -291,6 +356,21 @@ QSqlQuery exec(const QString& sql, const QVariantList& values, const QSqlDatabas
         throw Database::toAppError(query.lastError(), db);
     }
     return query;
+}
+
+void prepare(QSqlQuery& query, const QString& sql, const QSqlDatabase& db)
+{
+    Database::refuseWritesWhenDamaged(db);
+    if (!query.prepare(sql)) {
+        throw Database::toAppError(query.lastError(), db);
+    }
+}
+
+void run(QSqlQuery& query, const QSqlDatabase& db)
+{
+    if (!query.exec()) {
+        throw Database::toAppError(query.lastError(), db);
+    }
 }
 
 QVariant scalar(const QString& sql, const QVariantList& values, const QSqlDatabase& db)
@@ -507,6 +587,7 @@ Prepared::Prepared(const QString& sql, const QSqlDatabase& db)
         throw AppError(ErrorNumber::ConnectionClosed,
                        QStringLiteral("Operation is not allowed when the object is closed."));
     }
+    Database::refuseWritesWhenDamaged(db);
     const QVariant handle = db.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
         throw AppError(ErrorNumber::ProviderFailure,
@@ -638,6 +719,9 @@ Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
 {
     TransactionState& state = transactionState(m_db);
     if (state.depth == 0) {
+        if (const QString file = m_db.databaseName(); DatabaseDamage::marked(file)) {
+            throw DatabaseDamage::damaged(file);
+        }
         Sql::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, m_db);
         m_outermost = true;
         state.failed = false;

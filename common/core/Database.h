@@ -67,8 +67,12 @@ private:
 };
 
 // The failure as the program tells it; a refusal of the disk or a busy database in words of its own,
-// naming the folder of the connection's file.
+// naming the folder of the connection's file. A file SQLite finds damaged is told as damaged
+// (DatabaseDamage), and every connection to it only reads from then on; a database full because a
+// table can number no further record is told as that (RecordCounters), not as a full disk.
 AppError toAppError(const QSqlError& error, const QSqlDatabase& db = {});
+// Makes a connection to a file found damaged one that only reads; nothing for any other.
+void refuseWritesWhenDamaged(const QSqlDatabase& db);
 
 } // namespace Database
 
@@ -76,6 +80,10 @@ namespace Sql {
 
 // Runs a statement with bound values and returns the query positioned before its first row.
 QSqlQuery exec(const QString& sql, const QVariantList& values = {}, const QSqlDatabase& db = Database::connection());
+// Prepares a query made on the connection, for runs with values bound to it one by one; and runs it.
+// Failures arrive as AppError, told for the connection's file (Database::toAppError).
+void prepare(QSqlQuery& query, const QString& sql, const QSqlDatabase& db);
+void run(QSqlQuery& query, const QSqlDatabase& db);
 // The first column of the first row, or an invalid value when there is no row.
 QVariant scalar(const QString& sql, const QVariantList& values = {}, const QSqlDatabase& db = Database::connection());
 // Runs several statements of a script, separated by semicolons at the ends of lines.

@@ -1,7 +1,12 @@
 #include "DatabasePath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace Korvane::DatabasePath {
 namespace {
@@ -48,10 +53,25 @@ QString missing(const QString& path)
     if (file.exists()) {
         return QStringLiteral("'%1' is not a regular file, so it cannot be the Korvane database.").arg(shown);
     }
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir()) {
-        return QStringLiteral("The folder '%1' that holds the Korvane database does not exist.")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
+    // Nothing under the name: the nearest folder on the way that is there says why.
+    QString above = file.absolutePath();
+    QFileInfo nearest(above);
+    while (!nearest.exists() && !nearest.isRoot() && above != nearest.absolutePath()) {
+        above = nearest.absolutePath();
+        nearest = QFileInfo(above);
+    }
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    if (nearest.exists() && !nearest.isDir()) {
+        return QStringLiteral("'%1' is a file, not a folder, so it cannot hold the Korvane database '%2'.")
+            .arg(QDir::toNativeSeparators(nearest.absoluteFilePath()), shown);
+    }
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == EACCES) {
+        return QStringLiteral("The Korvane database '%1' cannot be read: Korvane may not look into the folder '%2'.")
+            .arg(shown, QDir::toNativeSeparators(nearest.absoluteFilePath()));
+    }
+    if (!QFileInfo(file.absolutePath()).isDir()) {
+        return QStringLiteral("The folder '%1' that holds the Korvane database does not exist.").arg(folder);
     }
     return QStringLiteral("Could not find file '%1'.").arg(path);
 }

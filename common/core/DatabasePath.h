@@ -10,9 +10,10 @@ namespace Korvane::DatabasePath {
 // A link that leads nowhere is returned as it stands, for missing() to name.
 QString followed(const QString& path);
 
-// Why no database file can be opened under the path, in words that name it: a missing folder, a
-// folder in the file's place, a link to nothing, something that is not a file, or a missing file
-// ("Could not find file '<path>'."). Empty when a regular file is there (through links).
+// Why no database file can be opened under the path, in words that name it: a missing folder, a file
+// where a folder on the way should be, a folder Korvane may not look into, a folder in the file's
+// place, a link to nothing, something that is not a file, or a missing file ("Could not find file
+// '<path>'."). Empty when a regular file is there (through links).
 QString missing(const QString& path);
 
 } // namespace Korvane::DatabasePath

@@ -46,10 +46,11 @@ void ErrorFrame::handle(const AppError& error)
         }
         throw Cancelled{};
     }
-    // A refusal of the disk or a busy database is no fault of the program: its words alone, and
-    // nothing to report when the user gives up.
+    // A refusal of the disk, a busy, damaged or full database is no fault of the program: its words
+    // alone, and nothing to report when the user gives up.
     const bool toldInWords =
-        error.number() == ErrorNumber::StorageRefused || error.number() == ErrorNumber::DatabaseBusy;
+        error.number() == ErrorNumber::StorageRefused || error.number() == ErrorNumber::DatabaseBusy ||
+        error.number() == ErrorNumber::DatabaseDamaged || error.number() == ErrorNumber::NoMoreRecords;
     const PromptAnswer answer =
         Prompts::ask(PromptKind::Warning, warningTitle(),
                      toldInWords ? error.description() : warningText(error, m_module, m_procedure));

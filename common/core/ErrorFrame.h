@@ -13,8 +13,9 @@ namespace Korvane {
 // The error frame every procedure opens. A failing step shows the warning box: Retry runs the step
 // again, Cancel writes the error log (which opens the error report) and leaves the procedure as if
 // it had ended normally. An error raised outside any step makes the whole body the step. A disk that
-// refused a write or a database another window holds (ErrorNumber::StorageRefused, DatabaseBusy) is
-// shown in its own words alone, and its Cancel writes no error log.
+// refused a write, a database another window holds, a damaged database and one that numbers no
+// further records (ErrorNumber::StorageRefused, DatabaseBusy, DatabaseDamaged, NoMoreRecords) are
+// shown in their own words alone, and their Cancel writes no error log.
 //
 //     ErrorFrame frame(QStringLiteral("frmLogin"), QStringLiteral("Form_Load"));
 //     frame.run([&] {

@@ -2,7 +2,9 @@
 
 #include "AppError.h"
 #include "Database.h"
+#include "DatabaseDamage.h"
 #include "DatabasePath.h"
+#include "FreePages.h"
 #include "OwnerOnly.h"
 #include "SchemaTable.h"
 #include "SqliteLibrary.h"
@@ -383,6 +385,7 @@ ObjectDifferences differencesInFile(const QString& path, bool inUse, int version
     const QString name = QStringLiteral("korvane-examine-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     ObjectDifferences found;
     QString failure;
+    qint32 failureNumber = ErrorNumber::ProviderFailure;
     {
         QSqlDatabase db = SqliteLibrary::addConnection(name);
         db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
@@ -393,6 +396,7 @@ ObjectDifferences differencesInFile(const QString& path, bool inUse, int version
                 found = objectDifferences(db, version);
             } catch (const AppError& error) {
                 failure = error.description();
+                failureNumber = error.number();
             }
             db.close();
         } else {
@@ -401,7 +405,7 @@ ObjectDifferences differencesInFile(const QString& path, bool inUse, int version
     }
     QSqlDatabase::removeDatabase(name);
     if (!failure.isEmpty()) {
-        throw AppError(ErrorNumber::ProviderFailure, failure);
+        throw AppError(failureNumber, failure);
     }
     return found;
 }
@@ -538,26 +542,37 @@ void checkFile(const QString& path)
     QString unread;
     const std::optional<FileHeader> read = headerOf(path, &unread);
     if (!read) {
-        throw AppError(ErrorNumber::ProviderFailure, QStringLiteral("Could not read '%1': %2").arg(path, unread));
+        throw AppError(ErrorNumber::ProviderFailure,
+                       QStringLiteral("The Korvane database '%1' cannot be read: %2. It has been left untouched.")
+                           .arg(path, unread));
     }
     const FileHeader& header = *read;
     if (!header.isSqlite()) {
         throw refusal(path, QStringLiteral("is not a Korvane database: it is not a database file at all."));
     }
+    const QString log = path + QStringLiteral("-wal");
+    const QString journal = path + QStringLiteral("-journal");
     // While a log lies beside the file, pages may still be on their way into it.
-    if (!header.whole() && !QFileInfo::exists(path + QStringLiteral("-wal"))) {
-        throw refusal(path, QStringLiteral("is damaged or incomplete: it is shorter than the database it holds."));
+    if (!header.whole() && !QFileInfo::exists(log)) {
+        throw DatabaseDamage::damaged(path, DatabaseDamage::Found::AtTheStart,
+                                      QStringLiteral(" or incomplete: it is shorter than the database it holds"));
     }
     const int version = header.userVersion();
     checkVersion(path, version);
-    const QString log = path + QStringLiteral("-wal");
-    const QString journal = path + QStringLiteral("-journal");
     const bool inUse = QFileInfo::exists(log) || QFileInfo::exists(journal);
-    // A file as this program made it, all of it in the file (its log, if any, holds nothing): its
-    // schema table is read from its pages, and SQLite parses none of its statements. Pages read while
-    // another instance writes them, or a file with pages on their way in, are read through SQLite.
+    // All of the file in the file (its log, if any, holds nothing): what its header says is so.
+    const bool whole = !QFileInfo::exists(journal) && QFileInfo(log).size() == 0;
+    // SQLite takes the pages a save needs from the list of free pages first: a list that leads outside the
+    // file fails a save later, however sound the rest is.
+    if (whole && !FreePages::listSound(path)) {
+        throw DatabaseDamage::damaged(path, DatabaseDamage::Found::AtTheStart,
+                                      QStringLiteral(": the list of its free pages leads outside the file"));
+    }
+    // A file as this program made it, all of it in the file: its schema table is read from its pages,
+    // and SQLite parses none of its statements. Pages read while another instance writes them, or a file
+    // with pages on their way in, are read through SQLite.
     std::optional<ObjectDifferences> differences;
-    if (!QFileInfo::exists(journal) && QFileInfo(log).size() == 0) {
+    if (whole) {
         if (const std::optional<QList<SchemaTable::Entry>> entries = SchemaTable::read(path)) {
             differences = differencesOf(*entries, version);
         }
@@ -566,6 +581,9 @@ void checkFile(const QString& path)
         try {
             differences = differencesInFile(path, inUse, version);
         } catch (const AppError& error) {
+            if (error.number() == ErrorNumber::DatabaseDamaged) {
+                throw DatabaseDamage::damaged(path, DatabaseDamage::Found::AtTheStart);
+            }
             throw refusal(path, QStringLiteral("cannot be read as a database (%1).").arg(error.description()));
         }
     }

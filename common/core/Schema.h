@@ -19,11 +19,12 @@ QString templateScript();
 void create(const QString& path);
 
 // Examines a database file before anything is written to it: refuses (AppError) a file that is not
-// an SQLite database, is shorter than the database it holds, is newer than this program knows, or is
-// not a Korvane database of its version: its schema table must hold exactly the objects a fresh
-// database of that version holds, made by the same statements (no trigger, view, index or table of
-// its own, none changed, none missing). The file is only read, nothing of its schema is run, and no
-// file is made beside it.
+// an SQLite database, is damaged (shorter than the database it holds, a list of free pages that leads
+// outside it, pages SQLite cannot read; told as DatabaseDamage tells it at the start), is newer than
+// this program knows, or is not a Korvane database of its version: its schema table must hold exactly
+// the objects a fresh database of that version holds, made by the same statements (no trigger, view,
+// index or table of its own, none changed, none missing). The file is only read, nothing of its
+// schema is run, and no file is made beside it.
 void checkFile(const QString& path);
 
 // Whether opening the file as the program does writes to it: it is not yet in write-ahead-log mode,

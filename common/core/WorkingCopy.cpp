@@ -102,15 +102,20 @@ QStringList namesBeginningWith(const QString& path, const QRegularExpression& en
     return found;
 }
 
-// The endings of the files beside a working copy under its name that are its own: what SQLite
-// writes beside a database, and under a name of our own making also the copy a schema change keeps
-// of it (with that copy's own working copy).
-const QRegularExpression& besideIt(WorkingCopy::Naming naming)
+// Which of the files beside a working copy under its name are taken as its own.
+enum class OwnFiles
+{
+    OfSqlite,      // what SQLite writes beside a database
+    AndKeptCopies, // also the copy a schema change keeps of it (with that copy's own working copy)
+};
+
+// The endings of the files beside a working copy under its name that are its own.
+const QRegularExpression& besideIt(OwnFiles own)
 {
     static const QRegularExpression sqliteFiles(QStringLiteral("^(-journal|-wal|-shm)?$"));
     static const QRegularExpression keptCopies(
         QStringLiteral("^(\\.v\\d+\\.bak(%1)?)?(-journal|-wal|-shm)?$").arg(kPartEnding));
-    return naming == WorkingCopy::Naming::Fixed ? sqliteFiles : keptCopies;
+    return own == OwnFiles::OfSqlite ? sqliteFiles : keptCopies;
 }
 
 // True when the path names a regular file itself, not a link, a device, a pipe or a folder.
@@ -128,9 +133,9 @@ bool isTaken(const QString& path)
 }
 
 // Removes the files beside a working copy under its name that are its own.
-void removeOwnFilesBeside(const QString& path, WorkingCopy::Naming naming)
+void removeOwnFilesBeside(const QString& path, OwnFiles own)
 {
-    for (const QString& file : namesBeginningWith(path, besideIt(naming))) {
+    for (const QString& file : namesBeginningWith(path, besideIt(own))) {
         if (file != path && isRegularFile(file)) {
             QFile::remove(file);
         }
@@ -145,7 +150,7 @@ enum class Companions
 
 // Removes a working copy and its own files beside it, unless a running copy holds it. Only a regular
 // file is ever opened or removed: a pipe is not waited on, a link not followed.
-void removeUnlessHeld(const QString& path, WorkingCopy::Naming naming, Companions companions)
+void removeUnlessHeld(const QString& path, OwnFiles own, Companions companions)
 {
     const int handle = ::open(native(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0 && (errno != ENOENT || companions == Companions::OnlyWithIt)) {
@@ -156,7 +161,7 @@ void removeUnlessHeld(const QString& path, WorkingCopy::Naming naming, Companion
         ::close(handle); // not a file, or in use by a running copy
         return;
     }
-    removeOwnFilesBeside(path, naming);
+    removeOwnFilesBeside(path, own);
     if (handle >= 0) {
         QFile::remove(path);
         ::close(handle);
@@ -356,10 +361,9 @@ private:
 };
 
 // Why the clean-up leaves what a journal entry names in place: it is not a path of ours, or not a
-// regular file, or not named as working copies are ("<target>.XXXXXX.part", or one of the fixed
-// paths given, the compactions' "<database>Save"). Empty when the entry is a working copy's, or
-// names nothing.
-QString notOurs(const QString& entry, const QStringList& fixedPaths)
+// regular file, or not named as working copies are ("<target>.XXXXXX.part"). Empty when the entry is
+// a working copy's, or names nothing.
+QString notOurs(const QString& entry)
 {
     static const QRegularExpression ourNames(QStringLiteral("^.+%1$").arg(kPartEnding));
     const QString quoted = QStringLiteral("'%1'").arg(entry);
@@ -372,7 +376,7 @@ QString notOurs(const QString& entry, const QStringList& fixedPaths)
     if (!isRegularFile(entry)) {
         return quoted + QStringLiteral(" is not a regular file");
     }
-    if (!ourNames.match(QFileInfo(entry).fileName()).hasMatch() && !fixedPaths.contains(entry)) {
+    if (!ourNames.match(QFileInfo(entry).fileName()).hasMatch()) {
         return quoted + QStringLiteral(" is not named as Korvane's working copies are");
     }
     return {};
@@ -398,11 +402,10 @@ void shareLike(int handle, const QString& target)
 
 } // namespace
 
-bool WorkingCopy::nameFits(const QString& target, Naming naming)
+bool WorkingCopy::nameFits(const QString& target)
 {
-    // What the longest of the copy's own files adds to the target's name: ".XXXXXX.part-journal", or
-    // "-journal" beside a copy under the path itself.
-    const qsizetype added = naming == Naming::Beside ? 20 : 8;
+    // What the longest of the copy's own files adds to the target's name: ".XXXXXX.part-journal".
+    const qsizetype added = 20;
     const QFileInfo info(target);
     long longest = ::pathconf(native(info.absolutePath()).constData(), _PC_NAME_MAX);
     if (longest <= 0) {
@@ -411,20 +414,16 @@ bool WorkingCopy::nameFits(const QString& target, Naming naming)
     return native(info.fileName()).size() + added <= longest;
 }
 
-WorkingCopy::WorkingCopy(const QString& path, Naming naming, Access access) : m_naming(naming)
+WorkingCopy::WorkingCopy(const QString& path, Access access)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!nameFits(absolute, naming)) {
+    if (!nameFits(absolute)) {
         throw failure(QStringLiteral("The name '%1' is too long: Korvane writes the file under a longer name first, "
                                      "which its folder does not take. Please choose a shorter name.")
                           .arg(QFileInfo(absolute).fileName()));
     }
     for (int attempt = 0; attempt < kAttempts && m_handle < 0; ++attempt) {
-        m_path =
-            naming == Naming::Beside ? absolute + QLatin1Char('.') + randomPart() + QStringLiteral(".part") : absolute;
-        if (naming == Naming::Fixed) {
-            removeLeftovers(m_path, Naming::Fixed);
-        }
+        m_path = absolute + QLatin1Char('.') + randomPart() + QStringLiteral(".part");
         Journal::add(m_path, absolute);
         const int handle = ::open(native(m_path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, modeFor(access));
         if (handle < 0) {
@@ -438,7 +437,7 @@ WorkingCopy::WorkingCopy(const QString& path, Naming naming, Access access) : m_
         // A run clearing leftovers may have taken the new file for one before it was locked.
         if (lock(handle) && PlainFile::stillNamed(m_path, handle)) {
             m_handle = handle;
-            if (access == Access::LikeTarget && naming == Naming::Beside) {
+            if (access == Access::LikeTarget) {
                 shareLike(handle, absolute);
             }
         } else {
@@ -456,7 +455,7 @@ WorkingCopy::WorkingCopy(const QString& path, Naming naming, Access access) : m_
 WorkingCopy::~WorkingCopy()
 {
     if (m_handle >= 0) {
-        removeOwnFilesBeside(m_path, m_naming);
+        removeOwnFilesBeside(m_path, OwnFiles::AndKeptCopies);
         QFile::remove(m_path);
         ::close(m_handle);
         Journal::drop(m_path);
@@ -470,6 +469,53 @@ void WorkingCopy::write(const QByteArray& content)
     }
 }
 
+void WorkingCopy::copyFrom(const QString& source)
+{
+    const int from = ::open(native(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (from < 0) {
+        const int reason = errno;
+        throw failure(
+            QStringLiteral("Could not read '%1': %2").arg(source, QString::fromLocal8Bit(std::strerror(reason))));
+    }
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    int readError = 0;
+    int writeError = ::ftruncate(m_handle, 0) == 0 ? 0 : errno;
+    for (off_t done = 0; readError == 0 && writeError == 0;) {
+        const ssize_t got = ::read(from, buffer.data(), size_t(buffer.size()));
+        if (got < 0) {
+            if (errno != EINTR) {
+                readError = errno;
+            }
+            continue;
+        }
+        if (got == 0) {
+            break;
+        }
+        for (ssize_t put = 0; put < got && writeError == 0;) {
+            const ssize_t wrote = ::pwrite(m_handle, buffer.constData() + put, size_t(got - put), done + put);
+            if (wrote > 0) {
+                put += wrote;
+            } else if (wrote == 0) {
+                writeError = ENOSPC;
+            } else if (errno != EINTR) {
+                writeError = errno;
+            }
+        }
+        done += got;
+    }
+    ::close(from);
+    if (readError != 0) {
+        throw failure(
+            QStringLiteral("Could not read '%1': %2").arg(source, QString::fromLocal8Bit(std::strerror(readError))));
+    }
+    if (writeError == 0 && ::fsync(m_handle) != 0) {
+        writeError = errno;
+    }
+    if (writeError != 0) {
+        throw writeFailure(m_path, writeError);
+    }
+}
+
 void WorkingCopy::moveOver(const QString& target, const QString& failureText)
 {
     std::error_code error;
@@ -478,39 +524,31 @@ void WorkingCopy::moveOver(const QString& target, const QString& failureText)
         throw failure(QStringLiteral("%1: %2").arg(failureText, QString::fromStdString(error.message())));
     }
     // What SQLite left beside the copy under its old name goes with it.
-    removeOwnFilesBeside(m_path, m_naming);
+    removeOwnFilesBeside(m_path, OwnFiles::AndKeptCopies);
     ::close(m_handle);
     m_handle = -1;
     Journal::drop(m_path);
 }
 
-void WorkingCopy::removeLeftovers(const QString& target, Naming naming)
+void WorkingCopy::removeLeftovers(const QString& target)
 {
     const QString absolute = QFileInfo(target).absoluteFilePath();
-    if (naming == Naming::Fixed) {
-        removeUnlessHeld(absolute, naming, Companions::EvenWhenGone);
-        return;
-    }
     // "<target>.XXXXXX.part" and its own files beside it, even when it is gone itself.
     static const QRegularExpression ours(QStringLiteral("^%1").arg(kPartEnding));
     QStringList copies;
     for (const QString& file : namesBeginningWith(absolute, ours)) {
         const QString copy = file.left(absolute.size() + 12);
-        if (!copies.contains(copy) && besideIt(naming).match(file.mid(copy.size())).hasMatch()) {
+        if (!copies.contains(copy) && besideIt(OwnFiles::AndKeptCopies).match(file.mid(copy.size())).hasMatch()) {
             copies << copy;
         }
     }
     for (const QString& copy : copies) {
-        removeUnlessHeld(copy, naming, Companions::EvenWhenGone);
+        removeUnlessHeld(copy, OwnFiles::AndKeptCopies, Companions::EvenWhenGone);
     }
 }
 
-WorkingCopy::Sweep WorkingCopy::removeJournalled(const QStringList& fixedPaths)
+WorkingCopy::Sweep WorkingCopy::removeJournalled()
 {
-    QStringList absolute;
-    for (const QString& path : fixedPaths) {
-        absolute << QFileInfo(path).absoluteFilePath();
-    }
     Sweep sweep;
     if (!QFileInfo::exists(Journal::path())) {
         return sweep;
@@ -520,11 +558,11 @@ WorkingCopy::Sweep WorkingCopy::removeJournalled(const QStringList& fixedPaths)
     sweep.unread = journal.refusal();
     QStringList kept;
     for (const QString& copy : journal.paths()) {
-        if (QString why = notOurs(copy, absolute); !why.isEmpty()) {
+        if (QString why = notOurs(copy); !why.isEmpty()) {
             sweep.leftInPlace << why;
             continue;
         }
-        removeUnlessHeld(copy, Naming::Fixed, Companions::OnlyWithIt);
+        removeUnlessHeld(copy, OwnFiles::OfSqlite, Companions::OnlyWithIt);
         if (isTaken(copy)) {
             kept << copy; // a running copy's
         }

@@ -18,19 +18,15 @@ namespace Korvane {
 class WorkingCopy
 {
 public:
-    enum class Naming
-    {
-        Beside, // "<target>.XXXXXX.part", the X's chosen to be free
-        Fixed,  // the path itself, ending in "Save"; a leftover of a killed run there is removed first
-    };
-
     enum class Access
     {
         OwnerOnly,  // readable and writable by its owner alone
         LikeTarget, // the permissions of the file it replaces, or of a new file of the user's
     };
 
-    explicit WorkingCopy(const QString& path, Naming naming = Naming::Beside, Access access = Access::OwnerOnly);
+    // The copy for the target at the path, named "<target>.XXXXXX.part" beside it, the X's chosen to be
+    // free: a name no file of the user's is given.
+    explicit WorkingCopy(const QString& path, Access access = Access::OwnerOnly);
     ~WorkingCopy();
     WorkingCopy(const WorkingCopy&) = delete;
     WorkingCopy& operator=(const WorkingCopy&) = delete;
@@ -39,18 +35,21 @@ public:
 
     // True when the folder of the target takes the names of the target's working copy and of the
     // files SQLite writes beside that copy, which are longer than the target's own.
-    static bool nameFits(const QString& target, Naming naming = Naming::Beside);
+    static bool nameFits(const QString& target);
 
     // Writes the content into the file from its start and waits until the disk holds it.
     void write(const QByteArray& content);
+    // Makes the file a copy of the file at the source path, byte for byte, and waits until the disk
+    // holds it. The source is only read.
+    void copyFrom(const QString& source);
 
     // Moves the file over the target in one step; the target is replaced whole or not at all.
     void moveOver(const QString& target, const QString& failureText);
 
     // Removes what killed runs left of working copies for the target ("<target>.XXXXXX.part" and
-    // the files SQLite wrote beside them), or under the fixed path: never a file another running
-    // copy holds, never a file of another name.
-    static void removeLeftovers(const QString& target, Naming naming = Naming::Beside);
+    // the files SQLite wrote beside them): never a file another running copy holds, never a file of
+    // another name.
+    static void removeLeftovers(const QString& target);
 
     // What the clean-up of the journal left alone.
     struct Sweep
@@ -61,15 +60,13 @@ public:
 
     // Removes each working copy the journal names that a killed run left, in whatever folder, with
     // the files SQLite wrote beside it: never a file a running copy holds, never a file the journal
-    // does not name, and only a regular file at an absolute path with a working copy's name: one
-    // named beside its target ("<target>.XXXXXX.part"), or one of the fixed paths given (the copies
-    // of the compactions the program makes). Everything else the journal names stays where it is,
-    // and is taken out of the journal. Never throws.
-    static Sweep removeJournalled(const QStringList& fixedPaths = {});
+    // does not name, and only a regular file at an absolute path with a working copy's name
+    // ("<target>.XXXXXX.part"). Everything else the journal names stays where it is, and is taken out
+    // of the journal. Never throws.
+    static Sweep removeJournalled();
     static QString journalPath();
 
 private:
-    Naming m_naming;
     QString m_path;
     int m_handle = -1;
 };

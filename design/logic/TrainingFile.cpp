@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cmath>
 
 #include <fcntl.h>
@@ -218,10 +219,16 @@ QString fieldAt(const QStringList& fields, int position)
 ReadFile read(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
+    // Only nothing under the name is a missing file; anything else that stops the reading, a file or a
+    // folder on the way the user may not read above all, is a file that cannot be read.
+    const auto failed = [] { return errno == ENOENT || errno == ENOTDIR ? Readable::Missing : Readable::Unreadable; };
     struct stat entry
     {};
-    if (path.isEmpty() || ::stat(name.constData(), &entry) != 0) {
+    if (path.isEmpty()) {
         return {Readable::Missing, {}};
+    }
+    if (::stat(name.constData(), &entry) != 0) {
+        return {failed(), {}};
     }
     if (!S_ISREG(entry.st_mode)) {
         return {Readable::NotAFile, {}};
@@ -229,7 +236,7 @@ ReadFile read(const QString& path)
     // Opened without waiting, and checked again on the open file: the entry may have changed.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return {Readable::Missing, {}};
+        return {failed(), {}};
     }
     ReadFile result{Readable::Read, {}};
     if (::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode)) {
@@ -241,12 +248,20 @@ ReadFile read(const QString& path)
         qint64 total = 0;
         for (;;) {
             const ssize_t got = ::read(fd, buffer.data() + total, static_cast<size_t>(buffer.size() - total));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                result.outcome = Readable::Unreadable;
+            }
             if (got <= 0 || (total += got) == buffer.size()) {
                 break;
             }
         }
         buffer.truncate(total);
-        result.content = buffer;
+        if (result.outcome == Readable::Read) {
+            result.content = buffer;
+        }
         if (total > LargestFile) {
             result = {Readable::TooLarge, {}};
         }
@@ -264,6 +279,9 @@ QString refusalOf(Readable outcome)
         return QStringLiteral("The file you selected does not exist.");
     case Readable::NotAFile:
         return QStringLiteral("The name you selected is not a file. Please choose a training file.");
+    case Readable::Unreadable:
+        return QStringLiteral("The file you selected cannot be read: you may not open it, or the disk failed to "
+                              "read it. This file cannot be imported.");
     case Readable::TooLarge:
         return QStringLiteral("The file you selected is larger than 1 MB, too large for a training file. This "
                               "file cannot be imported.");

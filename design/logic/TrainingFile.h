@@ -75,8 +75,9 @@ QString fieldAt(const QStringList& fields, int position);
 enum class Readable
 {
     Read,
-    Missing,
-    NotAFile, // a folder, a pipe, a device
+    Missing,    // nothing under the name
+    NotAFile,   // a folder, a pipe, a device
+    Unreadable, // there, but the user may not read it (or a folder on the way), or the disk failed to
     TooLarge,
 };
 struct ReadFile

@@ -31,7 +31,7 @@ bool notesBeforeLastStep(WorkoutKind kind)
 void save(const QString& path, const QByteArray& content)
 {
     try {
-        WorkingCopy copy(path, WorkingCopy::Naming::Beside, WorkingCopy::Access::LikeTarget);
+        WorkingCopy copy(path, WorkingCopy::Access::LikeTarget);
         copy.write(content);
         copy.moveOver(path, QStringLiteral("Could not replace '%1'").arg(path));
     } catch (const AppError& error) {

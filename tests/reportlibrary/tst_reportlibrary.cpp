@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace Korvane;
 
 namespace {
@@ -55,6 +57,7 @@ private slots:
         // The system's loader would map what the file lacks and end the program at the first report.
         QTest::newRow("cut to half") << QStringLiteral("half.so") << QStringLiteral("damaged or incomplete");
         QTest::newRow("cut to 4 KiB") << QStringLiteral("4k.so") << QStringLiteral("damaged or incomplete");
+        QTest::newRow("not to be read") << QStringLiteral("locked.so") << QStringLiteral("cannot be read");
     }
     void refusedLibrary()
     {
@@ -71,6 +74,16 @@ private slots:
             QFile cut(m_sandbox->path(QLatin1String(name)));
             QVERIFY(cut.open(QIODevice::WriteOnly));
             cut.write(whole.left(size));
+        }
+        if (file == QLatin1String("locked.so")) {
+            if (::geteuid() == 0) {
+                QSKIP("the superuser reads whatever the modes say");
+            }
+            QFile locked(m_sandbox->path(file));
+            QVERIFY(locked.open(QIODevice::WriteOnly));
+            locked.write(whole);
+            locked.close();
+            QVERIFY(locked.setPermissions(QFileDevice::WriteOwner));
         }
         const QString path = file.startsWith(QLatin1Char('/')) ? file : m_sandbox->path(file);
         setReportLibraryFile(path);

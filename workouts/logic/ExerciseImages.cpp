@@ -137,25 +137,43 @@ Answer answer(Request request, const QString& kindWord, const QString& line)
     return exercise.isEmpty() ? Answer{QLatin1String(messages.unselected), {}} : Answer{{}, exercise};
 }
 
-std::optional<QByteArray> readPictureFile(const QString& path)
+QString notAPicture(const QString& path)
 {
+    return QStringLiteral("The file \"%1\" is not a picture.").arg(QFileInfo(path).fileName());
+}
+
+PictureFile readPictureFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const auto unreadable = [&](const QString& why) {
+        return PictureFile{std::nullopt, QStringLiteral("The file \"%1\" cannot be read: %2.").arg(name, why)};
+    };
     std::error_code error;
     if (path.isEmpty() || !std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error)) {
-        return std::nullopt;
+        if (error && error != std::errc::no_such_file_or_directory) {
+            return unreadable(QString::fromStdString(error.message()));
+        }
+        return {std::nullopt, notAPicture(path)};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+        return unreadable(file.errorString());
     }
     // Read one byte past the limit, so that a file grown since it was chosen is refused too.
     QByteArray bytes = file.read(MaxPictureBytes + 1);
-    if (bytes.size() > MaxPictureBytes || file.error() != QFileDevice::NoError) {
-        return std::nullopt;
+    if (file.error() != QFileDevice::NoError) {
+        return unreadable(file.errorString());
+    }
+    if (bytes.size() > MaxPictureBytes) {
+        return {std::nullopt, QStringLiteral("The file \"%1\" is larger than %2 MB, too large for a picture to be "
+                                             "stored.")
+                                  .arg(name)
+                                  .arg(MaxPictureBytes / (1024 * 1024))};
     }
     if (bytes.isNull()) {
         bytes = QByteArray("");
     }
-    return bytes;
+    return {bytes, {}};
 }
 
 QString pictureFolder(const QString& iniPath)

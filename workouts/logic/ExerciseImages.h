@@ -54,10 +54,18 @@ Answer answer(Request request, const QString& kindWord, const QString& line);
 // The largest picture file that is stored.
 constexpr qint64 MaxPictureBytes = 16 * 1024 * 1024;
 
-// The bytes of a chosen picture file, which is only read: nothing for a folder, a device or anything
-// else that is not a plain file, for a file larger than MaxPictureBytes and for one that cannot be
-// read.
-std::optional<QByteArray> readPictureFile(const QString& path);
+// A chosen picture file as it was read: its bytes, or why there are none, in words naming the file.
+struct PictureFile
+{
+    std::optional<QByteArray> bytes;
+    QString refusal;
+};
+// Reads a chosen picture file, which is only read: no bytes for a folder, a device or anything else
+// that is not a plain file, for a file larger than MaxPictureBytes and for one that cannot be read,
+// each told for what it is.
+PictureFile readPictureFile(const QString& path);
+// The words for a file whose bytes show no picture.
+QString notAPicture(const QString& path);
 
 // The folder the picture chooser starts in: "ImagesLoc" of the settings file's "Utility" section,
 // else the user's pictures folder.

@@ -115,20 +115,6 @@ Condition noteNames(qint32 user, const WorkoutNames& names)
     return condition;
 }
 
-void prepare(QSqlQuery& query, const QString& sql)
-{
-    if (!query.prepare(sql)) {
-        throw Database::toAppError(query.lastError());
-    }
-}
-
-void run(QSqlQuery& query)
-{
-    if (!query.exec()) {
-        throw Database::toAppError(query.lastError());
-    }
-}
-
 // The loaded groups of one workout, of the kind or of no kind.
 const QString kGroupRows = QStringLiteral(
     "LoadGroups_TrainerNum = ? AND LoadGroups_Program = ? AND LoadGroups_Type = ? AND LoadGroups_WorkOut = ?");
@@ -337,7 +323,7 @@ QList<QVariantList> WorkoutRows::byDateAndTime(qint32 user, const std::optional<
 
 WorkoutRows::Writer::Writer(const QSqlDatabase& db, const GridKind& kind, const WorkoutTable& table,
                             const QList<const char*>& head)
-    : m_kind(kind), m_table(table), m_query(db)
+    : m_kind(kind), m_table(table), m_db(db), m_query(db)
 {
     QStringList columns;
     for (const char* column : head) {
@@ -346,8 +332,10 @@ WorkoutRows::Writer::Writer(const QSqlDatabase& db, const GridKind& kind, const 
     for (const char* column : table.exerciseColumns) {
         columns << quoted(column);
     }
-    prepare(m_query, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(quoted(table.table), joined(columns), marks(columns.size())));
+    Sql::prepare(m_query,
+                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(quoted(table.table), joined(columns), marks(columns.size())),
+                 m_db);
 }
 
 void WorkoutRows::Writer::write(const QVariantList& head, const QStringList& cells, CellForm form)
@@ -359,7 +347,7 @@ void WorkoutRows::Writer::write(const QVariantList& head, const QStringList& cel
     for (int column = 0; column < static_cast<int>(m_table.exerciseColumns.size()); ++column) {
         m_query.bindValue(position++, form(m_kind.columns.at(column), cells.value(column)));
     }
-    run(m_query);
+    Sql::run(m_query, m_db);
 }
 
 WorkoutRows::Writer WorkoutRows::writer(const QList<const char*>& head) const
@@ -449,12 +437,14 @@ void WorkoutRows::removeNote(qint64 row) const
 }
 
 WorkoutRows::NoteReader::NoteReader(const QSqlDatabase& db, const WorkoutRows& rows)
-    : m_code(rows.m_kind.notesCode), m_query(db)
+    : m_code(rows.m_kind.notesCode), m_db(db), m_query(db)
 {
-    prepare(m_query, QStringLiteral("SELECT Notes_Text FROM %1 WHERE Notes_Trainer = ? AND Notes_Workout_Type = ? "
-                                    "AND Notes_Type = ? AND Notes_Program = ? AND Notes_WorkOut = ? AND "
-                                    "Notes_Date = ? AND Notes_Time = ? ORDER BY rowid LIMIT 1")
-                         .arg(quoted(rows.m_table.notes)));
+    Sql::prepare(m_query,
+                 QStringLiteral("SELECT Notes_Text FROM %1 WHERE Notes_Trainer = ? AND Notes_Workout_Type = ? AND "
+                                "Notes_Type = ? AND Notes_Program = ? AND Notes_WorkOut = ? AND Notes_Date = ? AND "
+                                "Notes_Time = ? ORDER BY rowid LIMIT 1")
+                     .arg(quoted(rows.m_table.notes)),
+                 m_db);
 }
 
 QVariant WorkoutRows::NoteReader::text(const StoredKey& key)
@@ -463,7 +453,7 @@ QVariant WorkoutRows::NoteReader::text(const StoredKey& key)
     for (int position = 0; position < values.size(); ++position) {
         m_query.bindValue(position, values.at(position));
     }
-    run(m_query);
+    Sql::run(m_query, m_db);
     const QVariant text = m_query.next() ? m_query.value(0) : QVariant();
     m_query.finish();
     return text;

@@ -211,6 +211,7 @@ public:
         Writer(const QSqlDatabase& db, const GridKind& kind, const WorkoutTable& table, const QList<const char*>& head);
         const GridKind& m_kind;
         const WorkoutTable& m_table;
+        QSqlDatabase m_db;
         QSqlQuery m_query;
     };
     Writer writer(const QList<const char*>& head) const;
@@ -257,6 +258,7 @@ public:
         friend class WorkoutRows;
         NoteReader(const QSqlDatabase& db, const WorkoutRows& rows);
         int m_code;
+        QSqlDatabase m_db;
         QSqlQuery m_query;
     };
     NoteReader noteReader() const;

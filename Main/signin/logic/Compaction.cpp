@@ -8,8 +8,6 @@
 #include "core/Schema.h"
 #include "core/WorkingCopy.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -19,24 +17,14 @@ namespace {
 
 const QString kConnection = QStringLiteral("korvane-compaction");
 
-AppError failure(const QString& text)
-{
-    return AppError(ErrorNumber::ProviderFailure, text);
-}
-
 } // namespace
-
-QString copyPath(const QString& databasePath)
-{
-    return databasePath + QStringLiteral("Save");
-}
 
 void check(const QString& databasePath)
 {
     if (const QString missing = DatabasePath::missing(databasePath); !missing.isEmpty()) {
         throw AppError(ErrorNumber::FileNotFound, missing);
     }
-    // Only a Korvane database is ever renamed or removed.
+    // Only a Korvane database is ever replaced by its compacted copy.
     try {
         Schema::checkFile(databasePath);
     } catch (const AppError& error) {
@@ -47,22 +35,14 @@ void check(const QString& databasePath)
 void compact(const QString& databasePath)
 {
     check(databasePath);
-    // A database reached through a link is compacted where the link leads: the compacted copy replaces
-    // that file, in its folder and under its name, and the link stays as it is.
-    const QString file = DatabasePath::followed(databasePath);
-    const bool linked = file != databasePath;
-    const QFileInfo source(file);
-    const QString target =
-        linked ? source.absoluteFilePath() : source.dir().filePath(QStringLiteral("Pacewell-Data.mdb"));
-    const bool renamed = source.absoluteFilePath() != QFileInfo(target).absoluteFilePath();
-    if (renamed && QFileInfo::exists(target)) {
-        throw failure(QStringLiteral("The file '%1' already exists.").arg(target));
-    }
+    // The file the path names is compacted and replaced in its folder under its own name: through a link,
+    // the file the link leads to, and the link stays as it is.
+    const QString file = QFileInfo(DatabasePath::followed(databasePath)).absoluteFilePath();
 
-    // A copy that a killed compaction left is removed; one that a running compaction writes is not.
+    // The copy is named as the program names its working copies, never as a file of the user's could be.
     std::optional<WorkingCopy> made;
     try {
-        made.emplace(copyPath(file), WorkingCopy::Naming::Fixed);
+        made.emplace(file);
     } catch (const AppError& error) {
         throw retold(error, RefusedWrite::Compaction);
     }
@@ -80,16 +60,11 @@ void compact(const QString& databasePath)
         closed = Database::closeEvery(file);
         DatabaseFiles::checkNotInUse(file, QStringLiteral("The database is still in use by another program; it was not "
                                                           "compacted."));
-        copy.moveOver(QFileInfo(target).absoluteFilePath(),
-                      QStringLiteral("Could not put the compacted database in place"));
+        copy.moveOver(file, QStringLiteral("Could not put the compacted database in place"));
     } catch (...) {
         Database::close(kConnection);
         DatabaseFiles::reopen(file, closed, false);
         throw;
-    }
-    if (renamed) {
-        QFile::remove(file);
-        QFile::remove(file + QStringLiteral("-shm"));
     }
 }
 

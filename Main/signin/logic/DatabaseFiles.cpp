@@ -1,6 +1,5 @@
 #include "DatabaseFiles.h"
 
-#include "signin/logic/Compaction.h"
 #include "signin/logic/PCCBackup.h"
 
 #include "core/AppError.h"
@@ -25,11 +24,10 @@ AppError failure(const QString& text)
 }
 
 // Removes what the journal of working copies names that killed runs left, logs each entry it left in
-// place, and returns why the journal could not be read, in words (empty when it was). The copy a
-// compaction of the database makes under its fixed name is the only one of that form it removes.
-QString sweepJournal(const QString& databasePath)
+// place, and returns why the journal could not be read, in words (empty when it was).
+QString sweepJournal()
 {
-    const WorkingCopy::Sweep sweep = WorkingCopy::removeJournalled({Compaction::copyPath(databasePath)});
+    const WorkingCopy::Sweep sweep = WorkingCopy::removeJournalled();
     for (const QString& left : sweep.leftInPlace) {
         ErrorLog::append(
             ErrorLog::path(),
@@ -115,7 +113,7 @@ std::unique_ptr<WorkingCopy> checkedCopy(const QSqlDatabase& db, const QString& 
 {
     // The target's folder may be any of the user's: what a killed run left there is known only by
     // the journal, and a file the journal does not name is the user's, whatever its name.
-    sweepJournal(db.databaseName());
+    sweepJournal();
     // The journal that records the copy first lies in the program's folder, whose disk may refuse it.
     // A refused disk is named as the working copy found it: the journal's or the target's.
     std::unique_ptr<WorkingCopy> copy;
@@ -130,30 +128,41 @@ std::unique_ptr<WorkingCopy> checkedCopy(const QSqlDatabase& db, const QString& 
     return copy;
 }
 
-void putInPlace(std::unique_ptr<WorkingCopy> copy, const QString& target, const QString& databasePath)
+void putInPlace(std::unique_ptr<WorkingCopy> copy, const QString& target)
 {
     copy->moveOver(target, QStringLiteral("Could not write '%1'").arg(target));
     copy.reset();
-    sweepJournal(databasePath);
+    sweepJournal();
+}
+
+std::unique_ptr<WorkingCopy> plainCopy(const QString& source, const QString& target, RefusedWrite what)
+{
+    std::unique_ptr<WorkingCopy> copy;
+    try {
+        copy = std::make_unique<WorkingCopy>(target);
+    } catch (const AppError& error) {
+        throw retold(error, what);
+    }
+    refusalsTold(what, QFileInfo(target).absolutePath(), [&] { copy->copyFrom(source); });
+    return copy;
 }
 
 void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what)
 {
-    putInPlace(checkedCopy(db, target, what), target, db.databaseName());
+    putInPlace(checkedCopy(db, target, what), target);
 }
 
 QString removeLeftovers(const QString& path)
 {
     // What a killed run left lies beside the file a link leads to, where the program writes.
     const QString databasePath = DatabasePath::followed(path);
-    QString unread = sweepJournal(databasePath);
+    QString unread = sweepJournal();
     WorkingCopy::removeLeftovers(databasePath);
     WorkingCopy::removeLeftovers(PCCBackup::safetyCopyPath(databasePath));
     WorkingCopy::removeLeftovers(PCCBackup::defaultBackupPath(databasePath));
     for (int version = 1; version < Schema::currentVersion(); ++version) {
         WorkingCopy::removeLeftovers(Schema::keptCopyPath(databasePath, version));
     }
-    WorkingCopy::removeLeftovers(Compaction::copyPath(databasePath), WorkingCopy::Naming::Fixed);
     return unread;
 }
 

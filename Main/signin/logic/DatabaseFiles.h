@@ -51,10 +51,13 @@ void writeCopy(const QSqlDatabase& db, const QString& target, RefusedWrite what 
 // its move over the target, after which what killed copies of the database's left is removed.
 std::unique_ptr<WorkingCopy> checkedCopy(const QSqlDatabase& db, const QString& target,
                                          RefusedWrite what = RefusedWrite::Change);
-void putInPlace(std::unique_ptr<WorkingCopy> copy, const QString& target, const QString& databasePath);
+void putInPlace(std::unique_ptr<WorkingCopy> copy, const QString& target);
+// A copy of the file at the source, byte for byte, under its working name beside the target: for a
+// damaged database, kept as it lies once no connection has it open, where SQLite cannot copy it.
+std::unique_ptr<WorkingCopy> plainCopy(const QString& source, const QString& target, RefusedWrite what);
 
 // Removes what killed runs left beside the database: the working copies of a backup, a restore, a
-// schema change or a new database, and the copy of a compaction. Files that a running instance is
+// compaction, a schema change or a new database. Files that a running instance is
 // writing, and files of any other name, are left alone; what the journal of working copies names and
 // is not a working copy is logged. Returns why that journal could not be read, in words for the user
 // (empty when it was read or there is none). Never throws.

@@ -6,9 +6,11 @@
 #include "core/AppError.h"
 #include "core/Connections.h"
 #include "core/Database.h"
+#include "core/DatabaseDamage.h"
 #include "core/DatabasePath.h"
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
+#include "core/RecordCounters.h"
 #include "core/Schema.h"
 #include "core/SqliteLibrary.h"
 #include "core/WorkingCopy.h"
@@ -17,6 +19,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace Korvane {
 namespace {
@@ -29,23 +37,44 @@ const QString kNotDatabase = QStringLiteral("The file is not a database.");
 const QString kOtherProgram = QStringLiteral("The file is a database of another program.");
 const QString kNewer = QStringLiteral("The file was written by a newer version of Korvane.");
 const QString kDamaged = QStringLiteral("The file is damaged.");
-const QString kNameTooLong =
-    QStringLiteral("The name of the backup file is too long to be read. Please give the backup file a shorter name.");
+const QString kUnreadable = QStringLiteral("The file cannot be read: %1.");
+const QString kCannotTakeMore = QStringLiteral("The file cannot take more records: %1.");
 
 bool isFile(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+// Why a name that shows no file may still name one: a folder on the way the user may not look into, or
+// another failure than nothing being there, in the system's words; empty when nothing is there.
+QString unreachable(const QString& path)
+{
+    struct stat status = {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) == 0 || errno == ENOENT ||
+        errno == ENOTDIR) {
+        return {};
+    }
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// How a backup is read.
+enum class Reading
+{
+    AsItLies, // the file alone, as it lies: SQLite makes and keeps nothing beside it, not even for its log
+    WithLog,  // the file with its log beside it: a copy of the program's own, beside which SQLite may write
+};
+
 // Opens a file for reading only: nothing is ever written to a backup being examined.
-QSqlDatabase openForReading(const QString& path, const QString& name)
+QSqlDatabase openForReading(const QString& path, const QString& name, Reading reading)
 {
     Database::close(name);
     QSqlError failure;
     {
         QSqlDatabase db = SqliteLibrary::addConnection(name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setDatabaseName(
+            QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+            (reading == Reading::AsItLies ? QStringLiteral("?mode=ro&immutable=1") : QStringLiteral("?mode=ro")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
             return db;
         }
@@ -53,6 +82,24 @@ QSqlDatabase openForReading(const QString& path, const QString& name)
     }
     Database::close(name);
     throw Database::toAppError(failure);
+}
+
+// A backup copied from a database in use may have that database's log beside it under its name, holding
+// its latest records: the two are copied beside the database, under a working name of the program's own,
+// to be read together. None when no log with anything in it lies beside the backup.
+std::unique_ptr<WorkingCopy> copiedWithItsLog(const QString& backup, const QString& database)
+{
+    const QFileInfo log(backup + QStringLiteral("-wal"));
+    if (!log.isFile() || log.size() == 0) {
+        return nullptr;
+    }
+    std::unique_ptr<WorkingCopy> copy = DatabaseFiles::plainCopy(backup, database, RefusedWrite::Restore);
+    // The log goes under the copy's name, and with it.
+    if (!QFile::copy(log.filePath(), copy->path() + QStringLiteral("-wal"))) {
+        throw AppError(ErrorNumber::ProviderFailure,
+                       QStringLiteral("Could not read '%1'; nothing was restored.").arg(log.filePath()));
+    }
+    return copy;
 }
 
 // Runs the body with a connection of its own, closed afterwards whatever happens.
@@ -126,20 +173,31 @@ void PCCBackup::Backup()
 QString PCCBackup::PrepareRestore()
 {
     discardPrepared();
-    // SQLite reads the backup with the files beside it under its name, which are longer still.
-    if (!WorkingCopy::nameFits(m_backupFile, WorkingCopy::Naming::Fixed)) {
-        return kNameTooLong;
+    // A file that is there but may not be read, or that the disk fails to read, is told as that.
+    if (QFile probe(m_backupFile);
+        !probe.open(QIODevice::ReadOnly) || (probe.read(100), probe.error() != QFileDevice::NoError)) {
+        return kUnreadable.arg(probe.errorString());
     }
-    m_prepared = std::make_unique<WorkingCopy>(DatabasePath::followed(m_sourceFile));
+    const QString database = DatabasePath::followed(m_sourceFile);
+    try {
+        m_prepared = std::make_unique<WorkingCopy>(database);
+    } catch (const AppError& error) {
+        throw retold(error, RefusedWrite::Restore);
+    }
     m_preparedFrom = m_backupFile;
     const QString copy = m_prepared->path();
     QString refusal;
+    QStringList mendable;
     try {
+        // The backup is read as it lies, or with its log from a copy of the program's own: either way no
+        // file is left or made beside it.
+        const std::unique_ptr<WorkingCopy> withLog = copiedWithItsLog(m_backupFile, database);
         refusal = withConnection(kSourceConnection, [&] {
             QSqlDatabase backup;
             int version = 0;
             try {
-                backup = openForReading(m_backupFile, kSourceConnection);
+                backup = withLog ? openForReading(withLog->path(), kSourceConnection, Reading::WithLog)
+                                 : openForReading(m_backupFile, kSourceConnection, Reading::AsItLies);
                 version = Sql::scalar(QStringLiteral("PRAGMA user_version"), {}, backup).toInt();
             } catch (const AppError&) {
                 return kNotDatabase; // SQLite cannot read it as a database at all
@@ -162,28 +220,46 @@ QString PCCBackup::PrepareRestore()
             if (!differences.isEmpty()) {
                 return differences.refusal(kOtherProgram);
             }
+            // Sound, and able to take the records saved after the restore.
+            RecordCounters::Examined counters;
             try {
                 if (Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, backup).toString() !=
                     QLatin1String("ok")) {
                     return kDamaged;
                 }
+                counters = RecordCounters::examine(backup);
             } catch (const AppError&) {
                 return kDamaged;
             }
-            DatabaseFiles::vacuumInto(backup, copy);
+            if (!counters.full.isEmpty()) {
+                return kCannotTakeMore.arg(RecordCounters::fullReason(counters.full));
+            }
+            mendable = counters.mendable;
+            DatabaseFiles::vacuumInto(backup, copy, RefusedWrite::Restore);
             return QString();
         });
         if (refusal.isEmpty()) {
             // The copy is brought to this version's tables, as the program would at its next start,
-            // and must then hold exactly the tables of a Korvane database.
+            // and must then hold exactly the tables of a Korvane database. Counters that stood where no
+            // further record could be numbered are set right in it, which changes no record.
             refusal = withConnection(kCopyConnection, [&] {
                 const QSqlDatabase prepared = Database::open(copy, kCopyConnection);
                 try {
                     Schema::prepare(prepared);
-                } catch (const AppError&) {
+                } catch (const AppError& error) {
+                    // A disk that refused the copy of the older version the change keeps is told as that.
+                    if (error.number() == ErrorNumber::StorageRefused) {
+                        throw retold(error, RefusedWrite::Restore);
+                    }
                     return kOtherProgram; // its tables are not the ones the changes expect
                 }
-                return Schema::differences(prepared).isEmpty() ? QString() : kOtherProgram;
+                if (!Schema::differences(prepared).isEmpty()) {
+                    return kOtherProgram;
+                }
+                if (!mendable.isEmpty()) {
+                    RecordCounters::mend(prepared, mendable);
+                }
+                return QString();
             });
         }
     } catch (...) {
@@ -192,6 +268,8 @@ QString PCCBackup::PrepareRestore()
     }
     if (!refusal.isEmpty()) {
         discardPrepared();
+    } else if (!mendable.isEmpty()) {
+        m_notice = RecordCounters::mendedWords(database, mendable);
     }
     return refusal;
 }
@@ -199,29 +277,33 @@ QString PCCBackup::PrepareRestore()
 PCCBackup::RestoreResult PCCBackup::Restore()
 {
     if (!modInterfaceGlobals::FileExists(m_backupFile)) {
-        return {RestoreRefusal::NoBackupFile, {}};
+        if (const QString why = unreachable(m_backupFile); !why.isEmpty()) {
+            return {RestoreRefusal::Unusable, kUnreadable.arg(why), {}};
+        }
+        return {RestoreRefusal::NoBackupFile, {}, {}};
     }
     if (!m_backupFile.trimmed().endsWith(QLatin1String("pcw"), Qt::CaseSensitive)) {
-        return {RestoreRefusal::NotBackupName, {}};
+        return {RestoreRefusal::NotBackupName, {}, {}};
     }
     if (!BackupExists()) {
-        return {RestoreRefusal::NotAFile, {}};
+        return {RestoreRefusal::NotAFile, {}, {}};
     }
     if (m_sourceFile.isEmpty()) {
-        return {RestoreRefusal::NoDatabase, {}};
+        return {RestoreRefusal::NoDatabase, {}, {}};
     }
     const QString reason = PrepareRestore();
     if (!reason.isEmpty()) {
-        return {RestoreRefusal::Unusable, reason};
+        return {RestoreRefusal::Unusable, reason, {}};
     }
-    if (!InstanceLock::program(m_sourceFile).whileAlone(std::chrono::milliseconds(0), [this] { Replace(); })) {
+    QString notice;
+    if (!InstanceLock::program(m_sourceFile).whileAlone(std::chrono::milliseconds(0), [&] { notice = Replace(); })) {
         discardPrepared();
-        return {RestoreRefusal::OtherInstance, {}};
+        return {RestoreRefusal::OtherInstance, {}, {}};
     }
-    return {};
+    return {RestoreRefusal::None, {}, notice};
 }
 
-void PCCBackup::Replace()
+QString PCCBackup::Replace()
 {
     if (!m_prepared || m_preparedFrom != m_backupFile || !QFileInfo::exists(m_prepared->path())) {
         const QString refusal = PrepareRestore();
@@ -237,10 +319,21 @@ void PCCBackup::Replace()
     const QString safetyCopy = safetyCopyPath(database);
     try {
         // The safety copy waits under its working name until nothing stands in the restore's way:
-        // the one a restore kept before stays while this one may still be refused.
-        std::unique_ptr<WorkingCopy> safety = withConnection(kSourceConnection, [&] {
-            return DatabaseFiles::checkedCopy(Database::open(database, kSourceConnection), safetyCopy);
-        });
+        // the one a restore kept before stays while this one may still be refused. A damaged database,
+        // which SQLite cannot copy, is kept as it lies once no connection has it open.
+        std::unique_ptr<WorkingCopy> safety;
+        if (!DatabaseDamage::marked(database)) {
+            try {
+                safety = withConnection(kSourceConnection, [&] {
+                    return DatabaseFiles::checkedCopy(Database::open(database, kSourceConnection), safetyCopy,
+                                                      RefusedWrite::Restore);
+                });
+            } catch (const AppError& error) {
+                if (error.number() != ErrorNumber::DatabaseDamaged) {
+                    throw;
+                }
+            }
+        }
 
         // Every connection of the program closes before the file is replaced under it: the main
         // window's, and those of the windows and libraries opened since.
@@ -256,14 +349,20 @@ void PCCBackup::Replace()
         DatabaseFiles::checkNotInUse(database,
                                      QStringLiteral("The Korvane database is still open in another program. Please "
                                                     "close it and try again; nothing was restored."));
-        DatabaseFiles::putInPlace(std::move(safety), safetyCopy, database);
+        if (!safety) {
+            safety = DatabaseFiles::plainCopy(database, safetyCopy, RefusedWrite::Restore);
+        }
+        DatabaseFiles::putInPlace(std::move(safety), safetyCopy);
         m_prepared->moveOver(database, QStringLiteral("Could not put the restored database in place"));
+        DatabaseDamage::clear(database);
     } catch (...) {
         discardPrepared(); // a new attempt examines the backup again
         DatabaseFiles::reopen(database, closed, writeAheadLog);
         throw;
     }
+    const QString notice = m_notice;
     discardPrepared();
+    return notice;
 }
 
 void PCCBackup::discardPrepared()
@@ -271,6 +370,7 @@ void PCCBackup::discardPrepared()
     // The copy goes with whatever was written beside it under its name (its journal, a kept version).
     m_prepared.reset();
     m_preparedFrom.clear();
+    m_notice.clear();
 }
 
 } // namespace Korvane

@@ -30,6 +30,8 @@ public:
     {
         RestoreRefusal refusal = RestoreRefusal::None;
         QString reason;
+        // Of a restore that took place: what was set right in the restored data, in words; empty for nothing.
+        QString notice;
     };
 
     PCCBackup();
@@ -50,17 +52,21 @@ public:
     // Checks BackupFile, only reading it, and copies it beside the database: it must be a database of
     // Korvane of a version this program knows, holding that version's own objects and nothing else (no
     // trigger, view, index or table of its own; none of its statements is run), passing SQLite's
-    // integrity check. Returns the empty text when the copy is ready to be restored, otherwise why
-    // the file is refused (the copy is then gone and nothing else has changed). Throws AppError when
-    // the copy cannot be made.
+    // integrity check, and able to number further records (RecordCounters: counters that can be set
+    // right without changing a record are, in the copy). The backup is read as it lies, and nothing is
+    // made or left beside it; one with its log beside it is read with that log, from a copy beside the
+    // database. Returns the empty text when the copy is ready to be restored, otherwise why the file is
+    // refused (the copy is then gone and nothing else has changed). Throws AppError when the copy cannot
+    // be made.
     QString PrepareRestore();
 
     // Restores BackupFile over SourceFile (the file it leads to, when it is a link): checks the names
     // and the backup (PrepareRestore), then, with the database to this instance alone, copies the
-    // current database for the safety copy beside it, closes the program's connections and, once
-    // nothing else stands in the way, puts the safety copy in place and moves the checked copy over
-    // the database file in one step. Throws AppError when a step fails; the database file, the
-    // safety copy an earlier restore kept and the program's connection are then as they were.
+    // current database for the safety copy beside it (a damaged one byte for byte, as it lies), closes
+    // the program's connections and, once nothing else stands in the way, puts the safety copy in place
+    // and moves the checked copy over the database file in one step. Throws AppError when a step fails;
+    // the database file, the safety copy an earlier restore kept and the program's connection are then
+    // as they were. A disk that refuses is told in the words of a restore.
     RestoreResult Restore();
 
     // True when the path names an existing file; never throws.
@@ -73,15 +79,16 @@ public:
     static QString defaultBackupPath(const QString& databasePath);
 
 private:
-    // The swap of Restore(), from the copy PrepareRestore made (making it first when there is none).
-    // Throws AppError when the backup is refused or a step fails.
-    void Replace();
+    // The swap of Restore(), from the copy PrepareRestore made (making it first when there is none):
+    // returns what was set right in it. Throws AppError when the backup is refused or a step fails.
+    QString Replace();
     void discardPrepared();
 
     QString m_backupFile;
     QString m_sourceFile;
     std::unique_ptr<WorkingCopy> m_prepared; // the checked copy waiting beside the database
     QString m_preparedFrom;                  // the backup file it was made from
+    QString m_notice;                        // what was set right in it (RestoreResult::notice)
 };
 
 } // namespace Korvane

@@ -4,6 +4,7 @@
 #include "core/IniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <limits>
 
@@ -40,6 +41,17 @@ QString forced(IniFile::Document& settings, const QString& key, const QString& e
 int startCounter(const IniFile::Document& settings)
 {
     return startCounter(modVtrUtility::ReadIniValue(kSupport, kCounter, kMissing, settings));
+}
+
+// Whether a database path the settings held names another file than the program folder's: not when it
+// is missing or empty, differs only in how it is written, or leads to the same file.
+bool namesAnotherFile(const QString& stored, const QString& programs)
+{
+    if (stored.isEmpty() || stored == kMissing || stored == programs) {
+        return false;
+    }
+    return QFileInfo(DatabasePath::followed(stored)).absoluteFilePath() !=
+           QFileInfo(DatabasePath::followed(programs)).absoluteFilePath();
 }
 
 } // namespace
@@ -86,10 +98,21 @@ StartUpSettings::Result StartUpSettings::settle(IniFile::Document& settings, con
     Result result;
     // The settings name the path as the program folder has it; the program works on the file it leads
     // to, which a link there may keep in another folder.
-    result.databaseLoc =
-        DatabasePath::followed(forced(settings, QStringLiteral("DatabaseLoc"), databasePath(programFolder)));
+    const QString programs = databasePath(programFolder);
+    result.databaseLoc = DatabasePath::followed(forced(settings, QStringLiteral("DatabaseLoc"), programs));
     result.reportsLoc = forced(settings, QStringLiteral("ReportsLoc"), reportsPath(programFolder));
+    if (namesAnotherFile(storedDatabase, programs)) {
+        result.namedElsewhere = storedDatabase;
+    }
     return result;
+}
+
+QString StartUpSettings::elsewhereWords(const Result& settled)
+{
+    return QStringLiteral("The settings file named '%1' as the Korvane database. Korvane works on the database in its "
+                          "own folder, '%2', and the settings file now names that one; '%1' has been left where it "
+                          "is, under its own name.")
+        .arg(QDir::toNativeSeparators(settled.namedElsewhere), QDir::toNativeSeparators(settled.databaseLoc));
 }
 
 bool StartUpSettings::compactionDue(const IniFile::Document& settings)

@@ -26,6 +26,9 @@ public:
     {
         QString databaseLoc;
         QString reportsLoc;
+        // The other file the settings named as the database before its path was forced to the program
+        // folder's; empty when they named that one (or none).
+        QString namedElsewhere;
     };
 
     // Reads and rewrites the settings file in the program folder. `compact` is called with the
@@ -41,6 +44,9 @@ public:
     // Why the settings file cannot be written and what does not happen because of it, in words for
     // the user; empty when it can be written.
     static QString unwritableWords(const IniFile::Document& settings);
+    // What the start tells when the settings named another file as the database (Result::namedElsewhere):
+    // which file the program works on, that the settings now name it, and that the other was left.
+    static QString elsewhereWords(const Result& settled);
 
     static QString iniPath(const QString& programFolder);
     static QString databasePath(const QString& programFolder);

@@ -197,8 +197,7 @@ void StartUpWork::run(const QString& programFolder)
     m_openingOnlyReads = holding && !Schema::writesWhenOpened(databaseLoc);
     m_examined.set_value();
     if (holding && waitForTheOpening() && attempt(opened, [&] {
-            modVtrUtility::openDatabase(databaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
-            return true;
+            return modVtrUtility::openDatabase(databaseLoc, modVtrUtility::FileCheck::AlreadyExamined);
         })) {
         attempt(noUsers, [] { return SignInLogic::noUsers(Database::connection()); });
         // The connection is the window's thread's from now on.

@@ -89,7 +89,7 @@ public:
 
     Result<StartUpSettings::Result> paths;
     Result<bool> held;
-    Result<bool> opened;
+    Result<QString> opened; // what the opening set right and tells (modVtrUtility::openDatabase)
     Result<bool> noUsers;
 
     // The settings as read, for the window to settle and write itself when the thread did not (a

@@ -415,16 +415,8 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
     Transaction transaction(db);
     Sql::exec(QStringLiteral("DELETE FROM Cardio_Target_WorkFile"));
     QSqlQuery insert(db);
-    const auto prepare = [](QSqlQuery& query, const QString& sql) {
-        if (!query.prepare(sql)) {
-            throw Database::toAppError(query.lastError());
-        }
-    };
-    const auto run = [](QSqlQuery& query) {
-        if (!query.exec()) {
-            throw Database::toAppError(query.lastError());
-        }
-    };
+    const auto prepare = [&db](QSqlQuery& query, const QString& sql) { Sql::prepare(query, sql, db); };
+    const auto run = [&db](QSqlQuery& query) { Sql::run(query, db); };
     // A cardio workout's notes are those of its kind with its names, day and time.
     WorkoutRows::NoteReader notes = log.noteReader();
     prepare(insert, QStringLiteral("INSERT INTO Cardio_Target_WorkFile (%1, Cardio_Notes, Cardio_Lower, "
