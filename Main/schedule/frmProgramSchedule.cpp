@@ -7,6 +7,7 @@
 #include "schedule/logic/ScheduleDesigns.h"
 
 #include "Accessibility.h"
+#include "ClassicColours.h"
 #include "ListTabStops.h"
 #include "PictureButtons.h"
 #include "SingleWindow.h"
@@ -319,9 +320,7 @@ void frmProgramSchedule::chkDateRange_Click()
     const bool range = m_ui->chkDateRange->isChecked();
     m_ui->cboWorkOutFreq->setEnabled(range);
     m_ui->fpProgramTo->setEnabled(range);
-    QPalette palette = m_ui->cboWorkOutFreq->palette();
-    palette.setColor(QPalette::Base, range ? QPalette().color(QPalette::Base) : QPalette().color(QPalette::Light));
-    m_ui->cboWorkOutFreq->setPalette(palette);
+    ClassicColours::paintInRoles(m_ui->cboWorkOutFreq, range ? QPalette::Base : QPalette::Light, QPalette::Text);
 }
 
 void frmProgramSchedule::imgClearAll_Click()

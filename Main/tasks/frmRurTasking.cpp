@@ -5,6 +5,7 @@
 #include "tasks/logic/TaskText.h"
 
 #include "Accessibility.h"
+#include "ClassicColours.h"
 #include "PictureButtons.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
@@ -63,10 +64,7 @@ frmRurTasking::frmRurTasking(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
                           QAbstractItemView::AnyKeyPressed);
     // The row's selector deletes it.
     connect(grid->verticalHeader(), &QHeaderView::sectionClicked, this, &frmRurTasking::DeleteRow);
-    QPalette tooltip = grid->palette();
-    tooltip.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
-    tooltip.setColor(QPalette::Text, palette().color(QPalette::ToolTipText));
-    grid->setPalette(tooltip);
+    ClassicColours::paintInRoles(grid, QPalette::ToolTipBase, QPalette::ToolTipText);
 
     m_status->setText(QStringLiteral("Click 'Add' to enter a new task..."));
     const QDate today = Clock::today();
