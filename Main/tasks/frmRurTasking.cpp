@@ -6,9 +6,11 @@
 
 #include "Accessibility.h"
 #include "ClassicColours.h"
+#include "ListTabStops.h"
 #include "PictureButtons.h"
 #include "WindowParts.h"
 #include "frmMessageBox.h"
+#include "reach/FontChanges.h"
 
 #include "SingleWindow.h"
 #include "core/Clock.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextCharFormat>
 
 namespace Korvane {
@@ -58,8 +61,8 @@ frmRurTasking::frmRurTasking(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
 
     QTableWidget* grid = m_ui->SSDBTaskGrid;
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setColumnWidth(0, 90);
-    grid->setColumnWidth(1, 80);
+    fitDateAndTime();
+    FontChanges::layOutAgain(grid, [this] { fitDateAndTime(); });
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     // The row's selector deletes it.
@@ -186,10 +189,28 @@ bool frmRurTasking::LoadTaskGrid()
             grid->setItem(row, kDescriptionColumn, text);
         }
         grid->resizeRowsToContents();
+        fitDateAndTime();
         setEditing(false);
         m_status->setText(QStringLiteral("Listed are the tasks that are scheduled on this day. "));
     });
     return true;
+}
+
+void frmRurTasking::fitDateAndTime()
+{
+    QTableWidget* grid = m_ui->SSDBTaskGrid;
+    const QFontMetrics metrics(grid->font());
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 4;
+    // The widest date and time a person may type, with every digit as wide as the widest.
+    const QStringList longest{SystemFormats::shortDate(QDate(2000, 12, 28)), TaskText::time(QTime(22, 58))};
+    const int least[] = {90, 80};
+    for (int column = 0; column < 2; ++column) {
+        modInterfaceGlobals::ColumnMeasure measure(metrics);
+        const int width =
+            std::max({least[column], static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(column) + 4,
+                      grid->horizontalHeader()->sectionSizeHint(column), measure(longest.at(column)) + margin});
+        grid->setColumnWidth(column, width);
+    }
 }
 
 void frmRurTasking::PopulateCalendar()
