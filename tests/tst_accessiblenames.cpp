@@ -3,7 +3,9 @@
 // for each control it stops on with Tab; and of a calendar's day, whether it holds a workout.
 #include "EveryWindow.h"
 
+#include "WindowParts.h"
 #include "fitness/frmParq.h"
+#include "reach/Accessibility.h"
 #include "shell/frmMain.h"
 
 #include "core/Database.h"
@@ -225,6 +227,36 @@ private slots:
         // The days of the months beside it hold nothing here, and are told as their own months' days.
         QCOMPARE(told.value(QLocale().toString(month.addDays(-1), QLocale::LongFormat)),
                  QString::number(month.addDays(-1).day()));
+    }
+
+    // A calendar with the weeks' numbers down its side, every day of the month after it holding a
+    // workout: a week's number is told as that week, never as a day of another month and what it holds.
+    void calendarWeekNumbersTellTheirWeek()
+    {
+        QCalendarWidget calendar;
+        calendar.setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+        calendar.setCurrentPage(2026, 12);
+        const QDate after(2027, 1, 1);
+        QSet<int> days;
+        for (int day = 1; day <= after.daysInMonth(); ++day) {
+            days.insert(day);
+        }
+        WindowParts::markDays(&calendar, after, days, QStringLiteral("a workout"));
+        calendar.show();
+        QCoreApplication::processEvents();
+        auto* view = calendar.findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(view)->tableInterface();
+        QVERIFY(table);
+        static const QRegularExpression week(QStringLiteral("^Week \\d+$"));
+        for (int row = 1; row < table->rowCount(); ++row) {
+            QAccessibleInterface* cell = table->cellAt(row, 0);
+            QCOMPARE(cell->role(), QAccessible::RowHeader);
+            QVERIFY2(week.match(cell->text(QAccessible::Name)).hasMatch(), qPrintable(cell->text(QAccessible::Name)));
+        }
+        // The days of the month after, in the last row, still tell what they hold.
+        const QAccessibleInterface* last = table->cellAt(table->rowCount() - 1, table->columnCount() - 1);
+        QVERIFY2(last->text(QAccessible::Name).endsWith(QStringLiteral(", holds a workout")),
+                 qPrintable(last->text(QAccessible::Name)));
     }
 };
 

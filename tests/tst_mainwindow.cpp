@@ -4,9 +4,11 @@
 
 #include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurBodyWeight.h"
+#include "shell/WizardOpener.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
+#include "wizard/frmAppWizard.h"
 
 #include "ShellExecute.h"
 #include "WindowPause.h"
@@ -30,8 +32,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace Korvane;
 
@@ -330,6 +334,53 @@ private slots:
         QPointer<frmRurBodyWeight> window = frmRurBodyWeight::openInstance();
         QVERIFY(window && window->isVisible());
         QVERIFY(window->findChild<QRadioButton*>(panel)->isChecked());
+    }
+
+    // The main window's frame: sizable, without a maximise button, and never larger than its screen's
+    // room, so that no window manager that reads the size hints offers to maximise it either.
+    void frameIsSizableWithoutAMaximiseButton()
+    {
+        const Qt::WindowFlags flags = m_window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint) && flags.testFlag(Qt::WindowCloseButtonHint));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const QSize room = m_window->screen()->availableGeometry().size();
+        QVERIFY2(m_window->maximumWidth() < room.width() && m_window->maximumHeight() < room.height(),
+                 qPrintable(QStringLiteral("at most %1x%2 on %3x%4")
+                                .arg(m_window->maximumWidth())
+                                .arg(m_window->maximumHeight())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(m_window->minimumSize() != m_window->maximumSize());
+    }
+
+    // The wizard stays in front of the main window it is opened over, and the key the main window's
+    // status line names (F9, the questionnaire) works while the wizard has the keyboard.
+    void wizardStaysInFrontAndTheStatusLinesKeyWorksFromIt()
+    {
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QPointer<frmAppWizard> wizard = openWizard(m_window);
+        QVERIFY(wizard);
+        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+        QCOMPARE(wizard->windowHandle()->transientParent(), m_window->windowHandle());
+        wizard->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wizard));
+        const auto questionnaire = [] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->inherits("Korvane::frmParq") && window->isVisible()) {
+                    return window;
+                }
+            }
+            return static_cast<QWidget*>(nullptr);
+        };
+        QVERIFY(questionnaire() == nullptr);
+        QTest::keyClick(wizard, Qt::Key_F9);
+        QTRY_VERIFY(questionnaire() != nullptr);
+        delete wizard;
     }
 
     void everyCommandHasItsWindow()

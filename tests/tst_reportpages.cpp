@@ -400,6 +400,12 @@ private slots:
                                               << "\"🦩\" (U+1F9A9)";
         QTest::newRow("letters of the private use area") << "A\uE000B\uE001"
                                                          << "\"\uE000\" (U+E000), \"\uE001\" (U+E001)";
+        // "Bơi lội" typed as letters with their marks apart: the shaper draws each letter whole.
+        QTest::newRow("marks typed apart from their letters") << "Bo\u031Bi lo\u0323\u0302i"
+                                                              << "";
+        // A mark no font of the sets draws, on a letter: the letter with its mark is what prints wrong.
+        QTest::newRow("a mark no font draws") << "Ke\u1AC1p"
+                                              << "\"e\u1AC1\" (U+0065 U+1AC1)";
     }
 
     // A letter that no font of the set draws prints as an empty box: the fault names each such letter.

@@ -17,6 +17,7 @@
 #include "core/SignIn.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -263,6 +265,37 @@ private slots:
         QCOMPARE(storedTasks(), 2);
         QCOMPARE(storedTasks(QStringLiteral("Task_Description = 'Swim'")), 1);
         QVERIFY(frmMain::instance()->isVisible());
+    }
+
+    // The date and time columns hold their texts whole in the grid's font: the desktop's when the
+    // window opens, and a much larger one the desktop changes to while it is open.
+    void dateAndTimeColumnsHoldTheirTextsInTheGridsFont()
+    {
+        TaskStore(m_sandbox->db()).addOn(dana(), QDate(2004, 12, 28), QTime(22, 58), QStringLiteral("Swim"));
+        g().gdtmCurrentDate = QDate(2004, 12, 28);
+        QPointer<frmRurTasking> window = frmRurTasking::showTasks();
+        QTableWidget* tasks = grid(window);
+        QCOMPARE(tasks->rowCount(), 1);
+        const auto cut = [tasks] {
+            const QFontMetrics metrics(tasks->font());
+            const int margin = 2 * (tasks->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tasks) + 1);
+            QStringList cut;
+            for (int column = 0; column < 2; ++column) {
+                const QString text = tasks->item(0, column)->text();
+                if (metrics.horizontalAdvance(text) + margin > tasks->columnWidth(column)) {
+                    cut << QStringLiteral("\"%1\" in %2").arg(text).arg(tasks->columnWidth(column));
+                }
+            }
+            return cut;
+        };
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral("; "))));
+        const QFont desktop = QApplication::font();
+        QFont larger = desktop;
+        larger.setPointSizeF(desktop.pointSizeF() * 2);
+        QApplication::setFont(larger);
+        QTRY_COMPARE(tasks->font().pointSizeF(), larger.pointSizeF());
+        QTRY_VERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral("; "))));
+        QApplication::setFont(desktop);
     }
 
     void pendingEditsAreSavedOrLetGoBeforeTheListChanges_data()

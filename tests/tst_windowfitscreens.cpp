@@ -1,4 +1,5 @@
-// Every window of every deliverable on the screens of small laptops, at 100, 125 and 150 % scaling,
+// Every window of every deliverable on a common desktop's screen and those of small laptops and
+// netbooks (1920x1080, 1366x768, 1280x720, 1024x600, 800x600), at 100, 125 and 150 % scaling,
 // with the default font at 8, 11 and 14 points: the window, frame and title bar included, lies within
 // the screen's available area; every control it shows lies within the window or within contents that
 // scroll; and its texts show whole. A scaled screen is as large, in the windows' own pixels, as the
@@ -16,8 +17,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -33,9 +38,11 @@ struct Screen
     qreal scale;
 };
 const Screen kScreens[] = {
-    {"1366x768 at 100 %", {1366, 768}, 1.0},  {"1280x720 at 100 %", {1280, 720}, 1.0},
-    {"1366x768 at 125 %", {1366, 768}, 1.25}, {"1280x720 at 125 %", {1280, 720}, 1.25},
-    {"1366x768 at 150 %", {1366, 768}, 1.5},  {"1280x720 at 150 %", {1280, 720}, 1.5},
+    {"1920x1080 at 100 %", {1920, 1080}, 1.0}, {"1366x768 at 100 %", {1366, 768}, 1.0},
+    {"1280x720 at 100 %", {1280, 720}, 1.0},   {"1366x768 at 125 %", {1366, 768}, 1.25},
+    {"1280x720 at 125 %", {1280, 720}, 1.25},  {"1366x768 at 150 %", {1366, 768}, 1.5},
+    {"1280x720 at 150 %", {1280, 720}, 1.5},   {"1024x600 at 100 %", {1024, 600}, 1.0},
+    {"800x600 at 100 %", {800, 600}, 1.0},
 };
 // A desktop's panel along the top of the screen, outside its available area.
 constexpr int kPanel = 28;
@@ -186,6 +193,80 @@ private slots:
                                                                .arg(frame.x())
                                                                .arg(frame.y())));
         }
+    }
+
+    // A shown window that grows past an edge of its screen, though the screen holds it, is moved back
+    // within, frame and title bar included.
+    void aWindowGrownPastAnEdgeIsPlacedWithin_data() { Testing::everyWindowRows(); }
+
+    void aWindowGrownPastAnEdgeIsPlacedWithin()
+    {
+        QPointer<QWidget> window = Testing::openRowActive(*m_sandbox);
+        const QRect available = window->screen()->availableGeometry();
+        const QSize outer = window->size().grownBy(ScreenFit::frameMargins(window));
+        if (outer.width() + 40 > available.width() || outer.height() + 40 > available.height() ||
+            window->minimumSize() == window->maximumSize()) {
+            QSKIP("The window keeps one size, or has no room to grow on this screen.");
+        }
+        // Against the top left corner, then grown by what a filled list might add.
+        window->move(available.topLeft());
+        window->resize(window->width() + 40, window->height() + 40);
+        QCoreApplication::processEvents();
+        window->move(available.right() - outer.width() + 1, available.bottom() - outer.height() + 1);
+        QCoreApplication::processEvents();
+        window->resize(window->width() + 20, window->height() + 20);
+        QCoreApplication::processEvents();
+        const QRect frame(window->pos(), window->size().grownBy(ScreenFit::frameMargins(window)));
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("the frame %1,%2 %3x%4")
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())));
+    }
+
+    // A window whose contents need both scroll bars at 150 %: each bar reaches the far side of the
+    // contents though the other bar takes room beside it, and the frame lies within the screen.
+    void contentsNeedingBothScrollBarsReachEverySide()
+    {
+        QFETCH_GLOBAL(qreal, points);
+        if (points != 8) {
+            QSKIP("Laid out once: the contents' size is their own.");
+        }
+        const Screen screen{"1280x720 at 150 %", {1280, 720}, 1.5};
+        const QRect available = availableArea(screen);
+        QWidget window;
+        const QSize room = available.size().shrunkBy(ScreenFit::frameMargins(&window));
+        auto* layout = new QVBoxLayout(&window);
+        auto* contents = new QWidget(&window);
+        // As wide as the room less half a scroll bar: only the vertical bar makes it too wide.
+        const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        contents->setMinimumSize(room.width() - layout->contentsMargins().left() - layout->contentsMargins().right() -
+                                     bar / 2,
+                                 room.height() * 2);
+        layout->addWidget(contents);
+        auto* far = new QPushButton(QStringLiteral("Far corner"), contents);
+        far->move(contents->minimumWidth() - 100, contents->minimumHeight() - 40);
+        window.show();
+        ScreenFit::fit(&window, available);
+        QCoreApplication::processEvents();
+        auto* scroller = window.findChild<QScrollArea*>(QStringLiteral("scrScreenFit"));
+        QVERIFY(scroller);
+        QVERIFY(scroller->verticalScrollBar()->isVisible());
+        QVERIFY(scroller->horizontalScrollBar()->isVisible());
+        const QSize inside = scroller->widget()->size();
+        QVERIFY(scroller->viewport()->width() + scroller->horizontalScrollBar()->maximum() >= inside.width());
+        QVERIFY(scroller->viewport()->height() + scroller->verticalScrollBar()->maximum() >= inside.height());
+        scroller->ensureWidgetVisible(far, 0, 0);
+        QCoreApplication::processEvents();
+        const QRect shown(far->mapTo(scroller->viewport(), QPoint(0, 0)), far->size());
+        QVERIFY2(scroller->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("the far corner's button at %1,%2 of %3x%4")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(scroller->viewport()->width())
+                                .arg(scroller->viewport()->height())));
+        const QRect outer(window.pos(), window.size().grownBy(ScreenFit::frameMargins(&window)));
+        QVERIFY(available.contains(outer));
     }
 };
 

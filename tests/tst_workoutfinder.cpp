@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -31,6 +32,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -255,8 +257,14 @@ private:
         FinderTargets::setExportOpener([exporter] { return exporter.get(); });
     }
 
+    QFont m_desktopFont;
+
 private slots:
-    void initTestCase() { Testing::refuseUnexpectedPrompts(); }
+    void initTestCase()
+    {
+        Testing::refuseUnexpectedPrompts();
+        m_desktopFont = QApplication::font();
+    }
 
     void init()
     {
@@ -283,6 +291,7 @@ private slots:
         }
         FinderTargets::setExportOpener({});
         m_sandbox.reset();
+        QApplication::setFont(m_desktopFont);
         QLocale::setDefault(kUnitedStates);
         Deliverable::setKind(DeliverableKind::MainProgram);
     }
@@ -420,6 +429,46 @@ private slots:
             }
             QCOMPARE(sampled, every);
         }
+    }
+
+    // Every field of every line shows whole in its column as the list's font draws it: the desktop's
+    // font when the list opens, and a larger one the desktop changes to while it is open.
+    void everyFieldShowsWholeInTheListsFont_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("month first") << kUnitedStates;
+        QTest::newRow("day first") << kGermany;
+    }
+
+    void everyFieldShowsWholeInTheListsFont()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        frmFindWorkout* window = openFinder(QStringLiteral("All Weights"));
+        auto* list = window->findChild<QTreeView*>(QStringLiteral("lstWorkouts"));
+        const QFont desktop = QApplication::font();
+        const auto cut = [list] {
+            const QFontMetrics metrics(list->font());
+            const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            QStringList cut;
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                for (int column = 0; column < list->model()->columnCount(); ++column) {
+                    const QString text = list->model()->index(row, column).data().toString();
+                    if (metrics.horizontalAdvance(text) + margin > list->columnWidth(column)) {
+                        cut << QStringLiteral("\"%1\" in %2").arg(text).arg(list->columnWidth(column));
+                    }
+                }
+            }
+            return cut;
+        };
+        const QStringList faults = cut();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QFont larger = desktop;
+        larger.setPointSizeF(desktop.pointSizeF() * 1.6);
+        QApplication::setFont(larger);
+        QTRY_COMPARE(list->font().pointSizeF(), larger.pointSizeF());
+        QTRY_VERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral("; "))));
+        QApplication::setFont(desktop);
     }
 
     void eitherDateOrderListsTheSameWorkouts_data()

@@ -55,9 +55,51 @@ QList<Scheme> all()
     const Colours highContrast{
         Qt::black,  Qt::white, Qt::black, Qt::white,  QColor(0x20, 0x20, 0x20), Qt::black, Qt::white,
         Qt::yellow, Qt::black, Qt::black, Qt::yellow, QColor(0x9a, 0x9a, 0x9a)};
+    // White window, boxes and buttons, black text and a deep blue selection.
+    const Colours whiteHighContrast{Qt::white,
+                                    Qt::black,
+                                    Qt::white,
+                                    Qt::black,
+                                    QColor(0xe8, 0xe8, 0xe8),
+                                    Qt::white,
+                                    Qt::black,
+                                    QColor(0x1c, 0x00, 0xb0),
+                                    Qt::white,
+                                    Qt::white,
+                                    Qt::black,
+                                    QColor(0x60, 0x60, 0x60)};
+    // A mid grey surface and boxes nearly as grey as the classic windows, black text.
+    const Colours midGrey{QColor(0xbc, 0xbc, 0xbc),
+                          Qt::black,
+                          QColor(0xb4, 0xb4, 0xb4),
+                          Qt::black,
+                          QColor(0xa8, 0xa8, 0xa8),
+                          QColor(0xb0, 0xb0, 0xb0),
+                          Qt::black,
+                          QColor(0x40, 0x40, 0x80),
+                          Qt::white,
+                          QColor(0xd0, 0xd0, 0xd0),
+                          Qt::black,
+                          QColor(0x50, 0x50, 0x50)};
+    // Navy blue window, boxes and buttons, white text and a gold selection.
+    const Colours navy{QColor(0x00, 0x00, 0x40),
+                       Qt::white,
+                       QColor(0x00, 0x00, 0x80),
+                       Qt::white,
+                       QColor(0x10, 0x10, 0x70),
+                       QColor(0x1a, 0x1a, 0x6e),
+                       Qt::white,
+                       QColor(0xff, 0xd7, 0x00),
+                       Qt::black,
+                       QColor(0x00, 0x00, 0x60),
+                       Qt::white,
+                       QColor(0x90, 0x90, 0xc0)};
     return {{QStringLiteral("light"), QGuiApplication::palette()},
             {QStringLiteral("dark"), paletteOf(dark)},
-            {QStringLiteral("high-contrast"), paletteOf(highContrast)}};
+            {QStringLiteral("high-contrast"), paletteOf(highContrast)},
+            {QStringLiteral("white-high-contrast"), paletteOf(whiteHighContrast)},
+            {QStringLiteral("mid-grey"), paletteOf(midGrey)},
+            {QStringLiteral("navy"), paletteOf(navy)}};
 }
 
 QPalette named(const QString& name)

@@ -5,16 +5,16 @@
 #include <QString>
 
 // Colour schemes a desktop may set, to look at and check the windows under: the desktop's own light one,
-// a dark one and a high-contrast one.
+// a dark one, a high-contrast one on black and one on white, a mid-grey one and a navy one.
 namespace Korvane::SampleSchemes {
 
 struct Scheme
 {
-    QString name; // "light", "dark", "high-contrast"
+    QString name; // "light", "dark", "high-contrast", "white-high-contrast", "mid-grey", "navy"
     QPalette palette;
 };
 
-// The three, the light one being the palette the application has when asked.
+// The six, the light one being the palette the application has when asked.
 QList<Scheme> all();
 
 // The scheme of the name; the application's own palette for an unknown name.

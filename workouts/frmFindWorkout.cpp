@@ -8,6 +8,7 @@
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "reach/FontChanges.h"
 #include "reach/ListTabStops.h"
 
 #include <QCloseEvent>
@@ -76,6 +77,8 @@ frmFindWorkout::frmFindWorkout(QWidget* parent)
         m_furniture->addHelpSurface(surface);
     }
     list->header()->setSectionsMovable(false);
+    // The columns are measured in the list's font, again whenever it changes.
+    FontChanges::layOutAgain(list, [this] { layOutColumns(); });
     WindowParts::onDoubleClick(list, [this] { lstWorkouts_DblClick(); });
 
     const QFontMetrics metrics(list->font());

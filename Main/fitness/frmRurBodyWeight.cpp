@@ -52,14 +52,7 @@ void paint(QWidget* control, BodyWeight::Shade shade)
         return;
     }
     // The button face, with the button text on it.
-    const bool label = qobject_cast<QLabel*>(control) != nullptr;
-    QPalette palette = control->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, label ? QPalette::Window : QPalette::Base, palette.color(group, QPalette::Button));
-        palette.setColor(group, label ? QPalette::WindowText : QPalette::Text,
-                         palette.color(group, QPalette::ButtonText));
-    }
-    control->setPalette(palette);
+    ClassicColours::paintInRoles(control, QPalette::Button, QPalette::ButtonText);
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace Korvane::Reporting::MissingGlyphs {
 namespace {
@@ -25,11 +28,12 @@ bool invisible(char32_t character)
     }
 }
 
-// True where the character, set alone in the font, prints a glyph the font or a fallback has: glyph
-// 0 is a font's empty box.
-bool drawn(char32_t character, const QFont& font)
+// True where the letter with its marks (a grapheme cluster), set alone in the font, prints glyphs
+// the font or a fallback has, as the shaper lays it out: a mark the font composes with its letter is
+// drawn, one it drops is not. Glyph 0 is a font's empty box.
+bool drawn(const QString& cluster, const QFont& font)
 {
-    QTextLayout layout(QString::fromUcs4(&character, 1), font);
+    QTextLayout layout(cluster, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
@@ -43,11 +47,32 @@ bool drawn(char32_t character, const QFont& font)
     return !runs.isEmpty();
 }
 
+bool allInvisible(const QString& cluster)
+{
+    const QList<uint> characters = cluster.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), invisible);
+}
+
+// The text's letters with their marks, each once (a grapheme cluster each).
+QStringList clustersOf(const QString& text)
+{
+    QStringList clusters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end >= 0; end = finder.toNextBoundary()) {
+        if (end > start) {
+            clusters << text.mid(start, end - start);
+        }
+        start = end;
+    }
+    return clusters;
+}
+
 // What is known of each font (by its key) and character; a page's texts share a few of each.
 struct Known
 {
     QMutex mutex;
-    QHash<QString, QHash<char32_t, bool>> drawn;
+    QHash<QString, QHash<QString, bool>> drawn;
 };
 
 Known& known()
@@ -62,32 +87,34 @@ QString in(const QString& text, const QFont& font)
 {
     Known& cache = known();
     QMutexLocker lock(&cache.mutex);
-    QHash<char32_t, bool>& ofFont = cache.drawn[font.key()];
-    QString missing;
-    for (const char32_t character : text.toUcs4()) {
-        if (invisible(character)) {
+    QHash<QString, bool>& ofFont = cache.drawn[font.key()];
+    QStringList missing;
+    for (const QString& cluster : clustersOf(text)) {
+        if (allInvisible(cluster)) {
             continue;
         }
-        auto found = ofFont.find(character);
+        auto found = ofFont.find(cluster);
         if (found == ofFont.end()) {
-            found = ofFont.insert(character, drawn(character, font));
+            found = ofFont.insert(cluster, drawn(cluster, font));
         }
-        const QString letter = QString::fromUcs4(&character, 1);
-        if (!found.value() && !missing.contains(letter)) {
-            missing += letter;
+        if (!found.value() && !missing.contains(cluster)) {
+            missing << cluster;
         }
     }
-    return missing;
+    return missing.join(QString());
 }
 
 QString named(const QString& missing)
 {
     QStringList names;
-    for (const char32_t character : missing.toUcs4()) {
-        names << QStringLiteral("\"%1\" (U+%2)")
-                     .arg(QString::fromUcs4(&character, 1), QString::number(static_cast<uint>(character), 16)
-                                                                .toUpper()
-                                                                .rightJustified(4, QLatin1Char('0')));
+    for (const QString& cluster : clustersOf(missing)) {
+        QStringList points;
+        for (const char32_t character : cluster.toUcs4()) {
+            points
+                << QStringLiteral("U+") +
+                       QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        }
+        names << QStringLiteral("\"%1\" (%2)").arg(cluster, points.join(QLatin1Char(' ')));
     }
     return names.join(QStringLiteral(", "));
 }

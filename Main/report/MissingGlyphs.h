@@ -6,12 +6,14 @@ class QFont;
 
 namespace Korvane::Reporting::MissingGlyphs {
 
-// The characters of the text that print as empty boxes in the font: those that neither the font nor
-// any font the system falls back on for it has a glyph for. Each once, in the order they first come;
-// blanks, line breaks and the invisible characters that only join or direct letters are never missing.
+// The letters of the text, each with its marks as one grapheme cluster, that print as empty boxes or
+// without a mark in the font: those that neither the font nor any font the system falls back on for it
+// draws whole, as the shaper lays them out (a mark typed apart that the font composes with its letter
+// is drawn). Each once, in the order they first come; blanks, line breaks and the invisible characters
+// that only join or direct letters are never missing.
 QString in(const QString& text, const QFont& font);
 
-// A fault's words for them: "\"ب\" (U+0628), \"😀\" (U+1F600)".
+// A fault's words for them, a cluster each: "\"ب\" (U+0628), \"😀\" (U+1F600), \"ơ\" (U+006F U+031B)".
 QString named(const QString& missing);
 
 } // namespace Korvane::Reporting::MissingGlyphs

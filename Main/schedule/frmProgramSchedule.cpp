@@ -13,6 +13,7 @@
 #include "dialogs/frmMessageBox.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
+#include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
 #include "reach/Accessibility.h"
 #include "reach/ListTabStops.h"
@@ -280,9 +281,7 @@ void frmProgramSchedule::chkDateRange_Click()
     const bool range = m_ui->chkDateRange->isChecked();
     m_ui->cboWorkOutFreq->setEnabled(range);
     m_ui->fpProgramTo->setEnabled(range);
-    QPalette palette = m_ui->cboWorkOutFreq->palette();
-    palette.setColor(QPalette::Base, range ? QPalette().color(QPalette::Base) : QPalette().color(QPalette::Light));
-    m_ui->cboWorkOutFreq->setPalette(palette);
+    ClassicColours::paintInRoles(m_ui->cboWorkOutFreq, range ? QPalette::Base : QPalette::Light, QPalette::Text);
 }
 
 void frmProgramSchedule::imgClearAll_Click()

@@ -15,7 +15,7 @@ frmAppWizard* openWizard(frmMain* main)
         return main ? main->command(control) : nullptr;
     };
     host.openScheduleFromWizard = [] { frmProgramSchedule::WizardShowForm(true); };
-    return frmAppWizard::showWizard(host);
+    return frmAppWizard::showWizard(host, main);
 }
 
 } // namespace Korvane

@@ -15,6 +15,7 @@
 #include "frmGroupExercises.h"
 #include "history/frmRurOptions.h"
 #include "history/frmViewProfiles.h"
+#include "reach/SizableFrame.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/logic/CalendarMonths.h"
@@ -153,8 +154,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
     connect(m_ui->MonthView1, &QCalendarWidget::currentPageChanged, this, &frmMain::changeMonth);
     resize(sizeHint().expandedTo(QSize(600, 320)));
     // A sizable frame without a maximise button, centred when first shown.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SizableFrame::apply(this);
     WindowParts::centreWhenFirstShown(this);
     Form_Load();
 }
@@ -210,6 +210,9 @@ void frmMain::buildMenus()
         }
     }
     m_helpMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    for (const QString& control : MainStatus::commandsNamedByTheStatusLine()) {
+        command(control)->setShortcutContext(Qt::ApplicationShortcut);
+    }
 
     const auto handle = [this](const char* control, std::function<void()> handler) {
         QAction* action = command(QLatin1String(control));

@@ -6,8 +6,11 @@
 
 #include "WindowParts.h"
 #include "dialogs/frmMessageBox.h"
+#include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
 #include "reach/Accessibility.h"
+#include "reach/FontChanges.h"
+#include "reach/ListTabStops.h"
 
 #include "SingleWindow.h"
 #include "core/Clock.h"
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextCharFormat>
 
 namespace Korvane {
@@ -57,16 +61,13 @@ frmRurTasking::frmRurTasking(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
 
     QTableWidget* grid = m_ui->SSDBTaskGrid;
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setColumnWidth(0, 90);
-    grid->setColumnWidth(1, 80);
+    fitDateAndTime();
+    FontChanges::layOutAgain(grid, [this] { fitDateAndTime(); });
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     // The row's selector deletes it.
     connect(grid->verticalHeader(), &QHeaderView::sectionClicked, this, &frmRurTasking::DeleteRow);
-    QPalette tooltip = grid->palette();
-    tooltip.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
-    tooltip.setColor(QPalette::Text, palette().color(QPalette::ToolTipText));
-    grid->setPalette(tooltip);
+    ClassicColours::paintInRoles(grid, QPalette::ToolTipBase, QPalette::ToolTipText);
 
     m_status->setText(QStringLiteral("Click 'Add' to enter a new task..."));
     const QDate today = Clock::today();
@@ -188,10 +189,28 @@ bool frmRurTasking::LoadTaskGrid()
             grid->setItem(row, kDescriptionColumn, text);
         }
         grid->resizeRowsToContents();
+        fitDateAndTime();
         setEditing(false);
         m_status->setText(QStringLiteral("Listed are the tasks that are scheduled on this day. "));
     });
     return true;
+}
+
+void frmRurTasking::fitDateAndTime()
+{
+    QTableWidget* grid = m_ui->SSDBTaskGrid;
+    const QFontMetrics metrics(grid->font());
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 4;
+    // The widest date and time a person may type, with every digit as wide as the widest.
+    const QStringList longest{SystemFormats::shortDate(QDate(2000, 12, 28)), TaskText::time(QTime(22, 58))};
+    const int least[] = {90, 80};
+    for (int column = 0; column < 2; ++column) {
+        modInterfaceGlobals::ColumnMeasure measure(metrics);
+        const int width =
+            std::max({least[column], static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(column) + 4,
+                      grid->horizontalHeader()->sectionSizeHint(column), measure(longest.at(column)) + margin});
+        grid->setColumnWidth(column, width);
+    }
 }
 
 void frmRurTasking::PopulateCalendar()

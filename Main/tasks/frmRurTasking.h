@@ -63,6 +63,9 @@ private:
     bool settleEdits();
     void reportGoneTasks(const QList<qint64>& gone);
     TaskStore store() const;
+    // The date and time columns as wide as their texts take in the grid's font, and a long date's and
+    // time's.
+    void fitDateAndTime();
 
     const QScopedPointer<Ui::frmRurTasking> m_ui;
     QLabel* m_status = nullptr;

@@ -4,6 +4,7 @@
 #include "ReportError.h"
 #include "ReportPainter.h"
 #include "dialogs/FileChooser.h"
+#include "look/ClassicColours.h"
 
 #include "core/ErrorFrame.h"
 
@@ -113,11 +114,7 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     m_zoomBox->setCurrentIndex(-1);
     // A zoom the list does not hold is shown as the box's placeholder; it is the zoom in force, not a
     // hint, so it reads as a chosen entry does.
-    QPalette zoomLook = m_zoomBox->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        zoomLook.setColor(group, QPalette::PlaceholderText, zoomLook.color(group, QPalette::ButtonText));
-    }
-    m_zoomBox->setPalette(zoomLook);
+    ClassicColours::placeholderAsText(m_zoomBox);
     m_zoomBoxAction = m_toolbar->addWidget(m_zoomBox);
     add(Switch::ZoomOutButton, tr("Zoom Out"), QIcon::fromTheme(QStringLiteral("zoom-out")), QKeySequence::ZoomOut,
         tr("Shows the pages smaller."), [this] { m_preview->zoomOut(); });

@@ -92,9 +92,9 @@ frmAppWizard::frmAppWizard(WizardHost host, QWidget* parent)
 
 frmAppWizard::~frmAppWizard() = default;
 
-frmAppWizard* frmAppWizard::showWizard(const WizardHost& host)
+frmAppWizard* frmAppWizard::showWizard(const WizardHost& host, QWidget* over)
 {
-    return SingleWindow<frmAppWizard>::presentAnew([&host] { return new frmAppWizard(host); });
+    return SingleWindow<frmAppWizard>::presentAnew([&host, over] { return new frmAppWizard(host, over); });
 }
 
 frmAppWizard* frmAppWizard::openInstance()

@@ -43,8 +43,9 @@ public:
     explicit frmAppWizard(WizardHost host, QWidget* parent = nullptr);
     ~frmAppWizard() override;
 
-    // Opens the window's single instance, modeless; an open wizard is brought forward as it is.
-    static frmAppWizard* showWizard(const WizardHost& host);
+    // Opens the window's single instance, modeless and kept in front of the window it is opened
+    // over; an open wizard is brought forward as it is.
+    static frmAppWizard* showWizard(const WizardHost& host, QWidget* over = nullptr);
     // The open wizard, or nullptr.
     static frmAppWizard* openInstance();
 

@@ -11,6 +11,7 @@
 #include "input/WheelSteps.h"
 #include "input/WholeNumbers.h"
 #include "look/ClassicColours.h"
+#include "look/ReadableMarks.h"
 #include "reach/Accessibility.h"
 #include "reach/BoxWidths.h"
 #include "reach/ComboWidths.h"
@@ -34,7 +35,8 @@ void install()
     NotesTab::install();        // Tab leaves a notes box; a pasted tab becomes a blank
     MaskPlaceholder::install(); // an empty masked box shows its placeholder ("mm/dd/yyyy")
     // Look
-    ClassicColours::install(); // a calendar's weekends and the days beside its month read in any scheme
+    ClassicColours::install(); // calendars readable in any scheme; every window recoloured when the scheme changes
+    ReadableMarks::install();  // every check and option mark stands out from its ground in any scheme
     // Reach
     ScreenFit::install();           // a window larger than its screen opens within it, with scroll bars
     Accessibility::install();       // a combo box keeps its label's name; a calendar day tells what it holds

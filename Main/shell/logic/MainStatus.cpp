@@ -10,4 +10,9 @@ QString questionnaireReminder(const QSqlDatabase& db, qint32 user)
                                    : QStringLiteral("Please press F9 to fill out a health status questionaire. ");
 }
 
+QStringList commandsNamedByTheStatusLine()
+{
+    return {QStringLiteral("mnuHealthStatus")};
+}
+
 } // namespace Korvane::MainStatus

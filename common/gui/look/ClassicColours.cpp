@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -27,13 +28,6 @@ double luminance(const QColor& colour)
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
-double contrast(const QColor& one, const QColor& other)
-{
-    const double a = luminance(one);
-    const double b = luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 QColor mixed(const QColor& from, const QColor& to, double share)
 {
     return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
@@ -42,6 +36,13 @@ QColor mixed(const QColor& from, const QColor& to, double share)
 }
 
 } // namespace
+
+double contrast(const QColor& one, const QColor& other)
+{
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 // The text colour moved towards the background as far as it still reads on it at 4.5:1 and a little
 // more, for thin strokes: a quieter text, yet a readable one.
@@ -98,6 +99,9 @@ const char* const kAccent = "accentColour";
 const char* const kFixed = "fixedBackground";
 const char* const kFixedText = "fixedText";
 const char* const kFixedDisabled = "fixedDisabledBackground";
+const char* const kRoles = "desktopRoles";
+const char* const kPlain = "plainColours";
+const char* const kPlaceholderAsText = "placeholderAsText";
 
 // A menu bar, tool bar or flat button on the grey: the classic look whole.
 void paintClassicWhole(QWidget* widget, const QColor& text)
@@ -156,6 +160,124 @@ void applyFixed(QWidget* control)
     control->setPalette(palette);
 }
 
+// The desktop's colours of the two roles as the control's inside, background and text.
+void applyInRoles(QWidget* control)
+{
+    const QPoint roles = control->property(kRoles).toPoint();
+    const auto background = static_cast<QPalette::ColorRole>(roles.x());
+    const auto text = static_cast<QPalette::ColorRole>(roles.y());
+    const QPalette desktop = QApplication::palette();
+    QPalette palette = control->palette();
+    const bool surfaceLike = isSurfaceLike(control);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, surfaceLike ? QPalette::Window : QPalette::Base, desktop.color(group, background));
+        palette.setColor(group, surfaceLike ? QPalette::WindowText : QPalette::Text, desktop.color(group, text));
+    }
+    control->setPalette(palette);
+}
+
+// The background and text of what the control stands in.
+void applyPlain(QWidget* control)
+{
+    const QPalette around = control->parentWidget() != nullptr ? control->parentWidget()->palette() : QPalette();
+    QPalette palette = control->palette();
+    const bool surfaceLike = isSurfaceLike(control);
+    const QPalette::ColorRole background = surfaceLike ? QPalette::Window : QPalette::Base;
+    const QPalette::ColorRole text = surfaceLike ? QPalette::WindowText : QPalette::Text;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, background, around.color(group, background));
+        palette.setColor(group, text, around.color(group, text));
+    }
+    control->setPalette(palette);
+}
+
+// A drop-down draws its arrow in the text colour of the surface it stands on, yet on its own face: the
+// arrow takes the colour of the drop-down's text, and so does its placeholder where it shows a value.
+void applyDropDown(QComboBox* list)
+{
+    QPalette palette = list->palette();
+    const bool placeholder = list->property(kPlaceholderAsText).toBool();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, palette.color(group, QPalette::ButtonText));
+        if (placeholder) {
+            palette.setColor(group, QPalette::PlaceholderText, palette.color(group, QPalette::ButtonText));
+        }
+    }
+    list->setPalette(palette);
+}
+
+// Every rule the window and its controls were given, again, over the desktop's colours of now: the
+// surfaces first, with the bars on them, then what stands on them.
+void applyAgain(QWidget* window)
+{
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    // A style sheet's colours are taken over the palette the control had when it was polished: the
+    // sheet is given again, over the scheme of now.
+    for (QWidget* widget : std::as_const(widgets)) {
+        const QString sheet = widget->styleSheet();
+        if (!sheet.isEmpty()) {
+            widget->setStyleSheet(QString());
+            widget->setStyleSheet(sheet);
+        }
+    }
+    for (QWidget* widget : std::as_const(widgets)) {
+        const QVariant text = widget->property(kSurface);
+        if (text.isValid()) {
+            paintSurface(widget, text.value<QColor>());
+        }
+    }
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (widget->property(kPlain).toBool()) {
+            applyPlain(widget);
+        } else if (widget->property(kRoles).isValid()) {
+            applyInRoles(widget);
+        }
+        if (widget->property(kFixed).isValid()) {
+            applyFixed(widget);
+        }
+        if (widget->property(kAccent).isValid()) {
+            applyAccent(widget);
+        }
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            applyDropDown(list);
+        }
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
+            readableDays(calendar);
+        }
+    }
+}
+
+// The desktop's scheme or font changed: once the change has reached every window, each is given its
+// rules again, so that it looks as it would opened afresh.
+class SchemeFollower : public QObject
+{
+public:
+    using QObject::QObject;
+
+    void changed()
+    {
+        if (m_pending) {
+            return;
+        }
+        m_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pending = false;
+                // The scheme first reaches every control, then the rules are laid over it.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    applyAgain(window);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    bool m_pending = false;
+};
+
 // Applies the rules as each control is first shown and again when the colour scheme changes: every
 // calendar's days, the accents that are to stay readable, the fixed backgrounds, and the bars made
 // after their surface.
@@ -168,6 +290,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::ApplicationPaletteChange || type == QEvent::ApplicationFontChange ||
+            type == QEvent::ThemeChange) {
+            m_follower.changed();
+            return false;
+        }
         if ((type != QEvent::Polish && type != QEvent::PaletteChange && type != QEvent::Show) ||
             !watched->isWidgetType()) {
             return false;
@@ -186,6 +313,8 @@ protected:
             readableDays(calendar);
         } else if (widget->property(kAccent).isValid()) {
             applyAccent(widget);
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            applyDropDown(list);
         } else if (type == QEvent::Polish && drawnOnSurface(widget)) {
             if (const std::optional<QColor> text = surfaceText(widget)) {
                 paintClassicWhole(widget, *text);
@@ -193,6 +322,9 @@ protected:
         }
         return false;
     }
+
+private:
+    SchemeFollower m_follower{this};
 };
 
 } // namespace
@@ -236,6 +368,8 @@ void paintSurface(QWidget* surface, const QColor& text)
 
 void paintFixed(QWidget* control, const QColor& background, const QColor& text, const QColor& disabledBackground)
 {
+    control->setProperty(kRoles, QVariant());
+    control->setProperty(kPlain, QVariant());
     control->setProperty(kFixed, background);
     control->setProperty(kFixedText, text);
     control->setProperty(kFixedDisabled, disabledBackground);
@@ -245,30 +379,28 @@ void paintFixed(QWidget* control, const QColor& background, const QColor& text, 
 void paintPlain(QWidget* control)
 {
     control->setProperty(kFixed, QVariant());
-    const QPalette around = control->parentWidget() != nullptr ? control->parentWidget()->palette() : QPalette();
-    QPalette palette = control->palette();
-    const bool surfaceLike = isSurfaceLike(control);
-    const QPalette::ColorRole background = surfaceLike ? QPalette::Window : QPalette::Base;
-    const QPalette::ColorRole text = surfaceLike ? QPalette::WindowText : QPalette::Text;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, background, around.color(group, background));
-        palette.setColor(group, text, around.color(group, text));
-    }
-    control->setPalette(palette);
+    control->setProperty(kRoles, QVariant());
+    control->setProperty(kPlain, true);
+    applyPlain(control);
 }
 
 void paintAsBox(QWidget* control)
 {
+    paintInRoles(control, QPalette::Base, QPalette::Text);
+}
+
+void paintInRoles(QWidget* control, QPalette::ColorRole background, QPalette::ColorRole text)
+{
     control->setProperty(kFixed, QVariant());
-    const QPalette desktop = QApplication::palette();
-    QPalette palette = control->palette();
-    const bool surfaceLike = isSurfaceLike(control);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, surfaceLike ? QPalette::Window : QPalette::Base, desktop.color(group, QPalette::Base));
-        palette.setColor(group, surfaceLike ? QPalette::WindowText : QPalette::Text,
-                         desktop.color(group, QPalette::Text));
-    }
-    control->setPalette(palette);
+    control->setProperty(kPlain, QVariant());
+    control->setProperty(kRoles, QPoint(background, text));
+    applyInRoles(control);
+}
+
+void placeholderAsText(QComboBox* list)
+{
+    list->setProperty(kPlaceholderAsText, true);
+    applyDropDown(list);
 }
 
 QColor readableAccent(const QColor& accent, const QColor& text, const QColor& background)

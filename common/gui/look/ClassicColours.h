@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 class QCalendarWidget;
+class QComboBox;
 class QWidget;
 
 // The colours of the classic windows, under whatever colour scheme the desktop has. The surface is
@@ -10,7 +12,8 @@ class QWidget;
 // buttons, the menus and bars drawn on it) is dark blue. Boxes, lists, drop-downs, calendars, buttons
 // and the marks of check boxes keep the desktop's colours, text and background alike. A background the
 // window fixes (a white value label, the light grey of a missing entry) has the classic text on it,
-// never the desktop's.
+// never the desktop's. Every rule given to a control holds when the desktop changes its scheme while
+// the window is open.
 namespace Korvane::ClassicColours {
 
 QColor surface();  // silver grey, 192 each
@@ -31,6 +34,13 @@ void paintFixed(QWidget* control, const QColor& background, const QColor& text =
 void paintPlain(QWidget* control);
 // Gives the control the desktop's colours of a box's inside, background and text, a label too.
 void paintAsBox(QWidget* control);
+// Gives the control's inside (a box's, or a label's surface) the desktop's colours of the two roles,
+// background and text: a tip's, a button's face.
+void paintInRoles(QWidget* control, QPalette::ColorRole background, QPalette::ColorRole text);
+
+// Shows the drop-down's placeholder in the colour of its text where it stands: it holds a value in
+// force, not a hint.
+void placeholderAsText(QComboBox* list);
 
 // Gives the control's text the accent colour where it reads on the control's own background, the
 // desktop's, and leaves it the desktop's text where it would not.
@@ -38,13 +48,18 @@ void paintAccent(QWidget* control, const QColor& accent);
 // The accent colour where it reads on the background, else the text colour.
 QColor readableAccent(const QColor& accent, const QColor& text, const QColor& background);
 
+// How far two colours stand apart, as WCAG 2 measures contrast: 1 for the same, 21 for black and white.
+double contrast(const QColor& one, const QColor& other);
+
 // A quieter text that still reads on the background: a placeholder, the days beside a month.
 QColor quietText(const QColor& text, const QColor& background);
 
 // Keeps the calendar's weekends and the days of the months beside it readable on its own colours.
 void readableDays(QCalendarWidget* calendar);
 
-// Applies readableDays to every calendar of the program as it is made and when the scheme changes.
+// Applies readableDays to every calendar of the program as it is made and when the scheme changes, and
+// gives every open window its colours again when the desktop's scheme or font changes, as the window
+// has them opened afresh.
 void install();
 
 } // namespace Korvane::ClassicColours

@@ -124,7 +124,13 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override
+    {
+        if (isWeekNumber()) {
+            return QAccessible::RowHeader;
+        }
+        return isDayName() ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -132,6 +138,9 @@ public:
             return {};
         }
         const QString shown = index().data().toString();
+        if (isWeekNumber()) {
+            return kind == QAccessible::Name ? QStringLiteral("Week ") + shown : QString();
+        }
         const QDate day = date();
         if (kind == QAccessible::Name) {
             const QString held = day.isValid() && calendar() != nullptr
@@ -189,10 +198,26 @@ private:
     QModelIndex index() const { return m_days->model()->index(m_row, m_column); }
     QCalendarWidget* calendar() const { return qobject_cast<QCalendarWidget*>(m_days->parentWidget()); }
 
+    // The cells of the week numbers down the side, and of the days' names across the top.
+    bool isWeekNumber() const
+    {
+        const QCalendarWidget* shown = calendar();
+        return shown != nullptr && shown->verticalHeaderFormat() == QCalendarWidget::ISOWeekNumbers && m_column == 0 &&
+               !isDayName();
+    }
+    bool isDayName() const
+    {
+        const QCalendarWidget* shown = calendar();
+        return shown != nullptr && shown->horizontalHeaderFormat() != QCalendarWidget::NoHorizontalHeader && m_row == 0;
+    }
+
     // The day of the cell: a number in the first rows above 20 is of the month before, one in the
-    // last rows below 15 of the month after.
+    // last rows below 15 of the month after; a week's number or a day's name is no day.
     QDate date() const
     {
+        if (isWeekNumber() || isDayName()) {
+            return {};
+        }
         bool number = false;
         const int day = index().data().toInt(&number);
         QCalendarWidget* shown = calendar();

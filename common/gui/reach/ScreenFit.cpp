@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Korvane::ScreenFit {
@@ -160,16 +161,41 @@ public:
         }
         const QRect available = screen->availableGeometry();
         if (event->type() == QEvent::Resize) {
-            // Only a shown window that has grown past its screen; a scrolled one keeps the size given.
+            if (!window->isVisible()) {
+                return false;
+            }
+            // A shown window that has grown past its screen is fitted to it again (a scrolled one
+            // keeps the size given); one that has grown past an edge of it is moved back within.
             const QMargins frame = frameMargins(window);
             const QSize outer = window->size().grownBy(frame);
-            if (!window->isVisible() || (outer.width() <= available.width() && outer.height() <= available.height()) ||
+            if ((outer.width() <= available.width() && outer.height() <= available.height()) ||
                 scrollerOf(window) != nullptr) {
+                placeWithin(window, available);
                 return false;
             }
         }
         fit(window, available);
+        if (event->type() == QEvent::Show) {
+            placeOnceShown(window);
+        }
         return false;
+    }
+
+private:
+    // Once the window has its final size and the window manager its frame, the frame is placed within
+    // the screen again.
+    static void placeOnceShown(QWidget* window)
+    {
+        QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
+            if (window == nullptr || !window->isVisible() ||
+                (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+                return;
+            }
+            const QScreen* screen = window->screen();
+            if (screen != nullptr) {
+                placeWithin(window, screen->availableGeometry());
+            }
+        });
     }
 };
 
