@@ -38,7 +38,7 @@ void install()
     ClassicColours::install(); // calendars readable in any scheme; every window recoloured when the scheme changes
     ReadableMarks::install();  // every check and option mark stands out from its ground in any scheme
     // Reach
-    ScreenFit::install();           // a window larger than its screen opens within it, with scroll bars
+    ScreenFit::install();           // every window whole on its screen, frame included; a larger one with scroll bars
     Accessibility::install();       // a combo box keeps its label's name; a calendar day tells what it holds
     Accessibility::installNaming(); // a list, table or calendar without a name takes its label's
     ComboWidths::install();         // a combo box is as wide as its widest entry, up to a limit
