@@ -167,6 +167,13 @@ void frmVantorReports::loadReport(std::shared_ptr<const Reporting::RenderedRepor
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void frmVantorReports::loadPages(std::shared_ptr<Reporting::PageLayout> layout, const QString& title)
+{
+    m_ui->rptViewer->setLayout(std::move(layout));
+    m_ui->lblReport->setText(title);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void frmVantorReports::showModeless()
 {
     show();
@@ -177,6 +184,11 @@ void frmVantorReports::showModeless()
 std::shared_ptr<const Reporting::RenderedReport> frmVantorReports::report() const
 {
     return m_ui->rptViewer->report();
+}
+
+std::shared_ptr<const Reporting::RenderedReport> frmVantorReports::wholeReport() const
+{
+    return m_ui->rptViewer->wholeReport();
 }
 
 ReportViewerControl* frmVantorReports::viewer() const

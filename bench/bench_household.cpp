@@ -1,0 +1,182 @@
+// A large household at a glance: six people with twenty years of every daily entry each, and their first
+// member opening "All History", the completed workouts list and the Body Weight Log over all of their
+// dates, one after the other, round after round, each closed before the next opens, as a person looks
+// through them. Each round prints each window's time from opening until it is painted (the report's until
+// its first page is painted, and until the rest is laid out while the first is read) and the resident
+// memory after the three have closed.
+// Targets: All History in at most 500 ms, the report's first page in at most 300 ms (medians over the
+// rounds), and resident memory after the last round within 10 MB of that after the first.
+//   build/bench/bench_household [ROUNDS]      (20 rounds by default)
+// The smoke run takes two rounds in a household of two with a month each.
+#include "BenchMain.h"
+#include "Growth.h"
+#include "ProgramFolder.h"
+
+#include "history/frmRurHistory.h"
+#include "report/clsVantorReports.h"
+#include "testing/logic/TestingWorkFiles.h"
+#include "viewer/ReportViewerControl.h"
+#include "viewer/frmVantorReports.h"
+#include "worksheets/frmExerciseResults.h"
+
+#include "core/Database.h"
+#include "core/SignIn.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Korvane;
+
+namespace {
+
+constexpr qint32 kMember = 1;
+
+// The resident memory of the process, in megabytes.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').constFirst().toDouble() / 1024;
+        }
+    }
+    return 0;
+}
+
+// Milliseconds from opening a window until it is painted; the window is closed and gone afterwards.
+double openAndClose(const std::function<QWidget*()>& open)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QWidget* window = open();
+    Bench::paintNow(window);
+    const double milliseconds = clock.nsecsElapsed() / 1e6;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return milliseconds;
+}
+
+// The Body Weight Log of every weighing of the member, as the testing reports print it: its work table
+// filled, then the report with its details and chart, shown by the viewer window.
+QWidget* showBodyWeightLog(const QDate& first, const QDate& last)
+{
+    TestingReports::WorkFiles::fillBodyWeight(kMember, {first, last});
+    clsVantorReports reports;
+    reports.setBegDate(first);
+    reports.setEndDate(last);
+    reports.setDateRange(true);
+    reports.setLastName(g().gstrLastName);
+    reports.setTraineeId(kMember);
+    reports.setShowChart(true);
+    reports.setShowDetails(true);
+    if (!reports.ShowReport(QStringLiteral("BodyWeight"))) {
+        std::fprintf(stderr, "The Body Weight Log was not shown.\n");
+        std::exit(1);
+    }
+    return frmVantorReports::loaded();
+}
+
+struct Spread
+{
+    double median = 0;
+    double least = 0;
+    double most = 0;
+};
+
+Spread spreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {Bench::median(values), values.front(), values.back()};
+}
+
+int run(int argc, char** argv)
+{
+    const int users = Bench::sized(6, 2);
+    const int days = Bench::sized(7305, 30);
+    int rounds = Bench::sized(20, 2);
+    for (int a = 1; a < argc; ++a) {
+        bool number = false;
+        const int given = QString::fromLocal8Bit(argv[a]).toInt(&number);
+        if (number && given > 0) {
+            rounds = given;
+        }
+    }
+    Bench::ProgramFolder folder;
+    const qint64 rows = folder.addHousehold(users, days);
+    const auto closeAtTheEnd = qScopeGuard([] { Database::close(); });
+    const QSqlDatabase db = Database::open(folder.databasePath());
+    Database::useWriteAheadLog(db);
+    g().glngTrainerId = kMember;
+    g().gstrLastName = QStringLiteral("Lee");
+    g().gstrReportsLoc = QStringLiteral(KORVANE_REPORTS_DIR);
+    g().gstrDatabaseLoc = folder.databasePath();
+    frmVantorReports::installAsReportViewer();
+    const QDate last = QDate::currentDate();
+    const QDate first = last.addDays(1 - days);
+
+    std::printf("A household of %d, %d days of every entry each (%lld rows); the first member, round by round:\n",
+                users, days, static_cast<long long>(rows));
+    std::printf("  round  All History ms  completed list ms  Body Weight Log: first page ms, all pages ms (pages)  "
+                "resident MB\n");
+    std::fflush(stdout);
+    std::vector<double> histories;
+    std::vector<double> lists;
+    std::vector<double> reports;
+    std::vector<double> wholeReports;
+    std::vector<double> memory;
+    for (int round = 1; round <= rounds; ++round) {
+        histories.push_back(openAndClose(
+            [] { return frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false); }));
+        lists.push_back(openAndClose([] { return frmExerciseResults::showWindow(nullptr); }));
+        // The first page painted, then the rest laid out while it is read, before the viewer closes.
+        QElapsedTimer clock;
+        clock.start();
+        QWidget* viewer = showBodyWeightLog(first, last);
+        Bench::paintNow(viewer);
+        reports.push_back(clock.nsecsElapsed() / 1e6);
+        ReportViewerControl* control = static_cast<frmVantorReports*>(viewer)->viewer();
+        while (!control->laidOut()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        wholeReports.push_back(clock.nsecsElapsed() / 1e6);
+        const int pages = control->pageCount();
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        memory.push_back(residentMegabytes());
+        std::printf("  %5d  %14.1f  %17.1f  %30.1f  %12.1f  (%4d)  %11.1f\n", round, histories.back(), lists.back(),
+                    reports.back(), wholeReports.back(), pages, memory.back());
+        std::fflush(stdout);
+    }
+    if (Bench::smokeRun()) {
+        return 0;
+    }
+    for (const auto& [what, values] :
+         {std::pair<const char*, std::vector<double>*>{"All History", &histories},
+          {"the completed list", &lists},
+          {"the Body Weight Log to its first page", &reports},
+          {"the Body Weight Log to its last page, laid out while the first is read", &wholeReports}}) {
+        const Spread spread = spreadOf(*values);
+        std::printf("%s: median %.1f ms (%.1f to %.1f)\n", what, spread.median, spread.least, spread.most);
+    }
+    Bench::printTarget(QStringLiteral("All History (median)"), spreadOf(histories).median, 500, " ms");
+    Bench::printTarget(QStringLiteral("the Body Weight Log's first page (median)"), spreadOf(reports).median, 300,
+                       " ms");
+    Bench::printTarget(QStringLiteral("resident memory after the last round over that after the first"),
+                       memory.back() - memory.front(), 10, " MB");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [&] { return run(argc, argv); });
+}
