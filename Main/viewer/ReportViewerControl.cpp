@@ -8,10 +8,12 @@
 
 #include "core/ErrorFrame.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -155,6 +157,9 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
         }
     });
     connect(m_zoomBox, &QComboBox::activated, this, &ReportViewerControl::zoomChosen);
+    if (auto* pages = m_preview->findChild<QAbstractScrollArea*>()) {
+        pages->viewport()->installEventFilter(this);
+    }
     m_layOutLater = new QTimer(this);
     m_layOutLater->setSingleShot(true);
     connect(m_layOutLater, &QTimer::timeout, this, &ReportViewerControl::layOutMore);
@@ -287,9 +292,16 @@ void ReportViewerControl::showReport(std::shared_ptr<const Reporting::RenderedRe
     m_preview->fitToWidth(); // a new report opens with its pages as wide as the window, readable
     m_preview->updatePreview();
     m_preview->setCurrentPage(1);
-    if (m_layout) {
-        m_layOutLater->start(0); // once the first pages have been shown
+}
+
+bool ReportViewerControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // The rest of the report is laid out once the first pages have been painted, and then a moment
+    // at a time.
+    if (event->type() == QEvent::Paint && m_layout && !m_layOutLater->isActive()) {
+        m_layOutLater->start(0);
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportViewerControl::paintRequested(QPrinter* printer)

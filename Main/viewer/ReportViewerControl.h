@@ -81,6 +81,9 @@ public:
     using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
     static void setPrinterChooser(PrinterChooser chooser);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The right mouse button on the pages: the window offers its help there.
     void helpRequested(const QPoint& globalPosition);
