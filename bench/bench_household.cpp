@@ -6,7 +6,7 @@
 // memory after the three have closed.
 // Targets: All History in at most 500 ms, the report's first page in at most 300 ms (medians over the
 // rounds), and resident memory after the last round within 10 MB of that after the first.
-//   build/bench/bench_household [ROUNDS]      (20 rounds by default)
+//   build/bench/bench_household [ROUNDS [DAYS]]      (20 rounds of 7,305 days by default)
 // The smoke run takes two rounds in a household of two with a month each.
 #include "BenchMain.h"
 #include "Growth.h"
@@ -24,6 +24,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsView>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -64,6 +65,39 @@ double openAndClose(const std::function<QWidget*()>& open)
     return milliseconds;
 }
 
+// The time from the clock's start until the first page of the viewer's pages has been painted: until
+// the first event after the first paint of its pages' view.
+class FirstPagePainted : public QObject
+{
+public:
+    FirstPagePainted(const QElapsedTimer& clock) : m_clock(clock)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FirstPagePainted() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    void watch(QWidget* pages) { m_pages = pages; }
+    // Milliseconds; 0 before the page has been painted.
+    double milliseconds() const { return m_milliseconds; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_painted && m_milliseconds == 0) {
+            m_milliseconds = m_clock.nsecsElapsed() / 1e6;
+        } else if (m_pages != nullptr && watched == m_pages && event->type() == QEvent::Paint) {
+            m_painted = true;
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+    QWidget* m_pages = nullptr;
+    bool m_painted = false;
+    double m_milliseconds = 0;
+};
+
 // The Body Weight Log of every weighing of the member, as the testing reports print it: its work table
 // filled, then the report with its details and chart, shown by the viewer window.
 QWidget* showBodyWeightLog(const QDate& first, const QDate& last)
@@ -100,15 +134,18 @@ Spread spreadOf(std::vector<double> values)
 int run(int argc, char** argv)
 {
     const int users = Bench::sized(6, 2);
-    const int days = Bench::sized(7305, 30);
     int rounds = Bench::sized(20, 2);
+    int days = Bench::sized(7305, 30);
+    std::vector<int> given;
     for (int a = 1; a < argc; ++a) {
         bool number = false;
-        const int given = QString::fromLocal8Bit(argv[a]).toInt(&number);
-        if (number && given > 0) {
-            rounds = given;
+        const int value = QString::fromLocal8Bit(argv[a]).toInt(&number);
+        if (number && value > 0) {
+            given.push_back(value);
         }
     }
+    rounds = given.size() > 0 ? given.at(0) : rounds;
+    days = given.size() > 1 ? given.at(1) : days;
     Bench::ProgramFolder folder;
     const qint64 rows = folder.addHousehold(users, days);
     const auto closeAtTheEnd = qScopeGuard([] { Database::close(); });
@@ -139,17 +176,19 @@ int run(int argc, char** argv)
         // The first page painted, then the rest laid out while it is read, before the viewer closes.
         QElapsedTimer clock;
         clock.start();
+        FirstPagePainted painted(clock);
         QWidget* viewer = showBodyWeightLog(first, last);
-        Bench::paintNow(viewer);
-        reports.push_back(clock.nsecsElapsed() / 1e6);
         ReportViewerControl* control = static_cast<frmVantorReports*>(viewer)->viewer();
-        while (!control->laidOut()) {
+        painted.watch(control->findChild<QGraphicsView*>()->viewport());
+        while (painted.milliseconds() == 0 || !control->laidOut()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
+        reports.push_back(painted.milliseconds());
         wholeReports.push_back(clock.nsecsElapsed() / 1e6);
         const int pages = control->pageCount();
         viewer->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         memory.push_back(residentMegabytes());
         std::printf("  %5d  %14.1f  %17.1f  %30.1f  %12.1f  (%4d)  %11.1f\n", round, histories.back(), lists.back(),
                     reports.back(), wholeReports.back(), pages, memory.back());

@@ -8,6 +8,7 @@
 
 #include "SingleWindow.h"
 #include "core/ErrorFrame.h"
+#include "core/MemoryReturn.h"
 #include "core/SignIn.h"
 
 #include <QCloseEvent>
@@ -50,6 +51,7 @@ frmVantorReports::frmVantorReports(QWidget* parent) : QMainWindow(parent), m_ui(
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads the window with its report
+    MemoryReturn::afterDeletion(this);  // what it held goes back to the system
     ClassicColours::paintSurface(m_ui->centralwidget);
     m_ui->fraUserOptions->setAutoFillBackground(true);
     for (QLabel* caption : {m_ui->Label1, m_ui->Label2, m_ui->Label3}) {
