@@ -1,11 +1,13 @@
 // The logged workout finder over daily weights workouts of eight rows, over ten years and over a
 // sixteenth of them (or the number of days the command line gives, and a sixteenth of it): listing
-// them, shown and painted, beside a bare query of the same rows (the listing should take no more
-// than the query and 10 ms at ten years, and grow within 1.3 times the query's growth at any size),
-// and deleting one beside a bare commit of one row (no more than the commit and 2 ms).
+// them, shown and painted, beside a bare query of the same rows through SQLite's own C API, the two in
+// turns (the listing should take no more than the query and 10 ms at ten years, and grow within 1.3
+// times the query's growth at any size), and deleting one beside a bare commit of one row through the
+// same API (no more than the commit and 2 ms).
 //   build/bench/bench_workoutfinder [DAYS]
 #include "Growth.h"
 #include "ProgramFolder.h"
+#include "SqliteAnchor.h"
 
 #include "frmFindWorkout.h"
 #include "logic/GridTables.h"
@@ -72,19 +74,17 @@ private:
     QSqlDatabase m_db;
 };
 
-// The listing shown and painted, beside the bare query of its rows.
+// The listing shown and painted, beside the bare query of its rows: the statement the listing runs,
+// through SQLite's own C API.
 Bench::ListAndQuery timeTheListingAndQuery(const QSqlDatabase& db)
 {
+    Bench::SqliteAnchor anchor(db.databaseName());
+    const QSqlQuery heads = LogRows(db, *GridKind::of(WorkoutKind::Weights)).heads(kUser, std::nullopt);
     return Bench::medianShownBesideQuery(
         [] {
             return frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), kUser, QDate(), QString());
         },
-        [&] {
-            QSqlQuery query = LogRows(db, *GridKind::of(WorkoutKind::Weights)).heads(kUser, std::nullopt);
-            while (query.next()) {
-                query.value(5);
-            }
-        });
+        [&] { anchor.readAllOf(heads); });
 }
 
 // Deletes the workouts of the first days, one a run, beside deleting and committing one row of the
@@ -103,13 +103,14 @@ std::pair<double, double> timeDeleteAndCommit(int days)
             ++day;
         },
         passes);
-    // The rows of the last days, which the deletes above left.
+    // The rows of the last days, which the deletes above left, through SQLite's own C API.
+    Bench::SqliteAnchor anchor(log.db().databaseName());
     qint64 row = qint64(days) * kRowsPerWorkout + 1;
     const double commit = Bench::medianMilliseconds(
         [&] {
-            Transaction transaction(log.db());
-            Sql::exec(QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {--row}, log.db());
-            transaction.commit();
+            anchor.readAll(QStringLiteral("BEGIN IMMEDIATE"));
+            anchor.readAll(QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {--row});
+            anchor.readAll(QStringLiteral("COMMIT"));
         },
         passes);
     return {remove, commit};
