@@ -20,6 +20,7 @@
 #include "worksheets/frmExerciseResults.h"
 
 #include "core/Database.h"
+#include "core/MemoryReturn.h"
 #include "core/SignIn.h"
 
 #include <QElapsedTimer>
@@ -217,5 +218,6 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    MemoryReturn::mapLargeBlocksApart(); // as the program does at its start
     return Bench::withQApplication(argc, argv, [&] { return run(argc, argv); });
 }

@@ -10,6 +10,13 @@
 
 namespace Korvane::MemoryReturn {
 
+void mapLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 void giveBack()
 {
 #if defined(__GLIBC__)
