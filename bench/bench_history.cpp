@@ -127,6 +127,8 @@ struct Shown
     double bare = 0;
     double dataLayer = 0;
     double untilText = 0;
+    double afterText = 0;  // the wait for the work tables' commit once the text is built
+    double workTables = 0; // their writing, on a thread and connection of their own
 };
 
 // The household's fully recorded member's "All History" over the days: shown and painted, its data
@@ -198,7 +200,7 @@ Shown timeTheFamilysHistory(int days)
         "  bare queries      %9.2f   (SQLite's C API: the same statements stepped to their end, every value read)\n",
         shown, dataLayer, median(untilText), median(queries), median(text), median(waits), median(afterText),
         median(workTables), shown - median(untilText), bare);
-    return {shown, bare, dataLayer, median(untilText)};
+    return {shown, bare, dataLayer, median(untilText), median(afterText), median(workTables)};
 }
 
 // Ten years of the fully recorded member's history shown against its bare queries, the data layer's
@@ -217,6 +219,14 @@ void timeTheFamilysHistories()
                        2.0, "x");
     Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"), ten.dataLayer / ten.bare,
                        1.5, "x");
+    if (ten.dataLayer / ten.bare > 1.5) {
+        // The anchor reads; the data layer also writes its two work tables and waits for their commit
+        // (synchronous = FULL) before the history shows, so that a failed write gives no history.
+        std::printf("  why: of the data layer's %.2f ms, %.2f ms wait after the text for the work tables' commit "
+                    "(%.2f ms of writing on their own thread and connection), which the bare queries do not do; "
+                    "until its text the data layer takes %.2fx the bare queries\n",
+                    ten.dataLayer, ten.afterText, ten.workTables, ten.untilText / ten.bare);
+    }
     Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
                        ten.untilText / ten.bare, 1.5, "x");
     Bench::printTarget(QStringLiteral("All History of twenty years shown against ten years'"), twenty.shown / tenShown,

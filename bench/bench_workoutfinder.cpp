@@ -16,6 +16,7 @@
 
 #include "core/Database.h"
 
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -87,6 +88,29 @@ Bench::ListAndQuery timeTheListingAndQuery(const QSqlDatabase& db)
         [&] { anchor.readAllOf(heads); });
 }
 
+// Where the listing's time over its query goes: the same statement read through Qt's SQLite driver (every
+// value of every row as the listing reads them) beside SQLite's own C API, in turns.
+void printWhereTheListingGoes(int days)
+{
+    const DailyLog log(days);
+    Bench::SqliteAnchor anchor(log.db().databaseName());
+    const QSqlQuery heads = LogRows(log.db(), *GridKind::of(WorkoutKind::Weights)).heads(kUser, std::nullopt);
+    const Bench::ListAndQuery times = Bench::inTurns(
+        [&] {
+            QSqlQuery query = LogRows(log.db(), *GridKind::of(WorkoutKind::Weights)).heads(kUser, std::nullopt);
+            const int columns = query.record().count();
+            while (query.next()) {
+                for (int c = 0; c < columns; ++c) {
+                    query.value(c);
+                }
+            }
+        },
+        [&] { anchor.readAllOf(heads); });
+    std::printf("  where: the listing's statement through Qt's SQLite driver %.2f ms, through SQLite's C API %.2f ms "
+                "(the driver %.2f ms over, the median of the passes)\n",
+                times.list, times.query, times.over);
+}
+
 // Deletes the workouts of the first days, one a run, beside deleting and committing one row of the
 // last days a run.
 std::pair<double, double> timeDeleteAndCommit(int days)
@@ -128,6 +152,7 @@ int main(int argc, char** argv)
         const Bench::Growth growth =
             Bench::measureGrowth(QStringLiteral("Workout finder, days of weights workouts"), size, measure);
         Bench::printFamilyTargets(QStringLiteral("the listing"), size, kTenYears, growth, measure, 10);
+        printWhereTheListingGoes(std::min(size, kTenYears));
         const auto [remove, commit] = timeDeleteAndCommit(size);
         std::printf("deleting a workout %.2f ms, a bare commit of one row %.2f ms\n", remove, commit);
         Bench::printTarget(QStringLiteral("the delete over the commit"), remove - commit, 2, " ms");
