@@ -77,41 +77,79 @@ sqlite3_stmt* SqliteAnchor::prepared(const QString& sql)
     return statement;
 }
 
-long long SqliteAnchor::readAll(const QString& sql, const QVariantList& values)
+void SqliteAnchor::bindAll(sqlite3_stmt* statement, const QVariantList& values)
 {
-    sqlite3_stmt* statement = prepared(sql);
     for (int i = 0; i < values.size(); ++i) {
         bind(statement, i + 1, values.at(i));
     }
-    long long rows = 0;
-    const int columns = sqlite3_column_count(statement);
-    long long sink = 0;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(statement, c)) {
-            case SQLITE_INTEGER:
-                sink += sqlite3_column_int64(statement, c);
-                break;
-            case SQLITE_FLOAT:
-                sink += static_cast<long long>(sqlite3_column_double(statement, c));
-                break;
-            case SQLITE_TEXT:
-            case SQLITE_BLOB:
-                sink += sqlite3_column_bytes(statement, c) + (sqlite3_column_text(statement, c) != nullptr);
-                break;
-            default:
-                break;
-            }
-        }
-        ++rows;
+}
+
+void SqliteAnchor::readColumn(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        m_read += sqlite3_column_int64(statement, column);
+        break;
+    case SQLITE_FLOAT:
+        m_read += static_cast<long long>(sqlite3_column_double(statement, column));
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        m_read += sqlite3_column_bytes(statement, column) + (sqlite3_column_text(statement, column) != nullptr);
+        break;
+    default:
+        break;
     }
+}
+
+void SqliteAnchor::finish(sqlite3_stmt* statement, int step)
+{
     if (step != SQLITE_DONE) {
         fail(m_db, "step");
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    m_read += sink;
+}
+
+long long SqliteAnchor::readAll(const QString& sql, const QVariantList& values)
+{
+    sqlite3_stmt* statement = prepared(sql);
+    bindAll(statement, values);
+    const int columns = sqlite3_column_count(statement);
+    long long rows = 0;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            readColumn(statement, c);
+        }
+        ++rows;
+    }
+    finish(statement, step);
+    return rows;
+}
+
+long long SqliteAnchor::readRuns(const QString& sql, const QVariantList& values, int key)
+{
+    sqlite3_stmt* statement = prepared(sql);
+    bindAll(statement, values);
+    const int columns = sqlite3_column_count(statement);
+    long long rows = 0;
+    std::string last;
+    bool first = true;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, key));
+        const std::string value = text ? text : "";
+        if (first || value != last) {
+            for (int c = 0; c < columns; ++c) {
+                readColumn(statement, c);
+            }
+            last = value;
+            first = false;
+        }
+        ++rows;
+    }
+    finish(statement, step);
     return rows;
 }
 

@@ -25,11 +25,17 @@ public:
 
     // Runs the statement with the values bound in order; returns the rows read.
     long long readAll(const QString& sql, const QVariantList& values = {});
+    // Runs the statement as a listing of one line for each run of rows of the same value in `key`
+    // reads it: that column of every row, and every column of the first row of each run.
+    long long readRuns(const QString& sql, const QVariantList& values, int key);
     // Runs the statement a query of the program's ran, with the values it bound.
     long long readAllOf(const QSqlQuery& query);
 
 private:
     sqlite3_stmt* prepared(const QString& sql);
+    void bindAll(sqlite3_stmt* statement, const QVariantList& values);
+    void readColumn(sqlite3_stmt* statement, int column);
+    void finish(sqlite3_stmt* statement, int step);
 
     sqlite3* m_db = nullptr;
     std::map<std::string, sqlite3_stmt*> m_statements;

@@ -16,7 +16,6 @@
 
 #include "core/Database.h"
 
-#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -28,6 +27,7 @@ namespace {
 constexpr qint32 kUser = 1;
 constexpr int kTenYears = 3650;
 constexpr int kRowsPerWorkout = 8;
+constexpr int kNumber = 0; // the column of the workout's number among the heads' columns
 const QDate kFirstDay(2021, 3, 10);
 const WorkoutNames kNames{QStringLiteral("Base Program"), QStringLiteral("Strength"), QStringLiteral("Day A")};
 
@@ -76,38 +76,43 @@ private:
 };
 
 // The listing shown and painted, beside the bare query of its rows: the statement the listing runs,
-// through SQLite's own C API.
+// through SQLite's own C API, read as the listing reads it (a line for each workout's number).
 Bench::ListAndQuery timeTheListingAndQuery(const QSqlDatabase& db)
 {
     Bench::SqliteAnchor anchor(db.databaseName());
-    const QSqlQuery heads = LogRows(db, *GridKind::of(WorkoutKind::Weights)).heads(kUser, std::nullopt);
+    const auto [select, values] = LogRows(db, *GridKind::of(WorkoutKind::Weights)).headsSelect(kUser, std::nullopt);
     return Bench::medianShownBesideQuery(
         [] {
             return frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), kUser, QDate(), QString());
         },
-        [&] { anchor.readAllOf(heads); });
+        [&] { anchor.readRuns(select, values, kNumber); });
 }
 
-// Where the listing's time over its query goes: the same statement read through Qt's SQLite driver (every
-// value of every row as the listing reads them) beside SQLite's own C API, in turns.
+// Where the listing's time over its query goes: its statement's rows read as the listing reads them (the
+// workout's number of every row, every value of a workout's first row, straight from SQLite's statement)
+// beside SQLite's own C API reading the same, in turns.
 void printWhereTheListingGoes(int days)
 {
     const DailyLog log(days);
     Bench::SqliteAnchor anchor(log.db().databaseName());
-    const QSqlQuery heads = LogRows(log.db(), *GridKind::of(WorkoutKind::Weights)).heads(kUser, std::nullopt);
+    const LogRows rows(log.db(), *GridKind::of(WorkoutKind::Weights));
+    const auto [select, values] = rows.headsSelect(kUser, std::nullopt);
     const Bench::ListAndQuery times = Bench::inTurns(
         [&] {
-            QSqlQuery query = LogRows(log.db(), *GridKind::of(WorkoutKind::Weights)).heads(kUser, std::nullopt);
-            const int columns = query.record().count();
-            while (query.next()) {
-                for (int c = 0; c < columns; ++c) {
-                    query.value(c);
+            Sql::Rows heads = rows.heads(kUser, std::nullopt);
+            QVariant last;
+            while (heads.next()) {
+                if (const QVariant number = heads.value(kNumber); number != last) {
+                    for (int c = 0; c < 6; ++c) {
+                        heads.value(c);
+                    }
+                    last = number;
                 }
             }
         },
-        [&] { anchor.readAllOf(heads); });
-    std::printf("  where: the listing's statement through Qt's SQLite driver %.2f ms, through SQLite's C API %.2f ms "
-                "(the driver %.2f ms over, the median of the passes)\n",
+        [&] { anchor.readRuns(select, values, kNumber); });
+    std::printf("  where: the listing's rows read as it reads them %.2f ms, through SQLite's C API %.2f ms (%.2f ms "
+                "over, the median of the passes)\n",
                 times.list, times.query, times.over);
 }
 
