@@ -4,8 +4,10 @@
 // through them. Each round prints each window's time from opening until it is painted (the report's until
 // its first page is painted, and until the rest is laid out while the first is read) and the resident
 // memory after the three have closed.
+// Then each testing report once over all of the member's dates, until its first page is painted.
 // Targets: All History in at most 500 ms, the report's first page in at most 300 ms (medians over the
-// rounds), and resident memory after the last round within 10 MB of that after the first.
+// rounds), every testing report's first page in at most 300 ms, and resident memory after the last
+// round within 10 MB of that after the first.
 //   build/bench/bench_household [ROUNDS [DAYS]]      (20 rounds of 7,305 days by default)
 // The smoke run takes two rounds in a household of two with a month each.
 #include "BenchMain.h"
@@ -13,7 +15,9 @@
 #include "ProgramFolder.h"
 
 #include "history/frmRurHistory.h"
+#include "report/VantorReportObject.h"
 #include "report/clsVantorReports.h"
+#include "testing/logic/TestingReportOptions.h"
 #include "testing/logic/TestingWorkFiles.h"
 #include "viewer/ReportViewerControl.h"
 #include "viewer/frmVantorReports.h"
@@ -119,6 +123,58 @@ QWidget* showBodyWeightLog(const QDate& first, const QDate& last)
     return frmVantorReports::loaded();
 }
 
+// Milliseconds from the work table's fill until the viewer's first page has been painted, for each testing
+// report over every date of the member, as the testing reports print them; the viewer closed after each.
+void timeTheTestingReports(const QDate& first, const QDate& last, std::vector<double>& firstPages)
+{
+    namespace T = TestingReports;
+    const T::Period period{first, last};
+    const std::pair<T::Report, std::function<bool()>> reports[] = {
+        {T::Report::BodyWeight, [&] { return T::WorkFiles::fillBodyWeight(kMember, period); }},
+        {T::Report::BodyFat, [&] { return T::WorkFiles::fillBodyFat(kMember, T::WorkFiles::Sex::Women, period); }},
+        {T::Report::Measurements,
+         [&] { return T::WorkFiles::fillMeasurements(kMember, period) == T::WorkFiles::MeasurementsFound::Both; }},
+        {T::Report::IdealWeight, [&] { return T::WorkFiles::fillIdealWeight(kMember, period); }},
+        {T::Report::HeartRateReserve, [&] { return T::WorkFiles::fillHeartRateReserve(kMember, period); }},
+        {T::Report::CardioTarget,
+         [&] { return T::WorkFiles::fillCardioTargets(kMember, T::HeartMethod::Reserve, period); }},
+    };
+    for (const auto& [report, fill] : reports) {
+        const T::ReportEntry& entry = T::entry(report);
+        QElapsedTimer clock;
+        clock.start();
+        FirstPagePainted painted(clock);
+        VantorReportObject object;
+        T::Choices choices;
+        choices.reportName = entry.name;
+        choices.showChart = 1;
+        choices.showDetails = 1;
+        choices.dateRange = 1;
+        choices.from = first;
+        choices.to = last;
+        choices.chartStyle = entry.chartStyles.value(0);
+        choices.heartMethod = T::HeartMethod::Reserve;
+        if (!fill() || !T::printReport(choices, report, {kMember, g().gstrLastName, QStringLiteral("F")}, object)) {
+            std::printf("  %-24s not printed (no rows)\n", qPrintable(entry.name));
+            continue;
+        }
+        object.showViewer();
+        auto* viewer = frmVantorReports::loaded();
+        ReportViewerControl* control = viewer->viewer();
+        painted.watch(control->findChild<QGraphicsView*>()->viewport());
+        while (painted.milliseconds() == 0) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        firstPages.push_back(painted.milliseconds());
+        const int shown = control->pageCount();
+        const double whole = (control->wholeReport(), clock.nsecsElapsed() / 1e6);
+        std::printf("  %-24s first page %8.1f ms, all %4d pages laid out %8.1f ms (%d shown first)\n",
+                    qPrintable(entry.name), firstPages.back(), control->pageCount(), whole, shown);
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 struct Spread
 {
     double median = 0;
@@ -195,6 +251,9 @@ int run(int argc, char** argv)
                     reports.back(), wholeReports.back(), pages, memory.back());
         std::fflush(stdout);
     }
+    std::printf("The testing reports of the first member over all of their dates, once each:\n");
+    std::vector<double> testingReports;
+    timeTheTestingReports(first, last, testingReports);
     if (Bench::smokeRun()) {
         return 0;
     }
@@ -209,6 +268,10 @@ int run(int argc, char** argv)
     Bench::printTarget(QStringLiteral("All History (median)"), spreadOf(histories).median, 500, " ms");
     Bench::printTarget(QStringLiteral("the Body Weight Log's first page (median)"), spreadOf(reports).median, 300,
                        " ms");
+    if (!testingReports.empty()) {
+        Bench::printTarget(QStringLiteral("the slowest testing report's first page"),
+                           *std::max_element(testingReports.begin(), testingReports.end()), 300, " ms");
+    }
     Bench::printTarget(QStringLiteral("resident memory after the last round over that after the first"),
                        memory.back() - memory.front(), 10, " MB");
     return 0;
