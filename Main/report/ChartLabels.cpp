@@ -299,10 +299,17 @@ public:
     // Whether any of them passes through the rectangle (ChartGeometry::crosses).
     bool anyCrosses(const QRectF& rect) const
     {
-        const auto from = std::lower_bound(m_strokes.begin(), m_strokes.end(), rect.left() - m_widest,
+        return anyNear(rect, 0,
+                       [&rect](const ChartGeometry::Stroke& stroke) { return ChartGeometry::crosses(stroke, rect); });
+    }
+
+    // Whether `holds` holds for any of those that may lie within `reach` of the rectangle across.
+    template <class Holds> bool anyNear(const QRectF& rect, double reach, Holds&& holds) const
+    {
+        const auto from = std::lower_bound(m_strokes.begin(), m_strokes.end(), rect.left() - reach - m_widest,
                                            [](const Across& a, double left) { return a.left < left; });
-        for (auto s = from; s != m_strokes.end() && s->left <= rect.right(); ++s) {
-            if (ChartGeometry::crosses(*s->stroke, rect)) {
+        for (auto s = from; s != m_strokes.end() && s->left <= rect.right() + reach; ++s) {
+            if (holds(*s->stroke)) {
                 return true;
             }
         }
@@ -317,6 +324,33 @@ private:
     };
     std::vector<Across> m_strokes;
     double m_widest = 0;
+};
+
+// The points of every series in the order of their places across, for the same search.
+class PointsAcross
+{
+public:
+    explicit PointsAcross(QVector<std::pair<QPointF, const QAbstractSeries*>> points) : m_points(std::move(points))
+    {
+        std::sort(m_points.begin(), m_points.end(),
+                  [](const auto& a, const auto& b) { return a.first.x() < b.first.x(); });
+    }
+
+    // Whether `holds` holds for any of those within `reach` of the rectangle across.
+    template <class Holds> bool anyNear(const QRectF& rect, double reach, Holds&& holds) const
+    {
+        const auto from = std::lower_bound(m_points.begin(), m_points.end(), rect.left() - reach,
+                                           [](const auto& p, double left) { return p.first.x() < left; });
+        for (auto p = from; p != m_points.end() && p->first.x() <= rect.right() + reach; ++p) {
+            if (holds(p->first, p->second)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QVector<std::pair<QPointF, const QAbstractSeries*>> m_points;
 };
 
 } // namespace
@@ -450,7 +484,7 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
     }
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
     const StrokesAcross strokesAcross(strokes);
-    const QVector<std::pair<QPointF, const QAbstractSeries*>> points = shownPoints(chart);
+    const PointsAcross points(shownPoints(chart));
     const QRectF plot = chart.plotArea();
     RectsAcross placed;
     const auto isFree = [&](const QRectF& rect, const QXYSeries* series, const QPointF& at) {
@@ -459,11 +493,24 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
             return false;
         }
         // Nearer its own line than any other, and nearer its own point than any other series' point,
-        // so that it cannot be read as that point's value.
+        // so that it cannot be read as that point's value. Only what lies as near across can be nearer.
         const double toPoint = ChartGeometry::distance(at, rect);
-        const double own = std::min(toPoint, ChartGeometry::nearestOf(strokes, series, rect));
-        return own < ChartGeometry::nearestBesides(strokes, series, rect) &&
-               toPoint + kLabelGap < nearestOtherPoint(points, series, at, rect);
+        double own = toPoint;
+        strokesAcross.anyNear(rect, toPoint, [&](const ChartGeometry::Stroke& stroke) {
+            if (stroke.series == series) {
+                own = std::min(own, ChartGeometry::distance(stroke, rect));
+            }
+            return false;
+        });
+        const bool otherLineAsNear = strokesAcross.anyNear(rect, own, [&](const ChartGeometry::Stroke& stroke) {
+            return stroke.series != series && ChartGeometry::distance(stroke, rect) <= own;
+        });
+        const double room = toPoint + kLabelGap;
+        const bool otherPointAsNear = points.anyNear(rect, room, [&](const QPointF& other, const QAbstractSeries* of) {
+            // A point of another series on the very place of the label's own gives the same value.
+            return of != series && QLineF(other, at).length() >= 1 && ChartGeometry::distance(other, rect) <= room;
+        });
+        return !otherLineAsNear && !otherPointAsNear;
     };
     double widestPen = 0;
     for (const ChartGeometry::Stroke& stroke : strokes) {
