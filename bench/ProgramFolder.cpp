@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "SqliteAnchor.h"
 
 #include "UserRowGenerator.h"
 
@@ -144,17 +145,15 @@ void timeBareWeightSelect(benchmark::State& state, const QDate& first, int days,
                           const QVariantList& values)
 {
     QTemporaryDir dir;
-    openDailyWeights(dir, first, days);
-    int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery query = Sql::exec(select, values);
-        rows = 0;
-        while (query.next()) {
-            benchmark::DoNotOptimize(query.value(0));
-            ++rows;
+    const QString databasePath = openDailyWeights(dir, first, days).databaseName();
+    long long rows = 0;
+    {
+        SqliteAnchor anchor(databasePath);
+        for (auto _ : state) {
+            rows = anchor.readAll(select, values);
         }
     }
-    state.counters["lines"] = rows;
+    state.counters["lines"] = double(rows);
     Database::close();
 }
 

@@ -62,7 +62,7 @@ QSqlDatabase openDailyWeights(const QTemporaryDir& dir, const QDate& first, int 
 void timeWeightList(benchmark::State& state, const QDate& first, int days, const std::function<QWidget*()>& open);
 
 // Over the daily weights from `first`, times a bare `select` with its bound `values` reading every
-// row, and counts the rows.
+// row through SQLite's own C API (SqliteAnchor), and counts the rows.
 void timeBareWeightSelect(benchmark::State& state, const QDate& first, int days, const QString& select,
                           const QVariantList& values);
 

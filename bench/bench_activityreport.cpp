@@ -3,6 +3,7 @@
 // at most the bare copy's time and 10 ms (medians).
 #include "BenchMain.h"
 #include "ProgramFolder.h"
+#include "SqliteAnchor.h"
 
 #include "activity/logic/ActivityReportWorkFile.h"
 
@@ -54,15 +55,19 @@ void bareCopyOfTheSameRows(benchmark::State& state)
 {
     QTemporaryDir dir;
     openTenYearsOfActivities(dir);
-    for (auto _ : state) {
-        Transaction transaction;
-        Sql::exec(QStringLiteral("DELETE FROM ActivityReport_WorkFile"));
-        Sql::exec(QStringLiteral(
-            "INSERT INTO ActivityReport_WorkFile SELECT Activity_TraineeId, Activity_FName, Activity_LName, "
-            "Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Notes, Activity_Name, Activity_Tot_Time, "
-            "Activity_Distance, Activity_Rpe, Activity_Options, Activity_AvgHr, Activity_Met, Activity_Calories, "
-            "Activity_Weight FROM Activity_Log"));
-        transaction.commit();
+    {
+        // Through SQLite's own C API.
+        Bench::SqliteAnchor anchor(Database::connection().databaseName());
+        for (auto _ : state) {
+            anchor.readAll(QStringLiteral("BEGIN IMMEDIATE"));
+            anchor.readAll(QStringLiteral("DELETE FROM ActivityReport_WorkFile"));
+            anchor.readAll(QStringLiteral(
+                "INSERT INTO ActivityReport_WorkFile SELECT Activity_TraineeId, Activity_FName, Activity_LName, "
+                "Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Notes, Activity_Name, "
+                "Activity_Tot_Time, Activity_Distance, Activity_Rpe, Activity_Options, Activity_AvgHr, Activity_Met, "
+                "Activity_Calories, Activity_Weight FROM Activity_Log"));
+            anchor.readAll(QStringLiteral("COMMIT"));
+        }
     }
     state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM ActivityReport_WorkFile")).toInt();
     Database::close();

@@ -3,6 +3,7 @@
 // ours. The change should commit in under 50 ms (median).
 #include "BenchMain.h"
 #include "ProgramFolder.h"
+#include "SqliteAnchor.h"
 
 #include "fitness/logic/BodyWeight.h"
 
@@ -54,10 +55,14 @@ void bareUpdateOfTheRows(benchmark::State& state)
     QTemporaryDir dir;
     openTenYearsOfWeights(dir);
     int target = 130;
-    for (auto _ : state) {
-        Sql::exec(QStringLiteral("UPDATE BodyWeight_Log SET Weight_Target = ? WHERE Weight_TrainerId = 1 AND "
-                                 "Weight_TraineeId = 1"),
-                  {++target % 40 + 120});
+    {
+        // Through SQLite's own C API.
+        Bench::SqliteAnchor anchor(Database::connection().databaseName());
+        for (auto _ : state) {
+            anchor.readAll(QStringLiteral("UPDATE BodyWeight_Log SET Weight_Target = ? WHERE Weight_TrainerId = 1 AND "
+                                          "Weight_TraineeId = 1"),
+                           {++target % 40 + 120});
+        }
     }
     Database::close();
 }

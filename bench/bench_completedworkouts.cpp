@@ -1,11 +1,13 @@
 // The completed workouts list over daily workouts of three kinds (eight rows each): the list rebuilt,
-// shown and painted beside the bare queries it reads the logs with, over ten years and over a
-// sixteenth of them (or the number of days the command line gives, and a sixteenth of it). The list
+// shown and painted beside the bare queries it reads the logs with (through SQLite's own C API, in
+// turns with the list), over ten years and over a sixteenth of them (or the number of days the
+// command line gives, and a sixteenth of it). The list
 // should grow with its rows as its queries do: its growth within 1.2 times theirs; and at ten years
 // (10,950 lines) it should take at most 10 ms over its queries.
 //   build/bench/bench_completedworkouts [DAYS]
 #include "Growth.h"
 #include "ProgramFolder.h"
+#include "SqliteAnchor.h"
 
 #include "logic/GridTables.h"
 #include "logic/WorkoutRows.h"
@@ -71,9 +73,15 @@ private:
     QSqlDatabase m_db;
 };
 
-// The list shown and painted with every workout, beside the bare queries of its rows.
+// The list shown and painted with every workout, beside the bare queries of its rows: the statements the
+// list runs, through SQLite's own C API.
 Bench::ListAndQuery timeTheListAndQuery(const QSqlDatabase& db)
 {
+    Bench::SqliteAnchor anchor(db.databaseName());
+    std::vector<QSqlQuery> logs;
+    for (const WorkoutKind kind : {WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching}) {
+        logs.push_back(LogRows(db, *GridKind::of(kind)).byDateAndTimeQuery(kUser, std::nullopt));
+    }
     frmExerciseResults* window = frmExerciseResults::showWindow(nullptr);
     QAction* removeFilter = window->findChild<QAction*>(QStringLiteral("mnuRemoveFilter"));
     return Bench::medianShownBesideQuery(
@@ -82,11 +90,8 @@ Bench::ListAndQuery timeTheListAndQuery(const QSqlDatabase& db)
             return window;
         },
         [&] {
-            for (const WorkoutKind kind : {WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching}) {
-                QSqlQuery query = LogRows(db, *GridKind::of(kind)).byDateAndTimeQuery(kUser, std::nullopt);
-                while (query.next()) {
-                    query.value(4);
-                }
+            for (const QSqlQuery& log : logs) {
+                anchor.readAllOf(log);
             }
         });
 }

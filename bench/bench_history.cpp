@@ -1,5 +1,6 @@
 // The chronological "All History" of daily body weights, tasks and scheduled weights workouts shown
-// and painted in the History window, beside bare SELECTs of the same rows as the history reads them,
+// and painted in the History window, beside bare SELECTs of the same rows as the history reads them
+// (through SQLite's own C API, in turns with the window, as every figure below),
 // over ten years (10,950 entries) and over a sixteenth of them (or the number of days the command
 // line gives, and a sixteenth of it). The history of ten years should show in under 150 ms (median),
 // and grow with its rows as its query does: its growth within 1.2 times the query's.
@@ -15,6 +16,7 @@
 #include "BenchRuns.h"
 #include "Growth.h"
 #include "ProgramFolder.h"
+#include "SqliteAnchor.h"
 
 #include "history/frmRurHistory.h"
 #include "history/logic/HistoryLoad.h"
@@ -66,9 +68,10 @@ QSqlDatabase openDays(const QTemporaryDir& dir, int days)
     return db;
 }
 
-// The history shown and painted, beside the bare queries of its rows.
+// The history shown and painted, beside the bare queries of its rows through SQLite's own C API.
 Bench::ListAndQuery timeTheHistoryAndQuery(const QSqlDatabase& db)
 {
+    Bench::SqliteAnchor anchor(db.databaseName());
     return Bench::medianShownBesideQuery(
         [] { return frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false); },
         [&] {
@@ -80,36 +83,35 @@ Bench::ListAndQuery timeTheHistoryAndQuery(const QSqlDatabase& db)
                      "Schedule_Time, Schedule_Day FROM WorkOutSchedule WHERE Schedule_TraineeId = ? ORDER BY "
                      "Schedule_Log",
                  }) {
-                QSqlQuery query = Sql::exec(QLatin1String(select), {1}, db);
-                while (query.next()) {
-                    query.value(0);
-                }
+                anchor.readAll(QLatin1String(select), {1});
             }
         });
 }
 
-// Reads every row of the query.
-void readAll(QSqlQuery&& query)
+// A statement and the values bound to it.
+struct Statement
 {
-    while (query.next()) {
-        query.value(0);
-    }
-}
+    QString sql;
+    QVariantList values;
+};
 
-// The bare queries of the records "All History" shows: each section's records, and the three schedules'
-// rows of the member.
-void bareQueries(const QSqlDatabase& db, qint32 user)
+// The bare queries of the records "All History" shows, the statements the history runs: each section's
+// records, and the three schedules' rows of the member.
+std::vector<Statement> bareQueries(const QSqlDatabase& db, qint32 user)
 {
+    std::vector<Statement> statements;
     for (const History::Section& section : History::sections()) {
-        readAll(History::records(db, section, section.tables.constFirst(), user, {}));
+        const QSqlQuery query = History::records(db, section, section.tables.constFirst(), user, {});
+        statements.push_back({query.lastQuery(), query.boundValues()});
     }
     for (const char* select : {
              "SELECT * FROM StretchingSchedule WHERE StretchingSchedule_TraineeID = ? ORDER BY rowid",
              "SELECT * FROM CardioSchedule WHERE CardioSchedule_TraineeID = ? ORDER BY rowid",
              "SELECT * FROM WorkOutSchedule WHERE Schedule_TraineeID = ? ORDER BY rowid",
          }) {
-        readAll(Sql::exec(QLatin1String(select), {user}, db));
+        statements.push_back({QLatin1String(select), {user}});
     }
+    return statements;
 }
 
 double median(std::vector<double> values)
@@ -125,6 +127,8 @@ struct Shown
     double bare = 0;
     double dataLayer = 0;
     double untilText = 0;
+    double afterText = 0;  // the wait for the work tables' commit once the text is built
+    double workTables = 0; // their writing, on a thread and connection of their own
 };
 
 // The household's fully recorded member's "All History" over the days: shown and painted, its data
@@ -141,6 +145,8 @@ Shown timeTheFamilysHistory(int days)
     g().glngTrainerId = kMember;
     const QString profile = QStringLiteral("All History");
 
+    Bench::SqliteAnchor anchor(folder.databasePath());
+    const std::vector<Statement> statements = bareQueries(db, kMember);
     QWidget* window = nullptr;
     History::Split split;
     std::vector<double> queries;
@@ -164,7 +170,11 @@ Shown timeTheFamilysHistory(int days)
             afterText.push_back(split.afterText / 1e6);
             workTables.push_back(split.workTables / 1e6);
         },
-        [&] { bareQueries(db, kMember); },
+        [&] {
+            for (const Statement& statement : statements) {
+                anchor.readAll(statement.sql, statement.values);
+            }
+        },
     });
     // The first run of each is not timed.
     for (std::vector<double>* phase : {&queries, &text, &waits, &untilText, &afterText, &workTables}) {
@@ -187,10 +197,10 @@ Shown timeTheFamilysHistory(int days)
         "    work tables     %9.2f   (the file locked to write them, on a thread and connection of their own, from "
         "the end of the reading)\n"
         "  text box          %9.2f   (shown, less the data layer until the text)\n"
-        "  bare queries      %9.2f\n",
+        "  bare queries      %9.2f   (SQLite's C API: the same statements stepped to their end, every value read)\n",
         shown, dataLayer, median(untilText), median(queries), median(text), median(waits), median(afterText),
         median(workTables), shown - median(untilText), bare);
-    return {shown, bare, dataLayer, median(untilText)};
+    return {shown, bare, dataLayer, median(untilText), median(afterText), median(workTables)};
 }
 
 // Ten years of the fully recorded member's history shown against its bare queries, the data layer's
@@ -209,6 +219,14 @@ void timeTheFamilysHistories()
                        2.0, "x");
     Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"), ten.dataLayer / ten.bare,
                        1.5, "x");
+    if (ten.dataLayer / ten.bare > 1.5) {
+        // The anchor reads; the data layer also writes its two work tables and waits for their commit
+        // (synchronous = FULL) before the history shows, so that a failed write gives no history.
+        std::printf("  why: of the data layer's %.2f ms, %.2f ms wait after the text for the work tables' commit "
+                    "(%.2f ms of writing on their own thread and connection), which the bare queries do not do; "
+                    "until its text the data layer takes %.2fx the bare queries\n",
+                    ten.dataLayer, ten.afterText, ten.workTables, ten.untilText / ten.bare);
+    }
     Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
                        ten.untilText / ten.bare, 1.5, "x");
     Bench::printTarget(QStringLiteral("All History of twenty years shown against ten years'"), twenty.shown / tenShown,

@@ -4,6 +4,7 @@
 // rows, 365 notes), which should fill in under 100 ms (median).
 #include "BenchMain.h"
 #include "ProgramFolder.h"
+#include "SqliteAnchor.h"
 
 #include "testing/logic/TestingWorkFiles.h"
 
@@ -51,15 +52,19 @@ void bareInsertSelectOfTheSameRows(benchmark::State& state)
 {
     QTemporaryDir dir;
     openTenYearsOfWeights(dir);
-    for (auto _ : state) {
-        Transaction transaction;
-        Sql::exec(QStringLiteral("DELETE FROM BodyWeight_Workfile"));
-        Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Workfile (Weight_TrainerId, Weight_Date, Weight_Time, "
-                                 "Weight_Pounds, Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, "
-                                 "Weight_Average) SELECT Weight_TrainerId, Weight_Date, Weight_Time, Weight_Pounds, "
-                                 "Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, 150 FROM BodyWeight_Log "
-                                 "WHERE Weight_TraineeId = 1 ORDER BY Weight_Date, Weight_Time"));
-        transaction.commit();
+    {
+        // Through SQLite's own C API.
+        Bench::SqliteAnchor anchor(Database::connection().databaseName());
+        for (auto _ : state) {
+            anchor.readAll(QStringLiteral("BEGIN IMMEDIATE"));
+            anchor.readAll(QStringLiteral("DELETE FROM BodyWeight_Workfile"));
+            anchor.readAll(QStringLiteral(
+                "INSERT INTO BodyWeight_Workfile (Weight_TrainerId, Weight_Date, Weight_Time, Weight_Pounds, "
+                "Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, Weight_Average) SELECT Weight_TrainerId, "
+                "Weight_Date, Weight_Time, Weight_Pounds, Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, "
+                "150 FROM BodyWeight_Log WHERE Weight_TraineeId = 1 ORDER BY Weight_Date, Weight_Time"));
+            anchor.readAll(QStringLiteral("COMMIT"));
+        }
     }
     Database::close();
 }

@@ -1,11 +1,13 @@
 // The logged workout finder over daily weights workouts of eight rows, over ten years and over a
 // sixteenth of them (or the number of days the command line gives, and a sixteenth of it): listing
-// them, shown and painted, beside a bare query of the same rows (the listing should take no more
-// than the query and 10 ms at ten years, and grow within 1.3 times the query's growth at any size),
-// and deleting one beside a bare commit of one row (no more than the commit and 2 ms).
+// them, shown and painted, beside a bare query of the same rows through SQLite's own C API, the two in
+// turns (the listing should take no more than the query and 10 ms at ten years, and grow within 1.3
+// times the query's growth at any size), and deleting one beside a bare commit of one row through the
+// same API (no more than the commit and 2 ms).
 //   build/bench/bench_workoutfinder [DAYS]
 #include "Growth.h"
 #include "ProgramFolder.h"
+#include "SqliteAnchor.h"
 
 #include "frmFindWorkout.h"
 #include "logic/GridTables.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr qint32 kUser = 1;
 constexpr int kTenYears = 3650;
 constexpr int kRowsPerWorkout = 8;
+constexpr int kNumber = 0; // the column of the workout's number among the heads' columns
 const QDate kFirstDay(2021, 3, 10);
 const WorkoutNames kNames{QStringLiteral("Base Program"), QStringLiteral("Strength"), QStringLiteral("Day A")};
 
@@ -72,19 +75,45 @@ private:
     QSqlDatabase m_db;
 };
 
-// The listing shown and painted, beside the bare query of its rows.
+// The listing shown and painted, beside the bare query of its rows: the statement the listing runs,
+// through SQLite's own C API, read as the listing reads it (a line for each workout's number).
 Bench::ListAndQuery timeTheListingAndQuery(const QSqlDatabase& db)
 {
+    Bench::SqliteAnchor anchor(db.databaseName());
+    const auto [select, values] = LogRows(db, *GridKind::of(WorkoutKind::Weights)).headsSelect(kUser, std::nullopt);
     return Bench::medianShownBesideQuery(
         [] {
             return frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), kUser, QDate(), QString());
         },
+        [&] { anchor.readRuns(select, values, kNumber); });
+}
+
+// Where the listing's time over its query goes: its statement's rows read as the listing reads them (the
+// workout's number of every row, every value of a workout's first row, straight from SQLite's statement)
+// beside SQLite's own C API reading the same, in turns.
+void printWhereTheListingGoes(int days)
+{
+    const DailyLog log(days);
+    Bench::SqliteAnchor anchor(log.db().databaseName());
+    const LogRows rows(log.db(), *GridKind::of(WorkoutKind::Weights));
+    const auto [select, values] = rows.headsSelect(kUser, std::nullopt);
+    const Bench::ListAndQuery times = Bench::inTurns(
         [&] {
-            QSqlQuery query = LogRows(db, *GridKind::of(WorkoutKind::Weights)).heads(kUser, std::nullopt);
-            while (query.next()) {
-                query.value(5);
+            Sql::Rows heads = rows.heads(kUser, std::nullopt);
+            QVariant last;
+            while (heads.next()) {
+                if (const QVariant number = heads.value(kNumber); number != last) {
+                    for (int c = 0; c < 6; ++c) {
+                        heads.value(c);
+                    }
+                    last = number;
+                }
             }
-        });
+        },
+        [&] { anchor.readRuns(select, values, kNumber); });
+    std::printf("  where: the listing's rows read as it reads them %.2f ms, through SQLite's C API %.2f ms (%.2f ms "
+                "over, the median of the passes)\n",
+                times.list, times.query, times.over);
 }
 
 // Deletes the workouts of the first days, one a run, beside deleting and committing one row of the
@@ -103,13 +132,14 @@ std::pair<double, double> timeDeleteAndCommit(int days)
             ++day;
         },
         passes);
-    // The rows of the last days, which the deletes above left.
+    // The rows of the last days, which the deletes above left, through SQLite's own C API.
+    Bench::SqliteAnchor anchor(log.db().databaseName());
     qint64 row = qint64(days) * kRowsPerWorkout + 1;
     const double commit = Bench::medianMilliseconds(
         [&] {
-            Transaction transaction(log.db());
-            Sql::exec(QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {--row}, log.db());
-            transaction.commit();
+            anchor.readAll(QStringLiteral("BEGIN IMMEDIATE"));
+            anchor.readAll(QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {--row});
+            anchor.readAll(QStringLiteral("COMMIT"));
         },
         passes);
     return {remove, commit};
@@ -127,6 +157,7 @@ int main(int argc, char** argv)
         const Bench::Growth growth =
             Bench::measureGrowth(QStringLiteral("Workout finder, days of weights workouts"), size, measure);
         Bench::printFamilyTargets(QStringLiteral("the listing"), size, kTenYears, growth, measure, 10);
+        printWhereTheListingGoes(std::min(size, kTenYears));
         const auto [remove, commit] = timeDeleteAndCommit(size);
         std::printf("deleting a workout %.2f ms, a bare commit of one row %.2f ms\n", remove, commit);
         Bench::printTarget(QStringLiteral("the delete over the commit"), remove - commit, 2, " ms");

@@ -562,7 +562,7 @@ private slots:
         reports.setActivityReport(ActivityReportWorkFile::AllActivities);
         QVERIFY(reports.PrintReport(QStringLiteral("ActivityLog")));
         const QString pdf = m_sandbox->path(QStringLiteral("activity.pdf"));
-        Reporting::ReportPainter::writePdf(*frmVantorReports::loaded()->report(), pdf);
+        Reporting::ReportPainter::writePdf(*frmVantorReports::loaded()->wholeReport(), pdf);
 
         const QString text = pdfText(pdf);
         for (const char* expected : {"Activity Log", "All Activities", "Logged by Dana O'Neil", "Summary by activity",

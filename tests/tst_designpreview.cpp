@@ -172,7 +172,7 @@ private slots:
         QVERIFY(viewer && viewer->isVisible());
         QCOMPARE(gstrReportTitle(), QStringLiteral("Preview WorkOut"));
         QStringList texts;
-        for (const QStringList& page : Testing::printedPages(*viewer->report())) {
+        for (const QStringList& page : Testing::printedPages(*viewer->wholeReport())) {
             texts << page;
         }
         QStringList exercises;

@@ -5,6 +5,7 @@
 #include "report/RenderedReport.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
+#include "report/ReportLayout.h"
 #include "report/ReportPainter.h"
 #include "report/clsVantorReports.h"
 #include "viewer/ReportViewerControl.h"
@@ -1261,6 +1262,102 @@ private slots:
         const QString page = pdfPage(printed, 1);
         QVERIFY2(page.contains(QStringLiteral("Pounds by day")), qPrintable(page));
         QVERIFY(page.contains(QStringLiteral("Page 3 of 3")));
+    }
+
+    void pagesComeWholeBeforeTheLastIsLaidOut()
+    {
+        // The first page is whole (its header and footer too) before the rest is laid out; the number
+        // of pages shows as not yet known until the end, and the end is the report render() prints.
+        const auto whole = openWeights()->render();
+        PageLayout layout(openWeights());
+        QVERIFY(!layout.layOutPages(1));
+        QCOMPARE(layout.wholePages(), 1);
+        const auto first = layout.pages();
+        QCOMPARE(first->pages.size(), 1);
+        QStringList firstTexts = printedTexts(*first);
+        QVERIFY(firstTexts.contains(QStringLiteral("Page 1 of …")));
+        RenderedReport firstOfWhole = *whole;
+        firstOfWhole.pages.resize(1);
+        QCOMPARE(firstTexts.replaceInStrings(QStringLiteral("of …"), QStringLiteral("of %1").arg(whole->pages.size())),
+                 printedTexts(firstOfWhole));
+        QVERIFY(!layout.layOutPages(2));
+        QCOMPARE(layout.pages()->pages.size(), 2);
+        layout.finish();
+        QVERIFY(layout.finished());
+        QCOMPARE(layout.wholePages(), int(whole->pages.size()));
+        QCOMPARE(printedTexts(*layout.pages()), printedTexts(*whole));
+        QCOMPARE(first->pages.size(), 1); // the pages handed out before stay as they were
+    }
+
+    void viewerShowsTheFirstPageAndLaysOutTheRest()
+    {
+        frmVantorReports* viewer = frmVantorReports::instance();
+        auto layout = std::make_shared<PageLayout>(openWeights());
+        layout->layOutPages(1);
+        viewer->loadPages(layout, QStringLiteral("Weights"));
+        viewer->showModeless();
+        ReportViewerControl* control = viewer->viewer();
+        auto* total = control->findChild<QLabel*>(QStringLiteral("lblPageTotal"));
+        QCOMPARE(control->pageCount(), 1); // shown before the last page is laid out
+        QVERIFY(!control->laidOut());
+        QCOMPARE(total->text().trimmed(), QStringLiteral("of 1+"));
+        QTRY_VERIFY(control->laidOut()); // while the first page is read
+        QCOMPARE(control->pageCount(), 4);
+        QCOMPARE(total->text().trimmed(), QStringLiteral("of 4"));
+        QCOMPARE(control->currentPage(), 1);
+        QVERIFY(printedTexts(*control->report()).contains(QStringLiteral("Page 1 of 4")));
+    }
+
+    void turningToAPageLaysItOut()
+    {
+        frmVantorReports* viewer = frmVantorReports::instance();
+        auto layout = std::make_shared<PageLayout>(openWeights());
+        layout->layOutPages(1);
+        viewer->loadPages(layout, QStringLiteral("Weights"));
+        ReportViewerControl* control = viewer->viewer();
+        control->command(ReportViewerControl::Switch::NextPageButton)->trigger();
+        QCOMPARE(control->currentPage(), 2);
+        control->command(ReportViewerControl::Switch::LastPageButton)->trigger();
+        QVERIFY(control->laidOut());
+        QCOMPARE(control->currentPage(), 4);
+        QCOMPARE(control->pageCount(), 4);
+    }
+
+    void printingAndExportGetEveryPage_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("print") << true;
+        QTest::newRow("export") << false;
+    }
+
+    void printingAndExportGetEveryPage()
+    {
+        // Asked for before the rest is laid out, the printer and the PDF file get every page, each
+        // with the number of pages.
+        QFETCH(bool, print);
+        frmVantorReports* viewer = frmVantorReports::instance();
+        auto layout = std::make_shared<PageLayout>(openWeights());
+        layout->layOutPages(1);
+        viewer->loadPages(layout, QStringLiteral("Weights"));
+        ReportViewerControl* control = viewer->viewer();
+        const QString pdf = m_sandbox->path(QStringLiteral("all.pdf"));
+        if (print) {
+            ReportViewerControl::setPrinterChooser([&](QPrinter& printer, QWidget*) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                return true;
+            });
+            control->printReport();
+        } else {
+            FileChooser::setNextFileName(pdf);
+            control->exportReport();
+        }
+        QVERIFY(control->laidOut());
+        for (int page = 1; page <= 4; ++page) {
+            const QString text = pdfPage(pdf, page);
+            QVERIFY2(text.contains(QStringLiteral("Page %1 of 4").arg(page)), qPrintable(text));
+        }
+        QVERIFY(pdfPage(pdf, 4).contains(QStringLiteral("Pounds by day")));
     }
 
     void viewerOpensWithThePagesAsWideAsItsWindow()

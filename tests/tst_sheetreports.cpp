@@ -47,7 +47,7 @@ Fill scheduleOf(const QDate& first, const QDate& last)
 QStringList printedTexts()
 {
     QStringList texts;
-    for (const QStringList& page : Testing::printedPages(*frmVantorReports::loaded()->report())) {
+    for (const QStringList& page : Testing::printedPages(*frmVantorReports::loaded()->wholeReport())) {
         texts << page;
     }
     return texts;

@@ -259,9 +259,9 @@ private slots:
         }
         QVERIFY(viewer->isVisible());
         QCOMPARE(gstrReportTitle(), QStringLiteral("Program WorkSheet"));
-        QCOMPARE(pageTitles(*viewer->report()), pages);
+        QCOMPARE(pageTitles(*viewer->wholeReport()), pages);
         // Every sheet is headed with the signed-in user alone.
-        const QStringList texts = printedTexts(*viewer->report());
+        const QStringList texts = printedTexts(*viewer->wholeReport());
         QCOMPARE(texts.count(QStringLiteral("Name: Ann O'Neil")), pages.size());
         QCOMPARE(texts.count(QStringLiteral("User ID: 7")), pages.size());
         QVERIFY(!texts.join(' ').contains(QStringLiteral("Bob")));
@@ -274,7 +274,7 @@ private slots:
         window->imgNew_Click();
         tick(window, QStringLiteral("0,0,0,0,0,0,0,0,0,1,1,0"));
         window->imgNew_Click();
-        QCOMPARE(pageTitles(*frmVantorReports::loaded()->report()), (QStringList{"Stretching Log", "Cardio Log"}));
+        QCOMPARE(pageTitles(*frmVantorReports::loaded()->wholeReport()), (QStringList{"Stretching Log", "Cardio Log"}));
     }
 
     void aFailedViewDoesNotSayReady()
@@ -399,8 +399,8 @@ private slots:
         frmVantorReports* viewer = frmVantorReports::loaded();
         QVERIFY(viewer && viewer->isVisible());
         QCOMPARE(gstrReportTitle(), QStringLiteral("Wizard WorkSheet"));
-        const QStringList texts = printedTexts(*viewer->report());
-        QCOMPARE(pageTitles(*viewer->report()), QStringList{"Program Worksheet"});
+        const QStringList texts = printedTexts(*viewer->wholeReport());
+        QCOMPARE(pageTitles(*viewer->wholeReport()), QStringList{"Program Worksheet"});
         for (const char* blank : {"Age", "Body Weight (lbs)", "Height (inches)", "Morning 1 (beats per minute)",
                                   "Morning 3 (beats per minute)", "Intensity you want to train at (%)",
                                   "Exercise (lift)", "Repetitions", "Name: Ann O'Neil", "User ID: 7"}) {

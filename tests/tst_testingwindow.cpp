@@ -441,7 +441,7 @@ private slots:
         frmVantorReports* viewer = frmVantorReports::loaded();
         QVERIFY(viewer && viewer->isVisible());
         QVector<std::shared_ptr<const Reporting::ChartData>> charts;
-        const QStringList texts = printedTexts(*viewer->report(), charts);
+        const QStringList texts = printedTexts(*viewer->wholeReport(), charts);
         for (const QString& text : printed) {
             QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in ") + texts.join(QLatin1Char('|'))));
         }

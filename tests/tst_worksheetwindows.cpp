@@ -738,7 +738,7 @@ private slots:
             QVERIFY(viewer->isVisible());
             QCOMPARE(gstrReportTitle(), QLatin1String(title));
             QStringList texts;
-            for (const QStringList& page : Testing::printedPages(*viewer->report())) {
+            for (const QStringList& page : Testing::printedPages(*viewer->wholeReport())) {
                 texts << page;
             }
             QVERIFY2(texts.contains(QStringLiteral("Legs")), qPrintable(texts.join(QLatin1Char('|'))));

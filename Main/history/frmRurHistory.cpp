@@ -11,6 +11,7 @@
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
+#include "core/MemoryReturn.h"
 #include "core/SignIn.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ frmRurHistory::frmRurHistory(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
 {
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
+    MemoryReturn::afterDeletion(this); // what it held goes back to the system
     WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
     m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace Korvane::Reporting::ChartLabels {
 
@@ -248,6 +249,110 @@ QVector<ShownPoint> pointsIn(QChart& chart, QXYSeries* series)
     return points;
 }
 
+// Rectangles kept in the order of their left edges, so that those a rectangle may meet are found among
+// the few that stand near it across: a chart of years of daily points has thousands of markers.
+class RectsAcross
+{
+public:
+    void add(const QRectF& rect)
+    {
+        const auto at = std::upper_bound(m_rects.begin(), m_rects.end(), rect.left(),
+                                         [](double left, const QRectF& r) { return left < r.left(); });
+        m_rects.insert(at, rect);
+        m_widest = std::max(m_widest, rect.width());
+    }
+
+    // Whether any of them meets the rectangle (QRectF::intersects).
+    bool anyMeets(const QRectF& rect) const
+    {
+        const auto from = std::lower_bound(m_rects.begin(), m_rects.end(), rect.left() - m_widest,
+                                           [](const QRectF& r, double left) { return r.left() < left; });
+        for (auto r = from; r != m_rects.end() && r->left() <= rect.right(); ++r) {
+            if (r->intersects(rect)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<QRectF> m_rects;
+    double m_widest = 0;
+};
+
+// The strokes of the chart's lines in the order of their left ends, their pens included, for the same
+// search across.
+class StrokesAcross
+{
+public:
+    explicit StrokesAcross(const QVector<ChartGeometry::Stroke>& strokes)
+    {
+        for (const ChartGeometry::Stroke& stroke : strokes) {
+            const double left = std::min(stroke.line.x1(), stroke.line.x2()) - stroke.width / 2;
+            const double right = std::max(stroke.line.x1(), stroke.line.x2()) + stroke.width / 2;
+            m_strokes.push_back({left, &stroke});
+            m_widest = std::max(m_widest, right - left);
+        }
+        std::sort(m_strokes.begin(), m_strokes.end(), [](const Across& a, const Across& b) { return a.left < b.left; });
+    }
+
+    // Whether any of them passes through the rectangle (ChartGeometry::crosses).
+    bool anyCrosses(const QRectF& rect) const
+    {
+        return anyNear(rect, 0,
+                       [&rect](const ChartGeometry::Stroke& stroke) { return ChartGeometry::crosses(stroke, rect); });
+    }
+
+    // Whether `holds` holds for any of those that may lie within `reach` of the rectangle across.
+    template <class Holds> bool anyNear(const QRectF& rect, double reach, Holds&& holds) const
+    {
+        const auto from = std::lower_bound(m_strokes.begin(), m_strokes.end(), rect.left() - reach - m_widest,
+                                           [](const Across& a, double left) { return a.left < left; });
+        for (auto s = from; s != m_strokes.end() && s->left <= rect.right() + reach; ++s) {
+            if (holds(*s->stroke)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Across
+    {
+        double left;
+        const ChartGeometry::Stroke* stroke;
+    };
+    std::vector<Across> m_strokes;
+    double m_widest = 0;
+};
+
+// The points of every series in the order of their places across, for the same search.
+class PointsAcross
+{
+public:
+    explicit PointsAcross(QVector<std::pair<QPointF, const QAbstractSeries*>> points) : m_points(std::move(points))
+    {
+        std::sort(m_points.begin(), m_points.end(),
+                  [](const auto& a, const auto& b) { return a.first.x() < b.first.x(); });
+    }
+
+    // Whether `holds` holds for any of those within `reach` of the rectangle across.
+    template <class Holds> bool anyNear(const QRectF& rect, double reach, Holds&& holds) const
+    {
+        const auto from = std::lower_bound(m_points.begin(), m_points.end(), rect.left() - reach,
+                                           [](const auto& p, double left) { return p.first.x() < left; });
+        for (auto p = from; p != m_points.end() && p->first.x() <= rect.right() + reach; ++p) {
+            if (holds(p->first, p->second)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QVector<std::pair<QPointF, const QAbstractSeries*>> m_points;
+};
+
 } // namespace
 
 QVector<std::pair<QPointF, const QAbstractSeries*>> shownPoints(QChart& chart)
@@ -362,14 +467,14 @@ QString valueText(const QObject& series, qsizetype index, double value)
 // no room is left out.
 QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
 {
-    QVector<QRectF> taken;
+    RectsAcross taken; // the markers
     QList<QXYSeries*> labelled;
     for (QAbstractSeries* abstract : chart.series()) {
         auto* series = qobject_cast<QXYSeries*>(abstract);
         if (series != nullptr && series->pointsVisible()) {
             const double size = series->markerSize();
             for (const ShownPoint& point : pointsIn(chart, series)) {
-                taken << QRectF(point.at.x() - size / 2, point.at.y() - size / 2, size, size);
+                taken.add(QRectF(point.at.x() - size / 2, point.at.y() - size / 2, size, size));
             }
         }
         if (series != nullptr && series->pointLabelsVisible()) {
@@ -378,24 +483,34 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
         }
     }
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
-    const QVector<std::pair<QPointF, const QAbstractSeries*>> points = shownPoints(chart);
+    const StrokesAcross strokesAcross(strokes);
+    const PointsAcross points(shownPoints(chart));
     const QRectF plot = chart.plotArea();
-    QVector<QRectF> placed;
+    RectsAcross placed;
     const auto isFree = [&](const QRectF& rect, const QXYSeries* series, const QPointF& at) {
         const QRectF apart = rect.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
-        if (!plot.contains(rect) ||
-            std::any_of(taken.begin(), taken.end(), [&rect](const QRectF& t) { return t.intersects(rect); }) ||
-            std::any_of(placed.begin(), placed.end(), [&apart](const QRectF& p) { return p.intersects(apart); }) ||
-            std::any_of(strokes.begin(), strokes.end(),
-                        [&rect](const ChartGeometry::Stroke& s) { return ChartGeometry::crosses(s, rect); })) {
+        if (!plot.contains(rect) || taken.anyMeets(rect) || placed.anyMeets(apart) || strokesAcross.anyCrosses(rect)) {
             return false;
         }
         // Nearer its own line than any other, and nearer its own point than any other series' point,
-        // so that it cannot be read as that point's value.
+        // so that it cannot be read as that point's value. Only what lies as near across can be nearer.
         const double toPoint = ChartGeometry::distance(at, rect);
-        const double own = std::min(toPoint, ChartGeometry::nearestOf(strokes, series, rect));
-        return own < ChartGeometry::nearestBesides(strokes, series, rect) &&
-               toPoint + kLabelGap < nearestOtherPoint(points, series, at, rect);
+        double own = toPoint;
+        strokesAcross.anyNear(rect, toPoint, [&](const ChartGeometry::Stroke& stroke) {
+            if (stroke.series == series) {
+                own = std::min(own, ChartGeometry::distance(stroke, rect));
+            }
+            return false;
+        });
+        const bool otherLineAsNear = strokesAcross.anyNear(rect, own, [&](const ChartGeometry::Stroke& stroke) {
+            return stroke.series != series && ChartGeometry::distance(stroke, rect) <= own;
+        });
+        const double room = toPoint + kLabelGap;
+        const bool otherPointAsNear = points.anyNear(rect, room, [&](const QPointF& other, const QAbstractSeries* of) {
+            // A point of another series on the very place of the label's own gives the same value.
+            return of != series && QLineF(other, at).length() >= 1 && ChartGeometry::distance(other, rect) <= room;
+        });
+        return !otherLineAsNear && !otherPointAsNear;
     };
     double widestPen = 0;
     for (const ChartGeometry::Stroke& stroke : strokes) {
@@ -424,7 +539,7 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
             if (free == places.end()) {
                 continue;
             }
-            placed << *free;
+            placed.add(*free);
             label->setPos(free->topLeft());
             label->setZValue(1000);
             label->setData(kSeriesKey, QVariant::fromValue(reinterpret_cast<quintptr>(series)));

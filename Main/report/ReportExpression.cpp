@@ -598,7 +598,8 @@ QVariant evaluateNode(const Expression::Node& node, const EvaluationContext& con
     case NodeKind::PageNumber:
         return context.pageNumber;
     case NodeKind::TotalPages:
-        return context.totalPages;
+        // Not yet known while the first pages are shown before the last is laid out.
+        return context.totalPages > 0 ? QVariant(context.totalPages) : QVariant(QStringLiteral("…"));
     case NodeKind::PrintDate:
         return context.printDate;
     case NodeKind::RecordNumber:

@@ -36,7 +36,7 @@ struct EvaluationContext
     const QVector<QVariant>* parameters = nullptr;
     const QHash<QString, Expression>* formulas = nullptr;
     int pageNumber = 0;
-    int totalPages = 0;
+    int totalPages = 0; // 0 while not yet known
     QDate printDate;
 };
 

@@ -20,11 +20,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
 
-namespace Korvane::Reporting::ReportLayout {
+namespace Korvane::Reporting {
+namespace ReportLayout {
 namespace {
 
 // How far a text may reach past its box, in points, before it counts as not fitting.
@@ -227,112 +229,213 @@ private:
 class Layout
 {
 public:
+    // Reads the report's rows; lays out nothing yet.
     explicit Layout(const Report& report) : m_report(report), m_measure(1, 1, QImage::Format_Mono)
     {
         const int dotsPerMeter = qRound(72 / 0.0254);
         m_measure.setDotsPerMeterX(dotsPerMeter);
         m_measure.setDotsPerMeterY(dotsPerMeter);
         m_printDate = Clock::today();
+
+        const ReportTemplate& definition = m_report.definition();
+        m_rows = ReportData::fetch(m_report, m_connections);
+        m_body = std::make_unique<BlockStream>(*this, m_report, m_rows, 0, -1);
+
+        m_rendered = std::make_shared<RenderedReport>();
+        m_rendered->sourcePath = m_report.path();
+        m_rendered->pageSize = definition.page.sizePoints();
+        m_rendered->orientation = definition.page.orientation;
+        m_margins = definition.page.margins;
+        m_rendered->printable = QRectF(QPointF(0, 0), m_rendered->pageSize).marginsRemoved(m_margins);
+
+        m_frameContext = contextFor(m_report, m_rows);
+        m_frameContext.current = m_rows.rows.isEmpty() ? -1 : 0;
+        m_frameContext.pageNumber = 1;
+        m_frameContext.totalPages = 1;
+        const double headerHeight = heightOf(pageArea(m_report, AreaKind::PageHeader, m_frameContext));
+        m_footerHeight = heightOf(pageArea(m_report, AreaKind::PageFooter, m_frameContext));
+        m_top = m_margins.top() + headerHeight;
+        m_bottom = m_rendered->pageSize.height() - m_margins.bottom() - m_footerHeight;
+        m_y = m_top;
+        m_firstRows << -1;
+        m_rendered->pages.append(RenderedPage());
     }
 
-    std::shared_ptr<RenderedReport> run()
+    // Lays out pages until `count` of them are whole or the report has ended; true when it has.
+    bool layOutPages(int count)
     {
-        const ReportTemplate& definition = m_report.definition();
-        const RowSet rows = ReportData::fetch(m_report, m_connections);
-        QVector<Block> body = blocksFor(m_report, rows, 0, -1);
-        keepCaptionsWithCharts(body);
-
-        auto rendered = std::make_shared<RenderedReport>();
-        rendered->sourcePath = m_report.path();
-        rendered->pageSize = definition.page.sizePoints();
-        rendered->orientation = definition.page.orientation;
-        const QMarginsF margins = definition.page.margins;
-        rendered->printable = QRectF(QPointF(0, 0), rendered->pageSize).marginsRemoved(margins);
-
-        EvaluationContext context = contextFor(m_report, rows);
-        context.current = rows.rows.isEmpty() ? -1 : 0;
-        context.pageNumber = 1;
-        context.totalPages = 1;
-        const double headerHeight = heightOf(pageArea(m_report, AreaKind::PageHeader, context));
-        const double footerHeight = heightOf(pageArea(m_report, AreaKind::PageFooter, context));
-        const double top = margins.top() + headerHeight;
-        const double bottom = rendered->pageSize.height() - margins.bottom() - footerHeight;
-
-        // The body, page by page: a block goes on a new page when it, and what it is kept with,
-        // does not fit; the headings of the report and groups it belongs to go over it there again.
-        // Boxes to write in fill what is left of a page but never open one.
-        QVector<int> firstRows{-1};
-        rendered->pages.append(RenderedPage());
-        double y = top;
-        bool pageUsed = false;
-        bool breakPending = false;
-        for (qsizetype b = 0; b < body.size(); ++b) {
-            Block& block = body[b];
-            const bool content = hasContent(block);
-            const bool blank = isBlank(block);
-            // Blank space that does not fit ends the page without starting another.
-            // A chart kept with the rows above it (not with its caption) leaves them for a new page
-            // where only there its labels show whole.
-            const bool keptChart = b > 0 && body.at(b - 1).keepWithNext && block.hasChart && !isCaption(body.at(b - 1));
-            const bool overflows =
-                !block.items.isEmpty() && (y + keptHeight(body, b, bottom - top) > bottom + kTolerance ||
-                                           (pageUsed && (b == 0 || !body.at(b - 1).keepWithNext || keptChart) &&
-                                            chartWantsANewPage(body, b, bottom - y, bottom - top)));
-            if (blank && pageUsed && (breakPending || block.breakBefore)) {
-                continue;
-            }
-            if (blank && overflows) {
-                block.items.erase(std::remove_if(block.items.begin(), block.items.end(),
-                                                 [&](const PageItem& item) {
-                                                     return y + item.rect.normalized().bottom() > bottom + kTolerance;
-                                                 }),
-                                  block.items.end());
-            } else if (pageUsed && content && (breakPending || block.breakBefore || overflows)) {
-                rendered->pages.append(RenderedPage());
-                firstRows.append(-1);
-                y = top;
-                if (block.headings) {
-                    for (const Block& heading : *block.headings) {
-                        place(heading.items, margins.left(), y, rendered->pages.last());
-                        y += heading.height;
-                    }
-                }
-                pageUsed = false;
-            }
-            if (content) {
-                breakPending = false;
-            }
-            place(std::move(block.items), margins.left(), y, rendered->pages.last());
-            y += block.height;
-            pageUsed = pageUsed || content;
-            if (firstRows.last() < 0) {
-                firstRows.last() = block.row;
-            }
-            breakPending = breakPending || block.breakAfter;
-        }
-
-        // The page header and footer, now that the number of pages is known.
-        int lastRow = context.current;
-        for (int page = 0; page < rendered->pages.size(); ++page) {
-            lastRow = firstRows.at(page) >= 0 ? firstRows.at(page) : lastRow;
-            context.current = lastRow;
-            context.pageNumber = page + 1;
-            context.totalPages = static_cast<int>(rendered->pages.size());
-            double headerY = margins.top();
-            for (const Block& block : pageArea(m_report, AreaKind::PageHeader, context)) {
-                place(block.items, margins.left(), headerY, rendered->pages[page]);
-                headerY += block.height;
-            }
-            double footerY = rendered->pageSize.height() - margins.bottom() - footerHeight;
-            for (const Block& block : pageArea(m_report, AreaKind::PageFooter, context)) {
-                place(block.items, margins.left(), footerY, rendered->pages[page]);
-                footerY += block.height;
+        while (!m_finished && wholePages() < count) {
+            QVector<Block>& body = m_body->blocks();
+            if (m_placed < body.size() && settledThrough(m_placed)) {
+                placeBlock(body, m_placed++);
+            } else if (m_body->done()) {
+                finish();
+            } else {
+                m_body->next();
+                settle();
             }
         }
-        return rendered;
+        return m_finished;
+    }
+
+    bool finished() const { return m_finished; }
+
+    // The whole pages: all of them when the report has ended.
+    int wholePages() const { return static_cast<int>(m_rendered->pages.size()) - (m_finished ? 0 : 1); }
+
+    // The whole pages laid out; before the end their headers and footers print the number of pages
+    // as not yet known.
+    std::shared_ptr<const RenderedReport> pages()
+    {
+        if (m_finished) {
+            return m_rendered;
+        }
+        if (!m_shown || m_shown->pages.size() != wholePages()) {
+            auto shown = std::make_shared<RenderedReport>(*m_rendered);
+            shown->pages.resize(wholePages());
+            m_shown = std::move(shown);
+        }
+        return m_shown;
     }
 
 private:
+    // The blocks from first on that the page break at first depends on are settled: the block and
+    // those it is kept with.
+    bool settledThrough(qsizetype first) const
+    {
+        if (m_body->done()) {
+            return true;
+        }
+        const QVector<Block>& body = m_body->blocks();
+        if (first >= m_settled) {
+            return false;
+        }
+        bool keep = body.at(first).keepWithNext;
+        for (qsizetype b = first + 1; keep; ++b) {
+            if (b >= m_settled) {
+                return false;
+            }
+            if (body.at(b).breakBefore) {
+                return true;
+            }
+            keep = body.at(b).keepWithNext || !hasContent(body.at(b));
+        }
+        return true;
+    }
+
+    // Settles the blocks that no later block changes: those before the last one that prints something
+    // (a total may still keep that one with the rows above it), all of them at the end.
+    void settle()
+    {
+        QVector<Block>& body = m_body->blocks();
+        qsizetype until = body.size();
+        if (!m_body->done()) {
+            until = m_settled;
+            for (qsizetype b = body.size() - 1; b > m_settled; --b) {
+                if (!body.at(b).items.isEmpty()) {
+                    until = b;
+                    break;
+                }
+            }
+        }
+        for (qsizetype b = m_settled; b < until; ++b) {
+            keepCaptionWithChart(body, b);
+        }
+        m_settled = std::max(m_settled, until);
+    }
+
+    // The body, page by page: a block goes on a new page when it, and what it is kept with, does not
+    // fit; the headings of the report and groups it belongs to go over it there again. Boxes to write
+    // in fill what is left of a page but never open one.
+    void placeBlock(QVector<Block>& body, qsizetype b)
+    {
+        Block& block = body[b];
+        const bool content = hasContent(block);
+        const bool blank = isBlank(block);
+        // Blank space that does not fit ends the page without starting another.
+        // A chart kept with the rows above it (not with its caption) leaves them for a new page
+        // where only there its labels show whole.
+        const bool keptChart = b > 0 && body.at(b - 1).keepWithNext && block.hasChart && !isCaption(body.at(b - 1));
+        const bool overflows =
+            !block.items.isEmpty() && (m_y + keptHeight(body, b, m_bottom - m_top) > m_bottom + kTolerance ||
+                                       (m_pageUsed && (b == 0 || !body.at(b - 1).keepWithNext || keptChart) &&
+                                        chartWantsANewPage(body, b, m_bottom - m_y, m_bottom - m_top)));
+        if (blank && m_pageUsed && (m_breakPending || block.breakBefore)) {
+            return;
+        }
+        if (blank && overflows) {
+            block.items.erase(std::remove_if(block.items.begin(), block.items.end(),
+                                             [&](const PageItem& item) {
+                                                 return m_y + item.rect.normalized().bottom() > m_bottom + kTolerance;
+                                             }),
+                              block.items.end());
+        } else if (m_pageUsed && content && (m_breakPending || block.breakBefore || overflows)) {
+            closePage();
+            m_rendered->pages.append(RenderedPage());
+            m_firstRows.append(-1);
+            m_y = m_top;
+            if (block.headings) {
+                for (const Block& heading : *block.headings) {
+                    place(heading.items, m_margins.left(), m_y, m_rendered->pages.last());
+                    m_y += heading.height;
+                }
+            }
+            m_pageUsed = false;
+        }
+        if (content) {
+            m_breakPending = false;
+        }
+        place(std::move(block.items), m_margins.left(), m_y, m_rendered->pages.last());
+        m_y += block.height;
+        m_pageUsed = m_pageUsed || content;
+        if (m_firstRows.last() < 0) {
+            m_firstRows.last() = block.row;
+        }
+        m_breakPending = m_breakPending || block.breakAfter;
+    }
+
+    // The last page is whole: its header and footer, the number of pages not yet known.
+    void closePage()
+    {
+        const int page = static_cast<int>(m_bodyItems.size());
+        m_bodyItems << m_rendered->pages.at(page).items.size();
+        m_frameRows << (m_firstRows.at(page) >= 0 ? m_firstRows.at(page) : m_frameContext.current);
+        m_frameContext.current = m_frameRows.last();
+        placeFrame(page, 0);
+    }
+
+    // The end: every page's header and footer, now that the number of pages is known.
+    void finish()
+    {
+        closePage();
+        const int total = static_cast<int>(m_rendered->pages.size());
+        for (int page = 0; page < total; ++page) {
+            m_rendered->pages[page].items.resize(m_bodyItems.at(page));
+            m_frameContext.current = m_frameRows.at(page);
+            placeFrame(page, total);
+        }
+        m_finished = true;
+        m_shown.reset();
+        m_body.reset();
+    }
+
+    // The page's header and footer; a total of 0 prints as not yet known.
+    void placeFrame(int page, int total)
+    {
+        m_frameContext.pageNumber = page + 1;
+        m_frameContext.totalPages = total;
+        double headerY = m_margins.top();
+        for (const Block& block : pageArea(m_report, AreaKind::PageHeader, m_frameContext)) {
+            place(block.items, m_margins.left(), headerY, m_rendered->pages[page]);
+            headerY += block.height;
+        }
+        double footerY = m_rendered->pageSize.height() - m_margins.bottom() - m_footerHeight;
+        for (const Block& block : pageArea(m_report, AreaKind::PageFooter, m_frameContext)) {
+            place(block.items, m_margins.left(), footerY, m_rendered->pages[page]);
+            footerY += block.height;
+        }
+    }
+
     // The height of the block and of the blocks it is kept with: headings with the first block
     // after them, a caption with its chart, a group's last row with its total. Where that run is
     // longer than a page, the block with the next block that prints something, or the block alone.
@@ -409,16 +512,14 @@ private:
     }
 
     // A block of texts right over a chart is the chart's caption.
-    static void keepCaptionsWithCharts(QVector<Block>& body)
+    static void keepCaptionWithChart(QVector<Block>& body, qsizetype b)
     {
-        for (qsizetype b = 0; b + 1 < body.size(); ++b) {
-            if (isCaption(body.at(b))) {
-                qsizetype next = b + 1;
-                while (next + 1 < body.size() && !hasContent(body.at(next))) {
-                    ++next;
-                }
-                body[b].keepWithNext = body[b].keepWithNext || body.at(next).hasChart;
+        if (b + 1 < body.size() && isCaption(body.at(b))) {
+            qsizetype next = b + 1;
+            while (next + 1 < body.size() && !hasContent(body.at(next))) {
+                ++next;
             }
+            body[b].keepWithNext = body[b].keepWithNext || body.at(next).hasChart;
         }
     }
 
@@ -463,158 +564,230 @@ private:
         return blocks;
     }
 
-    // The blocks of a report over its rows, shifted right by x; row is the row of the report that
-    // holds it (for a subreport), or -1 to give each block its own row.
-    QVector<Block> blocksFor(const Report& report, const RowSet& rows, double x, int row)
+    // The blocks of a report over its rows, a step at a time: the report's header, then a row with the
+    // footers of the groups it closes and the headers of those it opens, then the last footers and the
+    // report's footer. The blocks are shifted right by x; row is the row of the report that holds
+    // them (for a subreport), or -1 to give each block its own row. A footer's total may still keep
+    // the blocks from the last one that prints something before it with the rows above it.
+    class BlockStream
     {
-        const ReportTemplate& definition = report.definition();
-        const int count = static_cast<int>(rows.rows.size());
-        const int levels = static_cast<int>(definition.groups.size());
-        EvaluationContext context = contextFor(report, rows);
-
-        // Where each row's group starts and ends, at every level.
-        QVector<int> groupColumns;
-        for (const QString& group : definition.groups) {
-            groupColumns << rows.columnOf(group);
-        }
-        const auto key = [&](int level, int r) { return Expression::toText(rows.rows[r].value(groupColumns[level])); };
-        QVector<int> changeLevel(count, levels);
-        for (int r = 0; r < count; ++r) {
-            for (int level = 0; level < levels; ++level) {
-                if (r == 0 || key(level, r) != key(level, r - 1)) {
-                    changeLevel[r] = level;
-                    break;
+    public:
+        BlockStream(Layout& layout, const Report& report, const RowSet& rows, double x, int row)
+            : m_layout(layout), m_report(report), m_definition(report.definition()), m_x(x), m_row(row),
+              m_count(static_cast<int>(rows.rows.size())), m_levels(static_cast<int>(m_definition.groups.size())),
+              m_context(layout.contextFor(report, rows)), m_openHeaders(m_levels), m_outer(layout.m_headings),
+              m_joined(m_levels + 1), m_groupStarts(m_levels)
+        {
+            // Where each row's group starts and ends, at every level.
+            QVector<int> groupColumns;
+            for (const QString& group : m_definition.groups) {
+                groupColumns << rows.columnOf(group);
+            }
+            const auto key = [&](int level, int r) {
+                return Expression::toText(rows.rows[r].value(groupColumns[level]));
+            };
+            m_changeLevel = QVector<int>(m_count, m_levels);
+            for (int r = 0; r < m_count; ++r) {
+                for (int level = 0; level < m_levels; ++level) {
+                    if (r == 0 || key(level, r) != key(level, r - 1)) {
+                        m_changeLevel[r] = level;
+                        break;
+                    }
+                }
+            }
+            m_begins = QVector<QVector<int>>(m_levels, QVector<int>(m_count));
+            m_ends = QVector<QVector<int>>(m_levels, QVector<int>(m_count));
+            for (int level = 0; level < m_levels; ++level) {
+                for (int r = 0; r < m_count; ++r) {
+                    m_begins[level][r] = m_changeLevel[r] <= level ? r : m_begins[level][r - 1];
+                }
+                for (int r = m_count - 1; r >= 0; --r) {
+                    m_ends[level][r] =
+                        (r + 1 == m_count || m_changeLevel[r + 1] <= level) ? r + 1 : m_ends[level][r + 1];
                 }
             }
         }
-        QVector<QVector<int>> begins(levels, QVector<int>(count));
-        QVector<QVector<int>> ends(levels, QVector<int>(count));
-        for (int level = 0; level < levels; ++level) {
-            for (int r = 0; r < count; ++r) {
-                begins[level][r] = changeLevel[r] <= level ? r : begins[level][r - 1];
+
+        // Every block at once.
+        QVector<Block> all()
+        {
+            while (next()) {
             }
-            for (int r = count - 1; r >= 0; --r) {
-                ends[level][r] = (r + 1 == count || changeLevel[r + 1] <= level) ? r + 1 : ends[level][r + 1];
-            }
+            return std::move(m_blocks);
         }
 
-        // The headers of the groups open at each level, printed again over a block that opens a page;
-        // a subreport's title and column headings (its report header) over all of its blocks.
-        QVector<QVector<Block>> openHeaders(levels);
-        QVector<Block> reportHeadings;
-        const Headings outer = m_headings;
-        QVector<std::optional<Headings>> joined(levels + 1); // headingsUpTo, until the headers change
-        const auto headingsUpTo = [&](int level) {
-            std::optional<Headings>& known = joined[level];
+        // Emits the next step's blocks; false when none were left.
+        bool next()
+        {
+            if (m_next > m_count) {
+                return false;
+            }
+            if (m_next < 0) {
+                start();
+            } else if (m_next < m_count) {
+                emitRow(m_next);
+            } else {
+                end();
+            }
+            ++m_next;
+            return true;
+        }
+
+        bool done() const { return m_next > m_count; }
+        QVector<Block>& blocks() { return m_blocks; }
+
+    private:
+        // The headers of the groups open over the blocks up to the level, with the outer report's and a
+        // subreport's own headings, printed again over a block that opens a page.
+        Headings headingsUpTo(int level)
+        {
+            std::optional<Headings>& known = m_joined[level];
             if (!known) {
-                auto headings = std::make_shared<QVector<Block>>(outer ? *outer : QVector<Block>());
-                *headings += reportHeadings;
+                auto headings = std::make_shared<QVector<Block>>(m_outer ? *m_outer : QVector<Block>());
+                *headings += m_reportHeadings;
                 for (int l = 0; l < level; ++l) {
-                    *headings += openHeaders.at(l);
+                    *headings += m_openHeaders.at(l);
                 }
                 known = headings->isEmpty() ? Headings() : Headings(std::move(headings));
             }
             return *known;
-        };
-        const auto closeHeader = [&](int level) {
-            openHeaders[level].clear();
-            std::fill(joined.begin(), joined.end(), std::nullopt);
-        };
+        }
 
-        QVector<Block> blocks;
-        const auto emitKind = [&](AreaKind kind, int group, int current, int scopeBegin, int scopeEnd) {
-            context.current = current;
-            context.scopeBegin = scopeBegin;
-            context.scopeEnd = scopeEnd;
+        void closeHeader(int level)
+        {
+            m_openHeaders[level].clear();
+            std::fill(m_joined.begin(), m_joined.end(), std::nullopt);
+        }
+
+        void emitKind(AreaKind kind, int group, int current, int scopeBegin, int scopeEnd)
+        {
+            m_context.current = current;
+            m_context.scopeBegin = scopeBegin;
+            m_context.scopeEnd = scopeEnd;
             const bool heading = kind == AreaKind::ReportHeader || kind == AreaKind::GroupHeader;
-            for (const Area& area : definition.areas) {
+            for (const Area& area : m_definition.areas) {
                 if (area.kind == kind && area.group == group) {
-                    const qsizetype first = blocks.size();
-                    emitArea(report, area, context, x, heading ? PageItem::Heading : PageItem::Body, blocks);
-                    for (qsizetype b = first; b < blocks.size(); ++b) {
-                        blocks[b].row = row >= 0 ? row : current;
-                        if (!blocks[b].headings) {
-                            blocks[b].headings = m_headings;
+                    const qsizetype first = m_blocks.size();
+                    m_layout.emitArea(m_report, area, m_context, m_x, heading ? PageItem::Heading : PageItem::Body,
+                                      m_blocks);
+                    for (qsizetype b = first; b < m_blocks.size(); ++b) {
+                        m_blocks[b].row = m_row >= 0 ? m_row : current;
+                        if (!m_blocks[b].headings) {
+                            m_blocks[b].headings = m_layout.m_headings;
                         }
                     }
                 }
             }
-        };
+        }
+
         // A group's header: kept with what follows it, and remembered to go over its group's blocks.
-        QVector<qsizetype> groupStarts(levels); // where the blocks of the group open at each level begin
-        const auto emitHeader = [&](int level, int current) {
-            m_headings = headingsUpTo(level);
-            const qsizetype first = blocks.size();
-            groupStarts[level] = first;
-            emitKind(AreaKind::GroupHeader, level + 1, current, begins[level][current], ends[level][current]);
+        void emitHeader(int level, int current)
+        {
+            m_layout.m_headings = headingsUpTo(level);
+            const qsizetype first = m_blocks.size();
+            m_groupStarts[level] = first;
+            emitKind(AreaKind::GroupHeader, level + 1, current, m_begins[level][current], m_ends[level][current]);
             closeHeader(level);
-            for (qsizetype b = first; b < blocks.size(); ++b) {
-                blocks[b].keepWithNext = true;
-                if (blocks.at(b).repeats) {
-                    Block repeated = blocks.at(b);
+            for (qsizetype b = first; b < m_blocks.size(); ++b) {
+                m_blocks[b].keepWithNext = true;
+                if (m_blocks.at(b).repeats) {
+                    Block repeated = m_blocks.at(b);
                     repeated.headings.reset();
-                    openHeaders[level] << repeated;
+                    m_openHeaders[level] << repeated;
                 }
             }
-        };
-        const auto innermost = [&](int r, bool begin) {
-            if (levels == 0) {
-                return begin ? 0 : count;
-            }
-            return begin ? begins[levels - 1][r] : ends[levels - 1][r];
-        };
+        }
 
         // A group's footer, a total kept with the group's last row.
-        const auto emitFooter = [&](int level, int last) {
-            m_headings = headingsUpTo(level);
-            const qsizetype first = blocks.size();
-            emitKind(AreaKind::GroupFooter, level + 1, last, begins[level][last], ends[level][last]);
+        void emitFooter(int level, int last)
+        {
+            m_layout.m_headings = headingsUpTo(level);
+            const qsizetype first = m_blocks.size();
+            emitKind(AreaKind::GroupFooter, level + 1, last, m_begins[level][last], m_ends[level][last]);
             closeHeader(level);
-            keepTotalWithRows(blocks, groupStarts.at(level), first);
-        };
+            keepTotalWithRows(m_blocks, m_groupStarts.at(level), first);
+        }
+
+        int innermost(int r, bool begin) const
+        {
+            if (m_levels == 0) {
+                return begin ? 0 : m_count;
+            }
+            return begin ? m_begins[m_levels - 1][r] : m_ends[m_levels - 1][r];
+        }
 
         // The report's header is kept with what follows it; a subreport's goes over every page the
         // subreport continues on.
-        m_headings = outer;
-        emitKind(AreaKind::ReportHeader, 0, count > 0 ? 0 : -1, 0, count);
-        for (Block& block : blocks) {
-            if (block.fromSubreport || block.hasChart) {
-                continue;
+        void start()
+        {
+            m_layout.m_headings = m_outer;
+            emitKind(AreaKind::ReportHeader, 0, m_count > 0 ? 0 : -1, 0, m_count);
+            for (Block& block : m_blocks) {
+                if (block.fromSubreport || block.hasChart) {
+                    continue;
+                }
+                block.keepWithNext = true;
+                if (&m_report != &m_layout.m_report && !block.items.isEmpty()) {
+                    m_reportHeadings << block;
+                    m_reportHeadings.last().headings.reset();
+                }
             }
-            block.keepWithNext = true;
-            if (&report != &m_report && !block.items.isEmpty()) {
-                reportHeadings << block;
-                reportHeadings.last().headings.reset();
-            }
+            std::fill(m_joined.begin(), m_joined.end(), std::nullopt);
+            m_rowsStart = m_blocks.size();
+            m_layout.m_headings = m_outer;
         }
-        std::fill(joined.begin(), joined.end(), std::nullopt);
-        const qsizetype rowsStart = blocks.size();
-        for (int r = 0; r < count; ++r) {
+
+        void emitRow(int r)
+        {
             if (r > 0) {
-                for (int level = levels - 1; level >= changeLevel[r]; --level) {
+                for (int level = m_levels - 1; level >= m_changeLevel[r]; --level) {
                     emitFooter(level, r - 1);
                 }
             }
-            for (int level = changeLevel[r]; level < levels; ++level) {
+            for (int level = m_changeLevel[r]; level < m_levels; ++level) {
                 emitHeader(level, r);
             }
-            m_headings = headingsUpTo(levels);
-            const qsizetype firstDetail = blocks.size();
+            m_layout.m_headings = headingsUpTo(m_levels);
+            const qsizetype firstDetail = m_blocks.size();
             emitKind(AreaKind::Details, 0, r, innermost(r, true), innermost(r, false));
-            for (qsizetype b = firstDetail; b + 1 < blocks.size(); ++b) {
-                blocks[b].keepWithNext = true; // a row's sections stay together
+            for (qsizetype b = firstDetail; b + 1 < m_blocks.size(); ++b) {
+                m_blocks[b].keepWithNext = true; // a row's sections stay together
             }
+            m_layout.m_headings = m_outer;
         }
-        for (int level = levels - 1; level >= 0 && count > 0; --level) {
-            emitFooter(level, count - 1);
+
+        void end()
+        {
+            for (int level = m_levels - 1; level >= 0 && m_count > 0; --level) {
+                emitFooter(level, m_count - 1);
+            }
+            m_layout.m_headings = headingsUpTo(0);
+            const qsizetype footerStart = m_blocks.size();
+            emitKind(AreaKind::ReportFooter, 0, m_count - 1, 0, m_count);
+            keepTotalWithRows(m_blocks, m_rowsStart, footerStart);
+            m_layout.m_headings = m_outer;
         }
-        m_headings = headingsUpTo(0);
-        const qsizetype footerStart = blocks.size();
-        emitKind(AreaKind::ReportFooter, 0, count - 1, 0, count);
-        keepTotalWithRows(blocks, rowsStart, footerStart);
-        m_headings = outer;
-        return blocks;
-    }
+
+        Layout& m_layout;
+        const Report& m_report;
+        const ReportTemplate& m_definition;
+        const double m_x;
+        const int m_row;
+        const int m_count;
+        const int m_levels;
+        EvaluationContext m_context;
+        QVector<int> m_changeLevel;
+        QVector<QVector<int>> m_begins;
+        QVector<QVector<int>> m_ends;
+        QVector<QVector<Block>> m_openHeaders; // the headers of the groups open at each level
+        QVector<Block> m_reportHeadings;       // a subreport's title and column headings, over all its blocks
+        const Headings m_outer;
+        QVector<std::optional<Headings>> m_joined; // headingsUpTo, until the headers change
+        QVector<qsizetype> m_groupStarts;          // where the blocks of the group open at each level begin
+        qsizetype m_rowsStart = 0;
+        QVector<Block> m_blocks;
+        int m_next = -1; // -1 the report's header, then the rows, then the end
+    };
 
     void emitArea(const Report& report, const Area& area, const EvaluationContext& context, double x,
                   PageItem::Role role, QVector<Block>& blocks)
@@ -754,9 +927,10 @@ private:
             }
             const RowSet subRows = ReportData::fetch(sub, m_connections, links);
             // A subreport of no rows prints nothing: no title or column headings over nothing.
-            QVector<Block> subBlocks = subRows.rows.isEmpty()
-                                           ? QVector<Block>()
-                                           : blocksFor(sub, subRows, x + object->box.left(), context.current);
+            QVector<Block> subBlocks =
+                subRows.rows.isEmpty()
+                    ? QVector<Block>()
+                    : BlockStream(*this, sub, subRows, x + object->box.left(), context.current).all();
             const double subHeight = heightOf(subBlocks);
             for (Block& subBlock : subBlocks) {
                 subBlock.fromSubreport = true;
@@ -949,6 +1123,25 @@ private:
     QImage m_measure;          // measures text at 72 dots per inch: one dot a point
     std::unordered_map<const FontStyle*, TextMeasure> m_measures;
     QDate m_printDate;
+
+    RowSet m_rows;
+    std::unique_ptr<BlockStream> m_body;           // the report's blocks, emitted as the pages need them
+    qsizetype m_placed = 0;                        // the blocks placed on pages
+    qsizetype m_settled = 0;                       // the blocks that no later block changes
+    std::shared_ptr<RenderedReport> m_rendered;    // the pages, the last one open until the end
+    std::shared_ptr<const RenderedReport> m_shown; // the whole pages, as last asked for
+    QMarginsF m_margins;
+    double m_top = 0;
+    double m_bottom = 0;
+    double m_footerHeight = 0;
+    double m_y = 0; // where the next block goes on the open page
+    bool m_pageUsed = false;
+    bool m_breakPending = false;
+    bool m_finished = false;
+    QVector<int> m_firstRows;         // per page, the first row of the report it printed for
+    QVector<int> m_frameRows;         // per whole page, the row its header and footer print
+    QVector<qsizetype> m_bodyItems;   // per whole page, how many of its items are its body's
+    EvaluationContext m_frameContext; // the pages' headers and footers
 };
 
 // What the body of a page shows: its texts, charts and boxes (not its header, footer and lines).
@@ -1025,7 +1218,9 @@ QStringList pageBreakFaults(const RenderedReport& report)
 
 std::shared_ptr<const RenderedReport> layOut(const Report& report)
 {
-    return Layout(report).run();
+    Layout layout(report);
+    layout.layOutPages(std::numeric_limits<int>::max());
+    return layout.pages();
 }
 
 QStringList faults(const RenderedReport& report)
@@ -1078,4 +1273,43 @@ QStringList faults(const RenderedReport& report)
     return found;
 }
 
-} // namespace Korvane::Reporting::ReportLayout
+} // namespace ReportLayout
+
+struct PageLayout::State
+{
+    explicit State(std::shared_ptr<const Report> printed) : report(std::move(printed)), layout(*report) {}
+
+    const std::shared_ptr<const Report> report; // the layout reads it to its end
+    ReportLayout::Layout layout;
+};
+
+PageLayout::PageLayout(std::shared_ptr<const Report> report) : m_state(std::make_unique<State>(std::move(report))) {}
+
+PageLayout::~PageLayout() = default;
+
+bool PageLayout::layOutPages(int count)
+{
+    return m_state->layout.layOutPages(count);
+}
+
+void PageLayout::finish()
+{
+    m_state->layout.layOutPages(std::numeric_limits<int>::max());
+}
+
+bool PageLayout::finished() const
+{
+    return m_state->layout.finished();
+}
+
+int PageLayout::wholePages() const
+{
+    return m_state->layout.wholePages();
+}
+
+std::shared_ptr<const RenderedReport> PageLayout::pages() const
+{
+    return m_state->layout.pages();
+}
+
+} // namespace Korvane::Reporting

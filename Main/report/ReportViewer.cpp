@@ -1,4 +1,5 @@
 #include "ReportViewer.h"
+#include "ReportLayout.h"
 
 namespace Korvane {
 namespace {
@@ -10,6 +11,12 @@ ReportViewer::Provider& provider()
 }
 
 } // namespace
+
+void ReportViewer::loadPages(std::shared_ptr<Reporting::PageLayout> layout, const QString& title)
+{
+    layout->finish();
+    loadReport(layout->pages(), title);
+}
 
 void ReportViewer::setProvider(Provider newProvider)
 {

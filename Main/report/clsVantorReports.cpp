@@ -4,6 +4,7 @@
 #include "DesignPreview.h"
 #include "Report.h"
 #include "ReportError.h"
+#include "ReportLayout.h"
 #include "ReportViewer.h"
 
 #include "core/Database.h"
@@ -121,24 +122,29 @@ void clsVantorReports::apply(Reporting::Report& report, const QString& key, cons
 }
 
 template <class Step>
-std::shared_ptr<const Reporting::RenderedReport> clsVantorReports::printSteps(const QString& strReport,
-                                                                              Step&& step) const
+std::shared_ptr<Reporting::PageLayout> clsVantorReports::printSteps(const QString& strReport, Step&& step) const
 {
     // A key outside the catalogue fails before the title is set.
     const CatalogueEntry& entry = step([&]() -> const CatalogueEntry& { return ReportCatalogue::entry(strReport); });
     gstrReportTitle() = entry.title;
-    const std::unique_ptr<Reporting::Report> report =
+    const std::shared_ptr<Reporting::Report> report =
         step([&] { return Reporting::Report::open(QDir(g().gstrReportsLoc).filePath(templateFile(entry))); });
     for (const CatalogueStep& catalogueStep : entry.steps) {
         step([&] { apply(*report, entry.key, catalogueStep); });
     }
-    return step([&] { return report->render(); });
+    // The rows are read and the first page laid out here, within the caller's transaction; the viewer
+    // lays out the rest.
+    return step([&] {
+        auto layout = std::make_shared<Reporting::PageLayout>(report);
+        layout->layOutPages(1);
+        return layout;
+    });
 }
 
-std::shared_ptr<const Reporting::RenderedReport> clsVantorReports::print(const QString& strReport)
+std::shared_ptr<Reporting::PageLayout> clsVantorReports::print(const QString& strReport)
 {
     // Each step runs again on Retry.
-    std::shared_ptr<const Reporting::RenderedReport> printed;
+    std::shared_ptr<Reporting::PageLayout> printed;
     ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
     frame.run([&] {
         printed = printSteps(strReport, [&frame](auto&& statement) -> decltype(auto) { return frame.step(statement); });
@@ -151,7 +157,7 @@ FilledReport clsVantorReports::ShowFilled(const QString& strReport, const SheetF
     // The fill and the print are one step: Retry runs both again, and the transaction is closed before
     // the error box of the fill's procedure, or of the print, asks anything.
     FilledReport outcome = FilledReport::Failed;
-    std::shared_ptr<const Reporting::RenderedReport> printed;
+    std::shared_ptr<Reporting::PageLayout> printed;
     ErrorFrame fillFrame(fill.module, fill.procedure);
     ErrorFrame printFrame(kModule, QStringLiteral("PrintReport"));
     for (;;) {
@@ -180,7 +186,7 @@ FilledReport clsVantorReports::ShowFilled(const QString& strReport, const SheetF
     if (viewer == nullptr) {
         return outcome == FilledReport::NoRows ? outcome : FilledReport::Failed;
     }
-    viewer->loadReport(printed, gstrReportTitle());
+    viewer->loadPages(printed, gstrReportTitle());
     if (mode == ViewerMode::Modal) {
         viewer->showModal();
     } else {
@@ -193,12 +199,12 @@ bool clsVantorReports::PrintReport(const QString& strReport)
 {
     // The viewer is given the report only when every step did its part, so that a report that
     // failed never shows, nor leaves an earlier report under its name.
-    const std::shared_ptr<const Reporting::RenderedReport> printed = print(strReport);
+    const std::shared_ptr<Reporting::PageLayout> printed = print(strReport);
     ReportViewer* viewer = printed ? ReportViewer::current() : nullptr;
     if (viewer == nullptr) {
         return false;
     }
-    viewer->loadReport(printed, gstrReportTitle());
+    viewer->loadPages(printed, gstrReportTitle());
     return true;
 }
 
@@ -226,7 +232,7 @@ bool clsVantorReports::BuildPreview(const QString& Report, const QString& Weight
                                     const QString& FlexType, const QString& FlexWorkout)
 {
     Q_UNUSED(Report)
-    std::shared_ptr<const Reporting::RenderedReport> printed;
+    std::shared_ptr<Reporting::PageLayout> printed;
     ErrorFrame frame(kModule, QStringLiteral("BuildPreview"));
     frame.run([&] {
         frame.step([&] {
@@ -244,7 +250,7 @@ bool clsVantorReports::BuildPreview(const QString& Report, const QString& Weight
     if (viewer == nullptr) {
         return false;
     }
-    viewer->loadReport(printed, gstrReportTitle());
+    viewer->loadPages(printed, gstrReportTitle());
     viewer->showModeless();
     return true;
 }

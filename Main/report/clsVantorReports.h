@@ -12,8 +12,8 @@
 namespace Korvane {
 
 namespace Reporting {
+class PageLayout;
 class Report;
-struct RenderedReport;
 } // namespace Reporting
 
 // The title of the report about to be shown; every report of the catalogue sets it.
@@ -81,12 +81,13 @@ public:
     void setGraphType(qint16 value) { m_graphType = value; }
 
 private:
-    // The key's report printed under PrintReport's error frame; null when it failed.
-    std::shared_ptr<const Reporting::RenderedReport> print(const QString& strReport);
+    // The key's report printed under PrintReport's error frame, its first page laid out; null when it
+    // failed.
+    std::shared_ptr<Reporting::PageLayout> print(const QString& strReport);
     // The steps of printing the key's report, each run through `step` (the error frame's, or
     // directly so that a failure leaves the caller's transaction).
     template <class Step>
-    std::shared_ptr<const Reporting::RenderedReport> printSteps(const QString& strReport, Step&& step) const;
+    std::shared_ptr<Reporting::PageLayout> printSteps(const QString& strReport, Step&& step) const;
     QString templateFile(const CatalogueEntry& entry) const;
     void apply(Reporting::Report& report, const QString& key, const CatalogueStep& step) const;
     bool flag(ReportOption option) const;

@@ -1,4 +1,5 @@
 #include "ProgramStart.h"
+#include "core/MemoryReturn.h"
 #include "core/OwnerOnly.h"
 #include "signin/frmLogin.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     Korvane::OwnerOnly::keepMemoryOutOfFiles();
+    Korvane::MemoryReturn::mapLargeBlocksApart();
     QApplication app(argc, argv);
     const auto login = Korvane::startProgram();
     if (!login) {

@@ -2,15 +2,19 @@
 
 #include "RenderedReport.h"
 #include "ReportError.h"
+#include "ReportLayout.h"
 #include "ReportPainter.h"
 #include "dialogs/FileChooser.h"
 #include "look/ClassicColours.h"
 
 #include "core/ErrorFrame.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -20,6 +24,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -28,6 +33,9 @@ namespace {
 
 const QString kModule = QStringLiteral("frmVantorReports");
 const int kZoomPercents[] = {25, 50, 75, 100, 125, 150, 200, 300};
+// How long the report is laid out at a time while its first pages are read: short enough that a
+// key or a click waits no longer than that.
+constexpr qint64 kLayOutMilliseconds = 20;
 
 ReportViewerControl::PrinterChooser& printerChooser()
 {
@@ -102,7 +110,10 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     add(Switch::NextPageButton, tr("Next Page"), look->standardIcon(QStyle::SP_MediaSeekForward), Qt::Key_PageDown,
         tr("Shows the page after this one."), [this] { showPage(currentPage() + 1); });
     add(Switch::LastPageButton, tr("Last Page"), look->standardIcon(QStyle::SP_MediaSkipForward),
-        Qt::CTRL | Qt::Key_End, tr("Shows the last page."), [this] { showPage(pageCount()); });
+        Qt::CTRL | Qt::Key_End, tr("Shows the last page."), [this] {
+            layOutUntil(-1);
+            showPage(pageCount());
+        });
     m_toolbar->addSeparator();
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
@@ -143,6 +154,12 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
         }
     });
     connect(m_zoomBox, &QComboBox::activated, this, &ReportViewerControl::zoomChosen);
+    if (auto* pages = m_preview->findChild<QAbstractScrollArea*>()) {
+        pages->viewport()->installEventFilter(this);
+    }
+    m_layOutLater = new QTimer(this);
+    m_layOutLater->setSingleShot(true);
+    connect(m_layOutLater, &QTimer::timeout, this, &ReportViewerControl::layOutMore);
     setReport(nullptr);
 }
 
@@ -178,8 +195,88 @@ QAction* ReportViewerControl::command(Switch which) const
     return found == m_commands.end() ? nullptr : found->second;
 }
 
+void ReportViewerControl::setLayout(std::shared_ptr<Reporting::PageLayout> layout)
+{
+    std::shared_ptr<const Reporting::RenderedReport> shown = layout->pages();
+    m_layout = layout->finished() ? nullptr : std::move(layout);
+    showReport(std::move(shown));
+}
+
+bool ReportViewerControl::laidOut() const
+{
+    return m_layout == nullptr;
+}
+
+std::shared_ptr<const Reporting::RenderedReport> ReportViewerControl::wholeReport()
+{
+    layOutUntil(-1);
+    return m_report;
+}
+
+void ReportViewerControl::layOutMore()
+{
+    if (!m_layout) {
+        return;
+    }
+    ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
+    const bool laid = frame.run([&] {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_layout->finished() && clock.elapsed() < kLayOutMilliseconds) {
+            m_layout->layOutPages(m_layout->wholePages() + 1);
+        }
+    });
+    if (!laid) {
+        m_layout.reset(); // the pages shown stay
+        showPageState();
+        return;
+    }
+    if (m_layout->finished() || m_layout->wholePages() >= 2 * pageCount()) {
+        showLaidOut();
+    }
+    if (m_layout) {
+        m_layOutLater->start(0);
+    }
+}
+
+void ReportViewerControl::layOutUntil(int page)
+{
+    if (!m_layout) {
+        return;
+    }
+    ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
+    frame.run([&] {
+        if (page < 0) {
+            m_layout->finish();
+        } else {
+            m_layout->layOutPages(page);
+        }
+    });
+    showLaidOut();
+}
+
+void ReportViewerControl::showLaidOut()
+{
+    const int page = currentPage();
+    m_report = m_layout->pages();
+    if (m_layout->finished()) {
+        m_layout.reset();
+        m_layOutLater->stop();
+    }
+    m_preview->updatePreview();
+    m_preview->setCurrentPage(std::max(1, page));
+    showPageState();
+}
+
 void ReportViewerControl::setReport(std::shared_ptr<const Reporting::RenderedReport> report)
 {
+    m_layout.reset();
+    showReport(std::move(report));
+}
+
+void ReportViewerControl::showReport(std::shared_ptr<const Reporting::RenderedReport> report)
+{
+    m_layOutLater->stop();
     m_report = std::move(report);
     if (m_report) {
         preparePrinter(*m_report, *m_printer);
@@ -192,6 +289,16 @@ void ReportViewerControl::setReport(std::shared_ptr<const Reporting::RenderedRep
     m_preview->fitToWidth(); // a new report opens with its pages as wide as the window, readable
     m_preview->updatePreview();
     m_preview->setCurrentPage(1);
+}
+
+bool ReportViewerControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // The rest of the report is laid out once the first pages have been painted, and then a moment
+    // at a time.
+    if (event->type() == QEvent::Paint && m_layout && !m_layOutLater->isActive()) {
+        m_layOutLater->start(0);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportViewerControl::paintRequested(QPrinter* printer)
@@ -215,6 +322,9 @@ int ReportViewerControl::currentPage() const
 
 void ReportViewerControl::showPage(int page)
 {
+    if (page > pageCount()) {
+        layOutUntil(page);
+    }
     if (pageCount() > 0) {
         m_preview->setCurrentPage(qBound(1, page, pageCount()));
         showPageState();
@@ -239,7 +349,8 @@ void ReportViewerControl::showPageState()
     const QSignalBlocker blocker(m_pageBox);
     m_pageBox->setRange(count > 0 ? 1 : 0, count);
     m_pageBox->setValue(currentPage());
-    m_pageTotal->setText(tr(" of %1 ").arg(count));
+    // While the report is laid out the number of its pages is not yet known.
+    m_pageTotal->setText(m_layout ? tr(" of %1+ ").arg(count) : tr(" of %1 ").arg(count));
     const int percent = qRound(zoomFactor() * 100);
     const int shown = m_zoomBox->findData(percent);
     const QSignalBlocker zoomBlocker(m_zoomBox);
@@ -249,6 +360,7 @@ void ReportViewerControl::showPageState()
 
 void ReportViewerControl::printReport()
 {
+    layOutUntil(-1); // every page prints
     if (!m_report) {
         return;
     }
@@ -277,6 +389,7 @@ void ReportViewerControl::printReport()
 
 void ReportViewerControl::exportReport()
 {
+    layOutUntil(-1); // every page is written
     if (!m_report) {
         return;
     }

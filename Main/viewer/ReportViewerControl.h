@@ -12,17 +12,20 @@ class QLabel;
 class QPrinter;
 class QPrintPreviewWidget;
 class QSpinBox;
+class QTimer;
 class QToolBar;
 
 namespace Korvane {
 
 namespace Reporting {
+class PageLayout;
 struct RenderedReport;
-}
+} // namespace Reporting
 
 // Shows a printed report's pages, with a toolbar to turn the pages, zoom, print on the system's
 // printers and export the report as a PDF file. Which of the toolbar's parts show is set by its
-// display switches.
+// display switches. A report still being laid out shows its first pages at once; the rest is laid out
+// while they are read, at once as far as a page turned to, and printing or exporting waits for them all.
 class ReportViewerControl : public QWidget
 {
     Q_OBJECT
@@ -55,7 +58,14 @@ public:
     // The report shown; nullptr for none.
     void setReport(std::shared_ptr<const Reporting::RenderedReport> report);
     std::shared_ptr<const Reporting::RenderedReport> report() const { return m_report; }
+    // The report being laid out, its whole pages shown and the rest laid out as the person reads.
+    void setLayout(std::shared_ptr<Reporting::PageLayout> layout);
+    // Whether every page of the report is laid out (and so the number of pages known).
+    bool laidOut() const;
+    // The report with every page: the rest laid out first where it is not yet.
+    std::shared_ptr<const Reporting::RenderedReport> wholeReport();
 
+    // The pages shown: all of the report's once it is laid out.
     int pageCount() const;
     int currentPage() const; // from 1
     void showPage(int page);
@@ -71,16 +81,29 @@ public:
     using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
     static void setPrinterChooser(PrinterChooser chooser);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The right mouse button on the pages: the window offers its help there.
     void helpRequested(const QPoint& globalPosition);
 
 private:
+    // Shows the report from its first page, as wide as the window.
+    void showReport(std::shared_ptr<const Reporting::RenderedReport> report);
     void paintRequested(QPrinter* printer);
+    // Lays out the report for a moment, and shows the pages laid out when they are twice those shown
+    // or all of them.
+    void layOutMore();
+    // Lays out the pages up to the page (all for -1), and shows them.
+    void layOutUntil(int page);
+    void showLaidOut();
     void showPageState();
     void zoomChosen(int index);
 
     std::shared_ptr<const Reporting::RenderedReport> m_report;
+    std::shared_ptr<Reporting::PageLayout> m_layout; // until the report is laid out
+    QTimer* m_layOutLater = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     QToolBar* m_toolbar = nullptr;
     QPrintPreviewWidget* m_preview = nullptr;

@@ -8,6 +8,7 @@
 
 #include "SingleWindow.h"
 #include "core/ErrorFrame.h"
+#include "core/MemoryReturn.h"
 #include "core/SignIn.h"
 
 #include <QCloseEvent>
@@ -50,6 +51,7 @@ frmVantorReports::frmVantorReports(QWidget* parent) : QMainWindow(parent), m_ui(
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads the window with its report
+    MemoryReturn::afterDeletion(this);  // what it held goes back to the system
     ClassicColours::paintSurface(m_ui->centralwidget);
     m_ui->fraUserOptions->setAutoFillBackground(true);
     for (QLabel* caption : {m_ui->Label1, m_ui->Label2, m_ui->Label3}) {
@@ -167,6 +169,13 @@ void frmVantorReports::loadReport(std::shared_ptr<const Reporting::RenderedRepor
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void frmVantorReports::loadPages(std::shared_ptr<Reporting::PageLayout> layout, const QString& title)
+{
+    m_ui->rptViewer->setLayout(std::move(layout));
+    m_ui->lblReport->setText(title);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void frmVantorReports::showModeless()
 {
     show();
@@ -177,6 +186,11 @@ void frmVantorReports::showModeless()
 std::shared_ptr<const Reporting::RenderedReport> frmVantorReports::report() const
 {
     return m_ui->rptViewer->report();
+}
+
+std::shared_ptr<const Reporting::RenderedReport> frmVantorReports::wholeReport() const
+{
+    return m_ui->rptViewer->wholeReport();
 }
 
 ReportViewerControl* frmVantorReports::viewer() const

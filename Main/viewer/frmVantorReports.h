@@ -38,11 +38,15 @@ public:
 
     // Shows the report and its name.
     void giveReport(std::shared_ptr<const Reporting::RenderedReport> report, const QString& title);
+    // The pages shown, and the report with every page (the rest laid out first where it is not yet).
     std::shared_ptr<const Reporting::RenderedReport> report() const;
+    std::shared_ptr<const Reporting::RenderedReport> wholeReport() const;
     ReportViewerControl* viewer() const;
 
     // The viewer's part: the report shown maximized, the window shown beside the others or modal.
     void loadReport(std::shared_ptr<const Reporting::RenderedReport> report, const QString& title) override;
+    // The report's first pages shown at once, the rest laid out while they are read.
+    void loadPages(std::shared_ptr<Reporting::PageLayout> layout, const QString& title) override;
     void showModeless() override;
     void showModal() override;
 

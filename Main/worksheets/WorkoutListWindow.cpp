@@ -5,6 +5,8 @@
 #include "look/PictureButtons.h"
 #include "reach/ListTabStops.h"
 
+#include "core/MemoryReturn.h"
+
 #include <QLabel>
 #include <QStyle>
 
@@ -25,6 +27,7 @@ WorkoutListWindow::WorkoutListWindow(QWidget* parent, int contextHelpId)
 {
     m_ui->setupUi(this);
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
+    MemoryReturn::afterDeletion(this); // a long list goes back to the system when the window closes
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, contextHelpId, m_ui->imgExit);
     m_status = furniture.statusPanel;

@@ -269,7 +269,7 @@ QStringList Lines::widthSamples(Column column, const SystemFormats::ListedForms&
 Lines lines(const QSqlDatabase& db, const Mode& mode, qint32 user, const QDate& day)
 {
     const ListingRule& rule = *mode.rule;
-    QSqlQuery rows = ownerOf(db, mode).heads(user, rule.onTheDay ? std::optional<QDate>(day) : std::nullopt);
+    Sql::Rows rows = ownerOf(db, mode).heads(user, rule.onTheDay ? std::optional<QDate>(day) : std::nullopt);
     KeyWalk walk(rule.key);
     Lines listed(mode, user);
     while (rows.next()) {

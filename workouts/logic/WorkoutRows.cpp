@@ -276,17 +276,23 @@ bool WorkoutRows::anotherAtMinute(const WorkoutKey& key, qint32 exceptId) const
         .isValid();
 }
 
-QSqlQuery WorkoutRows::heads(qint32 user, const std::optional<QDate>& day) const
+std::pair<QString, QVariantList> WorkoutRows::headsSelect(qint32 user, const std::optional<QDate>& day) const
 {
     const WorkoutTable& t = m_table;
     const Condition condition = userRows(t, user, day);
     // The rows of one workout follow each other; among equals, the order they were stored in.
     const QStringList order = day ? QStringList{quoted(t.time), quoted(t.order)}
                                   : QStringList{quoted(t.date), quoted(t.time), quoted(t.id), quoted(t.order)};
-    return Sql::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 ORDER BY %9")
-                         .arg(quoted(t.id), quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date),
-                              quoted(t.time), quoted(t.table), condition.sql(), joined(order)),
-                     condition.values, m_db);
+    return {QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 ORDER BY %9")
+                .arg(quoted(t.id), quoted(t.type), quoted(t.program), quoted(t.name), quoted(t.date), quoted(t.time),
+                     quoted(t.table), condition.sql(), joined(order)),
+            condition.values};
+}
+
+Sql::Rows WorkoutRows::heads(qint32 user, const std::optional<QDate>& day) const
+{
+    const auto [select, values] = headsSelect(user, day);
+    return Sql::Rows(select, values, m_db);
 }
 
 std::pair<QString, QVariantList> WorkoutRows::byDateAndTimeSelect(qint32 user, const std::optional<QDate>& day) const

@@ -188,8 +188,9 @@ public:
 
     // The head of the user's rows (number, type, program, name, date, time), of one day or all, in
     // the order the finder lists them: a day's by time, all by date, time and number; among equals,
-    // in the order stored.
-    QSqlQuery heads(qint32 user, const std::optional<QDate>& day) const;
+    // in the order stored: the statement with its values, and its rows read straight from it.
+    std::pair<QString, QVariantList> headsSelect(qint32 user, const std::optional<QDate>& day) const;
+    Sql::Rows heads(qint32 user, const std::optional<QDate>& day) const;
 
     // The user's workouts, of one day or all, one per stored date and time, each named after the
     // first of its rows stored: type, program, workout name, date and time, by date and then time.

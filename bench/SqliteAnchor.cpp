@@ -1,0 +1,161 @@
+#include "SqliteAnchor.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Korvane::Bench {
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, const char* what)
+{
+    std::fprintf(stderr, "SQLite anchor: %s: %s\n", what, db ? sqlite3_errmsg(db) : "no connection");
+    std::exit(1);
+}
+
+void bind(sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    default:
+        if (value.isNull()) {
+            sqlite3_bind_null(statement, index);
+        } else {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        break;
+    }
+}
+
+} // namespace
+
+SqliteAnchor::SqliteAnchor(const QString& databasePath)
+{
+    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        fail(m_db, "open");
+    }
+    sqlite3_busy_timeout(m_db, 5000);
+    // As the program's connection has it.
+    sqlite3_exec(m_db, "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+}
+
+SqliteAnchor::~SqliteAnchor()
+{
+    for (auto& [sql, statement] : m_statements) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(m_db);
+}
+
+sqlite3_stmt* SqliteAnchor::prepared(const QString& sql)
+{
+    const std::string text = sql.toStdString();
+    const auto known = m_statements.find(text);
+    if (known != m_statements.end()) {
+        return known->second;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.c_str(), int(text.size()), &statement, nullptr) != SQLITE_OK) {
+        fail(m_db, "prepare");
+    }
+    m_statements.emplace(text, statement);
+    return statement;
+}
+
+void SqliteAnchor::bindAll(sqlite3_stmt* statement, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        bind(statement, i + 1, values.at(i));
+    }
+}
+
+void SqliteAnchor::readColumn(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        m_read += sqlite3_column_int64(statement, column);
+        break;
+    case SQLITE_FLOAT:
+        m_read += static_cast<long long>(sqlite3_column_double(statement, column));
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        m_read += sqlite3_column_bytes(statement, column) + (sqlite3_column_text(statement, column) != nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void SqliteAnchor::finish(sqlite3_stmt* statement, int step)
+{
+    if (step != SQLITE_DONE) {
+        fail(m_db, "step");
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+long long SqliteAnchor::readAll(const QString& sql, const QVariantList& values)
+{
+    sqlite3_stmt* statement = prepared(sql);
+    bindAll(statement, values);
+    const int columns = sqlite3_column_count(statement);
+    long long rows = 0;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            readColumn(statement, c);
+        }
+        ++rows;
+    }
+    finish(statement, step);
+    return rows;
+}
+
+long long SqliteAnchor::readRuns(const QString& sql, const QVariantList& values, int key)
+{
+    sqlite3_stmt* statement = prepared(sql);
+    bindAll(statement, values);
+    const int columns = sqlite3_column_count(statement);
+    long long rows = 0;
+    std::string last;
+    bool first = true;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, key));
+        const std::string value = text ? text : "";
+        if (first || value != last) {
+            for (int c = 0; c < columns; ++c) {
+                readColumn(statement, c);
+            }
+            last = value;
+            first = false;
+        }
+        ++rows;
+    }
+    finish(statement, step);
+    return rows;
+}
+
+long long SqliteAnchor::readAllOf(const QSqlQuery& query)
+{
+    return readAll(query.lastQuery(), query.boundValues());
+}
+
+} // namespace Korvane::Bench

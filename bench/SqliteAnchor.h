@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <map>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class QSqlQuery;
+
+namespace Korvane::Bench {
+
+// The bare work of a benchmark done by SQLite's own C API, the anchor its figures are judged against:
+// a connection of its own to the database file (it only reads), each statement prepared once, then bound, stepped to
+// its end and every column of every row read in its stored type, as the program's driver reads them.
+class SqliteAnchor
+{
+public:
+    explicit SqliteAnchor(const QString& databasePath);
+    ~SqliteAnchor();
+    SqliteAnchor(const SqliteAnchor&) = delete;
+    SqliteAnchor& operator=(const SqliteAnchor&) = delete;
+
+    // Runs the statement with the values bound in order; returns the rows read.
+    long long readAll(const QString& sql, const QVariantList& values = {});
+    // Runs the statement as a listing of one line for each run of rows of the same value in `key`
+    // reads it: that column of every row, and every column of the first row of each run.
+    long long readRuns(const QString& sql, const QVariantList& values, int key);
+    // Runs the statement a query of the program's ran, with the values it bound.
+    long long readAllOf(const QSqlQuery& query);
+
+private:
+    sqlite3_stmt* prepared(const QString& sql);
+    void bindAll(sqlite3_stmt* statement, const QVariantList& values);
+    void readColumn(sqlite3_stmt* statement, int column);
+    void finish(sqlite3_stmt* statement, int step);
+
+    sqlite3* m_db = nullptr;
+    std::map<std::string, sqlite3_stmt*> m_statements;
+    long long m_read = 0; // what the values read add up to, so that no read is left out as unused
+};
+
+} // namespace Korvane::Bench

@@ -1,0 +1,286 @@
+// A large household at a glance: six people with twenty years of every daily entry each, and their first
+// member opening "All History", the completed workouts list and the Body Weight Log over all of their
+// dates, one after the other, round after round, each closed before the next opens, as a person looks
+// through them. Each round prints each window's time from opening until it is painted (the report's until
+// its first page is painted, and until the rest is laid out while the first is read) and the resident
+// memory after the three have closed.
+// Then each testing report once over all of the member's dates, until its first page is painted.
+// Targets: All History in at most 500 ms, the report's first page in at most 300 ms (medians over the
+// rounds), every testing report's first page in at most 300 ms, and resident memory after the last
+// round within 10 MB of that after the first.
+//   build/bench/bench_household [ROUNDS [DAYS]]      (20 rounds of 7,305 days by default)
+// The smoke run takes two rounds in a household of two with a month each.
+#include "BenchMain.h"
+#include "Growth.h"
+#include "ProgramFolder.h"
+
+#include "history/frmRurHistory.h"
+#include "report/VantorReportObject.h"
+#include "report/clsVantorReports.h"
+#include "testing/logic/TestingReportOptions.h"
+#include "testing/logic/TestingWorkFiles.h"
+#include "viewer/ReportViewerControl.h"
+#include "viewer/frmVantorReports.h"
+#include "worksheets/frmExerciseResults.h"
+
+#include "core/Database.h"
+#include "core/MemoryReturn.h"
+#include "core/SignIn.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsView>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Korvane;
+
+namespace {
+
+constexpr qint32 kMember = 1;
+
+// The resident memory of the process, in megabytes.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').constFirst().toDouble() / 1024;
+        }
+    }
+    return 0;
+}
+
+// Milliseconds from opening a window until it is painted; the window is closed and gone afterwards.
+double openAndClose(const std::function<QWidget*()>& open)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QWidget* window = open();
+    Bench::paintNow(window);
+    const double milliseconds = clock.nsecsElapsed() / 1e6;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return milliseconds;
+}
+
+// The time from the clock's start until the first page of the viewer's pages has been painted: until
+// the first event after the first paint of its pages' view.
+class FirstPagePainted : public QObject
+{
+public:
+    FirstPagePainted(const QElapsedTimer& clock) : m_clock(clock)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FirstPagePainted() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    void watch(QWidget* pages) { m_pages = pages; }
+    // Milliseconds; 0 before the page has been painted.
+    double milliseconds() const { return m_milliseconds; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_painted && m_milliseconds == 0) {
+            m_milliseconds = m_clock.nsecsElapsed() / 1e6;
+        } else if (m_pages != nullptr && watched == m_pages && event->type() == QEvent::Paint) {
+            m_painted = true;
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+    QWidget* m_pages = nullptr;
+    bool m_painted = false;
+    double m_milliseconds = 0;
+};
+
+// The Body Weight Log of every weighing of the member, as the testing reports print it: its work table
+// filled, then the report with its details and chart, shown by the viewer window.
+QWidget* showBodyWeightLog(const QDate& first, const QDate& last)
+{
+    TestingReports::WorkFiles::fillBodyWeight(kMember, {first, last});
+    clsVantorReports reports;
+    reports.setBegDate(first);
+    reports.setEndDate(last);
+    reports.setDateRange(true);
+    reports.setLastName(g().gstrLastName);
+    reports.setTraineeId(kMember);
+    reports.setShowChart(true);
+    reports.setShowDetails(true);
+    if (!reports.ShowReport(QStringLiteral("BodyWeight"))) {
+        std::fprintf(stderr, "The Body Weight Log was not shown.\n");
+        std::exit(1);
+    }
+    return frmVantorReports::loaded();
+}
+
+// Milliseconds from the work table's fill until the viewer's first page has been painted, for each testing
+// report over every date of the member, as the testing reports print them; the viewer closed after each.
+void timeTheTestingReports(const QDate& first, const QDate& last, std::vector<double>& firstPages)
+{
+    namespace T = TestingReports;
+    const T::Period period{first, last};
+    const std::pair<T::Report, std::function<bool()>> reports[] = {
+        {T::Report::BodyWeight, [&] { return T::WorkFiles::fillBodyWeight(kMember, period); }},
+        {T::Report::BodyFat, [&] { return T::WorkFiles::fillBodyFat(kMember, T::WorkFiles::Sex::Women, period); }},
+        {T::Report::Measurements,
+         [&] { return T::WorkFiles::fillMeasurements(kMember, period) == T::WorkFiles::MeasurementsFound::Both; }},
+        {T::Report::IdealWeight, [&] { return T::WorkFiles::fillIdealWeight(kMember, period); }},
+        {T::Report::HeartRateReserve, [&] { return T::WorkFiles::fillHeartRateReserve(kMember, period); }},
+        {T::Report::CardioTarget,
+         [&] { return T::WorkFiles::fillCardioTargets(kMember, T::HeartMethod::Reserve, period); }},
+    };
+    for (const auto& [report, fill] : reports) {
+        const T::ReportEntry& entry = T::entry(report);
+        QElapsedTimer clock;
+        clock.start();
+        FirstPagePainted painted(clock);
+        VantorReportObject object;
+        T::Choices choices;
+        choices.reportName = entry.name;
+        choices.showChart = 1;
+        choices.showDetails = 1;
+        choices.dateRange = 1;
+        choices.from = first;
+        choices.to = last;
+        choices.chartStyle = entry.chartStyles.value(0);
+        choices.heartMethod = T::HeartMethod::Reserve;
+        if (!fill() || !T::printReport(choices, report, {kMember, g().gstrLastName, QStringLiteral("F")}, object)) {
+            std::printf("  %-24s not printed (no rows)\n", qPrintable(entry.name));
+            continue;
+        }
+        object.showViewer();
+        auto* viewer = frmVantorReports::loaded();
+        ReportViewerControl* control = viewer->viewer();
+        painted.watch(control->findChild<QGraphicsView*>()->viewport());
+        while (painted.milliseconds() == 0) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        firstPages.push_back(painted.milliseconds());
+        const int shown = control->pageCount();
+        const double whole = (control->wholeReport(), clock.nsecsElapsed() / 1e6);
+        std::printf("  %-24s first page %8.1f ms, all %4d pages laid out %8.1f ms (%d shown first)\n",
+                    qPrintable(entry.name), firstPages.back(), control->pageCount(), whole, shown);
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+struct Spread
+{
+    double median = 0;
+    double least = 0;
+    double most = 0;
+};
+
+Spread spreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {Bench::median(values), values.front(), values.back()};
+}
+
+int run(int argc, char** argv)
+{
+    const int users = Bench::sized(6, 2);
+    int rounds = Bench::sized(20, 2);
+    int days = Bench::sized(7305, 30);
+    std::vector<int> given;
+    for (int a = 1; a < argc; ++a) {
+        bool number = false;
+        const int value = QString::fromLocal8Bit(argv[a]).toInt(&number);
+        if (number && value > 0) {
+            given.push_back(value);
+        }
+    }
+    rounds = given.size() > 0 ? given.at(0) : rounds;
+    days = given.size() > 1 ? given.at(1) : days;
+    Bench::ProgramFolder folder;
+    const qint64 rows = folder.addHousehold(users, days);
+    const auto closeAtTheEnd = qScopeGuard([] { Database::close(); });
+    const QSqlDatabase db = Database::open(folder.databasePath());
+    Database::useWriteAheadLog(db);
+    g().glngTrainerId = kMember;
+    g().gstrLastName = QStringLiteral("Lee");
+    g().gstrReportsLoc = QStringLiteral(KORVANE_REPORTS_DIR);
+    g().gstrDatabaseLoc = folder.databasePath();
+    frmVantorReports::installAsReportViewer();
+    const QDate last = QDate::currentDate();
+    const QDate first = last.addDays(1 - days);
+
+    std::printf("A household of %d, %d days of every entry each (%lld rows); the first member, round by round:\n",
+                users, days, static_cast<long long>(rows));
+    std::printf("  round  All History ms  completed list ms  Body Weight Log: first page ms, all pages ms (pages)  "
+                "resident MB\n");
+    std::fflush(stdout);
+    std::vector<double> histories;
+    std::vector<double> lists;
+    std::vector<double> reports;
+    std::vector<double> wholeReports;
+    std::vector<double> memory;
+    for (int round = 1; round <= rounds; ++round) {
+        histories.push_back(openAndClose(
+            [] { return frmRurHistory::LoadSelectedProfile(QStringLiteral("All History"), {}, {}, false); }));
+        lists.push_back(openAndClose([] { return frmExerciseResults::showWindow(nullptr); }));
+        // The first page painted, then the rest laid out while it is read, before the viewer closes.
+        QElapsedTimer clock;
+        clock.start();
+        FirstPagePainted painted(clock);
+        QWidget* viewer = showBodyWeightLog(first, last);
+        ReportViewerControl* control = static_cast<frmVantorReports*>(viewer)->viewer();
+        painted.watch(control->findChild<QGraphicsView*>()->viewport());
+        while (painted.milliseconds() == 0 || !control->laidOut()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        reports.push_back(painted.milliseconds());
+        wholeReports.push_back(clock.nsecsElapsed() / 1e6);
+        const int pages = control->pageCount();
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        memory.push_back(residentMegabytes());
+        std::printf("  %5d  %14.1f  %17.1f  %30.1f  %12.1f  (%4d)  %11.1f\n", round, histories.back(), lists.back(),
+                    reports.back(), wholeReports.back(), pages, memory.back());
+        std::fflush(stdout);
+    }
+    std::printf("The testing reports of the first member over all of their dates, once each:\n");
+    std::vector<double> testingReports;
+    timeTheTestingReports(first, last, testingReports);
+    if (Bench::smokeRun()) {
+        return 0;
+    }
+    for (const auto& [what, values] :
+         {std::pair<const char*, std::vector<double>*>{"All History", &histories},
+          {"the completed list", &lists},
+          {"the Body Weight Log to its first page", &reports},
+          {"the Body Weight Log to its last page, laid out while the first is read", &wholeReports}}) {
+        const Spread spread = spreadOf(*values);
+        std::printf("%s: median %.1f ms (%.1f to %.1f)\n", what, spread.median, spread.least, spread.most);
+    }
+    Bench::printTarget(QStringLiteral("All History (median)"), spreadOf(histories).median, 500, " ms");
+    Bench::printTarget(QStringLiteral("the Body Weight Log's first page (median)"), spreadOf(reports).median, 300,
+                       " ms");
+    if (!testingReports.empty()) {
+        Bench::printTarget(QStringLiteral("the slowest testing report's first page"),
+                           *std::max_element(testingReports.begin(), testingReports.end()), 300, " ms");
+    }
+    Bench::printTarget(QStringLiteral("resident memory after the last round over that after the first"),
+                       memory.back() - memory.front(), 10, " MB");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    MemoryReturn::mapLargeBlocksApart(); // as the program does at its start
+    return Bench::withQApplication(argc, argv, [&] { return run(argc, argv); });
+}

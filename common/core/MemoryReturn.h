@@ -1,0 +1,23 @@
+#pragma once
+
+class QObject;
+
+namespace Korvane::MemoryReturn {
+
+// Set first thing at start: a large block (a history's text, a report's rows and pages) is mapped
+// apart from the allocator's heap and goes back to the system as soon as it is freed. The allocator's
+// own threshold would grow to the largest block freed and keep the later ones in its heap, where the
+// small blocks beside them keep its pages from going back.
+void mapLargeBlocksApart();
+
+// Hands the memory the allocator keeps free back to the system (glibc's malloc_trim, over every
+// arena, those of threads that have ended among them). A large window's rows, text and pages are
+// freed when it closes, but the allocator keeps freed memory for the process to use again, so that
+// without this each window opened grows the program by what it held.
+void giveBack();
+
+// Gives the memory back once `window` is gone and the event loop is back, when what it held has
+// been freed.
+void afterDeletion(QObject* window);
+
+} // namespace Korvane::MemoryReturn
