@@ -38,6 +38,8 @@
 
 using namespace Korvane;
 
+using Testing::fileBytes;
+
 namespace {
 
 const QString kInvalidBackup = QStringLiteral(
@@ -61,12 +63,6 @@ void damage(const QString& path)
     QVERIFY(file.size() > 8 * 4096);
     file.seek(3 * 4096);
     file.write(QByteArray(4096, '\xA5'));
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int rows(const QString& path, const QString& table)

@@ -18,37 +18,10 @@
 
 using namespace Korvane;
 
+using Testing::fileBytes;
+using Testing::logDanasWorkout;
+
 namespace {
-
-// Logs one of Dana's weights workouts of the given number of exercises at the minute, as the weights
-// entry logs one.
-SaveOutcome logWorkout(const QSqlDatabase& db, int minute, int exercises)
-{
-    const WorkoutStore store(db, *GridKind::of(WorkoutKind::Weights));
-    WorkoutToSave workout;
-    workout.key = {5,
-                   {QStringLiteral("Mine"), QStringLiteral("Strength"), QStringLiteral("Legs")},
-                   QDate(2026, 3, 2),
-                   QTime(6, 0).addSecs(60 * minute)};
-    workout.firstName = QStringLiteral("Dana");
-    workout.lastName = QStringLiteral("Lee");
-    for (int exercise = 0; exercise < exercises; ++exercise) {
-        workout.rows.append({QStringLiteral("Exercise %1").arg(exercise),
-                             QStringLiteral("3"),
-                             QStringLiteral("5"),
-                             QStringLiteral("100"),
-                             QStringLiteral("2-0-2"),
-                             QStringLiteral("60"),
-                             {}});
-    }
-    return store.save(workout, [minute] { return 1000 + minute; });
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 quint32 number(const QByteArray& bytes, qint64 offset)
 {
@@ -80,7 +53,7 @@ void patch(const QString& path, qint64 offset, const QByteArray& bytes)
 void withFreePages(const Testing::Sandbox& sandbox)
 {
     Testing::addDana();
-    QCOMPARE(logWorkout(sandbox.db(), 0, 3), SaveOutcome::Saved);
+    QCOMPARE(logDanasWorkout(sandbox.db(), 0, 3), SaveOutcome::Saved);
     Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Description) SELECT 5, randomblob(900) "
                              "FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
                              "SELECT i FROM n)"));
@@ -177,7 +150,7 @@ private slots:
         std::optional<QByteArray> afterDamage;
         for (int save = 1; save <= 30; ++save) {
             try {
-                QCOMPARE(logWorkout(db, save, 20), SaveOutcome::Saved);
+                QCOMPARE(logDanasWorkout(db, save, 20), SaveOutcome::Saved);
                 QVERIFY(!afterDamage);
                 ++saved;
             } catch (const AppError& error) {
@@ -211,7 +184,7 @@ private slots:
         Testing::Sandbox sandbox;
         Testing::addDana();
         for (int minute = 0; minute < 40; ++minute) {
-            QCOMPARE(logWorkout(sandbox.db(), minute, 20), SaveOutcome::Saved);
+            QCOMPARE(logDanasWorkout(sandbox.db(), minute, 20), SaveOutcome::Saved);
         }
         const QString path = sandbox.databasePath();
         const QString saved = sandbox.path(QStringLiteral("Saved.pcw"));
@@ -240,7 +213,7 @@ private slots:
         }
         const QByteArray damaged = fileBytes(path);
         try {
-            logWorkout(Database::connection(), 50, 1);
+            logDanasWorkout(Database::connection(), 50, 1);
             QFAIL("a save wrote to the damaged file");
         } catch (const AppError& error) {
             QCOMPARE(error.description(), words);
@@ -251,7 +224,7 @@ private slots:
         QCOMPARE(fileBytes(PCCBackup::safetyCopyPath(path)), damaged);
         QCOMPARE(Testing::contentDigest(path), Testing::contentDigest(saved));
         QVERIFY(!DatabaseDamage::marked(path));
-        QCOMPARE(logWorkout(Database::open(path), 50, 1), SaveOutcome::Saved);
+        QCOMPARE(logDanasWorkout(Database::open(path), 50, 1), SaveOutcome::Saved);
     }
 };
 

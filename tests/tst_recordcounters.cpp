@@ -21,38 +21,12 @@
 
 using namespace Korvane;
 
+using Testing::fileBytes;
+using Testing::logDanasWorkout;
+
 namespace {
 
 const QString kLast = QString::number(std::numeric_limits<qint64>::max());
-
-// Logs one of Dana's weights workouts at the minute, of one exercise or more, as the weights entry logs one.
-SaveOutcome logWorkout(const QSqlDatabase& db, int minute, int exercises = 1)
-{
-    const WorkoutStore store(db, *GridKind::of(WorkoutKind::Weights));
-    WorkoutToSave workout;
-    workout.key = {5,
-                   {QStringLiteral("Mine"), QStringLiteral("Strength"), QStringLiteral("Legs")},
-                   QDate(2026, 3, 2),
-                   QTime(6, 0).addSecs(60 * minute)};
-    workout.firstName = QStringLiteral("Dana");
-    workout.lastName = QStringLiteral("Lee");
-    for (int exercise = 0; exercise < exercises; ++exercise) {
-        workout.rows.append({QStringLiteral("Squat %1").arg(exercise),
-                             QStringLiteral("3"),
-                             QStringLiteral("5"),
-                             QStringLiteral("100"),
-                             {},
-                             QStringLiteral("60"),
-                             {}});
-    }
-    return store.save(workout, [minute] { return 1000 + minute; });
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 qint64 counterOf(const QSqlDatabase& db, const QString& table)
 {
@@ -121,7 +95,7 @@ private slots:
         QFETCH(bool, refused);
         Testing::Sandbox sandbox;
         Testing::addDana();
-        QCOMPARE(logWorkout(sandbox.db(), 0), SaveOutcome::Saved);
+        QCOMPARE(logDanasWorkout(sandbox.db(), 0), SaveOutcome::Saved);
         Database::close();
         const QString database = sandbox.databasePath();
         // The file in that state: the database itself, or a backup of it that is restored.
@@ -179,7 +153,7 @@ private slots:
             Sql::scalar(QStringLiteral("SELECT max(Exersise_Log) FROM ExersiseLog"), {}, db).toLongLong();
         QCOMPARE(counterOf(db, QStringLiteral("ExersiseLog")), largest);
         for (int minute = 1; minute <= 3; ++minute) {
-            QCOMPARE(logWorkout(db, minute), SaveOutcome::Saved);
+            QCOMPARE(logDanasWorkout(db, minute), SaveOutcome::Saved);
         }
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM ExersiseLog"), {}, db).toInt(), 4);
     }
@@ -204,7 +178,7 @@ private slots:
         QFETCH(int, why);
         Testing::Sandbox sandbox;
         Testing::addDana();
-        QCOMPARE(logWorkout(sandbox.db(), 0), SaveOutcome::Saved);
+        QCOMPARE(logDanasWorkout(sandbox.db(), 0), SaveOutcome::Saved);
         if (statement.isEmpty()) {
             const qint64 pages = Sql::scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
             Sql::exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
@@ -221,7 +195,7 @@ private slots:
         }
         const QByteArray before = Testing::databaseDigest();
         try {
-            logWorkout(sandbox.db(), 1, 100);
+            logDanasWorkout(sandbox.db(), 1, 100);
             QFAIL("the save went through");
         } catch (const AppError& error) {
             QCOMPARE(error.number(), ErrorNumber::NoMoreRecords);

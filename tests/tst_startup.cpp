@@ -24,6 +24,8 @@
 
 using namespace Korvane;
 
+using Testing::fileBytes;
+
 namespace {
 
 using Compaction_ = StartUpSettings::Compaction;
@@ -34,12 +36,6 @@ QString ini(const Testing::Sandbox& sandbox)
 }
 
 using Testing::contentDigest;
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "core/Schema.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
+#include "logic/GridTables.h"
 #include "users/logic/Provisioning.h"
 
 #include <QCryptographicHash>
@@ -360,6 +361,34 @@ void verifyStoredNumber(const QString& table, const QString& column, const Numbe
     QVERIFY(std::isfinite(number));
     QVERIFY(number >= limits.minimum && number <= limits.maximum);
     QCOMPARE(number, stored.toDouble());
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+SaveOutcome logDanasWorkout(const QSqlDatabase& db, int minute, int exercises)
+{
+    const WorkoutStore store(db, *GridKind::of(WorkoutKind::Weights));
+    WorkoutToSave workout;
+    workout.key = {5,
+                   {QStringLiteral("Mine"), QStringLiteral("Strength"), QStringLiteral("Legs")},
+                   QDate(2026, 3, 2),
+                   QTime(6, 0).addSecs(60 * minute)};
+    workout.firstName = QStringLiteral("Dana");
+    workout.lastName = QStringLiteral("Lee");
+    for (int exercise = 0; exercise < exercises; ++exercise) {
+        workout.rows.append({QStringLiteral("Exercise %1").arg(exercise),
+                             QStringLiteral("3"),
+                             QStringLiteral("5"),
+                             QStringLiteral("100"),
+                             QStringLiteral("2-0-2"),
+                             QStringLiteral("60"),
+                             {}});
+    }
+    return store.save(workout, [minute] { return 1000 + minute; });
 }
 
 } // namespace Korvane::Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "logic/WorkoutStore.h"
 
 #include <QList>
 #include <QObject>
@@ -63,6 +64,13 @@ void signInDana();
 
 // Every row of every table of a database file, as one digest: equal digests, equal data.
 // Every row of every table, in a stable order, as one digest: of an open database, or of a file.
+// The bytes of a file as they are; empty where it cannot be read.
+QByteArray fileBytes(const QString& path);
+
+// Logs one of Dana's weights workouts (user 5) at the minute after six on 2 March 2026, of the given
+// number of exercises, as the weights entry logs one.
+SaveOutcome logDanasWorkout(const QSqlDatabase& db, int minute, int exercises = 1);
+
 QByteArray databaseDigest(const QSqlDatabase& db = Database::connection());
 QByteArray contentDigest(const QString& path);
 
