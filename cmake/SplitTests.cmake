@@ -3,7 +3,8 @@
 # after another runs into the suite's time limit though nothing in it is wrong. Such a program runs
 # as several entries instead, which CTest spreads over the cores like any other tests:
 # - each row of the functions named in ROWS_OF is an entry of its own, TEST:FUNCTION:ROW (a row's
-#   tag with everything but letters, digits, "-" and "_" written as "_");
+#   tag with everything but letters and digits written as "_"); where the program has global rows
+#   (initTestCase_data), each global row is an entry, with all the function's own rows;
 # - every other function of the program runs in one more entry, under the program's own name.
 # The entries are read from the program itself (its -datatags listing) each time it is linked, so
 # that a function or a row added later runs too, and none is ever left out.
