@@ -773,6 +773,34 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    void slicesNamingDatesWithPointsAreNoMeans_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("a Hebrew date and its reading") << "1.7.2025 28.4" << false;
+        QTest::newRow("a date of two-digit days") << "15.10.2025 27.84" << false;
+        QTest::newRow("a Hebrew date and a mean") << "1.7.2025 21.6667" << true;
+    }
+
+    // A slice's label names its day as the locale writes it, in Hebrew with points between day, month
+    // and year: the year after a point is no decimals of a mean.
+    void slicesNamingDatesWithPointsAreNoMeans()
+    {
+        QFETCH(QString, label);
+        QFETCH(bool, fault);
+        const QLocale locale;
+        QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(locale); });
+        const ChartData data = activityPie(ChartStyle::Pie3D, 5);
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(480, 240));
+        qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst())->slices().at(2)->setLabel(label);
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        const bool named = std::any_of(faults.begin(), faults.end(), [](const QString& f) {
+            return f.contains(QStringLiteral("more decimals than an entry has"));
+        });
+        QVERIFY2(named == fault, qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void faultCheckFindsWhatSpoilsAChart_data()
     {
         QTest::addColumn<QString>("spoil");

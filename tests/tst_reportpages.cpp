@@ -10,6 +10,7 @@
 #include "report/Report.h"
 #include "report/ReportExpression.h"
 #include "report/ReportLayout.h"
+#include "report/ReportPainter.h"
 #include "report/TextBreaks.h"
 
 #include "core/Clock.h"
@@ -22,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -287,6 +289,20 @@ private slots:
         QTest::newRow("Hebrew, a negative number") << QLocale(QLocale::Hebrew, QLocale::Israel) << -2.5 << "{Value}"
                                                    << "entered"
                                                    << "-2.5" << false;
+        // A date written in a right-to-left locale reads as one run among the template's words.
+        const QLocale hebrew(QLocale::Hebrew, QLocale::Israel);
+        const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+        for (const QLocale& rightToLeft : {hebrew, arabic}) {
+            QTest::addRow("%s, a long date in a text", qPrintable(rightToLeft.name()))
+                << rightToLeft << 0.0 << "\"For \" & text('2026-12-19', \"d MMMM yyyy\")"
+                << ""
+                << QStringLiteral("For \u2068%1\u2069").arg(rightToLeft.toString(QDate(2026, 12, 19), "d MMMM yyyy"))
+                << false;
+        }
+        QTest::newRow("Hebrew, a number in a text keeps its place")
+            << hebrew << 182.46 << "\"Average weight: \" & text({Value}, 1) & \" lb\""
+            << ""
+            << "Average weight: 182.5 lb" << false;
         QTest::newRow("British, as entered") << british << 1234.5 << "{Value}"
                                              << "entered"
                                              << "1234.5" << false;
@@ -312,6 +328,144 @@ private slots:
         QCOMPARE(textsInOrder(rendered->pages.at(0)).at(0)->text, printed);
         const QStringList faults = ReportLayout::faults(*rendered);
         QVERIFY2(faults.isEmpty() != fault, qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void numbersDatesAndTimesPrintWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("canGrow");
+        QTest::addColumn<bool>("whole"); // printed whole in a smaller font; otherwise shortened, a fault
+
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale hebrew(QLocale::Hebrew, QLocale::Israel);
+        QTest::newRow("a number wider than its box") << english << 9999.999 << "{Value}"
+                                                     << "entered" << 36.0 << false << true;
+        QTest::newRow("a number wider than a box that grows") << english << 9999.999 << "{Value}"
+                                                              << "entered" << 36.0 << true << true;
+        QTest::newRow("a number of a fixed decimal") << english << 123456.5 << "{Value}"
+                                                     << "1" << 36.0 << false << true;
+        QTest::newRow("a Hebrew time in a narrow column") << hebrew << 0.0 << "'08:00:00'"
+                                                          << "time" << 45.0 << false << true;
+        QTest::newRow("a Hebrew long date") << hebrew << 0.0 << "'2026-12-19'"
+                                            << "dddd d MMMM yyyy" << 90.0 << false << true;
+        QTest::newRow("a number too wide even at half its size") << english << 123456789.125 << "{Value}"
+                                                                 << "entered" << 20.0 << false << false;
+        QTest::newRow("a name is shortened as before") << english << 0.0 << "'Marie-Thérèse Anaïs Noël'"
+                                                       << "" << 60.0 << false << false;
+    }
+
+    // A number, a date or a time too wide for its box prints whole in a smaller font: cut, it would
+    // read as another value.
+    void numbersDatesAndTimesPrintWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(double, stored);
+        QFETCH(QString, value);
+        QFETCH(QString, format);
+        QFETCH(double, width);
+        QFETCH(bool, canGrow);
+        QFETCH(bool, whole);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        Sql::exec(QStringLiteral("CREATE TABLE Probe (Value REAL)"));
+        Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (?)"), {stored});
+        const Report report(ReportTemplate::parse(fieldReport(value, format, width, canGrow), QStringLiteral("probe")));
+        const auto rendered = report.render();
+        const PageItem& field = *textsInOrder(rendered->pages.at(0)).at(0);
+        const QStringList faults = ReportLayout::faults(*rendered);
+        if (!whole) {
+            QVERIFY(field.text.endsWith(QChar(0x2026)));
+            QVERIFY(field.cut);
+            QVERIFY(!faults.isEmpty());
+            return;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(!field.text.contains(QChar(0x2026)), qPrintable(field.text));
+        QVERIFY(field.lines.isEmpty());
+        QVERIFY(field.font.size < 10);
+        QVERIFY(field.font.size >= 5);
+        QImage points(1, 1, QImage::Format_Mono); // the layout measures at 72 dots per inch: one dot a point
+        points.setDotsPerMeterX(qRound(72 / 0.0254));
+        points.setDotsPerMeterY(qRound(72 / 0.0254));
+        QVERIFY(QFontMetricsF(field.font.font(), &points).horizontalAdvance(field.text) <= field.rect.width() + 0.5);
+    }
+
+    void rightToLeftTextsReadInTheirBoxes_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::newRow("aligned left") << int(Qt::AlignLeft);
+        QTest::newRow("aligned right") << int(Qt::AlignRight);
+        QTest::newRow("of no alignment") << 0;
+    }
+
+    // A Hebrew time reads from the right, its clock time first, and keeps the place its column gives
+    // it on a page of left-to-right words.
+    void rightToLeftTextsReadInTheirBoxes()
+    {
+        QFETCH(int, align);
+        const QString clock = QStringLiteral("08:00");
+        const QString time = clock + QStringLiteral(" \u05DC\u05E4\u05E0\u05D4\u05F4\u05E6");
+        const QRectF box(10, 10, 200, 20);
+        const auto painted = [&](const QString& text, int flags) {
+            RenderedPage page;
+            PageItem item;
+            item.rect = box;
+            item.text = text;
+            item.flags = flags | Qt::AlignVCenter;
+            page.items << item;
+            QImage image(220, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            ReportPainter::paintPage(page, painter, 1, 40);
+            return image;
+        };
+        const auto inkColumns = [](const QImage& image) {
+            int first = image.width();
+            int last = -1;
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y = 0; y < image.height(); ++y) {
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        first = std::min(first, x);
+                        last = x;
+                        break;
+                    }
+                }
+            }
+            return std::make_pair(first, last);
+        };
+        const auto [first, last] = inkColumns(painted(time, align));
+        if (align == Qt::AlignRight) {
+            QVERIFY2(last >= box.right() - 4, qPrintable(QString::number(last)));
+        } else {
+            QVERIFY2(first <= box.left() + 4, qPrintable(QString::number(first)));
+        }
+        // The clock time is the right end of the line: the line prints as the same words do set from
+        // the left with marks that hold them in that order.
+        const QString hebrew = time.mid(clock.size() + 1);
+        const QString leftToRight = QStringLiteral("\u200E%1\u200E %2").arg(hebrew, clock);
+        const QImage line = painted(time, Qt::AlignRight);
+        const QImage ordered = painted(leftToRight, Qt::AlignRight);
+        int differing = 0;
+        for (int x = 0; x < line.width(); ++x) {
+            for (int y = 0; y < line.height(); ++y) {
+                differing += (qGray(line.pixel(x, y)) < 128) != (qGray(ordered.pixel(x, y)) < 128);
+            }
+        }
+        QVERIFY2(differing <= 4, qPrintable(QString::number(differing)));
+        // and not as it would from the left.
+        const QImage reversed = painted(QStringLiteral("\u200E%1 %2\u200E").arg(clock, hebrew), Qt::AlignRight);
+        int apart = 0;
+        for (int x = 0; x < line.width(); ++x) {
+            for (int y = 0; y < line.height(); ++y) {
+                apart += (qGray(line.pixel(x, y)) < 128) != (qGray(reversed.pixel(x, y)) < 128);
+            }
+        }
+        QVERIFY2(apart > 20, qPrintable(QString::number(apart)));
     }
 
     void everyStepPrintsAsTyped_data()
@@ -799,6 +953,39 @@ private slots:
     void everyTemplatePrintsCleanly()
     {
         QFETCH(int, seed);
+        printsCleanly(seed, seed >= 0);
+    }
+
+    // Under a right-to-left locale the times, dates and numbers print in Hebrew or Arabic forms
+    // among the English words of the templates.
+    void everyTemplatePrintsCleanlyRightToLeft_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("seed");
+        for (const QString& locale : {QStringLiteral("he_IL"), QStringLiteral("ar_EG")}) {
+            QTest::addRow("%s, the fixture's household", qPrintable(locale)) << locale << -1;
+            for (int seed : {1, 2, 3}) {
+                QTest::addRow("%s, the household of seed %d", qPrintable(locale), seed) << locale << seed;
+            }
+        }
+    }
+
+    void everyTemplatePrintsCleanlyRightToLeft()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, seed);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        // The charts' texts in right-to-left scripts are checked with the charts' own tests.
+        printsCleanly(seed, false);
+    }
+
+private:
+    // Prints every template for the household made from the seed (the fixture's with -1) and fails
+    // on whatever the page check finds, and with checkCharts what the charts' check finds.
+    static void printsCleanly(int seed, bool checkCharts)
+    {
         QStringList problems;
         const QVector<ReportSamples::Printed> printed = ReportSamples::printAll(
             QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems,
@@ -813,7 +1000,7 @@ private slots:
                 faults << report.templateFile + QStringLiteral(", ") + fault;
             }
             // The fixture's charts are checked in every style with the charts' own tests.
-            for (const QString& fault : seed < 0 ? QStringList() : ChartFaults::of(*report.report)) {
+            for (const QString& fault : checkCharts ? ChartFaults::of(*report.report) : QStringList()) {
                 faults << report.templateFile + QStringLiteral(", ") + fault;
             }
             for (int p = 0; p < report.report->pages.size(); ++p) {

@@ -354,8 +354,9 @@ void findUnenteredNumbers(QChart& chart, const ReportPainter::LaidOutChart& laid
             }
         }
     }
-    const QRegularExpression tooFine(
-        QStringLiteral("\\d%1\\d{4,}").arg(QRegularExpression::escape(QLocale().decimalPoint())));
+    // A number alone, not a part of a date written with points between its numbers ("1.7.2025").
+    const QString point = QRegularExpression::escape(QLocale().decimalPoint());
+    const QRegularExpression tooFine(QStringLiteral("(?<![\\d%1])\\d+%1\\d{4,}(?!%1?\\d)").arg(point));
     for (const QString& label : std::as_const(labels)) {
         if (label.contains(tooFine)) {
             found << QStringLiteral("the value label ") + quoted(label) +

@@ -4,6 +4,7 @@
 #include "core/SystemFormats.h"
 
 #include "ReportError.h"
+#include "TextDirection.h"
 
 #include <QLocale>
 #include <QtMath>
@@ -518,7 +519,9 @@ QVariant call(const Expression::Node& node, const EvaluationContext& context, in
         return decimals <= 0 ? QVariant(qlonglong(rounded)) : QVariant(rounded);
     }
     if (node.name == QLatin1String("text")) {
-        return node.operands.size() > 1 ? formatted(argument(0), argument(1)) : Expression::toText(argument(0));
+        // A date, time or number written in a right-to-left locale is one run among the words around it.
+        return TextDirection::isolated(node.operands.size() > 1 ? formatted(argument(0), argument(1))
+                                                                : Expression::toText(argument(0)));
     }
     // date()
     const QDate date = Expression::toDate(argument(0));

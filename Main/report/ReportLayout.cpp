@@ -31,6 +31,10 @@ namespace {
 
 // How far a text may reach past its box, in points, before it counts as not fitting.
 constexpr double kTolerance = 0.5;
+// A number, date or time too wide for its box prints in a smaller font, half a point at a time, but
+// never below half its size nor below kSmallestSize points.
+constexpr double kSizeStep = 0.5;
+constexpr double kSmallestSize = 4;
 
 struct Block;
 using Headings = std::shared_ptr<const QVector<Block>>;
@@ -969,10 +973,17 @@ private:
     void fitText(const ReportObject& object, PageItem& item)
     {
         TextMeasure& measure = measureFor(object.font);
-        const QFontMetricsF& metrics = measure.metrics();
         const double width = item.rect.width();
         const bool oneLine = measure.fits(item.text, width + kTolerance) && !item.text.contains(QLatin1Char('\n'));
         item.flags |= Qt::AlignVCenter;
+        if (!oneLine && printsWholeValue(object, item)) {
+            if (const std::optional<double> size = sizeHoldingLine(item); size) {
+                item.font.size = *size;
+                growToInk(item, QFontMetricsF(item.font.font(), &m_measure));
+                return;
+            }
+        }
+        const QFontMetricsF& metrics = measure.metrics();
         if (object.canGrow) {
             if (!oneLine) {
                 item.lines = TextBreaks::wrap(item.text, metrics, width);
@@ -1005,6 +1016,30 @@ private:
         if (!item.cut) {
             growToInk(item, metrics);
         }
+    }
+
+    // A field that prints a number, a date or a time: read only whole, never wrapped inside it nor
+    // shortened.
+    static bool printsWholeValue(const ReportObject& object, const PageItem& item)
+    {
+        return object.kind == ObjectKind::Field && (!object.format.isEmpty() || !item.stored.isEmpty()) &&
+               !item.text.contains(QLatin1Char('\n'));
+    }
+
+    // The largest size, in half points down from the item's own and no less than half of it, at which
+    // its text fits its box's width on one line, as measured in that font; none where even the
+    // smallest is too wide.
+    std::optional<double> sizeHoldingLine(const PageItem& item) const
+    {
+        FontStyle style = item.font;
+        const double smallest = std::max(kSmallestSize, item.font.size / 2);
+        for (style.size = item.font.size - kSizeStep; style.size >= smallest - 1e-9; style.size -= kSizeStep) {
+            if (QFontMetricsF(style.font(), &m_measure).horizontalAdvance(item.text) <=
+                item.rect.width() + kTolerance) {
+                return style.size;
+            }
+        }
+        return std::nullopt;
     }
 
     // A line whose drawn letters reach out of its box's height (a font of tall lines, or letters from

@@ -10,6 +10,7 @@
 #include "RenderedReport.h"
 #include "ReportError.h"
 #include "TextBreaks.h"
+#include "TextDirection.h"
 
 #include "core/AppError.h"
 #include "core/SystemFormats.h"
@@ -1013,6 +1014,20 @@ void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect, do
     painter.restore();
 }
 
+namespace {
+
+// A text box's alignment as the template places it on the page, whatever the direction its text
+// is set in: a Hebrew time in a column aligned left starts at the column's left edge.
+int absoluteFlags(int flags)
+{
+    if ((flags & Qt::AlignHorizontal_Mask) == 0) {
+        flags |= Qt::AlignLeft;
+    }
+    return flags | Qt::AlignAbsolute;
+}
+
+} // namespace
+
 void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint, double foot)
 {
     painter.save();
@@ -1025,7 +1040,11 @@ void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint,
             QFont font = item.font.font();
             font.setPointSizeF(item.font.size / dotsPerPoint); // the painter's scale makes it points again
             painter.setFont(font);
-            painter.drawText(item.rect, item.flags, printedText(item));
+            const QString text = printedText(item);
+            const Qt::LayoutDirection direction = painter.layoutDirection();
+            painter.setLayoutDirection(TextDirection::of(text));
+            painter.drawText(item.rect, absoluteFlags(item.flags), text);
+            painter.setLayoutDirection(direction);
             break;
         }
         case PageItem::Line:
