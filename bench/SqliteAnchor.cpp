@@ -158,4 +158,13 @@ long long SqliteAnchor::readAllOf(const QSqlQuery& query)
     return readAll(query.lastQuery(), query.boundValues());
 }
 
+void SqliteAnchor::writeInOne(const QList<std::pair<QString, QVariantList>>& statements)
+{
+    readAll(QStringLiteral("BEGIN IMMEDIATE"));
+    for (const auto& [sql, values] : statements) {
+        readAll(sql, values);
+    }
+    readAll(QStringLiteral("COMMIT"));
+}
+
 } // namespace Korvane::Bench

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
 #include <map>
 #include <string>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,8 +15,8 @@ class QSqlQuery;
 namespace Korvane::Bench {
 
 // The bare work of a benchmark done by SQLite's own C API, the anchor its figures are judged against:
-// a connection of its own to the database file (it only reads), each statement prepared once, then bound, stepped to
-// its end and every column of every row read in its stored type, as the program's driver reads them.
+// a connection of its own to the database file, each statement prepared once, then bound, stepped to its end and every
+// column of every row read in its stored type, as the program's driver reads them.
 class SqliteAnchor
 {
 public:
@@ -30,6 +32,9 @@ public:
     long long readRuns(const QString& sql, const QVariantList& values, int key);
     // Runs the statement a query of the program's ran, with the values it bound.
     long long readAllOf(const QSqlQuery& query);
+    // Runs the statements, each with its values, in one write transaction (BEGIN IMMEDIATE ... COMMIT), as the
+    // program's transaction does.
+    void writeInOne(const QList<std::pair<QString, QVariantList>>& statements);
 
 private:
     sqlite3_stmt* prepared(const QString& sql);

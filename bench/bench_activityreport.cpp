@@ -58,15 +58,13 @@ void bareCopyOfTheSameRows(benchmark::State& state)
     {
         // Through SQLite's own C API.
         Bench::SqliteAnchor anchor(Database::connection().databaseName());
+        const QString fill = QStringLiteral(
+            "INSERT INTO ActivityReport_WorkFile SELECT Activity_TraineeId, Activity_FName, Activity_LName, "
+            "Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Notes, Activity_Name, "
+            "Activity_Tot_Time, Activity_Distance, Activity_Rpe, Activity_Options, Activity_AvgHr, Activity_Met, "
+            "Activity_Calories, Activity_Weight FROM Activity_Log");
         for (auto _ : state) {
-            anchor.readAll(QStringLiteral("BEGIN IMMEDIATE"));
-            anchor.readAll(QStringLiteral("DELETE FROM ActivityReport_WorkFile"));
-            anchor.readAll(QStringLiteral(
-                "INSERT INTO ActivityReport_WorkFile SELECT Activity_TraineeId, Activity_FName, Activity_LName, "
-                "Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Notes, Activity_Name, "
-                "Activity_Tot_Time, Activity_Distance, Activity_Rpe, Activity_Options, Activity_AvgHr, Activity_Met, "
-                "Activity_Calories, Activity_Weight FROM Activity_Log"));
-            anchor.readAll(QStringLiteral("COMMIT"));
+            anchor.writeInOne({{QStringLiteral("DELETE FROM ActivityReport_WorkFile"), {}}, {fill, {}}});
         }
     }
     state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM ActivityReport_WorkFile")).toInt();

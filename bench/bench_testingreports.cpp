@@ -55,15 +55,13 @@ void bareInsertSelectOfTheSameRows(benchmark::State& state)
     {
         // Through SQLite's own C API.
         Bench::SqliteAnchor anchor(Database::connection().databaseName());
+        const QString fill = QStringLiteral(
+            "INSERT INTO BodyWeight_Workfile (Weight_TrainerId, Weight_Date, Weight_Time, Weight_Pounds, "
+            "Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, Weight_Average) SELECT Weight_TrainerId, "
+            "Weight_Date, Weight_Time, Weight_Pounds, Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, "
+            "150 FROM BodyWeight_Log WHERE Weight_TraineeId = 1 ORDER BY Weight_Date, Weight_Time");
         for (auto _ : state) {
-            anchor.readAll(QStringLiteral("BEGIN IMMEDIATE"));
-            anchor.readAll(QStringLiteral("DELETE FROM BodyWeight_Workfile"));
-            anchor.readAll(QStringLiteral(
-                "INSERT INTO BodyWeight_Workfile (Weight_TrainerId, Weight_Date, Weight_Time, Weight_Pounds, "
-                "Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, Weight_Average) SELECT Weight_TrainerId, "
-                "Weight_Date, Weight_Time, Weight_Pounds, Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, "
-                "150 FROM BodyWeight_Log WHERE Weight_TraineeId = 1 ORDER BY Weight_Date, Weight_Time"));
-            anchor.readAll(QStringLiteral("COMMIT"));
+            anchor.writeInOne({{QStringLiteral("DELETE FROM BodyWeight_Workfile"), {}}, {fill, {}}});
         }
     }
     Database::close();

@@ -137,9 +137,7 @@ std::pair<double, double> timeDeleteAndCommit(int days)
     qint64 row = qint64(days) * kRowsPerWorkout + 1;
     const double commit = Bench::medianMilliseconds(
         [&] {
-            anchor.readAll(QStringLiteral("BEGIN IMMEDIATE"));
-            anchor.readAll(QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {--row});
-            anchor.readAll(QStringLiteral("COMMIT"));
+            anchor.writeInOne({{QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {--row}}});
         },
         passes);
     return {remove, commit};
