@@ -12,7 +12,8 @@ class QSqlDatabase;
 namespace Korvane::Bench {
 
 // One run of a statement on a connection: its text, the values bound to it (by their place, a null
-// for one left unbound), the rows stepped to, and the statement as SQLite wrote it out with its values.
+// for one left unbound; a decimal to the fifteen digits SQLite writes it with), the rows stepped to,
+// and the statement as SQLite wrote it out with its values.
 struct RanStatement
 {
     QString sql;
