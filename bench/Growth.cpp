@@ -45,11 +45,19 @@ protected:
     }
 };
 
-// Each run's times, in milliseconds, of `passes` passes after one that is not timed, the runs taking turns.
-std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<void()>>& runs, int passes)
+// Each run's times, in milliseconds, of `passes` passes after one that is not timed, the runs taking turns;
+// `between`, where given, after each run, untimed.
+std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<void()>>& runs, int passes,
+                                              const std::function<void()>& between = {})
 {
+    const auto tidy = [&] {
+        if (between) {
+            between();
+        }
+    };
     for (const auto& run : runs) {
         run();
+        tidy();
     }
     std::vector<std::vector<double>> times(runs.size());
     for (int pass = 0; pass < passes; ++pass) {
@@ -58,6 +66,7 @@ std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<vo
             timer.start();
             runs.at(run)();
             times.at(run).push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            tidy();
         }
     }
     return times;
@@ -84,7 +93,13 @@ std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& run
 
 ListAndQuery inTurns(const std::function<void()>& list, const std::function<void()>& query, int passes)
 {
-    const std::vector<std::vector<double>> times = timesInTurns({list, query}, passes);
+    return inTurns(list, query, passes, {});
+}
+
+ListAndQuery inTurns(const std::function<void()>& list, const std::function<void()>& query, int passes,
+                     const std::function<void()>& between)
+{
+    const std::vector<std::vector<double>> times = timesInTurns({list, query}, passes, between);
     std::vector<double> over;
     for (int pass = 0; pass < passes; ++pass) {
         over.push_back(times.at(0).at(std::size_t(pass)) - times.at(1).at(std::size_t(pass)));

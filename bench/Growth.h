@@ -32,6 +32,9 @@ double medianMilliseconds(const std::function<void()>& run, int passes = 7);
 std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& runs, int passes = 7);
 // A listing and its query timed in turns, as mediansInTurns times them.
 ListAndQuery inTurns(const std::function<void()>& list, const std::function<void()>& query, int passes = 7);
+// The same, with `between` run after each run of either, untimed: to put back what a run changed.
+ListAndQuery inTurns(const std::function<void()>& list, const std::function<void()>& query, int passes,
+                     const std::function<void()>& between);
 
 // A listing and its bare query at both sizes.
 struct Growth

@@ -1,5 +1,4 @@
 #include "ProgramFolder.h"
-#include "SqliteAnchor.h"
 
 #include "UserRowGenerator.h"
 
@@ -13,13 +12,8 @@
 #include "signin/logic/StartUp.h"
 #include "users/logic/Provisioning.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
-#include <QListWidget>
 #include <QSqlQuery>
-
-#include <benchmark/benchmark.h>
 
 namespace Korvane::Bench {
 namespace {
@@ -125,36 +119,6 @@ QSqlDatabase openDailyWeights(const QTemporaryDir& dir, const QDate& first, int 
                 days, first, db);
     g().glngTrainerId = 1;
     return db;
-}
-
-void timeWeightList(benchmark::State& state, const QDate& first, int days, const std::function<QWidget*()>& open)
-{
-    QTemporaryDir dir;
-    openDailyWeights(dir, first, days);
-    QWidget* window = nullptr;
-    for (auto _ : state) {
-        window = open();
-    }
-    state.counters["lines"] = window->findChild<QListWidget*>(QStringLiteral("lstWorkouts"))->count();
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Database::close();
-}
-
-void timeBareWeightSelect(benchmark::State& state, const QDate& first, int days, const QString& select,
-                          const QVariantList& values)
-{
-    QTemporaryDir dir;
-    const QString databasePath = openDailyWeights(dir, first, days).databaseName();
-    long long rows = 0;
-    {
-        SqliteAnchor anchor(databasePath);
-        for (auto _ : state) {
-            rows = anchor.readAll(select, values);
-        }
-    }
-    state.counters["lines"] = double(rows);
-    Database::close();
 }
 
 } // namespace Korvane::Bench

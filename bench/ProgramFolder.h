@@ -6,14 +6,6 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
-#include <functional>
-
-class QWidget;
-
-namespace benchmark {
-class State;
-} // namespace benchmark
-
 namespace Korvane::Bench {
 
 // A program folder in a temporary place, laid out as the build lays it out: the class registry
@@ -56,14 +48,5 @@ void insertDaily(const QString& insertSelect, int days, const QDate& first, cons
 // A fresh database, the shared connection, with a body weight (150 to 160 pounds) at 07:30 on each
 // of `days` days from `first`, for user 1, who is signed in.
 QSqlDatabase openDailyWeights(const QTemporaryDir& dir, const QDate& first, int days);
-
-// Over the daily weights from `first`, times `open` filling a window's lstWorkouts list, and
-// counts the list's lines.
-void timeWeightList(benchmark::State& state, const QDate& first, int days, const std::function<QWidget*()>& open);
-
-// Over the daily weights from `first`, times a bare `select` with its bound `values` reading every
-// row through SQLite's own C API (SqliteAnchor), and counts the rows.
-void timeBareWeightSelect(benchmark::State& state, const QDate& first, int days, const QString& select,
-                          const QVariantList& values);
 
 } // namespace Korvane::Bench

@@ -31,6 +31,11 @@ void bind(sqlite3_stmt* statement, int index, const QVariant& value)
     case QMetaType::Float:
         sqlite3_bind_double(statement, index, value.toDouble());
         break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
     default:
         if (value.isNull()) {
             sqlite3_bind_null(statement, index);
@@ -51,7 +56,10 @@ SqliteAnchor::SqliteAnchor(const QString& databasePath)
     }
     sqlite3_busy_timeout(m_db, 5000);
     // As the program's connection has it.
-    sqlite3_exec(m_db, "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db,
+                 "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA trusted_schema = OFF; "
+                 "PRAGMA cache_size = -16384; PRAGMA journal_size_limit = 4194304",
+                 nullptr, nullptr, nullptr);
 }
 
 SqliteAnchor::~SqliteAnchor()
@@ -102,6 +110,13 @@ void SqliteAnchor::readColumn(sqlite3_stmt* statement, int column)
     }
 }
 
+void SqliteAnchor::readRow(sqlite3_stmt* statement, int columns)
+{
+    for (int c = 0; c < columns; ++c) {
+        readColumn(statement, c);
+    }
+}
+
 void SqliteAnchor::finish(sqlite3_stmt* statement, int step)
 {
     if (step != SQLITE_DONE) {
@@ -119,9 +134,7 @@ long long SqliteAnchor::readAll(const QString& sql, const QVariantList& values)
     long long rows = 0;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            readColumn(statement, c);
-        }
+        readRow(statement, columns);
         ++rows;
     }
     finish(statement, step);
@@ -141,9 +154,7 @@ long long SqliteAnchor::readRuns(const QString& sql, const QVariantList& values,
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, key));
         const std::string value = text ? text : "";
         if (first || value != last) {
-            for (int c = 0; c < columns; ++c) {
-                readColumn(statement, c);
-            }
+            readRow(statement, columns);
             last = value;
             first = false;
         }
@@ -165,6 +176,45 @@ void SqliteAnchor::writeInOne(const QList<std::pair<QString, QVariantList>>& sta
         readAll(sql, values);
     }
     readAll(QStringLiteral("COMMIT"));
+}
+
+void SqliteAnchor::replay(const RanStatements& statements)
+{
+    for (const RanStatement& ran : statements) {
+        sqlite3_stmt* statement = prepared(ran.sql);
+        bindAll(statement, ran.values);
+        const int columns = sqlite3_column_count(statement);
+        int step = sqlite3_step(statement);
+        for (long long row = 1; row <= ran.rows && step == SQLITE_ROW; ++row) {
+            readRow(statement, columns);
+            if (row < ran.rows) {
+                step = sqlite3_step(statement);
+            }
+        }
+        if (step != SQLITE_ROW && step != SQLITE_DONE) {
+            std::fprintf(stderr, "SQLite anchor: %s\n", ran.expanded.constData());
+            fail(m_db, "step");
+        }
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+}
+
+void SqliteAnchor::check(const RanStatements& statements)
+{
+    for (const RanStatement& ran : statements) {
+        sqlite3_stmt* statement = prepared(ran.sql);
+        bindAll(statement, ran.values);
+        char* expanded = sqlite3_expanded_sql(statement);
+        const bool same = expanded != nullptr && ran.expanded == expanded;
+        sqlite3_free(expanded);
+        sqlite3_clear_bindings(statement);
+        if (!same) {
+            std::fprintf(stderr, "SQLite anchor: the values of a statement were not read back: %s\n",
+                         ran.expanded.constData());
+            std::exit(1);
+        }
+    }
 }
 
 } // namespace Korvane::Bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RanStatements.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -35,12 +37,19 @@ public:
     // Runs the statements, each with its values, in one write transaction (BEGIN IMMEDIATE ... COMMIT), as the
     // program's transaction does.
     void writeInOne(const QList<std::pair<QString, QVariantList>>& statements);
+    // Runs the statements the program ran, each with its values and stepped as far as the program stepped it
+    // (reading every column of each row), in their order: the program's own work, transactions and all.
+    void replay(const RanStatements& statements);
+    // Fails unless each statement, bound here with the values read back, reads as SQLite wrote it out for the
+    // program: nothing was lost in reading the values back.
+    void check(const RanStatements& statements);
 
 private:
     sqlite3_stmt* prepared(const QString& sql);
     void bindAll(sqlite3_stmt* statement, const QVariantList& values);
     void readColumn(sqlite3_stmt* statement, int column);
     void finish(sqlite3_stmt* statement, int step);
+    void readRow(sqlite3_stmt* statement, int columns);
 
     sqlite3* m_db = nullptr;
     std::map<std::string, sqlite3_stmt*> m_statements;

@@ -1,9 +1,10 @@
 // The activity report's work table filled with "All Activities" over ten years of daily activities
-// (3,650 rows), beside a bare INSERT … SELECT of the same rows into the table. The fill should take
-// at most the bare copy's time and 10 ms (medians).
+// (3,650 rows), beside the same statements through SQLite's own C API, the two in turns. The fill
+// should take at most its statements' time and 10 ms (medians).
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
-#include "SqliteAnchor.h"
 
 #include "activity/logic/ActivityReportWorkFile.h"
 
@@ -34,55 +35,21 @@ void openTenYearsOfActivities(const QTemporaryDir& dir)
         TenYears, kFirstDay, db);
 }
 
-void fillAllActivities(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openTenYearsOfActivities(dir);
-    ActivityReportWorkFile workFile(Database::connection());
-    const ActivityReportChoice choice{1, ActivityReportWorkFile::AllActivities, kFirstDay, kLastDay};
-    for (auto _ : state) {
-        workFile.build(choice);
-    }
-    state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM ActivityReport_WorkFile")).toInt();
-    Database::close();
-}
-BENCHMARK(fillAllActivities)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-void bareCopyOfTheSameRows(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openTenYearsOfActivities(dir);
-    {
-        // Through SQLite's own C API.
-        Bench::SqliteAnchor anchor(Database::connection().databaseName());
-        const QString fill = QStringLiteral(
-            "INSERT INTO ActivityReport_WorkFile SELECT Activity_TraineeId, Activity_FName, Activity_LName, "
-            "Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Notes, Activity_Name, "
-            "Activity_Tot_Time, Activity_Distance, Activity_Rpe, Activity_Options, Activity_AvgHr, Activity_Met, "
-            "Activity_Calories, Activity_Weight FROM Activity_Log");
-        for (auto _ : state) {
-            anchor.writeInOne({{QStringLiteral("DELETE FROM ActivityReport_WorkFile"), {}}, {fill, {}}});
-        }
-    }
-    state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM ActivityReport_WorkFile")).toInt();
-    Database::close();
-}
-BENCHMARK(bareCopyOfTheSameRows)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-const bool summarised = [] {
-    Bench::addSummary([](const Bench::Results& results) {
-        Bench::printMargin("The fill beyond its bare INSERT ... SELECT", results.milliseconds("fillAllActivities"),
-                           results.milliseconds("bareCopyOfTheSameRows"), 10.0);
-    });
-    return true;
-}();
-
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        QTemporaryDir dir;
+        openTenYearsOfActivities(dir);
+        ActivityReportWorkFile workFile(Database::connection());
+        const ActivityReportChoice choice{1, ActivityReportWorkFile::AllActivities, kFirstDay, kLastDay};
+        const Bench::BesideAnchor fill = Bench::timeBesideItsStatements(
+            Database::connection(), [&] { workFile.build(choice); }, Bench::sized(15, 1));
+        Bench::printBesideAnchor(
+            QStringLiteral("The fill of %1 rows").arg(Bench::rowsIn(QStringLiteral("ActivityReport_WorkFile"))), fill);
+        Bench::printTarget(QStringLiteral("the fill over its statements"), fill.over, 10, " ms");
+        Database::close();
+        return 0;
+    });
+}

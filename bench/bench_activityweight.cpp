@@ -1,17 +1,21 @@
 // Calc's body-weight lookup for an activity twenty years before the first weighing, over ten years of
-// daily weights: the one query, beside a day-by-day search that reads the weights on or before each
-// day from the activity's day on until it finds one. The query should answer in under 2 ms (median).
+// daily weights: the one query, beside the same statements through SQLite's own C API, the two in
+// turns, and beside a day-by-day search that reads the weights on or before each day from the
+// activity's day on until it finds one. The query should answer in under 2 ms (median).
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
+#include "SqliteAnchor.h"
 
 #include "activity/logic/BodyWeightLookup.h"
 
 #include "core/Database.h"
 #include "core/SystemFormats.h"
 
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <optional>
 
 using namespace Korvane;
@@ -34,57 +38,37 @@ void openTenYearsOfWeights(const QTemporaryDir& dir)
                        TenYears, kFirstWeighing, db);
 }
 
-// The search a day at a time: the last weight on or before the day, else the next day, up to today.
-std::optional<double> searchDayByDay(const QSqlDatabase& db, qint32 user, QDate day, const QDate& today)
+// The search a day at a time through SQLite's own C API: the weights on or before the day, else the next
+// day's, up to today.
+void searchDayByDay(Bench::SqliteAnchor& anchor, qint32 user, QDate day, const QDate& today)
 {
-    for (;;) {
-        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Weight_Pounds FROM BodyWeight_Log WHERE "
-                                                  "Weight_TraineeId = ? AND Weight_Pounds <> 0 AND Weight_Date <= ? "
-                                                  "ORDER BY Weight_Date, Weight_Time"),
-                                   {user, SystemFormats::isoDate(day)}, db);
-        std::optional<double> last;
-        while (rows.next()) {
-            last = rows.value(0).toDouble();
-        }
-        if (last || day >= today) {
-            return last;
-        }
+    while (anchor.readAll(QStringLiteral("SELECT Weight_Pounds FROM BodyWeight_Log WHERE Weight_TraineeId = ? AND "
+                                         "Weight_Pounds <> 0 AND Weight_Date <= ? ORDER BY Weight_Date, Weight_Time"),
+                          {user, SystemFormats::isoDate(day)}) == 0 &&
+           day < today) {
         day = day.addDays(1);
     }
 }
 
-void weightLookupInOneQuery(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openTenYearsOfWeights(dir);
-    std::optional<double> pounds;
-    for (auto _ : state) {
-        pounds = BodyWeightLookup::poundsFor(Database::connection(), 1, kActivityDay, kToday);
-    }
-    state.counters["pounds"] = pounds.value_or(0);
-    Database::close();
-}
-BENCHMARK(weightLookupInOneQuery)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-void weightSearchDayByDay(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openTenYearsOfWeights(dir);
-    std::optional<double> pounds;
-    for (auto _ : state) {
-        pounds = searchDayByDay(Database::connection(), 1, kActivityDay, kToday);
-    }
-    state.counters["pounds"] = pounds.value_or(0);
-    Database::close();
-}
-BENCHMARK(weightSearchDayByDay)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        QTemporaryDir dir;
+        openTenYearsOfWeights(dir);
+        std::optional<double> pounds;
+        const Bench::BesideAnchor lookup = Bench::timeBesideItsStatements(
+            Database::connection(),
+            [&] { pounds = BodyWeightLookup::poundsFor(Database::connection(), 1, kActivityDay, kToday); },
+            Bench::sized(15, 1));
+        Bench::printBesideAnchor(QStringLiteral("The lookup (%1 pounds)").arg(pounds.value_or(0)), lookup);
+        Bench::SqliteAnchor anchor(Database::connection().databaseName());
+        std::printf(
+            "the search a day at a time through SQLite's C API: %.2f ms\n",
+            Bench::medianMilliseconds([&] { searchDayByDay(anchor, 1, kActivityDay, kToday); }, Bench::sized(5, 1)));
+        Bench::printTarget(QStringLiteral("the lookup"), lookup.program, 2, " ms");
+        Database::close();
+        return 0;
+    });
+}

@@ -1,9 +1,10 @@
 // A change of the standing target over ten years of daily weights (3,650 rows): the store's change,
-// one UPDATE in one transaction, beside a bare UPDATE of the same rows outside any transaction of
-// ours. The change should commit in under 50 ms (median).
+// one UPDATE in one transaction, beside the same statements through SQLite's own C API, the two in
+// turns. The change should commit in under 50 ms (median).
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
-#include "SqliteAnchor.h"
 
 #include "fitness/logic/BodyWeight.h"
 
@@ -30,47 +31,24 @@ void openTenYearsOfWeights(const QTemporaryDir& dir)
                        TenYears, kFirstWeighing, db);
 }
 
-void changeOfTarget(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openTenYearsOfWeights(dir);
-    BodyWeight::Store store(Database::connection());
-    const TestOwner owner{1, QStringLiteral("Ann"), QStringLiteral("Lee")};
-    const BodyWeight::LogEntry entry{kFirstWeighing, QTime(8, 0), {}, {}};
-    int target = 130;
-    BodyWeight::TargetSaved saved;
-    for (auto _ : state) {
-        saved = store.setTarget(owner, entry, QString::number(++target % 40 + 120));
-    }
-    state.counters["rows"] = saved.rows;
-    Database::close();
-}
-BENCHMARK(changeOfTarget)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-void bareUpdateOfTheRows(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openTenYearsOfWeights(dir);
-    int target = 130;
-    {
-        // Through SQLite's own C API.
-        Bench::SqliteAnchor anchor(Database::connection().databaseName());
-        for (auto _ : state) {
-            anchor.readAll(QStringLiteral("UPDATE BodyWeight_Log SET Weight_Target = ? WHERE Weight_TrainerId = 1 AND "
-                                          "Weight_TraineeId = 1"),
-                           {++target % 40 + 120});
-        }
-    }
-    Database::close();
-}
-BENCHMARK(bareUpdateOfTheRows)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        QTemporaryDir dir;
+        openTenYearsOfWeights(dir);
+        BodyWeight::Store store(Database::connection());
+        const TestOwner owner{1, QStringLiteral("Ann"), QStringLiteral("Lee")};
+        const BodyWeight::LogEntry entry{kFirstWeighing, QTime(8, 0), {}, {}};
+        int target = 130;
+        BodyWeight::TargetSaved saved;
+        const Bench::BesideAnchor change = Bench::timeBesideItsStatements(
+            Database::connection(),
+            [&] { saved = store.setTarget(owner, entry, QString::number(++target % 40 + 120)); }, Bench::sized(15, 1));
+        Bench::printBesideAnchor(QStringLiteral("The change of the target of %1 rows").arg(saved.rows), change);
+        Bench::printTarget(QStringLiteral("the change"), change.program, 50, " ms");
+        Database::close();
+        return 0;
+    });
+}

@@ -1,7 +1,11 @@
 // The design preview of three 40-row designs (weights, cardio, stretching): copied into the work
-// table and printed in one transaction, beside printing the same rows from a table already filled.
-// The copy and its transaction should cost no more than 20 ms over the printing alone.
+// table and printed in one transaction, beside the copy's statements through SQLite's own C API and
+// the printing of the same rows from the table filled, the two in turns. The copy and its
+// transaction should cost no more than 20 ms over its statements and the printing alone.
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "DesignPreview.h"
+#include "Growth.h"
 #include "RenderedReport.h"
 #include "Report.h"
 #include "ReportViewer.h"
@@ -98,38 +102,42 @@ bool preview()
                                 QStringLiteral("Cool Down"));
 }
 
-void previewThreeDesigns(benchmark::State& state)
+// The preview's printing alone, from the work table as the preview left it.
+int printFilledTable(const Designs& designs)
 {
-    Designs designs;
-    for (auto _ : state) {
-        if (!preview()) {
-            state.SkipWithError("the preview failed");
-        }
-    }
-    state.counters["pages"] = designs.m_keeper.pages;
+    auto report = Reporting::Report::open(QStringLiteral(KORVANE_REPORTS_DIR "/crPreviewWorkOut.rpt"));
+    report->locateTable(1, designs.path());
+    return static_cast<int>(report->render()->pages.size());
 }
-BENCHMARK(previewThreeDesigns)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(5))
-    ->ReportAggregatesOnly(true);
-
-void printFilledTable(benchmark::State& state)
-{
-    Designs designs;
-    preview(); // fills the work table
-    int pages = 0;
-    for (auto _ : state) {
-        auto report = Reporting::Report::open(QStringLiteral(KORVANE_REPORTS_DIR "/crPreviewWorkOut.rpt"));
-        report->locateTable(1, designs.path());
-        pages = static_cast<int>(report->render()->pages.size());
-    }
-    state.counters["pages"] = pages;
-}
-BENCHMARK(printFilledTable)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(5))
-    ->ReportAggregatesOnly(true);
 
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+// The preview (the work table filled and printed in one transaction) beside its anchor: the fill's
+// statements through SQLite's own C API, then the same printing from the work table the preview filled.
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        Designs designs;
+        const QSqlDatabase db = Database::connection();
+        const Bench::BesideAnchor shown = Bench::timeBesideStatementsOf(
+            db,
+            [] {
+                if (!preview()) {
+                    qFatal("the preview failed");
+                }
+            },
+            [&] {
+                Transaction transaction(db);
+                DesignPreview::fill(
+                    db, 7, {QStringLiteral("Spring"), QStringLiteral("Strength"), QStringLiteral("Upper Body")},
+                    {QStringLiteral("Spring"), QStringLiteral("Endurance"), QStringLiteral("Intervals")},
+                    {QStringLiteral("Spring"), QStringLiteral("Flex"), QStringLiteral("Cool Down")});
+                transaction.commit();
+            },
+            [&] { printFilledTable(designs); }, Bench::sized(15, 1));
+        Bench::printBesideAnchor(QStringLiteral("The preview of %1 pages").arg(designs.m_keeper.pages), shown);
+        Bench::printTarget(QStringLiteral("the preview over its fill's statements and its printing"), shown.over, 20,
+                           " ms");
+        return 0;
+    });
+}

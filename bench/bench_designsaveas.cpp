@@ -1,6 +1,8 @@
-// Save As of a 40-row design with two groups and a note, beside a bare commit of one row: the copy
-// should cost no more than the commit and 2 ms (median).
+// Save As of a 40-row design with two groups and a note, beside the same statements through SQLite's
+// own C API, the two in turns: the copy should cost no more than its statements and 2 ms (median).
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "logic/DesignSaveAs.h"
@@ -52,47 +54,39 @@ private:
     QSqlDatabase m_db;
 };
 
-// Each iteration saves a copy; the copy is removed again outside the time measured, so that every
-// Save As meets the same table.
-void saveAsFortyRows(benchmark::State& state)
-{
-    FortyRowDesign design;
-    DesignNumbers numbers;
-    const DesignSaveAs copier(design.db(), WorkoutKind::Weights, numbers);
-    const WorkoutNames copy{kSource.program, kSource.type, QStringLiteral("Copy")};
-    const DesignStore store(design.db(), WorkoutKind::Weights);
-    for (auto _ : state) {
-        const SaveAsOutcome outcome = copier.save(kUser, kSource, copy, *copier.drawNumber(kUser));
-        state.PauseTiming();
-        if (outcome.result != SaveAsResult::Saved || !store.remove({kUser, copy, outcome.number})) {
-            state.SkipWithError("the copy was not saved");
-        }
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(saveAsFortyRows)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(Bench::iterations(kCopies))
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-// The floor a Save As is measured against: one row added and committed.
-void bareCommitOfOneRow(benchmark::State& state)
-{
-    FortyRowDesign design;
-    for (auto _ : state) {
-        Transaction transaction(design.db());
-        Sql::exec(QStringLiteral("INSERT INTO Workout_Notes (Notes_Trainer, Notes_Text) VALUES (?, 'x')"), {kUser},
-                  design.db());
-        transaction.commit();
-    }
-}
-BENCHMARK(bareCommitOfOneRow)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(Bench::iterations(kCopies))
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+// Each run saves a copy; the copy is removed again after each run of either, outside the time measured, so
+// that every Save As meets the same table.
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        FortyRowDesign design;
+        DesignNumbers numbers;
+        const DesignSaveAs copier(design.db(), WorkoutKind::Weights, numbers);
+        const WorkoutNames copy{kSource.program, kSource.type, QStringLiteral("Copy")};
+        const DesignStore store(design.db(), WorkoutKind::Weights);
+        const Bench::BesideAnchor saveAs = Bench::timeBesideItsStatements(
+            design.db(),
+            [&] {
+                const SaveAsOutcome outcome = copier.save(kUser, kSource, copy, *copier.drawNumber(kUser));
+                if (outcome.result != SaveAsResult::Saved) {
+                    qFatal("the copy was not saved");
+                }
+            },
+            Bench::sized(kCopies, 1),
+            [&] {
+                // The copy's number: the program's drawn for it, or the one the anchor's statements wrote.
+                const qint32 number = Sql::scalar(QStringLiteral("SELECT WorkOut_ID FROM WeightDesign WHERE "
+                                                                 "WorkOut_TrainerNum = ? AND WorkOut_Name = ?"),
+                                                  {kUser, copy.workout}, design.db())
+                                          .toInt();
+                if (!store.remove({kUser, copy, number})) {
+                    qFatal("the copy was not removed");
+                }
+            });
+        Bench::printBesideAnchor(QStringLiteral("Save As of %1 rows").arg(kRows), saveAs);
+        Bench::printTarget(QStringLiteral("Save As over its statements"), saveAs.over, 2, " ms");
+        return 0;
+    });
+}

@@ -1,10 +1,18 @@
 // The earlier-value list of body weights (kind 4) over five years of daily weighings (1,826 rows),
-// beside a bare SELECT of the same rows. The list should fill in at most the bare query's time plus
-// 10 ms (median).
+// beside the same statements through SQLite's own C API, the two in turns. The list should fill in at
+// most its statements' time plus 10 ms (median).
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "fitness/frmRestingLookup.h"
+
+#include "core/Database.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QPointer>
 
 using namespace Korvane;
 
@@ -12,28 +20,27 @@ namespace {
 
 constexpr int FiveYears = 1826;
 
-void listFillsWithFiveYearsOfWeights(benchmark::State& state)
-{
-    Bench::timeWeightList(state, QDate(2019, 3, 10), FiveYears, [] { return frmRestingLookup::PassValues(4); });
-}
-BENCHMARK(listFillsWithFiveYearsOfWeights)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-void bareSelectOfTheSameRows(benchmark::State& state)
-{
-    Bench::timeBareWeightSelect(state, QDate(2019, 3, 10), FiveYears,
-                                QStringLiteral("SELECT Weight_Date, Weight_Pounds, Weight_Time FROM BodyWeight_Log "
-                                               "WHERE Weight_TraineeId = ? AND Weight_Pounds > 0 "
-                                               "ORDER BY Weight_Date, Weight_Time"),
-                                {1});
-}
-BENCHMARK(bareSelectOfTheSameRows)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        QTemporaryDir dir;
+        Bench::openDailyWeights(dir, QDate(2019, 3, 10), FiveYears);
+        QPointer<QWidget> window;
+        int lines = 0;
+        const Bench::BesideAnchor list = Bench::timeBesideItsStatements(
+            Database::connection(), [&] { window = frmRestingLookup::PassValues(4); }, Bench::sized(15, 1),
+            [&] {
+                if (window) {
+                    lines = window->findChild<QListWidget*>(QStringLiteral("lstWorkouts"))->count();
+                    window->close();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }
+            });
+        Bench::printBesideAnchor(QStringLiteral("The list of %1 lines").arg(lines), list);
+        Bench::printTarget(QStringLiteral("the list over its statements"), list.over, 10, " ms");
+        Database::close();
+        return 0;
+    });
+}

@@ -1,8 +1,10 @@
 // The workout sheet's three "Most Recent Workout" fills (weights, cardio, stretching) over ten years of
-// daily workouts of each kind, eight exercises a day (29,200 log rows per kind), beside a bare
-// INSERT … SELECT of the same rows into the three work tables. The fills should take at most the
-// bare copies' time and 5 ms (medians).
+// daily workouts of each kind, eight exercises a day (29,200 log rows per kind), beside the same
+// statements through SQLite's own C API, the two in turns. The fills should take at most their
+// statements' time and 5 ms (medians).
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "worksheets/logic/CompletedWorkoutCopier.h"
@@ -69,67 +71,30 @@ void openTenYearsOfWorkouts(const QTemporaryDir& dir)
     }
 }
 
-void threeMostRecentFills(benchmark::State& state)
+} // namespace
+
+int main(int argc, char** argv)
 {
-    QTemporaryDir dir;
-    openTenYearsOfWorkouts(dir);
-    qint64 rows = 0;
-    {
+    return Bench::withQApplication(argc, argv, [] {
+        QTemporaryDir dir;
+        openTenYearsOfWorkouts(dir);
         const std::array<CompletedWorkoutCopier, 3> copiers{
             CompletedWorkoutCopier(Database::connection(), WorkoutKind::Weights),
             CompletedWorkoutCopier(Database::connection(), WorkoutKind::Cardio),
             CompletedWorkoutCopier(Database::connection(), WorkoutKind::Stretching)};
-        for (auto _ : state) {
-            rows = 0;
-            for (const CompletedWorkoutCopier& copier : copiers) {
-                rows += copier.copyMostRecent(1, *copier.scheduledAt(1, kSheetDay, kSheetTime)).rows;
-            }
-        }
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-    Database::close();
+        qint64 rows = 0;
+        const Bench::BesideAnchor fills = Bench::timeBesideItsStatements(
+            Database::connection(),
+            [&] {
+                rows = 0;
+                for (const CompletedWorkoutCopier& copier : copiers) {
+                    rows += copier.copyMostRecent(1, *copier.scheduledAt(1, kSheetDay, kSheetTime)).rows;
+                }
+            },
+            Bench::sized(15, 1));
+        Bench::printBesideAnchor(QStringLiteral("The three fills of %1 rows").arg(rows), fills);
+        Bench::printTarget(QStringLiteral("the fills over their statements"), fills.over, 5, " ms");
+        Database::close();
+        return 0;
+    });
 }
-BENCHMARK(threeMostRecentFills)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-void bareCopiesOfTheSameRows(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openTenYearsOfWorkouts(dir);
-    const QString lastDay = SystemFormats::isoDate(kSheetDay.addDays(-1));
-    qint64 rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        for (WorkoutKind kind : allKinds()) {
-            const CompletedKind& completed = CompletedKind::of(kind);
-            const WorkoutTable& log = GridKind::of(kind)->log;
-            QList<const char*> targets;
-            QList<const char*> sources;
-            for (const CopiedColumn& column : completed.columns) {
-                targets << column.target;
-                sources << column.source;
-            }
-            Transaction transaction;
-            Sql::exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(completed.workTable)));
-            rows += Sql::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 = 1 AND %6 = ?")
-                                  .arg(QString::fromLatin1(completed.workTable), joined(targets), joined(sources),
-                                       QString::fromLatin1(log.table), QString::fromLatin1(log.user),
-                                       QString::fromLatin1(log.date)),
-                              {lastDay})
-                        .numRowsAffected();
-            transaction.commit();
-        }
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-    Database::close();
-}
-BENCHMARK(bareCopiesOfTheSameRows)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-} // namespace
-
-KORVANE_BENCHMARK_MAIN()

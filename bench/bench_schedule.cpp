@@ -1,7 +1,10 @@
 // Scheduling: one weights design of 10 rows saved on every Monday of a year (target: under 100 ms,
 // median), and the days of one month marked when the schedule holds ten years of daily workouts of
-// each kind (target: under 10 ms, median).
+// each kind (target: under 10 ms, median); each beside the same statements through SQLite's own C
+// API, the two in turns.
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "schedule/logic/ScheduleDesigns.h"
@@ -27,7 +30,7 @@ const QDate kFirstDay = Bench::smokeRun() ? QDate(2021, 6, 1) : QDate(2016, 3, 1
 const WorkoutNames kNames{QStringLiteral("Base Program"), QStringLiteral("Strength"), QStringLiteral("Day A")};
 
 // A year of Mondays, one design of ten rows; the schedule emptied between runs.
-void scheduleTenRowsOnAYearOfMondays(benchmark::State& state)
+void scheduleTenRowsOnAYearOfMondays()
 {
     const QTemporaryDir dir;
     const QSqlDatabase db = Bench::openFreshDatabase(dir);
@@ -48,31 +51,32 @@ void scheduleTenRowsOnAYearOfMondays(benchmark::State& state)
     plan.weekday = Qt::Monday;
     plan.time = QTime(18, 30);
     const ScheduleStore store(db);
-    for (auto _ : state) {
-        const ScheduleResult result = store.save(
-            plan,
-            [&](WorkoutKind kind, const WorkoutNames& names) {
-                return ScheduleDesigns::design(db, kind, kUser, names);
-            },
-            [&](WorkoutKind kind) { return drawWorkOutId(db, kind); });
-        if (result.turns.value(0).rowsWritten != 520) {
-            state.SkipWithError("the year was not scheduled");
-        }
-        state.PauseTiming();
-        Transaction transaction(db);
-        Sql::exec(QStringLiteral("DELETE FROM WorkOutSchedule"), {}, db);
-        Sql::exec(QStringLiteral("DELETE FROM Schedule_Notes"), {}, db);
-        transaction.commit();
-        state.ResumeTiming();
-    }
+    const Bench::BesideAnchor save = Bench::timeBesideItsStatements(
+        db,
+        [&] {
+            const ScheduleResult result = store.save(
+                plan,
+                [&](WorkoutKind kind, const WorkoutNames& names) {
+                    return ScheduleDesigns::design(db, kind, kUser, names);
+                },
+                [&](WorkoutKind kind) { return drawWorkOutId(db, kind); });
+            if (result.turns.value(0).rowsWritten != 520) {
+                qFatal("the year was not scheduled");
+            }
+        },
+        Bench::sized(15, 1),
+        [&] {
+            Transaction transaction(db);
+            Sql::exec(QStringLiteral("DELETE FROM WorkOutSchedule"), {}, db);
+            Sql::exec(QStringLiteral("DELETE FROM Schedule_Notes"), {}, db);
+            transaction.commit();
+        });
+    Bench::printBesideAnchor(QStringLiteral("Scheduling a year of Mondays"), save);
+    Bench::printTarget(QStringLiteral("scheduling a year of Mondays"), save.program, 100, " ms");
 }
-BENCHMARK(scheduleTenRowsOnAYearOfMondays)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
 
 // Ten years of a daily workout of each kind, four rows each; the days of one month marked.
-void markAMonthOfTenYears(benchmark::State& state)
+void markAMonthOfTenYears()
 {
     const QTemporaryDir dir;
     const QSqlDatabase db = Bench::openFreshDatabase(dir);
@@ -95,19 +99,27 @@ void markAMonthOfTenYears(benchmark::State& state)
     }
     transaction.commit();
     const QDate month(2021, 6, 1);
-    for (auto _ : state) {
-        const QSet<int> days = ScheduledDays::inMonth(db, kUser, month);
-        if (days.size() != 30) {
-            state.SkipWithError("the month was not marked");
-        }
-        benchmark::DoNotOptimize(days);
-    }
+    const Bench::BesideAnchor mark = Bench::timeBesideItsStatements(
+        db,
+        [&] {
+            if (ScheduledDays::inMonth(db, kUser, month).size() != 30) {
+                qFatal("the month was not marked");
+            }
+        },
+        Bench::sized(15, 1));
+    Bench::printBesideAnchor(QStringLiteral("Marking a month"), mark);
+    Bench::printTarget(QStringLiteral("marking a month"), mark.program, 10, " ms");
 }
-BENCHMARK(markAMonthOfTenYears)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
 
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        scheduleTenRowsOnAYearOfMondays();
+        Database::close();
+        markAMonthOfTenYears();
+        Database::close();
+        return 0;
+    });
+}

@@ -1,10 +1,11 @@
-// The testing reports' work tables: the body-weight report over ten years of daily weighings
-// (3,650 rows) beside a bare INSERT ... SELECT of the same rows, which its fill should take at most
-// 10 ms longer than (median); the cardio target table over a year of daily cardio workouts (1,460
-// rows, 365 notes), which should fill in under 100 ms (median).
+// The testing reports' work tables, each fill beside the same statements through SQLite's own C API,
+// the two in turns: the body-weight report over ten years of daily weighings (3,650 rows), which
+// should take at most 10 ms longer than its statements (median); the cardio target table over a year
+// of daily cardio workouts (1,460 rows, 365 notes), which should fill in under 100 ms (median).
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
-#include "SqliteAnchor.h"
 
 #include "testing/logic/TestingWorkFiles.h"
 
@@ -33,47 +34,9 @@ void openTenYearsOfWeights(const QTemporaryDir& dir)
 
 const Period kTenYears{kFirstDay, kFirstDay.addDays(TenYears - 1)};
 
-void bodyWeightOverTenYears(benchmark::State& state)
+// A fresh database, the shared connection, with a year of daily cardio workouts for user 1.
+void openYearOfCardio(const QTemporaryDir& dir)
 {
-    QTemporaryDir dir;
-    openTenYearsOfWeights(dir);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(WorkFiles::fillBodyWeight(1, kTenYears));
-    }
-    state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM BodyWeight_Workfile")).toInt();
-    Database::close();
-}
-BENCHMARK(bodyWeightOverTenYears)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-void bareInsertSelectOfTheSameRows(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openTenYearsOfWeights(dir);
-    {
-        // Through SQLite's own C API.
-        Bench::SqliteAnchor anchor(Database::connection().databaseName());
-        const QString fill = QStringLiteral(
-            "INSERT INTO BodyWeight_Workfile (Weight_TrainerId, Weight_Date, Weight_Time, Weight_Pounds, "
-            "Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, Weight_Average) SELECT Weight_TrainerId, "
-            "Weight_Date, Weight_Time, Weight_Pounds, Weight_Target, Weight_Notes, Weight_Fname, Weight_Lname, "
-            "150 FROM BodyWeight_Log WHERE Weight_TraineeId = 1 ORDER BY Weight_Date, Weight_Time");
-        for (auto _ : state) {
-            anchor.writeInOne({{QStringLiteral("DELETE FROM BodyWeight_Workfile"), {}}, {fill, {}}});
-        }
-    }
-    Database::close();
-}
-BENCHMARK(bareInsertSelectOfTheSameRows)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-void cardioTargetsOverAYear(benchmark::State& state)
-{
-    QTemporaryDir dir;
     const QSqlDatabase db = Bench::openFreshDatabase(dir);
     // Four exercises a day, each day's workout with its notes, and a heart-rate test a month.
     Sql::exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? * 4 - 1) "
@@ -92,18 +55,43 @@ void cardioTargetsOverAYear(benchmark::State& state)
                              "INSERT INTO HeartRateReserve (Heart_TraineeId, Heart_Date, Heart_Time, Lower_Range, "
                              "Upper_Range) SELECT 1, date('2025-01-15', '+' || x || ' months'), '09:00:00', 120 + x, "
                              "150 + x FROM n"));
-    const Period year{QDate(2025, 1, 1), QDate(2025, 12, 31)};
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(WorkFiles::fillCardioTargets(1, HeartMethod::Reserve, year));
-    }
-    state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM Cardio_Target_WorkFile")).toInt();
+}
+
+void bodyWeightOverTenYears()
+{
+    QTemporaryDir dir;
+    openTenYearsOfWeights(dir);
+    const Bench::BesideAnchor fill = Bench::timeBesideItsStatements(
+        Database::connection(), [] { WorkFiles::fillBodyWeight(1, kTenYears); }, Bench::sized(15, 1));
+    Bench::printBesideAnchor(
+        QStringLiteral("The body-weight fill of %1 rows").arg(Bench::rowsIn(QStringLiteral("BodyWeight_Workfile"))),
+        fill);
+    Bench::printTarget(QStringLiteral("the body-weight fill over its statements"), fill.over, 10, " ms");
     Database::close();
 }
-BENCHMARK(cardioTargetsOverAYear)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
+
+void cardioTargetsOverAYear()
+{
+    QTemporaryDir dir;
+    openYearOfCardio(dir);
+    const Period year{QDate(2025, 1, 1), QDate(2025, 12, 31)};
+    const Bench::BesideAnchor fill = Bench::timeBesideItsStatements(
+        Database::connection(), [&] { WorkFiles::fillCardioTargets(1, HeartMethod::Reserve, year); },
+        Bench::sized(15, 1));
+    Bench::printBesideAnchor(QStringLiteral("The cardio target fill of %1 rows")
+                                 .arg(Bench::rowsIn(QStringLiteral("Cardio_Target_WorkFile"))),
+                             fill);
+    Bench::printTarget(QStringLiteral("the cardio target fill"), fill.program, 100, " ms");
+    Database::close();
+}
 
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        bodyWeightOverTenYears();
+        cardioTargetsOverAYear();
+        return 0;
+    });
+}

@@ -1,7 +1,9 @@
 // Importing a training file of a cardio design of 40 rows that loads 20 groups of 30 exercises and
-// carries 100 list values, beside bare inserts of the same rows in one commit. The import may cost
-// at most that commit and 10 ms more (compare the medians).
+// carries 100 list values, beside the same statements through SQLite's own C API, the two in turns.
+// The import may cost at most its statements and 10 ms more (medians).
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "logic/DesignNumbers.h"
@@ -10,8 +12,6 @@
 
 #include "core/Database.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace Korvane;
@@ -73,92 +73,33 @@ void removeImported(const QSqlDatabase& db)
     transaction.commit();
 }
 
-void BM_ImportTrainingFile(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    const QSqlDatabase db = Bench::openFreshDatabase(dir);
-    // The import stores only for a user who signs in.
-    Sql::exec(QStringLiteral("INSERT OR IGNORE INTO TrainerInformation (Trainer_Num) VALUES (?)"), {kUser}, db);
-    const QByteArray file = trainingFile();
-    DesignNumbers numbers;
-    SilentProgress progress;
-    for (auto _ : state) {
-        const WorkoutImport::Result result = WorkoutImport(db, numbers).run(file, WorkoutKind::Cardio, kUser, progress);
-        if (result.outcome != WorkoutImport::Outcome::Imported) {
-            state.SkipWithError(qPrintable(result.message));
-            break;
-        }
-        state.PauseTiming();
-        removeImported(db);
-        state.ResumeTiming();
-    }
-    Database::close();
-}
-BENCHMARK(BM_ImportTrainingFile)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-void insert(QSqlQuery& query, const QVariantList& values)
-{
-    for (int position = 0; position < values.size(); ++position) {
-        query.bindValue(position, values.at(position));
-    }
-    if (!query.exec()) {
-        throw Database::toAppError(query.lastError());
-    }
-}
-
-// The same rows written by prepared inserts alone, in one commit.
-void BM_BareInsertsOfTheSameRows(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    const QSqlDatabase db = Bench::openFreshDatabase(dir);
-    for (auto _ : state) {
-        Transaction transaction(db);
-        QSqlQuery rows(db);
-        rows.prepare("INSERT INTO CardioDesign (Cardio_TrainerNum, Cardio_ID, Cardio_Type, Cardio_Program, "
-                     "Cardio_Name, Cardio_Exersise, Cardio_Duration, Cardio_Intensity, Cardio_Hr, Cardio_Options, "
-                     "Cardio_Rest) VALUES (?, 1, 'Endurance', 'Base', 'Long Day', ?, 30, 70, 140, ?, 2)");
-        for (int row = 0; row < kRows; ++row) {
-            insert(rows, {kUser, member(row), value(row)});
-        }
-        QSqlQuery groups(db);
-        groups.prepare("INSERT INTO Cardio_Groups (Cardio_Group, Cardio_TrainerNum) VALUES (?, ?)");
-        QSqlQuery loaded(db);
-        loaded.prepare("INSERT INTO SaveGroupsLoaded (LoadGroups_TrainerNum, LoadGroups_Program, LoadGroups_Type, "
-                       "LoadGroups_WorkOut, LoadGroups_Groups, LoadGroups_Category) "
-                       "VALUES (?, 'Base', 'Endurance', 'Long Day', ?, 'Cardio')");
-        QSqlQuery members(db);
-        members.prepare("INSERT INTO DefaultCardio_Exercise (Cardio_Exercise, Cardio_Group, Cardio_TrainerNum) "
-                        "VALUES (?, ?, ?)");
-        for (int number = 0; number < kGroups; ++number) {
-            insert(groups, {group(number), kUser});
-            insert(loaded, {kUser, group(number)});
-            for (int exercise = 0; exercise < kMembers; ++exercise) {
-                insert(members, {member(exercise), group(number), kUser});
-            }
-        }
-        QSqlQuery values(db);
-        values.prepare("INSERT INTO DefaultCardio_Options (Options_Values, Options_TrainerNum) VALUES (?, ?)");
-        for (int number = 0; number < kValues; ++number) {
-            insert(values, {value(number), kUser});
-        }
-        Sql::exec("INSERT INTO Workout_Notes (Notes_Trainer, Notes_Workout, Notes_Type, Notes_Program, Notes_Text, "
-                  "Notes_Workout_Type) VALUES (?, 'Long Day', 'Endurance', 'Base', 'Steady', 2)",
-                  {kUser}, db);
-        transaction.commit();
-        state.PauseTiming();
-        removeImported(db);
-        state.ResumeTiming();
-    }
-    Database::close();
-}
-BENCHMARK(BM_BareInsertsOfTheSameRows)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
 } // namespace
 
-KORVANE_BENCHMARK_MAIN();
+// Each run imports the file; what it wrote is removed again after each run of either, outside the time
+// measured.
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        QTemporaryDir dir;
+        const QSqlDatabase db = Bench::openFreshDatabase(dir);
+        // The import stores only for a user who signs in.
+        Sql::exec(QStringLiteral("INSERT OR IGNORE INTO TrainerInformation (Trainer_Num) VALUES (?)"), {kUser}, db);
+        const QByteArray file = trainingFile();
+        DesignNumbers numbers;
+        SilentProgress progress;
+        const Bench::BesideAnchor import = Bench::timeBesideItsStatements(
+            db,
+            [&] {
+                const WorkoutImport::Result result =
+                    WorkoutImport(db, numbers).run(file, WorkoutKind::Cardio, kUser, progress);
+                if (result.outcome != WorkoutImport::Outcome::Imported) {
+                    qFatal("%s", qPrintable(result.message));
+                }
+            },
+            Bench::sized(15, 1), [&] { removeImported(db); });
+        Bench::printBesideAnchor(QStringLiteral("The import"), import);
+        Bench::printTarget(QStringLiteral("the import over its statements"), import.over, 10, " ms");
+        Database::close();
+        return 0;
+    });
+}

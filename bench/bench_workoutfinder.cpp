@@ -116,31 +116,27 @@ void printWhereTheListingGoes(int days)
                 times.list, times.query, times.over);
 }
 
-// Deletes the workouts of the first days, one a run, beside deleting and committing one row of the
-// last days a run.
+// Deletes the workouts of the first days, one a run, in turns with deleting and committing one row of the
+// last days a run through SQLite's own C API.
 std::pair<double, double> timeDeleteAndCommit(int days)
 {
     const DailyLog log(days);
     const WorkoutStore store(log.db(), *GridKind::of(WorkoutKind::Weights));
-    const int passes = qMin(25, days / 2 - 1);
+    Bench::SqliteAnchor anchor(log.db().databaseName());
     int day = 0;
-    const double remove = Bench::medianMilliseconds(
+    qint64 row = qint64(days) * kRowsPerWorkout + 1;
+    const Bench::ListAndQuery times = Bench::inTurns(
         [&] {
             if (!store.removeLogged(DailyLog::keyOf(day), day + 1)) {
                 qFatal("the workout was not deleted");
             }
             ++day;
         },
-        passes);
-    // The rows of the last days, which the deletes above left, through SQLite's own C API.
-    Bench::SqliteAnchor anchor(log.db().databaseName());
-    qint64 row = qint64(days) * kRowsPerWorkout + 1;
-    const double commit = Bench::medianMilliseconds(
         [&] {
             anchor.writeInOne({{QStringLiteral("DELETE FROM ExersiseLog WHERE Exersise_Log = ?"), {--row}}});
         },
-        passes);
-    return {remove, commit};
+        qMin(25, days / 2 - 1));
+    return {times.list, times.query};
 }
 
 } // namespace

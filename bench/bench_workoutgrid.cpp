@@ -1,7 +1,10 @@
-// Logging a workout of each kind: a 20-row save beside a bare commit of the same rows, and loading a
-// workout when the log holds ten years of daily workouts. Editing: a scheduled workout loaded and
-// stored again when the schedule holds ten years of daily workouts, and a 20-row design stored again.
+// Logging a workout of each kind: a 20-row save, and loading a workout when the log holds ten years of
+// daily workouts. Editing: a scheduled workout loaded and stored again when the schedule holds ten years
+// of daily workouts, and a 20-row design stored again. Each beside the same statements through SQLite's
+// own C API, the two in turns; every save should cost at most its statements and 2 ms (median).
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "logic/GridTables.h"
@@ -14,7 +17,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <string>
 #include <utility>
 
 using namespace Korvane;
@@ -27,6 +29,10 @@ const int kTenYears = Bench::sized(3653, 30);
 constexpr int kRowsPerWorkout = 8;
 const QDate kFirstDay(2016, 3, 10);
 const WorkoutNames kNames{QStringLiteral("Base Program"), QStringLiteral("Strength"), QStringLiteral("Day A")};
+
+// The iterations of each measurement, a fixed count that keeps the scheduled workouts stored again within
+// the ten years.
+const int kPasses = Bench::sized(50, 1);
 
 // One row of a kind's grid, after the exercise.
 QStringList sampleCells(WorkoutKind kind)
@@ -139,25 +145,8 @@ GridRows twentyRows(WorkoutKind kind)
     return rows;
 }
 
-// The floor a save is measured against: the same twenty rows written and committed bare.
-void bareCommitOfTwentyRows(benchmark::State& state, WorkoutKind kind)
-{
-    TenYearLog log(kind);
-    const QString sql = insertRow(log.table());
-    qint32 id = 900000;
-    for (auto _ : state) {
-        const QString date = log.nextFreeDay().toString(Qt::ISODate);
-        Transaction transaction(log.db());
-        ++id;
-        for (int row = 0; row < 20; ++row) {
-            Sql::exec(sql, rowValues(log.kind(), id, date, row), log.db());
-        }
-        transaction.commit();
-    }
-}
-
 // The whole save: the checks, a number drawn, the schedule looked at, the rows and the notes.
-void saveTwentyRowWorkout(benchmark::State& state, WorkoutKind kind)
+Bench::BesideAnchor saveTwentyRowWorkout(WorkoutKind kind)
 {
     TenYearLog log(kind);
     const WorkoutStore store(log.db(), log.kind());
@@ -166,53 +155,61 @@ void saveTwentyRowWorkout(benchmark::State& state, WorkoutKind kind)
     workout.lastName = QStringLiteral("Park");
     workout.rows = twentyRows(kind);
     workout.notes = QStringLiteral("Felt good");
-    for (auto _ : state) {
-        workout.key = {kUser, kNames, log.nextFreeDay(), QTime(18, 30)};
-        if (store.save(workout, [&] { return drawWorkOutId(log.db(), kind); }) != SaveOutcome::Saved) {
-            state.SkipWithError("the workout was not saved");
-        }
-    }
+    return Bench::timeBesideItsStatements(
+        log.db(),
+        [&] {
+            workout.key = {kUser, kNames, log.nextFreeDay(), QTime(18, 30)};
+            if (store.save(workout, [&] { return drawWorkOutId(log.db(), kind); }) != SaveOutcome::Saved) {
+                qFatal("the workout was not saved");
+            }
+        },
+        kPasses);
 }
 
 // Loading one day's workout out of ten years of them.
-void loadFromTenYearLog(benchmark::State& state, WorkoutKind kind)
+Bench::BesideAnchor loadFromTenYearLog(WorkoutKind kind)
 {
     TenYearLog log(kind);
     const WorkoutStore store(log.db(), log.kind());
     const WorkoutKey key{kUser, kNames, kFirstDay.addDays(kTenYears / 2), QTime(18, 30)};
-    for (auto _ : state) {
-        const LoadedWorkout loaded = store.load(key);
-        if (loaded.rows.size() != kRowsPerWorkout) {
-            state.SkipWithError("the workout was not found");
-        }
-        benchmark::DoNotOptimize(loaded);
-    }
+    return Bench::timeBesideItsStatements(
+        log.db(),
+        [&] {
+            if (store.load(key).rows.size() != kRowsPerWorkout) {
+                qFatal("the workout was not found");
+            }
+        },
+        kPasses);
 }
 
 // A scheduled workout of ten years of them loaded and stored again, a day later, under a new number.
-void resaveScheduledWorkout(benchmark::State& state, WorkoutKind kind)
+Bench::BesideAnchor resaveScheduledWorkout(WorkoutKind kind)
 {
     TenYearLog schedule(kind, &GridKind::schedule);
     const WorkoutStore store(schedule.db(), schedule.kind());
     int day = kTenYears / 2;
-    for (auto _ : state) {
-        const WorkoutKey held{kUser, kNames, kFirstDay.addDays(day), QTime(18, 30)};
-        const LoadedWorkout loaded = store.loadOccurrence(held);
-        WorkoutToSave workout;
-        workout.key = {kUser, kNames, schedule.nextFreeDay(), QTime(18, 30)};
-        workout.rows = loaded.rows;
-        workout.editedId = loaded.workOutId;
-        workout.editedKey = held;
-        if (loaded.rows.size() != kRowsPerWorkout ||
-            store.saveOccurrence(workout, [&] { return drawWorkOutId(schedule.db(), kind); }) != SaveOutcome::Saved) {
-            state.SkipWithError("the scheduled workout was not stored again");
-        }
-        ++day;
-    }
+    return Bench::timeBesideItsStatements(
+        schedule.db(),
+        [&] {
+            const WorkoutKey held{kUser, kNames, kFirstDay.addDays(day), QTime(18, 30)};
+            const LoadedWorkout loaded = store.loadOccurrence(held);
+            WorkoutToSave workout;
+            workout.key = {kUser, kNames, schedule.nextFreeDay(), QTime(18, 30)};
+            workout.rows = loaded.rows;
+            workout.editedId = loaded.workOutId;
+            workout.editedKey = held;
+            if (loaded.rows.size() != kRowsPerWorkout || store.saveOccurrence(workout, [&] {
+                    return drawWorkOutId(schedule.db(), kind);
+                }) != SaveOutcome::Saved) {
+                qFatal("the scheduled workout was not stored again");
+            }
+            ++day;
+        },
+        kPasses);
 }
 
 // A 20-row design stored again in place of its rows, beside the ten years of the kind's log.
-void resaveTwentyRowDesign(benchmark::State& state, WorkoutKind kind)
+Bench::BesideAnchor resaveTwentyRowDesign(WorkoutKind kind)
 {
     TenYearLog log(kind);
     const WorkoutStore store(log.db(), log.kind());
@@ -221,39 +218,35 @@ void resaveTwentyRowDesign(benchmark::State& state, WorkoutKind kind)
     design.rows = twentyRows(kind);
     design.notes = QStringLiteral("Felt good");
     design.designId = 7;
-    for (auto _ : state) {
-        if (store.saveDesign(design) != SaveOutcome::Saved) {
-            state.SkipWithError("the design was not stored");
-        }
-    }
+    return Bench::timeBesideItsStatements(
+        log.db(),
+        [&] {
+            if (store.saveDesign(design) != SaveOutcome::Saved) {
+                qFatal("the design was not stored");
+            }
+        },
+        kPasses);
 }
-
-// Each kind's saves run right after its bare commit, so that they are compared within one run; a
-// fixed count of iterations keeps the scheduled workouts stored again within the ten years.
-const bool registered = [] {
-    for (WorkoutKind kind : allKinds()) {
-        const std::string word = kindWord(kind).toStdString();
-        for (const auto& [name, measure] : {std::pair{"bareCommitOfTwentyRows/", &bareCommitOfTwentyRows},
-                                            std::pair{"saveTwentyRowWorkout/", &saveTwentyRowWorkout},
-                                            std::pair{"resaveScheduledWorkout/", &resaveScheduledWorkout},
-                                            std::pair{"resaveTwentyRowDesign/", &resaveTwentyRowDesign}}) {
-            benchmark::RegisterBenchmark((name + word).c_str(), measure, kind)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(Bench::iterations(50))
-                ->Repetitions(Bench::repetitions(5))
-                ->ReportAggregatesOnly(true);
-        }
-    }
-    for (WorkoutKind kind : allKinds()) {
-        benchmark::RegisterBenchmark(("loadFromTenYearLog/" + kindWord(kind).toStdString()).c_str(), loadFromTenYearLog,
-                                     kind)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(Bench::repetitions(5))
-            ->ReportAggregatesOnly(true);
-    }
-    return true;
-}();
 
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        for (WorkoutKind kind : allKinds()) {
+            const QString word = kindWord(kind);
+            for (const auto& [what, measure] :
+                 {std::pair{"the save", &saveTwentyRowWorkout},
+                  std::pair{"the scheduled workout stored again", &resaveScheduledWorkout},
+                  std::pair{"the design stored again", &resaveTwentyRowDesign}}) {
+                const QString name = QStringLiteral("%1 of %2").arg(QLatin1String(what), word);
+                const Bench::BesideAnchor times = measure(kind);
+                Bench::printBesideAnchor(name, times);
+                Bench::printTarget(name + QStringLiteral(" over its statements"), times.over, 2, " ms");
+            }
+            Bench::printBesideAnchor(QStringLiteral("loading a workout of %1 out of ten years").arg(word),
+                                     loadFromTenYearLog(kind));
+        }
+        return 0;
+    });
+}

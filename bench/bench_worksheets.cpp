@@ -1,8 +1,10 @@
 // The completed-workouts sheet of a year of daily workouts of three kinds (ten weights exercises,
 // four cardio and ten stretches a day: 8,760 log rows, each workout with its note), filled into
-// WorkSheetWorkFile, beside a bare INSERT … SELECT of the same rows without notes. The fill should
-// take under 200 ms (median).
+// WorkSheetWorkFile, beside the same statements through SQLite's own C API, the two in turns. The
+// fill should take under 200 ms (median).
+#include "Anchored.h"
 #include "BenchMain.h"
+#include "Growth.h"
 #include "ProgramFolder.h"
 
 #include "worksheets/logic/WorkSheetWorkFile.h"
@@ -67,55 +69,23 @@ void openYearOfWorkouts(const QTemporaryDir& dir)
     }
 }
 
-void fillCompletedYear(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openYearOfWorkouts(dir);
-    const WorkSheetWorkFile workFile(Database::connection());
-    const SheetRequest year{1, 0, SheetDates::between(kFirstDay, kLastDay)};
-    for (auto _ : state) {
-        workFile.fill(WorkSheetWorkFile::Selection::Completed, year);
-    }
-    state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM WorkSheetWorkFile")).toInt();
-    Database::close();
-}
-BENCHMARK(fillCompletedYear)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
-void bareCopyOfTheSameRows(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openYearOfWorkouts(dir);
-    for (auto _ : state) {
-        Transaction transaction;
-        Sql::exec(QStringLiteral("DELETE FROM WorkSheetWorkFile"));
-        Sql::exec(QStringLiteral(
-            "INSERT INTO WorkSheetWorkFile (Schedule_Log, Schedule_Name, Schedule_Date, Schedule_Time, "
-            "Schedule_Exersise, Schedule_Sets, Schedule_Reps, Schedule_Weight, Schedule_Order) SELECT Exersise_Log, "
-            "Exersise_WorkOutName, Exersise_Date, Exersise_Time, Exersise_Name, Exersise_Sets, Exersise_Reps, "
-            "Exersise_Weight, 3 FROM ExersiseLog WHERE Exersise_TraineeID = 1"));
-        Sql::exec(QStringLiteral(
-            "INSERT INTO WorkSheetWorkFile (Schedule_Log, Schedule_Name, Schedule_Date, Schedule_Time, "
-            "CardioSchedule_Exersise, CardioSchedule_Duration, Schedule_Order) SELECT Cardio_Log, "
-            "Cardio_WorkOutName, Cardio_Date, Cardio_Time, Cardio_Name, Cardio_Duration, 2 FROM CardioLog "
-            "WHERE Cardio_TraineeID = 1"));
-        Sql::exec(QStringLiteral(
-            "INSERT INTO WorkSheetWorkFile (Schedule_Log, Schedule_Name, Schedule_Date, Schedule_Time, "
-            "StretchingSchedule_Exersise, StretchingSchedule_Hold, Schedule_Order) SELECT Stretching_Log, "
-            "Stretching_Name, Stretching_Date, Stretching_Time, Stretching_Exersise, Stretching_Hold, 1 FROM "
-            "StretchingLog WHERE Stretching_TraineeID = 1"));
-        transaction.commit();
-    }
-    state.counters["rows"] = Sql::scalar(QStringLiteral("SELECT count(*) FROM WorkSheetWorkFile")).toInt();
-    Database::close();
-}
-BENCHMARK(bareCopyOfTheSameRows)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Bench::repetitions(9))
-    ->ReportAggregatesOnly(true);
-
 } // namespace
 
-KORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    return Bench::withQApplication(argc, argv, [] {
+        QTemporaryDir dir;
+        openYearOfWorkouts(dir);
+        const WorkSheetWorkFile workFile(Database::connection());
+        const SheetRequest year{1, 0, SheetDates::between(kFirstDay, kLastDay)};
+        const Bench::BesideAnchor fill = Bench::timeBesideItsStatements(
+            Database::connection(), [&] { workFile.fill(WorkSheetWorkFile::Selection::Completed, year); },
+            Bench::sized(15, 1));
+        Bench::printBesideAnchor(
+            QStringLiteral("The sheet's fill of %1 rows").arg(Bench::rowsIn(QStringLiteral("WorkSheetWorkFile"))),
+            fill);
+        Bench::printTarget(QStringLiteral("the sheet's fill"), fill.program, 200, " ms");
+        Database::close();
+        return 0;
+    });
+}
