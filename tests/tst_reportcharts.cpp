@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 #include <QValueAxis>
 #include <QXYSeries>
@@ -182,6 +183,35 @@ QVector<double> bodyFatReadings(int readings)
         percents << 18 + (i * 37 % 100) / 10.0;
     }
     return percents;
+}
+
+// Where a text item's letters are painted across the chart, in the chart's coordinates: the first
+// and last columns of ink of its picture drawn eight times as large.
+std::pair<double, double> paintedAcross(const QGraphicsSimpleTextItem& item)
+{
+    constexpr double kScale = 8;
+    const QRectF area = item.sceneBoundingRect().adjusted(-4, -4, 4, 4);
+    QImage image((area.size() * kScale).toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(kScale, kScale);
+    painter.translate(-area.topLeft());
+    painter.setTransform(item.sceneTransform(), true);
+    const QStyleOptionGraphicsItem option;
+    const_cast<QGraphicsSimpleTextItem&>(item).paint(&painter, &option, nullptr);
+    painter.end();
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(line[x]) < 160) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {area.left() + first / kScale, area.left() + (last + 1) / kScale};
 }
 
 // The faults the check finds, but those that say it.
@@ -974,6 +1004,59 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    void datesOnEndStandOnTheirPlacesInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("weighings");
+        for (const char* locale : {"en_US", "he_IL", "ar_EG"}) {
+            // Stood on end by the axis, and too dense for it, placed by the chart.
+            for (int weighings : {120, 2000}) {
+                QTest::addRow("%s, %d weighings", locale, weighings) << QString::fromLatin1(locale) << weighings;
+            }
+        }
+    }
+
+    void datesOnEndStandOnTheirPlacesInEveryLocale()
+    {
+        // A daily weigher's dates in the locale's short form: under ar_EG in Arabic-Indic digits, which
+        // most fonts lend from a font of taller lines. The dates shown keep apart and the letters of
+        // each, as painted, stand centred on the date's place.
+        QFETCH(QString, locale);
+        QFETCH(int, weighings);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        ChartData data = chartOf(ChartStyle::Bar3D, {bodyFatReadings(weighings)});
+        for (int i = 0; i < weighings; ++i) {
+            data.categories[i] = QLocale().toString(QDate(2024, 7, 1).addDays(i), QLocale::ShortFormat);
+        }
+        data.settings.groupAxisTitle = QStringLiteral("Date");
+        const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+        const QStringList faults = ChartFaults::of(laidOut, data);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QChart& chart = *laidOut.chart;
+        int placed = 0;
+        for (const QGraphicsItem* item : laidOut.scene->items()) {
+            const auto* label = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item);
+            const qsizetype at = label == nullptr ? -1 : data.categories.indexOf(label->text());
+            if (at < 0 || !label->isVisible() || label->rotation() != -90) {
+                continue;
+            }
+            const double place = chart.mapToPosition(QPointF(double(at), 0), chart.series().constFirst()).x();
+            const auto [left, right] = paintedAcross(*label);
+            QVERIFY2(std::abs((left + right) / 2 - place) <= 1,
+                     qPrintable(QStringLiteral("%1: letters from %2 to %3, its place %4")
+                                    .arg(label->text())
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(place)));
+            ++placed;
+        }
+        // The axis lays out its own labels (centred on their places by their boxes); the chart those of
+        // an axis too dense for it.
+        QCOMPARE(placed > 0, weighings == 2000);
+    }
+
     void everyScriptWrapsInPies_data()
     {
         QTest::addColumn<int>("style");
@@ -1388,17 +1471,30 @@ private slots:
 
     void everyChartStyleOfEveryChartReportReadsCleanly_data()
     {
-        QTest::addColumn<int>("seed"); // the household made from the seed; the fixture's with -1
-        QTest::newRow("the fixture's household") << -1;
-        // Activities of 120 characters in wide Latin letters, and in Arabic, Hebrew and Thai.
-        QTest::newRow("the household of seed 13") << 13;
-        QTest::newRow("the household of seed 67") << 67;
+        QTest::addColumn<QString>("locale"); // the dates' and numbers'; the system's where empty
+        QTest::addColumn<int>("seed");       // the household made from the seed; the fixture's with -1
+        // Under a right-to-left locale the dates and numbers print in Hebrew or Arabic forms, Arabic-Indic
+        // digits under ar_EG.
+        for (const QString& locale : {QString(), QStringLiteral("he_IL"), QStringLiteral("ar_EG")}) {
+            const QString in = locale.isEmpty() ? QString() : QStringLiteral(", under ") + locale;
+            QTest::addRow("the fixture's household%s", qPrintable(in)) << locale << -1;
+            // Activities of 120 characters in wide Latin letters, and in Arabic, Hebrew and Thai.
+            for (int seed : {13, 67}) {
+                QTest::addRow("the household of seed %d%s", seed, qPrintable(in)) << locale << seed;
+            }
+        }
     }
 
     void everyChartStyleOfEveryChartReportReadsCleanly()
     {
         // Every chart report of the household, in each chart style its window offers.
+        QFETCH(QString, locale);
         QFETCH(int, seed);
+        const QLocale before;
+        if (!locale.isEmpty()) {
+            QLocale::setDefault(QLocale(locale));
+        }
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
         QStringList problems;
         const QVector<Korvane::ReportSamples::Printed> printed = Korvane::ReportSamples::printAll(
             QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems, Korvane::ReportSamples::ChartStyles::Every,

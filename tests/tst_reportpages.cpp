@@ -977,8 +977,7 @@ private slots:
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
         const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
-        // The charts' texts in right-to-left scripts are checked with the charts' own tests.
-        printsCleanly(seed, false);
+        printsCleanly(seed, seed >= 0);
     }
 
 private:

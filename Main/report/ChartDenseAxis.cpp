@@ -1,4 +1,5 @@
 #include "ChartDenseAxis.h"
+#include "ChartLabels.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -39,10 +40,12 @@ QBarCategoryAxis* categoryAxis(const QChart& chart)
     return axis != nullptr && axis->count() > 0 ? axis : nullptr;
 }
 
-int labelEvery(const QFontMetricsF& metrics, double room)
+int labelEvery(const QFont& font, const QStringList& labels, double room)
 {
-    const double gap = metrics.height();
-    return std::max(1, static_cast<int>(std::ceil((metrics.height() + gap / 2) / room)));
+    // One line of them all: as high as the highest, fonts lending letters the font lacks included.
+    const double height =
+        std::max(QFontMetricsF(font).height(), ChartLabels::shownSize(labels.join(QLatin1Char(' ')), font).height());
+    return std::max(1, static_cast<int>(std::ceil(1.5 * height / room)));
 }
 
 bool reserve(QChart& chart, const QStringList& categories, double along)
@@ -76,7 +79,7 @@ void label(QChart& chart, const QStringList& categories, double along)
     const QRectF plot = chart.plotArea();
     const QFontMetricsF metrics(axis->labelsFont());
     const auto count = static_cast<int>(categories.size());
-    const int every = labelEvery(metrics, plot.width() / count);
+    const int every = labelEvery(axis->labelsFont(), categories, plot.width() / count);
     double longest = 0;
     for (int i = every / 2; i < count; i += every) {
         const QString text = onEnd(categories.at(i), metrics, along);
@@ -85,8 +88,12 @@ void label(QChart& chart, const QStringList& categories, double along)
         shown->setBrush(axis->labelsBrush());
         shown->setRotation(-90); // read upwards, its end by the plot
         const double x = chart.mapToPosition(QPointF(i, 0), series.first()).x();
-        const double width = metrics.horizontalAdvance(text);
-        shown->setPos(x - metrics.height() / 2, plot.bottom() + kPadding + width);
+        const double width = shown->boundingRect().width();
+        // Its letters centred on the category: a font lending letters the axis font lacks (Arabic-Indic
+        // digits) brings a taller line, in which they stand off its middle.
+        const QRectF letters = ChartLabels::lettersOf(*shown);
+        const double across = letters.isEmpty() ? shown->boundingRect().center().y() : letters.center().y();
+        shown->setPos(x - across, plot.bottom() + kPadding + width);
         longest = std::max(longest, width);
     }
     double below = plot.bottom() + kPadding + longest;

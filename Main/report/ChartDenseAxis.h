@@ -4,7 +4,7 @@
 
 class QBarCategoryAxis;
 class QChart;
-class QFontMetricsF;
+class QFont;
 
 // A category axis whose categories stand closer than Qt Charts lays out (less than two points apart:
 // it then places no label, tick or title at all, leaving its title in the chart's corner). Such an
@@ -16,8 +16,9 @@ namespace Korvane::Reporting::ChartDenseAxis {
 QBarCategoryAxis* categoryAxis(const QChart& chart);
 
 // How many categories apart labels standing on end show in the room each category has: one label
-// every so many, a label's height and half a height apart.
-int labelEvery(const QFontMetricsF& metrics, double room);
+// every so many, a label's height and half a height apart, the height of their lines as shown (a
+// font that lends letters the font lacks, Arabic-Indic digits say, brings its taller line).
+int labelEvery(const QFont& font, const QStringList& labels, double room);
 
 // Whether the laid-out chart's category axis is too dense for the chart to lay out; where it is, its
 // own labels and title are hidden and the chart keeps their room under the plot (and over a legend

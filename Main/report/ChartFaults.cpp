@@ -12,13 +12,11 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
-#include <QGlyphRun>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -49,39 +47,10 @@ struct ShownText
     QRectF ink;
 };
 
-// Where the letters of a laid-out text are drawn, in the layout's own coordinates.
-QRectF inkOf(const QTextLayout& layout)
-{
-    QRectF ink;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QVector<quint32> glyphs = run.glyphIndexes();
-        const QVector<QPointF> positions = run.positions();
-        for (int g = 0; g < glyphs.size(); ++g) {
-            const QRectF glyph = font.boundingRect(glyphs.at(g));
-            if (!glyph.isEmpty()) {
-                ink |= glyph.translated(positions.at(g) + layout.position());
-            }
-        }
-    }
-    return ink;
-}
-
-// A simple text item's letters, laid out as the item lays out its lines: one under another from its
-// top left.
+// Where the letters of a chart's text are drawn, in the chart's coordinates.
 QRectF inkOf(const QGraphicsSimpleTextItem& item)
 {
-    QString text = item.text();
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, item.font());
-    layout.beginLayout();
-    double y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-    return item.sceneTransform().mapRect(inkOf(layout));
+    return item.sceneTransform().mapRect(ChartLabels::lettersOf(item));
 }
 
 QRectF inkOf(const QGraphicsTextItem& item)
@@ -89,7 +58,7 @@ QRectF inkOf(const QGraphicsTextItem& item)
     QRectF ink;
     for (QTextBlock block = item.document()->begin(); block.isValid(); block = block.next()) {
         if (const QTextLayout* layout = block.layout()) {
-            ink |= inkOf(*layout);
+            ink |= ChartLabels::lettersOf(*layout);
         }
     }
     return item.sceneTransform().mapRect(ink);
@@ -261,10 +230,11 @@ void findStrayCategoryLabels(QChart& chart, const ChartData& data, const QVector
             const bool whole = !letters.isEmpty() && shownLetters == letters;
             const bool shortened = shownLetters.endsWith(QChar(0x2026)) && letters.startsWith(shownLetters.chopped(1));
             shown += whole || shortened ? 1 : 0;
-            if (whole && std::abs(text.rect.center().x() - place) > std::max(2.0, room / 10)) {
+            // Where its letters stand, as a reader sees it, not where its line's box does.
+            const double centre = (text.ink.isEmpty() ? text.rect : text.ink).center().x();
+            if (whole && std::abs(centre - place) > std::max(2.0, room / 10)) {
                 found << QStringLiteral("the category label ") + quoted(label) +
-                             QStringLiteral(" stands %1 pt away from its place")
-                                 .arg(text.rect.center().x() - place, 0, 'f', 1);
+                             QStringLiteral(" stands %1 pt away from its place").arg(centre - place, 0, 'f', 1);
             }
         }
         if (keyed && !named) {

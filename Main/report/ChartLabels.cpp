@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
@@ -18,6 +19,8 @@
 #include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QXYSeries>
 #include <QtMath>
 
@@ -627,6 +630,38 @@ QSizeF shownSize(const QString& text, const QFont& font)
     QGraphicsSimpleTextItem shown(text);
     shown.setFont(font);
     return shown.boundingRect().size();
+}
+
+QRectF lettersOf(const QTextLayout& layout)
+{
+    QRectF letters;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int g = 0; g < glyphs.size(); ++g) {
+            const QRectF glyph = font.boundingRect(glyphs.at(g));
+            if (!glyph.isEmpty()) {
+                letters |= glyph.translated(positions.at(g) + layout.position());
+            }
+        }
+    }
+    return letters;
+}
+
+QRectF lettersOf(const QGraphicsSimpleTextItem& item)
+{
+    QString text = item.text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, item.font());
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return lettersOf(layout);
 }
 
 LegendColumn legendColumn(const QVector<LegendEntry>& entries, const QFont& font, double chartWidth)

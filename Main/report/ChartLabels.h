@@ -16,6 +16,7 @@ class QObject;
 class QChart;
 class QFontMetricsF;
 class QGraphicsSimpleTextItem;
+class QTextLayout;
 
 // The value labels of a laid-out chart, placed by the report engine rather than by the chart, whose
 // own labels run over each other.
@@ -59,6 +60,16 @@ double barLabelReach(const QFont& font, const QStringList& labels, double barWid
 // The size a text takes as the chart shows it, the fonts it falls back on for letters the font lacks
 // (with their taller lines) included.
 QSizeF shownSize(const QString& text, const QFont& font);
+
+// Where the letters of a laid-out text are drawn, in the layout's own coordinates: the outlines of its
+// glyphs, those of the fonts it falls back on included. A line's box says less: a font that lends the
+// letters its own lacks (Arabic-Indic digits, say) brings its taller line, and the letters stand
+// wherever that font puts its baseline in it. Empty for a text of no letters.
+QRectF lettersOf(const QTextLayout& layout);
+
+// The same of a simple text item, in its own coordinates, its lines one under another from its top
+// left as the item lays them out.
+QRectF lettersOf(const QGraphicsSimpleTextItem& item);
 
 // A legend as a column: for each entry a swatch a line of text high in its colour and its whole name
 // beside it, on more lines where the column, at most two fifths of the chart's width, is narrower.

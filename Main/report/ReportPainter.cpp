@@ -571,8 +571,7 @@ int standCrowdedLabelsOnEnd(QChart& chart, double width)
     if (axis == nullptr) {
         return 0;
     }
-    const QFontMetricsF metrics(axis->labelsFont());
-    const int every = ChartDenseAxis::labelEvery(metrics, 0.8 * width / axis->count());
+    const int every = ChartDenseAxis::labelEvery(axis->labelsFont(), axis->categories(), 0.8 * width / axis->count());
     if (every < 3) {
         return 0;
     }
@@ -595,8 +594,9 @@ double fitCategoryLabels(QChart& chart, const QStringList& categories, int crowd
     const double room = chart.plotArea().width() / axis->count();
     const double gap = metrics.height();
     if (crowded > 0) {
-        if (crowded < ChartDenseAxis::labelEvery(metrics, room)) {
-            standOnEnd(*axis, categories, ChartDenseAxis::labelEvery(metrics, room));
+        const int every = ChartDenseAxis::labelEvery(axis->labelsFont(), categories, room);
+        if (crowded < every) {
+            standOnEnd(*axis, categories, every);
             chart.layout()->activate();
         }
         return 0;
@@ -615,7 +615,7 @@ double fitCategoryLabels(QChart& chart, const QStringList& categories, int crowd
         })) {
         return 0;
     }
-    const int every = ChartDenseAxis::labelEvery(metrics, room);
+    const int every = ChartDenseAxis::labelEvery(axis->labelsFont(), categories, room);
     double needed = 0;
     standOnEnd(*axis, linesOnEnd(categories, axis->labelsFont(), room * every, along, needed), every);
     chart.layout()->activate();
