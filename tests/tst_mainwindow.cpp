@@ -362,13 +362,13 @@ private slots:
     {
         m_window->show();
         m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(Testing::waitUntilActive(m_window));
         QPointer<frmAppWizard> wizard = openWizard(m_window);
         QVERIFY(wizard);
         QVERIFY(QTest::qWaitForWindowExposed(wizard));
         QCOMPARE(wizard->windowHandle()->transientParent(), m_window->windowHandle());
         wizard->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(wizard));
+        QVERIFY(Testing::waitUntilActive(wizard));
         const auto questionnaire = [] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->inherits("Korvane::frmParq") && window->isVisible()) {
