@@ -64,15 +64,17 @@ class TestTransientWindows : public QObject
 private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
 
-    // The main window, shown and active over the sandbox's database (a main window closed by the test
-    // before closes the database as it goes).
-    QWidget* mainWindow()
+    // The main window, shown and active.
+    static QWidget* mainWindow() { return shownActive(frmMain::instance()); }
+
+    // The sandbox's database open, as a window that closes (the main window, a library's) closes it as
+    // it goes, though it is deleted later.
+    void keepDatabaseOpen() const
     {
-        QWidget* main = shownActive(frmMain::instance());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!Database::connection().isOpen()) {
             Database::open(m_sandbox->databasePath());
         }
-        return main;
     }
 
 private slots:
@@ -86,6 +88,7 @@ private slots:
 
     void cleanup()
     {
+        delete frmMain::existing(); // a main window left hidden, which the next test opens afresh
         Testing::closeWindowsAndLibraries();
         m_sandbox.reset();
     }
@@ -141,6 +144,7 @@ private slots:
         QPointer<QWidget> dialog = shownActive(new frmSetPassword);
         QCOMPARE(over(dialog), main->windowHandle());
 
+        keepDatabaseOpen();
         QPointer<QWidget> window = shownActive(open());
         QCOMPARE(over(window), dialog->windowHandle());
         delete dialog;

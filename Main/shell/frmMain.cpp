@@ -15,6 +15,7 @@
 #include "frmGroupExercises.h"
 #include "history/frmRurOptions.h"
 #include "history/frmViewProfiles.h"
+#include "input/CommandKeys.h"
 #include "reach/SizableFrame.h"
 #include "reach/TransientWindows.h"
 #include "report/clsVantorReports.h"
@@ -214,7 +215,7 @@ void frmMain::buildMenus()
     }
     m_helpMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp"));
     for (const QString& control : MainStatus::commandsNamedByTheStatusLine()) {
-        command(control)->setShortcutContext(Qt::ApplicationShortcut);
+        CommandKeys::workFromEveryWindow(command(control), this);
     }
 
     const auto handle = [this](const char* control, std::function<void()> handler) {

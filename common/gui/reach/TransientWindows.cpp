@@ -139,6 +139,11 @@ private:
             if (candidate == nullptr || candidate == window) {
                 candidate = m_lastActive;
             }
+            // While a modal window waits, a window opened stands over it: behind it, it could not be used.
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal != window && (candidate == nullptr || !isOrStandsOver(candidate, modal))) {
+                candidate = modal;
+            }
             opener = shownOpener(candidate, window);
         }
         standOver(window, opener);
