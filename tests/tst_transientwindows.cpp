@@ -55,6 +55,27 @@ frmMessageBox* message(const QString& text)
 
 using Testing::Opener;
 
+// Runs `react` when the window it watches is asked to close, before it closes.
+class OnClose : public QObject
+{
+public:
+    OnClose(QWidget* window, std::function<void()> react) : QObject(window), m_react(std::move(react))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            m_react();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_react;
+};
+
 } // namespace
 
 class TestTransientWindows : public QObject
@@ -176,6 +197,23 @@ private slots:
         QVERIFY(asked);
         QCOMPARE(stoodOver, dialog->windowHandle());
         QVERIFY(main->isVisible());
+    }
+
+    // A window opened as the window it comes from closes (a box its closing shows) goes on with what
+    // that window stood over, the main window, as soon as that window has gone.
+    void aWindowOpenedAsItsOpenerClosesMovesOn()
+    {
+        QPointer<QWidget> main = mainWindow();
+        QPointer<QWidget> dialog = shownActive(new frmSetPassword);
+        QPointer<QWidget> box;
+        new OnClose(dialog, [&box] {
+            box = message(QStringLiteral("The change will take effect the next time you log in."));
+            box->show();
+        });
+        dialog->close();
+        QVERIFY(box != nullptr && box->isVisible());
+        QVERIFY(dialog == nullptr || !dialog->isVisible());
+        QCOMPARE(over(box), main->windowHandle());
     }
 
     // A window stands free when no other window of the program is open when it opens, and the main
