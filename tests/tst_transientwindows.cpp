@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -214,6 +215,22 @@ private slots:
         QVERIFY(box != nullptr && box->isVisible());
         QVERIFY(dialog == nullptr || !dialog->isVisible());
         QCOMPARE(over(box), main->windowHandle());
+    }
+
+    // A window minimised (hidden by the window manager, not closed) keeps the windows over it, which
+    // are minimised and restored with it.
+    void aMinimisedWindowKeepsTheWindowsOverIt()
+    {
+        QPointer<QWidget> main = mainWindow();
+        QPointer<QWidget> dialog = shownActive(new frmSetPassword);
+        QHideEvent minimised;
+        QSpontaneKeyEvent::setSpontaneous(&minimised);
+        QCoreApplication::instance()->notify(main, &minimised); // as the window system sends it
+        QCOMPARE(over(dialog), main->windowHandle());
+        QShowEvent restored;
+        QSpontaneKeyEvent::setSpontaneous(&restored);
+        QCoreApplication::instance()->notify(dialog, &restored);
+        QCOMPARE(over(dialog), main->windowHandle());
     }
 
     // A window stands free when no other window of the program is open when it opens, and the main

@@ -120,6 +120,9 @@ public:
         auto* window = static_cast<QWidget*>(watched);
         if (type == QEvent::WindowActivate) {
             m_lastActive = window;
+        } else if (event->spontaneous()) {
+            // Minimised or restored by the window manager: it stays what it was, and so do the windows
+            // over it, which the window manager minimises and restores along with it.
         } else if (type == QEvent::Show) {
             standOverOpener(window);
         } else {
