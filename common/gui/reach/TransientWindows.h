@@ -6,9 +6,10 @@ class QWidget;
 // made transient for that one, so that no click on the window behind hides it, and the window manager
 // keeps it above and minimises it along. The window it was opened from is the one it belongs to, or
 // else the program's window that had the keyboard when it opened (or last had it, when none has it
-// now). A window opened with no other window of the program open stands free, and so does a window
-// kept free (the main window). When the window it stands over closes, it moves on to the window that
-// one stood over, or stands free: it never names a window that has gone.
+// now); while a modal window waits, that modal window, behind which it could not be used. A window
+// opened with no other window of the program open stands free, and so does a window kept free (the
+// main window). When the window it stands over closes, it moves on to the window that one stood over,
+// or stands free: it never names a window that has gone.
 namespace Korvane::TransientWindows {
 
 // Keeps the window free: it never stands over another, whatever window it is opened from.
