@@ -42,6 +42,13 @@ QWidget* widgetOf(const QWindow* handle)
     return nullptr;
 }
 
+// The window the window stands over, or nullptr when it stands free.
+QWidget* standsOver(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr ? widgetOf(handle->transientParent()) : nullptr;
+}
+
 // Whether `window` is `over` or stands, directly or through others, over it.
 bool isOrStandsOver(const QWidget* window, const QWidget* over)
 {
@@ -185,12 +192,6 @@ void keepFree(QWidget* window)
 {
     window->setProperty(kFreeProperty, true);
     standOver(window, nullptr);
-}
-
-QWidget* standsOver(const QWidget* window)
-{
-    const QWindow* handle = window->windowHandle();
-    return handle != nullptr ? widgetOf(handle->transientParent()) : nullptr;
 }
 
 void install()

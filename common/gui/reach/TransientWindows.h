@@ -15,9 +15,6 @@ namespace Korvane::TransientWindows {
 // Keeps the window free: it never stands over another, whatever window it is opened from.
 void keepFree(QWidget* window);
 
-// The window the window stands over, or nullptr when it stands free.
-QWidget* standsOver(const QWidget* window);
-
 // Makes every window of the program transient for the window it was opened from. Each deliverable
 // installs it once with the window rules; installing again changes nothing.
 void install();
