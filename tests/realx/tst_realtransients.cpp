@@ -78,6 +78,7 @@ private slots:
 
     void cleanup()
     {
+        delete frmMain::existing(); // left hidden: the next test opens one afresh
         Testing::closeWindowsAndLibraries();
         m_sandbox.reset();
     }
