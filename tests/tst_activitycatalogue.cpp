@@ -231,7 +231,7 @@ private slots:
         g().gstrContextHelpLoc = QStringLiteral(KORVANE_SOURCE_DIR "/help");
         QPointer<frmActivityGroups> window = new frmActivityGroups;
         window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Testing::waitUntilActive(window));
         QWidget* target = Testing::child<QWidget>(window, control);
         target->setFocus(Qt::TabFocusReason);
         QTest::keyClick(target, Qt::Key_F1);
@@ -360,7 +360,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, group);
         QPointer<frmActivityItems> window = frmActivityItems::showWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Testing::waitUntilActive(window));
         Testing::WindowSystem::click(Testing::child<QComboBox>(window, QStringLiteral("cboActivityGroup"))->lineEdit());
         Testing::WindowSystem::type(keys);
         QCOMPARE(Testing::child<QListWidget>(window, QStringLiteral("lstActivities"))->count(), 0);

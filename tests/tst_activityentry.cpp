@@ -306,7 +306,7 @@ private slots:
         open();
         pick(QStringLiteral("Walking"), QStringLiteral("Walking for pleasure"));
         setTimes(QTime(7, 0), QTime(7, 45));
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(Testing::waitUntilActive(m_window));
         const QString met = text("fpmets");
         QVERIFY(!met.isEmpty());
         Testing::WindowSystem::click(activityBox()->lineEdit());
@@ -420,7 +420,7 @@ private slots:
         QFETCH(QString, kept);
         QFETCH(QString, status);
         open();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(Testing::waitUntilActive(m_window));
         auto* miles = child<QLineEdit>(QStringLiteral("fpDistance"));
         miles->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(miles, typed);

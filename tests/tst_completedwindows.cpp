@@ -205,7 +205,7 @@ private slots:
         child<QAction>(window, QStringLiteral("mnuByAll"))->trigger();
         frmFilter* filter = window->filterWindow();
         filter->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(filter));
+        QVERIFY(Testing::waitUntilActive(filter));
         auto* target = child<QWidget>(filter, control);
         target->setEnabled(true);
         target->setFocus(Qt::TabFocusReason);

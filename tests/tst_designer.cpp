@@ -445,7 +445,7 @@ private slots:
         DesignerWindow* designer = open(kind);
         auto* list = Testing::child<QListWidget>(designer, QStringLiteral("lstWorkouts"));
         designer->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(designer));
+        QVERIFY(Testing::waitUntilActive(designer));
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Down);
         bool chooserShown = false;

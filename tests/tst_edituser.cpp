@@ -93,7 +93,7 @@ private:
         g().gstrTraineeMode = mode;
         g().glngTraineeId = user;
         m_window = frmTraineeEdit::showEditor();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(Testing::waitUntilActive(m_window));
     }
 
     // Sets a box as "name=text"; a list without typing loses its choice when no text is given.
@@ -527,7 +527,7 @@ private slots:
         main->activateWindow();
         main->command(QStringLiteral("mnuTraineeEdit"))->trigger();
         QCOMPARE(editWindows(), QList<frmTraineeEdit*>{m_window});
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(Testing::waitUntilActive(m_window));
         QCOMPARE(child<QLineEdit>("txtFirstName")->text(), QStringLiteral("Danielle"));
 
         // F1 opens the edit-user window's own help topic.

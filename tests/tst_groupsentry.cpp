@@ -228,7 +228,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, group);
         QPointer<frmGroupsEntry> window = openOn(QStringLiteral("Weights"), QString());
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Testing::waitUntilActive(window));
         Testing::WindowSystem::click(groups(window)->lineEdit());
         Testing::WindowSystem::type(keys);
         QCOMPARE(exercises(window)->count(), 0);

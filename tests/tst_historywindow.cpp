@@ -277,7 +277,7 @@ private slots:
         modInterfaceGlobals::helpWindow()->close();
         frmRurHistory* window = frmRurHistory::LoadSelectedProfile(QStringLiteral("Grouped"), {}, {}, false);
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Testing::waitUntilActive(window));
         QTest::keyClick(child<LongTextView>(window, QStringLiteral("fpHistory")), Qt::Key_F1);
         QVERIFY(modInterfaceGlobals::helpWindow() && modInterfaceGlobals::helpWindow()->isVisible());
         QCOMPARE(modInterfaceGlobals::helpWindow()->currentTopic(), topic);

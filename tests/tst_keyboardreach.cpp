@@ -317,7 +317,7 @@ private slots:
             help->close();
             QVERIFY(window);
             window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window));
+            QVERIFY(Testing::waitUntilActive(window));
             focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.data();
         }
         if (!kShiftF1Elsewhere.contains(row)) {

@@ -151,7 +151,7 @@ private slots:
             picks << (chosen != nullptr && chosen == list->currentItem() ? chosen->text() : QStringLiteral("?"));
         });
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(Testing::waitUntilActive(&window));
         list->setFocus(Qt::TabFocusReason);
         for (const QString& key : keys) {
             if (key == QLatin1String("Down")) {
@@ -209,7 +209,7 @@ private slots:
         const Loading loading = open();
         QWidget* window = loading.list->window();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Testing::waitUntilActive(window));
         // The focus reaches the list from the keys: it shows its first line as the current one.
         loading.list->setFocus(Qt::TabFocusReason);
         QVERIFY(loading.list->currentIndex().isValid());

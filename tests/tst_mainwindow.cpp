@@ -2,12 +2,14 @@
 // questionnaire reminder, its menus, the component commands, Log Off and Exit.
 #include "TestSupport.h"
 
+#include "dialogs/PromptDialogs.h"
 #include "fitness/frmRurBodyFat.h"
 #include "fitness/frmRurBodyWeight.h"
 #include "shell/WizardOpener.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
+#include "viewer/frmVantorReports.h"
 #include "wizard/frmAppWizard.h"
 
 #include "ShellExecute.h"
@@ -34,6 +36,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -362,13 +365,13 @@ private slots:
     {
         m_window->show();
         m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(Testing::waitUntilActive(m_window));
         QPointer<frmAppWizard> wizard = openWizard(m_window);
         QVERIFY(wizard);
         QVERIFY(QTest::qWaitForWindowExposed(wizard));
         QCOMPARE(wizard->windowHandle()->transientParent(), m_window->windowHandle());
         wizard->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(wizard));
+        QVERIFY(Testing::waitUntilActive(wizard));
         const auto questionnaire = [] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->inherits("Korvane::frmParq") && window->isVisible()) {
@@ -381,6 +384,55 @@ private slots:
         QTest::keyClick(wizard, Qt::Key_F9);
         QTRY_VERIFY(questionnaire() != nullptr);
         delete wizard;
+    }
+
+    // The key the main window's status line names works from a modal window in front of it too (a
+    // message box, the report viewer), which would hold it back while it waits: the questionnaire opens
+    // over that window, which stays open behind it.
+    void theStatusLinesKeyWorksFromAModalWindowInFront_data()
+    {
+        QTest::addColumn<bool>("viewer");
+        QTest::newRow("message box") << false;
+        QTest::newRow("report viewer") << true;
+    }
+
+    void theStatusLinesKeyWorksFromAModalWindowInFront()
+    {
+        QFETCH(bool, viewer);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(Testing::waitUntilActive(m_window));
+        QVERIFY(m_window->statusText().contains(QLatin1String("press F9")));
+        bool pressed = false;
+        bool openedOverIt = false;
+        bool stayed = false;
+        QTimer::singleShot(0, this, [&] {
+            QPointer<QWidget> modal = QApplication::activeModalWidget();
+            if (modal == nullptr) {
+                return;
+            }
+            pressed = true;
+            QTest::keyClick(modal, Qt::Key_F9);
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->inherits("Korvane::frmParq") && window->isVisible()) {
+                    openedOverIt = window->windowHandle()->transientParent() == modal->windowHandle();
+                    window->close();
+                }
+            }
+            stayed = modal != nullptr && modal->isVisible();
+            if (modal != nullptr) {
+                modal->close();
+            }
+        });
+        if (viewer) {
+            frmVantorReports::instance()->showModal();
+        } else {
+            CommonGui::showPrompt({PromptKind::Message, QStringLiteral("Korvane Training"),
+                                   QStringLiteral("There has not been a Health Status Questionaire completed yet.")});
+        }
+        QVERIFY(pressed);
+        QVERIFY(openedOverIt);
+        QVERIFY(stayed);
     }
 
     void everyCommandHasItsWindow()

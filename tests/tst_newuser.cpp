@@ -115,7 +115,7 @@ private:
         m_window = new frmTraineeEntry(QStringLiteral("Dana"), QStringLiteral("Secret 1"));
         connect(m_window, &frmTraineeEntry::signedIn, &showMainWindow);
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(Testing::waitUntilActive(m_window));
     }
 
     // Every required field filled in; the inches are left empty.

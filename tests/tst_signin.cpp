@@ -291,7 +291,7 @@ private slots:
         Prompts::queueAnswers({PromptAnswer::Ok});
         login.Form_Load();
         login.show();
-        QVERIFY(QTest::qWaitForWindowActive(&login));
+        QVERIFY(Testing::waitUntilActive(&login));
         type(login, QStringLiteral("sam"), QStringLiteral("Pa55word"));
         auto* ok = login.findChild<QPushButton*>(QStringLiteral("cmdOK"));
         auto* confirm = login.findChild<QLineEdit*>(QStringLiteral("txtConfirm"));

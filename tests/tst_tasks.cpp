@@ -199,7 +199,7 @@ private slots:
         QFETCH(QString, date);
         QFETCH(QString, time);
         QPointer<frmAddTask> window = frmAddTask::showAddTask();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Testing::waitUntilActive(window));
         auto* edit = window->findChild<QDateTimeEdit*>(box);
         auto* text = edit->findChild<QLineEdit*>();
         QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(4, text->height() / 2));

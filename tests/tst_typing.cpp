@@ -93,7 +93,7 @@ private slots:
         grid.addRow(QStringLiteral("Row\t95\t"));
         grid.resize(400, 200);
         grid.show();
-        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        QVERIFY(Testing::waitUntilActive(&grid));
 
         // Each click goes to what lies under the pointer: the cell, or the editor open over it.
         const QPoint at = grid.visualRect(grid.model()->index(0, 1)).center();
@@ -171,7 +171,7 @@ private slots:
         box.setText(before);
         OneLinePaste::keep(&box, 26);
         box.show();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QVERIFY(Testing::waitUntilActive(&box));
         QGuiApplication::clipboard()->setText(clipboard);
         box.end(false);
         Testing::WindowSystem::type(keys);
@@ -215,7 +215,7 @@ private slots:
         grid.addRow(QStringLiteral("Squat\t135\t"));
         grid.resize(400, 200);
         grid.show();
-        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        QVERIFY(Testing::waitUntilActive(&grid));
 
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                           grid.visualRect(grid.model()->index(0, column)).center());
@@ -314,7 +314,7 @@ private slots:
         layout->addWidget(box);
         layout->addWidget(status);
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(Testing::waitUntilActive(&window));
         box->setFocus();
         auto* text = box->findChild<QLineEdit*>();
         if (text == nullptr) {
@@ -381,7 +381,7 @@ private slots:
         QDateTimeEdit box(QDateTime(QDate(2026, 12, 17), QTime(0, 0)));
         box.setDisplayFormat(format);
         box.show();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QVERIFY(Testing::waitUntilActive(&box));
         auto* text = box.findChild<QLineEdit*>();
         Testing::WindowSystem::click(text, Testing::partPosition(text, before.size() + 1));
         Testing::WindowSystem::type({typed});
@@ -492,7 +492,7 @@ private slots:
         };
         box.setDisplayFormat(named.value(format, format));
         box.show();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QVERIFY(Testing::waitUntilActive(&box));
         auto* text = box.findChild<QLineEdit*>();
         const QList<qsizetype> parts = Testing::partStarts(text);
         QVERIFY(!parts.isEmpty());

@@ -457,7 +457,7 @@ private:
         } else {
             window = openScheduledOf(kind);
         }
-        if (!QTest::qWaitForWindowActive(window)) {
+        if (!Testing::waitUntilActive(window)) {
             qFatal("the grid window did not become active");
         }
         return window;
@@ -485,7 +485,7 @@ private:
         }
         fillStoredOf(kind, purpose);
         GridDialog* window = openStoredForChange(kind, purpose);
-        if (!QTest::qWaitForWindowActive(window)) {
+        if (!Testing::waitUntilActive(window)) {
             qFatal("the grid window did not become active");
         }
         return window;
@@ -2608,7 +2608,7 @@ private slots:
         fillStoredOf(kind, GridPurpose::ScheduleEdit);
         Sql::exec(listValue);
         GridDialog* window = openScheduledForEditing(kind);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Testing::waitUntilActive(window));
         WorkoutGrid* grid = gridOf(window);
         // "12" starts the list's 120; then 160 typed over a cell, and 170 over it while it is current.
         const QList<QPair<int, QString>> typing{{0, "12"}, {1, "160"}, {-1, "170"}};

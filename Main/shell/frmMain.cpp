@@ -15,7 +15,9 @@
 #include "frmGroupExercises.h"
 #include "history/frmRurOptions.h"
 #include "history/frmViewProfiles.h"
+#include "input/CommandKeys.h"
 #include "reach/SizableFrame.h"
+#include "reach/TransientWindows.h"
 #include "report/clsVantorReports.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/logic/CalendarMonths.h"
@@ -153,8 +155,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
     connect(m_ui->MonthView1, &QCalendarWidget::selectionChanged, this, &frmMain::pickDay);
     connect(m_ui->MonthView1, &QCalendarWidget::currentPageChanged, this, &frmMain::changeMonth);
     resize(sizeHint().expandedTo(QSize(600, 320)));
-    // A sizable frame without a maximise button, centred when first shown.
+    // A sizable frame without a maximise button, centred when first shown; the program's first window,
+    // which stands over no other.
     SizableFrame::apply(this);
+    TransientWindows::keepFree(this);
     WindowParts::centreWhenFirstShown(this);
     Form_Load();
 }
@@ -211,7 +215,7 @@ void frmMain::buildMenus()
     }
     m_helpMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp"));
     for (const QString& control : MainStatus::commandsNamedByTheStatusLine()) {
-        command(control)->setShortcutContext(Qt::ApplicationShortcut);
+        CommandKeys::workFromEveryWindow(command(control), this);
     }
 
     const auto handle = [this](const char* control, std::function<void()> handler) {

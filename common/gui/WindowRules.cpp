@@ -16,6 +16,7 @@
 #include "reach/BoxWidths.h"
 #include "reach/ComboWidths.h"
 #include "reach/ScreenFit.h"
+#include "reach/TransientWindows.h"
 
 namespace Korvane::WindowRules {
 
@@ -39,6 +40,7 @@ void install()
     ReadableMarks::install();  // every check and option mark stands out from its ground in any scheme
     // Reach
     ScreenFit::install();           // every window whole on its screen, frame included; a larger one with scroll bars
+    TransientWindows::install();    // every window stays in front of the window it was opened from
     Accessibility::install();       // a combo box keeps its label's name; a calendar day tells what it holds
     Accessibility::installNaming(); // a list, table or calendar without a name takes its label's
     ComboWidths::install();         // a combo box is as wide as its widest entry, up to a limit

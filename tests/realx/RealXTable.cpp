@@ -54,7 +54,7 @@ void RealXTable::clickCell(WorkoutGrid* grid, int row, int column)
 void RealXTable::activate(QWidget* window)
 {
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
+    if (!Testing::waitUntilActive(window)) {
         qFatal("the window %s did not become active", qPrintable(window->windowTitle()));
     }
 }

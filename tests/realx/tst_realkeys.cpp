@@ -363,7 +363,7 @@ private slots:
             auto* entry = new frmTraineeEntry(QStringLiteral("Kim"), QStringLiteral("Secret 2"));
             entry->show();
             entry->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(entry));
+            QVERIFY(Testing::waitUntilActive(entry));
             auto* firstName = Testing::child<QLineEdit>(entry, QStringLiteral("txtFirstName"));
             m_table.input().click(firstName, firstName->rect().center());
             m_table.input().type(typed);

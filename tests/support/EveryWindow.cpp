@@ -123,7 +123,7 @@ QPointer<QWidget> openRowActive(const Sandbox& sandbox)
     window->show();
     window->raise();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
+    if (!waitUntilActive(window)) {
         qFatal("the window %s did not become active", QTest::currentDataTag());
     }
     QCoreApplication::processEvents();

@@ -160,6 +160,11 @@ QList<qsizetype> partStarts(const QLineEdit* text);
 // Closes every top-level widget left open by a test (window tests only: it needs the widgets).
 void closeLeftoverWindows();
 
+// Waits until the window itself has the keyboard, and false when it does not within the time
+// QTest's own wait gives (window tests only). QTest's wait counts a window as active as soon as the
+// window it stands over is, before it has taken the keyboard and settled.
+[[nodiscard]] bool waitUntilActive(QWidget* window);
+
 // The texts a printed report shows, page by page, in the order printed (window tests only: it
 // needs the report engine).
 QList<QStringList> printedPages(const Reporting::RenderedReport& report);

@@ -35,6 +35,12 @@ void prepareWindowTests()
     WindowRules::install();
 }
 
+bool waitUntilActive(QWidget* window)
+{
+    QWidget* own = window->window();
+    return QTest::qWaitFor([own] { return QApplication::activeWindow() == own; });
+}
+
 void closeWindowsAfterTest()
 {
     closeLeftoverWindows();

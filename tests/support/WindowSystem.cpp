@@ -1,4 +1,5 @@
 #include "WindowSystem.h"
+#include "TestSupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -141,7 +142,7 @@ void pick(QComboBox* box, const QString& entry)
     if (row < 0) {
         qFatal("the list holds no entry '%s'", qPrintable(entry));
     }
-    if (!QTest::qWaitForWindowActive(box->window())) {
+    if (!Testing::waitUntilActive(box->window())) {
         qFatal("the drop-down's window did not become active");
     }
     box->showPopup();
