@@ -1388,21 +1388,25 @@ private slots:
 
     void everyChartStyleOfEveryChartReportReadsCleanly_data()
     {
+        using Korvane::ReportSamples::HouseholdKind;
         QTest::addColumn<int>("seed"); // the household made from the seed; the fixture's with -1
-        QTest::newRow("the fixture's household") << -1;
+        QTest::addColumn<HouseholdKind>("kind");
+        QTest::newRow("the fixture's household") << -1 << HouseholdKind::Scripts;
         // Activities of 120 characters in wide Latin letters, and in Arabic, Hebrew and Thai.
-        QTest::newRow("the household of seed 13") << 13;
-        QTest::newRow("the household of seed 67") << 67;
+        QTest::newRow("the household of seed 13") << 13 << HouseholdKind::Scripts;
+        QTest::newRow("the household of seed 67") << 67 << HouseholdKind::Scripts;
+        QTest::newRow("the household of seed 13 in emoji and marks typed apart") << 13 << HouseholdKind::EmojiAndMarks;
     }
 
     void everyChartStyleOfEveryChartReportReadsCleanly()
     {
         // Every chart report of the household, in each chart style its window offers.
         QFETCH(int, seed);
+        QFETCH(Korvane::ReportSamples::HouseholdKind, kind);
         QStringList problems;
         const QVector<Korvane::ReportSamples::Printed> printed = Korvane::ReportSamples::printAll(
             QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems, Korvane::ReportSamples::ChartStyles::Every,
-            seed < 0 ? std::nullopt : std::optional<quint32>(seed));
+            seed < 0 ? std::nullopt : std::optional<quint32>(seed), kind);
         Korvane::Testing::refuseUnexpectedPrompts();
         QCOMPARE(problems, QStringList());
         QStringList faults;
