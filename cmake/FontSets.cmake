@@ -63,10 +63,12 @@ korvane_font_set(liberation SANS "Liberation Sans" SERIF "Liberation Serif" MONO
     FILES /usr/share/fonts/truetype/liberation2/*.ttf)
 korvane_font_set(cantarell SANS "Cantarell" SERIF "Cantarell" MONO "Cantarell"
     FILES /usr/share/fonts/opentype/cantarell/*.otf)
-# B612's digits and small letters are among the widest of any desktop font: "9999.999" takes a quarter
-# more room than in DejaVu Sans, Noto Sans, Liberation Sans or Cantarell, "Marie-Thérèse" a third more.
-korvane_font_set(b612 PAPER SANS "B612" SERIF "B612" MONO "B612 Mono"
-    FILES /usr/share/fonts/opentype/b612/*.otf)
+# B612's digits are among the widest of any desktop font: "9999.999" takes a sixth more room than in
+# DejaVu Sans, Noto Sans, Liberation Sans or Cantarell, and its lines are as high as Noto Sans's.
+# Its Mono files also call themselves "B612" in their regular style, and fontconfig would print plain
+# B612 text in one of them: the set holds the proportional files alone.
+korvane_font_set(b612 PAPER SANS "B612" SERIF "B612" MONO "B612"
+    FILES /usr/share/fonts/opentype/b612/B612-*.otf)
 
 # korvane_test_under_font_sets(test [PAPER] [COMMAND command...]): the test runs again under every other set,
 # as test-SET, and with PAPER under the sets for printed widths too; its command is the program of its
