@@ -2,23 +2,33 @@
 # files it names (linked into the build tree) and maps the generic families to its own, so that what
 # the machine happens to have installed decides nothing. Every set carries the fallbacks the install
 # script brings for the scripts its own fonts lack (Chinese, Japanese and Korean, Thai, Devanagari, Arabic,
-# Hebrew), which fontconfig finds for a letter as it does on a desktop.
+# Hebrew) and for emoji, which fontconfig finds for a letter as it does on a desktop. The emoji font is
+# Symbola, whose glyphs are outlines: Qt's PDF writer prints them as it prints letters, where a colour
+# font's bitmaps (Noto Color Emoji) print as nothing at all.
 # A test runs under a set when FONTCONFIG_FILE names the set's fonts.conf.
 #
-# korvane_font_set(NAME SANS family SERIF family MONO family FILES glob...)
+# korvane_font_set(NAME [PAPER] SANS family SERIF family MONO family FILES glob...)
+# A PAPER set is one only the tests of printed pages and charts run under (korvane_test_under_font_sets
+# with PAPER): a font whose letters are unusually wide, for the widths of what prints, which the windows
+# measure by the same font metrics that the other sets already try.
 set(KORVANE_FONT_SETS_DIR ${CMAKE_BINARY_DIR}/fontsets)
 set(KORVANE_FALLBACK_FONTS /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
     /usr/share/fonts/truetype/noto/NotoSansThai-*.ttf /usr/share/fonts/truetype/noto/NotoSansDevanagari-*.ttf
-    /usr/share/fonts/truetype/noto/NotoSansArabic-*.ttf /usr/share/fonts/truetype/noto/NotoSansHebrew-*.ttf)
+    /usr/share/fonts/truetype/noto/NotoSansArabic-*.ttf /usr/share/fonts/truetype/noto/NotoSansHebrew-*.ttf
+    /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf)
 set(KORVANE_FONT_SETS "")
+set(KORVANE_PAPER_FONT_SETS "")
 
 function(korvane_font_set name)
-    cmake_parse_arguments(SET "" "SANS;SERIF;MONO" "FILES" ${ARGN})
+    cmake_parse_arguments(SET "PAPER" "SANS;SERIF;MONO" "FILES" ${ARGN})
     set(folder ${KORVANE_FONT_SETS_DIR}/${name})
     file(REMOVE_RECURSE ${folder}/fonts)
     file(MAKE_DIRECTORY ${folder}/fonts)
     foreach(pattern ${SET_FILES} ${KORVANE_FALLBACK_FONTS})
         file(GLOB found ${pattern})
+        # A desktop may keep a colour emoji font beside a set's own (Noto Color Emoji among the Noto
+        # fonts): it would stand in for the emoji font and print nothing.
+        list(FILTER found EXCLUDE REGEX "ColorEmoji")
         if(NOT found)
             message(FATAL_ERROR "The test font set '${name}' needs ${pattern}: run scripts/install-deps.sh")
         endif()
@@ -33,7 +43,11 @@ function(korvane_font_set name)
     set(SERIF ${SET_SERIF})
     set(MONO ${SET_MONO})
     configure_file(${PROJECT_SOURCE_DIR}/tests/fontsets/fonts.conf.in ${folder}/fonts.conf @ONLY)
-    set(KORVANE_FONT_SETS ${KORVANE_FONT_SETS} ${name} PARENT_SCOPE)
+    if(SET_PAPER)
+        set(KORVANE_PAPER_FONT_SETS ${KORVANE_PAPER_FONT_SETS} ${name} PARENT_SCOPE)
+    else()
+        set(KORVANE_FONT_SETS ${KORVANE_FONT_SETS} ${name} PARENT_SCOPE)
+    endif()
 endfunction()
 
 # The set every test runs under unless it names another.
@@ -49,11 +63,18 @@ korvane_font_set(liberation SANS "Liberation Sans" SERIF "Liberation Serif" MONO
     FILES /usr/share/fonts/truetype/liberation2/*.ttf)
 korvane_font_set(cantarell SANS "Cantarell" SERIF "Cantarell" MONO "Cantarell"
     FILES /usr/share/fonts/opentype/cantarell/*.otf)
+# B612's digits are among the widest of any desktop font: "9999.999" takes a sixth more room than in
+# DejaVu Sans, Noto Sans, Liberation Sans or Cantarell, and its lines are as high as Noto Sans's.
+# Its Mono files also call themselves "B612" in their regular style, and fontconfig would print plain
+# B612 text in one of them: the set holds the proportional files alone.
+korvane_font_set(b612 PAPER SANS "B612" SERIF "B612" MONO "B612"
+    FILES /usr/share/fonts/opentype/b612/B612-*.otf)
 
-# korvane_test_under_font_sets(test [COMMAND command...]): the test runs again under every other set,
-# as test-SET; its command is the program of its name unless given.
+# korvane_test_under_font_sets(test [PAPER] [COMMAND command...]): the test runs again under every other set,
+# as test-SET, and with PAPER under the sets for printed widths too; its command is the program of its
+# name unless given.
 function(korvane_test_under_font_sets test)
-    cmake_parse_arguments(TEST "" "" "COMMAND" ${ARGN})
+    cmake_parse_arguments(TEST "PAPER" "" "COMMAND" ${ARGN})
     if(NOT TEST_COMMAND)
         set(TEST_COMMAND ${test})
     endif()
@@ -66,7 +87,11 @@ function(korvane_test_under_font_sets test)
         get_test_property(${test} LABELS labels)
         get_test_property(${test} TIMEOUT timeout)
     endif()
-    foreach(set ${KORVANE_FONT_SETS})
+    set(sets ${KORVANE_FONT_SETS})
+    if(TEST_PAPER)
+        list(APPEND sets ${KORVANE_PAPER_FONT_SETS})
+    endif()
+    foreach(set ${sets})
         if(NOT set STREQUAL KORVANE_DEFAULT_FONT_SET)
             set(set_environment ${environment})
             list(FILTER set_environment EXCLUDE REGEX "^FONTCONFIG_FILE=")

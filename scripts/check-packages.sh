@@ -4,7 +4,8 @@
 #
 # Used: the CMake files the configure step read (the inputs of build.ninja's regeneration rule), the
 # packages, libraries and tools that CMakeCache.txt holds, the system headers the compiler read (ninja's
-# deps log) and the libraries the link lines name, each mapped to the package that owns it.
+# deps log), the libraries the link lines name and the fonts the tests' font sets link, each mapped to
+# the package that owns it.
 # Brought: the packages the install script names and what they depend on (Depends and Pre-Depends,
 # recursively, the first of alternatives; not Recommends, which the script does not install), and the
 # essential packages every Debian system has.
@@ -75,8 +76,15 @@ linked_libraries() {
         done
 }
 
+# The font files the tests' font sets link to (cmake/FontSets.cmake): the tests lay out and print with them.
+font_set_files() {
+    if [ -d "$build/fontsets" ]; then
+        find "$build/fontsets" -path '*/fonts/*' -type l -exec realpath -e -- {} + 2>/dev/null | sed 's|^|used\t|' || true
+    fi
+}
+
 # Only files outside the source and build folders can come from a package; "used" outranks "found".
-{ cmake_inputs; cache_entries; system_headers; linked_libraries; } | sort -t $'\t' -k2,2 -k1,1r | awk -F '\t' '!seen[$2]++' |
+{ cmake_inputs; cache_entries; system_headers; linked_libraries; font_set_files; } | sort -t $'\t' -k2,2 -k1,1r | awk -F '\t' '!seen[$2]++' |
     while IFS=$'\t' read -r kind file; do
         case "$file" in "$root"/* | "$build"/*) continue ;; esac
         if [ -f "$file" ]; then printf '%s\t%s\n' "$kind" "$file"; fi

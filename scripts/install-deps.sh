@@ -12,7 +12,7 @@ packages=(
     unixodbc tdsodbc libsqliteodbc sqlite3 libsqlite3-dev
     libbenchmark-dev
     poppler-utils
-    fonts-wqy-microhei fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell
+    fonts-wqy-microhei fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-b612 fonts-symbola
     libxcb1-dev
     xvfb libx11-dev libxtst-dev x11-xkb-utils dbus-daemon
 )

@@ -8,10 +8,12 @@
 # template that printed nothing. The numbers and dates print in the locale of the environment (LANG,
 # LC_ALL), as the program's windows write them. With --seed N the household is the one made of the
 # fixture from that seed (names at their boxes' limits in other scripts and widths, 1 to 500 readings
-# of each test, values with 0 to 3 decimals: see tools/GeneratedHousehold.h). With --fonts SET the
-# pages print in one of the tests' font sets (dejavu, noto, liberation, cantarell: cmake/FontSets.cmake)
-# instead of the machine's own fonts.
-#   scripts/render-reports.sh [--seed N] [--fonts SET] [OUTPUT-FOLDER]
+# of each test, values with 0 to 3 decimals: see tools/GeneratedHousehold.h), and with --emoji too its
+# names and notes in emoji among letters whose marks are typed apart, with --widest its weights, rests and
+# distances all 9999.999. With --fonts SET the pages print in
+# one of the tests' font sets (dejavu, noto, liberation, cantarell, b612: cmake/FontSets.cmake) instead of
+# the machine's own fonts.
+#   scripts/render-reports.sh [--seed N [--emoji | --widest]] [--fonts SET] [OUTPUT-FOLDER]
 #
 # ---- Charts ----
 # Each chart report prints once more in every other chart style its window offers, named after the
@@ -30,11 +32,12 @@
 # ----
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seed=()
+household=()
 fonts=""
 while [ $# -gt 0 ]; do
     case "$1" in
-    --seed) seed=(--seed "$2"); shift 2 ;;
+    --seed) household+=(--seed "$2"); shift 2 ;;
+    --emoji | --widest) household+=("$1"); shift ;;
     --fonts) fonts="$2"; shift 2 ;;
     *) break ;;
     esac
@@ -50,7 +53,7 @@ cmake --build build -j4 --target korvane-render-reports
 mkdir -p "$output"
 rm -f "$output"/*.pdf "$output"/*.png # the pages of an earlier run
 status=0
-QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "${seed[@]}" "$output" reports || status=$?
+QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "${household[@]}" "$output" reports || status=$?
 for pdf in "$output"/*.pdf; do
     [ -e "$pdf" ] || continue
     pdftoppm -png -r 80 "$pdf" "${pdf%.pdf}"
@@ -69,7 +72,7 @@ render_page_breaks() {
         folder="$output/page-breaks/$points"
         mkdir -p "$folder"
         rm -f "$folder"/*.pdf "$folder"/*.png
-        QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "${seed[@]}" "$folder" reports "$points" \
+        QT_QPA_PLATFORM=offscreen build/tools/korvane-render-reports "${household[@]}" "$folder" reports "$points" \
             > /dev/null 2> "$folder/faults.txt" || status=1
         sed -e "/^QStandardPaths:/d" -e "s|^|page breaks $points points earlier: |" "$folder/faults.txt" >&2
         for sheet in "${page_break_sheets[@]}"; do

@@ -1471,18 +1471,23 @@ private slots:
 
     void everyChartStyleOfEveryChartReportReadsCleanly_data()
     {
+        using Korvane::ReportSamples::HouseholdKind;
         QTest::addColumn<QString>("locale"); // the dates' and numbers'; the system's where empty
         QTest::addColumn<int>("seed");       // the household made from the seed; the fixture's with -1
+        QTest::addColumn<HouseholdKind>("kind");
         // Under a right-to-left locale the dates and numbers print in Hebrew or Arabic forms, Arabic-Indic
         // digits under ar_EG.
         for (const QString& locale : {QString(), QStringLiteral("he_IL"), QStringLiteral("ar_EG")}) {
             const QString in = locale.isEmpty() ? QString() : QStringLiteral(", under ") + locale;
-            QTest::addRow("the fixture's household%s", qPrintable(in)) << locale << -1;
+            QTest::addRow("the fixture's household%s", qPrintable(in)) << locale << -1 << HouseholdKind::Scripts;
             // Activities of 120 characters in wide Latin letters, and in Arabic, Hebrew and Thai.
             for (int seed : {13, 67}) {
-                QTest::addRow("the household of seed %d%s", seed, qPrintable(in)) << locale << seed;
+                QTest::addRow("the household of seed %d%s", seed, qPrintable(in))
+                    << locale << seed << HouseholdKind::Scripts;
             }
         }
+        QTest::newRow("the household of seed 13 in emoji and marks typed apart")
+            << QString() << 13 << HouseholdKind::EmojiAndMarks;
     }
 
     void everyChartStyleOfEveryChartReportReadsCleanly()
@@ -1490,6 +1495,7 @@ private slots:
         // Every chart report of the household, in each chart style its window offers.
         QFETCH(QString, locale);
         QFETCH(int, seed);
+        QFETCH(Korvane::ReportSamples::HouseholdKind, kind);
         const QLocale before;
         if (!locale.isEmpty()) {
             QLocale::setDefault(QLocale(locale));
@@ -1498,7 +1504,7 @@ private slots:
         QStringList problems;
         const QVector<Korvane::ReportSamples::Printed> printed = Korvane::ReportSamples::printAll(
             QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems, Korvane::ReportSamples::ChartStyles::Every,
-            seed < 0 ? std::nullopt : std::optional<quint32>(seed));
+            seed < 0 ? std::nullopt : std::optional<quint32>(seed), kind);
         Korvane::Testing::refuseUnexpectedPrompts();
         QCOMPARE(problems, QStringList());
         QStringList faults;

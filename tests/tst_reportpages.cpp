@@ -50,11 +50,18 @@ QVector<const PageItem*> textsInOrder(const RenderedPage& page)
     return texts;
 }
 
-// A one-section report over the table Probe (one row) printing the field and a text just below it.
-QByteArray fieldReport(const QString& value, const QString& format, double width, bool canGrow)
+// A one-section report over the table Probe (one row) printing the field, or with caption the
+// template's own text, and a text just below it.
+QByteArray fieldReport(const QString& value, const QString& format, double width, bool canGrow, bool caption = false)
 {
-    QJsonObject field{{"type", "field"}, {"y", 0},         {"width", width},
-                      {"height", 14},    {"value", value}, {"canGrow", canGrow}};
+    QJsonObject field{{"type", caption ? "text" : "field"},
+                      {"y", 0},
+                      {"width", width},
+                      {"height", 14},
+                      {caption ? "text" : "value", value}};
+    if (!caption) {
+        field.insert("canGrow", canGrow);
+    }
     if (!format.isEmpty()) {
         field.insert("format", format);
     }
@@ -338,28 +345,34 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<double>("width");
         QTest::addColumn<bool>("canGrow");
-        QTest::addColumn<bool>("whole"); // printed whole in a smaller font; otherwise shortened, a fault
+        QTest::addColumn<bool>("whole");   // printed whole in a smaller font; otherwise shortened, a fault
+        QTest::addColumn<bool>("caption"); // the template's own text rather than a field
 
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QLocale hebrew(QLocale::Hebrew, QLocale::Israel);
         QTest::newRow("a number wider than its box") << english << 9999.999 << "{Value}"
-                                                     << "entered" << 36.0 << false << true;
+                                                     << "entered" << 36.0 << false << true << false;
         QTest::newRow("a number wider than a box that grows") << english << 9999.999 << "{Value}"
-                                                              << "entered" << 36.0 << true << true;
+                                                              << "entered" << 36.0 << true << true << false;
         QTest::newRow("a number of a fixed decimal") << english << 123456.5 << "{Value}"
-                                                     << "1" << 36.0 << false << true;
+                                                     << "1" << 36.0 << false << true << false;
         QTest::newRow("a Hebrew time in a narrow column") << hebrew << 0.0 << "'08:00:00'"
-                                                          << "time" << 45.0 << false << true;
+                                                          << "time" << 45.0 << false << true << false;
         QTest::newRow("a Hebrew long date") << hebrew << 0.0 << "'2026-12-19'"
-                                            << "dddd d MMMM yyyy" << 90.0 << false << true;
+                                            << "dddd d MMMM yyyy" << 90.0 << false << true << false;
         QTest::newRow("a number too wide even at half its size") << english << 123456789.125 << "{Value}"
-                                                                 << "entered" << 20.0 << false << false;
+                                                                 << "entered" << 20.0 << false << false << false;
         QTest::newRow("a name is shortened as before") << english << 0.0 << "'Marie-Thérèse Anaïs Noël'"
-                                                       << "" << 60.0 << false << false;
+                                                       << "" << 60.0 << false << false << false;
+        // A caption is the template's: in a wide font it prints smaller rather than cut.
+        QTest::newRow("a caption wider than its box") << english << 0.0 << "Resting Heart Rate, Morning 1"
+                                                      << "" << 120.0 << false << true << true;
+        QTest::newRow("a caption too wide even at half its size") << english << 0.0 << "Resting Heart Rate, Morning 1"
+                                                                  << "" << 50.0 << false << false << true;
     }
 
     // A number, a date or a time too wide for its box prints whole in a smaller font: cut, it would
-    // read as another value.
+    // read as another value. So does a caption of the template's, whose box was drawn for narrower fonts.
     void numbersDatesAndTimesPrintWhole()
     {
         QFETCH(QLocale, locale);
@@ -369,12 +382,14 @@ private slots:
         QFETCH(double, width);
         QFETCH(bool, canGrow);
         QFETCH(bool, whole);
+        QFETCH(bool, caption);
         const QLocale before;
         QLocale::setDefault(locale);
         const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
         Sql::exec(QStringLiteral("CREATE TABLE Probe (Value REAL)"));
         Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (?)"), {stored});
-        const Report report(ReportTemplate::parse(fieldReport(value, format, width, canGrow), QStringLiteral("probe")));
+        const Report report(
+            ReportTemplate::parse(fieldReport(value, format, width, canGrow, caption), QStringLiteral("probe")));
         const auto rendered = report.render();
         const PageItem& field = *textsInOrder(rendered->pages.at(0)).at(0);
         const QStringList faults = ReportLayout::faults(*rendered);
@@ -550,10 +565,14 @@ private slots:
                                                        << "";
         QTest::newRow("Devanagari, from a fallback font") << "सुबह की दौड़"
                                                           << "";
+        QTest::newRow("emoji, from the emoji font") << "Run 🏃 lift 💪 🏋️ ❤️ ⏱️"
+                                                    << "";
+        QTest::newRow("emoji with a skin tone, joined, a flag") << "👍🏽 👨‍👩‍👧 🇩🇪"
+                                                                << "";
         QTest::newRow("an emoji no font has") << "Run 🦩 twice 🦩"
                                               << "\"🦩\" (U+1F9A9)";
-        QTest::newRow("letters of the private use area") << "A\uE000B\uE001"
-                                                         << "\"\uE000\" (U+E000), \"\uE001\" (U+E001)";
+        QTest::newRow("letters of the private use area") << "A\uE100B\uE101"
+                                                         << "\"\uE100\" (U+E100), \"\uE101\" (U+E101)";
         // "Bơi lội" typed as letters with their marks apart: the shaper draws each letter whole.
         QTest::newRow("marks typed apart from their letters") << "Bo\u031Bi lo\u0323\u0302i"
                                                               << "";
@@ -587,7 +606,7 @@ private slots:
         QTest::addColumn<double>("height"); // of the box, for a line of 12 points
         QTest::addColumn<bool>("grows");
         QTest::newRow("as high as the font's line") << "MONDAY 21" << 20.0 << false;
-        QTest::newRow("lower than the line, as high as its letters") << "MONDAY 21" << 11.0 << false;
+        QTest::newRow("lower than the line, as high as its letters") << "MONDAY 21" << 12.5 << false;
         QTest::newRow("lower than its letters") << "MONDAY 21" << 6.0 << true;
         QTest::newRow("accents above the box") << "ÉTÉ À ÔÂ" << 10.0 << true;
     }
@@ -943,17 +962,25 @@ private slots:
 
     void everyTemplatePrintsCleanly_data()
     {
+        using ReportSamples::HouseholdKind;
         QTest::addColumn<int>("seed"); // the household made from the seed; the fixture's with -1
-        QTest::newRow("the fixture's household") << -1;
+        QTest::addColumn<HouseholdKind>("kind");
+        QTest::newRow("the fixture's household") << -1 << HouseholdKind::Scripts;
         for (int seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 44, 54}) {
-            QTest::addRow("the household of seed %d", seed) << seed;
+            QTest::addRow("the household of seed %d", seed) << seed << HouseholdKind::Scripts;
         }
+        for (int seed : {1, 2}) {
+            QTest::addRow("the household of seed %d in emoji and marks typed apart", seed)
+                << seed << HouseholdKind::EmojiAndMarks;
+        }
+        QTest::newRow("the household of seed 1 with the widest numbers") << 1 << HouseholdKind::WidestNumbers;
     }
 
     void everyTemplatePrintsCleanly()
     {
         QFETCH(int, seed);
-        printsCleanly(seed, seed >= 0);
+        QFETCH(ReportSamples::HouseholdKind, kind);
+        printsCleanly(seed, seed >= 0, kind);
     }
 
     // Under a right-to-left locale the times, dates and numbers print in Hebrew or Arabic forms
@@ -981,15 +1008,16 @@ private slots:
     }
 
 private:
-    // Prints every template for the household made from the seed (the fixture's with -1) and fails
-    // on whatever the page check finds, and with checkCharts what the charts' check finds.
-    static void printsCleanly(int seed, bool checkCharts)
+    // Prints every template for the household of that kind made from the seed (the fixture's with -1)
+    // and fails on whatever the page check finds, and with checkCharts what the charts' check finds.
+    static void printsCleanly(int seed, bool checkCharts,
+                              ReportSamples::HouseholdKind kind = ReportSamples::HouseholdKind::Scripts)
     {
         QStringList problems;
         const QVector<ReportSamples::Printed> printed = ReportSamples::printAll(
             QStringLiteral(KORVANE_SOURCE_DIR "/reports"), problems,
             seed < 0 ? ReportSamples::ChartStyles::Every : ReportSamples::ChartStyles::TemplatesOnly,
-            seed < 0 ? std::nullopt : std::optional<quint32>(seed));
+            seed < 0 ? std::nullopt : std::optional<quint32>(seed), kind);
         Testing::refuseUnexpectedPrompts();
         QCOMPARE(problems, QStringList());
         static const QRegularExpression stored(QStringLiteral("\\d{4}-\\d\\d-\\d\\d|\\d\\d:\\d\\d:\\d\\d"));

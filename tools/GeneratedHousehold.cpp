@@ -43,6 +43,16 @@ const Alphabet kAlphabets[] = {
     {QStringLiteral("אבגדהוזחטיכךלמםנןסעפףצץקרשת"), false},
 };
 
+// Emoji as people type them into names and notes, each a cluster that prints as one: alone, with a
+// variation selector or a skin tone, several joined, a flag; among letters, some with their marks typed
+// apart. Each of them one the install's emoji font draws.
+const Alphabet kEmojiAndMarks{
+    QStringLiteral("B o o\u031B i l o\u0323\u0302 a\u0306\u0301 e\u0302\u0309 u\u031B\u0300 d n h t g m r "
+                   "\U0001F3C3 \U0001F4AA \U0001F3CB\uFE0F \U0001F6B4 \U0001F3CA \u2764\uFE0F \U0001F44D\U0001F3FD "
+                   "\U0001F1E9\U0001F1EA \U0001F468\u200D\U0001F469\u200D\U0001F467 \u26BD \U0001F947 \U0001F34E "
+                   "\u23F1\uFE0F \U0001F525 \U0001F600"),
+    false};
+
 // The length of an activity's name: the box takes any length, and a name may run over two lines.
 constexpr int kShortestActivity = 46;
 constexpr int kLongestActivity = 120;
@@ -88,6 +98,9 @@ const Typed kTyped[] = {
     {"ExersiseWorkFile", "Exersise_Weight", 5, 450}, {"ExersiseWorkFile", "Exersise_Rest", 0, 300},
     {"WeightDesign", "WorkOut_Weight", 5, 450},      {"Activity_Log", "Activity_Distance", 0, 60},
 };
+
+// The widest number a weight's, a rest's or a distance's box takes.
+constexpr double kWidestTyped = 9999.999;
 
 // The notes a person writes on a test, each made anew at its length.
 struct Notes
@@ -148,7 +161,7 @@ void copyRows(const QString& table, const QString& key, const QVector<QPair<QStr
 
 } // namespace
 
-GeneratedHousehold::GeneratedHousehold(quint32 seed) : m_random(seed)
+GeneratedHousehold::GeneratedHousehold(quint32 seed, HouseholdKind kind) : m_random(seed), m_kind(kind)
 {
     m_firstName = name(24);
     m_lastName = name(24);
@@ -156,7 +169,9 @@ GeneratedHousehold::GeneratedHousehold(quint32 seed) : m_random(seed)
 
 QString GeneratedHousehold::name(int length)
 {
-    const Alphabet& alphabet = kAlphabets[m_random.bounded(static_cast<int>(std::size(kAlphabets)))];
+    const Alphabet& alphabet = m_kind == HouseholdKind::EmojiAndMarks
+                                   ? kEmojiAndMarks
+                                   : kAlphabets[m_random.bounded(static_cast<int>(std::size(kAlphabets)))];
     const QStringList letters = alphabet.letters.contains(QLatin1Char(' '))
                                     ? alphabet.letters.split(QLatin1Char(' '))
                                     : alphabet.letters.split(QString(), Qt::SkipEmptyParts);
@@ -170,7 +185,11 @@ QString GeneratedHousehold::name(int length)
             continue;
         }
         const QString& letter = letters.at(m_random.bounded(static_cast<int>(letters.size())));
-        made += made.size() + letter.size() > length ? letter.left(1) : letter;
+        // Where the cluster would make the name too long its first character stands alone, or a letter
+        // where that is half of a character (an emoji outside the first plane).
+        made += made.size() + letter.size() <= length ? letter
+                : letter.at(0).isSurrogate()          ? QStringLiteral("o")
+                                                      : letter.left(1);
         ++word;
     }
     return made;
@@ -285,8 +304,9 @@ void GeneratedHousehold::setTyped(const QSqlDatabase& db)
         }
     };
     for (const Typed& typed : kTyped) {
-        eachRow(typed.table, typed.column, QStringLiteral("1"),
-                [&](const QVariant&) { return number(typed.lowest, typed.highest); });
+        eachRow(typed.table, typed.column, QStringLiteral("1"), [&](const QVariant&) {
+            return m_kind == HouseholdKind::WidestNumbers ? kWidestTyped : number(typed.lowest, typed.highest);
+        });
     }
     for (const Notes& notes : kNotes) {
         eachRow(notes.table, notes.column, QStringLiteral("%1 <> ''").arg(notes.column),

@@ -17,10 +17,22 @@ namespace Korvane::ReportSamples {
 // 500 readings of each test spread over the two years the reports cover; the readings' values and the weights, rests
 // and distances typed on the sheets and in the activity log with 0 to 3 decimals; one cardio workout of 8 exercises of
 // 30 characters; and a year of daily activities.
+// Of HouseholdKind::EmojiAndMarks, every name and note is written instead in emoji (alone, with a skin tone
+// or a variation selector, joined into one, a flag) among Latin letters, some of them letters with their
+// marks typed apart ("o" and U+031B for "ơ", as some Vietnamese keyboards type them). Of
+// HouseholdKind::WidestNumbers, every weight, rest and distance typed on the sheets and in the activity log
+// is 9999.999, the widest number their boxes take.
+enum class HouseholdKind
+{
+    Scripts,
+    EmojiAndMarks,
+    WidestNumbers,
+};
+
 class GeneratedHousehold
 {
 public:
-    explicit GeneratedHousehold(quint32 seed);
+    explicit GeneratedHousehold(quint32 seed, HouseholdKind kind = HouseholdKind::Scripts);
 
     // The user's names, at the lengths of the fixture's.
     const QString& firstName() const { return m_firstName; }
@@ -46,6 +58,7 @@ private:
     void addDailyActivities(const QSqlDatabase& db);
 
     QRandomGenerator m_random;
+    HouseholdKind m_kind;
     QString m_firstName;
     QString m_lastName;
 };

@@ -273,7 +273,7 @@ void printLongestActivity(Collector& collector, QStringList& problems)
 } // namespace
 
 QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, ChartStyles styles,
-                          std::optional<quint32> seed)
+                          std::optional<quint32> seed, HouseholdKind kind)
 {
     Prompts::setBackend([&problems](const PromptRequest& request) {
         problems << QString(request.text).replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -288,7 +288,7 @@ QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, C
     Schema::create(path);
     std::optional<GeneratedHousehold> generated;
     if (seed) {
-        generated.emplace(*seed);
+        generated.emplace(*seed, kind);
     }
     const QString firstName = generated ? generated->firstName() : kFirstName;
     const QString lastName = generated ? generated->lastName() : kLastName;

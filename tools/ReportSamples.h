@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GeneratedHousehold.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -36,9 +38,9 @@ enum class ChartStyles
     Every,
     TemplatesOnly,
 };
-// With a seed, the household is the one GeneratedHousehold makes of the fixture from that seed.
+// With a seed, the household is the one of that kind GeneratedHousehold makes of the fixture from that seed.
 QVector<Printed> printAll(const QString& reportsFolder, QStringList& problems, ChartStyles styles = ChartStyles::Every,
-                          std::optional<quint32> seed = std::nullopt);
+                          std::optional<quint32> seed = std::nullopt, HouseholdKind kind = HouseholdKind::Scripts);
 
 } // namespace ReportSamples
 } // namespace Korvane

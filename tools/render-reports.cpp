@@ -1,6 +1,8 @@
-// korvane-render-reports [--seed N] OUTPUT-FOLDER REPORTS-FOLDER [POINTS]: prints every report
-// template in the reports folder, filled from the household fixture (see ReportSamples.h), or with
-// --seed from the household made of it from that seed (see GeneratedHousehold.h), to PDF files named
+// korvane-render-reports [--seed N [--emoji | --widest]] OUTPUT-FOLDER REPORTS-FOLDER [POINTS]: prints every
+// report template in the reports folder, filled from the household fixture (see ReportSamples.h), or with
+// --seed from the household made of it from that seed (see GeneratedHousehold.h), its names and notes
+// with --emoji in emoji and letters with their marks typed apart, with --widest its typed numbers the
+// widest their boxes take, to PDF files named
 // after the templates (see scripts/render-reports.sh), each chart report once more in each of its
 // chart styles, and names whatever did not print cleanly, the charts' faults included, each fault
 // with its template and chart style. With POINTS, every page break falls that many points earlier
@@ -109,6 +111,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("The household made from seed N."),
                                         QStringLiteral("N"));
     parser.addOption(seedOption);
+    const QCommandLineOption emojiOption(QStringLiteral("emoji"),
+                                         QStringLiteral("The household's names and notes in emoji and letters "
+                                                        "with their marks typed apart."));
+    parser.addOption(emojiOption);
+    const QCommandLineOption widestOption(QStringLiteral("widest"),
+                                          QStringLiteral("The household's typed numbers the widest their boxes take."));
+    parser.addOption(widestOption);
     parser.addPositionalArgument(QStringLiteral("OUTPUT-FOLDER"), QStringLiteral("Where the PDF files go."));
     parser.addPositionalArgument(QStringLiteral("REPORTS-FOLDER"), QStringLiteral("The report templates."));
     parser.addPositionalArgument(QStringLiteral("POINTS"), QStringLiteral("How much earlier every page break falls."),
@@ -124,8 +133,11 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
-    if (arguments.size() != 2 && arguments.size() != 3) {
-        std::fprintf(stderr, "usage: korvane-render-reports [--seed N] OUTPUT-FOLDER REPORTS-FOLDER [POINTS]\n");
+    const bool emoji = parser.isSet(emojiOption);
+    const bool widest = parser.isSet(widestOption);
+    if ((arguments.size() != 2 && arguments.size() != 3) || ((emoji || widest) && !seed) || (emoji && widest)) {
+        std::fprintf(stderr, "usage: korvane-render-reports [--seed N [--emoji | --widest]] OUTPUT-FOLDER "
+                             "REPORTS-FOLDER [POINTS]\n");
         return 2;
     }
     const QDir output(QDir(arguments.at(0)).absolutePath());
@@ -144,7 +156,10 @@ int main(int argc, char* argv[])
     }
     try {
         const QVector<ReportSamples::Printed> prints =
-            ReportSamples::printAll(reports, problems, ReportSamples::ChartStyles::Every, seed);
+            ReportSamples::printAll(reports, problems, ReportSamples::ChartStyles::Every, seed,
+                                    emoji    ? ReportSamples::HouseholdKind::EmojiAndMarks
+                                    : widest ? ReportSamples::HouseholdKind::WidestNumbers
+                                             : ReportSamples::HouseholdKind::Scripts);
         // The household's program folder went with it: the files are written as from a folder of their own,
         // whose journal records their working copies.
         const QTemporaryDir programFolder;

@@ -968,20 +968,17 @@ private:
 
     // A text in the middle of its box's height, measured in the fonts it prints in (those that stand
     // in for letters its font lacks included): wrapped by its script's rules and grown where the box
-    // may grow, wrapped within a box of more than one line where that is enough, shortened with "…"
-    // where it is not. A word longer than its line breaks inside the word.
+    // may grow, wrapped within a box of more than one line where that is enough, a template's own
+    // words in a smaller font where they are not, and only then shortened with "…". A word longer
+    // than its line breaks inside the word.
     void fitText(const ReportObject& object, PageItem& item)
     {
         TextMeasure& measure = measureFor(object.font);
         const double width = item.rect.width();
         const bool oneLine = measure.fits(item.text, width + kTolerance) && !item.text.contains(QLatin1Char('\n'));
         item.flags |= Qt::AlignVCenter;
-        if (!oneLine && printsWholeValue(object, item)) {
-            if (const std::optional<double> size = sizeHoldingLine(item); size) {
-                item.font.size = *size;
-                growToInk(item, QFontMetricsF(item.font.font(), &m_measure));
-                return;
-            }
+        if (!oneLine && printsWholeValue(object, item) && holdLineInSmallerFont(item)) {
+            return;
         }
         const QFontMetricsF& metrics = measure.metrics();
         if (object.canGrow) {
@@ -1009,6 +1006,12 @@ private:
                     return;
                 }
                 item.lines.clear();
+            }
+            // The template's own words print whole in a smaller font where a wide one makes them too
+            // long for their box: the form keeps the rows it was drawn with.
+            if (object.kind == ObjectKind::Text && !item.text.contains(QLatin1Char('\n')) &&
+                holdLineInSmallerFont(item)) {
+                return;
             }
             item.text = metrics.elidedText(item.text, Qt::ElideRight, width);
             item.cut = true;
@@ -1040,6 +1043,19 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // Sets the item's one line in the largest smaller size that its box holds (sizeHoldingLine); false
+    // where there is none.
+    bool holdLineInSmallerFont(PageItem& item) const
+    {
+        const std::optional<double> size = sizeHoldingLine(item);
+        if (!size) {
+            return false;
+        }
+        item.font.size = *size;
+        growToInk(item, QFontMetricsF(item.font.font(), &m_measure));
+        return true;
     }
 
     // A line whose drawn letters reach out of its box's height (a font of tall lines, or letters from

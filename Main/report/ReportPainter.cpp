@@ -826,9 +826,10 @@ namespace {
 
 // The chart laid out at the size, of which grown is the height beyond its box; labels on end take at
 // most the share of its box's height, and the height grown. Keyed, the category axis numbers the
-// categories, a key under the plot naming them.
+// categories, a key under the plot naming them in the labels' font or, given keyPixels, in one that
+// many pixels high.
 LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, double onEndShare = kOnEndShare,
-                      bool keyed = false)
+                      bool keyed = false, int keyPixels = 0)
 {
     ChartData numbered;
     if (keyed) {
@@ -846,7 +847,11 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, 
     std::optional<ChartKey::Key> key;
     if (const QBarCategoryAxis* axis = categoryAxis(*laidOut.chart); keyed && axis != nullptr) {
         const QMargins margins = laidOut.chart->margins();
-        key = ChartKey::of(given.categories, axis->labelsFont(), size.width() - margins.left() - margins.right());
+        QFont keyFont = axis->labelsFont();
+        if (keyPixels > 0) {
+            keyFont.setPixelSize(keyPixels);
+        }
+        key = ChartKey::of(given.categories, keyFont, size.width() - margins.left() - margins.right());
         ChartKey::reserve(*laidOut.chart, *key);
     }
     const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width());
@@ -918,9 +923,29 @@ constexpr double kSmallestPlotForWholeLabels = 0.2;
 // Room along labels on end beyond what their lines measure, in points.
 constexpr double kLabelSlack = 0.5;
 
-} // namespace
+// A key that names every category whole but leaves the plot less than its fifth of the box's height
+// (a wide font's names on many lines) sets the names a pixel smaller at a time, down to three quarters
+// of the labels' size: the chart laid out so that the plot keeps its fifth, or none.
+std::optional<LaidOutChart> keyInSmallerFont(const ChartData& data, const LaidOutChart& keyed, double boxHeight,
+                                             double grown)
+{
+    const QBarCategoryAxis* axis = categoryAxis(*keyed.chart);
+    if (axis == nullptr || keyed.key.isEmpty() || showsShortened(keyed)) {
+        return std::nullopt;
+    }
+    const int labels = axis->labelsFont().pixelSize();
+    const QSizeF size = keyed.scene->sceneRect().size();
+    for (int pixels = labels - 1; 4 * pixels >= 3 * labels; --pixels) {
+        LaidOutChart smaller = layOutAt(data, size, grown, kOnEndShare, true, pixels);
+        if (!showsShortened(smaller) && smaller.chart->plotArea().height() >= kSmallestPlotForWholeLabels * boxHeight) {
+            return smaller;
+        }
+    }
+    return std::nullopt;
+}
 
-LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomBelow)
+// The chart laid out in the chart's own font size (layOutChart).
+LaidOutChart layOutInFontSize(const ChartData& data, const QSizeF& size, double roomBelow)
 {
     LaidOutChart laidOut = layOutAt(data, size, 0);
     const auto cramped = [&size](const LaidOutChart& chart) {
@@ -967,9 +992,40 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
                 return keyed;
             }
             if (last) {
+                if (std::optional<LaidOutChart> smaller = keyInSmallerFont(data, keyed, size.height(), more)) {
+                    return std::move(*smaller);
+                }
                 break;
             }
         }
+    }
+    return laidOut;
+}
+
+} // namespace
+
+LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomBelow)
+{
+    LaidOutChart laidOut = layOutInFontSize(data, size, roomBelow);
+    // Category labels standing upright that show whole but leave the plot less than half of the box's
+    // height (a wide font's, on three lines each) print with the chart's other texts a point smaller at
+    // a time, down to three quarters of their size, until the plot has its half.
+    const auto upright = [](const LaidOutChart& chart) {
+        return categoryAxis(*chart.chart) != nullptr && !labelsOnEnd(chart) && chart.key.isEmpty() &&
+               !showsShortened(chart);
+    };
+    const auto halfPlot = [&size](const LaidOutChart& chart) {
+        return chart.chart->plotArea().height() >= kSmallestPlot * size.height();
+    };
+    ChartData smaller = data;
+    while (upright(laidOut) && !halfPlot(laidOut) &&
+           4 * (smaller.settings.fontSize - 1) >= 3 * data.settings.fontSize) {
+        smaller.settings.fontSize -= 1;
+        LaidOutChart tried = layOutInFontSize(smaller, size, roomBelow);
+        if (!upright(tried)) {
+            break;
+        }
+        laidOut = std::move(tried);
     }
     return laidOut;
 }

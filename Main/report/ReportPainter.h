@@ -59,7 +59,8 @@ struct LaidOutChart
 // height, first takes up to roomBelow more height for them; then category labels on end take as much
 // of its own height as the longest needs to show whole in the font that draws it, the plot keeping at
 // least a fifth; where they are shortened even so, the axis numbers the categories and a key under
-// the plot names each whole. The scene's rectangle is the size it took.
+// the plot names each whole, in a smaller font where the plot would keep less than a fifth. The
+// scene's rectangle is the size it took.
 LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size, double roomBelow = 0);
 
 // Whether the chart at the size, taking up to roomBelow more height, still shortens a label with "…".
