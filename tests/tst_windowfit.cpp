@@ -1,7 +1,8 @@
 // Every window of every deliverable, opened at its default size over a database of long names, in the
 // locales of the United States and of Germany, shows its texts whole and the long names it is to show;
 // each date, time and number box has room for the longest text it can show; a tabbed list shows each
-// value under its heading.
+// value under its heading; no list, table or tree shortens a date, time or number, as opened over the
+// values at their largest and after the desktop's font grows while it is open.
 #include "EveryWindow.h"
 
 #include "DesignerWindow.h"
@@ -26,6 +27,7 @@
 #include "core/SignIn.h"
 #include "core/SystemFormats.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -97,6 +99,25 @@ QStringList fixtureValues(const QString& row)
     };
     return values.value(row);
 }
+
+// Gives the application a larger font, as the desktop's text size grown while windows are open, and
+// the desktop's back when it goes.
+class LargerDesktopFont
+{
+public:
+    explicit LargerDesktopFont(double scale) : m_desktop(QApplication::font())
+    {
+        QFont larger = m_desktop;
+        larger.setPointSizeF(m_desktop.pointSizeF() * scale);
+        QApplication::setFont(larger);
+    }
+    ~LargerDesktopFont() { QApplication::setFont(m_desktop); }
+    LargerDesktopFont(const LargerDesktopFont&) = delete;
+    LargerDesktopFont& operator=(const LargerDesktopFont&) = delete;
+
+private:
+    QFont m_desktop;
+};
 
 // A window listing the fixture's workouts, tests or activities in a tabbed list.
 struct TabbedList
@@ -190,6 +211,8 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        // A short date with the month's name ("10 Dec 2026"), as a desktop left at the plain locale writes it.
+        QTest::newRow("C") << QLocale::c();
     }
 
     void initTestCase() { Testing::prepareWindowTests(); }
@@ -329,6 +352,33 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(FitCheck::describe(cut)));
         const QStringList missing = FitCheck::missingValues(window, fixtureValues(QTest::currentDataTag()));
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not shown: ") + missing.join(QStringLiteral(", "))));
+    }
+
+    // Every list, table and tree of every window, over the values at their largest, shows each date,
+    // time and number whole in its column, as opened and once the desktop's font has grown.
+    void everyListShowsItsValuesWhole_data() { everyWindowShowsItsTextsWhole_data(); }
+
+    void everyListShowsItsValuesWhole()
+    {
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("largest_values.sql")));
+        QFETCH(Testing::Opener, open);
+        QPointer<QWidget> window = open();
+        QVERIFY(window);
+        if (!Database::connection().isOpen()) {
+            Database::open(m_sandbox->databasePath());
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        const QList<FitCheck::CutText> opened = FitCheck::shortenedValues(window);
+        QVERIFY2(opened.isEmpty(), qPrintable(FitCheck::describe(opened)));
+
+        const LargerDesktopFont larger(1.5);
+        // The change reaches every widget at once; what it lays out again is done in the turns after.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        const QList<FitCheck::CutText> grown = FitCheck::shortenedValues(window);
+        QVERIFY2(grown.isEmpty(), qPrintable(QStringLiteral("after the font grew:\n") + FitCheck::describe(grown)));
     }
 
     void tabbedListsShowEachValueUnderItsHeading_data()
