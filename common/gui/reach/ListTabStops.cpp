@@ -338,6 +338,14 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
     std::vector<ColumnMeasure> width(columns + 1, ColumnMeasure(metrics));
     QList<int> widest(columns, 0);
     QList<int> widestValue(columns, 0);
+    // The room each column was given, and the most a name may take (twice that, with the gap after
+    // it): only a field wider is looked at for a date, time or number.
+    const int gap = pixels(metrics, kFieldGapUnits);
+    QList<int> given;
+    for (int column = 0; column + 1 < columns; ++column) {
+        given << pixels(metrics, columnStarts.at(column + 1) - columnStarts.at(column));
+    }
+    given << std::numeric_limits<int>::max() / 4; // the last column is as wide as its widest field
     int beyond = 0;
     for (int row = 0; row < list->count(); ++row) {
         const QString line = list->item(row)->text();
@@ -346,7 +354,8 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
             if (field < columns) {
                 const int fieldWidth = width[field](text);
                 widest[field] = qMax(widest.at(field), fieldWidth);
-                if (fieldWidth > widestValue.at(field) && ColumnWidths::isValue(text)) {
+                if (fieldWidth + gap > 2 * given.at(field) && fieldWidth > widestValue.at(field) &&
+                    ColumnWidths::isValue(text)) {
                     widestValue[field] = fieldWidth;
                 }
             } else {
@@ -358,12 +367,11 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
     }
     // Each column starts at its place, or further on where the column before it holds longer values,
     // up to twice the room it was given: a longer name is shortened, a date, time or number never.
-    const int gap = pixels(metrics, kFieldGapUnits);
     QList<int> starts{0};
     for (int column = 1; column < columns; ++column) {
-        const int given = pixels(metrics, columnStarts.at(column) - columnStarts.at(column - 1));
-        const int most = qMax(2 * given, widestValue.at(column - 1) + gap);
-        starts << starts.constLast() + qMin(qMax(given, widest.at(column - 1) + gap), most);
+        const int room = given.at(column - 1);
+        const int most = qMax(2 * room, widestValue.at(column - 1) + gap);
+        starts << starts.constLast() + qMin(qMax(room, widest.at(column - 1) + gap), most);
     }
     tabbedDelegate(list)->setColumnPixels(starts);
     int reach = qMax(pixels(metrics, listUnits), qMax(beyond, starts.constLast() + widest.constLast()));
