@@ -266,21 +266,23 @@ void fit(QAbstractItemView* view)
         if (!sizable(header, column)) {
             continue;
         }
-        // The widest value of the column in the view's font; a cell of a font of its own on its own.
+        // The widest value of the column in the view's font, of those wider than the room of the
+        // column's first cell (a text that fits is not looked at further); a cell of a font of its own
+        // on its own.
         modInterfaceGlobals::ColumnMeasure measure(QFontMetrics(font),
                                                    [&font](const QString& text) { return advance(font, text); });
-        int widest = -1;
+        int widest = rows > 0 ? cellRoom(view, model->index(0, column, root)).room : 0;
         QModelIndex widestCell;
         QString widestText;
         for (int row = 0; row < rows; ++row) {
             const QModelIndex index = model->index(row, column, root);
             const QString text = shownText(view, index);
-            if (text.isEmpty() || !isValue(text)) {
+            if (text.isEmpty()) {
                 continue;
             }
             const QVariant own = index.data(Qt::FontRole);
             const int width = own.isValid() ? advance(own.value<QFont>().resolve(font), text) : measure(text);
-            if (width > widest) {
+            if (width > widest && isValue(text)) {
                 widest = width;
                 widestCell = index;
                 widestText = text;
