@@ -17,6 +17,7 @@
 #include "frmLoadGroup.h"
 #include "reach/FitCheck.h"
 #include "reach/ListTabStops.h"
+#include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "shell/frmMain.h"
 #include "worksheets/frmExerciseResults.h"
@@ -93,6 +94,8 @@ QStringList fixtureValues(const QString& row)
         {"completed-workout picker, listing cardio", {kCardio.type, kCardio.workout}},
         {"tests entered lookup, body weights", {listedWeight()}},
         {"workout finder, logged weights", {kWeights.type, kWeights.workout}},
+        {"scheduled workout lookup, all Weights", {kWeights.program, kWeights.workout, listedTime("18:30:00")}},
+        {"scheduled workout lookup, all Cardio", {kCardio.program, kCardio.workout, listedTime("07:00:00")}},
         {"max weight list", {"Standing Overhead Press"}},
         {"earlier values", {listedWeight()}},
         {"activity log lookup", {"Swimming laps, freestyle, slow"}},
@@ -305,6 +308,12 @@ private slots:
         for (const auto& [name, list] : tabbedLists()) {
             QTest::newRow(name) << list.open << QStringList();
         }
+        // The schedule's lookup listing every scheduled workout of a kind, with its date and time.
+        for (const char* kind : {"Weights", "Cardio"}) {
+            QTest::addRow("scheduled workout lookup, all %s", kind) << Testing::Opener([kind] {
+                return frmFindScheduledWorkout::EditScheduledWorkouts(QStringLiteral("All ") + QLatin1String(kind), 5);
+            }) << QStringList();
+        }
         QTest::newRow("workout finder, logged weights") << logging([] {
             return frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), 5, QDate::currentDate(),
                                                       QString());
@@ -373,7 +382,7 @@ private slots:
         const QList<FitCheck::CutText> opened = FitCheck::shortenedValues(window);
         QVERIFY2(opened.isEmpty(), qPrintable(FitCheck::describe(opened)));
 
-        const LargerDesktopFont larger(1.5);
+        const LargerDesktopFont larger(2.0);
         // The change reaches every widget at once; what it lays out again is done in the turns after.
         QTest::qWait(0);
         QCoreApplication::processEvents();
