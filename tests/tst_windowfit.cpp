@@ -3,6 +3,7 @@
 // each date, time and number box has room for the longest text it can show; a tabbed list shows each
 // value under its heading; no list, table or tree shortens a date, time or number, as opened over the
 // values at their largest and after the desktop's font grows while it is open.
+#include "DesktopScheme.h"
 #include "EveryWindow.h"
 
 #include "DesignerWindow.h"
@@ -102,25 +103,6 @@ QStringList fixtureValues(const QString& row)
     };
     return values.value(row);
 }
-
-// Gives the application a larger font, as the desktop's text size grown while windows are open, and
-// the desktop's back when it goes.
-class LargerDesktopFont
-{
-public:
-    explicit LargerDesktopFont(double scale) : m_desktop(QApplication::font())
-    {
-        QFont larger = m_desktop;
-        larger.setPointSizeF(m_desktop.pointSizeF() * scale);
-        QApplication::setFont(larger);
-    }
-    ~LargerDesktopFont() { QApplication::setFont(m_desktop); }
-    LargerDesktopFont(const LargerDesktopFont&) = delete;
-    LargerDesktopFont& operator=(const LargerDesktopFont&) = delete;
-
-private:
-    QFont m_desktop;
-};
 
 // A window listing the fixture's workouts, tests or activities in a tabbed list.
 struct TabbedList
@@ -382,7 +364,13 @@ private slots:
         const QList<FitCheck::CutText> opened = FitCheck::shortenedValues(window);
         QVERIFY2(opened.isEmpty(), qPrintable(FitCheck::describe(opened)));
 
-        const LargerDesktopFont larger(2.0);
+        // The desktop's text size doubled, through its theme as a settings program changes it.
+        Testing::DesktopScheme desktop;
+        QFont larger = QApplication::font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        desktop.changeFont(larger);
+        QCOMPARE(QApplication::font().pointSizeF(), larger.pointSizeF());
+        QCOMPARE(window->font().pointSizeF(), larger.pointSizeF());
         // The change reaches every widget at once; what it lays out again is done in the turns after.
         QTest::qWait(0);
         QCoreApplication::processEvents();

@@ -16,6 +16,7 @@
 #include "reach/BoxWidths.h"
 #include "reach/ColumnWidths.h"
 #include "reach/ComboWidths.h"
+#include "reach/FontChanges.h"
 #include "reach/ScreenFit.h"
 
 namespace Korvane::WindowRules {
@@ -39,6 +40,7 @@ void install()
     ClassicColours::install(); // calendars readable in any scheme; every window recoloured when the scheme changes
     ReadableMarks::install();  // every check and option mark stands out from its ground in any scheme
     // Reach
+    FontChanges::install();         // every window takes the desktop's font when its theme changes it
     ScreenFit::install();           // every window whole on its screen, frame included; a larger one with scroll bars
     Accessibility::install();       // a combo box keeps its label's name; a calendar day tells what it holds
     Accessibility::installNaming(); // a list, table or calendar without a name takes its label's
