@@ -1,7 +1,9 @@
 // Every window of every deliverable, opened at its default size over a database of long names, in the
 // locales of the United States and of Germany, shows its texts whole and the long names it is to show;
 // each date, time and number box has room for the longest text it can show; a tabbed list shows each
-// value under its heading.
+// value under its heading; no list, table or tree shortens a date, time or number, as opened over the
+// values at their largest and after the desktop's font grows while it is open.
+#include "DesktopScheme.h"
 #include "EveryWindow.h"
 
 #include "DesignerWindow.h"
@@ -16,6 +18,7 @@
 #include "frmLoadGroup.h"
 #include "reach/FitCheck.h"
 #include "reach/ListTabStops.h"
+#include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "shell/frmMain.h"
 #include "worksheets/frmExerciseResults.h"
@@ -26,6 +29,7 @@
 #include "core/SignIn.h"
 #include "core/SystemFormats.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -91,6 +95,8 @@ QStringList fixtureValues(const QString& row)
         {"completed-workout picker, listing cardio", {kCardio.type, kCardio.workout}},
         {"tests entered lookup, body weights", {listedWeight()}},
         {"workout finder, logged weights", {kWeights.type, kWeights.workout}},
+        {"scheduled workout lookup, all Weights", {kWeights.program, kWeights.workout, listedTime("18:30:00")}},
+        {"scheduled workout lookup, all Cardio", {kCardio.program, kCardio.workout, listedTime("07:00:00")}},
         {"max weight list", {"Standing Overhead Press"}},
         {"earlier values", {listedWeight()}},
         {"activity log lookup", {"Swimming laps, freestyle, slow"}},
@@ -190,6 +196,8 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        // A short date with the month's name ("10 Dec 2026"), as a desktop left at the plain locale writes it.
+        QTest::newRow("C") << QLocale::c();
     }
 
     void initTestCase() { Testing::prepareWindowTests(); }
@@ -282,6 +290,12 @@ private slots:
         for (const auto& [name, list] : tabbedLists()) {
             QTest::newRow(name) << list.open << QStringList();
         }
+        // The schedule's lookup listing every scheduled workout of a kind, with its date and time.
+        for (const char* kind : {"Weights", "Cardio"}) {
+            QTest::addRow("scheduled workout lookup, all %s", kind) << Testing::Opener([kind] {
+                return frmFindScheduledWorkout::EditScheduledWorkouts(QStringLiteral("All ") + QLatin1String(kind), 5);
+            }) << QStringList();
+        }
         QTest::newRow("workout finder, logged weights") << logging([] {
             return frmFindWorkout::LoadTodaysSchedule(QStringLiteral("Completed Weights"), 5, QDate::currentDate(),
                                                       QString());
@@ -329,6 +343,39 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(FitCheck::describe(cut)));
         const QStringList missing = FitCheck::missingValues(window, fixtureValues(QTest::currentDataTag()));
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not shown: ") + missing.join(QStringLiteral(", "))));
+    }
+
+    // Every list, table and tree of every window, over the values at their largest, shows each date,
+    // time and number whole in its column, as opened and once the desktop's font has grown.
+    void everyListShowsItsValuesWhole_data() { everyWindowShowsItsTextsWhole_data(); }
+
+    void everyListShowsItsValuesWhole()
+    {
+        QVERIFY(Testing::runFixtureScript(QStringLiteral("largest_values.sql")));
+        QFETCH(Testing::Opener, open);
+        QPointer<QWidget> window = open();
+        QVERIFY(window);
+        if (!Database::connection().isOpen()) {
+            Database::open(m_sandbox->databasePath());
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        const QList<FitCheck::CutText> opened = FitCheck::shortenedValues(window);
+        QVERIFY2(opened.isEmpty(), qPrintable(FitCheck::describe(opened)));
+
+        // The desktop's text size doubled, through its theme as a settings program changes it.
+        Testing::DesktopScheme desktop;
+        QFont larger = QApplication::font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        desktop.changeFont(larger);
+        QCOMPARE(QApplication::font().pointSizeF(), larger.pointSizeF());
+        QCOMPARE(window->font().pointSizeF(), larger.pointSizeF());
+        // The change reaches every widget at once; what it lays out again is done in the turns after.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        const QList<FitCheck::CutText> grown = FitCheck::shortenedValues(window);
+        QVERIFY2(grown.isEmpty(), qPrintable(QStringLiteral("after the font grew:\n") + FitCheck::describe(grown)));
     }
 
     void tabbedListsShowEachValueUnderItsHeading_data()

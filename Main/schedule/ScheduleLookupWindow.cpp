@@ -2,6 +2,7 @@
 
 #include "WindowParts.h"
 #include "look/PictureButtons.h"
+#include "reach/FontChanges.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +31,7 @@ void ScheduleLookupWindow::furnish(QTreeWidget* list, QWidget* frame, QWidget* n
     list->setMinimumHeight(14 * list->fontMetrics().height());
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fitColumns();
+    FontChanges::layOutAgain(list, [this] { fitColumns(); });
     WindowParts::onDoubleClick(list, [this] { lstWorkouts_DblClick(); });
     m_status->setText(QStringLiteral("Ready"));
 }

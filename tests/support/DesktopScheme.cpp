@@ -6,9 +6,11 @@
 #include <qpa/qplatformtheme.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <optional>
+
 namespace Korvane::Testing {
 
-// The desktop's theme in all but its colours, which are the scheme's.
+// The desktop's theme in all but its colours, which are the scheme's, and the font once one is given.
 class DesktopScheme::Theme final : public QPlatformTheme
 {
 public:
@@ -23,7 +25,14 @@ public:
     void setScheme(const QPalette& scheme) { m_scheme = scheme; }
 
     const QPalette* palette(Palette type) const override { return type == SystemPalette ? &m_scheme : nullptr; }
-    const QFont* font(Font type) const override { return m_desktop != nullptr ? m_desktop->font(type) : nullptr; }
+    void setFont(const QFont& font) { m_font = font; }
+    const QFont* font(Font type) const override
+    {
+        if (type == SystemFont && m_font) {
+            return &*m_font;
+        }
+        return m_desktop != nullptr ? m_desktop->font(type) : nullptr;
+    }
     QVariant themeHint(ThemeHint hint) const override
     {
         return m_desktop != nullptr ? m_desktop->themeHint(hint) : QPlatformTheme::themeHint(hint);
@@ -42,6 +51,7 @@ public:
 private:
     QPlatformTheme* m_desktop;
     QPalette m_scheme;
+    std::optional<QFont> m_font;
 };
 
 DesktopScheme::DesktopScheme()
@@ -58,6 +68,12 @@ DesktopScheme::~DesktopScheme()
     QGuiApplicationPrivate::platform_theme = m_theme->desktop();
     QWindowSystemInterface::handleThemeChange<QWindowSystemInterface::SynchronousDelivery>();
     QApplication::setPalette(m_applicationPalette);
+}
+
+void DesktopScheme::changeFont(const QFont& font)
+{
+    m_theme->setFont(font);
+    change(*m_theme->palette(QPlatformTheme::SystemPalette));
 }
 
 void DesktopScheme::change(const QPalette& scheme)

@@ -1,5 +1,6 @@
 #include "FitCheck.h"
 
+#include "reach/ColumnWidths.h"
 #include "reach/ComboWidths.h"
 #include "reach/ListTabStops.h"
 #include "widgets/LongTextView.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,10 +23,12 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -367,6 +371,54 @@ QStringList headingsCut(const QHeaderView* header)
     return cut;
 }
 
+// The dates, times and numbers of a tabbed list's lines that it shows shortened.
+QStringList shortenedFields(const QListWidget* list)
+{
+    QStringList shortened;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString line = list->item(row)->text();
+        const QStringList whole = line.split(QLatin1Char('\t'));
+        const QList<modInterfaceGlobals::ShownField> shown = modInterfaceGlobals::shownFields(list, line);
+        for (int field = 0; field < shown.size() && field < whole.size(); ++field) {
+            if (shown.at(field).shortened && ColumnWidths::isValue(whole.at(field))) {
+                shortened << whole.at(field);
+            }
+        }
+    }
+    return shortened;
+}
+
+// The dates, times and numbers of a table's or tree's cells that do not fit the room it draws them in.
+QStringList shortenedCells(const QAbstractItemView* view)
+{
+    QStringList shortened;
+    const QHeaderView* header = ColumnWidths::columnsOf(view);
+    const QAbstractItemModel* model = view->model();
+    if (header == nullptr || model == nullptr) {
+        return shortened;
+    }
+    const QModelIndex root = view->rootIndex();
+    for (int column = 0; column < model->columnCount(root); ++column) {
+        if (header->isSectionHidden(column) || header->sectionSize(column) == 0) {
+            continue;
+        }
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex index = model->index(row, column, root);
+            const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view->itemDelegateForIndex(index));
+            const QString text =
+                delegate != nullptr ? delegate->displayText(index.data(), view->locale()) : index.data().toString();
+            if (text.isEmpty() || !ColumnWidths::isValue(text)) {
+                continue;
+            }
+            const ColumnWidths::CellRoom room = ColumnWidths::cellRoom(view, index);
+            if (QFontMetricsF(room.font).horizontalAdvance(text) > room.room) {
+                shortened << text;
+            }
+        }
+    }
+    return shortened;
+}
+
 // The texts the widget shows cut.
 QStringList cutTextsOf(const QWidget* widget)
 {
@@ -400,9 +452,8 @@ QStringList cutTextsOf(const QWidget* widget)
     return {};
 }
 
-} // namespace
-
-QList<CutText> cutTexts(const QWidget* window)
+// The texts of the window's visible widgets that `cutOf` finds, by the widgets' names.
+QList<CutText> collect(const QWidget* window, const std::function<QStringList(const QWidget*)>& cutOf)
 {
     QList<CutText> cuts;
     for (const QWidget* widget : window->findChildren<const QWidget*>()) {
@@ -420,11 +471,32 @@ QList<CutText> cutTexts(const QWidget* window)
                 }
             }
         }
-        for (const QString& text : cutTextsOf(widget)) {
+        for (const QString& text : cutOf(widget)) {
             cuts << CutText{name, text};
         }
     }
     return cuts;
+}
+
+} // namespace
+
+QList<CutText> cutTexts(const QWidget* window)
+{
+    return collect(window, cutTextsOf);
+}
+
+QList<CutText> shortenedValues(const QWidget* window)
+{
+    return collect(window, [](const QWidget* widget) {
+        if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+            return shortenedFields(list);
+        }
+        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        if (view != nullptr && qobject_cast<const QHeaderView*>(view) == nullptr) {
+            return shortenedCells(view);
+        }
+        return QStringList();
+    });
 }
 
 QStringList shownValues(const QWidget* window)

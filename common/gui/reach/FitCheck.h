@@ -27,6 +27,11 @@ struct CutText
 // and tables. A text shortened with "…" shows as it is and is not cut.
 QList<CutText> cutTexts(const QWidget* window);
 
+// Every date, time or number the window's visible tables, trees and lists in columns show shortened:
+// a cell's text wider than the room its view draws it in (in the cell's font, within the item's
+// margins), a field of a tabbed list shortened with "…".
+QList<CutText> shortenedValues(const QWidget* window);
+
 // The values the window's visible widgets show: the texts of labels, buttons and line boxes, each
 // entry of a combo box, each field of each line of a list, each cell of a grid, table or tree, and
 // each line of a text box.

@@ -1,5 +1,8 @@
 #include "reach/FontChanges.h"
 
+#include "ApplicationFilter.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -35,7 +38,37 @@ private:
     bool m_pending = false;
 };
 
+// Tells every widget of the application's font once a theme change has brought a new one.
+class ThemeFonts : public QObject
+{
+public:
+    explicit ThemeFonts(QObject* parent) : QObject(parent), m_font(QApplication::font()) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ThemeChange || QApplication::font() == m_font) {
+            return false;
+        }
+        m_font = QApplication::font();
+        // As the application's own change of font tells them.
+        QEvent change(QEvent::ApplicationFontChange);
+        for (QWidget* widget : QApplication::allWidgets()) {
+            QCoreApplication::sendEvent(widget, &change);
+        }
+        return false;
+    }
+
+private:
+    QFont m_font;
+};
+
 } // namespace
+
+void install()
+{
+    installApplicationFilter<ThemeFonts>();
+}
 
 void layOutAgain(QWidget* control, std::function<void()> layOut)
 {

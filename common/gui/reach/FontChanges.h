@@ -11,4 +11,9 @@ namespace Korvane::FontChanges {
 // Runs the lay-out again each time the control's font changes, once the change has reached it.
 void layOutAgain(QWidget* control, std::function<void()> layOut);
 
+// Gives every widget the desktop's new font when its theme's font changes while the program runs: the
+// application takes the theme's new font, but its widgets are told only of a font the program sets.
+// Each deliverable installs it with the window rules; installing again changes nothing.
+void install();
+
 } // namespace Korvane::FontChanges

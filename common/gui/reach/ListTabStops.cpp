@@ -1,11 +1,15 @@
 #include "ListTabStops.h"
 
+#include "reach/ColumnWidths.h"
+#include "reach/FontChanges.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -149,6 +153,53 @@ TabbedLineDelegate* tabbedDelegate(const QListWidget* list)
     return dynamic_cast<TabbedLineDelegate*>(list->itemDelegate());
 }
 
+// What a list's columns were last laid out with, to lay them out again in a new font.
+class ColumnLayout : public QObject
+{
+public:
+    explicit ColumnLayout(QListWidget* list) : QObject(list), m_list(list)
+    {
+        FontChanges::layOutAgain(list, [this] { again(); });
+    }
+
+    void keep(QWidget* headingStrip, const QList<QLabel*>& headings, const QList<int>& tabStops,
+              const QList<int>& columnStarts, int listUnits, int visibleLines)
+    {
+        m_strip = headingStrip;
+        m_headings.clear();
+        for (QLabel* heading : headings) {
+            m_headings << heading;
+        }
+        m_tabStops = tabStops;
+        m_columnStarts = columnStarts;
+        m_listUnits = listUnits;
+        m_visibleLines = visibleLines;
+    }
+
+private:
+    void again()
+    {
+        QList<QLabel*> headings;
+        for (const QPointer<QLabel>& heading : m_headings) {
+            if (heading == nullptr) {
+                return;
+            }
+            headings << heading;
+        }
+        if (m_strip != nullptr) {
+            layOutColumns(m_list, m_strip, headings, m_tabStops, m_columnStarts, m_listUnits, m_visibleLines);
+        }
+    }
+
+    QListWidget* m_list;
+    QPointer<QWidget> m_strip;
+    QList<QPointer<QLabel>> m_headings;
+    QList<int> m_tabStops;
+    QList<int> m_columnStarts;
+    int m_listUnits = 0;
+    int m_visibleLines = 0;
+};
+
 } // namespace
 
 QList<ShownField> shownFields(const QString& line, const QList<int>& columnStarts, int width,
@@ -270,20 +321,43 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
     if (tabbedDelegate(list) == nullptr) {
         SetListTabStops(list, tabStops);
     }
+    // Laid out in the list's font, and again whenever it changes.
+    ColumnLayout* layout = nullptr;
+    for (QObject* child : list->children()) {
+        layout = layout != nullptr ? layout : dynamic_cast<ColumnLayout*>(child);
+    }
+    if (layout == nullptr) {
+        layout = new ColumnLayout(list);
+    }
+    layout->keep(headingStrip, headings, tabStops, columnStarts, listUnits, visibleLines);
     const QFontMetrics metrics(list->font());
     const auto columns = static_cast<int>(columnStarts.size());
-    // The widest value of each column over the lines (and of the fields past the last column, the
-    // widest line end).
+    // The widest field of each column over the lines, and its widest date, time or number (and of the
+    // fields past the last column, the widest line end).
     // Each column is measured on its own (the fields past the last one together).
     std::vector<ColumnMeasure> width(columns + 1, ColumnMeasure(metrics));
     QList<int> widest(columns, 0);
+    QList<int> widestValue(columns, 0);
+    // The room each column was given, and the most a name may take (twice that, with the gap after
+    // it): only a field wider is looked at for a date, time or number.
+    const int gap = pixels(metrics, kFieldGapUnits);
+    QList<int> given;
+    for (int column = 0; column + 1 < columns; ++column) {
+        given << pixels(metrics, columnStarts.at(column + 1) - columnStarts.at(column));
+    }
+    given << std::numeric_limits<int>::max() / 4; // the last column is as wide as its widest field
     int beyond = 0;
     for (int row = 0; row < list->count(); ++row) {
         const QString line = list->item(row)->text();
         int field = 0;
         for (const QStringView text : QStringView(line).tokenize(QLatin1Char('\t'))) {
             if (field < columns) {
-                widest[field] = qMax(widest.at(field), width[field](text));
+                const int fieldWidth = width[field](text);
+                widest[field] = qMax(widest.at(field), fieldWidth);
+                if (fieldWidth + gap > 2 * given.at(field) && fieldWidth > widestValue.at(field) &&
+                    ColumnWidths::isValue(text)) {
+                    widestValue[field] = fieldWidth;
+                }
             } else {
                 const int start = pixels(metrics, columnStarts.constLast() + (field - columns + 1) * kDefaultStopUnits);
                 beyond = qMax(beyond, start + width.back()(text));
@@ -292,12 +366,12 @@ void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*
         }
     }
     // Each column starts at its place, or further on where the column before it holds longer values,
-    // up to twice the room it was given: a longer value is shortened.
-    const int gap = pixels(metrics, kFieldGapUnits);
+    // up to twice the room it was given: a longer name is shortened, a date, time or number never.
     QList<int> starts{0};
     for (int column = 1; column < columns; ++column) {
-        const int given = pixels(metrics, columnStarts.at(column) - columnStarts.at(column - 1));
-        starts << starts.constLast() + qMin(qMax(given, widest.at(column - 1) + gap), 2 * given);
+        const int room = given.at(column - 1);
+        const int most = qMax(2 * room, widestValue.at(column - 1) + gap);
+        starts << starts.constLast() + qMin(qMax(room, widest.at(column - 1) + gap), most);
     }
     tabbedDelegate(list)->setColumnPixels(starts);
     int reach = qMax(pixels(metrics, listUnits), qMax(beyond, starts.constLast() + widest.constLast()));

@@ -78,10 +78,11 @@ private:
 };
 
 // Puts the list's columns at the given starts (in dialog units, the first 0), or further on where the
-// column before holds longer values, up to twice the room it was given; stands the column headings
-// over them in their strip, which takes the list's width and their height; and makes the list as wide
-// as its last column and its headings reach, but at least `listUnits` dialog units, and as high as the
-// given number of lines. Call it again when the lines change.
+// column before holds longer values, up to twice the room it was given, and as far as its widest date,
+// time or number needs (one is never shortened); stands the column headings over them in their strip,
+// which takes the list's width and their height; and makes the list as wide as its last column and its
+// headings reach, but at least `listUnits` dialog units, and as high as the given number of lines. Call
+// it again when the lines change; it lays the columns out again itself when the list's font changes.
 void layOutColumns(QListWidget* list, QWidget* headingStrip, const QList<QLabel*>& headings, const QList<int>& tabStops,
                    const QList<int>& columnStarts, int listUnits, int visibleLines);
 
