@@ -137,6 +137,15 @@ private:
     QHash<quint64, QString> m_shownNumbers; // by the bits of the number's double
 };
 
+// One entry of the history, with the date and time the chronological order sorts it by (the stored
+// forms the history's work table keeps).
+struct Entry
+{
+    QString date;
+    QString time;
+    QString text;
+};
+
 // The entry of a section's records in one form, read from one of its tables: its pieces, with
 // nothing added between them, each column found once among the records' columns.
 class EntryForm
@@ -144,10 +153,8 @@ class EntryForm
 public:
     EntryForm(const Section& section, const SectionTable& table, Form form, const Sql::Rows& columns);
 
-    // The entry of the record `row` stands on, and the date and time it is stored with.
-    QString text(const Sql::Rows& row, ShownForms& forms) const;
-    QString isoDate(const Sql::Rows& row, ShownForms& forms) const;
-    QString isoTime(const Sql::Rows& row, ShownForms& forms) const;
+    // The entry of the record `row` stands on, with the date and time it is stored with.
+    Entry entry(const Sql::Rows& row, ShownForms& forms) const;
 
 private:
     struct Part

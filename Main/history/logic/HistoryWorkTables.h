@@ -13,13 +13,6 @@
 
 namespace Korvane::History {
 
-// One entry of the history, with the date and time the chronological order sorts it by.
-struct Entry
-{
-    QString date;
-    QString time;
-    QString text;
-};
 // The entries of one run of a load (a section, or the schedule), in the order they were read.
 using Run = QList<Entry>;
 
