@@ -315,16 +315,16 @@ ShownForms::ShownForms() : m_shortDate(QLocale(), QLocale().dateFormat(QLocale::
 template <typename Make> const ShownForms::Forms& ShownForms::forms(Known& known, const QVariant& stored, Make&& make)
 {
     const QString key = stored.toString();
-    if (key == known.lastKey && !known.lastKey.isNull()) {
-        return known.last;
+    if (known.last != nullptr && key == known.lastKey && !known.lastKey.isNull()) {
+        return *known.last;
     }
     auto found = known.forms.constFind(key);
     if (found == known.forms.constEnd()) {
         found = known.forms.insert(key, make(stored, key.trimmed()));
     }
     known.lastKey = key;
-    known.last = *found;
-    return known.last;
+    known.last = &*found;
+    return *known.last;
 }
 
 const ShownForms::Forms& ShownForms::date(const QVariant& stored)

@@ -104,6 +104,9 @@ class ShownForms
 {
 public:
     ShownForms();
+    // Each keeps where its last forms stand in its own tables.
+    ShownForms(const ShownForms&) = delete;
+    ShownForms& operator=(const ShownForms&) = delete;
 
     QString shownValue(Value value, const QVariant& stored);
     QString shownDate(const QVariant& stored) { return date(stored).shown; }
@@ -118,12 +121,12 @@ private:
         QString iso;
     };
     // The forms of a stored date or time, from `known`; the last one asked for is kept at hand, as an
-    // entry asks for its date and time twice.
+    // entry asks for its date and time twice: where it stands in `forms`, which only forms() adds to.
     struct Known
     {
         QHash<QString, Forms> forms;
         QString lastKey;
-        Forms last;
+        const Forms* last = nullptr;
     };
     template <typename Make> static const Forms& forms(Known& known, const QVariant& stored, Make&& make);
     const Forms& date(const QVariant& stored);
