@@ -379,9 +379,11 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
         textReady(loaded);
     }
     clock.to(&Split::afterText);
-    const qint64 written = tables.finish();
+    const WorkTables::Times times = tables.finish();
     if (split != nullptr) {
-        split->workTables += written;
+        split->workTables += times.writing;
+        split->staging += times.staging;
+        split->gathering += times.gathering;
     }
     clock.to(nullptr);
     return loaded;
