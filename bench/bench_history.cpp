@@ -365,6 +365,11 @@ void timeTheFamilysHistories()
                        shown.untilText / shown.bare, 1.5, "x");
     Bench::printTarget(QStringLiteral("All History of twenty years shown against ten years'"),
                        growth.twenty / growth.ten, 2.1, "x");
+    if (growth.twenty / growth.ten > 2.1) {
+        // The same records read by SQLite alone, in the same turns: what the data itself costs more than twice.
+        std::printf("  why: the bare queries of the same records grow %.2fx in the same turns\n",
+                    growth.twentyBare / growth.tenBare);
+    }
 }
 
 } // namespace
