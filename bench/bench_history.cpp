@@ -7,11 +7,14 @@
 // Then the provisioned "All History" of the member of a household of ten who has recorded every kind
 // of entry daily for ten years, from Load until the text is painted, beside the bare queries of its
 // records: shown in at most 500 ms and at most twice the bare queries, its data layer (queries, work
-// tables and text) at most 1.5 times the bare queries; and twenty years shown in at most 2.1 times the
-// ten years, timed before and after the twenty. The time is split into the records read, the text built and the wait
-// for the rows read on the other threads until the text is ready, the wait for the work tables (their rows gathered
-// beside the reading on a thread and connection of their own, and written from the end of the reading,
-// while the text is cut into its lines for the text box), and the text box.
+// tables and text) at most 1.5 times the bare queries. The time is split into the records read, the text built and the
+// wait for the rows read on the other threads until the text is ready, the wait for the work tables (their rows
+// gathered beside the reading on a thread and connection of their own, and written from the end of the reading, while
+// the text is cut into its lines for the text box), and the text box. Last, twenty years shown in at most 2.1 times
+// the ten years: the member of a household of twenty years and the one of ten taking turns, pass by pass, each
+// beside its bare queries, so that a spell of a busier machine weighs on both alike.
+// The allocator is set as the program sets it at its start (MemoryReturn), and each household is written out to
+// the disk before it is timed.
 //   build/bench/bench_history [DAYS]
 #include "BenchRuns.h"
 #include "Growth.h"
@@ -25,15 +28,24 @@
 #include "widgets/LongTextView.h"
 
 #include "core/Database.h"
+#include "core/MemoryReturn.h"
 #include "core/SignIn.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Korvane;
 
@@ -114,6 +126,67 @@ std::vector<Statement> bareQueries(const QSqlDatabase& db, qint32 user)
     return statements;
 }
 
+// Writes the file's pages out to the disk, so that the system's writing of a fixture just made does not fall
+// into the times taken on it (a household of twenty years makes twice the pages of one of ten).
+void writtenOut(const QString& path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        ::fsync(file);
+        ::close(file);
+    }
+}
+
+// A household of people who have each recorded every kind of entry daily for the days, in a program folder of its
+// own, written out to the disk.
+struct Household
+{
+    Household(int users, int days) : users(users), days(days)
+    {
+        folder.addHousehold(users, days);
+        writtenOut(folder.databasePath());
+    }
+
+    Bench::ProgramFolder folder;
+    int users;
+    int days;
+};
+
+constexpr qint32 kMember = 1;
+const QString kProfile = QStringLiteral("All History");
+
+// Makes the household's database the program's connection, its member signed in.
+QSqlDatabase openTheHousehold(const Household& household)
+{
+    Database::close();
+    const QSqlDatabase db = Database::open(household.folder.databasePath());
+    Database::useWriteAheadLog(db);
+    g().glngTrainerId = kMember;
+    return db;
+}
+
+// The member's "All History" shown in the History window and painted.
+QWidget* showTheHistory()
+{
+    QWidget* window = frmRurHistory::LoadSelectedProfile(kProfile, {}, {}, false);
+    Bench::paintNow(window);
+    return window;
+}
+
+void closeTheWindow(QWidget* window)
+{
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+double millisecondsOf(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -129,23 +202,19 @@ struct Shown
     double untilText = 0;
     double afterText = 0;  // the wait for the work tables' commit once the text is built
     double workTables = 0; // their writing, on a thread and connection of their own
+    double staging = 0;    // the schedule's work-table rows gathered and read back, on that thread
+    double gathering = 0;  // the entries' work-table rows gathered, on that thread
 };
 
-// The household's fully recorded member's "All History" over the days: shown and painted, its data
-// layer alone with its split, and the bare queries, in turns.
-Shown timeTheFamilysHistory(int days)
+// The household's fully recorded member's "All History": shown and painted, its data layer alone with its split,
+// and the bare queries, in turns.
+Shown timeTheFamilysHistory(const Household& household)
 {
-    const int users = Bench::sized(10, 2);
-    Bench::ProgramFolder folder;
     const auto closeAtTheEnd = qScopeGuard([] { Database::close(); });
-    folder.addHousehold(users, days);
-    const QSqlDatabase db = Database::open(folder.databasePath());
-    Database::useWriteAheadLog(db);
-    constexpr qint32 kMember = 1;
-    g().glngTrainerId = kMember;
-    const QString profile = QStringLiteral("All History");
+    const QSqlDatabase db = openTheHousehold(household);
+    const QString profile = kProfile;
 
-    Bench::SqliteAnchor anchor(folder.databasePath());
+    Bench::SqliteAnchor anchor(household.folder.databasePath());
     const std::vector<Statement> statements = bareQueries(db, kMember);
     QWidget* window = nullptr;
     History::Split split;
@@ -155,11 +224,10 @@ Shown timeTheFamilysHistory(int days)
     std::vector<double> untilText;
     std::vector<double> afterText;
     std::vector<double> workTables;
+    std::vector<double> staging;
+    std::vector<double> gathering;
     const std::vector<double> medians = Bench::mediansInTurns({
-        [&] {
-            window = frmRurHistory::LoadSelectedProfile(profile, {}, {}, false);
-            Bench::paintNow(window);
-        },
+        [&] { window = showTheHistory(); },
         [&] {
             split = {};
             History::LoadSelectedProfile(db, kMember, profile, {}, &split);
@@ -169,6 +237,8 @@ Shown timeTheFamilysHistory(int days)
             untilText.push_back((split.queries + split.text + split.waits) / 1e6);
             afterText.push_back(split.afterText / 1e6);
             workTables.push_back(split.workTables / 1e6);
+            staging.push_back(split.staging / 1e6);
+            gathering.push_back(split.gathering / 1e6);
         },
         [&] {
             for (const Statement& statement : statements) {
@@ -177,18 +247,18 @@ Shown timeTheFamilysHistory(int days)
         },
     });
     // The first run of each is not timed.
-    for (std::vector<double>* phase : {&queries, &text, &waits, &untilText, &afterText, &workTables}) {
+    for (std::vector<double>* phase :
+         {&queries, &text, &waits, &untilText, &afterText, &workTables, &staging, &gathering}) {
         phase->erase(phase->begin());
     }
     const int lines = int(window->findChild<LongTextView*>()->lineCount());
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeTheWindow(window);
     const double shown = medians.at(0);
     const double dataLayer = medians.at(1);
     const double bare = medians.at(2);
     std::printf("All History of the member of a household of %d with %d days of every entry, %d lines, median "
                 "milliseconds:\n",
-                users, days, lines);
+                household.users, household.days, lines);
     std::printf(
         "  shown and painted %9.2f\n  data layer        %9.2f\n"
         "    until the text  %9.2f   (records read %.2f, text %.2f, waiting for the rows of the other threads %.2f)\n"
@@ -196,47 +266,119 @@ Shown timeTheFamilysHistory(int days)
         "for the text box)\n"
         "    work tables     %9.2f   (the file locked to write them, on a thread and connection of their own, from "
         "the end of the reading)\n"
+        "    staging         %9.2f   (on that thread beside the reading: the schedule's work-table rows gathered "
+        "and read back for the history)\n"
+        "    gathering       %9.2f   (on that thread beside the reading: the entries' work-table rows gathered)\n"
         "  text box          %9.2f   (shown, less the data layer until the text)\n"
         "  bare queries      %9.2f   (SQLite's C API: the same statements stepped to their end, every value read)\n",
         shown, dataLayer, median(untilText), median(queries), median(text), median(waits), median(afterText),
-        median(workTables), shown - median(untilText), bare);
-    return {shown, bare, dataLayer, median(untilText), median(afterText), median(workTables)};
+        median(workTables), median(staging), median(gathering), shown - median(untilText), bare);
+    return {shown,
+            bare,
+            dataLayer,
+            median(untilText),
+            median(afterText),
+            median(workTables),
+            median(staging),
+            median(gathering)};
+}
+
+// Medians of the member's history shown, ten years' and twenty years', and of the bare queries of each.
+struct TwentyAgainstTen
+{
+    double ten = 0;
+    double twenty = 0;
+    double tenBare = 0;
+    double twentyBare = 0;
+};
+
+// The member's history of ten years and the one of twenty shown in turns, pass by pass, each beside its bare
+// queries. Before each is timed, its household becomes the program's connection and its history is shown once
+// untimed, so that each timed load follows one of its own household's, as one load follows another in the program.
+// The first pass is not timed.
+TwentyAgainstTen timeTwentyAgainstTen(const Household& ten, const Household& twenty, int passes = 7)
+{
+    const auto closeAtTheEnd = qScopeGuard([] { Database::close(); });
+    const std::vector<Statement> statements = bareQueries(openTheHousehold(ten), kMember);
+    const std::array<const Household*, 2> households{&ten, &twenty};
+    std::array<std::unique_ptr<Bench::SqliteAnchor>, 2> anchors;
+    std::array<std::vector<double>, 2> shown;
+    std::array<std::vector<double>, 2> bare;
+    for (std::size_t each = 0; each < households.size(); ++each) {
+        anchors.at(each) = std::make_unique<Bench::SqliteAnchor>(households.at(each)->folder.databasePath());
+    }
+    QWidget* window = nullptr;
+    for (int pass = 0; pass <= passes; ++pass) {
+        for (std::size_t each = 0; each < households.size(); ++each) {
+            openTheHousehold(*households.at(each));
+            window = showTheHistory();
+            const double shownNow = millisecondsOf([&] { window = showTheHistory(); });
+            const double bareNow = millisecondsOf([&] {
+                for (const Statement& statement : statements) {
+                    anchors.at(each)->readAll(statement.sql, statement.values);
+                }
+            });
+            if (pass > 0) {
+                shown.at(each).push_back(shownNow);
+                bare.at(each).push_back(bareNow);
+            }
+        }
+    }
+    closeTheWindow(window);
+    const TwentyAgainstTen medians{median(shown.at(0)), median(shown.at(1)), median(bare.at(0)), median(bare.at(1))};
+    std::printf("All History of the member of a household of %d with %d days of every entry against %d days, in "
+                "turns, median milliseconds:\n"
+                "  shown and painted %9.2f -> %9.2f   %.2fx\n"
+                "  bare queries      %9.2f -> %9.2f   %.2fx\n",
+                twenty.users, twenty.days, ten.days, medians.ten, medians.twenty, medians.twenty / medians.ten,
+                medians.tenBare, medians.twentyBare, medians.twentyBare / medians.tenBare);
+    return medians;
 }
 
 // Ten years of the fully recorded member's history shown against its bare queries, the data layer's
 // targets, and twenty years against ten.
 void timeTheFamilysHistories()
 {
+    const int users = Bench::sized(10, 2);
     const int tenYears = Bench::sized(3653, 30);
-    const Shown ten = timeTheFamilysHistory(tenYears);
-    const Shown twenty = timeTheFamilysHistory(2 * tenYears);
-    // Ten years once more after twenty, so that a machine growing busier or quieter during the run weighs on
-    // both sides of their ratio alike.
-    const Shown tenAgain = timeTheFamilysHistory(tenYears);
-    const double tenShown = (ten.shown + tenAgain.shown) / 2;
-    Bench::printTarget(QStringLiteral("All History of ten years shown"), ten.shown, 500, " ms");
-    Bench::printTarget(QStringLiteral("All History of ten years shown against its bare queries"), ten.shown / ten.bare,
-                       2.0, "x");
-    Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"), ten.dataLayer / ten.bare,
-                       1.5, "x");
-    if (ten.dataLayer / ten.bare > 1.5) {
-        // The anchor reads; the data layer also writes its two work tables and waits for their commit
-        // (synchronous = FULL) before the history shows, so that a failed write gives no history.
-        std::printf("  why: of the data layer's %.2f ms, %.2f ms wait after the text for the work tables' commit "
-                    "(%.2f ms of writing on their own thread and connection), which the bare queries do not do; "
-                    "until its text the data layer takes %.2fx the bare queries\n",
-                    ten.dataLayer, ten.afterText, ten.workTables, ten.untilText / ten.bare);
+    const Household ten(users, tenYears);
+    const Shown shown = timeTheFamilysHistory(ten);
+    const Household twenty(users, 2 * tenYears);
+    const TwentyAgainstTen growth = timeTwentyAgainstTen(ten, twenty);
+    Bench::printTarget(QStringLiteral("All History of ten years shown"), shown.shown, 500, " ms");
+    Bench::printTarget(QStringLiteral("All History of ten years shown against its bare queries"),
+                       shown.shown / shown.bare, 2.0, "x");
+    Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"),
+                       shown.dataLayer / shown.bare, 1.5, "x");
+    if (shown.dataLayer / shown.bare > 1.5) {
+        // The anchor only reads. The data layer also builds every entry's text, and fills its two work tables
+        // in one transaction before the history shows, so that a failed write gives no history: their rows
+        // gathered on a thread of their own beside the reading, sharing the cores with it, then written.
+        std::printf("  why: the bare queries only read; until its text the data layer takes %.2fx them, the entries' "
+                    "texts built beside the same reading; beside it, on the work tables' own thread, %.2f ms stage "
+                    "the schedule's work-table rows and read them back and %.2f ms gather the entries' rows, sharing "
+                    "the cores with the reading; then %.2f ms write both tables and commit, %.2f ms of it waited for "
+                    "after the text\n",
+                    shown.untilText / shown.bare, shown.staging, shown.gathering, shown.workTables, shown.afterText);
     }
     Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
-                       ten.untilText / ten.bare, 1.5, "x");
-    Bench::printTarget(QStringLiteral("All History of twenty years shown against ten years'"), twenty.shown / tenShown,
-                       2.1, "x");
+                       shown.untilText / shown.bare, 1.5, "x");
+    Bench::printTarget(QStringLiteral("All History of twenty years shown against ten years'"),
+                       growth.twenty / growth.ten, 2.1, "x");
+    if (growth.twenty / growth.ten > 2.1) {
+        // The same records read by SQLite alone, in the same turns: what the data itself costs more than twice.
+        std::printf("  why: the bare queries of the same records grow %.2fx in the same turns\n",
+                    growth.twentyBare / growth.tenBare);
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it at its start: a large block (the history's text, a run's entries) is
+    // mapped apart and given back when freed, whatever was freed before it.
+    MemoryReturn::mapLargeBlocksApart();
     return Bench::runGrowthBenchmark(argc, argv, kTenYears, [](int size) {
         const Bench::Growth growth = Bench::measureGrowth(
             QStringLiteral("All History, days of weights, tasks and workouts"), size, [](int days) {

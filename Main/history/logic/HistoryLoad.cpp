@@ -190,7 +190,7 @@ Run readSection(const QSqlDatabase& db, const Section& section, qint32 user, con
         const EntryForm entry(section, table, form, rows);
         do {
             clock.to(&Split::text);
-            run.append({entry.isoDate(rows, forms), entry.isoTime(rows, forms), entry.text(rows, forms)});
+            run.append(entry.entry(rows, forms));
             clock.to(&Split::queries);
         } while (rows.next());
         break;
@@ -372,13 +372,18 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
     clock.to(&Split::text);
     loaded.text = plan.chronological ? chronologicalText(std::move(read.orders))
                                      : std::optional<QString>(groupedText(read.entries));
+    // The entries, each handed to the work tables before their writing began, are freed while they are written
+    // rather than after.
+    read = {};
     if (textReady && plan.chronological && loaded.text) {
         textReady(loaded);
     }
     clock.to(&Split::afterText);
-    const qint64 written = tables.finish();
+    const WorkTables::Times times = tables.finish();
     if (split != nullptr) {
-        split->workTables += written;
+        split->workTables += times.writing;
+        split->staging += times.staging;
+        split->gathering += times.gathering;
     }
     clock.to(nullptr);
     return loaded;

@@ -34,7 +34,9 @@ struct Loaded
 // ready: its records read, its entries' texts built, and the wait for the runs read on the other
 // threads; then the time after the text, most of it the wait for the work tables written (on a
 // connection and thread of their own, from the end of the reading); `workTables` counts the time the
-// file is locked to write them.
+// file is locked to write them. On the work tables' thread, beside the reading: `staging`, the schedule's
+// rows gathered for its work table and read back for the history, and `gathering`, the entries' rows
+// gathered for the history's.
 struct Split
 {
     qint64 queries = 0;
@@ -42,6 +44,8 @@ struct Split
     qint64 waits = 0;
     qint64 afterText = 0;
     qint64 workTables = 0;
+    qint64 staging = 0;
+    qint64 gathering = 0;
 };
 
 // Builds the history of the user's display profile `profile` over the span: the sections whose flag is

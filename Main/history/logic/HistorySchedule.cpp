@@ -84,9 +84,9 @@ QList<ScheduledRow> inHistoryOrder(std::vector<SheetCopy::KindRows> kinds)
             rows.push_back(std::move(row));
         }
     }
-    std::vector<const Row*> order;
+    std::vector<Row*> order;
     order.reserve(rows.size());
-    for (const Row& row : rows) {
+    for (Row& row : rows) {
         order.push_back(&row);
     }
     std::stable_sort(order.begin(), order.end(), [](const Row* a, const Row* b) {
@@ -99,8 +99,8 @@ QList<ScheduledRow> inHistoryOrder(std::vector<SheetCopy::KindRows> kinds)
     });
     QList<ScheduledRow> scheduled;
     scheduled.reserve(qsizetype(order.size()));
-    for (const Row* row : order) {
-        scheduled.append(row->values);
+    for (Row* row : order) {
+        scheduled.append(std::move(row->values));
     }
     return scheduled;
 }

@@ -315,16 +315,16 @@ ShownForms::ShownForms() : m_shortDate(QLocale(), QLocale().dateFormat(QLocale::
 template <typename Make> const ShownForms::Forms& ShownForms::forms(Known& known, const QVariant& stored, Make&& make)
 {
     const QString key = stored.toString();
-    if (key == known.lastKey && !known.lastKey.isNull()) {
-        return known.last;
+    if (known.last != nullptr && key == known.lastKey && !known.lastKey.isNull()) {
+        return *known.last;
     }
     auto found = known.forms.constFind(key);
     if (found == known.forms.constEnd()) {
         found = known.forms.insert(key, make(stored, key.trimmed()));
     }
     known.lastKey = key;
-    known.last = *found;
-    return known.last;
+    known.last = &*found;
+    return *known.last;
 }
 
 const ShownForms::Forms& ShownForms::date(const QVariant& stored)
@@ -368,14 +368,27 @@ EntryForm::EntryForm(const Section& section, const SectionTable& table, Form for
     }
 }
 
-QString EntryForm::text(const Sql::Rows& row, ShownForms& forms) const
+Entry EntryForm::entry(const Sql::Rows& row, ShownForms& forms) const
 {
-    const bool withNotes = m_notes >= 0 && !forms.shownValue(Value::Text, row.value(m_notes)).isEmpty();
-    const unsigned entry = withNotes ? NotesEntry : PlainEntry;
+    // The date, the time and the notes are read once, however many pieces show them.
+    const QVariant date = row.value(m_date);
+    const QVariant time = row.value(m_time);
+    const QVariant notes = m_notes >= 0 ? row.value(m_notes) : QVariant();
+    const auto value = [&](int column) {
+        if (column == m_date) {
+            return date;
+        }
+        if (column == m_time) {
+            return time;
+        }
+        return m_notes >= 0 && column == m_notes ? notes : row.value(column);
+    };
+    const bool withNotes = m_notes >= 0 && !forms.shownValue(Value::Text, notes).isEmpty();
+    const unsigned kind = withNotes ? NotesEntry : PlainEntry;
     QString text;
     text.reserve(m_longest);
     for (const Part& part : m_parts) {
-        if ((part.entries & entry) == 0) {
+        if ((part.entries & kind) == 0) {
             continue;
         }
         switch (part.value) {
@@ -383,27 +396,17 @@ QString EntryForm::text(const Sql::Rows& row, ShownForms& forms) const
             text += part.literal;
             break;
         case Value::Date:
-            text += forms.shownDate(row.value(part.column));
+            text += forms.shownDate(value(part.column));
             break;
         case Value::Time:
-            text += forms.shownTime(row.value(part.column));
+            text += forms.shownTime(value(part.column));
             break;
         default:
-            text += forms.shownValue(part.value, row.value(part.column));
+            text += forms.shownValue(part.value, value(part.column));
         }
     }
     m_longest = std::max(m_longest, text.size());
-    return text;
-}
-
-QString EntryForm::isoDate(const Sql::Rows& row, ShownForms& forms) const
-{
-    return forms.isoDate(row.value(m_date));
-}
-
-QString EntryForm::isoTime(const Sql::Rows& row, ShownForms& forms) const
-{
-    return forms.isoTime(row.value(m_time));
+    return {forms.isoDate(date), forms.isoTime(time), std::move(text)};
 }
 
 QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, ShownForms& forms)

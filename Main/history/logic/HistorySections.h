@@ -104,6 +104,9 @@ class ShownForms
 {
 public:
     ShownForms();
+    // Each keeps where its last forms stand in its own tables.
+    ShownForms(const ShownForms&) = delete;
+    ShownForms& operator=(const ShownForms&) = delete;
 
     QString shownValue(Value value, const QVariant& stored);
     QString shownDate(const QVariant& stored) { return date(stored).shown; }
@@ -118,12 +121,12 @@ private:
         QString iso;
     };
     // The forms of a stored date or time, from `known`; the last one asked for is kept at hand, as an
-    // entry asks for its date and time twice.
+    // entry asks for its date and time twice: where it stands in `forms`, which only forms() adds to.
     struct Known
     {
         QHash<QString, Forms> forms;
         QString lastKey;
-        Forms last;
+        const Forms* last = nullptr;
     };
     template <typename Make> static const Forms& forms(Known& known, const QVariant& stored, Make&& make);
     const Forms& date(const QVariant& stored);
@@ -137,6 +140,15 @@ private:
     QHash<quint64, QString> m_shownNumbers; // by the bits of the number's double
 };
 
+// One entry of the history, with the date and time the chronological order sorts it by (the stored
+// forms the history's work table keeps).
+struct Entry
+{
+    QString date;
+    QString time;
+    QString text;
+};
+
 // The entry of a section's records in one form, read from one of its tables: its pieces, with
 // nothing added between them, each column found once among the records' columns.
 class EntryForm
@@ -144,10 +156,8 @@ class EntryForm
 public:
     EntryForm(const Section& section, const SectionTable& table, Form form, const Sql::Rows& columns);
 
-    // The entry of the record `row` stands on, and the date and time it is stored with.
-    QString text(const Sql::Rows& row, ShownForms& forms) const;
-    QString isoDate(const Sql::Rows& row, ShownForms& forms) const;
-    QString isoTime(const Sql::Rows& row, ShownForms& forms) const;
+    // The entry of the record `row` stands on, with the date and time it is stored with.
+    Entry entry(const Sql::Rows& row, ShownForms& forms) const;
 
 private:
     struct Part

@@ -183,7 +183,11 @@ WorkTables::WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan)
     if (m_plan.schedule || m_plan.history) {
         m_gathering.push_back(workTablesConnection().run([this] {
             try {
-                m_scheduleRows.set_value(gather(workTablesConnection().connection(m_path), m_plan));
+                QElapsedTimer clock;
+                clock.start();
+                QList<ScheduledRow> rows = gather(workTablesConnection().connection(m_path), m_plan);
+                m_times.staging = clock.nsecsElapsed();
+                m_scheduleRows.set_value(std::move(rows));
             } catch (...) {
                 m_scheduleRows.set_exception(std::current_exception());
                 throw;
@@ -219,8 +223,12 @@ void WorkTables::add(qsizetype run, const Run& entries)
         return;
     }
     const std::lock_guard lock(m_mutex);
-    m_gathering.push_back(workTablesConnection().run(
-        [run, entries, path = m_path] { gatherRun(workTablesConnection().connection(path), run, entries); }));
+    m_gathering.push_back(workTablesConnection().run([this, run, entries] {
+        QElapsedTimer clock;
+        clock.start();
+        gatherRun(workTablesConnection().connection(m_path), run, entries);
+        m_gatheringTime += clock.nsecsElapsed();
+    }));
 }
 
 void WorkTables::write()
@@ -239,16 +247,18 @@ void WorkTables::write()
         QElapsedTimer clock;
         clock.start();
         fill(workTablesConnection().connection(m_path), m_plan);
-        m_writing = clock.nsecsElapsed();
+        m_times.writing = clock.nsecsElapsed();
     });
 }
 
-qint64 WorkTables::finish()
+WorkTables::Times WorkTables::finish()
 {
     if (m_written.valid()) {
         m_written.get();
     }
-    return m_writing;
+    Times times = m_times;
+    times.gathering = m_gatheringTime;
+    return times;
 }
 
 } // namespace Korvane::History

@@ -7,19 +7,13 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <vector>
 
 namespace Korvane::History {
 
-// One entry of the history, with the date and time the chronological order sorts it by.
-struct Entry
-{
-    QString date;
-    QString time;
-    QString text;
-};
 // The entries of one run of a load (a section, or the schedule), in the order they were read.
 using Run = QList<Entry>;
 
@@ -64,8 +58,16 @@ public:
     void add(qsizetype run, const Run& entries);
     // Begins writing the tables the plan fills, once every run is handed over.
     void write();
-    // Waits for the writing and throws its failure; the time the writing took, in nanoseconds.
-    qint64 finish();
+    // The time the work tables' thread took for the load, in nanoseconds: the schedule's rows staged and read
+    // back, the entries' rows gathered, and the writing.
+    struct Times
+    {
+        qint64 staging = 0;
+        qint64 gathering = 0;
+        qint64 writing = 0;
+    };
+    // Waits for the writing and throws its failure; the times the work took.
+    Times finish();
 
 private:
     WorkTablePlan m_plan;
@@ -75,7 +77,8 @@ private:
     std::promise<QList<ScheduledRow>> m_scheduleRows;
     std::shared_future<QList<ScheduledRow>> m_scheduleRowsRead;
     std::future<void> m_written;
-    qint64 m_writing = 0;
+    std::atomic<qint64> m_gatheringTime{0}; // of the runs handed over, each added once gathered
+    Times m_times;
 };
 
 } // namespace Korvane::History
