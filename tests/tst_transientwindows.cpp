@@ -36,16 +36,6 @@ QWindow* over(const QWidget* window)
     return window->windowHandle() != nullptr ? window->windowHandle()->transientParent() : nullptr;
 }
 
-QWidget* shownActive(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    if (!Testing::waitUntilActive(window)) {
-        qFatal("the window %s did not become active", qPrintable(window->windowTitle()));
-    }
-    return window;
-}
-
 frmMessageBox* message(const QString& text)
 {
     auto* box = new frmMessageBox;
@@ -87,7 +77,7 @@ private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
 
     // The main window, shown and active.
-    static QWidget* mainWindow() { return shownActive(frmMain::instance()); }
+    static QWidget* mainWindow() { return Testing::shownActive(frmMain::instance()); }
 
     // The sandbox's database open, as a window that closes (the main window, a library's) closes it as
     // it goes, though it is deleted later.
@@ -129,7 +119,7 @@ private slots:
         }
         QCOMPARE(over(window), main->windowHandle());
 
-        QPointer<QWidget> box = shownActive(message(QStringLiteral("There are no tests to show.")));
+        QPointer<QWidget> box = Testing::shownActive(message(QStringLiteral("There are no tests to show.")));
         QCOMPARE(over(box), window->windowHandle());
         window->hide();
         QCOMPARE(over(box), main->windowHandle());
@@ -163,18 +153,18 @@ private slots:
     {
         QFETCH(Opener, open);
         QPointer<QWidget> main = mainWindow();
-        QPointer<QWidget> dialog = shownActive(new frmSetPassword);
+        QPointer<QWidget> dialog = Testing::shownActive(new frmSetPassword);
         QCOMPARE(over(dialog), main->windowHandle());
 
         keepDatabaseOpen();
-        QPointer<QWidget> window = shownActive(open());
+        QPointer<QWidget> window = Testing::shownActive(open());
         QCOMPARE(over(window), dialog->windowHandle());
         delete dialog;
         QCOMPARE(over(window), main->windowHandle());
         // Shown again, it stands over the window it is opened from this time.
         window->hide();
-        QPointer<QWidget> other = shownActive(new frmSetPassword);
-        shownActive(window);
+        QPointer<QWidget> other = Testing::shownActive(new frmSetPassword);
+        Testing::shownActive(window);
         QCOMPARE(over(window), other->windowHandle());
     }
 
@@ -183,7 +173,7 @@ private slots:
     void aPromptAskedFromADialogStandsOverIt()
     {
         QPointer<QWidget> main = mainWindow();
-        QPointer<QWidget> dialog = shownActive(new frmSetPassword);
+        QPointer<QWidget> dialog = Testing::shownActive(new frmSetPassword);
         bool asked = false;
         QWindow* stoodOver = nullptr;
         QTimer::singleShot(0, this, [&] {
@@ -205,7 +195,7 @@ private slots:
     void aWindowOpenedAsItsOpenerClosesMovesOn()
     {
         QPointer<QWidget> main = mainWindow();
-        QPointer<QWidget> dialog = shownActive(new frmSetPassword);
+        QPointer<QWidget> dialog = Testing::shownActive(new frmSetPassword);
         QPointer<QWidget> box;
         new OnClose(dialog, [&box] {
             box = message(QStringLiteral("The change will take effect the next time you log in."));
@@ -222,7 +212,7 @@ private slots:
     void aMinimisedWindowKeepsTheWindowsOverIt()
     {
         QPointer<QWidget> main = mainWindow();
-        QPointer<QWidget> dialog = shownActive(new frmSetPassword);
+        QPointer<QWidget> dialog = Testing::shownActive(new frmSetPassword);
         QHideEvent minimised;
         QSpontaneKeyEvent::setSpontaneous(&minimised);
         QCoreApplication::instance()->notify(main, &minimised); // as the window system sends it
@@ -237,13 +227,13 @@ private slots:
     // window stands free whatever window it is opened from.
     void windowsThatStandFree()
     {
-        QPointer<QWidget> alone = shownActive(new frmSetPassword);
+        QPointer<QWidget> alone = Testing::shownActive(new frmSetPassword);
         QCOMPARE(over(alone), nullptr);
         QPointer<QWidget> main = mainWindow();
         QCOMPARE(over(main), nullptr);
         main->hide();
-        shownActive(alone);
-        shownActive(main);
+        Testing::shownActive(alone);
+        Testing::shownActive(main);
         QCOMPARE(over(main), nullptr);
     }
 };

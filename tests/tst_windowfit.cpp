@@ -137,6 +137,26 @@ class TestWindowFit : public QObject
 private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
 
+    // The window the row opens, shown and exposed with its pending layout done; none where it did not open
+    // or show.
+    QWidget* shown(const Testing::Opener& open)
+    {
+        QPointer<QWidget> window = open();
+        if (!window) {
+            return nullptr;
+        }
+        // A grid of another deliverable works over that deliverable's own connection.
+        if (!Database::connection().isOpen()) {
+            Database::open(m_sandbox->databasePath());
+        }
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) {
+            return nullptr;
+        }
+        QCoreApplication::processEvents();
+        return window;
+    }
+
     // Every tabbed list over the fixture, by the name of its row: the window, the list, its headings
     // and a line of the fixture.
     QList<std::pair<const char*, TabbedList>> tabbedLists()
@@ -330,15 +350,8 @@ private slots:
     void everyWindowShowsItsTextsWhole()
     {
         QFETCH(Testing::Opener, open);
-        QPointer<QWidget> window = open();
+        QPointer<QWidget> window = shown(open);
         QVERIFY(window);
-        // A grid of another deliverable works over that deliverable's own connection.
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCoreApplication::processEvents();
         const QList<FitCheck::CutText> cut = FitCheck::cutTexts(window);
         QVERIFY2(cut.isEmpty(), qPrintable(FitCheck::describe(cut)));
         const QStringList missing = FitCheck::missingValues(window, fixtureValues(QTest::currentDataTag()));
@@ -353,14 +366,8 @@ private slots:
     {
         QVERIFY(Testing::runFixtureScript(QStringLiteral("largest_values.sql")));
         QFETCH(Testing::Opener, open);
-        QPointer<QWidget> window = open();
+        QPointer<QWidget> window = shown(open);
         QVERIFY(window);
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCoreApplication::processEvents();
         const QList<FitCheck::CutText> opened = FitCheck::shortenedValues(window);
         QVERIFY2(opened.isEmpty(), qPrintable(FitCheck::describe(opened)));
 

@@ -31,16 +31,6 @@ struct DisplayClose
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
-QWidget* shownActive(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    if (!Testing::waitUntilActive(window)) {
-        qFatal("the window %s did not become active", qPrintable(window->windowTitle()));
-    }
-    return window;
-}
-
 } // namespace
 
 class TestRealTransients : public QObject
@@ -106,13 +96,13 @@ private slots:
     {
         QFETCH(bool, fromDialog);
         QFETCH(Opener, open);
-        QPointer<QWidget> main = shownActive(frmMain::instance());
+        QPointer<QWidget> main = Testing::shownActive(frmMain::instance());
         if (!Database::connection().isOpen()) {
             Database::open(m_sandbox->databasePath());
         }
         QCOMPARE(recordedOver(main), 0UL);
-        QPointer<QWidget> opener = fromDialog ? shownActive(new frmSetPassword) : main.data();
-        QPointer<QWidget> window = shownActive(open());
+        QPointer<QWidget> opener = fromDialog ? Testing::shownActive(new frmSetPassword) : main.data();
+        QPointer<QWidget> window = Testing::shownActive(open());
         QTRY_COMPARE(recordedOver(window), static_cast<unsigned long>(opener->winId()));
         if (fromDialog) {
             opener->close();

@@ -165,6 +165,9 @@ void closeLeftoverWindows();
 // window it stands over is, before it has taken the keyboard and settled.
 [[nodiscard]] bool waitUntilActive(QWidget* window);
 
+// The window shown and given the keyboard; the test stops where it does not get it.
+QWidget* shownActive(QWidget* window);
+
 // The texts a printed report shows, page by page, in the order printed (window tests only: it
 // needs the report engine).
 QList<QStringList> printedPages(const Reporting::RenderedReport& report);

@@ -41,6 +41,16 @@ bool waitUntilActive(QWidget* window)
     return QTest::qWaitFor([own] { return QApplication::activeWindow() == own; });
 }
 
+QWidget* shownActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    if (!waitUntilActive(window)) {
+        qFatal("the window %s did not become active", qPrintable(window->windowTitle()));
+    }
+    return window;
+}
+
 void closeWindowsAfterTest()
 {
     closeLeftoverWindows();
