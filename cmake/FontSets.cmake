@@ -2,9 +2,10 @@
 # files it names (linked into the build tree) and maps the generic families to its own, so that what
 # the machine happens to have installed decides nothing. Every set carries the fallbacks the install
 # script brings for the scripts its own fonts lack (Chinese, Japanese and Korean, Thai, Devanagari, Arabic,
-# Hebrew) and for emoji, which fontconfig finds for a letter as it does on a desktop. The emoji font is
-# Symbola, whose glyphs are outlines: Qt's PDF writer prints them as it prints letters, where a colour
-# font's bitmaps (Noto Color Emoji) print as nothing at all.
+# Hebrew) and for emoji, which fontconfig finds for a letter as it does on a desktop. The emoji fonts are
+# Symbola, and Unifont's upper planes for the emoji Symbola is too old to have (it ends at Unicode 9): both
+# are outlines, which Qt's PDF writer prints as it prints letters, where a colour font's bitmaps (Noto Color
+# Emoji) print as nothing at all.
 # A test runs under a set when FONTCONFIG_FILE names the set's fonts.conf.
 #
 # korvane_font_set(NAME [PAPER] SANS family SERIF family MONO family FILES glob...)
@@ -15,7 +16,7 @@ set(KORVANE_FONT_SETS_DIR ${CMAKE_BINARY_DIR}/fontsets)
 set(KORVANE_FALLBACK_FONTS /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
     /usr/share/fonts/truetype/noto/NotoSansThai-*.ttf /usr/share/fonts/truetype/noto/NotoSansDevanagari-*.ttf
     /usr/share/fonts/truetype/noto/NotoSansArabic-*.ttf /usr/share/fonts/truetype/noto/NotoSansHebrew-*.ttf
-    /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf)
+    /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf /usr/share/fonts/opentype/unifont/unifont_upper.otf)
 set(KORVANE_FONT_SETS "")
 set(KORVANE_PAPER_FONT_SETS "")
 

@@ -13,6 +13,7 @@ packages=(
     libbenchmark-dev
     poppler-utils
     fonts-wqy-microhei fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-b612 fonts-symbola
+    fonts-unifont
     libxcb1-dev
     xvfb libx11-dev libxtst-dev x11-xkb-utils dbus-daemon
 )

@@ -1207,11 +1207,11 @@ private slots:
     void lettersWithoutAGlyphAreNamed()
     {
         ChartData data = chartOf(ChartStyle::Bar, {{3, 5}});
-        data.categories = QStringList{QStringLiteral("Run 🦩"), QStringLiteral("تمرين")};
+        data.categories = QStringList{QStringLiteral("Run \U0001FADF"), QStringLiteral("تمرين")};
         data.settings.title = QStringLiteral("Minutes by activity");
         const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
         QCOMPARE(faultsSaying(ChartFaults::of(laidOut, data), QStringLiteral("without a glyph")),
-                 QStringList{QStringLiteral("\"Run 🦩\" prints \"🦩\" (U+1F9A9) without a glyph")});
+                 QStringList{QStringLiteral("\"Run \U0001FADF\" prints \"\U0001FADF\" (U+1FADF) without a glyph")});
     }
 
     // A wide slice's border is no wider than its thin neighbours' arcs take, which it shares: beside it

@@ -569,8 +569,11 @@ private slots:
                                                     << "";
         QTest::newRow("emoji with a skin tone, joined, a flag") << "👍🏽 👨‍👩‍👧 🇩🇪"
                                                                 << "";
-        QTest::newRow("an emoji no font has") << "Run 🦩 twice 🦩"
-                                              << "\"🦩\" (U+1F9A9)";
+        QTest::newRow("an emoji newer than the emoji font") << "Run 🦩 twice 🥰"
+                                                            << "";
+        // Unicode 16's splatter, which no font of the install has yet.
+        QTest::newRow("an emoji no font has") << "Run \U0001FADF twice \U0001FADF"
+                                              << "\"\U0001FADF\" (U+1FADF)";
         QTest::newRow("letters of the private use area") << "A\uE100B\uE101"
                                                          << "\"\uE100\" (U+E100), \"\uE101\" (U+E101)";
         // "Bơi lội" typed as letters with their marks apart: the shaper draws each letter whole.
