@@ -1,15 +1,24 @@
 // The testing reports' work tables: the body-weight report over ten years of daily weighings
 // (3,650 rows) beside a bare INSERT ... SELECT of the same rows, which its fill should take at most
 // 10 ms longer than (median); the cardio target table over a year of daily cardio workouts (1,460
-// rows, 365 notes), which should fill in under 100 ms (median).
+// rows, 365 notes), which should fill in under 100 ms (median); and a chart of twenty years of daily
+// readings in each style the testing reports offer for it, laid out and painted as a report's page
+// shows it (three series, as the heart-rate reserve report charts them), whose first page should be
+// painted in under 300 ms.
 #include "BenchMain.h"
 #include "ProgramFolder.h"
 #include "SqliteAnchor.h"
 
 #include "testing/logic/TestingWorkFiles.h"
 
+#include "report/RenderedReport.h"
+#include "report/ReportPainter.h"
+
 #include "core/Database.h"
 
+#include <QDate>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace Korvane;
@@ -102,6 +111,56 @@ void cardioTargetsOverAYear(benchmark::State& state)
 BENCHMARK(cardioTargetsOverAYear)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(Bench::repetitions(9))
+    ->ReportAggregatesOnly(true);
+
+// Twenty years of daily heart-rate tests (or a month in the smoke run): the target and its training
+// range, each the number of the day, as the household's generated rows give them (three lines on one,
+// the hardest for value labels: each is as near another line as its own).
+Reporting::ChartData twentyYearsOfReadings(int style)
+{
+    const int days = Bench::sized(7305, 30);
+    Reporting::ChartData data;
+    data.settings.style = style;
+    data.settings.title = QStringLiteral("Target heart rate and training range");
+    data.settings.groupAxisTitle = QStringLiteral("Date");
+    data.settings.dataAxisTitle = QStringLiteral("Beats Per Minute");
+    data.settings.fontSize = 8;
+    data.settings.combine = Reporting::ChartCombine::Average;
+    data.settings.valueLabels = style == Reporting::ChartStyle::Line;
+    data.settings.markerShape = style == Reporting::ChartStyle::LineWithMarkers ? 1 : 0;
+    data.seriesNames = {QStringLiteral("Target"), QStringLiteral("Lower"), QStringLiteral("Upper")};
+    data.values.resize(data.seriesNames.size());
+    for (int day = 0; day < days; ++day) {
+        data.categories << QDate(2006, 1, 1).addDays(day).toString(Qt::ISODate);
+        data.rowCategories << day;
+        for (int s = 0; s < data.values.size(); ++s) {
+            data.values[s] << day;
+        }
+    }
+    return data;
+}
+
+void aChartOfTwentyYearsOfDailyReadings(benchmark::State& state)
+{
+    const Reporting::ChartData data = twentyYearsOfReadings(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        // As a page of the viewer paints it at its zoom, its box of 540 by 250 points.
+        QImage page(1080, 500, QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        painter.scale(2, 2);
+        Reporting::ReportPainter::paintChart(data, painter, QRectF(0, 0, 540, 250), 200);
+    }
+}
+BENCHMARK(aChartOfTwentyYearsOfDailyReadings)
+    ->ArgName("style")
+    ->Args({Reporting::ChartStyle::Line})
+    ->Args({Reporting::ChartStyle::LineWithMarkers})
+    ->Args({Reporting::ChartStyle::Bar3D})
+    ->Args({Reporting::ChartStyle::Bar3DWithSides})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(Bench::repetitions(3))
     ->ReportAggregatesOnly(true);
 
 } // namespace
