@@ -44,10 +44,13 @@
 #include <QValueAxis>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace Korvane::Reporting::ReportPainter {
 namespace {
@@ -920,12 +923,17 @@ constexpr double kLabelSlack = 0.5;
 
 } // namespace
 
-LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomBelow)
+namespace {
+
+// The chart laid out as layOutChart() lays it out; takesRoom tells whether the room below was looked
+// at (else the chart is the same in any room).
+LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomBelow, bool& takesRoom)
 {
     LaidOutChart laidOut = layOutAt(data, size, 0);
     const auto cramped = [&size](const LaidOutChart& chart) {
         return showsShortened(chart) || chart.chart->plotArea().height() < kSmallestPlot * size.height();
     };
+    takesRoom = cramped(laidOut);
     double grown = 0;
     for (int step = 1; step <= kGrowthSteps && roomBelow >= 1 && cramped(laidOut); ++step) {
         grown = roomBelow * step / kGrowthSteps;
@@ -957,6 +965,7 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
     // names each whole: the chart takes the page's room below for it as for labels, its plot keeping
     // half of its box's height where the room allows, else at least a fifth.
     if ((laidOut.onEndNeeds > 0 || labelsOnEnd(laidOut)) && showsShortened(laidOut)) {
+        takesRoom = true;
         for (int step = 0; step <= kGrowthSteps; ++step) {
             const double more = roomBelow * step / kGrowthSteps;
             LaidOutChart keyed = layOutAt(data, QSizeF(size.width(), size.height() + more), more, kOnEndShare, true);
@@ -974,9 +983,84 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
     return laidOut;
 }
 
+} // namespace
+
+LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomBelow)
+{
+    bool takesRoom = false;
+    return layOutChart(data, size, roomBelow, takesRoom);
+}
+
 bool shortensLabels(const ChartData& chart, const QSizeF& size, double roomBelow)
 {
     return showsShortened(layOutChart(chart, size, roomBelow));
+}
+
+// The layouts of a report's chart at the sizes and rooms lately asked of it, the latest last.
+struct ChartLayouts
+{
+    struct Kept
+    {
+        QSizeF size;
+        double room = 0;
+        bool takesRoom = true; // else it is the same in any room
+        LaidOutChart chart;
+    };
+    std::vector<Kept> kept;
+};
+
+namespace {
+
+// As many layouts as a chart keeps: one for the page break's question, one for its page's room.
+constexpr std::size_t kKeptLayouts = 2;
+
+const LaidOutChart& laidOutOnce(const ChartData& data, const QSizeF& size, double room)
+{
+    if (data.laidOut == nullptr) {
+        data.laidOut = std::make_shared<ChartLayouts>();
+    }
+    std::vector<ChartLayouts::Kept>& kept = data.laidOut->kept;
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const ChartLayouts::Kept& k) {
+        return k.size == size && (k.room == room || !k.takesRoom);
+    });
+    if (found != kept.end()) {
+        return found->chart;
+    }
+    if (kept.size() >= kKeptLayouts) {
+        kept.erase(kept.begin());
+    }
+    bool takesRoom = true;
+    LaidOutChart laidOut = layOutChart(data, size, room, takesRoom);
+    kept.push_back({size, room, takesRoom, std::move(laidOut)});
+    return kept.back().chart;
+}
+
+void paintLaidOut(const LaidOutChart& laidOut, int style, QPainter& painter, const QRectF& rect)
+{
+    const QRectF taken(rect.topLeft(), laidOut.scene->sceneRect().size());
+    // The bars' value labels stand before the depth: they are painted after it, not with the scene.
+    for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
+        label->hide();
+    }
+    painter.save();
+    laidOut.scene->render(&painter, taken, laidOut.scene->sceneRect());
+    painter.translate(rect.topLeft());
+    ChartDepth::paint(*laidOut.chart, style, painter);
+    const QStyleOptionGraphicsItem option;
+    for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
+        painter.save();
+        painter.setTransform(label->sceneTransform(), true);
+        label->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+} // namespace
+
+bool shortensLabels(const std::shared_ptr<const ChartData>& chart, const QSizeF& size, double roomBelow)
+{
+    return showsShortened(laidOutOnce(*chart, size, roomBelow));
 }
 
 double roomBelow(const RenderedPage& page, const PageItem& chart, double foot)
@@ -994,24 +1078,12 @@ double roomBelow(const RenderedPage& page, const PageItem& chart, double foot)
 
 void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect, double room)
 {
-    const LaidOutChart laidOut = layOutChart(data, rect.size(), room);
-    const QRectF taken(rect.topLeft(), laidOut.scene->sceneRect().size());
-    // The bars' value labels stand before the depth: they are painted after it, not with the scene.
-    for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
-        label->hide();
-    }
-    painter.save();
-    laidOut.scene->render(&painter, taken, laidOut.scene->sceneRect());
-    painter.translate(rect.topLeft());
-    ChartDepth::paint(*laidOut.chart, data.settings.style, painter);
-    const QStyleOptionGraphicsItem option;
-    for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
-        painter.save();
-        painter.setTransform(label->sceneTransform(), true);
-        label->paint(&painter, &option, nullptr);
-        painter.restore();
-    }
-    painter.restore();
+    paintLaidOut(layOutChart(data, rect.size(), room), data.settings.style, painter, rect);
+}
+
+void paintChart(const std::shared_ptr<const ChartData>& data, QPainter& painter, const QRectF& rect, double room)
+{
+    paintLaidOut(laidOutOnce(*data, rect.size(), room), data->settings.style, painter, rect);
 }
 
 namespace {
@@ -1059,7 +1131,7 @@ void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint,
             painter.setPen(Qt::black);
             break;
         case PageItem::Chart:
-            paintChart(*item.chart, painter, item.rect, roomBelow(page, item, foot));
+            paintChart(item.chart, painter, item.rect, roomBelow(page, item, foot));
             break;
         }
     }
