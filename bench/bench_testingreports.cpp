@@ -3,8 +3,8 @@
 // 10 ms longer than (median); the cardio target table over a year of daily cardio workouts (1,460
 // rows, 365 notes), which should fill in under 100 ms (median); and a chart of twenty years of daily
 // readings in each style the testing reports offer for it, laid out and painted as a report's page
-// shows it (three series, as the heart-rate reserve report charts them), whose first page should be
-// painted in under 300 ms.
+// shows it (three series, as the heart-rate reserve report charts them): what the chart takes of the
+// 300 ms a report has to its first page (bench_household times the reports' first pages whole).
 #include "BenchMain.h"
 #include "ProgramFolder.h"
 #include "SqliteAnchor.h"
