@@ -66,6 +66,15 @@ bool reserve(QChart& chart, const QStringList& categories, double along)
     return true;
 }
 
+void hideWhereDenseAtAnyPlot(QChart& chart, double width)
+{
+    QBarCategoryAxis* axis = categoryAxis(chart);
+    if (axis != nullptr && width / axis->count() < kClosest) {
+        axis->setLabelsVisible(false);
+        axis->setTitleVisible(false);
+    }
+}
+
 void label(QChart& chart, const QStringList& categories, double along)
 {
     QBarCategoryAxis* axis = categoryAxis(chart);

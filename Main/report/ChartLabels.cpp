@@ -14,6 +14,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QHash>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPen>
@@ -553,10 +554,19 @@ void setValueTexts(QObject& series, const QStringList& texts)
     series.setProperty(kValueTexts, texts);
 }
 
+namespace {
+
+// The value text of a point or bar among the texts its series was given.
+QString valueText(const QStringList& texts, qsizetype index, double value)
+{
+    return index < texts.size() ? texts.at(index) : Expression::entered(value);
+}
+
+} // namespace
+
 QString valueText(const QObject& series, qsizetype index, double value)
 {
-    const QStringList texts = series.property(kValueTexts).toStringList();
-    return index < texts.size() ? texts.at(index) : Expression::entered(value);
+    return valueText(series.property(kValueTexts).toStringList(), index, value);
 }
 
 // The points' value labels, in place of those the series would draw over each other, over the
@@ -613,12 +623,21 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
     QList<QGraphicsSimpleTextItem*> labels;
     for (QXYSeries* series : labelled) {
         const double clearance = std::max(series->pointsVisible() ? series->markerSize() / 2 : 0, widestPen / 2) + 1;
+        const QStringList texts = series->property(kValueTexts).toStringList();
+        // Each text measured once, as its label would measure it: most find no room, and many points
+        // of years of readings print the same value.
+        QGraphicsSimpleTextItem measure;
+        measure.setFont(series->pointLabelsFont());
+        QHash<QString, QSizeF> sizes;
         for (const ShownPoint& point : pointsIn(chart, series)) {
             const QPointF& at = point.at;
-            auto label = std::make_unique<QGraphicsSimpleTextItem>(valueText(*series, point.index, point.value));
-            label->setFont(series->pointLabelsFont());
-            label->setBrush(series->pointLabelsColor());
-            const QSizeF size = label->boundingRect().size();
+            const QString text = valueText(texts, point.index, point.value);
+            auto known = sizes.constFind(text);
+            if (known == sizes.constEnd()) {
+                measure.setText(text);
+                known = sizes.insert(text, measure.boundingRect().size());
+            }
+            const QSizeF size = *known;
             const double top = at.y() - clearance - size.height();
             const double bottom = at.y() + clearance;
             const double centre = at.x() - size.width() / 2;
@@ -634,6 +653,9 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
                 continue;
             }
             placed.add(*free);
+            auto label = std::make_unique<QGraphicsSimpleTextItem>(text);
+            label->setFont(series->pointLabelsFont());
+            label->setBrush(series->pointLabelsColor());
             label->setPos(free->topLeft());
             label->setZValue(1000);
             label->setData(kSeriesKey, QVariant::fromValue(reinterpret_cast<quintptr>(series)));

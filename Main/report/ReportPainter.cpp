@@ -39,6 +39,7 @@
 #include <QPieSlice>
 #include <QPolarChart>
 #include <QScatterSeries>
+#include <QSet>
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocumentFragment>
 #include <QValueAxis>
@@ -338,12 +339,12 @@ bool othersAsLines(const ChartData& data, double width)
            0.8 * width / static_cast<double>(bars) < ChartDepth::NarrowestBar;
 }
 
-QChart* axisChart(const ChartData& data, double width)
+QChart* axisChart(const ChartData& data, double width, const QStringList& labels)
 {
     const ChartSettings& settings = data.settings;
     auto* chart = new QChart;
     auto* categories = new QBarCategoryAxis;
-    categories->append(data.categories);
+    categories->append(labels);
     styleAxis(categories, settings, settings.groupAxisTitle);
     // The series are named in the legend, not on an axis of their own: a series axis' title, the
     // unit of the values, names the value axis where the template leaves that unnamed.
@@ -503,16 +504,22 @@ QString blankLabel(int place)
 // which the axis does not see, and the axis grows high enough for the longest. Those shown stand
 // clear of the axis' ends: the axis drops a label that would cross them. All are set at once: the
 // axis lays itself out again on every change.
-void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every)
+QStringList everyOther(const QStringList& categories, int every)
 {
-    axis.setLabelsAngle(-90);
-    axis.setTruncateLabels(false);
     QStringList labels = categories;
     for (int i = 0; every > 1 && i < labels.size(); ++i) {
         if (i % every != every / 2) {
             labels[i] = blankLabel(i);
         }
     }
+    return labels;
+}
+
+void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every)
+{
+    axis.setLabelsAngle(-90);
+    axis.setTruncateLabels(false);
+    const QStringList labels = everyOther(categories, every);
     if (labels != axis.categories()) {
         axis.setCategories(labels);
     }
@@ -568,19 +575,46 @@ using ChartDenseAxis::categoryAxis;
 // again for every step of fitting them. The plot takes less than the chart's width; a fifth less is
 // taken, so that the labels shown keep apart however wide it turns out. How many categories apart the
 // labels show; 0 for an axis that is not crowded.
-int standCrowdedLabelsOnEnd(QChart& chart, double width)
+int crowdedEvery(const QFont& font, double width, qsizetype count)
+{
+    const int every = ChartDenseAxis::labelEvery(QFontMetricsF(font), 0.8 * width / static_cast<double>(count));
+    return every < 3 ? 0 : every;
+}
+
+// The categories of the chart's axis as it was built: those given, where the axis took each of them.
+int standCrowdedLabelsOnEnd(QChart& chart, double width, const QStringList& categories)
 {
     QBarCategoryAxis* axis = categoryAxis(chart);
     if (axis == nullptr) {
         return 0;
     }
-    const QFontMetricsF metrics(axis->labelsFont());
-    const int every = ChartDenseAxis::labelEvery(metrics, 0.8 * width / axis->count());
-    if (every < 3) {
-        return 0;
+    const int every = crowdedEvery(axis->labelsFont(), width, axis->count());
+    if (every > 0) {
+        standOnEnd(*axis, axis->count() == categories.size() ? categories : axis->categories(), every);
     }
-    standOnEnd(*axis, axis->categories(), every);
     return every;
+}
+
+// The labels a chart's category axis is built with: where it is crowded (standCrowdedLabelsOnEnd),
+// already on end, so that the axis takes its many categories once. Categories the axis would not
+// take apart (a repeated one, a null one) are given as they are.
+QStringList firstLabels(const ChartData& data, double width)
+{
+    const qsizetype count = data.categories.size();
+    const int every = count > 0 && width > 0 && !isPie(data.settings.style) && data.settings.style != ChartStyle::Radar
+                          ? crowdedEvery(chartFont(data.settings.fontSize), width, count)
+                          : 0;
+    if (every == 0) {
+        return data.categories;
+    }
+    QSet<QString> seen;
+    for (const QString& category : data.categories) {
+        if (category.isNull() || seen.contains(category)) {
+            return data.categories;
+        }
+        seen.insert(category);
+    }
+    return everyOther(data.categories, every);
 }
 
 // Category labels that would run into each other (or that the axis cut short) take two or three
@@ -802,14 +836,13 @@ void keepCategoryLabelsClear(QChart& chart, const ChartData& data)
     }
 }
 
-} // namespace
-
-std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
+// The chart as buildChart() builds it, its category axis with the labels given.
+std::unique_ptr<QChart> buildChart(const ChartData& data, double width, const QStringList& labels)
 {
     const ChartSettings& settings = data.settings;
     std::unique_ptr<QChart> chart(isPie(settings.style)                 ? pieChart(data)
                                   : settings.style == ChartStyle::Radar ? polarChart(data)
-                                                                        : axisChart(data, width));
+                                                                        : axisChart(data, width, labels));
     chart->setAnimationOptions(QChart::NoAnimation);
     // The axes' numbers as the windows write them (the user's locale, no group separators).
     chart->setLocale(SystemFormats::numberLocale());
@@ -823,6 +856,13 @@ std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setContentsMargins(0, 0, 0, 0);
     return chart;
+}
+
+} // namespace
+
+std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
+{
+    return buildChart(data, width, data.categories);
 }
 
 namespace {
@@ -840,7 +880,7 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, 
     }
     const ChartData& data = keyed ? numbered : given;
     LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}, 0, {}};
-    laidOut.chart = buildChart(data, size.width()).release();
+    laidOut.chart = buildChart(data, size.width(), firstLabels(data, size.width())).release();
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
     const std::optional<ChartLabels::LegendColumn> legend =
@@ -852,11 +892,12 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, 
         key = ChartKey::of(given.categories, axis->labelsFont(), size.width() - margins.left() - margins.right());
         ChartKey::reserve(*laidOut.chart, *key);
     }
-    const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width());
+    const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width(), data.categories);
     if (crowded > 0) {
         // Labels on end that take some of the chart's height leave the legend a line under them.
         laidOut.chart->legend()->setAlignment(Qt::AlignBottom);
     }
+    ChartDenseAxis::hideWhereDenseAtAnyPlot(*laidOut.chart, size.width());
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
     const double along = onEndShare * (size.height() - grown) + grown;
