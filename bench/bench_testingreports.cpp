@@ -1,7 +1,10 @@
 // The testing reports' work tables, each fill beside the same statements through SQLite's own C API,
 // the two in turns: the body-weight report over ten years of daily weighings (3,650 rows), which
 // should take at most 10 ms longer than its statements (median); the cardio target table over a year
-// of daily cardio workouts (1,460 rows, 365 notes), which should fill in under 100 ms (median).
+// of daily cardio workouts (1,460 rows, 365 notes), which should fill in under 100 ms (median). Then a chart
+// of twenty years of daily readings in each style the testing reports offer for it, laid out and painted as a
+// report's page shows it (three series, as the heart-rate reserve report charts them): what the chart takes of
+// the 300 ms a report has to its first page (bench_household times the reports' first pages whole).
 #include "Anchored.h"
 #include "BenchMain.h"
 #include "Growth.h"
@@ -9,9 +12,18 @@
 
 #include "testing/logic/TestingWorkFiles.h"
 
+#include "report/RenderedReport.h"
+#include "report/ReportPainter.h"
+
 #include "core/Database.h"
 
+#include <QDate>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <utility>
 
 using namespace Korvane;
 using namespace Korvane::TestingReports;
@@ -85,6 +97,60 @@ void cardioTargetsOverAYear()
     Database::close();
 }
 
+// Twenty years of daily heart-rate tests (or a month in the smoke run): the target and its training
+// range, each the number of the day, as the household's generated rows give them (three lines on one,
+// the hardest for value labels: each is as near another line as its own).
+Reporting::ChartData twentyYearsOfReadings(int style)
+{
+    const int days = Bench::sized(7305, 30);
+    Reporting::ChartData data;
+    data.settings.style = style;
+    data.settings.title = QStringLiteral("Target heart rate and training range");
+    data.settings.groupAxisTitle = QStringLiteral("Date");
+    data.settings.dataAxisTitle = QStringLiteral("Beats Per Minute");
+    data.settings.fontSize = 8;
+    data.settings.combine = Reporting::ChartCombine::Average;
+    data.settings.valueLabels = style == Reporting::ChartStyle::Line;
+    data.settings.markerShape = style == Reporting::ChartStyle::LineWithMarkers ? 1 : 0;
+    data.seriesNames = {QStringLiteral("Target"), QStringLiteral("Lower"), QStringLiteral("Upper")};
+    data.values.resize(data.seriesNames.size());
+    for (int day = 0; day < days; ++day) {
+        data.categories << QDate(2006, 1, 1).addDays(day).toString(Qt::ISODate);
+        data.rowCategories << day;
+        for (int s = 0; s < data.values.size(); ++s) {
+            data.values[s] << day;
+        }
+    }
+    return data;
+}
+
+// Each style's chart laid out afresh and painted as a page of the viewer paints it at its zoom, its box of
+// 540 by 250 points.
+void aChartOfTwentyYearsOfDailyReadings()
+{
+    const std::pair<const char*, int> styles[] = {{"line", Reporting::ChartStyle::Line},
+                                                  {"line with markers", Reporting::ChartStyle::LineWithMarkers},
+                                                  {"3D bars", Reporting::ChartStyle::Bar3D},
+                                                  {"3D bars with sides", Reporting::ChartStyle::Bar3DWithSides}};
+    std::printf("A chart of %d daily readings in three series, laid out and painted, median milliseconds:\n",
+                Bench::sized(7305, 30));
+    for (const auto& [name, style] : styles) {
+        const Reporting::ChartData readings = twentyYearsOfReadings(style);
+        const double painted = Bench::medianMilliseconds(
+            [&readings] {
+                // A copy that has not been laid out: nothing laid out before is kept for it.
+                const Reporting::ChartData data = readings;
+                QImage page(1080, 500, QImage::Format_ARGB32_Premultiplied);
+                page.fill(Qt::white);
+                QPainter painter(&page);
+                painter.scale(2, 2);
+                Reporting::ReportPainter::paintChart(data, painter, QRectF(0, 0, 540, 250), 200);
+            },
+            Bench::sized(3, 1));
+        std::printf("  %-20s %9.2f\n", name, painted);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,6 +158,7 @@ int main(int argc, char** argv)
     return Bench::withQApplication(argc, argv, [] {
         bodyWeightOverTenYears();
         cardioTargetsOverAYear();
+        aChartOfTwentyYearsOfDailyReadings();
         return 0;
     });
 }

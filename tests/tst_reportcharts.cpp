@@ -4,6 +4,7 @@
 #include "ReportSamples.h"
 #include "TestSupport.h"
 #include "activity/logic/ActivityReportOptions.h"
+#include "report/ChartBoxTree.h"
 #include "report/ChartDepth.h"
 #include "report/ChartFaults.h"
 #include "report/ChartGeometry.h"
@@ -38,6 +39,7 @@
 #include <QXYSeries>
 
 #include <cmath>
+#include <functional>
 
 using namespace Korvane::Reporting;
 
@@ -1467,6 +1469,101 @@ private slots:
         QVERIFY(ChartFaults::shortenedWithRoom(boxed, chart.rect.height()).isEmpty());
         const QStringList shortened = ChartFaults::shortenedWithRoom(boxed, chart.rect.height() + 300);
         QVERIFY(!faultsSaying(shortened, QStringLiteral("shortened while the page has 300 pt of room")).isEmpty());
+    }
+
+    void aSearchNearALabelFindsWhatALookThroughAllFinds_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        // Points (boxes of no size), level strokes (no height), and boxes of both.
+        QTest::newRow("points") << 0.0 << 0.0;
+        QTest::newRow("level strokes") << 0.4 << 0.0;
+        QTest::newRow("markers") << 7.0 << 7.0;
+    }
+
+    void aSearchNearALabelFindsWhatALookThroughAllFinds()
+    {
+        // Thousands of things on a saw across a chart; rectangles all over it, each searched for what
+        // stands within a reach of it and for the nearest, as a look through every thing finds them.
+        QFETCH(double, width);
+        QFETCH(double, height);
+        std::vector<ChartBoxTree<int>::Entry> entries;
+        for (int i = 0; i < 3000; ++i) {
+            const QRectF box(i * 0.16, 40 + (i * 7 % 53) * 3.1, width, height);
+            entries.push_back({box.left(), box, i});
+        }
+        const ChartBoxTree<int> tree(entries);
+        const auto distance = [](const QRectF& a, const QRectF& b) {
+            const double dx = std::max({a.left() - b.right(), 0.0, b.left() - a.right()});
+            const double dy = std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()});
+            return std::hypot(dx, dy);
+        };
+        for (int q = 0; q < 300; ++q) {
+            const QRectF rect(q * 1.7, (q * 37 % 230), 18, 9);
+            for (const double reach : {0.0, 1.5, 6.0}) {
+                const double from = rect.left() - reach - width;
+                const double to = rect.right() + reach;
+                const int wanted = q % 3000;
+                bool found = false;
+                double nearest = reach;
+                for (const auto& entry : entries) {
+                    const bool across = entry.left >= from && entry.left <= to;
+                    const double apart = distance(entry.box, rect);
+                    found = found || (across && apart <= reach && entry.item % 5 == wanted % 5);
+                    nearest = across ? std::min(nearest, apart) : nearest;
+                }
+                const auto near = [&](int item) {
+                    return item % 5 == wanted % 5 && distance(entries.at(item).box, rect) <= reach;
+                };
+                QCOMPARE(tree.anyNear(rect, reach, from, to, near), found);
+                QCOMPARE(
+                    tree.nearest(rect, reach, from, to, [&](int item) { return distance(entries.at(item).box, rect); }),
+                    nearest);
+            }
+        }
+    }
+
+    void aReportsChartPaintsAsLaidOutForItsRoom_data()
+    {
+        QTest::addColumn<int>("categories");
+        QTest::addColumn<bool>("longNames");
+        QTest::addColumn<QList<double>>("rooms");
+        // Long names take the room below where there is some; a few short ones stand the same in any.
+        QTest::newRow("long names, room then none") << 16 << true << QList<double>{300, 0, 300};
+        QTest::newRow("long names, none then room") << 16 << true << QList<double>{0, 300, 120};
+        QTest::newRow("many dates") << 16 << false << QList<double>{0, 300, 0};
+        QTest::newRow("a few dates") << 3 << false << QList<double>{0, 300, 0};
+    }
+
+    void aReportsChartPaintsAsLaidOutForItsRoom()
+    {
+        // A report's chart is laid out once and painted again from that layout: each painting is the
+        // one of a chart laid out afresh for the room its page gives it.
+        QFETCH(int, categories);
+        QFETCH(bool, longNames);
+        QFETCH(QList<double>, rooms);
+        auto data = std::make_shared<ChartData>(chartOf(ChartStyle::Bar, {QVector<double>(categories, 45)}));
+        if (longNames) {
+            for (int i = 0; i < data->categories.size(); ++i) {
+                data->categories[i] = QStringLiteral("Hélène's lunges à la française, walking 3×20 %1").arg(i + 10);
+            }
+        }
+        const std::shared_ptr<const ChartData> shared = data;
+        const auto paint = [](const std::function<void(QPainter&)>& draw) {
+            QImage image(540, 460, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            draw(painter);
+            return image;
+        };
+        const QRectF box(0, 0, 540, 150);
+        for (const double room : rooms) {
+            const QImage kept = paint([&](QPainter& p) { ReportPainter::paintChart(shared, p, box, room); });
+            const QImage afresh = paint([&](QPainter& p) { ReportPainter::paintChart(*data, p, box, room); });
+            QVERIFY2(kept == afresh, qPrintable(QStringLiteral("room %1").arg(room)));
+            QCOMPARE(ReportPainter::shortensLabels(shared, box.size(), room),
+                     ReportPainter::shortensLabels(*data, box.size(), room));
+        }
     }
 
     void everyChartStyleOfEveryChartReportReadsCleanly_data()

@@ -59,7 +59,10 @@ bool reserve(QChart& chart, const QStringList& categories, double along)
     const QFontMetricsF metrics(axis->labelsFont());
     double longest = 0;
     for (const QString& category : categories) {
-        longest = std::max(longest, metrics.horizontalAdvance(onEnd(category, metrics, along)));
+        // A label well within its room stands whole: only a longer one is measured as shortened.
+        const double whole = metrics.horizontalAdvance(category.simplified());
+        longest =
+            std::max(longest, whole + 1 < along ? whole : metrics.horizontalAdvance(onEnd(category, metrics, along)));
     }
     const double title = axis->titleText().isEmpty() ? 0 : QFontMetricsF(axis->titleFont()).height() + kPadding;
     QMargins margins = chart.margins();
@@ -67,6 +70,15 @@ bool reserve(QChart& chart, const QStringList& categories, double along)
     chart.setMargins(margins);
     chart.layout()->activate();
     return true;
+}
+
+void hideWhereDenseAtAnyPlot(QChart& chart, double width)
+{
+    QBarCategoryAxis* axis = categoryAxis(chart);
+    if (axis != nullptr && width / axis->count() < kClosest) {
+        axis->setLabelsVisible(false);
+        axis->setTitleVisible(false);
+    }
 }
 
 void label(QChart& chart, const QStringList& categories, double along)

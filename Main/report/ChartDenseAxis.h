@@ -25,6 +25,11 @@ int labelEvery(const QFont& font, const QStringList& labels, double room);
 // under it). The labels on end are no longer than `along`.
 bool reserve(QChart& chart, const QStringList& categories, double along);
 
+// Hides the labels and the title of an axis too dense even across the chart's whole width (its plot is
+// never wider), before the chart is first laid out: Qt Charts then measures none of its many labels,
+// which reserve() would hide anyway.
+void hideWhereDenseAtAnyPlot(QChart& chart, double width);
+
 // Places the labels and the title of an axis reserve() found too dense, under the plot as it stands.
 void label(QChart& chart, const QStringList& categories, double along);
 

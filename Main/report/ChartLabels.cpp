@@ -1,5 +1,6 @@
 #include "ChartLabels.h"
 
+#include "ChartBoxTree.h"
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
 #include "ReportExpression.h"
@@ -14,6 +15,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QHash>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPen>
@@ -283,77 +285,175 @@ private:
     double m_widest = 0;
 };
 
+// Rectangles that all stand before any is searched for (the markers), in the same order and under
+// boxes of runs of them, for the same search.
+class RectsTree
+{
+public:
+    explicit RectsTree(const std::vector<QRectF>& rects) : m_tree(entries(rects, m_widest)) {}
+
+    // Whether any of them meets the rectangle (QRectF::intersects).
+    bool anyMeets(const QRectF& rect) const
+    {
+        return m_tree.anyNear(rect, 0, rect.left() - m_widest, rect.right(),
+                              [&rect](const QRectF& r) { return r.intersects(rect); });
+    }
+
+private:
+    static std::vector<ChartBoxTree<QRectF>::Entry> entries(const std::vector<QRectF>& rects, double& widest)
+    {
+        std::vector<ChartBoxTree<QRectF>::Entry> all;
+        all.reserve(rects.size());
+        for (const QRectF& rect : rects) {
+            all.push_back({rect.left(), rect, rect});
+            widest = std::max(widest, rect.width());
+        }
+        return all;
+    }
+
+    double m_widest = 0;
+    ChartBoxTree<QRectF> m_tree;
+};
+
+// Things of a chart in one search tree per series, so that a search among one series' things, or among
+// the other series', passes over the rest whole.
+template <class Item> class BySeries
+{
+public:
+    using Entries = std::vector<typename ChartBoxTree<Item>::Entry>;
+
+    // The entries, each with its series.
+    explicit BySeries(const std::vector<std::pair<const QAbstractSeries*, typename ChartBoxTree<Item>::Entry>>& all)
+    {
+        std::vector<std::pair<const QAbstractSeries*, Entries>> split;
+        for (const auto& [series, entry] : all) {
+            auto of = std::find_if(split.begin(), split.end(),
+                                   [series = series](const auto& s) { return s.first == series; });
+            if (of == split.end()) {
+                split.push_back({series, {}});
+                of = split.end() - 1;
+            }
+            of->second.push_back(entry);
+        }
+        for (auto& [series, entries] : split) {
+            m_trees.push_back({series, ChartBoxTree<Item>(std::move(entries))});
+        }
+    }
+
+    // Whether `holds` holds for any entry of a series other than `except` (of any, where null) whose left
+    // edge lies from `from` to `to` and whose box stands within `reach` of the rectangle.
+    template <class Holds>
+    bool anyNear(const QAbstractSeries* except, const QRectF& rect, double reach, double from, double to,
+                 Holds&& holds) const
+    {
+        return std::any_of(m_trees.begin(), m_trees.end(), [&](const auto& tree) {
+            return tree.first != except && tree.second.anyNear(rect, reach, from, to, holds);
+        });
+    }
+
+    // The least of `distance` over the series' entries (ChartBoxTree::nearest), or `reach`.
+    template <class Distance>
+    double nearest(const QAbstractSeries* series, const QRectF& rect, double reach, double from, double to,
+                   Distance&& distance) const
+    {
+        for (const auto& [of, tree] : m_trees) {
+            if (of == series) {
+                return tree.nearest(rect, reach, from, to, distance);
+            }
+        }
+        return reach;
+    }
+
+private:
+    std::vector<std::pair<const QAbstractSeries*, ChartBoxTree<Item>>> m_trees;
+};
+
 // The strokes of the chart's lines in the order of their left ends, their pens included, for the same
-// search across.
+// search across; each run of them under the box it is inked in, so that the strokes far above or below
+// a rectangle are passed over.
 class StrokesAcross
 {
 public:
-    explicit StrokesAcross(const QVector<ChartGeometry::Stroke>& strokes)
-    {
-        for (const ChartGeometry::Stroke& stroke : strokes) {
-            const double left = std::min(stroke.line.x1(), stroke.line.x2()) - stroke.width / 2;
-            const double right = std::max(stroke.line.x1(), stroke.line.x2()) + stroke.width / 2;
-            m_strokes.push_back({left, &stroke});
-            m_widest = std::max(m_widest, right - left);
-        }
-        std::sort(m_strokes.begin(), m_strokes.end(), [](const Across& a, const Across& b) { return a.left < b.left; });
-    }
+    explicit StrokesAcross(const QVector<ChartGeometry::Stroke>& strokes) : m_strokes(entries(strokes, m_widest)) {}
 
     // Whether any of them passes through the rectangle (ChartGeometry::crosses).
     bool anyCrosses(const QRectF& rect) const
     {
-        return anyNear(rect, 0,
-                       [&rect](const ChartGeometry::Stroke& stroke) { return ChartGeometry::crosses(stroke, rect); });
+        return m_strokes.anyNear(
+            nullptr, rect, 0, rect.left() - m_widest, rect.right(),
+            [&rect](const ChartGeometry::Stroke* stroke) { return ChartGeometry::crosses(*stroke, rect); });
     }
 
-    // Whether `holds` holds for any of those that may lie within `reach` of the rectangle across.
-    template <class Holds> bool anyNear(const QRectF& rect, double reach, Holds&& holds) const
+    // Whether any of another series than the given one lies within `reach` of the rectangle
+    // (ChartGeometry::distance).
+    bool otherWithin(const QRectF& rect, const QAbstractSeries* series, double reach) const
     {
-        const auto from = std::lower_bound(m_strokes.begin(), m_strokes.end(), rect.left() - reach - m_widest,
-                                           [](const Across& a, double left) { return a.left < left; });
-        for (auto s = from; s != m_strokes.end() && s->left <= rect.right() + reach; ++s) {
-            if (holds(*s->stroke)) {
-                return true;
-            }
-        }
-        return false;
+        return m_strokes.anyNear(series, rect, reach, rect.left() - reach - m_widest, rect.right() + reach,
+                                 [&rect, reach](const ChartGeometry::Stroke* stroke) {
+                                     return ChartGeometry::distance(*stroke, rect) <= reach;
+                                 });
+    }
+
+    // The least distance from the rectangle of those of the series, or `reach` where none is nearer.
+    double nearestOf(const QRectF& rect, const QAbstractSeries* series, double reach) const
+    {
+        return m_strokes.nearest(
+            series, rect, reach, rect.left() - reach - m_widest, rect.right() + reach,
+            [&rect](const ChartGeometry::Stroke* stroke) { return ChartGeometry::distance(*stroke, rect); });
     }
 
 private:
-    struct Across
+    using Entry = ChartBoxTree<const ChartGeometry::Stroke*>::Entry;
+
+    static std::vector<std::pair<const QAbstractSeries*, Entry>> entries(const QVector<ChartGeometry::Stroke>& strokes,
+                                                                         double& widest)
     {
-        double left;
-        const ChartGeometry::Stroke* stroke;
-    };
-    std::vector<Across> m_strokes;
+        std::vector<std::pair<const QAbstractSeries*, Entry>> all;
+        all.reserve(static_cast<std::size_t>(strokes.size()));
+        for (const ChartGeometry::Stroke& stroke : strokes) {
+            const double half = stroke.width / 2;
+            const QRectF inked =
+                QRectF(stroke.line.p1(), stroke.line.p2()).normalized().adjusted(-half, -half, half, half);
+            all.push_back({stroke.series, {inked.left(), inked, &stroke}});
+            widest = std::max(widest, inked.width());
+        }
+        return all;
+    }
+
     double m_widest = 0;
+    BySeries<const ChartGeometry::Stroke*> m_strokes;
 };
 
 // The points of every series in the order of their places across, for the same search.
 class PointsAcross
 {
 public:
-    explicit PointsAcross(QVector<std::pair<QPointF, const QAbstractSeries*>> points) : m_points(std::move(points))
-    {
-        std::sort(m_points.begin(), m_points.end(),
-                  [](const auto& a, const auto& b) { return a.first.x() < b.first.x(); });
-    }
+    explicit PointsAcross(const QVector<std::pair<QPointF, const QAbstractSeries*>>& points) : m_points(entries(points))
+    {}
 
-    // Whether `holds` holds for any of those within `reach` of the rectangle across.
-    template <class Holds> bool anyNear(const QRectF& rect, double reach, Holds&& holds) const
+    // Whether `holds` holds for any point of another series than the given one within `reach` of the
+    // rectangle; it must hold for none farther.
+    template <class Holds>
+    bool otherNear(const QRectF& rect, const QAbstractSeries* series, double reach, Holds&& holds) const
     {
-        const auto from = std::lower_bound(m_points.begin(), m_points.end(), rect.left() - reach,
-                                           [](const auto& p, double left) { return p.first.x() < left; });
-        for (auto p = from; p != m_points.end() && p->first.x() <= rect.right() + reach; ++p) {
-            if (holds(p->first, p->second)) {
-                return true;
-            }
-        }
-        return false;
+        return m_points.anyNear(series, rect, reach, rect.left() - reach, rect.right() + reach, holds);
     }
 
 private:
-    QVector<std::pair<QPointF, const QAbstractSeries*>> m_points;
+    using Entry = ChartBoxTree<QPointF>::Entry;
+
+    static std::vector<std::pair<const QAbstractSeries*, Entry>>
+    entries(const QVector<std::pair<QPointF, const QAbstractSeries*>>& points)
+    {
+        std::vector<std::pair<const QAbstractSeries*, Entry>> all;
+        all.reserve(static_cast<std::size_t>(points.size()));
+        for (const auto& [at, series] : points) {
+            all.push_back({series, {at.x(), QRectF(at, at), at}});
+        }
+        return all;
+    }
+
+    BySeries<QPointF> m_points;
 };
 
 } // namespace
@@ -457,10 +557,19 @@ void setValueTexts(QObject& series, const QStringList& texts)
     series.setProperty(kValueTexts, texts);
 }
 
+namespace {
+
+// The value text of a point or bar among the texts its series was given.
+QString valueText(const QStringList& texts, qsizetype index, double value)
+{
+    return index < texts.size() ? texts.at(index) : Expression::entered(value);
+}
+
+} // namespace
+
 QString valueText(const QObject& series, qsizetype index, double value)
 {
-    const QStringList texts = series.property(kValueTexts).toStringList();
-    return index < texts.size() ? texts.at(index) : Expression::entered(value);
+    return valueText(series.property(kValueTexts).toStringList(), index, value);
 }
 
 // The points' value labels, in place of those the series would draw over each other, over the
@@ -470,14 +579,14 @@ QString valueText(const QObject& series, qsizetype index, double value)
 // no room is left out.
 QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
 {
-    RectsAcross taken; // the markers
+    std::vector<QRectF> markers;
     QList<QXYSeries*> labelled;
     for (QAbstractSeries* abstract : chart.series()) {
         auto* series = qobject_cast<QXYSeries*>(abstract);
         if (series != nullptr && series->pointsVisible()) {
             const double size = series->markerSize();
             for (const ShownPoint& point : pointsIn(chart, series)) {
-                taken.add(QRectF(point.at.x() - size / 2, point.at.y() - size / 2, size, size));
+                markers.push_back(QRectF(point.at.x() - size / 2, point.at.y() - size / 2, size, size));
             }
         }
         if (series != nullptr && series->pointLabelsVisible()) {
@@ -485,6 +594,7 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
             labelled << series;
         }
     }
+    const RectsTree taken(markers);
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
     const StrokesAcross strokesAcross(strokes);
     const PointsAcross points(shownPoints(chart));
@@ -495,25 +605,19 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
         if (!plot.contains(rect) || taken.anyMeets(rect) || placed.anyMeets(apart) || strokesAcross.anyCrosses(rect)) {
             return false;
         }
-        // Nearer its own line than any other, and nearer its own point than any other series' point,
-        // so that it cannot be read as that point's value. Only what lies as near across can be nearer.
+        // Nearer its own point than any other series' point, and nearer its own line than any other, so
+        // that it cannot be read as that point's value. Only what lies as near can be nearer; the
+        // distance to its own line is sought only where another line comes as near as its point.
         const double toPoint = ChartGeometry::distance(at, rect);
-        double own = toPoint;
-        strokesAcross.anyNear(rect, toPoint, [&](const ChartGeometry::Stroke& stroke) {
-            if (stroke.series == series) {
-                own = std::min(own, ChartGeometry::distance(stroke, rect));
-            }
-            return false;
-        });
-        const bool otherLineAsNear = strokesAcross.anyNear(rect, own, [&](const ChartGeometry::Stroke& stroke) {
-            return stroke.series != series && ChartGeometry::distance(stroke, rect) <= own;
-        });
         const double room = toPoint + kLabelGap;
-        const bool otherPointAsNear = points.anyNear(rect, room, [&](const QPointF& other, const QAbstractSeries* of) {
+        const bool otherPointAsNear = points.otherNear(rect, series, room, [&](const QPointF& other) {
             // A point of another series on the very place of the label's own gives the same value.
-            return of != series && QLineF(other, at).length() >= 1 && ChartGeometry::distance(other, rect) <= room;
+            return QLineF(other, at).length() >= 1 && ChartGeometry::distance(other, rect) <= room;
         });
-        return !otherLineAsNear && !otherPointAsNear;
+        if (otherPointAsNear || !strokesAcross.otherWithin(rect, series, toPoint)) {
+            return !otherPointAsNear;
+        }
+        return !strokesAcross.otherWithin(rect, series, strokesAcross.nearestOf(rect, series, toPoint));
     };
     double widestPen = 0;
     for (const ChartGeometry::Stroke& stroke : strokes) {
@@ -522,12 +626,21 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
     QList<QGraphicsSimpleTextItem*> labels;
     for (QXYSeries* series : labelled) {
         const double clearance = std::max(series->pointsVisible() ? series->markerSize() / 2 : 0, widestPen / 2) + 1;
+        const QStringList texts = series->property(kValueTexts).toStringList();
+        // Each text measured once, as its label would measure it: most find no room, and many points
+        // of years of readings print the same value.
+        QGraphicsSimpleTextItem measure;
+        measure.setFont(series->pointLabelsFont());
+        QHash<QString, QSizeF> sizes;
         for (const ShownPoint& point : pointsIn(chart, series)) {
             const QPointF& at = point.at;
-            auto label = std::make_unique<QGraphicsSimpleTextItem>(valueText(*series, point.index, point.value));
-            label->setFont(series->pointLabelsFont());
-            label->setBrush(series->pointLabelsColor());
-            const QSizeF size = label->boundingRect().size();
+            const QString text = valueText(texts, point.index, point.value);
+            auto known = sizes.constFind(text);
+            if (known == sizes.constEnd()) {
+                measure.setText(text);
+                known = sizes.insert(text, measure.boundingRect().size());
+            }
+            const QSizeF size = *known;
             const double top = at.y() - clearance - size.height();
             const double bottom = at.y() + clearance;
             const double centre = at.x() - size.width() / 2;
@@ -543,6 +656,9 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
                 continue;
             }
             placed.add(*free);
+            auto label = std::make_unique<QGraphicsSimpleTextItem>(text);
+            label->setFont(series->pointLabelsFont());
+            label->setBrush(series->pointLabelsColor());
             label->setPos(free->topLeft());
             label->setZValue(1000);
             label->setData(kSeriesKey, QVariant::fromValue(reinterpret_cast<quintptr>(series)));

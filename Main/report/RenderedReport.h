@@ -12,6 +12,10 @@
 
 namespace Korvane::Reporting {
 
+namespace ReportPainter {
+struct ChartLayouts;
+}
+
 // A chart as it prints: its settings and the values read for it, one value per row and series.
 // Rows that share a category (two weigh-ins on one day) stand under that one category.
 struct ChartData
@@ -21,6 +25,9 @@ struct ChartData
     QVector<int> rowCategories; // per row, the index of its category
     QStringList seriesNames;
     QVector<QVector<double>> values; // per series, one value per row
+    // A report's chart as the painter laid it out lately, kept with it: its data does not change once
+    // it is read.
+    mutable std::shared_ptr<ReportPainter::ChartLayouts> laidOut;
 };
 
 // One thing drawn on a page, placed in points from the page's top left corner.

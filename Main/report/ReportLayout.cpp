@@ -472,8 +472,8 @@ private:
                 if (item.kind != PageItem::Chart || item.chart == nullptr) {
                     continue;
                 }
-                if (ReportPainter::shortensLabels(*item.chart, item.rect.size(), std::max(0.0, roomLeft - height)) &&
-                    !ReportPainter::shortensLabels(*item.chart, item.rect.size(), std::max(0.0, pageHeight - height))) {
+                if (ReportPainter::shortensLabels(item.chart, item.rect.size(), std::max(0.0, roomLeft - height)) &&
+                    !ReportPainter::shortensLabels(item.chart, item.rect.size(), std::max(0.0, pageHeight - height))) {
                     return true;
                 }
             }

@@ -39,15 +39,19 @@
 #include <QPieSlice>
 #include <QPolarChart>
 #include <QScatterSeries>
+#include <QSet>
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocumentFragment>
 #include <QValueAxis>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace Korvane::Reporting::ReportPainter {
 namespace {
@@ -335,12 +339,12 @@ bool othersAsLines(const ChartData& data, double width)
            0.8 * width / static_cast<double>(bars) < ChartDepth::NarrowestBar;
 }
 
-QChart* axisChart(const ChartData& data, double width)
+QChart* axisChart(const ChartData& data, double width, const QStringList& labels)
 {
     const ChartSettings& settings = data.settings;
     auto* chart = new QChart;
     auto* categories = new QBarCategoryAxis;
-    categories->append(data.categories);
+    categories->append(labels);
     styleAxis(categories, settings, settings.groupAxisTitle);
     // The series are named in the legend, not on an axis of their own: a series axis' title, the
     // unit of the values, names the value axis where the template leaves that unnamed.
@@ -500,16 +504,22 @@ QString blankLabel(int place)
 // which the axis does not see, and the axis grows high enough for the longest. Those shown stand
 // clear of the axis' ends: the axis drops a label that would cross them. All are set at once: the
 // axis lays itself out again on every change.
-void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every)
+QStringList everyOther(const QStringList& categories, int every)
 {
-    axis.setLabelsAngle(-90);
-    axis.setTruncateLabels(false);
     QStringList labels = categories;
     for (int i = 0; every > 1 && i < labels.size(); ++i) {
         if (i % every != every / 2) {
             labels[i] = blankLabel(i);
         }
     }
+    return labels;
+}
+
+void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every)
+{
+    axis.setLabelsAngle(-90);
+    axis.setTruncateLabels(false);
+    const QStringList labels = everyOther(categories, every);
     if (labels != axis.categories()) {
         axis.setCategories(labels);
     }
@@ -565,18 +575,48 @@ using ChartDenseAxis::categoryAxis;
 // again for every step of fitting them. The plot takes less than the chart's width; a fifth less is
 // taken, so that the labels shown keep apart however wide it turns out. How many categories apart the
 // labels show; 0 for an axis that is not crowded.
-int standCrowdedLabelsOnEnd(QChart& chart, double width)
+int crowdedEvery(const QFont& font, const QStringList& categories, double width)
+{
+    const int every =
+        ChartDenseAxis::labelEvery(font, categories, 0.8 * width / static_cast<double>(categories.size()));
+    return every < 3 ? 0 : every;
+}
+
+// The categories of the chart's axis as it was built: those given, where the axis took each of them.
+int standCrowdedLabelsOnEnd(QChart& chart, double width, const QStringList& categories)
 {
     QBarCategoryAxis* axis = categoryAxis(chart);
     if (axis == nullptr) {
         return 0;
     }
-    const int every = ChartDenseAxis::labelEvery(axis->labelsFont(), axis->categories(), 0.8 * width / axis->count());
-    if (every < 3) {
-        return 0;
+    const QStringList given = axis->count() == categories.size() ? categories : axis->categories();
+    const int every = crowdedEvery(axis->labelsFont(), given, width);
+    if (every > 0) {
+        standOnEnd(*axis, given, every);
     }
-    standOnEnd(*axis, axis->categories(), every);
     return every;
+}
+
+// The labels a chart's category axis is built with: where it is crowded (standCrowdedLabelsOnEnd),
+// already on end, so that the axis takes its many categories once. Categories the axis would not
+// take apart (a repeated one, a null one) are given as they are.
+QStringList firstLabels(const ChartData& data, double width)
+{
+    const qsizetype count = data.categories.size();
+    const int every = count > 0 && width > 0 && !isPie(data.settings.style) && data.settings.style != ChartStyle::Radar
+                          ? crowdedEvery(chartFont(data.settings.fontSize), data.categories, width)
+                          : 0;
+    if (every == 0) {
+        return data.categories;
+    }
+    QSet<QString> seen;
+    for (const QString& category : data.categories) {
+        if (category.isNull() || seen.contains(category)) {
+            return data.categories;
+        }
+        seen.insert(category);
+    }
+    return everyOther(data.categories, every);
 }
 
 // Category labels that would run into each other (or that the axis cut short) take two or three
@@ -799,14 +839,13 @@ void keepCategoryLabelsClear(QChart& chart, const ChartData& data)
     }
 }
 
-} // namespace
-
-std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
+// The chart as buildChart() builds it, its category axis with the labels given.
+std::unique_ptr<QChart> buildChart(const ChartData& data, double width, const QStringList& labels)
 {
     const ChartSettings& settings = data.settings;
     std::unique_ptr<QChart> chart(isPie(settings.style)                 ? pieChart(data)
                                   : settings.style == ChartStyle::Radar ? polarChart(data)
-                                                                        : axisChart(data, width));
+                                                                        : axisChart(data, width, labels));
     chart->setAnimationOptions(QChart::NoAnimation);
     // The axes' numbers as the windows write them (the user's locale, no group separators).
     chart->setLocale(SystemFormats::numberLocale());
@@ -820,6 +859,13 @@ std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setContentsMargins(0, 0, 0, 0);
     return chart;
+}
+
+} // namespace
+
+std::unique_ptr<QChart> buildChart(const ChartData& data, double width)
+{
+    return buildChart(data, width, data.categories);
 }
 
 namespace {
@@ -838,7 +884,7 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, 
     }
     const ChartData& data = keyed ? numbered : given;
     LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}, 0, {}};
-    laidOut.chart = buildChart(data, size.width()).release();
+    laidOut.chart = buildChart(data, size.width(), firstLabels(data, size.width())).release();
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
     const std::optional<ChartLabels::LegendColumn> legend =
@@ -854,11 +900,12 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, 
         key = ChartKey::of(given.categories, keyFont, size.width() - margins.left() - margins.right());
         ChartKey::reserve(*laidOut.chart, *key);
     }
-    const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width());
+    const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width(), data.categories);
     if (crowded > 0) {
         // Labels on end that take some of the chart's height leave the legend a line under them.
         laidOut.chart->legend()->setAlignment(Qt::AlignBottom);
     }
+    ChartDenseAxis::hideWhereDenseAtAnyPlot(*laidOut.chart, size.width());
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
     const double along = onEndShare * (size.height() - grown) + grown;
@@ -944,13 +991,15 @@ std::optional<LaidOutChart> keyInSmallerFont(const ChartData& data, const LaidOu
     return std::nullopt;
 }
 
-// The chart laid out in the chart's own font size (layOutChart).
-LaidOutChart layOutInFontSize(const ChartData& data, const QSizeF& size, double roomBelow)
+// The chart laid out in the chart's own font size (layOutChart); takesRoom tells whether the room below
+// was looked at (else the chart is the same in any room).
+LaidOutChart layOutInFontSize(const ChartData& data, const QSizeF& size, double roomBelow, bool& takesRoom)
 {
     LaidOutChart laidOut = layOutAt(data, size, 0);
     const auto cramped = [&size](const LaidOutChart& chart) {
         return showsShortened(chart) || chart.chart->plotArea().height() < kSmallestPlot * size.height();
     };
+    takesRoom = cramped(laidOut);
     double grown = 0;
     for (int step = 1; step <= kGrowthSteps && roomBelow >= 1 && cramped(laidOut); ++step) {
         grown = roomBelow * step / kGrowthSteps;
@@ -982,6 +1031,7 @@ LaidOutChart layOutInFontSize(const ChartData& data, const QSizeF& size, double 
     // names each whole: the chart takes the page's room below for it as for labels, its plot keeping
     // half of its box's height where the room allows, else at least a fifth.
     if ((laidOut.onEndNeeds > 0 || labelsOnEnd(laidOut)) && showsShortened(laidOut)) {
+        takesRoom = true;
         for (int step = 0; step <= kGrowthSteps; ++step) {
             const double more = roomBelow * step / kGrowthSteps;
             LaidOutChart keyed = layOutAt(data, QSizeF(size.width(), size.height() + more), more, kOnEndShare, true);
@@ -1002,11 +1052,11 @@ LaidOutChart layOutInFontSize(const ChartData& data, const QSizeF& size, double 
     return laidOut;
 }
 
-} // namespace
-
-LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomBelow)
+// The chart laid out as layOutChart() lays it out; takesRoom tells whether the room below was looked at,
+// in any of the font sizes tried.
+LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomBelow, bool& takesRoom)
 {
-    LaidOutChart laidOut = layOutInFontSize(data, size, roomBelow);
+    LaidOutChart laidOut = layOutInFontSize(data, size, roomBelow, takesRoom);
     // Category labels standing upright that show whole but leave the plot less than half of the box's
     // height (a wide font's, on three lines each) print with the chart's other texts a point smaller at
     // a time, down to three quarters of their size, until the plot has its half.
@@ -1021,7 +1071,9 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
     while (upright(laidOut) && !halfPlot(laidOut) &&
            4 * (smaller.settings.fontSize - 1) >= 3 * data.settings.fontSize) {
         smaller.settings.fontSize -= 1;
-        LaidOutChart tried = layOutInFontSize(smaller, size, roomBelow);
+        bool triedTakesRoom = false;
+        LaidOutChart tried = layOutInFontSize(smaller, size, roomBelow, triedTakesRoom);
+        takesRoom = takesRoom || triedTakesRoom;
         if (!upright(tried)) {
             break;
         }
@@ -1030,9 +1082,84 @@ LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomB
     return laidOut;
 }
 
+} // namespace
+
+LaidOutChart layOutChart(const ChartData& data, const QSizeF& size, double roomBelow)
+{
+    bool takesRoom = false;
+    return layOutChart(data, size, roomBelow, takesRoom);
+}
+
 bool shortensLabels(const ChartData& chart, const QSizeF& size, double roomBelow)
 {
     return showsShortened(layOutChart(chart, size, roomBelow));
+}
+
+// The layouts of a report's chart at the sizes and rooms lately asked of it, the latest last.
+struct ChartLayouts
+{
+    struct Kept
+    {
+        QSizeF size;
+        double room = 0;
+        bool takesRoom = true; // else it is the same in any room
+        LaidOutChart chart;
+    };
+    std::vector<Kept> kept;
+};
+
+namespace {
+
+// As many layouts as a chart keeps: one for the page break's question, one for its page's room.
+constexpr std::size_t kKeptLayouts = 2;
+
+const LaidOutChart& laidOutOnce(const ChartData& data, const QSizeF& size, double room)
+{
+    if (data.laidOut == nullptr) {
+        data.laidOut = std::make_shared<ChartLayouts>();
+    }
+    std::vector<ChartLayouts::Kept>& kept = data.laidOut->kept;
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const ChartLayouts::Kept& k) {
+        return k.size == size && (k.room == room || !k.takesRoom);
+    });
+    if (found != kept.end()) {
+        return found->chart;
+    }
+    if (kept.size() >= kKeptLayouts) {
+        kept.erase(kept.begin());
+    }
+    bool takesRoom = true;
+    LaidOutChart laidOut = layOutChart(data, size, room, takesRoom);
+    kept.push_back({size, room, takesRoom, std::move(laidOut)});
+    return kept.back().chart;
+}
+
+void paintLaidOut(const LaidOutChart& laidOut, int style, QPainter& painter, const QRectF& rect)
+{
+    const QRectF taken(rect.topLeft(), laidOut.scene->sceneRect().size());
+    // The bars' value labels stand before the depth: they are painted after it, not with the scene.
+    for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
+        label->hide();
+    }
+    painter.save();
+    laidOut.scene->render(&painter, taken, laidOut.scene->sceneRect());
+    painter.translate(rect.topLeft());
+    ChartDepth::paint(*laidOut.chart, style, painter);
+    const QStyleOptionGraphicsItem option;
+    for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
+        painter.save();
+        painter.setTransform(label->sceneTransform(), true);
+        label->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+} // namespace
+
+bool shortensLabels(const std::shared_ptr<const ChartData>& chart, const QSizeF& size, double roomBelow)
+{
+    return showsShortened(laidOutOnce(*chart, size, roomBelow));
 }
 
 double roomBelow(const RenderedPage& page, const PageItem& chart, double foot)
@@ -1050,24 +1177,12 @@ double roomBelow(const RenderedPage& page, const PageItem& chart, double foot)
 
 void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect, double room)
 {
-    const LaidOutChart laidOut = layOutChart(data, rect.size(), room);
-    const QRectF taken(rect.topLeft(), laidOut.scene->sceneRect().size());
-    // The bars' value labels stand before the depth: they are painted after it, not with the scene.
-    for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
-        label->hide();
-    }
-    painter.save();
-    laidOut.scene->render(&painter, taken, laidOut.scene->sceneRect());
-    painter.translate(rect.topLeft());
-    ChartDepth::paint(*laidOut.chart, data.settings.style, painter);
-    const QStyleOptionGraphicsItem option;
-    for (QGraphicsSimpleTextItem* label : laidOut.barLabels) {
-        painter.save();
-        painter.setTransform(label->sceneTransform(), true);
-        label->paint(&painter, &option, nullptr);
-        painter.restore();
-    }
-    painter.restore();
+    paintLaidOut(layOutChart(data, rect.size(), room), data.settings.style, painter, rect);
+}
+
+void paintChart(const std::shared_ptr<const ChartData>& data, QPainter& painter, const QRectF& rect, double room)
+{
+    paintLaidOut(laidOutOnce(*data, rect.size(), room), data->settings.style, painter, rect);
 }
 
 namespace {
@@ -1115,7 +1230,7 @@ void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint,
             painter.setPen(Qt::black);
             break;
         case PageItem::Chart:
-            paintChart(*item.chart, painter, item.rect, roomBelow(page, item, foot));
+            paintChart(item.chart, painter, item.rect, roomBelow(page, item, foot));
             break;
         }
     }

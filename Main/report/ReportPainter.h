@@ -66,12 +66,17 @@ LaidOutChart layOutChart(const ChartData& chart, const QSizeF& size, double room
 // Whether the chart at the size, taking up to roomBelow more height, still shortens a label with "…".
 bool shortensLabels(const ChartData& chart, const QSizeF& size, double roomBelow);
 
+// The same of a report's chart, whose data does not change: laid out once at each size and room it is
+// asked of (whether it shortens a label where it stands, then each time its page is painted).
+bool shortensLabels(const std::shared_ptr<const ChartData>& chart, const QSizeF& size, double roomBelow);
+
 // The free room below a chart of the page: down to the nearest item under it, or to the foot.
 double roomBelow(const RenderedPage& page, const PageItem& chart, double foot);
 
 // A chart in a rectangle given in points, its bars and pies with depth in the 3D styles, taking up to
 // room more height below it where its labels need it.
 void paintChart(const ChartData& chart, QPainter& painter, const QRectF& rect, double room = 0);
+void paintChart(const std::shared_ptr<const ChartData>& chart, QPainter& painter, const QRectF& rect, double room = 0);
 
 // Writes the report as a PDF file; the file is replaced only when the whole report was written.
 // Failures arrive as AppError.
