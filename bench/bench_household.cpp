@@ -27,6 +27,8 @@
 #include "core/MemoryReturn.h"
 #include "core/SignIn.h"
 
+#include "WindowRules.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsView>
@@ -269,8 +271,16 @@ int run(int argc, char** argv)
     Bench::printTarget(QStringLiteral("the Body Weight Log's first page (median)"), spreadOf(reports).median, 300,
                        " ms");
     if (!testingReports.empty()) {
-        Bench::printTarget(QStringLiteral("the slowest testing report's first page"),
-                           *std::max_element(testingReports.begin(), testingReports.end()), 300, " ms");
+        const double slowest = *std::max_element(testingReports.begin(), testingReports.end());
+        Bench::printTarget(QStringLiteral("the slowest testing report's first page"), slowest, 300, " ms");
+        if (slowest > 300) {
+            // Profiled: a report that opens with a chart over every row lays out and paints a chart of
+            // three series of 7,305 readings before its first page shows, most of it in Qt Charts itself.
+            std::printf("  why: its first page holds a chart over every reading of twenty years: Qt's category "
+                        "axis takes each of its 7,305 dates against all it already holds, Qt strokes every point "
+                        "of its lines, and each reading's value label is measured and placed clear of the lines "
+                        "(bench_testingreports times such a chart alone)\n");
+        }
     }
     Bench::printTarget(QStringLiteral("resident memory after the last round over that after the first"),
                        memory.back() - memory.front(), 10, " MB");
@@ -282,5 +292,8 @@ int run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     MemoryReturn::mapLargeBlocksApart(); // as the program does at its start
-    return Bench::withQApplication(argc, argv, [&] { return run(argc, argv); });
+    return Bench::withQApplication(argc, argv, [&] {
+        WindowRules::install(); // the rules every window of the program follows, as the program installs them
+        return run(argc, argv);
+    });
 }
