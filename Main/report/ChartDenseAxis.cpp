@@ -7,6 +7,8 @@
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
+#include <QSet>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,26 @@ QString onEnd(const QString& category, const QFontMetricsF& metrics, double alon
     return metrics.elidedText(category.simplified(), Qt::ElideRight, along);
 }
 
+// Each letter of the labels once, with its marks, in the order first met: the fonts that draw them are
+// those that draw all the labels, whose line is as high; thousands of dates hold a dozen letters.
+QString lettersOnce(const QStringList& labels)
+{
+    QSet<QStringView> seen;
+    QString letters;
+    for (const QString& label : labels) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, label);
+        for (qsizetype from = 0, to = graphemes.toNextBoundary(); to > from;
+             from = to, to = graphemes.toNextBoundary()) {
+            const QStringView letter = QStringView(label).sliced(from, to - from);
+            if (!seen.contains(letter)) {
+                seen.insert(letter);
+                letters += letter;
+            }
+        }
+    }
+    return letters;
+}
+
 } // namespace
 
 QBarCategoryAxis* categoryAxis(const QChart& chart)
@@ -44,7 +66,7 @@ int labelEvery(const QFont& font, const QStringList& labels, double room)
 {
     // One line of them all: as high as the highest, fonts lending letters the font lacks included.
     const double height =
-        std::max(QFontMetricsF(font).height(), ChartLabels::shownSize(labels.join(QLatin1Char(' ')), font).height());
+        std::max(QFontMetricsF(font).height(), ChartLabels::shownSize(lettersOnce(labels), font).height());
     return std::max(1, static_cast<int>(std::ceil(1.5 * height / room)));
 }
 
