@@ -91,20 +91,28 @@ bool isBar(int style)
 }
 
 // A series' values, one per category: the rows that share a category combined as the settings say,
-// each with its text. A mean of several rows prints with the chart's decimals for means (those of
-// the report's other means), else with the most decimals its rows have; any other value as entered.
+// each with its text where asked. A mean of several rows prints with the chart's decimals for means
+// (those of the report's other means), else with the most decimals its rows have; any other value as
+// entered. The texts cost more than the sums: the scales ask for the values alone.
 struct Combined
 {
     QVector<double> values;
     QStringList texts;
 };
 
-Combined perCategory(const ChartData& data, int series)
+enum class Texts
+{
+    With,
+    Without
+};
+
+Combined perCategory(const ChartData& data, int series, Texts texts = Texts::With)
 {
     const ChartCombine combine = data.settings.combine;
+    const bool rowDecimals = texts == Texts::With && combine == ChartCombine::Average && data.settings.meanDecimals < 0;
     QVector<double> combined(data.categories.size(), 0);
     QVector<int> counts(data.categories.size(), 0);
-    QVector<int> decimals(data.categories.size(), 0);
+    QVector<int> decimals(rowDecimals ? data.categories.size() : 0, 0);
     const QVector<double>& values = data.values.at(series);
     for (int row = 0; row < values.size(); ++row) {
         const int at = data.rowCategories.at(row);
@@ -118,12 +126,20 @@ Combined perCategory(const ChartData& data, int series)
             into += value;
         }
         ++counts[at];
-        decimals[at] = std::max(decimals.at(at), Expression::enteredDecimals(value));
+        if (rowDecimals) {
+            decimals[at] = std::max(decimals.at(at), Expression::enteredDecimals(value));
+        }
     }
     Combined result{combined, {}};
     for (int at = 0; at < combined.size(); ++at) {
-        if (combine == ChartCombine::Average && counts.at(at) > 1) {
+        const bool mean = combine == ChartCombine::Average && counts.at(at) > 1;
+        if (mean) {
             result.values[at] /= counts.at(at);
+        }
+        if (texts == Texts::Without) {
+            continue;
+        }
+        if (mean) {
             const int places = data.settings.meanDecimals >= 0 ? data.settings.meanDecimals : decimals.at(at);
             result.texts << Expression::written(result.values.at(at), places);
         } else {
@@ -141,7 +157,7 @@ QVector<QVector<double>> shownValues(const ChartData& data)
     }
     QVector<QVector<double>> values;
     for (int s = 0; s < data.values.size(); ++s) {
-        values << perCategory(data, s).values;
+        values << perCategory(data, s, Texts::Without).values;
     }
     return values;
 }
