@@ -3,7 +3,6 @@
 #include <QRectF>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 // Things of a chart (strokes, points, markers) kept in the order of their left edges, each with the box
@@ -78,13 +77,20 @@ private:
             right = std::max(right, other.right);
             bottom = std::max(bottom, other.bottom);
         }
-        // The distance between the boxes, 0 where they meet; a little less than it, so that rounding
-        // never passes over an entry at the very reach.
-        double apart(const Box& other) const
+        // The square of the distance between the boxes, 0 where they meet: it orders them as the
+        // distance does, without the square root.
+        double squaredApart(const Box& other) const
         {
             const double dx = std::max({left - other.right, 0.0, other.left - right});
             const double dy = std::max({top - other.bottom, 0.0, other.top - bottom});
-            return (dx == 0 && dy == 0 ? 0 : std::hypot(dx, dy)) - 1e-6;
+            return dx * dx + dy * dy;
+        }
+        // Whether the boxes stand within reach of each other; a little farther, so that rounding never
+        // passes over an entry at the very reach.
+        bool within(const Box& other, double reach) const
+        {
+            const double most = reach + 1e-6;
+            return most >= 0 && squaredApart(other) <= most * most;
         }
     };
 
@@ -121,22 +127,22 @@ private:
     template <class Holds>
     bool anyNear(std::size_t n, const Box& rect, double reach, double from, double to, Holds& holds) const
     {
-        const Node& node = m_nodes.at(n);
-        if (m_entries.at(node.end - 1).left < from || m_entries.at(node.begin).left > to ||
-            node.box.apart(rect) > reach) {
+        const Node& node = m_nodes[n];
+        if (m_entries[node.end - 1].left < from || m_entries[node.begin].left > to || !node.box.within(rect, reach)) {
             return false;
         }
         if (node.lower == 0) {
             for (std::size_t i = node.begin; i < node.end; ++i) {
-                const Entry& entry = m_entries.at(i);
-                if (entry.left >= from && entry.left <= to && m_boxes.at(i).apart(rect) <= reach && holds(entry.item)) {
+                const Entry& entry = m_entries[i];
+                if (entry.left >= from && entry.left <= to && m_boxes[i].within(rect, reach) && holds(entry.item)) {
                     return true;
                 }
             }
             return false;
         }
         // The nearer half first: what holds is found sooner there.
-        const bool lowerFirst = m_nodes.at(node.lower).box.apart(rect) <= m_nodes.at(node.upper).box.apart(rect);
+        const bool lowerFirst =
+            m_nodes[node.lower].box.squaredApart(rect) <= m_nodes[node.upper].box.squaredApart(rect);
         const std::size_t first = lowerFirst ? node.lower : node.upper;
         const std::size_t second = lowerFirst ? node.upper : node.lower;
         return anyNear(first, rect, reach, from, to, holds) || anyNear(second, rect, reach, from, to, holds);
@@ -145,21 +151,21 @@ private:
     template <class Distance>
     void nearest(std::size_t n, const Box& rect, double& least, double from, double to, Distance& distance) const
     {
-        const Node& node = m_nodes.at(n);
-        if (m_entries.at(node.end - 1).left < from || m_entries.at(node.begin).left > to ||
-            node.box.apart(rect) > least) {
+        const Node& node = m_nodes[n];
+        if (m_entries[node.end - 1].left < from || m_entries[node.begin].left > to || !node.box.within(rect, least)) {
             return;
         }
         if (node.lower == 0) {
             for (std::size_t i = node.begin; i < node.end; ++i) {
-                const Entry& entry = m_entries.at(i);
-                if (entry.left >= from && entry.left <= to && m_boxes.at(i).apart(rect) <= least) {
+                const Entry& entry = m_entries[i];
+                if (entry.left >= from && entry.left <= to && m_boxes[i].within(rect, least)) {
                     least = std::min(least, distance(entry.item));
                 }
             }
             return;
         }
-        const bool lowerFirst = m_nodes.at(node.lower).box.apart(rect) <= m_nodes.at(node.upper).box.apart(rect);
+        const bool lowerFirst =
+            m_nodes[node.lower].box.squaredApart(rect) <= m_nodes[node.upper].box.squaredApart(rect);
         nearest(lowerFirst ? node.lower : node.upper, rect, least, from, to, distance);
         nearest(lowerFirst ? node.upper : node.lower, rect, least, from, to, distance);
     }

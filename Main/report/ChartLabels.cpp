@@ -560,16 +560,17 @@ void setValueTexts(QObject& series, const QStringList& texts)
 namespace {
 
 // The value text of a point or bar among the texts its series was given.
-QString valueText(const QStringList& texts, qsizetype index, double value)
+QString valueText(const QStringList& texts, qsizetype index, double value, EnteredTexts& entered)
 {
-    return index < texts.size() ? texts.at(index) : Expression::entered(value);
+    return index < texts.size() ? texts.at(index) : entered.of(value);
 }
 
 } // namespace
 
 QString valueText(const QObject& series, qsizetype index, double value)
 {
-    return valueText(series.property(kValueTexts).toStringList(), index, value);
+    EnteredTexts entered;
+    return valueText(series.property(kValueTexts).toStringList(), index, value, entered);
 }
 
 // The points' value labels, in place of those the series would draw over each other, over the
@@ -632,9 +633,10 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
         QGraphicsSimpleTextItem measure;
         measure.setFont(series->pointLabelsFont());
         QHash<QString, QSizeF> sizes;
+        EnteredTexts entered;
         for (const ShownPoint& point : pointsIn(chart, series)) {
             const QPointF& at = point.at;
-            const QString text = valueText(texts, point.index, point.value);
+            const QString text = valueText(texts, point.index, point.value, entered);
             auto known = sizes.constFind(text);
             if (known == sizes.constEnd()) {
                 measure.setText(text);

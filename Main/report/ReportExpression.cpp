@@ -704,6 +704,15 @@ QString Expression::entered(double number)
     return written(number, enteredDecimals(number));
 }
 
+const QString& EnteredTexts::of(double number)
+{
+    auto known = m_texts.constFind(number);
+    if (known == m_texts.constEnd()) {
+        known = m_texts.insert(number, Expression::entered(number));
+    }
+    return *known;
+}
+
 QString Expression::written(double number, int decimals)
 {
     // A number that rounds to zero prints without a sign.

@@ -99,6 +99,17 @@ private:
     QString m_text;
 };
 
+// Expression::entered() of numbers that repeat, as years of daily readings do, each number written
+// once. Keep one only while the locale stays as it is.
+class EnteredTexts
+{
+public:
+    const QString& of(double number);
+
+private:
+    QHash<double, QString> m_texts;
+};
+
 // True for a name that may stand in SQL as it is: a letter or "_", then letters, digits and "_".
 bool isPlainName(const QString& name);
 

@@ -131,6 +131,7 @@ Combined perCategory(const ChartData& data, int series, Texts texts = Texts::Wit
         }
     }
     Combined result{combined, {}};
+    EnteredTexts entered;
     for (int at = 0; at < combined.size(); ++at) {
         const bool mean = combine == ChartCombine::Average && counts.at(at) > 1;
         if (mean) {
@@ -143,7 +144,7 @@ Combined perCategory(const ChartData& data, int series, Texts texts = Texts::Wit
             const int places = data.settings.meanDecimals >= 0 ? data.settings.meanDecimals : decimals.at(at);
             result.texts << Expression::written(result.values.at(at), places);
         } else {
-            result.texts << Expression::entered(result.values.at(at));
+            result.texts << entered.of(result.values.at(at));
         }
     }
     return result;
@@ -505,14 +506,17 @@ bool fitWrapped(QChart& chart, const QStringList& texts, const QFont& font, doub
 }
 
 // A label that shows nothing, different for each place: the invisible digits of the place's number in
-// two zero-width characters.
+// two zero-width characters, the last always the one digit, then up to sixty more zero-width spaces. The
+// axis takes each label it is given against all it already holds, comparing those of the same length:
+// thousands of labels of sixty-one lengths compare a sixty-first as often as of one.
 QString blankLabel(int place)
 {
+    constexpr int kLengths = 61;
     QString blank;
     for (unsigned int number = static_cast<unsigned int>(place) + 1; number != 0; number >>= 1) {
         blank += QChar(number & 1 ? 0x200C : 0x200B);
     }
-    return blank;
+    return blank + QString(place % kLengths, QChar(0x200B));
 }
 
 // Stands the category labels on end, all but one every so many blank (each a different blank: the
