@@ -602,14 +602,27 @@ int crowdedEvery(const QFont& font, const QStringList& categories, double width)
     return every < 3 ? 0 : every;
 }
 
-// The categories of the chart's axis as it was built: those given, where the axis took each of them.
+// The categories as a category axis takes them: each once, where first given, none null.
+QStringList takenApart(const QStringList& categories)
+{
+    QSet<QString> seen;
+    QStringList taken;
+    for (const QString& category : categories) {
+        if (!category.isNull() && !seen.contains(category)) {
+            seen.insert(category);
+            taken << category;
+        }
+    }
+    return taken;
+}
+
 int standCrowdedLabelsOnEnd(QChart& chart, double width, const QStringList& categories)
 {
     QBarCategoryAxis* axis = categoryAxis(chart);
     if (axis == nullptr) {
         return 0;
     }
-    const QStringList given = axis->count() == categories.size() ? categories : axis->categories();
+    const QStringList given = takenApart(categories);
     const int every = crowdedEvery(axis->labelsFont(), given, width);
     if (every > 0) {
         standOnEnd(*axis, given, every);
@@ -618,25 +631,17 @@ int standCrowdedLabelsOnEnd(QChart& chart, double width, const QStringList& cate
 }
 
 // The labels a chart's category axis is built with: where it is crowded (standCrowdedLabelsOnEnd),
-// already on end, so that the axis takes its many categories once. Categories the axis would not
-// take apart (a repeated one, a null one) are given as they are.
+// already on end, so that the axis takes its many categories once. The axis takes each label it is
+// given against all it already holds: thousands of dates, some of them repeated, would be compared
+// with each other, where the blanks on end mostly differ in length.
 QStringList firstLabels(const ChartData& data, double width)
 {
-    const qsizetype count = data.categories.size();
-    const int every = count > 0 && width > 0 && !isPie(data.settings.style) && data.settings.style != ChartStyle::Radar
-                          ? crowdedEvery(chartFont(data.settings.fontSize), data.categories, width)
-                          : 0;
-    if (every == 0) {
-        return data.categories;
-    }
-    QSet<QString> seen;
-    for (const QString& category : data.categories) {
-        if (category.isNull() || seen.contains(category)) {
-            return data.categories;
-        }
-        seen.insert(category);
-    }
-    return everyOther(data.categories, every);
+    const QStringList taken = takenApart(data.categories);
+    const int every =
+        !taken.isEmpty() && width > 0 && !isPie(data.settings.style) && data.settings.style != ChartStyle::Radar
+            ? crowdedEvery(chartFont(data.settings.fontSize), taken, width)
+            : 0;
+    return every == 0 ? data.categories : everyOther(taken, every);
 }
 
 // Category labels that would run into each other (or that the axis cut short) take two or three
