@@ -1,6 +1,7 @@
 #include "ClassicColours.h"
 
 #include "ApplicationFilter.h"
+#include "OnceLater.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -248,35 +249,16 @@ void applyAgain(QWidget* window)
     }
 }
 
-// The desktop's scheme or font changed: once the change has reached every window, each is given its
+// The desktop's scheme or font changed and the change has reached every window: each is given its
 // rules again, so that it looks as it would opened afresh.
-class SchemeFollower : public QObject
+void applyAgainToEveryWindow()
 {
-public:
-    using QObject::QObject;
-
-    void changed()
-    {
-        if (m_pending) {
-            return;
-        }
-        m_pending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_pending = false;
-                // The scheme first reaches every control, then the rules are laid over it.
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
-                for (QWidget* window : QApplication::topLevelWidgets()) {
-                    applyAgain(window);
-                }
-            },
-            Qt::QueuedConnection);
+    // The scheme first reaches every control, then the rules are laid over it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        applyAgain(window);
     }
-
-private:
-    bool m_pending = false;
-};
+}
 
 // Applies the rules as each control is first shown and again when the colour scheme changes: every
 // calendar's days, the accents that are to stay readable, the fixed backgrounds, and the bars made
@@ -292,7 +274,7 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::ApplicationPaletteChange || type == QEvent::ApplicationFontChange ||
             type == QEvent::ThemeChange) {
-            m_follower.changed();
+            m_applyAgain.ask();
             return false;
         }
         if ((type != QEvent::Polish && type != QEvent::PaletteChange && type != QEvent::Show) ||
@@ -324,7 +306,7 @@ protected:
     }
 
 private:
-    SchemeFollower m_follower{this};
+    OnceLater m_applyAgain{this, applyAgainToEveryWindow};
 };
 
 } // namespace

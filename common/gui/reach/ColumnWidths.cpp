@@ -1,6 +1,7 @@
 #include "ColumnWidths.h"
 
 #include "ApplicationFilter.h"
+#include "OnceLater.h"
 #include "reach/ListTabStops.h"
 
 #include <QAbstractItemView>
@@ -107,7 +108,13 @@ bool sizable(const QHeaderView* header, int column)
 class Watcher : public QObject
 {
 public:
-    explicit Watcher(QAbstractItemView* view) : QObject(view), m_view(view)
+    explicit Watcher(QAbstractItemView* view)
+        : QObject(view), m_view(view), m_fit(this, [this] {
+              follow();
+              if (m_view->isVisible()) {
+                  fit(m_view);
+              }
+          })
     {
         if (QHeaderView* header = columnsOf(view)) {
             connect(header, &QHeaderView::sectionResized, this, &Watcher::schedule);
@@ -117,20 +124,7 @@ public:
     void schedule()
     {
         follow();
-        if (m_pending) {
-            return;
-        }
-        m_pending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_pending = false;
-                follow();
-                if (m_view->isVisible()) {
-                    fit(m_view);
-                }
-            },
-            Qt::QueuedConnection);
+        m_fit.ask();
     }
 
 private:
@@ -157,7 +151,7 @@ private:
 
     QAbstractItemView* m_view;
     QPointer<QAbstractItemModel> m_model;
-    bool m_pending = false;
+    OnceLater m_fit;
 };
 
 class Fitter : public QObject

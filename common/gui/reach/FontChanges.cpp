@@ -1,6 +1,7 @@
 #include "reach/FontChanges.h"
 
 #include "ApplicationFilter.h"
+#include "OnceLater.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,7 +13,7 @@ namespace {
 class Relayer : public QObject
 {
 public:
-    Relayer(QWidget* control, std::function<void()> layOut) : QObject(control), m_layOut(std::move(layOut))
+    Relayer(QWidget* control, std::function<void()> layOut) : QObject(control), m_layOut(this, std::move(layOut))
     {
         control->installEventFilter(this);
     }
@@ -20,22 +21,14 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FontChange && !m_pending) {
-            m_pending = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_pending = false;
-                    m_layOut();
-                },
-                Qt::QueuedConnection);
+        if (event->type() == QEvent::FontChange) {
+            m_layOut.ask();
         }
         return false;
     }
 
 private:
-    std::function<void()> m_layOut;
-    bool m_pending = false;
+    OnceLater m_layOut;
 };
 
 // Tells every widget of the application's font once a theme change has brought a new one.
