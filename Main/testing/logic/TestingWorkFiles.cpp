@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -344,6 +345,11 @@ public:
             if (!m_tests.isEmpty()) {
                 m_latest = m_tests.constLast().range;
             }
+            // In the order of their days as forDay() compares them (as SQLite orders dates), each day's
+            // tests as they came, so that a day's range is found by halving rather than a look through
+            // years of tests for each workout.
+            std::stable_sort(m_tests.begin(), m_tests.end(),
+                             [](const Test& a, const Test& b) { return a.day < b.day; });
             return;
         }
         const QVariant age = Sql::scalar(QStringLiteral("SELECT Heart_age FROM PercentMaxHeartRate WHERE "
@@ -360,10 +366,10 @@ public:
     Range forDay(const QString& day) const
     {
         if (m_method == HeartMethod::Reserve) {
-            for (const Test& test : m_tests) {
-                if (test.day >= day) {
-                    return test.range;
-                }
+            const auto test = std::lower_bound(m_tests.cbegin(), m_tests.cend(), day,
+                                               [](const Test& t, const QString& d) { return t.day < d; });
+            if (test != m_tests.cend()) {
+                return test->range;
             }
         }
         return m_latest;
