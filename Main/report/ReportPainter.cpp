@@ -616,32 +616,43 @@ QStringList takenApart(const QStringList& categories)
     return taken;
 }
 
-int standCrowdedLabelsOnEnd(QChart& chart, double width, const QStringList& categories)
+// How crowded a chart's categories are: those its category axis takes, and every how many of them a
+// label shows, standing on end (0 where they need not stand on end). A pie and a radar have no such axis.
+struct Crowding
 {
-    QBarCategoryAxis* axis = categoryAxis(chart);
-    if (axis == nullptr) {
-        return 0;
+    QStringList taken;
+    int every = 0;
+};
+
+Crowding crowdingOf(const ChartData& data, double width)
+{
+    Crowding crowding{takenApart(data.categories), 0};
+    if (!crowding.taken.isEmpty() && width > 0 && !isPie(data.settings.style) &&
+        data.settings.style != ChartStyle::Radar) {
+        crowding.every = crowdedEvery(chartFont(data.settings.fontSize), crowding.taken, width);
     }
-    const QStringList given = takenApart(categories);
-    const int every = crowdedEvery(axis->labelsFont(), given, width);
-    if (every > 0) {
-        standOnEnd(*axis, given, every);
-    }
-    return every;
+    return crowding;
 }
 
 // The labels a chart's category axis is built with: where it is crowded (standCrowdedLabelsOnEnd),
 // already on end, so that the axis takes its many categories once. The axis takes each label it is
 // given against all it already holds: thousands of dates, some of them repeated, would be compared
 // with each other, where the blanks on end mostly differ in length.
-QStringList firstLabels(const ChartData& data, double width)
+QStringList firstLabels(const ChartData& data, const Crowding& crowding)
 {
-    const QStringList taken = takenApart(data.categories);
-    const int every =
-        !taken.isEmpty() && width > 0 && !isPie(data.settings.style) && data.settings.style != ChartStyle::Radar
-            ? crowdedEvery(chartFont(data.settings.fontSize), taken, width)
-            : 0;
-    return every == 0 ? data.categories : everyOther(taken, every);
+    return crowding.every == 0 ? data.categories : everyOther(crowding.taken, crowding.every);
+}
+
+int standCrowdedLabelsOnEnd(QChart& chart, const Crowding& crowding)
+{
+    QBarCategoryAxis* axis = categoryAxis(chart);
+    if (axis == nullptr) {
+        return 0;
+    }
+    if (crowding.every > 0) {
+        standOnEnd(*axis, crowding.taken, crowding.every);
+    }
+    return crowding.every;
 }
 
 // Category labels that would run into each other (or that the axis cut short) take two or three
@@ -909,7 +920,8 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, 
     }
     const ChartData& data = keyed ? numbered : given;
     LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}, 0, {}};
-    laidOut.chart = buildChart(data, size.width(), firstLabels(data, size.width())).release();
+    const Crowding crowding = crowdingOf(data, size.width());
+    laidOut.chart = buildChart(data, size.width(), firstLabels(data, crowding)).release();
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
     const std::optional<ChartLabels::LegendColumn> legend =
@@ -925,7 +937,7 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown, 
         key = ChartKey::of(given.categories, keyFont, size.width() - margins.left() - margins.right());
         ChartKey::reserve(*laidOut.chart, *key);
     }
-    const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, size.width(), data.categories);
+    const int crowded = standCrowdedLabelsOnEnd(*laidOut.chart, crowding);
     if (crowded > 0) {
         // Labels on end that take some of the chart's height leave the legend a line under them.
         laidOut.chart->legend()->setAlignment(Qt::AlignBottom);
