@@ -77,14 +77,6 @@ int advance(const QFont& font, const QString& text)
     return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
-// The text the cell shows, as its delegate writes its value.
-QString shownText(const QAbstractItemView* view, const QModelIndex& index)
-{
-    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view->itemDelegateForIndex(index));
-    const QVariant value = index.data(Qt::DisplayRole);
-    return delegate != nullptr ? delegate->displayText(value, view->locale()) : value.toString();
-}
-
 // Whether the window may set the column's width: a stretched or self-sizing section sizes itself.
 bool sizable(const QHeaderView* header, int column)
 {
@@ -210,6 +202,13 @@ bool isValue(QStringView text)
         at = end;
     }
     return digit;
+}
+
+QString shownText(const QAbstractItemView* view, const QModelIndex& index)
+{
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view->itemDelegateForIndex(index));
+    const QVariant value = index.data(Qt::DisplayRole);
+    return delegate != nullptr ? delegate->displayText(value, view->locale()) : value.toString();
 }
 
 QHeaderView* columnsOf(const QAbstractItemView* view)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 #include <QStringView>
 
 class QAbstractItemView;
@@ -18,6 +19,9 @@ namespace Korvane::ColumnWidths {
 // separators, blanks and the names the default locale writes dates and times with (months, weekdays,
 // the halves of the day).
 bool isValue(QStringView text);
+
+// The text a cell shows, as its delegate writes its value.
+QString shownText(const QAbstractItemView* view, const QModelIndex& index);
 
 // The room the view gives the text of a cell, in pixels, and the font it draws it with.
 struct CellRoom

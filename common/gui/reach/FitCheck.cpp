@@ -23,7 +23,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <algorithm>
@@ -404,9 +403,7 @@ QStringList shortenedCells(const QAbstractItemView* view)
         }
         for (int row = 0; row < model->rowCount(root); ++row) {
             const QModelIndex index = model->index(row, column, root);
-            const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view->itemDelegateForIndex(index));
-            const QString text =
-                delegate != nullptr ? delegate->displayText(index.data(), view->locale()) : index.data().toString();
+            const QString text = ColumnWidths::shownText(view, index);
             if (text.isEmpty() || !ColumnWidths::isValue(text)) {
                 continue;
             }
