@@ -207,12 +207,23 @@ QValueAxis* valueAxis(const ChartData& data, const QString& title)
     return axis;
 }
 
+// Whether the series' points stand closer together across than its pen is wide in a chart of the width
+// (0: any, never so): its joints are then covered by the stretches beside them, whatever their ends.
+bool denserThanItsPen(const QXYSeries& series, double penWidth, double width)
+{
+    return width > 0 && series.count() > 1 && width / static_cast<double>(series.count() - 1) < penWidth;
+}
+
 // The series' own colour with the template's line width on it, and its own marker where markers
-// show. Made once the series is in its chart, whose theme would otherwise colour it.
-void dressPoints(QXYSeries& series, int index, const ChartSettings& settings, bool markers)
+// show. Made once the series is in its chart, whose theme would otherwise colour it. Qt draws a line
+// stretch by stretch, each with the pen's ends: round ends join the stretches of a line of few points
+// smoothly, and in a chart of the width where the points are denser than the pen, square ones look
+// the same and draw in a tenth of the time (years of daily readings are tens of thousands of stretches).
+void dressPoints(QXYSeries& series, int index, const ChartSettings& settings, bool markers, double width = 0)
 {
     const QColor colour = ChartPalette::colour(index);
-    series.setPen(QPen(colour, settings.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const Qt::PenCapStyle ends = denserThanItsPen(series, settings.lineWidth, width) ? Qt::SquareCap : Qt::RoundCap;
+    series.setPen(QPen(colour, settings.lineWidth, Qt::SolidLine, ends, Qt::RoundJoin));
     series.setColor(colour);
     if (markers) {
         series.setLightMarker(ChartPalette::marker(ChartPalette::shape(index), colour));
@@ -418,7 +429,7 @@ QChart* axisChart(const ChartData& data, double width, const QStringList& labels
             series->setPointLabelsFont(chartFont(settings.fontSize));
             series->setPointLabelsFormat(QStringLiteral("@yPoint"));
             chart->addSeries(series);
-            dressPoints(*series, s, settings, marked);
+            dressPoints(*series, s, settings, marked, width);
             added << series;
         }
     }
