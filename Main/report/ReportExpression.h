@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -104,9 +105,12 @@ private:
 class EnteredTexts
 {
 public:
+    EnteredTexts();
+
     const QString& of(double number);
 
 private:
+    QLocale m_locale;
     QHash<double, QString> m_texts;
 };
 
