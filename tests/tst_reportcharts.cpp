@@ -8,6 +8,7 @@
 #include "report/ChartDepth.h"
 #include "report/ChartFaults.h"
 #include "report/ChartGeometry.h"
+#include "report/ChartLabelSizes.h"
 #include "report/ChartPalette.h"
 #include "report/RenderedReport.h"
 #include "report/ReportPainter.h"
@@ -1519,6 +1520,65 @@ private slots:
                 QCOMPARE(
                     tree.nearest(rect, reach, from, to, [&](int item) { return distance(entries.at(item).box, rect); }),
                     nearest);
+            }
+        }
+    }
+
+    void aLabelsSizeIsWhatItsTextBounds_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        // Fonts that kern letters of numbers ("11" in Liberation, "4," in Noto Sans) and of words.
+        for (const char* family :
+             {"DejaVu Sans", "DejaVu Serif", "Noto Sans", "Cantarell", "B612", "Liberation Sans", "Liberation Serif"}) {
+            for (const double points : {8.0, 11.5}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(family)).arg(points)))
+                    << QString::fromLatin1(family) << points;
+            }
+        }
+    }
+
+    void aLabelsSizeIsWhatItsTextBounds()
+    {
+        // Years of readings written in several locales, words with pairs fonts kern or join, texts of
+        // more than one line and with spaces; each as a label bounds it, asked for twice.
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFont font(family);
+        font.setPointSizeF(points);
+        QStringList texts{QStringLiteral("AV"),
+                          QStringLiteral("To."),
+                          QStringLiteral("Wave"),
+                          QStringLiteral("office"),
+                          QStringLiteral("LT,r."),
+                          QStringLiteral("\u22122.5"),
+                          QStringLiteral("9 kg"),
+                          QStringLiteral("1\n2"),
+                          QString(),
+                          QStringLiteral("\u0661\u0662\u0663"),
+                          QStringLiteral("45 %"),
+                          QStringLiteral("14,4")};
+        for (const char* name : {"C", "de_DE", "ar_EG", "fa_IR", "hi_IN"}) {
+            const QLocale locale{QLatin1String(name)};
+            for (int day = 0; day < 400; day += 7) {
+                texts << locale.toString(day * 1.25 - 40, 'f', day % 3) << locale.toString(day * 13);
+            }
+        }
+        ChartLabelSizes sizes(font);
+        QGraphicsSimpleTextItem label;
+        label.setFont(font);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QString& text : std::as_const(texts)) {
+                label.setText(text);
+                const QSizeF wanted = label.boundingRect().size();
+                const QSizeF size = sizes.of(text);
+                QVERIFY2(size.width() == wanted.width() && size.height() == wanted.height(),
+                         qPrintable(QStringLiteral("\"%1\": %2 x %3, bounded %4 x %5")
+                                        .arg(text)
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(wanted.width())
+                                        .arg(wanted.height())));
             }
         }
     }

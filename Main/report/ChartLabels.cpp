@@ -3,6 +3,7 @@
 #include "ChartBoxTree.h"
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
+#include "ChartLabelSizes.h"
 #include "ReportExpression.h"
 #include "TextBreaks.h"
 
@@ -630,19 +631,12 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
         const QStringList texts = series->property(kValueTexts).toStringList();
         // Each text measured once, as its label would measure it: most find no room, and many points
         // of years of readings print the same value.
-        QGraphicsSimpleTextItem measure;
-        measure.setFont(series->pointLabelsFont());
-        QHash<QString, QSizeF> sizes;
+        ChartLabelSizes sizes(series->pointLabelsFont());
         EnteredTexts entered;
         for (const ShownPoint& point : pointsIn(chart, series)) {
             const QPointF& at = point.at;
             const QString text = valueText(texts, point.index, point.value, entered);
-            auto known = sizes.constFind(text);
-            if (known == sizes.constEnd()) {
-                measure.setText(text);
-                known = sizes.insert(text, measure.boundingRect().size());
-            }
-            const QSizeF size = *known;
+            const QSizeF size = sizes.of(text);
             const double top = at.y() - clearance - size.height();
             const double bottom = at.y() + clearance;
             const double centre = at.x() - size.width() / 2;
