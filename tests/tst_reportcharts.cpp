@@ -9,6 +9,7 @@
 #include "report/ChartFaults.h"
 #include "report/ChartGeometry.h"
 #include "report/ChartLabelSizes.h"
+#include "report/ChartLineRanges.h"
 #include "report/ChartPalette.h"
 #include "report/RenderedReport.h"
 #include "report/ReportPainter.h"
@@ -1522,6 +1523,49 @@ private slots:
                     nearest);
             }
         }
+    }
+
+    void aLineCrossesARectangleAsItsStrokesDo()
+    {
+        // A saw of years of readings, a wandering line, a line that goes back across the chart and one
+        // drawn without width; rectangles all over them, each told at once as through, clear or not
+        // known, as a look through every stroke finds them.
+        const auto series = [](int which) { return reinterpret_cast<const QAbstractSeries*>(quintptr(which + 1)); };
+        QVector<ChartGeometry::Stroke> strokes;
+        const auto line = [&](int which, double width, const std::function<QPointF(int)>& point) {
+            for (int i = 1; i < 2000; ++i) {
+                strokes.append({QLineF(point(i - 1), point(i)), width, series(which)});
+            }
+        };
+        line(0, 2, [](int i) { return QPointF(i * 0.25, 100 + (i * 7 % 53) * 1.5); });
+        line(1, 1, [](int i) { return QPointF(i * 0.25, 150 + 40 * std::sin(i / 30.0)); });
+        const ChartLineRanges twoLines(strokes);
+        line(2, 0.5, [](int i) { return QPointF(i % 500 * 1.0, 20 + i % 7); });
+        line(3, 0, [](int i) { return QPointF(i * 0.25, 60); });
+        const ChartLineRanges withOthers(strokes);
+        int through = 0;
+        int clear = 0;
+        for (int q = 0; q < 4000; ++q) {
+            const QRectF rect(q * 0.127, (q * 37 % 230), 3 + q % 17, 2 + q % 9);
+            const bool crossed = std::any_of(strokes.begin(), strokes.end(), [&](const ChartGeometry::Stroke& stroke) {
+                return ChartGeometry::crosses(stroke, rect);
+            });
+            const bool crossedByTwo = std::any_of(strokes.begin(), strokes.begin() + 2 * 1999, [&](const auto& stroke) {
+                return ChartGeometry::crosses(stroke, rect);
+            });
+            for (const auto& [lines, wanted] : {std::pair{&twoLines, crossedByTwo}, std::pair{&withOthers, crossed}}) {
+                const ChartLineRanges::Crossing found = lines->crossing(rect);
+                if (found == ChartLineRanges::Crossing::Through) {
+                    QVERIFY2(wanted, qPrintable(QStringLiteral("rectangle %1 found through").arg(q)));
+                    ++through;
+                } else if (found == ChartLineRanges::Crossing::Clear) {
+                    QVERIFY2(!wanted, qPrintable(QStringLiteral("rectangle %1 found clear").arg(q)));
+                    QVERIFY(lines == &twoLines); // the others' strokes are looked through
+                    ++clear;
+                }
+            }
+        }
+        QVERIFY(through > 1000 && clear > 1000);
     }
 
     void aLabelsSizeIsWhatItsTextBounds_data()

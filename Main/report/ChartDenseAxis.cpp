@@ -1,4 +1,5 @@
 #include "ChartDenseAxis.h"
+#include "ChartLabelSizes.h"
 #include "ChartLabels.h"
 
 #include <QBarCategoryAxis>
@@ -79,12 +80,13 @@ bool reserve(QChart& chart, const QStringList& categories, double along)
     axis->setLabelsVisible(false);
     axis->setTitleVisible(false);
     const QFontMetricsF metrics(axis->labelsFont());
+    // As wide as label() will show them: thousands of dates, each of a dozen letters.
+    ChartLabelSizes sizes(axis->labelsFont());
     double longest = 0;
     for (const QString& category : categories) {
         // A label well within its room stands whole: only a longer one is measured as shortened.
-        const double whole = metrics.horizontalAdvance(category.simplified());
-        longest =
-            std::max(longest, whole + 1 < along ? whole : metrics.horizontalAdvance(onEnd(category, metrics, along)));
+        const double whole = sizes.of(category.simplified()).width();
+        longest = std::max(longest, whole + 1 < along ? whole : sizes.of(onEnd(category, metrics, along)).width());
     }
     const double title = axis->titleText().isEmpty() ? 0 : QFontMetricsF(axis->titleFont()).height() + kPadding;
     QMargins margins = chart.margins();

@@ -4,6 +4,7 @@
 #include "ChartDepth.h"
 #include "ChartGeometry.h"
 #include "ChartLabelSizes.h"
+#include "ChartLineRanges.h"
 #include "ReportExpression.h"
 #include "TextBreaks.h"
 
@@ -599,12 +600,18 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
     const RectsTree taken(markers);
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
     const StrokesAcross strokesAcross(strokes);
+    const ChartLineRanges lines(strokes);
     const PointsAcross points(shownPoints(chart));
     const QRectF plot = chart.plotArea();
     RectsAcross placed;
     const auto isFree = [&](const QRectF& rect, const QXYSeries* series, const QPointF& at) {
         const QRectF apart = rect.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
-        if (!plot.contains(rect) || taken.anyMeets(rect) || placed.anyMeets(apart) || strokesAcross.anyCrosses(rect)) {
+        if (!plot.contains(rect) || taken.anyMeets(rect) || placed.anyMeets(apart)) {
+            return false;
+        }
+        const ChartLineRanges::Crossing crossing = lines.crossing(rect);
+        if (crossing == ChartLineRanges::Crossing::Through ||
+            (crossing == ChartLineRanges::Crossing::Unknown && strokesAcross.anyCrosses(rect))) {
             return false;
         }
         // Nearer its own point than any other series' point, and nearer its own line than any other, so
