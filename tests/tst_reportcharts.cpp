@@ -1527,7 +1527,7 @@ private slots:
 
     void aLineCrossesARectangleAsItsStrokesDo()
     {
-        // A saw of years of readings, a wandering line, a line that goes back across the chart and one
+        // A saw of years of readings, a line wandering unevenly, one that goes back across the chart and one
         // drawn without width; rectangles all over them, each told at once as through, clear or not
         // known, as a look through every stroke finds them.
         const auto series = [](int which) { return reinterpret_cast<const QAbstractSeries*>(quintptr(which + 1)); };
@@ -1538,7 +1538,7 @@ private slots:
             }
         };
         line(0, 2, [](int i) { return QPointF(i * 0.25, 100 + (i * 7 % 53) * 1.5); });
-        line(1, 1, [](int i) { return QPointF(i * 0.25, 150 + 40 * std::sin(i / 30.0)); });
+        line(1, 1, [](int i) { return QPointF(i * (i / 4000.0), 150 + 40 * std::sin(i / 30.0)); }); // uneven
         const ChartLineRanges twoLines(strokes);
         line(2, 0.5, [](int i) { return QPointF(i % 500 * 1.0, 20 + i % 7); });
         line(3, 0, [](int i) { return QPointF(i * 0.25, 60); });
@@ -1584,8 +1584,8 @@ private slots:
 
     void aLabelsSizeIsWhatItsTextBounds()
     {
-        // Years of readings written in several locales, words with pairs fonts kern or join, texts of
-        // more than one line and with spaces; each as a label bounds it, asked for twice.
+        // Years of readings and dates written in several locales, words with pairs fonts kern or join,
+        // texts of more than one line and with spaces; each as a label bounds it, asked for twice.
         QFETCH(QString, family);
         QFETCH(double, points);
         QFont font(family);
@@ -1602,10 +1602,15 @@ private slots:
                           QStringLiteral("\u0661\u0662\u0663"),
                           QStringLiteral("45 %"),
                           QStringLiteral("14,4")};
-        for (const char* name : {"C", "de_DE", "ar_EG", "fa_IR", "hi_IN"}) {
+        texts << QStringLiteral(" 5") << QStringLiteral("5 ") << QStringLiteral("Te  Yo") << QStringLiteral("AV A")
+              << QStringLiteral("11111") << QStringLiteral("11 May 2028") << QStringLiteral("1.1.1.1");
+        for (const char* name : {"C", "en_US", "de_DE", "fr_FR", "ar_EG", "fa_IR", "hi_IN"}) {
             const QLocale locale{QLatin1String(name)};
             for (int day = 0; day < 400; day += 7) {
-                texts << locale.toString(day * 1.25 - 40, 'f', day % 3) << locale.toString(day * 13);
+                const QDate date = QDate(2026, 1, 1).addDays(day * 3);
+                texts << locale.toString(day * 1.25 - 40, 'f', day % 3) << locale.toString(day * 13)
+                      << locale.toString(date, QLocale::ShortFormat)
+                      << locale.toString(date, QStringLiteral("d MMM yyyy"));
             }
         }
         ChartLabelSizes sizes(font);

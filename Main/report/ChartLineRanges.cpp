@@ -73,6 +73,27 @@ void ChartLineRanges::Line::index()
     }
 }
 
+std::size_t ChartLineRanges::Line::firstFrom(double across, bool past) const
+{
+    const auto before = [&](std::size_t i) { return past ? x[i] <= across : x[i] < across; };
+    // The points of a line of daily readings stand evenly across: the search starts where they would.
+    const double span = x.back() - x.front();
+    const double share = span > 0 ? std::clamp((across - x.front()) / span, 0.0, 1.0) : 0;
+    auto i = static_cast<std::size_t>(share * static_cast<double>(x.size() - 1));
+    for (int step = 0; step < 8; ++step) {
+        if (i > 0 && !before(i - 1)) {
+            --i;
+        } else if (i < x.size() && before(i)) {
+            ++i;
+        } else {
+            return i;
+        }
+    }
+    const auto found =
+        past ? std::upper_bound(x.begin(), x.end(), across) : std::lower_bound(x.begin(), x.end(), across);
+    return static_cast<std::size_t>(found - x.begin());
+}
+
 bool ChartLineRanges::Line::heights(double from, double to, double& low, double& high) const
 {
     const double left = std::max(from, x.front());
@@ -83,8 +104,8 @@ bool ChartLineRanges::Line::heights(double from, double to, double& low, double&
     // The line across the stretch, from where it enters it to where it leaves: the points within it and
     // the places on the strokes at its two edges. It runs through every height between the lowest and
     // the highest of them, somewhere within the stretch.
-    const auto first = static_cast<std::size_t>(std::lower_bound(x.begin(), x.end(), left) - x.begin());
-    const auto last = static_cast<std::size_t>(std::upper_bound(x.begin(), x.end(), right) - x.begin());
+    const std::size_t first = firstFrom(left, false);
+    const std::size_t last = firstFrom(right, true);
     low = std::numeric_limits<double>::infinity();
     high = -low;
     const auto take = [&](double height) {

@@ -47,6 +47,9 @@ private:
         // The lowest and the highest the line runs from one place across to another; false where it does
         // not pass there.
         bool heights(double from, double to, double& low, double& high) const;
+        // The first point at or beyond the place across (beyond it, where past), as std::lower_bound()
+        // (std::upper_bound()) finds it.
+        std::size_t firstFrom(double across, bool past) const;
     };
 
     std::vector<Line> m_lines;
