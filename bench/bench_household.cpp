@@ -275,12 +275,11 @@ int run(int argc, char** argv)
         Bench::printTarget(QStringLiteral("the slowest testing report's first page"), slowest, 300, " ms");
         if (slowest > 300) {
             // Profiled: a report that opens with a chart over every row lays out and paints a chart of
-            // three series of 7,305 readings before its first page shows, most of it in Qt Charts itself.
-            std::printf("  why: its first page holds a chart over every reading of twenty years: Qt paints each "
-                        "stretch of its lines apart with round ends, Qt's category axis still looks through all "
-                        "the categories it holds as it takes each of its 7,305, and each reading's value label is "
-                        "written, measured and placed clear of the lines (bench_testingreports times such a chart "
-                        "alone)\n");
+            // three series of 7,305 readings before its first page shows.
+            std::printf("  why: its first page holds a chart over every reading of twenty years: each reading's value "
+                        "label is written and its six places tried clear of the lines and the other series' points, "
+                        "Qt's category axis looks through all the categories it holds as it takes each of its 7,305, "
+                        "and the lines are drawn stretch by stretch (bench_testingreports times such a chart alone)\n");
         }
     }
     Bench::printTarget(QStringLiteral("resident memory after the last round over that after the first"),
