@@ -17,7 +17,6 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
-#include <QHash>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPen>
