@@ -8,9 +8,9 @@
 // of entry daily for ten years, from Load until the text is painted, beside the bare queries of its
 // records: shown in at most 500 ms and at most twice the bare queries, its data layer (queries, work
 // tables and text) at most 1.5 times the bare queries. The time is split into the records read, the text built and the
-// wait for the rows read on the other threads until the text is ready, the wait for the work tables (their rows
-// gathered beside the reading on a thread and connection of their own, and written from the end of the reading, while
-// the text is cut into its lines for the text box), and the text box. Last, twenty years shown in at most 2.1 times
+// wait for the rows read on the other threads until the text is ready, the wait for the work tables' commit (their
+// rows written beside the reading, as each run is read, on a thread and connection of their own, while the text is cut
+// into its lines for the text box), and the text box. Last, twenty years shown in at most 2.1 times
 // the ten years: the member of a household of twenty years and the one of ten taking turns, pass by pass, each
 // beside its bare queries, so that a spell of a busier machine weighs on both alike.
 // The allocator is set as the program sets it at its start (MemoryReturn), and each household is written out to
@@ -202,8 +202,8 @@ struct Shown
     double untilText = 0;
     double afterText = 0;  // the wait for the work tables' commit once the text is built
     double workTables = 0; // their writing, on a thread and connection of their own
-    double staging = 0;    // the schedule's work-table rows gathered and read back, on that thread
-    double gathering = 0;  // the entries' work-table rows gathered, on that thread
+    double staging = 0;    // the schedule's work-table rows made and read back, on that thread, before it writes
+    double adding = 0;     // the entries' work-table rows written, on that thread, as their runs come
 };
 
 // The household's fully recorded member's "All History": shown and painted, its data layer alone with its split,
@@ -225,7 +225,7 @@ Shown timeTheFamilysHistory(const Household& household)
     std::vector<double> afterText;
     std::vector<double> workTables;
     std::vector<double> staging;
-    std::vector<double> gathering;
+    std::vector<double> adding;
     const std::vector<double> medians = Bench::mediansInTurns({
         [&] { window = showTheHistory(); },
         [&] {
@@ -238,7 +238,7 @@ Shown timeTheFamilysHistory(const Household& household)
             afterText.push_back(split.afterText / 1e6);
             workTables.push_back(split.workTables / 1e6);
             staging.push_back(split.staging / 1e6);
-            gathering.push_back(split.gathering / 1e6);
+            adding.push_back(split.adding / 1e6);
         },
         [&] {
             for (const Statement& statement : statements) {
@@ -248,7 +248,7 @@ Shown timeTheFamilysHistory(const Household& household)
     });
     // The first run of each is not timed.
     for (std::vector<double>* phase :
-         {&queries, &text, &waits, &untilText, &afterText, &workTables, &staging, &gathering}) {
+         {&queries, &text, &waits, &untilText, &afterText, &workTables, &staging, &adding}) {
         phase->erase(phase->begin());
     }
     const int lines = int(window->findChild<LongTextView*>()->lineCount());
@@ -264,23 +264,17 @@ Shown timeTheFamilysHistory(const Household& household)
         "    until the text  %9.2f   (records read %.2f, text %.2f, waiting for the rows of the other threads %.2f)\n"
         "    after the text  %9.2f   (the work tables' writing waited for, while the text is cut into its lines "
         "for the text box)\n"
-        "    work tables     %9.2f   (the file locked to write them, on a thread and connection of their own, from "
-        "the end of the reading)\n"
-        "    staging         %9.2f   (on that thread beside the reading: the schedule's work-table rows gathered "
-        "and read back for the history)\n"
-        "    gathering       %9.2f   (on that thread beside the reading: the entries' work-table rows gathered)\n"
+        "    work tables     %9.2f   (the file locked to write them, on a thread and connection of their own, "
+        "beside the reading from the end of the staging)\n"
+        "    staging         %9.2f   (on that thread beside the reading: the schedule's work-table rows made and "
+        "read back for the history, the file not locked)\n"
+        "    adding          %9.2f   (of the work tables' time: the entries' rows written as their runs are read)\n"
         "  text box          %9.2f   (shown, less the data layer until the text)\n"
         "  bare queries      %9.2f   (SQLite's C API: the same statements stepped to their end, every value read)\n",
         shown, dataLayer, median(untilText), median(queries), median(text), median(waits), median(afterText),
-        median(workTables), median(staging), median(gathering), shown - median(untilText), bare);
-    return {shown,
-            bare,
-            dataLayer,
-            median(untilText),
-            median(afterText),
-            median(workTables),
-            median(staging),
-            median(gathering)};
+        median(workTables), median(staging), median(adding), shown - median(untilText), bare);
+    return {shown,           bare,          dataLayer, median(untilText), median(afterText), median(workTables),
+            median(staging), median(adding)};
 }
 
 // Medians of the member's history shown, ten years' and twenty years', and of the bare queries of each.
@@ -352,14 +346,14 @@ void timeTheFamilysHistories()
                        shown.dataLayer / shown.bare, 1.5, "x");
     if (shown.dataLayer / shown.bare > 1.5) {
         // The anchor only reads. The data layer also builds every entry's text, and fills its two work tables
-        // in one transaction before the history shows, so that a failed write gives no history: their rows
-        // gathered on a thread of their own beside the reading, sharing the cores with it, then written.
+        // in one transaction before the history shows, so that a failed write gives no history: on a thread of
+        // their own beside the reading, sharing the cores with it.
         std::printf("  why: the bare queries only read; until its text the data layer takes %.2fx them, the entries' "
-                    "texts built beside the same reading; beside it, on the work tables' own thread, %.2f ms stage "
-                    "the schedule's work-table rows and read them back and %.2f ms gather the entries' rows, sharing "
-                    "the cores with the reading; then %.2f ms write both tables and commit, %.2f ms of it waited for "
-                    "after the text\n",
-                    shown.untilText / shown.bare, shown.staging, shown.gathering, shown.workTables, shown.afterText);
+                    "texts built beside the same reading; beside it, on the work tables' own thread, %.2f ms make "
+                    "the schedule's work-table rows and read them back, then %.2f ms lock the file to write both "
+                    "tables (%.2f ms of it the entries' rows) and commit, sharing the cores with the reading, %.2f ms "
+                    "of it waited for after the text\n",
+                    shown.untilText / shown.bare, shown.staging, shown.workTables, shown.adding, shown.afterText);
     }
     Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
                        shown.untilText / shown.bare, 1.5, "x");

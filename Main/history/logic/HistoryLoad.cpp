@@ -372,8 +372,8 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
     clock.to(&Split::text);
     loaded.text = plan.chronological ? chronologicalText(std::move(read.orders))
                                      : std::optional<QString>(groupedText(read.entries));
-    // The entries, each handed to the work tables before their writing began, are freed while they are written
-    // rather than after.
+    // The entries, each handed to the work tables as it was read, are freed while the work tables commit rather
+    // than after.
     read = {};
     if (textReady && plan.chronological && loaded.text) {
         textReady(loaded);
@@ -383,7 +383,7 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
     if (split != nullptr) {
         split->workTables += times.writing;
         split->staging += times.staging;
-        split->gathering += times.gathering;
+        split->adding += times.adding;
     }
     clock.to(nullptr);
     return loaded;

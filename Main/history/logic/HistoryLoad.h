@@ -32,11 +32,11 @@ struct Loaded
 
 // Where a load's time went, in nanoseconds, for measuring it. On the load's thread, until the text is
 // ready: its records read, its entries' texts built, and the wait for the runs read on the other
-// threads; then the time after the text, most of it the wait for the work tables written (on a
-// connection and thread of their own, from the end of the reading); `workTables` counts the time the
-// file is locked to write them. On the work tables' thread, beside the reading: `staging`, the schedule's
-// rows gathered for its work table and read back for the history, and `gathering`, the entries' rows
-// gathered for the history's.
+// threads; then the time after the text, most of it the wait for the work tables' commit (on a
+// connection and thread of their own). On the work tables' thread, beside the reading: `staging`, the
+// schedule's rows made for its work table and read back for the history, before the file is locked;
+// `workTables`, the time the file is locked to write them, to the end of the commit; and within it
+// `adding`, the entries' rows written as their runs come.
 struct Split
 {
     qint64 queries = 0;
@@ -45,17 +45,17 @@ struct Split
     qint64 afterText = 0;
     qint64 workTables = 0;
     qint64 staging = 0;
-    qint64 gathering = 0;
+    qint64 adding = 0;
 };
 
 // Builds the history of the user's display profile `profile` over the span: the sections whose flag is
 // 1, in the profile's order, read on `db` and on connections of their own beside it. The work tables it
 // fills (the history's and the schedule's) are emptied and filled in one transaction of a further
-// connection once the records are read, while the text is built, from rows gathered beside the reading
-// (WorkTables), so that the file is locked for writing only while they are written: a failure leaves them as they were
-// and gives no history. A name the user has no profile of changes nothing. With `split`, adds the time of each phase to
-// it. A chronological history with a text is given to `textReady` as soon as the text is built, before its work table
-// is written: the load may still fail after it. `textReady` may take the text, which the load then returns without.
+// connection beside the reading, each run's entries written as it is read, and committed once the records are read,
+// while the text is built (WorkTables): a failure leaves them as they were and gives no history. A name the user has no
+// profile of changes nothing. With `split`, adds the time of each phase to it. A chronological history with a text is
+// given to `textReady` as soon as the text is built, before its work table is written: the load may still fail after
+// it. `textReady` may take the text, which the load then returns without.
 Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& profile, const Span& span,
                            Split* split = nullptr, const std::function<void(Loaded&)>& textReady = {});
 

@@ -10,8 +10,10 @@
 #include <QSqlQuery>
 #include <QThread>
 
-#include <functional>
+#include <exception>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Korvane::History {
 namespace {
@@ -73,127 +75,145 @@ void copyTheLogIntoTheFile(const QSqlDatabase& db)
     }
 }
 
-// The history's entries as they are gathered, in tables of the work tables' connection: each run's in a
-// table of its own, where they are added at the end as they are read. The tables stand in a database in
-// memory of its own, which is let go with everything in it once the work tables are written.
-QString runTable(qsizetype run)
+// Makes the schedule's rows for its work table, reading the file and writing nothing of it; the schedule's rows as
+// the history shows them, read from those made.
+QList<ScheduledRow> stageTheSchedule(const QSqlDatabase& db, const WorkTablePlan& plan)
 {
-    return QStringLiteral("gathered.Run%1").arg(run);
-}
-
-bool gatheringEntries(const QSqlDatabase& db)
-{
-    return Sql::scalar(QStringLiteral("SELECT 1 FROM pragma_database_list WHERE name = 'gathered'"), {}, db).isValid();
-}
-
-void letGoOfTheEntries(const QSqlDatabase& db)
-{
-    if (gatheringEntries(db)) {
-        Sql::exec(QStringLiteral("DETACH DATABASE gathered"), {}, db);
-    }
-}
-
-// Runs the work in one transaction that writes only the connection's own tables, and so leaves the file
-// unlocked for writing: what it reads of the file, it reads at one moment.
-void withoutLocking(const QSqlDatabase& db, const std::function<void()>& work)
-{
+    // The rows are made in memory.
+    Sql::exec(QStringLiteral("PRAGMA temp_store=MEMORY"), {}, db);
+    // One transaction that writes only the connection's own tables, and so leaves the file unlocked for writing:
+    // what it reads of the file, it reads at one moment.
     Sql::exec(QStringLiteral("BEGIN"), {}, db);
     auto rollBack = qScopeGuard([&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); });
-    work();
+    StageTodaysSchedule(db, plan.user, plan.span);
     rollBack.dismiss();
     Sql::exec(QStringLiteral("COMMIT"), {}, db);
+    return StagedScheduleRows(db);
 }
 
-// Makes anew the database the entries are gathered in, and gathers the schedule's rows; the schedule's
-// rows as the history shows them, read from those gathered.
-QList<ScheduledRow> gather(const QSqlDatabase& db, const WorkTablePlan& plan)
-{
-    // The rows are gathered in memory.
-    Sql::exec(QStringLiteral("PRAGMA temp_store=MEMORY"), {}, db);
-    if (plan.history) {
-        letGoOfTheEntries(db);
-        Sql::exec(QStringLiteral("ATTACH DATABASE ':memory:' AS gathered"), {}, db);
-    }
-    if (plan.schedule) {
-        withoutLocking(db, [&] { StageTodaysSchedule(db, plan.user, plan.span); });
-        return StagedScheduleRows(db);
-    }
-    return {};
-}
+} // namespace
 
-// Gathers a run's entries.
-void gatherRun(const QSqlDatabase& db, qsizetype run, const Run& entries)
+// The writing of the tables, the work tables' thread's own: its transaction, the statement that adds the history's
+// rows, and the runs handed over ahead of a run before them.
+struct WorkTables::Writing
 {
-    withoutLocking(db, [&] {
-        // Made like the work table, so that the writing copies its rows whole.
-        Sql::createLike(QStringLiteral("History_WorkFile"), runTable(run), db);
-        Sql::RowInserts insert(
-            runTable(run),
-            {QStringLiteral("History_Date"), QStringLiteral("History_Time"), QStringLiteral("History_Memo")}, db);
-        for (const Entry& entry : entries) {
-            insert.add({entry.date, entry.time, entry.text});
-        }
-        insert.finish();
-    });
-}
+    QSqlDatabase db;
+    bool log = false; // the file keeps a write-ahead log
+    std::optional<Transaction> transaction;
+    std::optional<Sql::RowInserts> rows;
+    std::vector<std::optional<Run>> waiting; // by run, until the runs before it are written
+    qsizetype next = 0;                      // the run whose entries are written next
+    std::exception_ptr failure;              // the first; nothing is written after it
+    QElapsedTimer locked;
 
-// Empties the work tables and fills them with the rows gathered, in one transaction.
-void fill(const QSqlDatabase& db, const WorkTablePlan& plan)
-{
-    const bool log = keepsWriteAheadLog(db);
-    if (log) {
-        Sql::exec(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, db);
-        Sql::exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"), {}, db);
-        copyTheLogIntoTheFile(db);
-    } else {
-        // Without a log, the full writes open() asks for: the connection is kept from loads that had one.
-        Sql::exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, db);
-    }
-    // The pages written stay in memory until the commit writes each once: spilled into the log halfway,
-    // a page written again would be written twice, and the log's checksums from it on read and written anew.
-    Sql::exec(QStringLiteral("PRAGMA cache_spill=OFF"), {}, db);
+    // Runs a step of the writing, unless one failed before; a failure rolls back what was written.
+    template <typename Step> void step(Step&& work)
     {
-        Transaction transaction(db);
+        if (failure) {
+            return;
+        }
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+            rows.reset();
+            transaction.reset();
+        }
+    }
+
+    // Locks the file for writing and empties the tables the plan fills, the schedule's filled at once from the rows
+    // made for it.
+    void begin(const WorkTablePlan& plan)
+    {
+        log = keepsWriteAheadLog(db);
+        if (log) {
+            Sql::exec(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, db);
+            Sql::exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"), {}, db);
+            copyTheLogIntoTheFile(db);
+        } else {
+            // Without a log, the full writes open() asks for: the connection is kept from loads that had one.
+            Sql::exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, db);
+        }
+        // The pages written stay in memory until the commit writes each once: spilled into the log halfway,
+        // a page written again would be written twice, and the log's checksums from it on read and written anew.
+        // Spilled without a log, the file would be locked for its readers too, the load's own among them.
+        Sql::exec(QStringLiteral("PRAGMA cache_spill=OFF"), {}, db);
+        locked.start();
+        transaction.emplace(db);
         if (plan.schedule) {
             WriteTodaysSchedule(db);
         }
         if (plan.history) {
             // The emptied table numbers the rows from 1, in the order of the runs.
             Sql::exec(QStringLiteral("DELETE FROM History_WorkFile"), {}, db);
-            for (qsizetype run = 0; run < plan.runs; ++run) {
-                // Every column, in the order gathered: SQLite copies each row whole, without reading its values.
-                Sql::exec(QStringLiteral("INSERT INTO History_WorkFile SELECT * FROM %1").arg(runTable(run)), {}, db);
-            }
+            rows.emplace(QStringLiteral("History_WorkFile"),
+                         QStringList{QStringLiteral("History_Date"), QStringLiteral("History_Time"),
+                                     QStringLiteral("History_Memo")},
+                         db);
+            waiting.resize(std::size_t(plan.runs));
         }
-        transaction.commit();
     }
-    letGoOfTheEntries(db);
-    // The pages the writing read and wrote are read anew by the next load: the cache keeps none of them.
-    Sql::exec(QStringLiteral("PRAGMA shrink_memory"), {}, db);
-    if (log) {
-        Database::checkpointBeside(db.databaseName());
-    }
-}
 
-} // namespace
+    // Writes the run's entries once those of every run before it are written.
+    void add(qsizetype run, const Run& entries)
+    {
+        waiting.at(std::size_t(run)) = entries;
+        for (; next < qsizetype(waiting.size()) && waiting.at(std::size_t(next)); ++next) {
+            for (const Entry& entry : *waiting.at(std::size_t(next))) {
+                rows->add({entry.date, entry.time, entry.text});
+            }
+            waiting.at(std::size_t(next)).reset();
+        }
+    }
+
+    void commit()
+    {
+        if (rows) {
+            rows->finish();
+            rows.reset();
+        }
+        transaction->commit();
+        transaction.reset();
+    }
+
+    // Rolls back what is not committed, and lets go of the pages read and written, which the next load reads anew:
+    // the cache keeps none of them.
+    void end()
+    {
+        rows.reset();
+        transaction.reset();
+        waiting.clear();
+        // Never thrown: the end follows a failure too.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA shrink_memory"));
+        db = {};
+    }
+};
 
 WorkTables::WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan)
-    : m_plan(plan), m_path(db.databaseName()), m_scheduleRowsRead(m_scheduleRows.get_future())
+    : m_plan(plan), m_path(db.databaseName()), m_writing(std::make_unique<Writing>()),
+      m_scheduleRowsRead(m_scheduleRows.get_future())
 {
-    if (m_plan.schedule || m_plan.history) {
-        m_gathering.push_back(workTablesConnection().run([this] {
+    if (!m_plan.schedule && !m_plan.history) {
+        return;
+    }
+    m_work.push_back(workTablesConnection().run([this] {
+        Writing& writing = *m_writing;
+        writing.db = workTablesConnection().connection(m_path);
+        if (m_plan.schedule) {
             try {
                 QElapsedTimer clock;
                 clock.start();
-                QList<ScheduledRow> rows = gather(workTablesConnection().connection(m_path), m_plan);
+                QList<ScheduledRow> rows = stageTheSchedule(writing.db, m_plan);
                 m_times.staging = clock.nsecsElapsed();
                 m_scheduleRows.set_value(std::move(rows));
             } catch (...) {
-                m_scheduleRows.set_exception(std::current_exception());
-                throw;
+                writing.failure = std::current_exception();
+                m_scheduleRows.set_exception(writing.failure);
+                return;
             }
-        }));
-    }
+        }
+        writing.step([&] { writing.begin(m_plan); });
+    }));
 }
 
 QList<ScheduledRow> WorkTables::scheduleRows()
@@ -204,12 +224,11 @@ QList<ScheduledRow> WorkTables::scheduleRows()
 WorkTables::~WorkTables()
 {
     const std::lock_guard lock(m_mutex);
-    if (m_plan.history && !m_written.valid()) {
-        // The load ended before its writing: the entries gathered are let go of all the same.
-        m_gathering.push_back(workTablesConnection().run(
-            [path = m_path] { letGoOfTheEntries(workTablesConnection().connection(path)); }));
+    if (!m_written.valid() && !m_work.empty()) {
+        // The load ended before its writing: what was written is rolled back.
+        m_work.push_back(workTablesConnection().run([this] { m_writing->end(); }));
     }
-    for (std::future<void>& work : m_gathering) {
+    for (std::future<void>& work : m_work) {
         work.wait();
     }
     if (m_written.valid()) {
@@ -223,31 +242,31 @@ void WorkTables::add(qsizetype run, const Run& entries)
         return;
     }
     const std::lock_guard lock(m_mutex);
-    m_gathering.push_back(workTablesConnection().run([this, run, entries] {
+    m_work.push_back(workTablesConnection().run([this, run, entries] {
         QElapsedTimer clock;
         clock.start();
-        gatherRun(workTablesConnection().connection(m_path), run, entries);
-        m_gatheringTime += clock.nsecsElapsed();
+        m_writing->step([&] { m_writing->add(run, entries); });
+        m_times.adding += clock.nsecsElapsed();
     }));
 }
 
 void WorkTables::write()
 {
     const std::lock_guard lock(m_mutex);
-    if (m_gathering.empty()) {
+    if (m_work.empty()) {
         return;
     }
-    auto gathering = std::make_shared<std::vector<std::future<void>>>(std::move(m_gathering));
-    m_gathering.clear();
-    m_written = workTablesConnection().run([this, gathering] {
-        // Run after the gathering, which is done: its failure is the writing's.
-        for (std::future<void>& work : *gathering) {
-            work.get();
+    m_written = workTablesConnection().run([this] {
+        Writing& writing = *m_writing;
+        const auto end = qScopeGuard([&] { writing.end(); });
+        writing.step([&] { writing.commit(); });
+        if (writing.failure) {
+            std::rethrow_exception(writing.failure);
         }
-        QElapsedTimer clock;
-        clock.start();
-        fill(workTablesConnection().connection(m_path), m_plan);
-        m_times.writing = clock.nsecsElapsed();
+        m_times.writing = writing.locked.nsecsElapsed();
+        if (writing.log) {
+            Database::checkpointBeside(writing.db.databaseName());
+        }
     });
 }
 
@@ -256,9 +275,7 @@ WorkTables::Times WorkTables::finish()
     if (m_written.valid()) {
         m_written.get();
     }
-    Times times = m_times;
-    times.gathering = m_gatheringTime;
-    return times;
+    return m_times;
 }
 
 } // namespace Korvane::History

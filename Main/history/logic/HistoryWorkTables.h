@@ -7,8 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include <atomic>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -27,13 +27,13 @@ struct WorkTablePlan
     qsizetype runs = 0;    // the load's runs, each handed over by add() before write()
 };
 
-// A load's work tables, emptied and filled on a connection and thread kept from load to load. Begun with
-// the load, their rows are gathered beside its reading, in tables of the connection's own: the
-// schedule's rows read anew (from which the load's schedule run takes its rows), and each run's entries as the load
-// hands them over (add()). Once every run is handed over, write() fills both tables from the rows gathered in one
-// transaction, beside the building of the text: first the schedule's work table, then the history's. The transaction
-// (and with it the file's write lock) begins only then, and ends with the writing: a failure, of the gathering too,
-// rolls both back and is thrown by finish().
+// A load's work tables, emptied and filled in one transaction, on a connection and thread kept from load to load.
+// Begun with the load: the schedule's rows are made anew for its work table (from which the load's schedule run takes
+// its rows), reading the file without locking it; then the file is locked for writing, the schedule's work table
+// filled and the history's emptied, beside the reading. Each run's entries are written as the load hands them over
+// (add()), in the order of the runs, and write() commits once every run is handed over. A failure, of the making of
+// the schedule's rows too, rolls both tables back and is thrown by finish(); a load that ends without write() rolls
+// them back too.
 //
 // Where the file keeps a write-ahead log, the commit neither waits for the disk nor copies the log into the file:
 // it holds nothing but the work tables, which every load writes anew, and the log keeps the file whole. The log's
@@ -50,35 +50,37 @@ public:
     WorkTables(const WorkTables&) = delete;
     WorkTables& operator=(const WorkTables&) = delete;
 
-    // The schedule's rows the history shows (TodaysScheduleRows()'), read from those gathered for the
-    // schedule's work table, from any thread: waits for their gathering and throws its failure. Only for a
+    // The schedule's rows the history shows (TodaysScheduleRows()'), read from those made for the
+    // schedule's work table, from any thread: waits for their making and throws its failure. Only for a
     // plan that fills the schedule's work table.
     QList<ScheduledRow> scheduleRows();
     // Hands over the entries of a run (by its place among the runs), from any thread.
     void add(qsizetype run, const Run& entries);
-    // Begins writing the tables the plan fills, once every run is handed over.
+    // Commits the tables the plan fills, once every run is handed over.
     void write();
-    // The time the work tables' thread took for the load, in nanoseconds: the schedule's rows staged and read
-    // back, the entries' rows gathered, and the writing.
+    // The time the work tables' thread took for the load, in nanoseconds: the schedule's rows made and read back,
+    // the entries' rows written as their runs came, and the file locked for writing, to the end of the commit.
     struct Times
     {
         qint64 staging = 0;
-        qint64 gathering = 0;
+        qint64 adding = 0;
         qint64 writing = 0;
     };
     // Waits for the writing and throws its failure; the times the work took.
     Times finish();
 
 private:
+    struct Writing;
+
     WorkTablePlan m_plan;
     QString m_path;
+    std::unique_ptr<Writing> m_writing; // the work tables' thread's own
     std::mutex m_mutex;
-    std::vector<std::future<void>> m_gathering; // until the writing begins
+    std::vector<std::future<void>> m_work; // handed to the work tables' thread before the commit
     std::promise<QList<ScheduledRow>> m_scheduleRows;
     std::shared_future<QList<ScheduledRow>> m_scheduleRowsRead;
     std::future<void> m_written;
-    std::atomic<qint64> m_gatheringTime{0}; // of the runs handed over, each added once gathered
-    Times m_times;
+    Times m_times; // the work tables' thread's own until finish()
 };
 
 } // namespace Korvane::History
