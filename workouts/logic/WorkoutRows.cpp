@@ -559,20 +559,23 @@ std::pair<QString, QVariantList> WorkoutRows::sheetSelect(const QList<SheetColum
         }
     }
     QString from = quoted(m_table.table);
+    Condition condition = sheetCondition(m_table, range);
+    if (firstOfOccurrence) {
+        // The first row of each number's rows in the range, found by the order the database keeps as their key:
+        // a row so found is in the range.
+        from = QStringLiteral("(SELECT MIN(%1) AS first FROM %2 WHERE %3 GROUP BY %4) AS occurrence CROSS JOIN %2 "
+                              "ON %2.%1 = occurrence.first")
+                   .arg(quoted(m_table.order), quoted(m_table.table), condition.sql(), quoted(m_table.id));
+        bound << condition.values;
+        condition = {};
+        condition.terms << QStringLiteral("COALESCE(%1, 0) <> 0").arg(quoted(m_table.id));
+    }
     if (withNotes) {
         from += QStringLiteral(" LEFT JOIN %1 AS n ON n.code = ? AND n.type = %2 AND n.program = %3 AND n.name = %4 "
                                "AND n.date = %5 AND n.time = %6")
                     .arg(notes, orEmpty(m_table.type), orEmpty(m_table.program), orEmpty(m_table.name),
                          orEmpty(m_table.date), orEmpty(m_table.time));
         bound << m_kind.notesCode;
-    }
-    Condition condition = sheetCondition(m_table, range);
-    if (firstOfOccurrence) {
-        const Condition first = sheetCondition(m_table, range);
-        condition.terms << QStringLiteral("COALESCE(%1, 0) <> 0").arg(quoted(m_table.id))
-                        << QStringLiteral("%1 IN (SELECT MIN(%1) FROM %2 WHERE %3 GROUP BY %4)")
-                               .arg(quoted(m_table.order), quoted(m_table.table), first.sql(), quoted(m_table.id));
-        condition.values << first.values;
     }
     addNames(condition, m_table, range);
     QStringList orderBy;
