@@ -8,7 +8,7 @@
 int main(int argc, char* argv[])
 {
     Korvane::OwnerOnly::keepMemoryOutOfFiles();
-    Korvane::MemoryReturn::mapLargeBlocksApart();
+    Korvane::MemoryReturn::setUpAtStart();
     QApplication app(argc, argv);
     const auto login = Korvane::startProgram();
     if (!login) {
