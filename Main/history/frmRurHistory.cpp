@@ -127,6 +127,9 @@ void frmRurHistory::closeEvent(QCloseEvent* event)
 {
     m_ui->fpHistory->clear();
     QMainWindow::closeEvent(event);
+    if (event->isAccepted()) {
+        History::LetGoOfKeptPages(); // before what the window held goes back to the system
+    }
 }
 
 } // namespace Korvane

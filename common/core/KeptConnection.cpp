@@ -72,6 +72,21 @@ void KeptConnection::setPath(const QString& path)
     m_path = path;
 }
 
+void KeptConnection::letGoOfPages()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_path.isEmpty()) {
+            return;
+        }
+    }
+    run([this] {
+        if (m_connection) {
+            Sql::exec(QStringLiteral("PRAGMA shrink_memory"), {}, m_connection->db());
+        }
+    }).wait();
+}
+
 void KeptConnection::end()
 {
     const std::lock_guard ending(m_threadMutex);

@@ -35,6 +35,9 @@ public:
     // use and whenever the path changes.
     QSqlDatabase connection(const QString& path);
 
+    // Lets go of the pages the connection keeps in its cache, once the work handed to it before is done: for when
+    // no work that reads them again is near. Nothing when no connection is open.
+    void letGoOfPages();
     // Closes the connection and ends the thread, once the work handed to it is done.
     void end();
     // Ends every kept connection of the program to the file.

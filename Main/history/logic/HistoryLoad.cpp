@@ -344,6 +344,14 @@ ReadRuns readRuns(const QSqlDatabase& db, const LoadPlan& plan, WorkTables& tabl
 
 } // namespace
 
+void LetGoOfKeptPages()
+{
+    WorkTables::letGoOfKeptPages();
+    for (Database::KeptConnection& reader : readers()) {
+        reader.letGoOfPages();
+    }
+}
+
 QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
                   const Span& span)
 {

@@ -5,6 +5,7 @@
 #include "core/SystemFormats.h"
 
 #include <QDate>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <cstring>
@@ -409,17 +410,20 @@ Entry EntryForm::entry(const Sql::Rows& row, ShownForms& forms) const
     return {forms.isoDate(date), forms.isoTime(time), std::move(text)};
 }
 
+// Each text below is built in one piece of memory (QStringBuilder): a history holds one line for each scheduled
+// workout.
 QString scheduleHeading(const QVariant& date, const QVariant& time, const QVariant& day, ShownForms& forms)
 {
-    return forms.shownDate(date) + QStringLiteral("   ") + forms.shownTime(time) + QStringLiteral("   ") +
-           forms.shownValue(Value::Text, day) + QLatin1String(kBreak);
+    const QLatin1String gap("   ");
+    return forms.shownDate(date) % gap % forms.shownTime(time) % gap % forms.shownValue(Value::Text, day) %
+           QLatin1String(kBreak);
 }
 
 QString scheduleLine(const QVariant& type, const QVariant& program, const QVariant& name, ShownForms& forms)
 {
     const QLatin1String gap("       ");
-    return forms.shownValue(Value::Text, type) + gap + forms.shownValue(Value::Text, program) + gap +
-           forms.shownValue(Value::Text, name) + QLatin1String(kBreak);
+    return forms.shownValue(Value::Text, type) % gap % forms.shownValue(Value::Text, program) % gap %
+           forms.shownValue(Value::Text, name) % QLatin1String(kBreak);
 }
 
 qint64 digitsOf(const QString& text, const char* form)

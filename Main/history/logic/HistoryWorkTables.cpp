@@ -155,9 +155,9 @@ struct WorkTables::Writing
     }
 
     // Writes the run's entries once those of every run before it are written.
-    void add(qsizetype run, const Run& entries)
+    void add(qsizetype run, Run entries)
     {
-        waiting.at(std::size_t(run)) = entries;
+        waiting.at(std::size_t(run)) = std::move(entries);
         for (; next < qsizetype(waiting.size()) && waiting.at(std::size_t(next)); ++next) {
             for (const Entry& entry : *waiting.at(std::size_t(next))) {
                 rows->add({entry.date, entry.time, entry.text});
@@ -176,22 +176,20 @@ struct WorkTables::Writing
         transaction.reset();
     }
 
-    // Rolls back what is not committed, and lets go of the pages read and written, which the next load reads anew:
-    // the cache keeps none of them.
+    // Rolls back what is not committed. The pages read and written stay in the connection's cache for the next load,
+    // which empties the tables again (letGoOfKeptPages()).
     void end()
     {
         rows.reset();
         transaction.reset();
         waiting.clear();
-        // Never thrown: the end follows a failure too.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA shrink_memory"));
         db = {};
     }
 };
 
 WorkTables::WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan)
     : m_plan(plan), m_path(db.databaseName()), m_writing(std::make_unique<Writing>()),
-      m_scheduleRowsRead(m_scheduleRows.get_future())
+      m_scheduleRowsMade(m_scheduleRows.get_future())
 {
     if (!m_plan.schedule && !m_plan.history) {
         return;
@@ -218,7 +216,7 @@ WorkTables::WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan)
 
 QList<ScheduledRow> WorkTables::scheduleRows()
 {
-    return m_scheduleRowsRead.get();
+    return m_scheduleRowsMade.get();
 }
 
 WorkTables::~WorkTables()
@@ -242,10 +240,11 @@ void WorkTables::add(qsizetype run, const Run& entries)
         return;
     }
     const std::lock_guard lock(m_mutex);
-    m_work.push_back(workTablesConnection().run([this, run, entries] {
+    m_work.push_back(workTablesConnection().run([this, run, entries]() mutable {
         QElapsedTimer clock;
         clock.start();
-        m_writing->step([&] { m_writing->add(run, entries); });
+        // Held by the writing alone, the entries are freed here once written.
+        m_writing->step([&] { m_writing->add(run, std::move(entries)); });
         m_times.adding += clock.nsecsElapsed();
     }));
 }
@@ -268,6 +267,11 @@ void WorkTables::write()
             Database::checkpointBeside(writing.db.databaseName());
         }
     });
+}
+
+void WorkTables::letGoOfKeptPages()
+{
+    workTablesConnection().letGoOfPages();
 }
 
 WorkTables::Times WorkTables::finish()

@@ -51,7 +51,7 @@ public:
     WorkTables& operator=(const WorkTables&) = delete;
 
     // The schedule's rows the history shows (TodaysScheduleRows()'), read from those made for the
-    // schedule's work table, from any thread: waits for their making and throws its failure. Only for a
+    // schedule's work table, once, from any thread: waits for their making and throws its failure. Only for a
     // plan that fills the schedule's work table.
     QList<ScheduledRow> scheduleRows();
     // Hands over the entries of a run (by its place among the runs), from any thread.
@@ -69,6 +69,9 @@ public:
     // Waits for the writing and throws its failure; the times the work took.
     Times finish();
 
+    // Lets go of the pages the work tables' connection keeps from one load to the next.
+    static void letGoOfKeptPages();
+
 private:
     struct Writing;
 
@@ -78,7 +81,7 @@ private:
     std::mutex m_mutex;
     std::vector<std::future<void>> m_work; // handed to the work tables' thread before the commit
     std::promise<QList<ScheduledRow>> m_scheduleRows;
-    std::shared_future<QList<ScheduledRow>> m_scheduleRowsRead;
+    std::future<QList<ScheduledRow>> m_scheduleRowsMade; // given to the run that shows them
     std::future<void> m_written;
     Times m_times; // the work tables' thread's own until finish()
 };
