@@ -295,6 +295,16 @@ private slots:
         QVERIFY(load(profile).text.has_value());
     }
 
+    // A file gone from its folder while the program's connection to it is open cannot be opened for the
+    // load's other connections: the load fails in words, the schedule's run too, instead of waiting on
+    // rows that will never come.
+    void loadOfAFileGoneFromItsFolderFails()
+    {
+        Sql::exec(QStringLiteral("UPDATE Display_Options SET Option_Schedule = 1 WHERE Option_Profile = 'By Date'"));
+        QVERIFY(QFile::remove(m_sandbox->databasePath()));
+        QVERIFY(appErrorOf([] { load(QStringLiteral("By Date")); }) != 0);
+    }
+
     // With the write-ahead log the program keeps, a load gives the same text and leaves the same
     // tables as with a rollback journal.
     void loadIsTheSameWithTheWriteAheadLog_data()

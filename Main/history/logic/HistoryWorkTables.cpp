@@ -196,19 +196,22 @@ WorkTables::WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan)
     }
     m_work.push_back(workTablesConnection().run([this] {
         Writing& writing = *m_writing;
-        writing.db = workTablesConnection().connection(m_path);
-        if (m_plan.schedule) {
-            try {
+        try {
+            writing.db = workTablesConnection().connection(m_path);
+            if (m_plan.schedule) {
                 QElapsedTimer clock;
                 clock.start();
                 QList<ScheduledRow> rows = stageTheSchedule(writing.db, m_plan);
                 m_times.staging = clock.nsecsElapsed();
                 m_scheduleRows.set_value(std::move(rows));
-            } catch (...) {
-                writing.failure = std::current_exception();
-                m_scheduleRows.set_exception(writing.failure);
-                return;
             }
+        } catch (...) {
+            // The run that shows the schedule's rows fails with it.
+            writing.failure = std::current_exception();
+            if (m_plan.schedule) {
+                m_scheduleRows.set_exception(writing.failure);
+            }
+            return;
         }
         writing.step([&] { writing.begin(m_plan); });
     }));
