@@ -33,7 +33,8 @@ struct WorkTablePlan
 // filled and the history's emptied, beside the reading. Each run's entries are written as the load hands them over
 // (add()), in the order of the runs, and write() commits once every run is handed over. A failure, of the making of
 // the schedule's rows too, rolls both tables back and is thrown by finish(); a load that ends without write() rolls
-// them back too.
+// them back too. The pages the connection read and wrote stay in its cache for the next load, which reads and empties
+// them again, until letGoOfKeptPages().
 //
 // Where the file keeps a write-ahead log, the commit neither waits for the disk nor copies the log into the file:
 // it holds nothing but the work tables, which every load writes anew, and the log keeps the file whole. The log's
