@@ -198,6 +198,9 @@ WorkTables::WorkTables(const QSqlDatabase& db, const WorkTablePlan& plan)
         Writing& writing = *m_writing;
         try {
             writing.db = workTablesConnection().connection(m_path);
+            // The cache keeps the pages read and written for the next load, which reads and empties them again:
+            // room for those of decades of history.
+            Sql::exec(QStringLiteral("PRAGMA cache_size=-65536"), {}, writing.db);
             if (m_plan.schedule) {
                 QElapsedTimer clock;
                 clock.start();
