@@ -371,8 +371,8 @@ void timeTheFamilysHistories()
 int main(int argc, char** argv)
 {
     // The allocator as the program sets it at its start: a large block (the history's text, a run's entries) is
-    // mapped apart and given back when freed, whatever was freed before it, and the top of a heap is kept.
-    MemoryReturn::setUpAtStart();
+    // mapped apart and given back when freed, whatever was freed before it.
+    MemoryReturn::mapLargeBlocksApart();
     return Bench::runGrowthBenchmark(argc, argv, kTenYears, [](int size) {
         const Bench::Growth growth = Bench::measureGrowth(
             QStringLiteral("All History, days of weights, tasks and workouts"), size, [](int days) {

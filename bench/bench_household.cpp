@@ -291,7 +291,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    MemoryReturn::setUpAtStart(); // as the program does at its start
+    MemoryReturn::mapLargeBlocksApart(); // as the program does at its start
     return Bench::withQApplication(argc, argv, [&] {
         WindowRules::install(); // the rules every window of the program follows, as the program installs them
         return run(argc, argv);

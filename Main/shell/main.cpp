@@ -8,7 +8,7 @@
 int main(int argc, char* argv[])
 {
     Korvane::OwnerOnly::keepMemoryOutOfFiles();
-    Korvane::MemoryReturn::setUpAtStart();
+    Korvane::MemoryReturn::mapLargeBlocksApart();
     QApplication app(argc, argv);
     const auto login = Korvane::startProgram();
     if (!login) {

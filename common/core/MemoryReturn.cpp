@@ -10,11 +10,10 @@
 
 namespace Korvane::MemoryReturn {
 
-void setUpAtStart()
+void mapLargeBlocksApart()
 {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 #endif
 }
 
