@@ -249,7 +249,7 @@ void WorkTables::add(qsizetype run, const Run& entries)
     m_work.push_back(workTablesConnection().run([this, run, entries]() mutable {
         QElapsedTimer clock;
         clock.start();
-        // Held by the writing alone, the entries are freed here once written.
+        // Moved into the writing, which lets go of them once they are written.
         m_writing->step([&] { m_writing->add(run, std::move(entries)); });
         m_times.adding += clock.nsecsElapsed();
     }));
