@@ -24,10 +24,6 @@ quint64 keyOf(std::initializer_list<QChar> letters)
     return key;
 }
 
-} // namespace
-
-namespace {
-
 // The font at a size where every adjustment its pairs of letters make shows whole: at a small size, and
 // hinted, a kerned pair may measure as wide as its letters apart and still narrow a longer text.
 QFont unrounded(QFont font)
@@ -109,12 +105,7 @@ bool ChartLabelSizes::addsUp(QChar first, QChar second)
         }
         return known > 0;
     }
-    const quint64 key = keyOf({first, second});
-    auto known = m_runs.constFind(key);
-    if (known == m_runs.constEnd()) {
-        known = m_runs.insert(key, measuredAddsUp(QString(first) + second));
-    }
-    return *known;
+    return rememberedAddsUp(keyOf({first, second}), QString(first) + second);
 }
 
 bool ChartLabelSizes::addsUp(QChar first, QChar second, QChar third)
@@ -122,10 +113,14 @@ bool ChartLabelSizes::addsUp(QChar first, QChar second, QChar third)
     if (!first.isLetter() && !second.isLetter() && !third.isLetter()) {
         return true; // digits and signs kern in pairs, and join in no ligature
     }
-    const quint64 key = keyOf({first, second, third});
+    return rememberedAddsUp(keyOf({first, second, third}), QString(first) + second + third);
+}
+
+bool ChartLabelSizes::rememberedAddsUp(quint64 key, const QString& letters)
+{
     auto known = m_runs.constFind(key);
     if (known == m_runs.constEnd()) {
-        known = m_runs.insert(key, measuredAddsUp(QString(first) + second + third));
+        known = m_runs.insert(key, measuredAddsUp(letters));
     }
     return *known;
 }

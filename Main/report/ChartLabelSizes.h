@@ -45,6 +45,8 @@ private:
     // measured where the font rounds no adjustment away.
     bool addsUp(QChar first, QChar second);
     bool addsUp(QChar first, QChar second, QChar third);
+    // The same for letters not in the tables, measured once by their key.
+    bool rememberedAddsUp(quint64 key, const QString& letters);
     bool measuredAddsUp(const QString& letters);
     QSizeF shaped(const QString& text);
 
