@@ -4,8 +4,13 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
 #endif
 
 namespace Korvane::MemoryReturn {
@@ -14,6 +19,23 @@ void mapLargeBlocksApart()
 {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+void mapInLargePages(void* block, std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // The large pages of the system's memory manager on x86-64 and arm64: only those wholly inside the block.
+    constexpr std::uintptr_t kLargePage = 2 * 1024 * 1024;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kLargePage - 1);
+    if (end > begin) {
+        // Only advice: where the system maps no large pages, the block is mapped as before.
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#else
+    static_cast<void>(block);
+    static_cast<void>(bytes);
 #endif
 }
 

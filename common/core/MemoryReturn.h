@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 class QObject;
 
 namespace Korvane::MemoryReturn {
@@ -9,6 +11,12 @@ namespace Korvane::MemoryReturn {
 // own threshold would grow to the largest block freed and keep the later ones in its heap, where the
 // small blocks beside them keep its pages from going back.
 void mapLargeBlocksApart();
+
+// Asks the system to map the block, newly allocated and not yet written, in large pages where it can (transparent huge
+// pages, where the system leaves them to the program): a block of many megabytes written at once, such as a long
+// history's text, is then mapped in a few steps rather than in one for each small page it is written into, which
+// costs about as much as writing the page. Nothing for a block smaller than a large page.
+void mapInLargePages(void* block, std::size_t bytes);
 
 // Hands the memory the allocator keeps free back to the system (glibc's malloc_trim, over every
 // arena, those of threads that have ended among them). A large window's rows, text and pages are

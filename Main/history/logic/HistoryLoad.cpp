@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/Helpers.h"
 #include "core/KeptConnection.h"
+#include "core/MemoryReturn.h"
 #include "core/SystemFormats.h"
 
 #include <QElapsedTimer>
@@ -95,6 +96,15 @@ EntryOrder byDateAndTime(const Run& run)
     return order;
 }
 
+// An empty text with room for `length` characters: the text of decades of history is many megabytes, written at once.
+QString reservedText(qsizetype length)
+{
+    QString text;
+    text.reserve(length);
+    MemoryReturn::mapInLargePages(text.data(), std::size_t(text.capacity()) * sizeof(QChar));
+    return text;
+}
+
 // The entries of a chronological history by date and time, entries of one date and time in the order
 // of their runs and in the order read, as the work table reads them back: the runs' orders merged
 // pairwise, an earlier run's entries first; nothing when there is no entry.
@@ -122,8 +132,7 @@ std::optional<QString> chronologicalText(std::vector<EntryOrder> orders)
     for (const Ordered& each : orders.front()) {
         length += each.entry->text.size();
     }
-    QString text;
-    text.reserve(length);
+    QString text = reservedText(length);
     for (const Ordered& each : orders.front()) {
         text += each.entry->text;
     }
@@ -139,8 +148,7 @@ QString groupedText(const std::vector<Run>& runs)
             length += entry.text.size();
         }
     }
-    QString text;
-    text.reserve(length);
+    QString text = reservedText(length);
     for (const Run& run : runs) {
         for (const Entry& entry : run) {
             text += entry.text;
