@@ -10,7 +10,8 @@
 // tables and text) at most 1.5 times the bare queries. The time is split into the records read, the text built and the
 // wait for the rows read on the other threads until the text is ready, the wait for the work tables' commit (their
 // rows written beside the reading, as each run is read, on a thread and connection of their own, while the text is cut
-// into its lines for the text box), and the text box. Last, twenty years shown in at most 2.1 times
+// into its lines for the text box), and the text box; and the time its threads ran on the cores is set against the
+// bare queries', which run on one. Last, twenty years shown in at most 2.1 times
 // the ten years: the member of a household of twenty years and the one of ten taking turns, pass by pass, each
 // beside its bare queries, so that a spell of a busier machine weighs on both alike.
 // The allocator is set as the program sets it at its start (MemoryReturn), and each household is written out to
@@ -37,12 +38,15 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -187,6 +191,22 @@ double millisecondsOf(const std::function<void()>& run)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// The time the threads of `who` (RUSAGE_SELF, RUSAGE_THREAD) have run on the cores so far, in milliseconds: all of
+// it, and the part spent in the system on their behalf (memory mapped, files read and written).
+struct CoresTime
+{
+    double all = 0;
+    double system = 0;
+};
+
+CoresTime coresTime(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto ms = [](const timeval& time) { return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3; };
+    return {ms(usage.ru_utime) + ms(usage.ru_stime), ms(usage.ru_stime)};
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -204,6 +224,9 @@ struct Shown
     double workTables = 0; // their writing, on a thread and connection of their own
     double staging = 0;    // the schedule's work-table rows made and read back, on that thread, before it writes
     double adding = 0;     // the entries' work-table rows written, on that thread, as their runs come
+    double cores = 0;      // the time the data layer's threads ran on the cores, the system's part of it included
+    double system = 0;     // of it, the time spent in the system
+    double bareCores = 0;  // the time the bare queries ran on the core
 };
 
 // The household's fully recorded member's "All History": shown and painted, its data layer alone with its split,
@@ -226,11 +249,18 @@ Shown timeTheFamilysHistory(const Household& household)
     std::vector<double> workTables;
     std::vector<double> staging;
     std::vector<double> adding;
+    std::vector<double> cores;
+    std::vector<double> system;
+    std::vector<double> bareCores;
     const std::vector<double> medians = Bench::mediansInTurns({
         [&] { window = showTheHistory(); },
         [&] {
             split = {};
+            const CoresTime before = coresTime(RUSAGE_SELF);
             History::LoadSelectedProfile(db, kMember, profile, {}, &split);
+            const CoresTime after = coresTime(RUSAGE_SELF);
+            cores.push_back(after.all - before.all);
+            system.push_back(after.system - before.system);
             queries.push_back(split.queries / 1e6);
             text.push_back(split.text / 1e6);
             waits.push_back(split.waits / 1e6);
@@ -241,14 +271,17 @@ Shown timeTheFamilysHistory(const Household& household)
             adding.push_back(split.adding / 1e6);
         },
         [&] {
+            // The anchor's own thread: a checkpoint of the data layer's commit may still run beside it.
+            const CoresTime before = coresTime(RUSAGE_THREAD);
             for (const Statement& statement : statements) {
                 anchor.readAll(statement.sql, statement.values);
             }
+            bareCores.push_back(coresTime(RUSAGE_THREAD).all - before.all);
         },
     });
     // The first run of each is not timed.
-    for (std::vector<double>* phase :
-         {&queries, &text, &waits, &untilText, &afterText, &workTables, &staging, &adding}) {
+    for (std::vector<double>* phase : {&queries, &text, &waits, &untilText, &afterText, &workTables, &staging, &adding,
+                                       &cores, &system, &bareCores}) {
         phase->erase(phase->begin());
     }
     const int lines = int(window->findChild<LongTextView*>()->lineCount());
@@ -270,11 +303,13 @@ Shown timeTheFamilysHistory(const Household& household)
         "read back for the history, the file not locked)\n"
         "    adding          %9.2f   (of the work tables' time: the entries' rows written as their runs are read)\n"
         "  text box          %9.2f   (shown, less the data layer until the text)\n"
-        "  bare queries      %9.2f   (SQLite's C API: the same statements stepped to their end, every value read)\n",
+        "  bare queries      %9.2f   (SQLite's C API: the same statements stepped to their end, every value read)\n"
+        "  on the cores      %9.2f   (the data layer's threads, %.2f of it in the system; the bare queries %.2f)\n",
         shown, dataLayer, median(untilText), median(queries), median(text), median(waits), median(afterText),
-        median(workTables), median(staging), median(adding), shown - median(untilText), bare);
-    return {shown,           bare,          dataLayer, median(untilText), median(afterText), median(workTables),
-            median(staging), median(adding)};
+        median(workTables), median(staging), median(adding), shown - median(untilText), bare, median(cores),
+        median(system), median(bareCores));
+    return {shown,           bare,           dataLayer,     median(untilText), median(afterText), median(workTables),
+            median(staging), median(adding), median(cores), median(system),    median(bareCores)};
 }
 
 // Medians of the member's history shown, ten years' and twenty years', and of the bare queries of each.
@@ -354,6 +389,11 @@ void timeTheFamilysHistories()
                     "tables (%.2f ms of it the entries' rows) and commit, sharing the cores with the reading, %.2f ms "
                     "of it waited for after the text\n",
                     shown.untilText / shown.bare, shown.staging, shown.workTables, shown.adding, shown.afterText);
+        // What the cores can do at best: the data layer's threads share them, the bare queries run on one.
+        std::printf("  why: its threads ran %.2f ms on the cores (%.2f ms of it in the system: memory mapped, the log "
+                    "written), %.2fx the bare queries' %.2f ms: shared over %d cores at best %.2fx their time\n",
+                    shown.cores, shown.system, shown.cores / shown.bareCores, shown.bareCores,
+                    QThread::idealThreadCount(), shown.cores / shown.bareCores / QThread::idealThreadCount());
     }
     Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
                        shown.untilText / shown.bare, 1.5, "x");
