@@ -128,6 +128,7 @@ void frmRurHistory::closeEvent(QCloseEvent* event)
     m_ui->fpHistory->clear();
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) {
+        m_keepingFreed.reset();
         History::LetGoOfKeptPages(); // before what the window held goes back to the system
     }
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/MemoryReturn.h"
+
 #include <QDate>
 #include <QMainWindow>
 #include <QScopedPointer>
+
+#include <optional>
 
 class QLabel;
 
@@ -52,6 +56,9 @@ private:
     void showHistory(const History::Loaded& loaded);
 
     const QScopedPointer<Ui::frmRurHistory> m_ui;
+    // Each load frees the text and rows of the one before and makes as many again: the memory stays at hand for it
+    // while the window is open.
+    std::optional<MemoryReturn::KeepingFreedMemory> m_keepingFreed{std::in_place};
     QLabel* m_status = nullptr;
 };
 

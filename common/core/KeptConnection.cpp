@@ -72,7 +72,7 @@ void KeptConnection::setPath(const QString& path)
     m_path = path;
 }
 
-void KeptConnection::letGoOfPages()
+void KeptConnection::letGoOfPages(const std::function<void()>& then)
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -80,9 +80,12 @@ void KeptConnection::letGoOfPages()
             return;
         }
     }
-    run([this] {
+    run([this, &then] {
         if (m_connection) {
             Sql::exec(QStringLiteral("PRAGMA shrink_memory"), {}, m_connection->db());
+        }
+        if (then) {
+            then();
         }
     }).wait();
 }

@@ -35,9 +35,10 @@ public:
     // use and whenever the path changes.
     QSqlDatabase connection(const QString& path);
 
-    // Lets go of the pages the connection keeps in its cache, once the work handed to it before is done: for when
-    // no work that reads them again is near. Nothing when no connection is open.
-    void letGoOfPages();
+    // Lets go of the pages the connection keeps in its cache, once the work handed to it before is done, and then
+    // runs `then` on the thread (to hand back what the thread's own heap keeps free): for when no work that reads them
+    // again is near. Nothing when no connection is open.
+    void letGoOfPages(const std::function<void()>& then = {});
     // Closes the connection and ends the thread, once the work handed to it is done.
     void end();
     // Ends every kept connection of the program to the file.

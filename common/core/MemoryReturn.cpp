@@ -5,6 +5,9 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,6 +17,24 @@
 #endif
 
 namespace Korvane::MemoryReturn {
+namespace {
+
+#if defined(__GLIBC__)
+// glibc's own: the free memory at the top of a heap beyond it goes back to the system when a block is freed.
+constexpr int kTrimThreshold = 128 * 1024;
+// The size of a block whose freeing has glibc trim the top of its heap.
+constexpr std::size_t kTrimmingBlock = 128 * 1024;
+#endif
+
+std::mutex& keepingMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+int keeping = 0; // the KeepingFreedMemory alive, under keepingMutex()
+
+} // namespace
 
 void mapLargeBlocksApart()
 {
@@ -36,6 +57,36 @@ void mapInLargePages(void* block, std::size_t bytes)
 #else
     static_cast<void>(block);
     static_cast<void>(bytes);
+#endif
+}
+
+KeepingFreedMemory::KeepingFreedMemory()
+{
+    const std::lock_guard lock(keepingMutex());
+    if (keeping++ == 0) {
+#if defined(__GLIBC__)
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+#endif
+    }
+}
+
+KeepingFreedMemory::~KeepingFreedMemory()
+{
+    const std::lock_guard lock(keepingMutex());
+    if (--keeping == 0) {
+#if defined(__GLIBC__)
+        mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+#endif
+    }
+}
+
+void giveBackThisThreadsHeap()
+{
+#if defined(__GLIBC__)
+    // malloc_trim() trims the top of the first thread's heap only; another thread's heap is trimmed when a block of it
+    // this large is freed. The block goes through a volatile pointer, so that the compiler keeps both steps.
+    void* volatile block = std::malloc(kTrimmingBlock);
+    std::free(block);
 #endif
 }
 

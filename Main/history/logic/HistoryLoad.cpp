@@ -356,7 +356,7 @@ void LetGoOfKeptPages()
 {
     WorkTables::letGoOfKeptPages();
     for (Database::KeptConnection& reader : readers()) {
-        reader.letGoOfPages();
+        reader.letGoOfPages(&MemoryReturn::giveBackThisThreadsHeap);
     }
 }
 

@@ -60,7 +60,8 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
                            Split* split = nullptr, const std::function<void(Loaded&)>& textReady = {});
 
 // Lets go of the pages the loads keep from one to the next: the work tables' connection keeps those it wrote, which
-// the next load empties, and each reader beside the load's thread those it read last. For when no history is shown.
+// the next load empties, and each reader beside the load's thread those it read last; and each of their threads hands
+// back what its heap keeps free. For when no history is shown.
 void LetGoOfKeptPages();
 
 // The records a section reads from one of its tables: those of the user in the span, in the order

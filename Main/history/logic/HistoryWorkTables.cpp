@@ -4,6 +4,7 @@
 
 #include "core/Database.h"
 #include "core/KeptConnection.h"
+#include "core/MemoryReturn.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -277,7 +278,7 @@ void WorkTables::write()
 
 void WorkTables::letGoOfKeptPages()
 {
-    workTablesConnection().letGoOfPages();
+    workTablesConnection().letGoOfPages(&MemoryReturn::giveBackThisThreadsHeap);
 }
 
 WorkTables::Times WorkTables::finish()
