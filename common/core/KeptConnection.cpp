@@ -1,6 +1,7 @@
 #include "KeptConnection.h"
 
 #include "Database.h"
+#include "MemoryReturn.h"
 
 #include <algorithm>
 #include <vector>
@@ -72,7 +73,7 @@ void KeptConnection::setPath(const QString& path)
     m_path = path;
 }
 
-void KeptConnection::letGoOfPages(const std::function<void()>& then)
+void KeptConnection::letGoOfPages()
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -80,13 +81,11 @@ void KeptConnection::letGoOfPages(const std::function<void()>& then)
             return;
         }
     }
-    run([this, &then] {
+    run([this] {
         if (m_connection) {
             Sql::exec(QStringLiteral("PRAGMA shrink_memory"), {}, m_connection->db());
         }
-        if (then) {
-            then();
-        }
+        MemoryReturn::giveBackThisThreadsHeap();
     }).wait();
 }
 

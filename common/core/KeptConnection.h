@@ -35,10 +35,10 @@ public:
     // use and whenever the path changes.
     QSqlDatabase connection(const QString& path);
 
-    // Lets go of the pages the connection keeps in its cache, once the work handed to it before is done, and then
-    // runs `then` on the thread (to hand back what the thread's own heap keeps free): for when no work that reads them
-    // again is near. Nothing when no connection is open.
-    void letGoOfPages(const std::function<void()>& then = {});
+    // Lets go of the pages the connection keeps in its cache, once the work handed to it before is done, and hands
+    // back what the thread's own heap keeps free (MemoryReturn::giveBackThisThreadsHeap()): for when no work that reads
+    // them again is near. Nothing when no connection is open.
+    void letGoOfPages();
     // Closes the connection and ends the thread, once the work handed to it is done.
     void end();
     // Ends every kept connection of the program to the file.

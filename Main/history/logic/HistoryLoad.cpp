@@ -356,7 +356,7 @@ void LetGoOfKeptPages()
 {
     WorkTables::letGoOfKeptPages();
     for (Database::KeptConnection& reader : readers()) {
-        reader.letGoOfPages(&MemoryReturn::giveBackThisThreadsHeap);
+        reader.letGoOfPages();
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/Database.h"
 #include "core/KeptConnection.h"
-#include "core/MemoryReturn.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -278,7 +277,7 @@ void WorkTables::write()
 
 void WorkTables::letGoOfKeptPages()
 {
-    workTablesConnection().letGoOfPages(&MemoryReturn::giveBackThisThreadsHeap);
+    workTablesConnection().letGoOfPages();
 }
 
 WorkTables::Times WorkTables::finish()
