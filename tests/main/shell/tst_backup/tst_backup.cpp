@@ -2,812 +2,113 @@
 // restore takes only a sound Korvane backup and only while no other instance runs, keeps the old
 // data beside it, replaces the file with every connection closed and signs off; anything refused
 // or failed leaves the database as it was.
+#include "TestBackup.h"
+
 #include "TestSupport.h"
-#include "WorkerRuns.h"
 
 #include "shell/frmBackup.h"
 #include "shell/frmMain.h"
 #include "shell/logic/ProgramLauncher.h"
-#include "signin/logic/InstanceLock.h"
-#include "signin/logic/Maintenance.h"
 #include "signin/logic/PCCBackup.h"
 
 #include "core/Components.h"
 #include "core/Database.h"
 #include "core/IniFile.h"
 #include "core/Prompts.h"
-#include "core/RecordCounters.h"
-#include "core/Schema.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
 #include "dialogs/FileChooser.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
-#include <algorithm>
-
-using namespace Korvane;
-
-using Testing::fileBytes;
-
-namespace {
-
-const QString kInvalidBackup = QStringLiteral(
-    "The backup file specified does not appear to be a valid backup file. Please locate a valid backup file.If you "
-    "are still having difficulties, consult the help system.");
-
-void writeFile(const QString& path, const QByteArray& bytes)
+QString TestBackup::database() const
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return m_sandbox->databasePath();
 }
 
-using Testing::makeDatabase;
-
-// Spoils one page in the middle of the file, leaving its header readable.
-void damage(const QString& path)
+frmBackup* TestBackup::openWindow()
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.size() > 8 * 4096);
-    file.seek(3 * 4096);
-    file.write(QByteArray(4096, '\xA5'));
+    m_main->command(QStringLiteral("mnuBackup"))->trigger();
+    return m_main->findChild<frmBackup*>();
 }
 
-int rows(const QString& path, const QString& table)
+void TestBackup::click(frmBackup* window, const char* button)
 {
-    const QString name = QStringLiteral("count");
-    int count = -1;
-    {
-        const QSqlDatabase db = Database::open(path, name);
-        count = Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {}, db).toInt();
-    }
-    Database::close(name);
-    return count;
+    window->findChild<QToolButton*>(QLatin1String(button))->click();
 }
 
-} // namespace
-
-class TestBackup : public QObject
+frmBackup* TestBackup::restoreFrom(const QString& backup, PromptAnswer then)
 {
-    Q_OBJECT
+    frmBackup* window = openWindow();
+    FileChooser::setNextFileName(backup);
+    click(window, "cmdBackupFile");
+    Prompts::queueAnswers({PromptAnswer::Ok, then});
+    click(window, "cmdReplace");
+    return window;
+}
 
-private:
-    std::unique_ptr<Testing::Sandbox> m_sandbox;
-    QPointer<frmMain> m_main;
-    QStringList m_started;
-    int m_quits = 0;
+QString TestBackup::makeBackup(const QString& name)
+{
+    PCCBackup backup;
+    backup.setSourceFile(database());
+    backup.setBackupFile(m_sandbox->path(name));
+    backup.Backup();
+    return backup.BackupFile();
+}
 
-    QString database() const { return m_sandbox->databasePath(); }
+QStringList TestBackup::leftovers() const
+{
+    return QDir(m_sandbox->folder()).entryList({QStringLiteral("*.part*")});
+}
 
-    // The backup window as the main window's menu opens it.
-    frmBackup* openWindow()
-    {
-        m_main->command(QStringLiteral("mnuBackup"))->trigger();
-        return m_main->findChild<frmBackup*>();
+void TestBackup::verifyStillSignedIn()
+{
+    QVERIFY(Database::connection().isOpen());
+    QCOMPARE(g().glngTrainerId, 7);
+    QVERIFY(m_started.isEmpty());
+    QCOMPARE(m_quits, 0);
+}
+
+void TestBackup::initTestCase()
+{
+    Testing::refuseUnexpectedPrompts();
+    Shutdown::setHandler([this] { ++m_quits; });
+    ProgramLauncher::setStarter([this](const QString& program) {
+        m_started << program;
+        return true;
+    });
+}
+
+void TestBackup::init()
+{
+    m_sandbox = std::make_unique<Testing::Sandbox>();
+    m_started.clear();
+    m_quits = 0;
+    // The program's connection writes through the log, as it does after start-up.
+    Database::useWriteAheadLog(m_sandbox->db());
+    g().glngTrainerId = 7;
+    g().gstrFirstName = QStringLiteral("Ann");
+    g().gstrLastName = QStringLiteral("Lee");
+    Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) "
+                             "VALUES (7, '2026-03-03', '07:30', 'Walk the dog'), (7, '2026-03-04', '18:00', 'Swim'), "
+                             "(7, '2026-03-05', '09:00', 'Stretch')"));
+    // The libraries' windows, which the main window's menu opens.
+    for (const auto& [className, library] : {std::pair{"JVQDES.clsProgramDesign", KORVANE_DESIGN_LIBRARY},
+                                             std::pair{"JVQENT.clsExersiseEntry", KORVANE_ENTRY_LIBRARY}}) {
+        IniFile::setValue(Components::registryPath(m_sandbox->folder()), QStringLiteral("Classes"),
+                          QLatin1String(className), QLatin1String(library));
     }
+    m_main = new frmMain;
+    m_main->RelogonUser();
+}
 
-    static void click(frmBackup* window, const char* button)
-    {
-        window->findChild<QToolButton*>(QLatin1String(button))->click();
-    }
-
-    // Restores the backup through the window: its question is answered OK, the next prompt as given.
-    frmBackup* restoreFrom(const QString& backup, PromptAnswer then = PromptAnswer::Ok)
-    {
-        frmBackup* window = openWindow();
-        FileChooser::setNextFileName(backup);
-        click(window, "cmdBackupFile");
-        Prompts::queueAnswers({PromptAnswer::Ok, then});
-        click(window, "cmdReplace");
-        return window;
-    }
-
-    // A backup of the database as it is now.
-    QString makeBackup(const QString& name)
-    {
-        PCCBackup backup;
-        backup.setSourceFile(database());
-        backup.setBackupFile(m_sandbox->path(name));
-        backup.Backup();
-        return backup.BackupFile();
-    }
-
-    // Files written part way and left behind.
-    QStringList leftovers() const { return QDir(m_sandbox->folder()).entryList({QStringLiteral("*.part*")}); }
-
-    // The program goes on, signed in, on its database.
-    void verifyStillSignedIn()
-    {
-        QVERIFY(Database::connection().isOpen());
-        QCOMPARE(g().glngTrainerId, 7);
-        QVERIFY(m_started.isEmpty());
-        QCOMPARE(m_quits, 0);
-    }
-
-private slots:
-    void initTestCase()
-    {
-        Testing::refuseUnexpectedPrompts();
-        Shutdown::setHandler([this] { ++m_quits; });
-        ProgramLauncher::setStarter([this](const QString& program) {
-            m_started << program;
-            return true;
-        });
-    }
-
-    void init()
-    {
-        m_sandbox = std::make_unique<Testing::Sandbox>();
-        m_started.clear();
-        m_quits = 0;
-        // The program's connection writes through the log, as it does after start-up.
-        Database::useWriteAheadLog(m_sandbox->db());
-        g().glngTrainerId = 7;
-        g().gstrFirstName = QStringLiteral("Ann");
-        g().gstrLastName = QStringLiteral("Lee");
-        Sql::exec(
-            QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Time, Task_Description) "
-                           "VALUES (7, '2026-03-03', '07:30', 'Walk the dog'), (7, '2026-03-04', '18:00', 'Swim'), "
-                           "(7, '2026-03-05', '09:00', 'Stretch')"));
-        // The libraries' windows, which the main window's menu opens.
-        for (const auto& [className, library] : {std::pair{"JVQDES.clsProgramDesign", KORVANE_DESIGN_LIBRARY},
-                                                 std::pair{"JVQENT.clsExersiseEntry", KORVANE_ENTRY_LIBRARY}}) {
-            IniFile::setValue(Components::registryPath(m_sandbox->folder()), QStringLiteral("Classes"),
-                              QLatin1String(className), QLatin1String(library));
-        }
-        m_main = new frmMain;
-        m_main->RelogonUser();
-    }
-
-    void cleanup()
-    {
-        delete m_main;
-        Testing::closeLeftoverWindows();
-        m_sandbox.reset();
-    }
-
-    void backupTakenWhileOpenHoldsEveryRow()
-    {
-        frmBackup* window = openWindow();
-        QVERIFY(window->isVisible());
-        QVERIFY(!m_main->isVisible());
-        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("txtSrc"))->text(), database());
-        const QString target = m_sandbox->path(QStringLiteral("Pacewell-Data.pcw"));
-        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("txtBkp"))->text(), target);
-        QCOMPARE(window->statusText(), QStringLiteral("Please backup your data often. "));
-
-        // The rows are still in the write-ahead log, not yet in the file; an older backup of the
-        // same name is replaced without a question.
-        QVERIFY(QFile::exists(database() + QStringLiteral("-wal")));
-        writeFile(target, "an older backup");
-        Prompts::queueAnswers({PromptAnswer::Ok});
-        click(window, "cmdBackup");
-
-        QCOMPARE(Prompts::log().size(), 1);
-        QCOMPARE(Prompts::log().constFirst().text,
-                 QStringLiteral("The Korvane database was backed up successfully. It is reccommended that you back up "
-                                "your data often."));
-        QCOMPARE(Prompts::log().constFirst().title, QStringLiteral("Korvane Utility"));
-        QCOMPARE(rows(target, QStringLiteral("TaskSchedule")), 3);
-        QCOMPARE(Testing::contentDigest(target), Testing::contentDigest(database()));
-        QVERIFY(leftovers().isEmpty());
-        QVERIFY(Database::connection().isOpen());
-        QVERIFY(window->isVisible());
-    }
-
-    void failedBackupChangesNothing_data()
-    {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<qint64>("room"); // what the disk takes: none but the first bytes of a file, or all
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("text");
-        const qint64 all = -1;
-        QTest::newRow("database missing") << "" << all << int(PromptKind::Stop) << "Source File Not Found";
-        QTest::newRow("over the database itself")
-            << "Pacewell-Data.mdb" << all << int(PromptKind::Warning) << "cannot be backed up over itself";
-        QTest::newRow("onto a folder") << "Folder.pcw" << all << int(PromptKind::Warning) << "Folder.pcw";
-        // The disk takes no more than the first pages of the copy; the earlier backup stays.
-        const QString backupWords = QStringLiteral(", so the backup was not written and the database is as it was. "
-                                                   "Make room or allow writing there, or choose another folder, "
-                                                   "then back up again.");
-        QTest::newRow("disk full") << "Earlier.pcw" << qint64(16 * 1024) << int(PromptKind::Warning) << backupWords;
-        // So little room that the backup's own connection to the database cannot be opened.
-        QTest::newRow("disk full before the copy")
-            << "Earlier.pcw" << qint64(4 * 1024) << int(PromptKind::Warning) << backupWords;
-        QTest::newRow("disk without room") << "Earlier.pcw" << qint64(0) << int(PromptKind::Warning) << backupWords;
-    }
-
-    void failedBackupChangesNothing()
-    {
-        QFETCH(QString, target);
-        QFETCH(qint64, room);
-        QFETCH(int, kind);
-        QFETCH(QString, text);
-        const QByteArray before = Testing::contentDigest(database());
-        QVERIFY(QDir(m_sandbox->folder()).mkdir(QStringLiteral("Folder.pcw")));
-        writeFile(m_sandbox->path(QStringLiteral("Earlier.pcw")), "an earlier backup");
-        if (target.isEmpty()) {
-            g().gstrDatabaseLoc = m_sandbox->path(QStringLiteral("Moved.mdb"));
-        }
-        frmBackup* window = openWindow();
-        if (!target.isEmpty()) {
-            FileChooser::setNextFileName(m_sandbox->path(target));
-            click(window, "cmdBackupFile");
-        }
-        Prompts::queueAnswers({PromptAnswer::Cancel});
-        {
-            const auto full = room >= 0 ? std::make_unique<Testing::FileSizeLimit>(room) : nullptr;
-            click(window, "cmdBackup");
-        }
-
-        const PromptRequest asked = Prompts::log().constFirst();
-        QCOMPARE(int(asked.kind), kind);
-        QVERIFY2(asked.text.contains(text), qPrintable(asked.text));
-        QVERIFY2(!asked.text.contains(QStringLiteral("window")), qPrintable(asked.text));
-        QCOMPARE(Prompts::log().size(), 1);
-        QCOMPARE(Testing::contentDigest(database()), before);
-        QVERIFY(QFileInfo(m_sandbox->path(QStringLiteral("Folder.pcw"))).isDir());
-        QFile earlier(m_sandbox->path(QStringLiteral("Earlier.pcw")));
-        QVERIFY(earlier.open(QIODevice::ReadOnly));
-        QCOMPARE(earlier.readAll(), QByteArray("an earlier backup"));
-        QVERIFY(leftovers().isEmpty());
-    }
-
-    void chosenNameIsUsedAsTyped()
-    {
-        frmBackup* window = openWindow();
-        auto* backup = window->findChild<QToolButton*>(QStringLiteral("cmdBackup"));
-        auto* restore = window->findChild<QToolButton*>(QStringLiteral("cmdReplace"));
-
-        FileChooser::setNextFileName(QString()); // the dialog cancelled
-        click(window, "cmdBackupFile");
-        QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("txtBkp"))->text().isEmpty());
-        QVERIFY(!backup->isEnabled());
-        QVERIFY(!restore->isEnabled());
-        QCOMPARE(window->statusText(), QStringLiteral("There must be a filename specified."));
-
-        // A name typed without extension serves a backup unchanged, but no restore.
-        const QString typed = m_sandbox->path(QStringLiteral("Monday"));
-        FileChooser::setNextFileName(typed);
-        click(window, "cmdBackupFile");
-        QVERIFY(backup->isEnabled());
-        QVERIFY(restore->isEnabled());
-        QCOMPARE(window->statusText(), QStringLiteral("Click the action buttons to manage your data."));
-        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok, PromptAnswer::Ok});
-        click(window, "cmdBackup");
-        QCOMPARE(Testing::contentDigest(typed), Testing::contentDigest(database()));
-        click(window, "cmdReplace");
-        QCOMPARE(Prompts::log().constLast().text, kInvalidBackup);
-        QVERIFY(!window->restoring());
-        verifyStillSignedIn();
-    }
-
-    void typedPathWorksTheActionsLikeAChosenOne()
-    {
-        frmBackup* window = openWindow();
-        auto* box = window->findChild<QLineEdit*>(QStringLiteral("txtBkp"));
-        auto* backup = window->findChild<QToolButton*>(QStringLiteral("cmdBackup"));
-        auto* restore = window->findChild<QToolButton*>(QStringLiteral("cmdReplace"));
-        FileChooser::setNextFileName(QString()); // the dialog cancelled
-        click(window, "cmdBackupFile");
-        QVERIFY(!backup->isEnabled());
-
-        const QString typed = m_sandbox->path(QStringLiteral("Typed.pcw"));
-        QTest::keyClicks(box, typed);
-        QCOMPARE(box->text(), typed);
-        QVERIFY(backup->isEnabled());
-        QVERIFY(restore->isEnabled());
-        QCOMPARE(window->statusText(), QStringLiteral("Click the action buttons to manage your data."));
-        Prompts::queueAnswers({PromptAnswer::Ok});
-        click(window, "cmdBackup");
-        QCOMPARE(Testing::contentDigest(typed), Testing::contentDigest(database()));
-
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QVERIFY(!backup->isEnabled());
-        QVERIFY(!restore->isEnabled());
-        QCOMPARE(window->statusText(), QStringLiteral("There must be a filename specified."));
-        verifyStillSignedIn();
-    }
-
-    void refusedRestoreLeavesTheDatabase_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("content");
-        QTest::addColumn<QString>("message"); // empty: cancelled at the question
-        const QString invalid = kInvalidBackup + QStringLiteral("\n\n");
-        QTest::newRow("cancelled") << "Saved.pcw"
-                                   << "backup"
-                                   << "";
-        QTest::newRow("missing") << "Gone.pcw"
-                                 << ""
-                                 << "The backup file specified does not exist. Please locate a valid backup file and "
-                                    "try again. If you are still having difficulties, consult the help system.";
-        QTest::newRow("extension in capitals") << "Saved.PCW"
-                                               << "backup" << kInvalidBackup;
-        QTest::newRow("a folder") << "Folder.pcw"
-                                  << "folder"
-                                  << "The location specified does not contain a backup file. Please backup your data "
-                                     "before your restore.";
-        QTest::newRow("not a database") << "Notes.pcw"
-                                        << "text" << invalid + "The file is not a database.";
-        QTest::newRow("another program's database")
-            << "Other.pcw"
-            << "other program" << invalid + "The file is a database of another program.";
-        QTest::newRow("tables of another program")
-            << "Tables.pcw"
-            << "foreign tables" << invalid + "The file is a database of another program.";
-        QTest::newRow("newer version") << "Newer.pcw"
-                                       << "newer" << invalid + "The file was written by a newer version of Korvane.";
-        // A backup of this version that carries objects of its own, which would run or be read inside the
-        // program on the family's data.
-        const QString carries = invalid + QStringLiteral("The file is a database of another program. It holds what "
-                                                         "Korvane never puts in its database (%1), and nothing of it "
-                                                         "has been run.");
-        QTest::newRow("a trigger") << "Trigger.pcw"
-                                   << "CREATE TRIGGER keep_one AFTER INSERT ON ExersiseLog BEGIN DELETE FROM "
-                                      "ExersiseLog WHERE rowid <> NEW.rowid; END"
-                                   << carries.arg("trigger keep_one on ExersiseLog");
-        QTest::newRow("a trigger on the passwords")
-            << "Password.pcw"
-            << "CREATE TRIGGER same_password AFTER INSERT ON TaskSchedule BEGIN UPDATE TrainerInformation SET "
-               "Trainer_PassWord = (SELECT Trainer_PassWord FROM TrainerInformation WHERE Trainer_UserId = 'fam'); END"
-            << carries.arg("trigger same_password on TaskSchedule");
-        QTest::newRow("a view") << "View.pcw"
-                                << "CREATE VIEW Logins AS SELECT Trainer_UserId, Trainer_PassWord FROM "
-                                   "TrainerInformation"
-                                << carries.arg("view Logins");
-        QTest::newRow("an index") << "Index.pcw"
-                                  << "CREATE INDEX by_password ON TrainerInformation (Trainer_PassWord)"
-                                  << carries.arg("index by_password on TrainerInformation");
-        QTest::newRow("a changed table")
-            << "Changed.pcw"
-            << "ALTER TABLE TaskSchedule ADD COLUMN Colour TEXT"
-            << invalid + "The file is a database of another program. Its table TaskSchedule is not made as Korvane "
-                         "makes it, and nothing of it has been run.";
-        QTest::newRow("damaged") << "Damaged.pcw"
-                                 << "damaged" << invalid + "The file is damaged.";
-        // A file that is there but that every read of fails, for the superuser too.
-        QTest::newRow("cannot be read") << "Unreadable.pcw"
-                                        << "unreadable" << invalid + "The file cannot be read: Input/output error.";
-        // A name that shows no file but is not missing either.
-        QTest::newRow("a link round in a circle")
-            << "Circle.pcw"
-            << "circle" << invalid + "The file cannot be read: Too many levels of symbolic links.";
-        // Counters at the end and a record carrying the last number there is.
-        QTest::newRow("cannot take more records")
-            << "Full.pcw"
-            << "INSERT INTO ExersiseLog (Exersise_Log, Exersise_TraineeID) VALUES (9223372036854775807, 7)"
-            << invalid + "The file cannot take more records: its records in ExersiseLog already carry the last numbers "
-                         "there are, so no new record could be saved there.";
-    }
-
-    void refusedRestoreLeavesTheDatabase()
-    {
-        QFETCH(QString, file);
-        QFETCH(QString, content);
-        QFETCH(QString, message);
-        const QString path = m_sandbox->path(file);
-        const bool statement = content.startsWith(QLatin1String("CREATE ")) ||
-                               content.startsWith(QLatin1String("ALTER ")) ||
-                               content.startsWith(QLatin1String("INSERT "));
-        if (content == QLatin1String("backup") || content == QLatin1String("newer") ||
-            content == QLatin1String("damaged") || statement) {
-            makeBackup(file);
-        }
-        if (statement) {
-            makeDatabase(path, {content});
-        }
-        if (content == QLatin1String("newer")) {
-            makeDatabase(path, {QStringLiteral("PRAGMA user_version = %1").arg(Schema::currentVersion() + 1)});
-        } else if (content == QLatin1String("damaged")) {
-            damage(path);
-        } else if (content == QLatin1String("folder")) {
-            QVERIFY(QDir(m_sandbox->folder()).mkdir(file));
-        } else if (content == QLatin1String("circle")) {
-            QVERIFY(QFile::link(path, path));
-        } else if (content == QLatin1String("unreadable")) {
-            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
-        } else if (content == QLatin1String("text")) {
-            writeFile(path, "Monday: 3 x 10 squats\n");
-        } else if (content == QLatin1String("other program")) {
-            makeDatabase(path, {QStringLiteral("CREATE TABLE Recipes (Name TEXT)"),
-                                QStringLiteral("INSERT INTO Recipes VALUES ('Soup')")});
-        } else if (content == QLatin1String("foreign tables")) {
-            makeDatabase(path, {QStringLiteral("CREATE TABLE Recipes (Name TEXT)"),
-                                QStringLiteral("PRAGMA user_version = %1").arg(Schema::currentVersion())});
-        }
-        const QByteArray before = Testing::contentDigest(database());
-
-        frmBackup* window = openWindow();
-        FileChooser::setNextFileName(path);
-        click(window, "cmdBackupFile");
-        Prompts::queueAnswers({message.isEmpty() ? PromptAnswer::Cancel : PromptAnswer::Ok, PromptAnswer::Ok});
-        click(window, "cmdReplace");
-
-        const QList<PromptRequest> asked = Prompts::log();
-        QCOMPARE(asked.size(), message.isEmpty() ? 1 : 2);
-        QCOMPARE(asked.constFirst().kind, PromptKind::Question);
-        QVERIFY(asked.constFirst().text.startsWith(QStringLiteral("You are about to restore the data")));
-        if (!message.isEmpty()) {
-            QCOMPARE(asked.at(1).kind, PromptKind::Message);
-            QCOMPARE(asked.at(1).title, QStringLiteral("Korvane Utility"));
-            QCOMPARE(asked.at(1).text, message);
-        }
-        QVERIFY(!window->restoring());
-        verifyStillSignedIn();
-        QCOMPARE(Testing::contentDigest(database()), before);
-        QVERIFY(!QFile::exists(PCCBackup::safetyCopyPath(database())));
-        QVERIFY(leftovers().isEmpty());
-    }
-
-    void restoreReplacesTheDatabaseAndSignsOff()
-    {
-        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
-        const QByteArray backedUp = Testing::contentDigest(saved);
-        // Work goes on after the backup.
-        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
-        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Date, Task_Description) VALUES "
-                                 "(7, '2026-03-09', 'Run')"));
-        const QByteArray current = Testing::contentDigest(database());
-        QVERIFY(current != backedUp);
-
-        QPointer<frmBackup> window = restoreFrom(saved);
-
-        QCOMPARE(Prompts::log().size(), 2);
-        QCOMPARE(Prompts::log().at(1).text,
-                 QStringLiteral("The Korvane database was restored from a backup file successfully."));
-        QCOMPARE(Testing::contentDigest(database()), backedUp);
-        QCOMPARE(Testing::contentDigest(PCCBackup::safetyCopyPath(database())), current);
-        QVERIFY(!QFile::exists(database() + QStringLiteral("-wal")));
-        QVERIFY(leftovers().isEmpty());
-        // The same sign-off as Log Off: a new instance starts on the restored file, this one ends.
-        QVERIFY(!Database::connection().isOpen());
-        QCOMPARE(m_started, QStringList{QCoreApplication::applicationFilePath()});
-        QCOMPARE(g().glngTrainerId, 0);
-        QCOMPARE(m_quits, 1);
-        QTRY_VERIFY(!window);
-        QVERIFY(!m_main->isVisible());
-    }
-
-    // A backup whose counter stands at the end of its numbers is restored with the counter set to follow
-    // its records, and the window says so after the restore.
-    void restoreSaysWhatItSetRight()
-    {
-        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
-        makeDatabase(saved, {QStringLiteral("UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = "
-                                            "'Strength_Workouts'")});
-        QPointer<frmBackup> window = openWindow();
-        FileChooser::setNextFileName(saved);
-        click(window, "cmdBackupFile");
-        Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok, PromptAnswer::Ok});
-        click(window, "cmdReplace");
-        QCOMPARE(Prompts::log().size(), 3);
-        QCOMPARE(Prompts::log().at(1).text,
-                 QStringLiteral("The Korvane database was restored from a backup file successfully."));
-        QCOMPARE(Prompts::log().at(2).text, RecordCounters::mendedWords(database(), {"Strength_Workouts"}));
-        QTRY_VERIFY(!window);
-        const QString name = QStringLiteral("restored");
-        {
-            const QSqlDatabase db = Database::open(database(), name);
-            QCOMPARE(
-                Sql::scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Strength_Workouts'"), {}, db),
-                Sql::scalar(QStringLiteral("SELECT max(rowid) FROM Strength_Workouts"), {}, db));
-        }
-        Database::close(name);
-    }
-
-    // A refused restore changes nothing: the safety copy an earlier restore kept stays byte for byte,
-    // whatever refuses the new one and at whichever step.
-    void refusedRestoreKeepsTheEarlierSafetyCopy_data()
-    {
-        QTest::addColumn<QString>("refusal");
-        QTest::newRow("another program has the database") << "other program";
-        QTest::newRow("another instance runs") << "other instance";
-        QTest::newRow("a backup carrying a trigger") << "trigger";
-    }
-
-    void refusedRestoreKeepsTheEarlierSafetyCopy()
-    {
-        QFETCH(QString, refusal);
-        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
-        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
-        PCCBackup first;
-        first.setSourceFile(database());
-        first.setBackupFile(saved);
-        QCOMPARE(first.Restore().refusal, PCCBackup::RestoreRefusal::None);
-        const QByteArray kept = fileBytes(PCCBackup::safetyCopyPath(database()));
-        QVERIFY(!kept.isEmpty());
-
-        // The program works on the restored database; the next restore is refused.
-        Database::useWriteAheadLog(Database::open(database()));
-        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Description) VALUES (7, 'Row')"));
-        const QByteArray before = Testing::contentDigest(database());
-        PCCBackup second;
-        second.setSourceFile(database());
-        second.setBackupFile(saved);
-        std::unique_ptr<Testing::Worker> other;
-        std::unique_ptr<InstanceLock> instance;
-        if (refusal == QLatin1String("other program")) {
-            other = std::make_unique<Testing::Worker>(QStringList{QStringLiteral("hold"), m_sandbox->folder()});
-            QCOMPARE(other->nextLine(), QByteArray("ready"));
-            QVERIFY_THROWS_EXCEPTION(AppError, second.Restore());
-            other->kill();
-        } else if (refusal == QLatin1String("other instance")) {
-            QVERIFY(InstanceLock::program(database()).holdShared(std::chrono::milliseconds(0)));
-            instance = std::make_unique<InstanceLock>(database());
-            QVERIFY(instance->holdShared(std::chrono::milliseconds(0)));
-            QCOMPARE(second.Restore().refusal, PCCBackup::RestoreRefusal::OtherInstance);
-        } else {
-            second.setBackupFile(makeBackup(QStringLiteral("Trigger.pcw")));
-            makeDatabase(second.BackupFile(), {QStringLiteral("CREATE TRIGGER keep_one AFTER INSERT ON ExersiseLog "
-                                                              "BEGIN DELETE FROM ExersiseLog; END")});
-            QCOMPARE(second.Restore().refusal, PCCBackup::RestoreRefusal::Unusable);
-        }
-        QCOMPARE(fileBytes(PCCBackup::safetyCopyPath(database())), kept);
-        QCOMPARE(Testing::contentDigest(database()), before);
-        QVERIFY(leftovers().isEmpty());
-    }
-
-    void linkedDatabaseIsRestoredWhereTheLinkLeads_data()
-    {
-        QTest::addColumn<bool>("throughAnother"); // the link leads to a link in another folder
-        QTest::newRow("a link") << false;
-        QTest::newRow("a link to a link") << true;
-    }
-
-    // A database whose name is a link to the family's file elsewhere is restored where the links lead:
-    // the restored file and the safety copy lie beside the family's file, and the links stay.
-    void linkedDatabaseIsRestoredWhereTheLinkLeads()
-    {
-        QFETCH(bool, throughAnother);
-        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
-        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
-        Database::close();
-        QVERIFY(QDir(m_sandbox->folder()).mkdir(QStringLiteral("Family")));
-        const QString family = m_sandbox->path(QStringLiteral("Family/family.mdb"));
-        QVERIFY(QFile::rename(database(), family));
-        QString first = family;
-        if (throughAnother) {
-            QVERIFY(QDir(m_sandbox->folder()).mkdir(QStringLiteral("Shared")));
-            first = m_sandbox->path(QStringLiteral("Shared/latest.mdb"));
-            QVERIFY(QFile::link(family, first));
-        }
-        QVERIFY(QFile::link(first, database()));
-        const QByteArray current = Testing::contentDigest(family);
-        Database::useWriteAheadLog(Database::open(database()));
-
-        PCCBackup restore;
-        restore.setSourceFile(database());
-        restore.setBackupFile(saved);
-        QCOMPARE(restore.Restore().refusal, PCCBackup::RestoreRefusal::None);
-
-        QCOMPARE(QFileInfo(database()).symLinkTarget(), first);
-        QVERIFY(!throughAnother || QFileInfo(first).symLinkTarget() == family);
-        QCOMPARE(Testing::contentDigest(family), Testing::contentDigest(saved));
-        QCOMPARE(Testing::contentDigest(PCCBackup::safetyCopyPath(family)), current);
-        QVERIFY(!QFileInfo::exists(PCCBackup::safetyCopyPath(database())));
-        QVERIFY(leftovers().isEmpty());
-        // The instances' lock is the family file's too.
-        QCOMPARE(QDir(m_sandbox->path(QStringLiteral("Family"))).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{"family.mdb", "family.mdb.before-restore", "family.mdb.lock"}));
-        QVERIFY(!QFileInfo::exists(database() + QStringLiteral(".lock")));
-    }
-
-    // A backup the family copied from the running database, its log with it or not, is read as it
-    // lies: whether it is restored or refused, the folder it lies in keeps exactly the files it had, byte
-    // for byte, and a log copied with it is restored with it.
-    void restoreOfACopyOfALiveDatabaseLeavesItsFolderAsItWas_data()
-    {
-        QTest::addColumn<QString>("copy");
-        QTest::addColumn<bool>("restored");
-        QTest::newRow("the file alone") << "file" << true;
-        QTest::newRow("the file and its log") << "file and log" << true;
-        QTest::newRow("the file once opened elsewhere") << "opened" << true;
-        QTest::newRow("the file carrying a trigger") << "trigger" << false;
-        QTest::newRow("another program's database") << "other" << false;
-    }
-
-    void restoreOfACopyOfALiveDatabaseLeavesItsFolderAsItWas()
-    {
-        QFETCH(QString, copy);
-        QFETCH(bool, restored);
-        // Rows the program's connection has written are still in the log beside the database.
-        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Description) VALUES (7, 'Logged')"));
-        QVERIFY(QFileInfo(database() + QStringLiteral("-wal")).size() > 0);
-        QVERIFY(QDir(m_sandbox->folder()).mkdir(QStringLiteral("Backups")));
-        const QDir folder(m_sandbox->path(QStringLiteral("Backups")));
-        const QString backup = folder.filePath(QStringLiteral("Copied.pcw"));
-        if (copy == QLatin1String("other")) {
-            makeDatabase(backup,
-                         {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("CREATE TABLE Recipes (Name TEXT)"),
-                          QStringLiteral("PRAGMA user_version = 1")});
-        } else {
-            QVERIFY(QFile::copy(database(), backup));
-        }
-        if (copy == QLatin1String("file and log")) {
-            QVERIFY(QFile::copy(database() + QStringLiteral("-wal"), backup + QStringLiteral("-wal")));
-        } else if (copy == QLatin1String("opened")) {
-            makeDatabase(backup, {});
-        } else if (copy == QLatin1String("trigger")) {
-            makeDatabase(backup, {QStringLiteral("CREATE TRIGGER keep_one AFTER INSERT ON ExersiseLog BEGIN DELETE "
-                                                 "FROM ExersiseLog; END")});
-        }
-        const auto filesOf = [&folder] {
-            QMap<QString, QByteArray> files;
-            for (const QString& name :
-                 folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-                files.insert(
-                    name,
-                    QCryptographicHash::hash(fileBytes(folder.filePath(name)), QCryptographicHash::Sha256).toHex());
-            }
-            return files;
-        };
-        const QMap<QString, QByteArray> before = filesOf();
-        const qint64 logged =
-            Sql::scalar(QStringLiteral("SELECT count(*) FROM TaskSchedule WHERE Task_Description = 'Logged'"))
-                .toLongLong();
-
-        PCCBackup restore;
-        restore.setSourceFile(database());
-        restore.setBackupFile(backup);
-        const PCCBackup::RestoreResult result = restore.Restore();
-
-        QCOMPARE(result.refusal == PCCBackup::RestoreRefusal::None, restored);
-        QCOMPARE(filesOf(), before);
-        QVERIFY(leftovers().isEmpty());
-        if (copy == QLatin1String("file and log")) {
-            QCOMPARE(rows(database(), QStringLiteral("TaskSchedule")), 4);
-            QCOMPARE(logged, 1);
-        }
-    }
-
-    void restoreIsRefusedWhileAnotherInstanceRuns()
-    {
-        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
-        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
-        const QByteArray before = Testing::contentDigest(database());
-        // This instance holds the database, as every running instance does, and so does another.
-        QVERIFY(InstanceLock::program(database()).holdShared(std::chrono::milliseconds(0)));
-        InstanceLock other(database());
-        QVERIFY(other.holdShared(std::chrono::milliseconds(0)));
-
-        frmBackup* window = restoreFrom(saved);
-
-        QCOMPARE(Prompts::log().size(), 2);
-        QCOMPARE(Prompts::log().at(1).text,
-                 QStringLiteral("Korvane is also running elsewhere on this computer with this database. Please end the "
-                                "other Korvane and restore again; nothing was restored."));
-        QVERIFY(!window->restoring());
-        verifyStillSignedIn();
-        QCOMPARE(Testing::contentDigest(database()), before);
-        QVERIFY(!QFile::exists(PCCBackup::safetyCopyPath(database())));
-        QVERIFY(leftovers().isEmpty());
-        QCOMPARE(InstanceLock::program(database()).hold(), InstanceLock::Hold::Shared);
-    }
-
-    // The windows of the libraries, opened from the main window's menu, have connections of their
-    // own to the database; whether left open or closed, a restore or a compaction closes every
-    // connection of the program and goes through.
-    void replacingSucceedsAfterAnyWindowWasOpened_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("leftOpen");
-        QTest::addColumn<bool>("compaction"); // else a restore
-        // (The cardio entry would first ask for a heart-rate test the user has not taken.)
-        for (const char* command : {"mnuFlexibilityDesign", "mnuCardioTrainingDesign", "mnuStrengthTrainingDesign",
-                                    "mnuStretchingEntry", "mnuWeightsEntry"}) {
-            QTest::addRow("%s, closed", command) << QString::fromLatin1(command) << false << false;
-        }
-        QTest::newRow("weights design, open") << "mnuStrengthTrainingDesign" << true << false;
-        QTest::newRow("weights entry, open") << "mnuWeightsEntry" << true << false;
-        QTest::newRow("weights design, compaction") << "mnuStrengthTrainingDesign" << false << true;
-        QTest::newRow("weights entry open, compaction") << "mnuWeightsEntry" << true << true;
-    }
-
-    void replacingSucceedsAfterAnyWindowWasOpened()
-    {
-        QFETCH(QString, command);
-        QFETCH(bool, leftOpen);
-        QFETCH(bool, compaction);
-        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
-        Sql::exec(QStringLiteral("DELETE FROM TaskSchedule WHERE Task_Description = 'Swim'"));
-        const QByteArray expected = compaction ? Testing::contentDigest(database()) : Testing::contentDigest(saved);
-        m_main->command(command)->trigger();
-        const QStringList names = QSqlDatabase::connectionNames();
-        QVERIFY2(std::any_of(names.begin(), names.end(),
-                             [&](const QString& name) {
-                                 const QSqlDatabase db = QSqlDatabase::database(name, false);
-                                 return name != Database::connectionName() && db.isOpen() &&
-                                        QFileInfo(db.databaseName()) == QFileInfo(database());
-                             }),
-                 "the library has a connection of its own");
-        if (!leftOpen) {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window != m_main && window->isVisible()) {
-                    window->close();
-                }
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-
-        if (compaction) {
-            QVERIFY(Maintenance::compact(database()) == Maintenance::Outcome::Compacted);
-
-        } else {
-            QPointer<frmBackup> window = restoreFrom(saved);
-            QCOMPARE(Prompts::log().size(), 2);
-            QCOMPARE(Prompts::log().at(1).text,
-                     QStringLiteral("The Korvane database was restored from a backup file successfully."));
-            QTRY_VERIFY(!window);
-        }
-        QCOMPARE(Testing::contentDigest(database()), expected);
-        QVERIFY(!QFile::exists(database() + QStringLiteral("-wal")));
-        QVERIFY(leftovers().isEmpty());
-        // The session ends with the restore, and the library's windows go with the process, unasked.
-        QList<QPointer<QWidget>> left;
-        for (QWidget* shown : QApplication::topLevelWidgets()) {
-            if (shown != m_main && shown->isVisible()) {
-                left << shown;
-            }
-        }
-        for (const QPointer<QWidget>& shown : left) {
-            delete shown.data();
-        }
-    }
-
-    // Only another program's connection refuses the restore, in words that say so; the program goes
-    // on, signed in, over its database as it was.
-    void restoreIsRefusedWhileAnotherProgramHasTheDatabase()
-    {
-        const QString saved = makeBackup(QStringLiteral("Saved.pcw"));
-        Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Description) VALUES (7, 'Row')"));
-        const QByteArray before = Testing::contentDigest(database());
-        Testing::Worker other({QStringLiteral("hold"), m_sandbox->folder()});
-        QCOMPARE(other.nextLine(), QByteArray("ready"));
-        // A window of this program's own has it open too.
-        Database::open(database(), QStringLiteral("library"));
-
-        frmBackup* window = restoreFrom(saved, PromptAnswer::Cancel);
-        other.kill();
-
-        QCOMPARE(Prompts::log().size(), 2);
-        QCOMPARE(Prompts::log().at(1).kind, PromptKind::Warning);
-        QVERIFY2(Prompts::log().at(1).text.contains(
-                     QStringLiteral("The Korvane database is still open in another program. Please close it and try "
-                                    "again; nothing was restored.")),
-                 qPrintable(Prompts::log().at(1).text));
-        QVERIFY(!window->restoring());
-        verifyStillSignedIn();
-        QVERIFY(QSqlDatabase::database(QStringLiteral("library"), false).isOpen());
-        Database::close(QStringLiteral("library"));
-        QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-        QCOMPARE(Testing::contentDigest(database()), before);
-        QVERIFY(leftovers().isEmpty());
-    }
-
-    void closingBringsTheMainWindowBack()
-    {
-        QPointer<frmBackup> window = openWindow();
-        QVERIFY(!m_main->isVisible());
-        window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
-        QTRY_VERIFY(!window);
-        QVERIFY(m_main->isVisible());
-        verifyStillSignedIn();
-    }
-};
+void TestBackup::cleanup()
+{
+    delete m_main;
+    Testing::closeLeftoverWindows();
+    m_sandbox.reset();
+}
 
 QTEST_MAIN(TestBackup)
-#include "tst_backup.moc"
