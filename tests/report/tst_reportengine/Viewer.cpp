@@ -1,0 +1,241 @@
+// The viewer window: turning pages, zoom, print and export, pages laid out as they are needed, its
+// size, and its help menu.
+#include "TestReportEngine.h"
+
+#include "TestSupport.h"
+
+#include "report/RenderedReport.h"
+#include "report/Report.h"
+#include "report/ReportLayout.h"
+#include "report/ReportPainter.h"
+#include "report/clsVantorReports.h"
+#include "viewer/ReportViewerControl.h"
+#include "viewer/frmVantorReports.h"
+
+#include "dialogs/FileChooser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+void TestReportEngine::viewerTurnsPagesZoomsPrintsAndExports()
+{
+    frmVantorReports* viewer = frmVantorReports::instance();
+    auto weights = openWeights();
+    weights->setAreaSuppressed(2, true);
+    viewer->giveReport(weights->render(), QStringLiteral("Weights"));
+    viewer->show();
+    ReportViewerControl* control = viewer->viewer();
+    using S = ReportViewerControl::Switch;
+    QCOMPARE(control->pageCount(), 3);
+    QCOMPARE(control->currentPage(), 1);
+    control->command(S::LastPageButton)->trigger();
+    QCOMPARE(control->currentPage(), 3);
+    control->command(S::PreviousPageButton)->trigger();
+    QCOMPARE(control->currentPage(), 2);
+    control->command(S::FirstPageButton)->trigger();
+    control->command(S::PreviousPageButton)->trigger();
+    QCOMPARE(control->currentPage(), 1);
+    auto* zoom = control->findChild<QComboBox*>(QStringLiteral("cboZoom"));
+    zoom->setCurrentIndex(zoom->findText(QStringLiteral("200%")));
+    emit zoom->activated(zoom->currentIndex());
+    QCOMPARE(control->zoomFactor(), 2.0);
+    QVERIFY(!control->command(S::ZoomInButton)->isVisible()); // switched off
+    QVERIFY(control->command(S::PrintButton)->isVisible());
+
+    const QString exported = m_sandbox->path(QStringLiteral("exported"));
+    FileChooser::setNextFileName(exported);
+    control->command(S::ExportButton)->trigger();
+    QVERIFY(pdfPage(exported + QStringLiteral(".pdf"), 2).contains(QStringLiteral("Program: Strength")));
+
+    const QString printed = m_sandbox->path(QStringLiteral("printed.pdf"));
+    ReportViewerControl::setPrinterChooser([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(3, 3);
+        return true;
+    });
+    control->command(S::PrintButton)->trigger();
+    const QString page = pdfPage(printed, 1);
+    QVERIFY2(page.contains(QStringLiteral("Pounds by day")), qPrintable(page));
+    QVERIFY(page.contains(QStringLiteral("Page 3 of 3")));
+}
+
+void TestReportEngine::pagesComeWholeBeforeTheLastIsLaidOut()
+{
+    // The first page is whole (its header and footer too) before the rest is laid out; the number
+    // of pages shows as not yet known until the end, and the end is the report render() prints.
+    const auto whole = openWeights()->render();
+    PageLayout layout(openWeights());
+    QVERIFY(!layout.layOutPages(1));
+    QCOMPARE(layout.wholePages(), 1);
+    const auto first = layout.pages();
+    QCOMPARE(first->pages.size(), 1);
+    QStringList firstTexts = printedTexts(*first);
+    QVERIFY(firstTexts.contains(QStringLiteral("Page 1 of …")));
+    RenderedReport firstOfWhole = *whole;
+    firstOfWhole.pages.resize(1);
+    QCOMPARE(firstTexts.replaceInStrings(QStringLiteral("of …"), QStringLiteral("of %1").arg(whole->pages.size())),
+             printedTexts(firstOfWhole));
+    QVERIFY(!layout.layOutPages(2));
+    QCOMPARE(layout.pages()->pages.size(), 2);
+    layout.finish();
+    QVERIFY(layout.finished());
+    QCOMPARE(layout.wholePages(), int(whole->pages.size()));
+    QCOMPARE(printedTexts(*layout.pages()), printedTexts(*whole));
+    QCOMPARE(first->pages.size(), 1); // the pages handed out before stay as they were
+}
+
+void TestReportEngine::viewerShowsTheFirstPageAndLaysOutTheRest()
+{
+    frmVantorReports* viewer = frmVantorReports::instance();
+    auto layout = std::make_shared<PageLayout>(openWeights());
+    layout->layOutPages(1);
+    viewer->loadPages(layout, QStringLiteral("Weights"));
+    viewer->showModeless();
+    ReportViewerControl* control = viewer->viewer();
+    auto* total = control->findChild<QLabel*>(QStringLiteral("lblPageTotal"));
+    QCOMPARE(control->pageCount(), 1); // shown before the last page is laid out
+    QVERIFY(!control->laidOut());
+    QCOMPARE(total->text().trimmed(), QStringLiteral("of 1+"));
+    QTRY_VERIFY(control->laidOut()); // while the first page is read
+    QCOMPARE(control->pageCount(), 4);
+    QCOMPARE(total->text().trimmed(), QStringLiteral("of 4"));
+    QCOMPARE(control->currentPage(), 1);
+    QVERIFY(printedTexts(*control->report()).contains(QStringLiteral("Page 1 of 4")));
+}
+
+void TestReportEngine::turningToAPageLaysItOut()
+{
+    frmVantorReports* viewer = frmVantorReports::instance();
+    auto layout = std::make_shared<PageLayout>(openWeights());
+    layout->layOutPages(1);
+    viewer->loadPages(layout, QStringLiteral("Weights"));
+    ReportViewerControl* control = viewer->viewer();
+    control->command(ReportViewerControl::Switch::NextPageButton)->trigger();
+    QCOMPARE(control->currentPage(), 2);
+    control->command(ReportViewerControl::Switch::LastPageButton)->trigger();
+    QVERIFY(control->laidOut());
+    QCOMPARE(control->currentPage(), 4);
+    QCOMPARE(control->pageCount(), 4);
+}
+
+void TestReportEngine::printingAndExportGetEveryPage_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::newRow("print") << true;
+    QTest::newRow("export") << false;
+}
+
+void TestReportEngine::printingAndExportGetEveryPage()
+{
+    // Asked for before the rest is laid out, the printer and the PDF file get every page, each
+    // with the number of pages.
+    QFETCH(bool, print);
+    frmVantorReports* viewer = frmVantorReports::instance();
+    auto layout = std::make_shared<PageLayout>(openWeights());
+    layout->layOutPages(1);
+    viewer->loadPages(layout, QStringLiteral("Weights"));
+    ReportViewerControl* control = viewer->viewer();
+    const QString pdf = m_sandbox->path(QStringLiteral("all.pdf"));
+    if (print) {
+        ReportViewerControl::setPrinterChooser([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        control->printReport();
+    } else {
+        FileChooser::setNextFileName(pdf);
+        control->exportReport();
+    }
+    QVERIFY(control->laidOut());
+    for (int page = 1; page <= 4; ++page) {
+        const QString text = pdfPage(pdf, page);
+        QVERIFY2(text.contains(QStringLiteral("Page %1 of 4").arg(page)), qPrintable(text));
+    }
+    QVERIFY(pdfPage(pdf, 4).contains(QStringLiteral("Pounds by day")));
+}
+
+void TestReportEngine::viewerOpensWithThePagesAsWideAsItsWindow()
+{
+    frmVantorReports* viewer = frmVantorReports::instance();
+    viewer->loadReport(openWeights()->render(), QStringLiteral("Weights"));
+    viewer->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    auto* pages = viewer->viewer()->findChild<QGraphicsView*>();
+    const auto pageWidth = [pages] {
+        int widest = 0;
+        for (const QGraphicsItem* item : pages->items()) {
+            widest = qMax(widest, pages->mapFromScene(item->sceneBoundingRect()).boundingRect().width());
+        }
+        return widest;
+    };
+    QTRY_VERIFY2(pageWidth() > pages->viewport()->width() * 9 / 10,
+                 qPrintable(QStringLiteral("%1 of %2").arg(pageWidth()).arg(pages->viewport()->width())));
+    QCOMPARE(pages->horizontalScrollBar()->maximum(), 0); // no wider than the window
+    const auto* zoom = viewer->findChild<QComboBox*>(QStringLiteral("cboZoom"));
+    QVERIFY(zoom->isEnabled());
+    QCOMPARE(zoom->currentIndex() >= 0 ? zoom->currentText() : zoom->placeholderText(),
+             QStringLiteral("%1%").arg(qRound(viewer->viewer()->zoomFactor() * 100)));
+}
+
+void TestReportEngine::viewerKeepsItsHeightInALowWindow()
+{
+    frmVantorReports* viewer = frmVantorReports::instance();
+    viewer->setWindowState(Qt::WindowNoState);
+    viewer->show();
+    auto* inner = viewer->centralWidget();
+    auto* control = viewer->viewer();
+    auto* frame = viewer->findChild<QWidget*>(QStringLiteral("fraUserOptions"));
+    viewer->resize(700, 600);
+    QTRY_COMPARE(inner->width(), 700);
+    QCOMPARE(frame->width(), 700 - 16);
+    QCOMPARE(control->width(), 700 - 16);
+    QCOMPARE(control->height(), inner->height() - 80);
+    const int height = control->height();
+    viewer->resize(500, viewer->height() - inner->height() + 250); // an inner height of 250
+    QTRY_COMPARE(inner->width(), 500);
+    QVERIFY(inner->height() <= 266);
+    QCOMPARE(control->height(), height);
+    QCOMPARE(control->width(), 500 - 16);
+}
+
+void TestReportEngine::helpMenuPopsUpOnTheFrameButNotOnItsLabels()
+{
+    frmVantorReports* viewer = frmVantorReports::instance();
+    viewer->show();
+    auto* help = viewer->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    QTest::mouseClick(viewer->findChild<QLabel*>(QStringLiteral("lblReport")), Qt::RightButton);
+    QVERIFY(!help->isVisible());
+    QTest::mouseClick(viewer->findChild<QWidget*>(QStringLiteral("fraUserOptions")), Qt::RightButton, {},
+                      QPoint(700, 5));
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(help->defaultAction()->objectName(), QStringLiteral("mnuHelpContents"));
+    help->close();
+}
+
+void TestReportEngine::resultsWorksheetWaitsForTheViewer()
+{
+    writeTemplate(QStringLiteral("crEnteredWorkouts.rpt"), acceptingTemplate({}, {}, {}));
+    bool closedWhileShown = false;
+    QTimer::singleShot(0, this, [&] {
+        frmVantorReports* viewer = frmVantorReports::loaded();
+        closedWhileShown = viewer && viewer->isVisible() && viewer->isModal();
+        if (viewer) {
+            viewer->close();
+        }
+    });
+    clsVantorReports reports;
+    reports.ShowResultsWorksheet();
+    QVERIFY(closedWhileShown);
+    QCOMPARE(gstrReportTitle(), QStringLiteral("Completed WorkOut"));
+}
