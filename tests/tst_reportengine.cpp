@@ -2,12 +2,12 @@
 // catalogue of keys; reports that fail to open; and the viewer window.
 #include "TestSupport.h"
 
-#include "report/RenderedReport.h"
-#include "report/Report.h"
-#include "report/ReportError.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPainter.h"
-#include "report/clsVantorReports.h"
+#include "Report.h"
+#include "ReportError.h"
+#include "clsVantorReports.h"
+#include "layout/RenderedReport.h"
+#include "layout/ReportLayout.h"
+#include "paint/ReportPainter.h"
 #include "viewer/ReportViewerControl.h"
 #include "viewer/frmVantorReports.h"
 

@@ -5,13 +5,13 @@
 
 #include "ReportSamples.h"
 
-#include "report/ChartFaults.h"
-#include "report/RenderedReport.h"
-#include "report/Report.h"
-#include "report/ReportExpression.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPainter.h"
-#include "report/TextBreaks.h"
+#include "Report.h"
+#include "checks/ChartFaults.h"
+#include "layout/RenderedReport.h"
+#include "layout/ReportLayout.h"
+#include "paint/ReportPainter.h"
+#include "template/ReportExpression.h"
+#include "text/TextBreaks.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -5,9 +5,9 @@
 #include "EveryWindow.h"
 #include "TestSupport.h"
 
+#include "clsVantorReports.h"
 #include "dialogs/HelpWindow.h"
-#include "report/RenderedReport.h"
-#include "report/clsVantorReports.h"
+#include "layout/RenderedReport.h"
 #include "schedule/frmProgramSchedule.h"
 #include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
