@@ -7,8 +7,8 @@
 
 #include "Report.h"
 #include "checks/ChartFaults.h"
+#include "checks/PageFaults.h"
 #include "layout/RenderedReport.h"
-#include "layout/ReportLayout.h"
 #include "paint/ReportPainter.h"
 #include "template/ReportExpression.h"
 #include "text/TextBreaks.h"

@@ -13,8 +13,8 @@
 #include "ReportSamples.h"
 
 #include "checks/ChartFaults.h"
+#include "checks/PageFaults.h"
 #include "layout/RenderedReport.h"
-#include "layout/ReportLayout.h"
 #include "paint/ReportPainter.h"
 
 #include "core/AppError.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/ChartData.h"
 #include "template/ReportTemplate.h"
 
 #include <QPageLayout>
@@ -11,24 +12,6 @@
 #include <memory>
 
 namespace Korvane::Reporting {
-
-namespace ReportPainter {
-struct ChartLayouts;
-}
-
-// A chart as it prints: its settings and the values read for it, one value per row and series.
-// Rows that share a category (two weigh-ins on one day) stand under that one category.
-struct ChartData
-{
-    ChartSettings settings;
-    QStringList categories;     // each once, in the order the rows first show it
-    QVector<int> rowCategories; // per row, the index of its category
-    QStringList seriesNames;
-    QVector<QVector<double>> values; // per series, one value per row
-    // A report's chart as the painter laid it out lately, kept with it: its data does not change once
-    // it is read.
-    mutable std::shared_ptr<ReportPainter::ChartLayouts> laidOut;
-};
 
 // One thing drawn on a page, placed in points from the page's top left corner.
 struct PageItem
@@ -62,6 +45,12 @@ struct PageItem
     double lineWidth = 1;
     std::shared_ptr<const ChartData> chart;
 };
+
+// A text item that prints something (an empty one prints nothing).
+inline bool printsWords(const PageItem& item)
+{
+    return item.kind == PageItem::Text && !item.text.isEmpty();
+}
 
 // The text of a text item as it prints: its lines where it wraps.
 inline QString printedText(const PageItem& item)

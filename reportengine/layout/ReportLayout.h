@@ -16,12 +16,6 @@ namespace ReportLayout {
 // footers as the rows go, the report footer, and the page footer at the foot of every page.
 std::shared_ptr<const RenderedReport> layOut(const Report& report);
 
-// Whatever does not print cleanly, one line each naming the page (from 1) and the text: a text
-// that did not fit its box, two texts or charts whose boxes overlap, anything outside the margins,
-// a stored number printed with fewer decimals than it has, a letter printed as an empty box (no
-// glyph for it in the text's font or in those the system falls back on).
-QStringList faults(const RenderedReport& report);
-
 } // namespace ReportLayout
 
 // A report laid out a few pages at a time, so that its first page shows at once and the rest is laid
