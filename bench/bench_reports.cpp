@@ -8,7 +8,7 @@
 #include "Report.h"
 #include "core/Database.h"
 #include "layout/RenderedReport.h"
-#include "paint/ReportPainter.h"
+#include "paint/PdfFile.h"
 
 #include <QDir>
 #include <QSqlDatabase>

@@ -12,8 +12,8 @@
 
 #include "testing/logic/TestingWorkFiles.h"
 
+#include "charts/ChartPainting.h"
 #include "layout/RenderedReport.h"
-#include "paint/ReportPainter.h"
 
 #include "core/Database.h"
 

@@ -7,7 +7,7 @@
 #include "activity/logic/ActivityReportWorkFile.h"
 #include "clsVantorReports.h"
 #include "layout/RenderedReport.h"
-#include "paint/ReportPainter.h"
+#include "paint/PdfFile.h"
 #include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
 

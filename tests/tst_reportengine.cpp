@@ -4,10 +4,11 @@
 
 #include "Report.h"
 #include "ReportError.h"
+#include "charts/ChartBuilder.h"
 #include "clsVantorReports.h"
 #include "layout/RenderedReport.h"
 #include "layout/ReportLayout.h"
-#include "paint/ReportPainter.h"
+#include "paint/PdfFile.h"
 #include "viewer/ReportViewerControl.h"
 #include "viewer/frmVantorReports.h"
 

@@ -15,7 +15,7 @@
 #include "checks/ChartFaults.h"
 #include "checks/PageFaults.h"
 #include "layout/RenderedReport.h"
-#include "paint/ReportPainter.h"
+#include "paint/PdfFile.h"
 
 #include "core/AppError.h"
 #include "core/Deliverable.h"

@@ -5,6 +5,7 @@
 #include "layout/RenderedReport.h"
 #include "layout/ReportLayout.h"
 #include "look/ClassicColours.h"
+#include "paint/PdfFile.h"
 #include "paint/ReportPainter.h"
 
 #include "core/ErrorFrame.h"

@@ -1,8 +1,10 @@
 #include "checks/ChartFaults.h"
 #include "checks/MissingGlyphs.h"
 
+#include "charts/ChartLayout.h"
 #include "charts/geometry/ChartGeometry.h"
-#include "charts/labels/ChartLabels.h"
+#include "charts/labels/LabelText.h"
+#include "charts/labels/PointLabels.h"
 #include "charts/look/ChartDepth.h"
 #include "charts/look/ChartPalette.h"
 #include "layout/RenderedReport.h"

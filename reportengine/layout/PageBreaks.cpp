@@ -1,8 +1,8 @@
 #include "layout/PageBreaks.h"
 
+#include "charts/ChartPainting.h"
 #include "layout/Block.h"
 #include "layout/Tolerance.h"
-#include "paint/ReportPainter.h"
 
 #include <algorithm>
 

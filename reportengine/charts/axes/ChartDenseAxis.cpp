@@ -1,6 +1,6 @@
 #include "charts/axes/ChartDenseAxis.h"
 #include "charts/labels/ChartLabelSizes.h"
-#include "charts/labels/ChartLabels.h"
+#include "charts/labels/LabelText.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>

@@ -1,6 +1,6 @@
 #include "charts/axes/ChartKey.h"
 
-#include "charts/labels/ChartLabels.h"
+#include "charts/labels/LabelText.h"
 #include "text/TextBreaks.h"
 
 #include <QChart>
