@@ -4,15 +4,15 @@
 // transaction should cost no more than 20 ms over its statements and the printing alone.
 #include "Anchored.h"
 #include "BenchMain.h"
-#include "DesignPreview.h"
 #include "Growth.h"
-#include "RenderedReport.h"
 #include "Report.h"
 #include "ReportViewer.h"
 #include "clsVantorReports.h"
 #include "core/Database.h"
 #include "core/Schema.h"
 #include "core/SignIn.h"
+#include "data/DesignPreview.h"
+#include "layout/RenderedReport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -14,9 +14,9 @@
 #include "Growth.h"
 #include "ProgramFolder.h"
 
+#include "VantorReportObject.h"
+#include "clsVantorReports.h"
 #include "history/frmRurHistory.h"
-#include "report/VantorReportObject.h"
-#include "report/clsVantorReports.h"
 #include "testing/logic/TestingReportOptions.h"
 #include "testing/logic/TestingWorkFiles.h"
 #include "viewer/ReportViewerControl.h"

@@ -5,10 +5,10 @@
 #include "Anchored.h"
 #include "BenchMain.h"
 #include "Growth.h"
+#include "Report.h"
 #include "core/Database.h"
-#include "report/RenderedReport.h"
-#include "report/Report.h"
-#include "report/ReportPainter.h"
+#include "layout/RenderedReport.h"
+#include "paint/PdfFile.h"
 
 #include <QDir>
 #include <QSqlDatabase>

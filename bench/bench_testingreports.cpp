@@ -12,8 +12,8 @@
 
 #include "testing/logic/TestingWorkFiles.h"
 
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
+#include "charts/ChartPainting.h"
+#include "layout/RenderedReport.h"
 
 #include "core/Database.h"
 

@@ -1,6 +1,6 @@
 #include "PageBreakShift.h"
 
-#include "report/ReportTemplate.h"
+#include "template/ReportTemplate.h"
 
 #include "core/AppError.h"
 

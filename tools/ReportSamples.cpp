@@ -2,15 +2,15 @@
 
 #include "GeneratedHousehold.h"
 
-#include "report/VantorReportObject.h"
+#include "VantorReportObject.h"
 #include "testing/logic/TestingReportRun.h"
 
+#include "ReportCatalogue.h"
+#include "ReportViewer.h"
 #include "activity/logic/ActivityReportOptions.h"
 #include "activity/logic/ActivityReportWorkFile.h"
-#include "report/RenderedReport.h"
-#include "report/ReportCatalogue.h"
-#include "report/ReportViewer.h"
-#include "report/clsVantorReports.h"
+#include "clsVantorReports.h"
+#include "layout/RenderedReport.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"

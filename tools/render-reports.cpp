@@ -7,15 +7,15 @@
 // chart styles, and names whatever did not print cleanly, the charts' faults included, each fault
 // with its template and chart style. With POINTS, every page break falls that many points earlier
 // (see PageBreakShift.h).
-#include "report/VantorReportObject.h"
+#include "VantorReportObject.h"
 
 #include "PageBreakShift.h"
 #include "ReportSamples.h"
 
-#include "report/ChartFaults.h"
-#include "report/RenderedReport.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPainter.h"
+#include "checks/ChartFaults.h"
+#include "checks/PageFaults.h"
+#include "layout/RenderedReport.h"
+#include "paint/PdfFile.h"
 
 #include "core/AppError.h"
 #include "core/Deliverable.h"

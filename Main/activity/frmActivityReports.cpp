@@ -1,8 +1,8 @@
 #include "frmActivityReports.h"
 #include "ui_frmActivityReports.h"
 
+#include "VantorReportObject.h"
 #include "activity/logic/ActivityReportWorkFile.h"
-#include "report/VantorReportObject.h"
 #include "viewer/logic/ReportPreferenceSave.h"
 
 #include "SingleWindow.h"

@@ -1,10 +1,10 @@
 #include "frmParq.h"
 #include "ui_frmParq.h"
 
+#include "clsVantorReports.h"
 #include "fitness/TestWindowParts.h"
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/logic/Parq.h"
-#include "report/clsVantorReports.h"
 
 #include "SingleWindow.h"
 #include "look/ClassicColours.h"

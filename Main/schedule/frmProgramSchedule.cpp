@@ -1,9 +1,9 @@
 #include "frmProgramSchedule.h"
 #include "ui_frmProgramSchedule.h"
 
+#include "clsVantorReports.h"
 #include "frmFindScheduledWorkout.h"
 #include "frmScheduleLookup.h"
-#include "report/clsVantorReports.h"
 #include "schedule/logic/ScheduleDesigns.h"
 #include "schedule/logic/ScheduleMessages.h"
 

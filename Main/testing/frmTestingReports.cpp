@@ -1,7 +1,7 @@
 #include "frmTestingReports.h"
 #include "ui_frmTestingReports.h"
 
-#include "report/VantorReportObject.h"
+#include "VantorReportObject.h"
 #include "testing/logic/TestingReportRun.h"
 #include "viewer/logic/ReportPreferenceSave.h"
 #include "viewer/logic/SavedReportOptions.h"

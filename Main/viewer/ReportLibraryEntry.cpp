@@ -1,8 +1,8 @@
 // The report library's entry (libKorvaneReports.so): the report class's printing and the viewer
 // window, for the program that opens the library.
-#include "report/ReportLibrary.h"
-#include "report/ReportViewer.h"
-#include "report/clsVantorReports.h"
+#include "ReportLibrary.h"
+#include "ReportViewer.h"
+#include "clsVantorReports.h"
 #include "viewer/frmVantorReports.h"
 
 namespace Korvane {

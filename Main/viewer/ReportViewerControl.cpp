@@ -1,11 +1,12 @@
 #include "ReportViewerControl.h"
 
-#include "RenderedReport.h"
 #include "ReportError.h"
-#include "ReportLayout.h"
-#include "ReportPainter.h"
 #include "dialogs/FileChooser.h"
+#include "layout/RenderedReport.h"
+#include "layout/ReportLayout.h"
 #include "look/ClassicColours.h"
+#include "paint/PdfFile.h"
+#include "paint/ReportPainter.h"
 
 #include "core/ErrorFrame.h"
 

@@ -2,8 +2,8 @@
 #include "ui_frmVantorReports.h"
 
 #include "WindowParts.h"
+#include "clsVantorReports.h"
 #include "look/ClassicColours.h"
-#include "report/clsVantorReports.h"
 #include "viewer/ReportViewerControl.h"
 
 #include "SingleWindow.h"

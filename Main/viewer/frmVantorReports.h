@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportViewer.h"
+#include "ReportViewer.h"
 
 #include <QMainWindow>
 #include <QScopedPointer>

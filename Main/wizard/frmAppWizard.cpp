@@ -2,9 +2,9 @@
 #include "ui_frmAppWizard.h"
 
 #include "SingleWindow.h"
+#include "clsVantorReports.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
-#include "report/clsVantorReports.h"
 
 #include "core/Clock.h"
 #include "core/Components.h"

@@ -1,6 +1,6 @@
 #include "SheetReportFactory.h"
 
-#include "report/VantorReportObject.h"
+#include "VantorReportObject.h"
 
 namespace Korvane::SheetReportFactory {
 namespace {

@@ -4,9 +4,9 @@
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
 #include "SingleWindow.h"
+#include "clsVantorReports.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
-#include "report/clsVantorReports.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -5,11 +5,11 @@
 
 #include "SingleWindow.h"
 #include "WindowParts.h"
+#include "clsVantorReports.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
 #include "reach/TextRoom.h"
-#include "report/clsVantorReports.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

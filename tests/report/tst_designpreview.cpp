@@ -2,8 +2,8 @@
 // table and printed from the program's template, in one transaction with the printing.
 #include "TestSupport.h"
 
-#include "report/RenderedReport.h"
-#include "report/clsVantorReports.h"
+#include "clsVantorReports.h"
+#include "layout/RenderedReport.h"
 #include "viewer/frmVantorReports.h"
 
 #include "core/Database.h"

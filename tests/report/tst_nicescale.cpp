@@ -1,5 +1,5 @@
 // The scale of a chart's value axis for the values it shows.
-#include "report/NiceScale.h"
+#include "charts/axes/NiceScale.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 #include "activity/logic/ActivityReportWorkFile.h"
-#include "report/DesignPreview.h"
+#include "data/DesignPreview.h"
 #include "testing/logic/TestingWorkFiles.h"
 #include "worksheets/logic/CompletedWorkoutCopier.h"
 #include "worksheets/logic/ScheduleWorkFile.h"

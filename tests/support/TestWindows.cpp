@@ -2,7 +2,7 @@
 #include "WindowSystem.h"
 
 #include "WindowRules.h"
-#include "report/RenderedReport.h"
+#include "layout/RenderedReport.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportObject.h"
+#include "ReportObject.h"
 
 #include <QDate>
 #include <QString>

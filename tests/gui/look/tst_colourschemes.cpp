@@ -8,7 +8,7 @@
 #include "EveryWindow.h"
 #include "SampleSchemes.h"
 
-#include "report/RenderedReport.h"
+#include "layout/RenderedReport.h"
 #include "viewer/frmVantorReports.h"
 
 #include "core/Database.h"

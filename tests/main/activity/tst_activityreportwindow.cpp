@@ -5,9 +5,9 @@
 
 #include "activity/frmActivityReports.h"
 #include "activity/logic/ActivityReportWorkFile.h"
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
-#include "report/clsVantorReports.h"
+#include "clsVantorReports.h"
+#include "layout/RenderedReport.h"
+#include "paint/PdfFile.h"
 #include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
 

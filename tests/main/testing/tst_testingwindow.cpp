@@ -2,8 +2,8 @@
 // one another in step, the chart styles offered, its commands and the main window's Reports menu.
 #include "TestSupport.h"
 
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
+#include "charts/ChartBuilder.h"
+#include "layout/RenderedReport.h"
 #include "shell/frmMain.h"
 #include "testing/frmTestingReports.h"
 #include "viewer/frmVantorReports.h"

@@ -4,8 +4,8 @@
 // last print and is told under its own procedure.
 #include "TestSupport.h"
 
-#include "report/RenderedReport.h"
-#include "report/VantorReportObject.h"
+#include "VantorReportObject.h"
+#include "layout/RenderedReport.h"
 #include "viewer/frmVantorReports.h"
 #include "worksheets/logic/ScheduleWorkFile.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"

@@ -3,8 +3,8 @@
 // templates for the signed-in user alone.
 #include "TestSupport.h"
 
-#include "report/RenderedReport.h"
-#include "report/clsVantorReports.h"
+#include "clsVantorReports.h"
+#include "layout/RenderedReport.h"
 #include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
 #include "worksheets/frmTestingEntry.h"

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "report/ReportLibrary.h"
-#include "report/clsVantorReports.h"
+#include "clsVantorReports.h"
+#include "viewer/ReportLibrary.h"
 
 #include "core/Prompts.h"
 #include "core/SignIn.h"

@@ -3,12 +3,13 @@
 // The chart tests' fixture: charts built and painted as a report builds them, and what is read back of
 // them.
 
-#include "report/ChartDepth.h"
-#include "report/ChartFaults.h"
-#include "report/ChartGeometry.h"
-#include "report/ChartPalette.h"
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
+#include "charts/ChartLayout.h"
+#include "charts/ChartPainting.h"
+#include "charts/geometry/ChartGeometry.h"
+#include "charts/look/ChartDepth.h"
+#include "charts/look/ChartPalette.h"
+#include "checks/ChartFaults.h"
+#include "layout/RenderedReport.h"
 
 #include <QChart>
 #include <QDate>

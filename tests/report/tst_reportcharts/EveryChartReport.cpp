@@ -5,10 +5,11 @@
 #include "ReportSamples.h"
 #include "TestSupport.h"
 #include "activity/logic/ActivityReportOptions.h"
-#include "report/ChartDepth.h"
-#include "report/ChartFaults.h"
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
+#include "charts/ChartLayout.h"
+#include "charts/ChartPainting.h"
+#include "charts/look/ChartDepth.h"
+#include "checks/ChartFaults.h"
+#include "layout/RenderedReport.h"
 #include "testing/logic/TestingReportOptions.h"
 
 #include <QImage>

@@ -2,14 +2,14 @@
 // lines across rectangles, label sizes.
 #include "TestReportCharts.h"
 
-#include "report/ChartBoxTree.h"
-#include "report/ChartDepth.h"
-#include "report/ChartFaults.h"
-#include "report/ChartGeometry.h"
-#include "report/ChartLabelSizes.h"
-#include "report/ChartLineRanges.h"
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
+#include "charts/ChartLayout.h"
+#include "charts/geometry/ChartBoxTree.h"
+#include "charts/geometry/ChartGeometry.h"
+#include "charts/geometry/ChartLineRanges.h"
+#include "charts/labels/ChartLabelSizes.h"
+#include "charts/look/ChartDepth.h"
+#include "checks/ChartFaults.h"
+#include "layout/RenderedReport.h"
 #include "testing/logic/TestingReportOptions.h"
 
 #include <QChart>

@@ -4,11 +4,12 @@
 
 #include "ReportSamples.h"
 #include "TestSupport.h"
-#include "report/ChartDepth.h"
-#include "report/ChartFaults.h"
-#include "report/ChartGeometry.h"
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
+#include "charts/ChartLayout.h"
+#include "charts/geometry/ChartGeometry.h"
+#include "charts/look/ChartDepth.h"
+#include "checks/ChartFaults.h"
+#include "layout/RenderedReport.h"
+#include "paint/ReportPainter.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>

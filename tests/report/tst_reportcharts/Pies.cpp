@@ -2,12 +2,12 @@
 // slices beside a wide one.
 #include "TestReportCharts.h"
 
-#include "report/ChartDepth.h"
-#include "report/ChartFaults.h"
-#include "report/ChartGeometry.h"
-#include "report/ChartPalette.h"
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
+#include "charts/ChartLayout.h"
+#include "charts/geometry/ChartGeometry.h"
+#include "charts/look/ChartDepth.h"
+#include "charts/look/ChartPalette.h"
+#include "checks/ChartFaults.h"
+#include "layout/RenderedReport.h"
 
 #include <QDate>
 #include <QImage>

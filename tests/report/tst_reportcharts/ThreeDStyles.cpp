@@ -1,11 +1,11 @@
 // Depth in the 3D chart styles, within the chart's frame.
 #include "TestReportCharts.h"
 
-#include "report/ChartDepth.h"
-#include "report/ChartFaults.h"
-#include "report/ChartPalette.h"
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
+#include "charts/ChartLayout.h"
+#include "charts/look/ChartDepth.h"
+#include "charts/look/ChartPalette.h"
+#include "checks/ChartFaults.h"
+#include "layout/RenderedReport.h"
 
 #include <QImage>
 #include <QTest>

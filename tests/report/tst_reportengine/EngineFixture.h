@@ -5,10 +5,9 @@
 
 #include "TestSupport.h"
 
-#include "report/RenderedReport.h"
-#include "report/Report.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPainter.h"
+#include "Report.h"
+#include "layout/RenderedReport.h"
+#include "layout/ReportLayout.h"
 #include "viewer/ReportViewerControl.h"
 #include "viewer/frmVantorReports.h"
 

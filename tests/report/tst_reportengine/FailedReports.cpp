@@ -2,8 +2,8 @@
 // once the template is back.
 #include "TestReportEngine.h"
 
-#include "report/ReportError.h"
-#include "report/clsVantorReports.h"
+#include "ReportError.h"
+#include "clsVantorReports.h"
 #include "viewer/frmVantorReports.h"
 
 #include "core/Database.h"

@@ -2,9 +2,9 @@
 // hands on, and the titles and names it shows.
 #include "TestReportEngine.h"
 
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
-#include "report/clsVantorReports.h"
+#include "charts/ChartBuilder.h"
+#include "clsVantorReports.h"
+#include "layout/RenderedReport.h"
 #include "viewer/ReportViewerControl.h"
 #include "viewer/frmVantorReports.h"
 

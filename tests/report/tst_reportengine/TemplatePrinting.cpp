@@ -2,11 +2,12 @@
 // category charts, and a database file of another's read without a change.
 #include "TestReportEngine.h"
 
-#include "report/RenderedReport.h"
-#include "report/Report.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPainter.h"
-#include "report/clsVantorReports.h"
+#include "Report.h"
+#include "charts/ChartBuilder.h"
+#include "clsVantorReports.h"
+#include "layout/RenderedReport.h"
+#include "layout/ReportLayout.h"
+#include "paint/PdfFile.h"
 
 #include "core/Database.h"
 #include "core/SystemFormats.h"

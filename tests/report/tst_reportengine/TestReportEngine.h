@@ -5,9 +5,9 @@
 #include "EngineFixture.h"
 #include "TestSupport.h"
 
-#include "report/Report.h"
-#include "report/ReportLayout.h"
-#include "report/clsVantorReports.h"
+#include "Report.h"
+#include "clsVantorReports.h"
+#include "layout/ReportLayout.h"
 
 using namespace Korvane;
 using namespace Korvane::Reporting;

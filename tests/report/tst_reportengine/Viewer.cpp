@@ -4,11 +4,10 @@
 
 #include "TestSupport.h"
 
-#include "report/RenderedReport.h"
-#include "report/Report.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPainter.h"
-#include "report/clsVantorReports.h"
+#include "Report.h"
+#include "clsVantorReports.h"
+#include "layout/RenderedReport.h"
+#include "layout/ReportLayout.h"
 #include "viewer/ReportViewerControl.h"
 #include "viewer/frmVantorReports.h"
 

@@ -4,9 +4,9 @@
 
 #include "TestSupport.h"
 
-#include "report/Report.h"
-#include "report/ReportLayout.h"
-#include "report/clsVantorReports.h"
+#include "Report.h"
+#include "clsVantorReports.h"
+#include "layout/ReportLayout.h"
 #include "viewer/ReportViewerControl.h"
 #include "viewer/frmVantorReports.h"
 

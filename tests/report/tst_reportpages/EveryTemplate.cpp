@@ -5,10 +5,10 @@
 
 #include "ReportSamples.h"
 
-#include "report/ChartFaults.h"
-#include "report/RenderedReport.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPainter.h"
+#include "checks/ChartFaults.h"
+#include "checks/PageFaults.h"
+#include "layout/RenderedReport.h"
+#include "layout/ReportLayout.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -2,13 +2,14 @@
 // locale, whole in their boxes, right to left too.
 #include "TestReportPages.h"
 
-#include "report/ChartFaults.h"
-#include "report/RenderedReport.h"
-#include "report/Report.h"
-#include "report/ReportExpression.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPainter.h"
-#include "report/TextBreaks.h"
+#include "Report.h"
+#include "checks/ChartFaults.h"
+#include "checks/PageFaults.h"
+#include "layout/RenderedReport.h"
+#include "layout/ReportLayout.h"
+#include "paint/ReportPainter.h"
+#include "template/ReportExpression.h"
+#include "text/TextBreaks.h"
 
 #include "core/Database.h"
 #include "core/SystemFormats.h"

@@ -6,11 +6,11 @@
 
 #include "ReportSamples.h"
 
-#include "report/ChartFaults.h"
-#include "report/RenderedReport.h"
-#include "report/Report.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPainter.h"
+#include "Report.h"
+#include "checks/ChartFaults.h"
+#include "checks/PageFaults.h"
+#include "layout/RenderedReport.h"
+#include "layout/ReportLayout.h"
 
 #include "core/Database.h"
 

@@ -3,8 +3,7 @@
 // The page tests' fixture: reports laid out from small templates, and what is read back of their
 // pages.
 
-#include "report/RenderedReport.h"
-#include "report/ReportPainter.h"
+#include "layout/RenderedReport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,11 +2,11 @@
 // cells and log grids that grow with their rows.
 #include "TestReportPages.h"
 
-#include "report/RenderedReport.h"
-#include "report/Report.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPainter.h"
-#include "report/TextBreaks.h"
+#include "Report.h"
+#include "checks/PageFaults.h"
+#include "layout/RenderedReport.h"
+#include "layout/ReportLayout.h"
+#include "text/TextBreaks.h"
 
 #include "core/Database.h"
 

@@ -5,7 +5,7 @@
 #include "EveryWindow.h"
 #include "TestSupport.h"
 
-#include "report/clsVantorReports.h"
+#include "clsVantorReports.h"
 #include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
 #include "worksheets/SheetReportFactory.h"

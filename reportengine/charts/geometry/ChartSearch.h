@@ -1,0 +1,223 @@
+#pragma once
+
+#include "charts/geometry/ChartBoxTree.h"
+#include "charts/geometry/ChartGeometry.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+class QAbstractSeries;
+
+// The searches the placing of a chart's labels asks of what stands near a place: markers, other
+// labels, the strokes of the lines and the points of each series, kept in the order they stand across
+// so that a chart of years of daily points looks at the few near a label rather than all.
+namespace Korvane::Reporting::ChartSearch {
+
+// Rectangles kept in the order of their left edges, so that those a rectangle may meet are found among
+// the few that stand near it across: a chart of years of daily points has thousands of markers.
+class RectsAcross
+{
+public:
+    void add(const QRectF& rect)
+    {
+        const auto at = std::upper_bound(m_rects.begin(), m_rects.end(), rect.left(),
+                                         [](double left, const QRectF& r) { return left < r.left(); });
+        m_rects.insert(at, rect);
+        m_widest = std::max(m_widest, rect.width());
+    }
+
+    // Whether any of them meets the rectangle (QRectF::intersects).
+    bool anyMeets(const QRectF& rect) const
+    {
+        const auto from = std::lower_bound(m_rects.begin(), m_rects.end(), rect.left() - m_widest,
+                                           [](const QRectF& r, double left) { return r.left() < left; });
+        for (auto r = from; r != m_rects.end() && r->left() <= rect.right(); ++r) {
+            if (r->intersects(rect)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<QRectF> m_rects;
+    double m_widest = 0;
+};
+
+// Rectangles that all stand before any is searched for (the markers), in the same order and under
+// boxes of runs of them, for the same search.
+class RectsTree
+{
+public:
+    explicit RectsTree(const std::vector<QRectF>& rects) : m_tree(entries(rects, m_widest)) {}
+
+    // Whether any of them meets the rectangle (QRectF::intersects).
+    bool anyMeets(const QRectF& rect) const
+    {
+        return m_tree.anyNear(rect, 0, rect.left() - m_widest, rect.right(),
+                              [&rect](const QRectF& r) { return r.intersects(rect); });
+    }
+
+private:
+    static std::vector<ChartBoxTree<QRectF>::Entry> entries(const std::vector<QRectF>& rects, double& widest)
+    {
+        std::vector<ChartBoxTree<QRectF>::Entry> all;
+        all.reserve(rects.size());
+        for (const QRectF& rect : rects) {
+            all.push_back({rect.left(), rect, rect});
+            widest = std::max(widest, rect.width());
+        }
+        return all;
+    }
+
+    double m_widest = 0;
+    ChartBoxTree<QRectF> m_tree;
+};
+
+// Things of a chart in one search tree per series, so that a search among one series' things, or among
+// the other series', passes over the rest whole.
+template <class Item> class BySeries
+{
+public:
+    using Entries = std::vector<typename ChartBoxTree<Item>::Entry>;
+
+    // The entries, each with its series.
+    explicit BySeries(const std::vector<std::pair<const QAbstractSeries*, typename ChartBoxTree<Item>::Entry>>& all)
+    {
+        std::vector<std::pair<const QAbstractSeries*, Entries>> split;
+        for (const auto& [series, entry] : all) {
+            auto of = std::find_if(split.begin(), split.end(),
+                                   [series = series](const auto& s) { return s.first == series; });
+            if (of == split.end()) {
+                split.push_back({series, {}});
+                of = split.end() - 1;
+            }
+            of->second.push_back(entry);
+        }
+        for (auto& [series, entries] : split) {
+            m_trees.push_back({series, ChartBoxTree<Item>(std::move(entries))});
+        }
+    }
+
+    // Whether `holds` holds for any entry of a series other than `except` (of any, where null) whose left
+    // edge lies from `from` to `to` and whose box stands within `reach` of the rectangle.
+    template <class Holds>
+    bool anyNear(const QAbstractSeries* except, const QRectF& rect, double reach, double from, double to,
+                 Holds&& holds) const
+    {
+        return std::any_of(m_trees.begin(), m_trees.end(), [&](const auto& tree) {
+            return tree.first != except && tree.second.anyNear(rect, reach, from, to, holds);
+        });
+    }
+
+    // The least of `distance` over the series' entries (ChartBoxTree::nearest), or `reach`.
+    template <class Distance>
+    double nearest(const QAbstractSeries* series, const QRectF& rect, double reach, double from, double to,
+                   Distance&& distance) const
+    {
+        for (const auto& [of, tree] : m_trees) {
+            if (of == series) {
+                return tree.nearest(rect, reach, from, to, distance);
+            }
+        }
+        return reach;
+    }
+
+private:
+    std::vector<std::pair<const QAbstractSeries*, ChartBoxTree<Item>>> m_trees;
+};
+
+// The strokes of the chart's lines in the order of their left ends, their pens included, for the same
+// search across; each run of them under the box it is inked in, so that the strokes far above or below
+// a rectangle are passed over.
+class StrokesAcross
+{
+public:
+    explicit StrokesAcross(const QVector<ChartGeometry::Stroke>& strokes) : m_strokes(entries(strokes, m_widest)) {}
+
+    // Whether any of them passes through the rectangle (ChartGeometry::crosses).
+    bool anyCrosses(const QRectF& rect) const
+    {
+        return m_strokes.anyNear(
+            nullptr, rect, 0, rect.left() - m_widest, rect.right(),
+            [&rect](const ChartGeometry::Stroke* stroke) { return ChartGeometry::crosses(*stroke, rect); });
+    }
+
+    // Whether any of another series than the given one lies within `reach` of the rectangle
+    // (ChartGeometry::distance).
+    bool otherWithin(const QRectF& rect, const QAbstractSeries* series, double reach) const
+    {
+        return m_strokes.anyNear(series, rect, reach, rect.left() - reach - m_widest, rect.right() + reach,
+                                 [&rect, reach](const ChartGeometry::Stroke* stroke) {
+                                     return ChartGeometry::distance(*stroke, rect) <= reach;
+                                 });
+    }
+
+    // The least distance from the rectangle of those of the series, or `reach` where none is nearer.
+    double nearestOf(const QRectF& rect, const QAbstractSeries* series, double reach) const
+    {
+        return m_strokes.nearest(
+            series, rect, reach, rect.left() - reach - m_widest, rect.right() + reach,
+            [&rect](const ChartGeometry::Stroke* stroke) { return ChartGeometry::distance(*stroke, rect); });
+    }
+
+private:
+    using Entry = ChartBoxTree<const ChartGeometry::Stroke*>::Entry;
+
+    static std::vector<std::pair<const QAbstractSeries*, Entry>> entries(const QVector<ChartGeometry::Stroke>& strokes,
+                                                                         double& widest)
+    {
+        std::vector<std::pair<const QAbstractSeries*, Entry>> all;
+        all.reserve(static_cast<std::size_t>(strokes.size()));
+        for (const ChartGeometry::Stroke& stroke : strokes) {
+            const double half = stroke.width / 2;
+            const QRectF inked =
+                QRectF(stroke.line.p1(), stroke.line.p2()).normalized().adjusted(-half, -half, half, half);
+            all.push_back({stroke.series, {inked.left(), inked, &stroke}});
+            widest = std::max(widest, inked.width());
+        }
+        return all;
+    }
+
+    double m_widest = 0;
+    BySeries<const ChartGeometry::Stroke*> m_strokes;
+};
+
+// The points of every series in the order of their places across, for the same search.
+class PointsAcross
+{
+public:
+    explicit PointsAcross(const QVector<std::pair<QPointF, const QAbstractSeries*>>& points) : m_points(entries(points))
+    {}
+
+    // Whether `holds` holds for any point of another series than the given one within `reach` of the
+    // rectangle; it must hold for none farther.
+    template <class Holds>
+    bool otherNear(const QRectF& rect, const QAbstractSeries* series, double reach, Holds&& holds) const
+    {
+        return m_points.anyNear(series, rect, reach, rect.left() - reach, rect.right() + reach, holds);
+    }
+
+private:
+    using Entry = ChartBoxTree<QPointF>::Entry;
+
+    static std::vector<std::pair<const QAbstractSeries*, Entry>>
+    entries(const QVector<std::pair<QPointF, const QAbstractSeries*>>& points)
+    {
+        std::vector<std::pair<const QAbstractSeries*, Entry>> all;
+        all.reserve(static_cast<std::size_t>(points.size()));
+        for (const auto& [at, series] : points) {
+            all.push_back({series, {at.x(), QRectF(at, at), at}});
+        }
+        return all;
+    }
+
+    BySeries<QPointF> m_points;
+};
+
+} // namespace Korvane::Reporting::ChartSearch

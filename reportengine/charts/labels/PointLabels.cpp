@@ -1,0 +1,193 @@
+#include "charts/labels/PointLabels.h"
+
+#include "charts/geometry/ChartGeometry.h"
+#include "charts/geometry/ChartLineRanges.h"
+#include "charts/geometry/ChartSearch.h"
+#include "charts/labels/ChartLabelSizes.h"
+#include "charts/labels/ValueTexts.h"
+#include "template/ReportExpression.h"
+
+#include <QChart>
+#include <QGraphicsSimpleTextItem>
+#include <QXYSeries>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace Korvane::Reporting::ChartLabels {
+namespace {
+
+// The room a point's value label keeps around it from the other labels.
+constexpr double kLabelGap = 2;
+
+// Where a point's value label keeps the series it belongs to, and where the point stands.
+constexpr int kSeriesKey = 0;
+constexpr int kPointKey = 1;
+
+using ChartSearch::PointsAcross;
+using ChartSearch::RectsAcross;
+using ChartSearch::RectsTree;
+using ChartSearch::StrokesAcross;
+
+// A point of a line or bubble series where the chart shows it, and its value.
+struct ShownPoint
+{
+    QPointF at;
+    double value = 0;
+    qsizetype index = 0; // among the series' points
+};
+
+QVector<ShownPoint> pointsIn(QChart& chart, QXYSeries* series)
+{
+    QVector<ShownPoint> points;
+    const QRectF plot = chart.plotArea().adjusted(-1, -1, 1, 1);
+    const QList<QPointF> values = series->points();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QPointF at = chart.mapToPosition(values.at(i), series);
+        if (plot.contains(at)) {
+            points << ShownPoint{at, values.at(i).y(), i};
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+QVector<std::pair<QPointF, const QAbstractSeries*>> shownPoints(QChart& chart)
+{
+    QVector<std::pair<QPointF, const QAbstractSeries*>> all;
+    for (QAbstractSeries* abstract : chart.series()) {
+        if (auto* series = qobject_cast<QXYSeries*>(abstract)) {
+            for (const ShownPoint& point : pointsIn(chart, series)) {
+                all.append({point.at, series});
+            }
+        }
+    }
+    return all;
+}
+
+double nearestOtherPoint(const QVector<std::pair<QPointF, const QAbstractSeries*>>& points,
+                         const QAbstractSeries* series, const QPointF& own, const QRectF& rect)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const auto& [at, of] : points) {
+        // A point of another series on the very place of the label's own gives the same value.
+        if (of != series && QLineF(at, own).length() >= 1) {
+            nearest = std::min(nearest, ChartGeometry::distance(at, rect));
+        }
+    }
+    return nearest;
+}
+
+// The points' value labels, in place of those the series would draw over each other, over the
+// markers and over the lines: each centred above its point, or below it, or beside it above or below,
+// whichever is free first, within the plot, a gap apart from the other labels, and nearer its own
+// point and line than any other series' line. The first series' labels are placed first; a label with
+// no room is left out.
+QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
+{
+    std::vector<QRectF> markers;
+    QList<QXYSeries*> labelled;
+    for (QAbstractSeries* abstract : chart.series()) {
+        auto* series = qobject_cast<QXYSeries*>(abstract);
+        if (series != nullptr && series->pointsVisible()) {
+            const double size = series->markerSize();
+            for (const ShownPoint& point : pointsIn(chart, series)) {
+                markers.push_back(QRectF(point.at.x() - size / 2, point.at.y() - size / 2, size, size));
+            }
+        }
+        if (series != nullptr && series->pointLabelsVisible()) {
+            series->setPointLabelsVisible(false);
+            labelled << series;
+        }
+    }
+    const RectsTree taken(markers);
+    const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
+    const StrokesAcross strokesAcross(strokes);
+    const ChartLineRanges lines(strokes);
+    const PointsAcross points(shownPoints(chart));
+    const QRectF plot = chart.plotArea();
+    RectsAcross placed;
+    const auto isFree = [&](const QRectF& rect, const QXYSeries* series, const QPointF& at) {
+        const QRectF apart = rect.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
+        if (!plot.contains(rect) || taken.anyMeets(rect) || placed.anyMeets(apart)) {
+            return false;
+        }
+        const ChartLineRanges::Crossing crossing = lines.crossing(rect);
+        if (crossing == ChartLineRanges::Crossing::Through ||
+            (crossing == ChartLineRanges::Crossing::Unknown && strokesAcross.anyCrosses(rect))) {
+            return false;
+        }
+        // Nearer its own point than any other series' point, and nearer its own line than any other, so
+        // that it cannot be read as that point's value. Only what lies as near can be nearer; the
+        // distance to its own line is sought only where another line comes as near as its point.
+        const double toPoint = ChartGeometry::distance(at, rect);
+        const double room = toPoint + kLabelGap;
+        const bool otherPointAsNear = points.otherNear(rect, series, room, [&](const QPointF& other) {
+            // A point of another series on the very place of the label's own gives the same value.
+            return QLineF(other, at).length() >= 1 && ChartGeometry::distance(other, rect) <= room;
+        });
+        if (otherPointAsNear || !strokesAcross.otherWithin(rect, series, toPoint)) {
+            return !otherPointAsNear;
+        }
+        return !strokesAcross.otherWithin(rect, series, strokesAcross.nearestOf(rect, series, toPoint));
+    };
+    double widestPen = 0;
+    for (const ChartGeometry::Stroke& stroke : strokes) {
+        widestPen = std::max(widestPen, stroke.width);
+    }
+    QList<QGraphicsSimpleTextItem*> labels;
+    for (QXYSeries* series : labelled) {
+        const double clearance = std::max(series->pointsVisible() ? series->markerSize() / 2 : 0, widestPen / 2) + 1;
+        const QStringList texts = valueTexts(*series);
+        // Each text measured once, as its label would measure it: most find no room, and many points
+        // of years of readings print the same value.
+        ChartLabelSizes sizes(series->pointLabelsFont());
+        EnteredTexts entered;
+        for (const ShownPoint& point : pointsIn(chart, series)) {
+            const QPointF& at = point.at;
+            const QString text = valueText(texts, point.index, point.value, entered);
+            const QSizeF size = sizes.of(text);
+            const double top = at.y() - clearance - size.height();
+            const double bottom = at.y() + clearance;
+            const double centre = at.x() - size.width() / 2;
+            const double right = at.x() + clearance;
+            const double left = at.x() - clearance - size.width();
+            const std::array<QRectF, 6> places{
+                QRectF(QPointF(centre, top), size),   QRectF(QPointF(centre, bottom), size),
+                QRectF(QPointF(right, top), size),    QRectF(QPointF(left, top), size),
+                QRectF(QPointF(right, bottom), size), QRectF(QPointF(left, bottom), size)};
+            const auto free = std::find_if(places.begin(), places.end(),
+                                           [&](const QRectF& place) { return isFree(place, series, at); });
+            if (free == places.end()) {
+                continue;
+            }
+            placed.add(*free);
+            auto label = std::make_unique<QGraphicsSimpleTextItem>(text);
+            label->setFont(series->pointLabelsFont());
+            label->setBrush(series->pointLabelsColor());
+            label->setPos(free->topLeft());
+            label->setZValue(1000);
+            label->setData(kSeriesKey, QVariant::fromValue(reinterpret_cast<quintptr>(series)));
+            label->setData(kPointKey, at);
+            label->setParentItem(&chart);
+            labels << label.release();
+        }
+    }
+    return labels;
+}
+
+QAbstractSeries* seriesOf(const QGraphicsSimpleTextItem& label)
+{
+    return reinterpret_cast<QAbstractSeries*>(label.data(kSeriesKey).value<quintptr>());
+}
+
+QPointF pointOf(const QGraphicsSimpleTextItem& label)
+{
+    return label.data(kPointKey).toPointF();
+}
+
+} // namespace Korvane::Reporting::ChartLabels

@@ -1,0 +1,53 @@
+#include "paint/PdfFile.h"
+
+#include "ReportError.h"
+#include "layout/RenderedReport.h"
+#include "paint/ReportPainter.h"
+
+#include "core/AppError.h"
+#include "core/WorkingCopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <optional>
+
+namespace Korvane::Reporting::ReportPainter {
+
+void writePdf(const RenderedReport& report, const QString& path)
+{
+    // Written under a working name of ours beside the target and moved into place when complete. A
+    // disk that refuses it (or the list of working files) is told in the words of an export.
+    std::optional<WorkingCopy> made;
+    try {
+        made.emplace(path);
+    } catch (const AppError& error) {
+        throw retold(error, RefusedWrite::Export);
+    }
+    WorkingCopy& copy = *made;
+    QFile file(copy.path());
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw storageRefused(StorageProblem::ReadOnly, QFileInfo(path).absolutePath(), RefusedWrite::Export);
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setCreator(QStringLiteral("Korvane"));
+        preparePages(report, writer);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            refuse(ErrorNumber::FileNotFound, QStringLiteral("%1 cannot be written.").arg(path));
+        }
+        paintPages(report, painter, writer);
+        painter.end();
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath(), RefusedWrite::Export);
+    }
+    file.close();
+    copy.moveOver(path, QStringLiteral("%1 cannot be written").arg(path));
+}
+
+} // namespace Korvane::Reporting::ReportPainter

@@ -1,0 +1,32 @@
+#pragma once
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace Korvane::Reporting {
+
+struct PageItem;
+struct RenderedPage;
+struct RenderedReport;
+
+// Paints a laid-out report's pages on a printer, a PDF writer or the viewer's page: its texts, lines
+// and boxes, and its charts (charts/ChartPainting.h) in the room their pages leave them.
+namespace ReportPainter {
+
+// Sets the device's pages to the report's (no margins: the report has its own).
+void preparePages(const RenderedReport& report, QPagedPaintDevice& device);
+
+// Paints the pages from first to last (from 0) on a device that preparePages set up, each on a
+// new page of it. The painter must be active on the device.
+void paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevice& device, int first = 0,
+                int last = -1);
+
+// One page, in points: the painter's transformation maps points to the device. Its charts may take
+// the room down to the foot (the printable area's bottom).
+void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint, double foot);
+
+// The free room below a chart of the page: down to the nearest item under it, or to the foot.
+double roomBelow(const RenderedPage& page, const PageItem& chart, double foot);
+
+} // namespace ReportPainter
+} // namespace Korvane::Reporting
