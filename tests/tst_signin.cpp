@@ -10,7 +10,7 @@
 #include "signin/vadOdaZevizaradu.h"
 #include "users/frmTraineeEntry.h"
 
-#include "WindowPause.h"
+#include "base/WindowPause.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/IniFile.h"

@@ -3,8 +3,8 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
-#include "SingleWindow.h"
 #include "WorkoutGrid.h"
+#include "base/SingleWindow.h"
 #include "clsExersiseEntry.h"
 #include "frmCardioGrid.h"
 #include "frmEditRecords.h"

@@ -14,7 +14,7 @@
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -10,7 +10,7 @@
 #include "input/WholeCharacters.h"
 #include "look/ClassicColours.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/Prompts.h"

@@ -9,7 +9,7 @@
 
 #include "frmFindImage.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "reach/ListTabStops.h"
 

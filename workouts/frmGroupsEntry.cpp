@@ -6,7 +6,7 @@
 #include "logic/GroupsEntry.h"
 #include "logic/WorkoutValues.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "input/ListPicks.h"
 #include "input/NameCompletion.h"

@@ -3,8 +3,8 @@
 
 #include "logic/MaxWeights.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "look/PictureButtons.h"
 #include "reach/ListTabStops.h"

@@ -4,8 +4,8 @@
 #include "activity/logic/ActivityCatalogue.h"
 #include "activity/logic/ActivityEnergy.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "input/ListPicks.h"
 #include "input/NameCompletion.h"

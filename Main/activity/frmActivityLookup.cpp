@@ -4,8 +4,8 @@
 #include "activity/frmCardioLog.h"
 #include "activity/logic/ActivityCatalogue.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 
 #include "core/Database.h"

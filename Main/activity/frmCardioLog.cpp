@@ -9,9 +9,9 @@
 #include "activity/logic/ActivityEnergy.h"
 #include "activity/logic/BodyWeightLookup.h"
 
-#include "EntryChecks.h"
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/EntryChecks.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "input/ListPicks.h"
 #include "input/NameCompletion.h"

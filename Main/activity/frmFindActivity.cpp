@@ -4,8 +4,8 @@
 #include "activity/frmCardioLog.h"
 #include "activity/logic/ActivityLog.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "reach/ListTabStops.h"
 

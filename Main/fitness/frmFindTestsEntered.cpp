@@ -3,8 +3,8 @@
 
 #include "fitness/logic/TestLookup.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"

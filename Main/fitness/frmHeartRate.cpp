@@ -6,7 +6,7 @@
 #include "fitness/frmRestingLookup.h"
 #include "fitness/logic/HeartRateTests.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "input/NoteLimit.h"
 #include "look/PictureButtons.h"

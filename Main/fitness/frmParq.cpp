@@ -6,7 +6,7 @@
 #include "fitness/logic/Parq.h"
 #include "report/clsVantorReports.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
 #include "widgets/YesNoPair.h"

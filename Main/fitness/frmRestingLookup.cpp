@@ -4,8 +4,8 @@
 #include "fitness/logic/EarlierValueTarget.h"
 #include "fitness/logic/EarlierValues.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "reach/ListTabStops.h"
 

@@ -4,9 +4,9 @@
 #include "fitness/TestWindowParts.h"
 #include "fitness/frmFindTestsEntered.h"
 
-#include "EntryChecks.h"
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/EntryChecks.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "input/NoteLimit.h"
 #include "input/WholeCharacters.h"

@@ -5,8 +5,8 @@
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/frmRestingLookup.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "input/NoteLimit.h"
 #include "input/WholeCharacters.h"

@@ -4,8 +4,8 @@
 #include "fitness/TestWindowParts.h"
 #include "fitness/frmFindTestsEntered.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "input/NoteLimit.h"
 #include "look/PictureButtons.h"

@@ -3,8 +3,8 @@
 
 #include "history/logic/HistoryLoad.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "widgets/LongTextView.h"

@@ -7,9 +7,9 @@
 #include "schedule/logic/ScheduleDesigns.h"
 #include "schedule/logic/ScheduleMessages.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
-#include "WindowPause.h"
+#include "base/SingleWindow.h"
+#include "base/WindowPause.h"
 #include "dialogs/frmMessageBox.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"

@@ -9,7 +9,7 @@
 #include "look/PictureButtons.h"
 #include "reach/TextRoom.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Deliverable.h"
 #include "core/ErrorFrame.h"
 #include "core/Prompts.h"

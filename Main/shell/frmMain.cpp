@@ -1,9 +1,9 @@
 #include "frmMain.h"
 #include "ui_frmMain.h"
 
-#include "SingleWindow.h"
 #include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
+#include "base/SingleWindow.h"
 #include "fitness/frmEstimates.h"
 #include "fitness/frmHeartRate.h"
 #include "fitness/frmParq.h"

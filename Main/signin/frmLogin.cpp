@@ -5,8 +5,8 @@
 #include "signin/vadOdaZevizaradu.h"
 #include "users/UserMetrics.h"
 
-#include "SingleWindow.h"
-#include "WindowPause.h"
+#include "base/SingleWindow.h"
+#include "base/WindowPause.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "input/WholeCharacters.h"

@@ -9,7 +9,7 @@
 #include "look/PictureButtons.h"
 #include "reach/Accessibility.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -12,7 +12,7 @@
 #include "reach/FontChanges.h"
 #include "reach/ListTabStops.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -8,7 +8,7 @@
 #include "input/WholeCharacters.h"
 #include "look/PictureButtons.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"

@@ -9,8 +9,8 @@
 #include "schedule/logic/ScheduledDays.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"

@@ -2,7 +2,7 @@
 
 #include "look/ClassicColours.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 #include "widgets/MaskedBox.h"
 
 #include <QLineEdit>

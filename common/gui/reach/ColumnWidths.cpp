@@ -1,7 +1,7 @@
 #include "ColumnWidths.h"
 
-#include "ApplicationFilter.h"
-#include "OnceLater.h"
+#include "base/ApplicationFilter.h"
+#include "base/OnceLater.h"
 #include "reach/ListTabStops.h"
 
 #include <QAbstractItemView>
