@@ -53,6 +53,7 @@
 #include "look/PictureButtons.h"
 #include "reach/Accessibility.h"
 #include "reach/TextRoom.h"
+#include "widgets/StatusPanel.h"
 
 #include "core/Components.h"
 #include "core/Connections.h"
@@ -141,7 +142,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
             frmWorkOutSchedule::SelectReportOptions(QStringLiteral("Schedule"), QStringLiteral("crWorkOutSheet"),
                                                     g().glngTrainerId, true);
         });
-    m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    m_statusPanel = StatusPanel::add(m_ui->sbStatusBar);
     for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
         styleValueLabel(label);
     }
