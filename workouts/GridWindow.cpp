@@ -23,7 +23,7 @@
 #include "dialogs/frmMessageBox.h"
 #include "input/OneLinePaste.h"
 #include "input/WholeCharacters.h"
-#include "reach/TextRoom.h"
+#include "widths/TextRoom.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -8,8 +8,8 @@
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
-#include "reach/FontChanges.h"
-#include "reach/ListTabStops.h"
+#include "widths/FontChanges.h"
+#include "widths/ListTabStops.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

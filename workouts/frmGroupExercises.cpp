@@ -11,7 +11,7 @@
 
 #include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
-#include "reach/ListTabStops.h"
+#include "widths/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -7,8 +7,8 @@
 #include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "look/PictureButtons.h"
-#include "reach/ListTabStops.h"
 #include "widgets/StatusPanel.h"
+#include "widths/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"

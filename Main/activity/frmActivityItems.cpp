@@ -10,7 +10,7 @@
 #include "input/ListPicks.h"
 #include "input/NameCompletion.h"
 #include "look/PictureButtons.h"
-#include "reach/ListTabStops.h"
+#include "widths/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

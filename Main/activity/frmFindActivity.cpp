@@ -7,8 +7,8 @@
 #include "WindowParts.h"
 #include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
-#include "reach/ListTabStops.h"
 #include "widgets/StatusPanel.h"
+#include "widths/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

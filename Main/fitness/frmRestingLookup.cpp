@@ -7,8 +7,8 @@
 #include "WindowParts.h"
 #include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
-#include "reach/ListTabStops.h"
 #include "widgets/StatusPanel.h"
+#include "widths/ListTabStops.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"

@@ -8,6 +8,7 @@
 #include "schedule/logic/ScheduleMessages.h"
 
 #include "WindowParts.h"
+#include "accessibility/Accessibility.h"
 #include "base/SingleWindow.h"
 #include "base/WindowPause.h"
 #include "dialogs/frmMessageBox.h"
@@ -15,10 +16,9 @@
 #include "logic/WorkoutValues.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
-#include "reach/Accessibility.h"
-#include "reach/ListTabStops.h"
 #include "schedule/logic/CalendarMonths.h"
 #include "schedule/logic/ScheduledDays.h"
+#include "widths/ListTabStops.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -7,7 +7,7 @@
 #include "dialogs/FileChooser.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
-#include "reach/TextRoom.h"
+#include "widths/TextRoom.h"
 
 #include "base/SingleWindow.h"
 #include "core/Deliverable.h"

@@ -5,9 +5,9 @@
 #include "tasks/logic/Tasks.h"
 
 #include "WindowParts.h"
+#include "accessibility/Accessibility.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
-#include "reach/Accessibility.h"
 
 #include "base/SingleWindow.h"
 #include "core/Clock.h"

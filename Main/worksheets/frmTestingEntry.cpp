@@ -8,8 +8,8 @@
 #include "dialogs/frmMessageBox.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
-#include "reach/TextRoom.h"
 #include "report/clsVantorReports.h"
+#include "widths/TextRoom.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

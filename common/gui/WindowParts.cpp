@@ -1,10 +1,10 @@
 #include "WindowParts.h"
 
+#include "accessibility/Accessibility.h"
 #include "dialogs/HelpWindow.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
-#include "reach/Accessibility.h"
-#include "reach/ScreenFit.h"
+#include "placing/ScreenFit.h"
 #include "widgets/StatusPanel.h"
 
 #include <QAbstractItemView>

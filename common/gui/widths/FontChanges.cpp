@@ -1,4 +1,4 @@
-#include "reach/FontChanges.h"
+#include "widths/FontChanges.h"
 
 #include "base/ApplicationFilter.h"
 #include "base/OnceLater.h"

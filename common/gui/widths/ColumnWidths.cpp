@@ -2,7 +2,7 @@
 
 #include "base/ApplicationFilter.h"
 #include "base/OnceLater.h"
-#include "reach/ListTabStops.h"
+#include "widths/ListTabStops.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
