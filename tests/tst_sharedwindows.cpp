@@ -5,9 +5,9 @@
 
 #include "ShellExecute.h"
 #include "accessibility/Accessibility.h"
+#include "boxes/WholeCharacters.h"
 #include "dialogs/FileChooser.h"
 #include "dialogs/HelpWindow.h"
-#include "input/WholeCharacters.h"
 #include "look/clsStyle.h"
 #include "widths/ListTabStops.h"
 

@@ -15,6 +15,7 @@
 #include "logic/WorkoutValues.h"
 
 #include "base/SingleWindow.h"
+#include "boxes/WholeCharacters.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -22,7 +23,6 @@
 #include "core/TextCut.h"
 #include "dialogs/frmMessageBox.h"
 #include "input/OneLinePaste.h"
-#include "input/WholeCharacters.h"
 #include "widths/TextRoom.h"
 
 #include <QAction>

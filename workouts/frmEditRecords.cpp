@@ -6,8 +6,8 @@
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
+#include "boxes/WholeCharacters.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/WholeCharacters.h"
 #include "look/ClassicColours.h"
 
 #include "base/SingleWindow.h"

@@ -6,9 +6,9 @@
 
 #include "WindowParts.h"
 #include "base/SingleWindow.h"
+#include "boxes/ListPicks.h"
+#include "boxes/NameCompletion.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/ListPicks.h"
-#include "input/NameCompletion.h"
 #include "look/PictureButtons.h"
 #include "widths/ListTabStops.h"
 

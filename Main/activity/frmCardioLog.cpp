@@ -12,10 +12,10 @@
 #include "WindowParts.h"
 #include "base/EntryChecks.h"
 #include "base/SingleWindow.h"
+#include "boxes/ListPicks.h"
+#include "boxes/NameCompletion.h"
+#include "boxes/NoteLimit.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/ListPicks.h"
-#include "input/NameCompletion.h"
-#include "input/NoteLimit.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
 

@@ -7,8 +7,8 @@
 #include "fitness/logic/HeartRateTests.h"
 
 #include "base/SingleWindow.h"
+#include "boxes/NoteLimit.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/NoteLimit.h"
 #include "look/PictureButtons.h"
 #include "widgets/MaskedBox.h"
 #include "widgets/OptionGroup.h"

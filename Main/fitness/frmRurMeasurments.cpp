@@ -6,8 +6,8 @@
 
 #include "WindowParts.h"
 #include "base/SingleWindow.h"
+#include "boxes/NoteLimit.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/NoteLimit.h"
 #include "look/PictureButtons.h"
 
 #include "core/Clock.h"

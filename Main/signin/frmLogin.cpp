@@ -7,9 +7,9 @@
 
 #include "base/SingleWindow.h"
 #include "base/WindowPause.h"
+#include "boxes/WholeCharacters.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/WholeCharacters.h"
 #include "look/ProgramPictures.h"
 #include "signin/logic/DatabaseFiles.h"
 #include "signin/logic/Maintenance.h"

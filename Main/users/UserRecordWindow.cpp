@@ -2,8 +2,8 @@
 #include "ui_UserRecordWindow.h"
 
 #include "WindowParts.h"
+#include "boxes/WholeCharacters.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/WholeCharacters.h"
 #include "look/ClassicColours.h"
 #include "widgets/StatusPanel.h"
 

@@ -4,8 +4,8 @@
 #include "users/logic/LoginChange.h"
 
 #include "WindowParts.h"
+#include "boxes/WholeCharacters.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/WholeCharacters.h"
 #include "look/PictureButtons.h"
 
 #include "base/SingleWindow.h"
