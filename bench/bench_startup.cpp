@@ -14,8 +14,8 @@
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
 
-#include "WindowPause.h"
 #include "WindowRules.h"
+#include "base/WindowPause.h"
 #include "core/Database.h"
 #include "dialogs/PromptDialogs.h"
 

@@ -14,7 +14,7 @@
 #include "shell/frmMain.h"
 #include "signin/frmLogin.h"
 
-#include "WindowPause.h"
+#include "base/WindowPause.h"
 #include "core/Deliverable.h"
 
 #include <QApplication>

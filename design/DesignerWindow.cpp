@@ -18,7 +18,7 @@
 #include "core/SignIn.h"
 #include "core/TextCut.h"
 #include "dialogs/frmMessageBox.h"
-#include "reach/ListTabStops.h"
+#include "widths/ListTabStops.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LibraryWindow.h"
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "logic/DesignNumbers.h"
 #include "logic/DesignerVariants.h"
 

@@ -7,8 +7,8 @@
 #include "logic/WorkoutValues.h"
 
 #include "LibraryWindow.h"
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"

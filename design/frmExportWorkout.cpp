@@ -1,7 +1,7 @@
 #include "frmExportWorkout.h"
 #include "ui_frmExportWorkout.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "dialogs/FileChooser.h"
 #include "dialogs/frmMessageBox.h"
 #include "frmImportStatus.h"

@@ -1,9 +1,9 @@
 #include "frmImportStatus.h"
 #include "ui_frmImportStatus.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
-#include "WindowPause.h"
+#include "base/SingleWindow.h"
+#include "base/WindowPause.h"
 #include "look/ClassicColours.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "frmImportWorkout.h"
 #include "ui_frmImportWorkout.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "dialogs/FileChooser.h"
 #include "dialogs/frmMessageBox.h"
 #include "frmImportStatus.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GridWindow.h"
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "logic/FinderTargets.h"
 #include "logic/GridRefresher.h"
 

@@ -14,7 +14,8 @@
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
+#include "boxes/WholeCharacters.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -22,8 +23,7 @@
 #include "core/TextCut.h"
 #include "dialogs/frmMessageBox.h"
 #include "input/OneLinePaste.h"
-#include "input/WholeCharacters.h"
-#include "reach/TextRoom.h"
+#include "widths/TextRoom.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 #include "ScheduleEditing.h"
 
-#include "SingleWindow.h"
 #include "WorkoutGrid.h"
+#include "base/SingleWindow.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -2,8 +2,8 @@
 
 #include "logic/GridTables.h"
 
-#include "input/ListPicks.h"
-#include "input/NameCompletion.h"
+#include "boxes/ListPicks.h"
+#include "boxes/NameCompletion.h"
 #include "input/NumberText.h"
 
 #include <QAbstractTableModel>

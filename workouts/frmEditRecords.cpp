@@ -6,11 +6,11 @@
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
+#include "boxes/WholeCharacters.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/WholeCharacters.h"
 #include "look/ClassicColours.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/Prompts.h"

@@ -6,7 +6,7 @@
 #include "logic/LoadedGroups.h"
 #include "logic/WorkoutValues.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"

@@ -7,7 +7,7 @@
 
 #include "dialogs/frmMessageBox.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"

@@ -4,7 +4,7 @@
 #include "LibraryWindow.h"
 #include "logic/ExerciseImages.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "dialogs/FileChooser.h"
 #include "dialogs/frmMessageBox.h"
 

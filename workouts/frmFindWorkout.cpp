@@ -3,13 +3,13 @@
 
 #include "logic/FinderTargets.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
-#include "reach/FontChanges.h"
-#include "reach/ListTabStops.h"
+#include "widths/FontChanges.h"
+#include "widths/ListTabStops.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

@@ -9,9 +9,9 @@
 
 #include "frmFindImage.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
-#include "reach/ListTabStops.h"
+#include "widths/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -6,10 +6,10 @@
 #include "logic/GroupsEntry.h"
 #include "logic/WorkoutValues.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
+#include "boxes/ListPicks.h"
+#include "boxes/NameCompletion.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/ListPicks.h"
-#include "input/NameCompletion.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

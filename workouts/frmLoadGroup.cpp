@@ -3,11 +3,12 @@
 
 #include "logic/MaxWeights.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "look/PictureButtons.h"
-#include "reach/ListTabStops.h"
+#include "widgets/StatusPanel.h"
+#include "widths/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"
@@ -82,7 +83,7 @@ frmLoadGroup::frmLoadGroup(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     } else {
         m_ui->menubar->hide();
         modInterfaceGlobals::installHelpKey(this, EstimatesHelpContextId);
-        m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+        m_status = StatusPanel::add(m_ui->sbStatusBar);
         connect(m_ui->lstWorkouts, &QListWidget::itemClicked, this, &frmLoadGroup::lstWorkouts_Click);
         WindowParts::onLineKey(m_ui->lstWorkouts, [this] { lstWorkouts_Click(); });
     }

@@ -4,13 +4,13 @@
 #include "activity/logic/ActivityCatalogue.h"
 #include "activity/logic/ActivityEnergy.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
+#include "boxes/ListPicks.h"
+#include "boxes/NameCompletion.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/ListPicks.h"
-#include "input/NameCompletion.h"
 #include "look/PictureButtons.h"
-#include "reach/ListTabStops.h"
+#include "widths/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -4,9 +4,10 @@
 #include "activity/frmCardioLog.h"
 #include "activity/logic/ActivityCatalogue.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
+#include "widgets/StatusPanel.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -27,7 +28,7 @@ frmActivityLookup::frmActivityLookup(QWidget* parent) : QMainWindow(parent), m_u
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
     modInterfaceGlobals::installHelpKey(this, HelpContextId);
-    m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    m_status = StatusPanel::add(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
     // A click chooses a group; so does Enter on the keyboard.
     connect(m_ui->lstWorkouts, &QListWidget::itemClicked, this, &frmActivityLookup::lstWorkouts_Click);

@@ -5,8 +5,8 @@
 #include "activity/logic/ActivityReportWorkFile.h"
 #include "viewer/logic/ReportPreferenceSave.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
 #include "widgets/MaskedBox.h"

@@ -9,13 +9,13 @@
 #include "activity/logic/ActivityEnergy.h"
 #include "activity/logic/BodyWeightLookup.h"
 
-#include "EntryChecks.h"
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/EntryChecks.h"
+#include "base/SingleWindow.h"
+#include "boxes/ListPicks.h"
+#include "boxes/NameCompletion.h"
+#include "boxes/NoteLimit.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/ListPicks.h"
-#include "input/NameCompletion.h"
-#include "input/NoteLimit.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
 

@@ -4,10 +4,11 @@
 #include "activity/frmCardioLog.h"
 #include "activity/logic/ActivityLog.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
-#include "reach/ListTabStops.h"
+#include "widgets/StatusPanel.h"
+#include "widths/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -48,7 +49,7 @@ frmFindActivity::frmFindActivity(QWidget* parent) : QMainWindow(parent), m_ui(ne
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
     WindowParts::addHelpMenu(m_ui->menubar, this, HelpContextId);
-    m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    m_status = StatusPanel::add(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
     WindowParts::onDoubleClick(m_ui->lstWorkouts, [this] { lstWorkouts_DblClick(); });
     layOutColumns();

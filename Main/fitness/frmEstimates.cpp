@@ -7,7 +7,7 @@
 #include "logic/GroupExercises.h"
 #include "logic/MaxWeights.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "look/PictureButtons.h"
 #include "widgets/MaskedBox.h"
 

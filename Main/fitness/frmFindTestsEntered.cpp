@@ -3,12 +3,13 @@
 
 #include "fitness/logic/TestLookup.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
-#include "reach/ListTabStops.h"
+#include "widgets/StatusPanel.h"
+#include "widths/ListTabStops.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -43,7 +44,7 @@ frmFindTestsEntered::frmFindTestsEntered(QWidget* parent) : QMainWindow(parent),
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
     modInterfaceGlobals::installHelpKey(this, HelpContextId);
-    m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    m_status = StatusPanel::add(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
 
     WindowParts::onDoubleClick(m_ui->lstWorkouts, [this] { lstWorkouts_DblClick(); });

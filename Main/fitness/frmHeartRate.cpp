@@ -6,9 +6,9 @@
 #include "fitness/frmRestingLookup.h"
 #include "fitness/logic/HeartRateTests.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
+#include "boxes/NoteLimit.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/NoteLimit.h"
 #include "look/PictureButtons.h"
 #include "widgets/MaskedBox.h"
 #include "widgets/OptionGroup.h"

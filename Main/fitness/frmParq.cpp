@@ -6,7 +6,7 @@
 #include "fitness/frmFindTestsEntered.h"
 #include "fitness/logic/Parq.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
 #include "widgets/YesNoPair.h"

@@ -3,7 +3,7 @@
 #include "fitness/SignedInSubject.h"
 #include "fitness/logic/TestEditTarget.h"
 
-#include "Notice.h"
+#include "base/Notice.h"
 
 #include <QList>
 #include <QMainWindow>

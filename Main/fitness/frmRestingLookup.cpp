@@ -4,10 +4,11 @@
 #include "fitness/logic/EarlierValueTarget.h"
 #include "fitness/logic/EarlierValues.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
-#include "reach/ListTabStops.h"
+#include "widgets/StatusPanel.h"
+#include "widths/ListTabStops.h"
 
 #include "core/AppError.h"
 #include "core/Database.h"
@@ -35,7 +36,7 @@ frmRestingLookup::frmRestingLookup(QWidget* parent) : QMainWindow(parent), m_ui(
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
     modInterfaceGlobals::installHelpKey(this, HelpContextId);
-    m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    m_status = StatusPanel::add(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
     connect(m_ui->lstWorkouts, &QListWidget::itemClicked, this, &frmRestingLookup::lstWorkouts_Click);
     connect(m_ui->lstWorkouts, &QListWidget::itemActivated, this, &frmRestingLookup::lstWorkouts_Click);

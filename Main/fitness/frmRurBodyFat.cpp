@@ -4,12 +4,12 @@
 #include "fitness/TestWindowParts.h"
 #include "fitness/frmFindTestsEntered.h"
 
-#include "EntryChecks.h"
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/EntryChecks.h"
+#include "base/SingleWindow.h"
+#include "boxes/NoteLimit.h"
+#include "boxes/WholeCharacters.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/NoteLimit.h"
-#include "input/WholeCharacters.h"
 #include "look/PictureButtons.h"
 
 #include "core/Clock.h"

@@ -7,7 +7,7 @@
 #include "fitness/logic/RowUnderEdit.h"
 #include "fitness/logic/TestEditTarget.h"
 
-#include "EntryChecks.h"
+#include "base/EntryChecks.h"
 
 #include <QList>
 #include <QMainWindow>

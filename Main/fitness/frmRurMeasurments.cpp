@@ -4,10 +4,10 @@
 #include "fitness/TestWindowParts.h"
 #include "fitness/frmFindTestsEntered.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
+#include "boxes/NoteLimit.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/NoteLimit.h"
 #include "look/PictureButtons.h"
 
 #include "core/Clock.h"

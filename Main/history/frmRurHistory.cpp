@@ -3,11 +3,12 @@
 
 #include "history/logic/HistoryLoad.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "widgets/LongTextView.h"
+#include "widgets/StatusPanel.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
@@ -38,7 +39,7 @@ frmRurHistory::frmRurHistory(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     MemoryReturn::afterDeletion(this); // what it held goes back to the system
     WindowParts::addFileMenu(m_ui->menubar, this, [this] { close(); });
-    m_status = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    m_status = StatusPanel::add(m_ui->sbStatusBar);
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
     modInterfaceGlobals::installHelpKey(this, HelpContextId);
 }

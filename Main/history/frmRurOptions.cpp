@@ -4,8 +4,8 @@
 #include "frmRurProfile.h"
 #include "history/logic/DisplayProfiles.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"

@@ -4,8 +4,8 @@
 #include "frmRurHistory.h"
 #include "history/logic/ProfileViewer.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"

@@ -2,7 +2,7 @@
 
 #include "WindowParts.h"
 #include "look/PictureButtons.h"
-#include "reach/FontChanges.h"
+#include "widths/FontChanges.h"
 
 #include <QHeaderView>
 #include <QLabel>

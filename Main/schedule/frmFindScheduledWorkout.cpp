@@ -3,7 +3,7 @@
 
 #include "GridDialog.h"
 #include "GridOfKind.h"
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "logic/GridTables.h"
 #include "logic/WorkoutStore.h"

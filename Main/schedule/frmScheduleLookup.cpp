@@ -3,7 +3,7 @@
 
 #include "logic/DesignStore.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"

@@ -8,7 +8,7 @@
 #include "dialogs/HelpWindow.h"
 #include "look/ClassicColours.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Prompts.h"
 #include "dialogs/frmMessageBox.h"
 

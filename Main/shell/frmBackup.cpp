@@ -7,9 +7,9 @@
 #include "dialogs/FileChooser.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
-#include "reach/TextRoom.h"
+#include "widths/TextRoom.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Deliverable.h"
 #include "core/ErrorFrame.h"
 #include "core/Prompts.h"

@@ -1,9 +1,9 @@
 #include "frmMain.h"
 #include "ui_frmMain.h"
 
-#include "SingleWindow.h"
 #include "activity/frmActivityReports.h"
 #include "activity/frmCardioLog.h"
+#include "base/SingleWindow.h"
 #include "clsVantorReports.h"
 #include "fitness/frmEstimates.h"
 #include "fitness/frmHeartRate.h"
@@ -17,8 +17,8 @@
 #include "history/frmRurOptions.h"
 #include "history/frmViewProfiles.h"
 #include "input/CommandKeys.h"
-#include "reach/SizableFrame.h"
-#include "reach/TransientWindows.h"
+#include "placing/SizableFrame.h"
+#include "placing/TransientWindows.h"
 #include "schedule/frmProgramSchedule.h"
 #include "schedule/logic/CalendarMonths.h"
 #include "schedule/logic/ScheduledDays.h"
@@ -48,11 +48,12 @@
 #include "worksheets/logic/QuickAccessSheets.h"
 
 #include "WindowParts.h"
+#include "accessibility/Accessibility.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
-#include "reach/Accessibility.h"
-#include "reach/TextRoom.h"
+#include "widgets/StatusPanel.h"
+#include "widths/TextRoom.h"
 
 #include "core/Components.h"
 #include "core/Connections.h"
@@ -141,7 +142,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
             frmWorkOutSchedule::SelectReportOptions(QStringLiteral("Schedule"), QStringLiteral("crWorkOutSheet"),
                                                     g().glngTrainerId, true);
         });
-    m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    m_statusPanel = StatusPanel::add(m_ui->sbStatusBar);
     for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
         styleValueLabel(label);
     }

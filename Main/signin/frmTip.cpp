@@ -3,7 +3,7 @@
 
 #include "dialogs/HelpWindow.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"
 #include "core/ErrorFrame.h"

@@ -5,11 +5,11 @@
 #include "tasks/logic/Tasks.h"
 
 #include "WindowParts.h"
+#include "accessibility/Accessibility.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
-#include "reach/Accessibility.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -5,14 +5,14 @@
 #include "tasks/logic/TaskText.h"
 
 #include "WindowParts.h"
+#include "accessibility/Accessibility.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
-#include "reach/Accessibility.h"
-#include "reach/FontChanges.h"
-#include "reach/ListTabStops.h"
+#include "widths/FontChanges.h"
+#include "widths/ListTabStops.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -6,8 +6,8 @@
 #include "viewer/logic/ReportPreferenceSave.h"
 #include "viewer/logic/SavedReportOptions.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "look/PictureButtons.h"
 #include "widgets/MaskedBox.h"
 #include "widgets/OptionGroup.h"

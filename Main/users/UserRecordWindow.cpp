@@ -2,9 +2,10 @@
 #include "ui_UserRecordWindow.h"
 
 #include "WindowParts.h"
+#include "boxes/WholeCharacters.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/WholeCharacters.h"
 #include "look/ClassicColours.h"
+#include "widgets/StatusPanel.h"
 
 #include "core/Clock.h"
 
@@ -71,7 +72,7 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
     }
     m_ui->fpTraineeAge->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), m_ui->fpTraineeAge));
-    m_statusPanel = WindowParts::addStatusPanel(m_ui->sbStatusBar);
+    m_statusPanel = StatusPanel::add(m_ui->sbStatusBar);
     m_ui->imgExit->setIcon(
         QIcon::fromTheme(QStringLiteral("document-save"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
     m_helpMenu = WindowParts::addHelpMenu(m_ui->menubar, this, differences.helpContextId);

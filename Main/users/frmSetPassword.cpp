@@ -4,11 +4,11 @@
 #include "users/logic/LoginChange.h"
 
 #include "WindowParts.h"
+#include "boxes/WholeCharacters.h"
 #include "dialogs/frmMessageBox.h"
-#include "input/WholeCharacters.h"
 #include "look/PictureButtons.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"

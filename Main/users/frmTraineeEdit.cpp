@@ -5,7 +5,7 @@
 #include "dialogs/frmMessageBox.h"
 #include "users/logic/EditUser.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

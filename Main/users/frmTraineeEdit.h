@@ -2,7 +2,7 @@
 
 #include "users/UserRecordWindow.h"
 
-#include "Notice.h"
+#include "base/Notice.h"
 
 namespace Korvane {
 

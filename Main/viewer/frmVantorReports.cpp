@@ -6,7 +6,7 @@
 #include "look/ClassicColours.h"
 #include "viewer/ReportViewerControl.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/ErrorFrame.h"
 #include "core/MemoryReturn.h"
 #include "core/SignIn.h"

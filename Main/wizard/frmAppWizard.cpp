@@ -1,7 +1,7 @@
 #include "frmAppWizard.h"
 #include "ui_frmAppWizard.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "clsVantorReports.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"

@@ -3,7 +3,7 @@
 
 #include "WindowParts.h"
 #include "look/PictureButtons.h"
-#include "reach/ListTabStops.h"
+#include "widths/ListTabStops.h"
 
 #include "core/MemoryReturn.h"
 

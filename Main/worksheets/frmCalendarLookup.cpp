@@ -1,7 +1,7 @@
 #include "frmCalendarLookup.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

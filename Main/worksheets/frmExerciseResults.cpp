@@ -3,7 +3,7 @@
 #include "frmFilter.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "clsVantorReports.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"

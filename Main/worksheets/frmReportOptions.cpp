@@ -9,12 +9,12 @@
 #include "schedule/logic/ScheduledDays.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "accessibility/Accessibility.h"
+#include "base/SingleWindow.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
-#include "reach/Accessibility.h"
 #include "widgets/OptionGroup.h"
 
 #include "core/Clock.h"

@@ -3,13 +3,13 @@
 
 #include "viewer/logic/ReportPreferences.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "clsVantorReports.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
-#include "reach/TextRoom.h"
+#include "widths/TextRoom.h"
 
 #include "core/Database.h"
 #include "core/ErrorFrame.h"

@@ -5,8 +5,8 @@
 #include "worksheets/logic/ScheduleWorkFile.h"
 #include "worksheets/logic/WorkSheetWorkFile.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "look/PictureButtons.h"
 
 #include "core/Clock.h"

@@ -1,7 +1,7 @@
 #include "frmWorkoutLookup.h"
 
-#include "SingleWindow.h"
 #include "WindowParts.h"
+#include "base/SingleWindow.h"
 #include "look/PictureButtons.h"
 
 #include "core/Database.h"

@@ -1,10 +1,11 @@
 #include "WindowParts.h"
 
+#include "accessibility/Accessibility.h"
 #include "dialogs/HelpWindow.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
-#include "reach/Accessibility.h"
-#include "reach/ScreenFit.h"
+#include "placing/ScreenFit.h"
+#include "widgets/StatusPanel.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -22,14 +23,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTextCharFormat>
 #include <QWhatsThis>
 
 namespace Korvane::WindowParts {
-
-constexpr char kStatusPanelName[] = "pnlStatus";
 
 QMenu* addFileMenu(QMenuBar* bar, QWidget* window, std::function<void()> close)
 {
@@ -258,7 +256,7 @@ Furniture furnish(QWidget* window, QMenuBar* bar, QStatusBar* statusBar, int con
     Furniture furniture{};
     furniture.fileMenu = addFileMenu(bar, window, std::move(close));
     furniture.helpMenu = addHelpMenu(bar, window, contextId);
-    furniture.statusPanel = addStatusPanel(statusBar);
+    furniture.statusPanel = StatusPanel::add(statusBar);
     furniture.pictures = new PictureButtons(furniture.helpMenu, helpContents(furniture.helpMenu), window);
     return furniture;
 }
@@ -332,21 +330,6 @@ QAction* addViewItem(QMenu* fileMenu, QObject* owner, std::function<void()> view
 {
     return addAboveClose(fileMenu, owner, QStringLiteral("View"), QStringLiteral("mnuLoad"),
                          QKeySequence(Qt::CTRL | Qt::Key_V), std::move(view));
-}
-
-QLabel* addStatusPanel(QStatusBar* bar)
-{
-    auto* panel = new QLabel(QStringLiteral("Status"), bar);
-    panel->setObjectName(QLatin1String(kStatusPanelName));
-    panel->setWhatsThis(QObject::tr("The status line: what to do next in this window, and what it has just done."));
-    bar->addWidget(panel, 1);
-    return panel;
-}
-
-QLabel* shownStatusPanel(const QWidget* window)
-{
-    auto* panel = window->findChild<QLabel*>(QLatin1String(kStatusPanelName));
-    return panel != nullptr && panel->isVisible() ? panel : nullptr;
 }
 
 void markDays(QCalendarWidget* calendar, const QDate& month, const QSet<int>& days, const QString& held)

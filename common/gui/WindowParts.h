@@ -40,11 +40,6 @@ QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, int contextId);
 // The menu's "Help Contents" action.
 QAction* helpContents(QMenu* helpMenu);
 
-// The status line's first panel, reading "Status" until a window writes to it.
-QLabel* addStatusPanel(QStatusBar* bar);
-// The window's status panel, shown; none where the window has none or hides it.
-QLabel* shownStatusPanel(const QWidget* window);
-
 // All of the above for one window: its "&File" menu with "Close" running `close`, its "&Help" menu
 // with the window's topic, the status line's first panel, and its picture buttons, whose right
 // mouse button pops that Help menu up.

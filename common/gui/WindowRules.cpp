@@ -1,5 +1,6 @@
 #include "WindowRules.h"
 
+#include "accessibility/Accessibility.h"
 #include "input/EscapeKey.h"
 #include "input/FocusKeys.h"
 #include "input/MaskPlaceholder.h"
@@ -12,13 +13,12 @@
 #include "input/WholeNumbers.h"
 #include "look/ClassicColours.h"
 #include "look/ReadableMarks.h"
-#include "reach/Accessibility.h"
-#include "reach/BoxWidths.h"
-#include "reach/ColumnWidths.h"
-#include "reach/ComboWidths.h"
-#include "reach/FontChanges.h"
-#include "reach/ScreenFit.h"
-#include "reach/TransientWindows.h"
+#include "placing/ScreenFit.h"
+#include "placing/TransientWindows.h"
+#include "widths/BoxWidths.h"
+#include "widths/ColumnWidths.h"
+#include "widths/ComboWidths.h"
+#include "widths/FontChanges.h"
 
 namespace Korvane::WindowRules {
 
@@ -40,15 +40,18 @@ void install()
     // Look
     ClassicColours::install(); // calendars readable in any scheme; every window recoloured when the scheme changes
     ReadableMarks::install();  // every check and option mark stands out from its ground in any scheme
-    // Reach
-    FontChanges::install();         // every window takes the desktop's font when its theme changes it
-    ScreenFit::install();           // every window whole on its screen, frame included; a larger one with scroll bars
-    TransientWindows::install();    // every window stays in front of the window it was opened from
+    // Widths: the font they are measured in first
+    FontChanges::install(); // every window takes the desktop's font when its theme changes it
+    // Placing
+    ScreenFit::install();        // every window whole on its screen, frame included; a larger one with scroll bars
+    TransientWindows::install(); // every window stays in front of the window it was opened from
+    // Accessibility
     Accessibility::install();       // a combo box keeps its label's name; a calendar day tells what it holds
     Accessibility::installNaming(); // a list, table or calendar without a name takes its label's
-    ComboWidths::install();         // a combo box is as wide as its widest entry, up to a limit
-    BoxWidths::install();           // a date, time or number box is as wide as its longest text
-    ColumnWidths::install();        // a column of dates, times or numbers is as wide as its widest one
+    // Widths
+    ComboWidths::install();  // a combo box is as wide as its widest entry, up to a limit
+    BoxWidths::install();    // a date, time or number box is as wide as its longest text
+    ColumnWidths::install(); // a column of dates, times or numbers is as wide as its widest one
 }
 
 } // namespace Korvane::WindowRules

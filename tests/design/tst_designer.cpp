@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 
 #include "DesignerWindow.h"
-#include "SingleWindow.h"
 #include "WorkoutGrid.h"
+#include "base/SingleWindow.h"
 #include "clsProgramDesign.h"
 #include "frmExcersiseGroup.h"
 #include "frmExersiseGrid.h"

@@ -13,7 +13,7 @@
 #include "logic/WorkoutImport.h"
 #include "logic/WorkoutRows.h"
 
-#include "WindowPause.h"
+#include "base/WindowPause.h"
 #include "dialogs/FileChooser.h"
 
 #include "core/Deliverable.h"

@@ -4,12 +4,12 @@
 #include "TestSupport.h"
 
 #include "ShellExecute.h"
+#include "accessibility/Accessibility.h"
+#include "boxes/WholeCharacters.h"
 #include "dialogs/FileChooser.h"
 #include "dialogs/HelpWindow.h"
-#include "input/WholeCharacters.h"
 #include "look/clsStyle.h"
-#include "reach/Accessibility.h"
-#include "reach/ListTabStops.h"
+#include "widths/ListTabStops.h"
 
 #include "core/SignIn.h"
 

@@ -2,7 +2,7 @@
 // lists, with their windows in the three deliverables and the Setup menu's commands.
 #include "TestSupport.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "frmEditRecords.h"
 #include "frmExcersiseGroup.h"
 #include "frmExerciseGroups.h"

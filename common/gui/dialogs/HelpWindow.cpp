@@ -1,6 +1,6 @@
 #include "HelpWindow.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Deliverable.h"
 #include "core/IniFile.h"
 #include "core/SignIn.h"

@@ -1,11 +1,11 @@
 #include "frmErrorForm.h"
 #include "ui_frmErrorForm.h"
 
-#include "WindowPause.h"
+#include "base/WindowPause.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmMessageBox.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "core/Clock.h"
 #include "core/Connections.h"
 #include "core/Deliverable.h"

@@ -1,7 +1,7 @@
 #include "EscapeKey.h"
 
-#include "ApplicationFilter.h"
-#include "OwnWindows.h"
+#include "base/ApplicationFilter.h"
+#include "base/OwnWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "FocusKeys.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

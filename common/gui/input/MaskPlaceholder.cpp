@@ -1,8 +1,7 @@
 #include "MaskPlaceholder.h"
 
-#include "look/ClassicColours.h"
-
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
+#include "colours/ColourValues.h"
 #include "widgets/MaskedBox.h"
 
 #include <QLineEdit>

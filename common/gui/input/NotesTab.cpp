@@ -1,6 +1,6 @@
 #include "NotesTab.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 
 #include <QPlainTextEdit>
 #include <QTextBrowser>

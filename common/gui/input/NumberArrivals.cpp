@@ -1,6 +1,6 @@
 #include "input/NumberArrivals.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 #include "input/NumberText.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "input/NumberText.h"
 
-#include "WindowParts.h"
+#include "widgets/StatusPanel.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -206,7 +206,7 @@ QString fractionWords()
 
 void say(QLineEdit* box, const QString& words)
 {
-    if (QLabel* status = WindowParts::shownStatusPanel(box->window())) {
+    if (QLabel* status = StatusPanel::shown(box->window())) {
         status->setText(words);
         return;
     }

@@ -1,6 +1,6 @@
 #include "OneLinePaste.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 
 #include "core/TextCut.h"
 

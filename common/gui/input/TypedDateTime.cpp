@@ -1,7 +1,7 @@
 #include "TypedDateTime.h"
 
-#include "ApplicationFilter.h"
 #include "TypedDate.h"
+#include "base/ApplicationFilter.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>

@@ -1,6 +1,6 @@
 #include "TypingOrder.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>

@@ -1,6 +1,6 @@
 #include "WheelSteps.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

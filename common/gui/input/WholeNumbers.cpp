@@ -1,6 +1,6 @@
 #include "WholeNumbers.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 #include "input/NumberText.h"
 
 #include <QKeyEvent>

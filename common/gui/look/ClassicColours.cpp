@@ -1,7 +1,7 @@
 #include "ClassicColours.h"
 
-#include "ApplicationFilter.h"
-#include "OnceLater.h"
+#include "base/ApplicationFilter.h"
+#include "base/OnceLater.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -14,48 +14,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <cmath>
 #include <optional>
 
 namespace Korvane::ClassicColours {
-namespace {
-
-// The relative luminance of a colour and the contrast of two (WCAG 2).
-double luminance(const QColor& colour)
-{
-    const auto linear = [](double share) {
-        return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-QColor mixed(const QColor& from, const QColor& to, double share)
-{
-    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
-                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
-                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
-} // namespace
-
-double contrast(const QColor& one, const QColor& other)
-{
-    const double a = luminance(one);
-    const double b = luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The text colour moved towards the background as far as it still reads on it at 4.5:1 and a little
-// more, for thin strokes: a quieter text, yet a readable one.
-QColor quietText(const QColor& text, const QColor& background)
-{
-    double share = 0.6;
-    while (share > 0.0 && contrast(mixed(text, background, share), background) < 7.0) {
-        share -= 0.05;
-    }
-    return mixed(text, background, std::max(share, 0.0));
-}
-
 namespace {
 
 // Red that reads on the days' background and on the headings': the calendar's own red where it does,
@@ -311,26 +272,6 @@ private:
 
 } // namespace
 
-QColor surface()
-{
-    return {192, 192, 192};
-}
-
-QColor captions()
-{
-    return {0, 0, 192};
-}
-
-QColor greyed()
-{
-    return {128, 128, 128};
-}
-
-QColor warning()
-{
-    return {128, 0, 0};
-}
-
 void paintSurface(QWidget* surface, const QColor& text)
 {
     QPalette palette = surface->palette();
@@ -383,11 +324,6 @@ void placeholderAsText(QComboBox* list)
 {
     list->setProperty(kPlaceholderAsText, true);
     applyDropDown(list);
-}
-
-QColor readableAccent(const QColor& accent, const QColor& text, const QColor& background)
-{
-    return contrast(accent, background) >= 4.5 ? accent : text;
 }
 
 void paintAccent(QWidget* control, const QColor& accent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colours/ColourValues.h"
+
 #include <QColor>
 #include <QPalette>
 
@@ -7,19 +9,14 @@ class QCalendarWidget;
 class QComboBox;
 class QWidget;
 
-// The colours of the classic windows, under whatever colour scheme the desktop has. The surface is
-// silver grey and what stands on it (captions, frame titles, the texts of check boxes and option
-// buttons, the menus and bars drawn on it) is dark blue. Boxes, lists, drop-downs, calendars, buttons
-// and the marks of check boxes keep the desktop's colours, text and background alike. A background the
-// window fixes (a white value label, the light grey of a missing entry) has the classic text on it,
-// never the desktop's. Every rule given to a control holds when the desktop changes its scheme while
-// the window is open.
+// The classic windows painted in their colours (colours/ColourValues), under whatever colour scheme
+// the desktop has. The surface is silver grey and what stands on it (captions, frame titles, the texts
+// of check boxes and option buttons, the menus and bars drawn on it) is dark blue. Boxes, lists,
+// drop-downs, calendars, buttons and the marks of check boxes keep the desktop's colours, text and
+// background alike. A background the window fixes (a white value label, the light grey of a missing
+// entry) has the classic text on it, never the desktop's. Every rule given to a control holds when the
+// desktop changes its scheme while the window is open.
 namespace Korvane::ClassicColours {
-
-QColor surface();  // silver grey, 192 each
-QColor captions(); // dark blue, 0, 0, 192
-QColor greyed();   // the text of a disabled control on the grey
-QColor warning();  // a deep red that reads on the grey and on white
 
 // Paints the surface grey with captions of the colour on it, dark blue unless told; the bars and flat
 // buttons on the surface take the classic colours whole.
@@ -45,15 +42,6 @@ void placeholderAsText(QComboBox* list);
 // Gives the control's text the accent colour where it reads on the control's own background, the
 // desktop's, and leaves it the desktop's text where it would not.
 void paintAccent(QWidget* control, const QColor& accent);
-// The accent colour where it reads on the background, else the text colour.
-QColor readableAccent(const QColor& accent, const QColor& text, const QColor& background);
-
-// How far two colours stand apart, as WCAG 2 measures contrast: 1 for the same, 21 for black and white.
-double contrast(const QColor& one, const QColor& other);
-
-// A quieter text that still reads on the background: a placeholder, the days beside a month.
-QColor quietText(const QColor& text, const QColor& background);
-
 // Keeps the calendar's weekends and the days of the months beside it readable on its own colours.
 void readableDays(QCalendarWidget* calendar);
 

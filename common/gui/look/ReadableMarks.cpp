@@ -1,6 +1,6 @@
 #include "look/ReadableMarks.h"
 
-#include "look/ClassicColours.h"
+#include "colours/ColourValues.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // internet, telling the user so while the program goes on.
 #include "TestSupport.h"
 
-#include "WindowPause.h"
+#include "base/WindowPause.h"
 #include "dialogs/frmErrorForm.h"
 
 #include "core/Clock.h"

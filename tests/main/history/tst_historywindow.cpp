@@ -10,7 +10,7 @@
 
 #include "frmFindImage.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "widgets/LongTextView.h"
 

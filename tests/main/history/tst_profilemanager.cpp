@@ -8,7 +8,7 @@
 #include "history/frmViewProfiles.h"
 #include "shell/frmMain.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 
 #include "core/Database.h"
 #include "core/Prompts.h"

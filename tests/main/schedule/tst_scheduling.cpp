@@ -12,7 +12,7 @@
 #include "shell/frmMain.h"
 #include "viewer/frmVantorReports.h"
 
-#include "WindowPause.h"
+#include "base/WindowPause.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Deliverable.h"

@@ -13,7 +13,7 @@
 #include "wizard/frmAppWizard.h"
 
 #include "ShellExecute.h"
-#include "WindowPause.h"
+#include "base/WindowPause.h"
 #include "core/Components.h"
 #include "core/Connections.h"
 #include "core/Database.h"

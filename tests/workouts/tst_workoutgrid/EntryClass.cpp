@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
-#include "SingleWindow.h"
+#include "base/SingleWindow.h"
 #include "clsExersiseEntry.h"
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"

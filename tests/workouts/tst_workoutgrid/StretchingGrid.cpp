@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
-#include "SingleWindow.h"
 #include "WorkoutGrid.h"
+#include "base/SingleWindow.h"
 #include "frmEditRecords.h"
 #include "frmStretchingGrid.h"
 #include "input/OneLinePaste.h"

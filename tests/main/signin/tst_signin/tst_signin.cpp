@@ -7,7 +7,7 @@
 
 #include "signin/frmLogin.h"
 
-#include "WindowPause.h"
+#include "base/WindowPause.h"
 #include "core/Shutdown.h"
 #include "signin/logic/InstanceLock.h"
 

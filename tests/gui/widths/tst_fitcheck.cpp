@@ -1,10 +1,10 @@
 // The window fit check finds the texts a window shows cut and the date, time and number boxes too
 // narrow for their longest text; combo boxes grow for their entries, and the other boxes for their
 // longest text.
-#include "reach/BoxWidths.h"
-#include "reach/ComboWidths.h"
-#include "reach/FitCheck.h"
-#include "reach/ListTabStops.h"
+#include "FitCheck.h"
+#include "widths/BoxWidths.h"
+#include "widths/ComboWidths.h"
+#include "widths/ListTabStops.h"
 
 #include <QApplication>
 #include <QComboBox>

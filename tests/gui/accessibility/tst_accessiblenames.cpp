@@ -4,8 +4,8 @@
 #include "EveryWindow.h"
 
 #include "WindowParts.h"
+#include "accessibility/Accessibility.h"
 #include "fitness/frmParq.h"
-#include "reach/Accessibility.h"
 #include "shell/frmMain.h"
 
 #include "core/Database.h"

@@ -1,6 +1,6 @@
 #include "BoxWidths.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>

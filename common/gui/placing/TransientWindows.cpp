@@ -1,6 +1,6 @@
 #include "TransientWindows.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "ListTabStops.h"
 
-#include "reach/ColumnWidths.h"
-#include "reach/FontChanges.h"
+#include "widths/ColumnWidths.h"
+#include "widths/FontChanges.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

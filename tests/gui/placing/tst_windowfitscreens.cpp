@@ -7,8 +7,8 @@
 // open on.
 #include "EveryWindow.h"
 
-#include "reach/FitCheck.h"
-#include "reach/ScreenFit.h"
+#include "FitCheck.h"
+#include "placing/ScreenFit.h"
 
 #include "core/Database.h"
 

@@ -7,6 +7,7 @@
 #include "EveryWindow.h"
 
 #include "DesignerWindow.h"
+#include "FitCheck.h"
 #include "GridDialog.h"
 #include "GridOfKind.h"
 #include "activity/frmFindActivity.h"
@@ -16,11 +17,10 @@
 #include "frmExersiseGrid.h"
 #include "frmFindWorkout.h"
 #include "frmLoadGroup.h"
-#include "reach/FitCheck.h"
-#include "reach/ListTabStops.h"
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "shell/frmMain.h"
+#include "widths/ListTabStops.h"
 #include "worksheets/frmExerciseResults.h"
 #include "worksheets/frmWorkoutLookup.h"
 

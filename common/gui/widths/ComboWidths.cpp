@@ -1,6 +1,6 @@
 #include "ComboWidths.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "FitCheck.h"
 
-#include "reach/ColumnWidths.h"
-#include "reach/ComboWidths.h"
-#include "reach/ListTabStops.h"
 #include "widgets/LongTextView.h"
+#include "widths/ColumnWidths.h"
+#include "widths/ComboWidths.h"
+#include "widths/ListTabStops.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

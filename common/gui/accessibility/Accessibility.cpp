@@ -1,6 +1,6 @@
 #include "Accessibility.h"
 
-#include "ApplicationFilter.h"
+#include "base/ApplicationFilter.h"
 #include "widgets/LongTextView.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
-#include "reach/FontChanges.h"
+#include "widths/FontChanges.h"
 
-#include "ApplicationFilter.h"
-#include "OnceLater.h"
+#include "base/ApplicationFilter.h"
+#include "base/OnceLater.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,9 +2,9 @@
 // the view's font, as opened, when its rows change and when the font grows; a column of names, and a
 // column whose values already fit, keep their widths. A tabbed list gives a date more room than twice
 // its column. The fit check names a value shortened in either.
-#include "reach/ColumnWidths.h"
-#include "reach/FitCheck.h"
-#include "reach/ListTabStops.h"
+#include "FitCheck.h"
+#include "widths/ColumnWidths.h"
+#include "widths/ListTabStops.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "reach/SizableFrame.h"
+#include "placing/SizableFrame.h"
 
-#include "reach/ScreenFit.h"
+#include "placing/ScreenFit.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "ColumnWidths.h"
 
-#include "ApplicationFilter.h"
-#include "OnceLater.h"
-#include "reach/ListTabStops.h"
+#include "base/ApplicationFilter.h"
+#include "base/OnceLater.h"
+#include "widths/ListTabStops.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

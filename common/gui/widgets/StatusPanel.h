@@ -1,0 +1,16 @@
+#pragma once
+
+class QLabel;
+class QStatusBar;
+class QWidget;
+
+// The first panel of a window's status line, where the window says what to do next and what it has
+// just done, and where the rules tell the person why a box refused what came.
+namespace Korvane::StatusPanel {
+
+// The status line's first panel, reading "Status" until a window writes to it.
+QLabel* add(QStatusBar* bar);
+// The window's status panel, shown; none where the window has none or hides it.
+QLabel* shown(const QWidget* window);
+
+} // namespace Korvane::StatusPanel
