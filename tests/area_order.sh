@@ -4,15 +4,10 @@
 # includes another area's windows. Prints every arrow that breaks a rule and fails when there is one.
 set -u
 main=${1:-$(dirname "$0")/../Main}
+. "$(dirname "$0")/levels.sh"
 declare -A level
-n=0
-while read -r line; do
-    n=$((n + 1))
-    for area in ${line#*:}; do
-        level[$area]=$n
-    done
-done < <(grep '^#   area-order:' "$main/CMakeLists.txt")
-if [ "$n" -eq 0 ]; then
+read_levels "$main/CMakeLists.txt" area-order
+if [ "$levels" -eq 0 ]; then
     echo "$main/CMakeLists.txt states no area order"
     exit 1
 fi

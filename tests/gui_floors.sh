@@ -6,15 +6,10 @@
 set -u
 common=${1:-$(dirname "$0")/../common}
 gui=$common/gui
-declare -A floor
-n=0
-while read -r line; do
-    n=$((n + 1))
-    for folder in ${line#*:}; do
-        floor[$folder]=$n
-    done
-done < <(grep '^#   gui-floor:' "$common/CMakeLists.txt")
-if [ "$n" -eq 0 ]; then
+. "$(dirname "$0")/levels.sh"
+declare -A level
+read_levels "$common/CMakeLists.txt" gui-floor
+if [ "$levels" -eq 0 ]; then
     echo "$common/CMakeLists.txt states no floors of gui/"
     exit 1
 fi
@@ -22,12 +17,12 @@ fi
 bad=0
 for dir in "$gui"/*/; do
     folder=$(basename "$dir")
-    if [ -z "${floor[$folder]:-}" ]; then
+    if [ -z "${level[$folder]:-}" ]; then
         echo "folder $folder is missing from the floors"
         bad=1
     fi
 done
-[ -n "${floor[.]:-}" ] || { echo "the root (.) is missing from the floors"; bad=1; }
+[ -n "${level[.]:-}" ] || { echo "the root (.) is missing from the floors"; bad=1; }
 
 # The folder of gui/ that an include of the file names: the file's own folder for a header beside it,
 # else the folder its path starts with, or the root for a header of the root; nothing for a header
@@ -57,16 +52,16 @@ while IFS= read -r file; do
     */*) from=${relative%%/*} ;;
     *) from=. ;;
     esac
-    [ -n "${floor[$from]:-}" ] || continue
+    [ -n "${level[$from]:-}" ] || continue
     while IFS= read -r target; do
         to=$(folder_of_include "$file" "$target")
         [ -z "$to" ] || [ "$to" = "$from" ] && continue
-        if [ -z "${floor[$to]:-}" ]; then
+        if [ -z "${level[$to]:-}" ]; then
             continue # reported above as missing from the floors
-        elif [ "${floor[$to]}" -eq "${floor[$from]}" ]; then
+        elif [ "${level[$to]}" -eq "${level[$from]}" ]; then
             echo "$relative includes $target: $(name "$to") stands beside $(name "$from") on the same floor"
             bad=1
-        elif [ "${floor[$to]}" -gt "${floor[$from]}" ]; then
+        elif [ "${level[$to]}" -gt "${level[$from]}" ]; then
             echo "$relative includes $target: $(name "$to") stands above $(name "$from")"
             bad=1
         fi

@@ -4,7 +4,7 @@
 
 #include "boxes/ListPicks.h"
 #include "boxes/NameCompletion.h"
-#include "input/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "XTestInput.h"
 
 #include "EveryWindow.h"
-#include "input/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include "core/Prompts.h"
 

@@ -3,10 +3,10 @@
 #include "TestSupport.h"
 #include "WindowSystem.h"
 #include "WorkoutGrid.h"
-#include "input/NumberArrivals.h"
 #include "input/OneLinePaste.h"
 #include "input/TypedDateTime.h"
-#include "input/WholeNumbers.h"
+#include "numbers/NumberArrivals.h"
+#include "numbers/WholeNumbers.h"
 
 #include <QApplication>
 #include <QClipboard>

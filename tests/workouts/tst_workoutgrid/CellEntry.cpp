@@ -7,11 +7,11 @@
 
 #include "WorkoutGrid.h"
 #include "frmExersiseGrid.h"
-#include "input/NumberArrivals.h"
 #include "input/OneLinePaste.h"
 #include "input/TypedDateTime.h"
 #include "logic/GridTables.h"
 #include "logic/WorkoutValues.h"
+#include "numbers/NumberArrivals.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"

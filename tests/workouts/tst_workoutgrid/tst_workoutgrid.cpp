@@ -9,12 +9,12 @@
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"
 #include "frmStretchingGrid.h"
-#include "input/NumberArrivals.h"
 #include "input/OneLinePaste.h"
 #include "input/TypedDateTime.h"
 #include "logic/GridTables.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
+#include "numbers/NumberArrivals.h"
 
 #include "core/Database.h"
 #include "core/Deliverable.h"

@@ -1,7 +1,7 @@
 #include "WholeNumbers.h"
 
 #include "base/ApplicationFilter.h"
-#include "input/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "input/NumberArrivals.h"
+#include "numbers/NumberArrivals.h"
 
 #include "base/ApplicationFilter.h"
-#include "input/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QAction>
 #include <QClipboard>

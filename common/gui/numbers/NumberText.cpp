@@ -1,4 +1,4 @@
-#include "input/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include "widgets/StatusPanel.h"
 
