@@ -566,9 +566,9 @@ private slots:
             QVERIFY(!m_window->rowUnderEdit());
         }
         QStringList stored;
-        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Activity_Id, Activity_End_Time, Activity_Calories, "
-                                                  "ifnull(Activity_Weight, 'NULL') FROM Activity_Log WHERE "
-                                                  "Activity_Name = 'Farmer''s walk' ORDER BY 1"));
+        Sql::Query rows = Sql::exec(QStringLiteral("SELECT Activity_Id, Activity_End_Time, Activity_Calories, "
+                                                   "ifnull(Activity_Weight, 'NULL') FROM Activity_Log WHERE "
+                                                   "Activity_Name = 'Farmer''s walk' ORDER BY 1"));
         while (rows.next()) {
             stored << QStringLiteral("%1 %2 %3 %4")
                           .arg(rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString(),

@@ -56,7 +56,7 @@ void execAll(const QStringList& statements)
 
 QStringList column(const QString& sql)
 {
-    QSqlQuery query = Sql::exec(sql);
+    Sql::Query query = Sql::exec(sql);
     QStringList texts;
     while (query.next()) {
         texts << query.value(0).toString();

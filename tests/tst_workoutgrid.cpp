@@ -69,7 +69,7 @@ const WorkoutNames kScheduled{QStringLiteral("Spring Base"), QStringLiteral("Str
 // One column of every row of a query, as text.
 QStringList column(const QString& sql, const QVariantList& values = {})
 {
-    QSqlQuery query = Sql::exec(sql, values);
+    Sql::Query query = Sql::exec(sql, values);
     QStringList texts;
     while (query.next()) {
         QStringList cells;
@@ -498,7 +498,7 @@ private:
         const WorkoutTable& table = purpose == GridPurpose::Entry          ? tables.log
                                     : purpose == GridPurpose::ScheduleEdit ? tables.schedule
                                                                            : tables.design;
-        QSqlQuery query =
+        Sql::Query query =
             Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
                           .arg(QLatin1String(table.exerciseColumns.at(static_cast<std::size_t>(column))),
                                QLatin1String(table.table), QLatin1String(table.name), QLatin1String(table.order)),

@@ -35,9 +35,9 @@ QString quoted(const QString& name)
 QList<Table> tablesOf(const QSqlDatabase& db)
 {
     QList<Table> tables;
-    QSqlQuery names = Sql::exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
-                                               "sql LIKE '%AUTOINCREMENT%' ORDER BY name"),
-                                {}, db);
+    Sql::Query names = Sql::exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
+                                                "sql LIKE '%AUTOINCREMENT%' ORDER BY name"),
+                                 {}, db);
     while (names.next()) {
         tables.append({names.value(0).toString(), 0, {}});
     }
@@ -47,9 +47,9 @@ QList<Table> tablesOf(const QSqlDatabase& db)
     for (Table& table : tables) {
         table.largest =
             Sql::scalar(QStringLiteral("SELECT max(rowid) FROM main.%1").arg(quoted(table.name)), {}, db).toLongLong();
-        QSqlQuery counters = Sql::exec(QStringLiteral("SELECT typeof(seq) = 'integer', CAST(seq AS INTEGER) FROM "
-                                                      "main.sqlite_sequence WHERE name = ?"),
-                                       {table.name}, db);
+        Sql::Query counters = Sql::exec(QStringLiteral("SELECT typeof(seq) = 'integer', CAST(seq AS INTEGER) FROM "
+                                                       "main.sqlite_sequence WHERE name = ?"),
+                                        {table.name}, db);
         while (counters.next()) {
             table.counters.append({counters.value(0).toBool(), counters.value(1).toLongLong()});
         }

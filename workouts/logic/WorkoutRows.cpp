@@ -126,7 +126,7 @@ QVariantList groupValues(qint32 user, const WorkoutNames& names)
 }
 
 // Every row of the query, each with the values of its columns.
-QList<QVariantList> valuesOf(QSqlQuery query)
+QList<QVariantList> valuesOf(Sql::Query query)
 {
     QList<QVariantList> rows;
     const int columns = query.record().count();
@@ -208,7 +208,7 @@ FoundRows WorkoutRows::read(const RowMatch& match) const
         columns << quoted(column);
     }
     const Condition condition = conditionOf(m_table, match);
-    QSqlQuery query =
+    Sql::Query query =
         Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
                       .arg(joined(columns), quoted(m_table.table), condition.sql(), quoted(m_table.order)),
                   condition.values, m_db);
@@ -306,7 +306,7 @@ std::pair<QString, QVariantList> WorkoutRows::byDateAndTimeSelect(qint32 user, c
             condition.values};
 }
 
-QSqlQuery WorkoutRows::byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const
+Sql::Query WorkoutRows::byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const
 {
     const auto [select, values] = byDateAndTimeSelect(user, day);
     return Sql::exec(select, values, m_db);
@@ -511,7 +511,7 @@ QString orEmpty(const char* column)
 QList<SheetWorkout> WorkoutRows::sheetWorkouts(const SheetRange& range) const
 {
     const Condition condition = sheetCondition(m_table, range);
-    QSqlQuery query =
+    Sql::Query query =
         Sql::exec(QStringLiteral("SELECT DISTINCT %1, %2, %3, %4, %5 FROM %6 WHERE %7")
                       .arg(orEmpty(m_table.type), orEmpty(m_table.program), orEmpty(m_table.name),
                            orEmpty(m_table.date), orEmpty(m_table.time), quoted(m_table.table), condition.sql()),
@@ -609,7 +609,7 @@ Sql::Rows WorkoutRows::sheetRows(const QList<SheetColumn>& columns, const SheetR
     return Sql::Rows(select, values, m_db);
 }
 
-QSqlQuery WorkoutRows::datedNotes(qint32 user) const
+Sql::Query WorkoutRows::datedNotes(qint32 user) const
 {
     return Sql::exec(QStringLiteral("SELECT Notes_Workout_Type, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
                                     "Notes_Time, Notes_Text FROM %1 WHERE Notes_Trainer = ? ORDER BY rowid")
@@ -737,10 +737,10 @@ std::optional<WorkoutNames> ScheduleRows::namesAtMinute(qint32 user, const QDate
     RowMatch match = RowMatch::dated(user, day);
     match.minute = time;
     const Condition condition = conditionOf(m_table, match);
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6 LIMIT 1")
-                                    .arg(quoted(m_table.program), quoted(m_table.type), quoted(m_table.name),
-                                         quoted(m_table.table), condition.sql(), quoted(m_table.order)),
-                                condition.values, m_db);
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6 LIMIT 1")
+                                     .arg(quoted(m_table.program), quoted(m_table.type), quoted(m_table.name),
+                                          quoted(m_table.table), condition.sql(), quoted(m_table.order)),
+                                 condition.values, m_db);
     if (!query.next()) {
         return std::nullopt;
     }
@@ -750,9 +750,9 @@ std::optional<WorkoutNames> ScheduleRows::namesAtMinute(qint32 user, const QDate
 QSet<QDate> ScheduleRows::daysBetween(qint32 user, const QDate& first, const QDate& last) const
 {
     const WorkoutTable& t = m_table;
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 BETWEEN ? AND ?")
-                                   .arg(quoted(t.date), quoted(t.table), quoted(t.user)),
-                               {user, SystemFormats::isoDate(first), SystemFormats::isoDate(last)}, m_db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 BETWEEN ? AND ?")
+                                    .arg(quoted(t.date), quoted(t.table), quoted(t.user)),
+                                {user, SystemFormats::isoDate(first), SystemFormats::isoDate(last)}, m_db);
     QSet<QDate> days;
     while (rows.next()) {
         const QDate day = QDate::fromString(rows.value(0).toString().left(10), Qt::ISODate);
@@ -771,11 +771,12 @@ QList<WorkoutNames> DesignRows::names(qint32 user) const
     // The trimmed texts carry no collation of their column, so that DISTINCT keeps names that differ
     // in letter case apart; they are ordered without regard to case first, as the columns are.
     const QString trimmed = QStringLiteral("ifnull(trim(%1), '')");
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT DISTINCT %1, %2, %3 FROM %4 WHERE %5 = ? "
-                                               "ORDER BY 1 COLLATE NOCASE, 2 COLLATE NOCASE, 3 COLLATE NOCASE, 1, 2, 3")
-                                    .arg(trimmed.arg(quoted(t.type)), trimmed.arg(quoted(t.program)),
-                                         trimmed.arg(quoted(t.name)), quoted(t.table), quoted(t.user)),
-                                {user}, m_db);
+    Sql::Query query =
+        Sql::exec(QStringLiteral("SELECT DISTINCT %1, %2, %3 FROM %4 WHERE %5 = ? "
+                                 "ORDER BY 1 COLLATE NOCASE, 2 COLLATE NOCASE, 3 COLLATE NOCASE, 1, 2, 3")
+                      .arg(trimmed.arg(quoted(t.type)), trimmed.arg(quoted(t.program)), trimmed.arg(quoted(t.name)),
+                           quoted(t.table), quoted(t.user)),
+                  {user}, m_db);
     QList<WorkoutNames> found;
     while (query.next()) {
         found.append({query.value(1).toString(), query.value(0).toString(), query.value(2).toString()});
@@ -786,10 +787,10 @@ QList<WorkoutNames> DesignRows::names(qint32 user) const
 std::optional<QPair<QVariant, QVariant>> DesignRows::first(qint32 user, const WorkoutNames& names) const
 {
     const Condition condition = conditionOf(m_table, RowMatch::named(user, names));
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY %5 LIMIT 1")
-                                    .arg(quoted(m_table.id), quoted(m_table.type), quoted(m_table.table),
-                                         condition.sql(), quoted(m_table.order)),
-                                condition.values, m_db);
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY %5 LIMIT 1")
+                                     .arg(quoted(m_table.id), quoted(m_table.type), quoted(m_table.table),
+                                          condition.sql(), quoted(m_table.order)),
+                                 condition.values, m_db);
     if (!query.next()) {
         return std::nullopt;
     }
@@ -803,9 +804,9 @@ QList<QVariantList> DesignRows::cellsNamed(qint32 user, const WorkoutNames& name
 
 QSet<qint32> DesignRows::heldNumbers(qint32 user) const
 {
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL")
-                                    .arg(quoted(m_table.id), quoted(m_table.table), quoted(m_table.user)),
-                                {user}, m_db);
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL")
+                                     .arg(quoted(m_table.id), quoted(m_table.table), quoted(m_table.user)),
+                                 {user}, m_db);
     QSet<qint32> held;
     while (query.next()) {
         held.insert(query.value(0).toInt());
@@ -893,9 +894,9 @@ int DesignRows::copyDesign(qint32 user, const WorkoutNames& source, const Workou
 
 QVariantList DesignRows::loadedGroups(qint32 user, const WorkoutNames& names) const
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT LoadGroups_Groups FROM SaveGroupsLoaded WHERE ") + kGroupRows +
-                                   kOfKind + QStringLiteral(" ORDER BY LoadGroups_Log"),
-                               groupValues(user, names) << kindWord(m_kind.kind), m_db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT LoadGroups_Groups FROM SaveGroupsLoaded WHERE ") + kGroupRows +
+                                    kOfKind + QStringLiteral(" ORDER BY LoadGroups_Log"),
+                                groupValues(user, names) << kindWord(m_kind.kind), m_db);
     QVariantList groups;
     while (rows.next()) {
         groups << rows.value(0);
