@@ -1,0 +1,236 @@
+// Damage that lies part way through a long list, or that only an integrity check sees: every reading of
+// many rows meets it as the family's database damaged, in the words that name their file and the way
+// back, never as a shorter list given as if whole; and the checks that copy the database (its compaction,
+// a backup) tell damage found in their copy as the database's own, never as a working file's.
+#include "TestSupport.h"
+
+#include "activity/logic/ActivityLog.h"
+#include "signin/logic/Compaction.h"
+#include "signin/logic/PCCBackup.h"
+
+#include "core/AppError.h"
+#include "core/Database.h"
+#include "core/DatabaseDamage.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <functional>
+
+using namespace Korvane;
+
+using Testing::fileBytes;
+
+namespace {
+
+constexpr qint32 kDana = 5;
+constexpr int kLines = 4000;
+
+// The damage placed in the last page of the table's rows.
+enum class Damage
+{
+    UnreadablePage, // its header is no page's
+    SwappedCells,   // its first and last rows change places: their numbers are out of order
+};
+
+quint32 number(const QByteArray& bytes, qint64 offset, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i) {
+        value = (value << 8) | static_cast<quint8>(bytes.at(offset + i));
+    }
+    return value;
+}
+
+// The offset in the file of the last page of the table's rows, found from its root down the right edge
+// of its tree; the file is closed.
+qint64 lastPageOf(const QString& path, qint64 root, qint64 pageSize)
+{
+    const QByteArray file = fileBytes(path);
+    qint64 page = root;
+    for (;;) {
+        const qint64 start = (page - 1) * pageSize;
+        const qint64 header = start + (page == 1 ? 100 : 0);
+        const char type = file.at(header);
+        if (type == 0x0d) {
+            return header;
+        }
+        if (type != 0x05) {
+            qFatal("page %lld of the table is of type %d", page, int(type));
+        }
+        page = number(file, header + 8, 4);
+    }
+}
+
+void damage(const QString& path, qint64 root, qint64 pageSize, Damage how)
+{
+    const qint64 header = lastPageOf(path, root, pageSize);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(header));
+    const QByteArray head = file.read(8);
+    const int cells = int(number(head, 3, 2));
+    QVERIFY(cells > 2);
+    QByteArray patch;
+    qint64 at = header;
+    if (how == Damage::UnreadablePage) {
+        patch = QByteArray(16, '\xff');
+    } else {
+        QVERIFY(file.seek(header + 8));
+        QByteArray pointers = file.read(2 * cells);
+        const QByteArray first = pointers.mid(0, 2);
+        pointers.replace(0, 2, pointers.mid(2 * (cells - 1), 2));
+        pointers.replace(2 * (cells - 1), 2, first);
+        patch = pointers;
+        at = header + 8;
+    }
+    QVERIFY(file.seek(at));
+    QCOMPARE(file.write(patch), patch.size());
+}
+
+// Dana's many activities, in a closed database: the root page of their table and the file's page size.
+std::pair<qint64, qint64> danasActivities(const Testing::Sandbox& sandbox)
+{
+    Testing::addDana();
+    Sql::exec(QStringLiteral("INSERT INTO Activity_Log (Activity_TraineeId, Activity_Name, Activity_Date, "
+                             "Activity_Beg_Time, Activity_End_Time, Activity_Notes) "
+                             "SELECT ?, 'Walk ' || i, date('2001-01-01', '+' || (i / 3) || ' days'), '07:00:00', "
+                             "'08:00:00', hex(randomblob(60)) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                             "SELECT i + 1 FROM n WHERE i < ?) SELECT i FROM n)"),
+              {kDana, kLines}, sandbox.db());
+    const qint64 root =
+        Sql::scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'Activity_Log'")).toLongLong();
+    const qint64 pageSize = Sql::scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    Database::close();
+    return {root, pageSize};
+}
+
+} // namespace
+
+class TestDamagedReads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Testing::refuseUnexpectedPrompts(); }
+
+    // The lists over a damaged last page of their rows: each is read whole or told as the database
+    // damaged, and a page that cannot be read is always told; never a list that stops short.
+    void damageInALatePageIsToldNeverAShortList_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<bool>("alwaysFound");
+        const struct
+        {
+            const char* name;
+            std::function<int()> read;
+        } lists[] = {
+            {"the activity lookup", [] { return int(ActivityLogStore(Database::connection()).lines(kDana).size()); }},
+            {"rows read one at a time",
+             [] {
+                 int read = 0;
+                 for (Sql::Query rows = Sql::exec(QStringLiteral("SELECT Activity_Notes FROM Activity_Log"));
+                      rows.next(); ++read) {
+                 }
+                 return read;
+             }},
+            {"rows read by the statement's own steps",
+             [] {
+                 int read = 0;
+                 for (Sql::Rows rows(QStringLiteral("SELECT Activity_Notes FROM Activity_Log"), {}); rows.next();
+                      ++read) {
+                 }
+                 return read;
+             }},
+        };
+        m_lists.clear();
+        for (const auto& list : lists) {
+            m_lists.append(list.read);
+            QTest::addRow("%s, an unreadable page", list.name)
+                << int(Damage::UnreadablePage) << int(m_lists.size() - 1) << true;
+            QTest::addRow("%s, swapped cells", list.name)
+                << int(Damage::SwappedCells) << int(m_lists.size() - 1) << false;
+        }
+    }
+
+    void damageInALatePageIsToldNeverAShortList()
+    {
+        QFETCH(int, how);
+        QFETCH(int, list);
+        QFETCH(bool, alwaysFound);
+        Testing::Sandbox sandbox;
+        const auto [root, pageSize] = danasActivities(sandbox);
+        const QString path = sandbox.databasePath();
+        damage(path, root, pageSize, Damage(how));
+        Database::open(path);
+
+        try {
+            const int read = m_lists.at(list)();
+            QVERIFY2(!alwaysFound, "an unreadable page was read");
+            QCOMPARE(read, kLines);
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), ErrorNumber::DatabaseDamaged);
+            QCOMPARE(error.description(), DatabaseDamage::damaged(path).description());
+        }
+        Database::close();
+        DatabaseDamage::clear(path);
+    }
+
+    // Swapped cells, which reads may pass over but SQLite's integrity check finds: the compaction and a
+    // backup, which check the copy they make, tell the family's database as damaged in its own words,
+    // name no working file, leave the database and the backup's name as they were, and nothing more is
+    // written to the database.
+    void damageOnlyACheckSeesIsToldAsTheDatabases_data()
+    {
+        QTest::addColumn<bool>("backup"); // else the compaction
+        QTest::newRow("the compaction") << false;
+        QTest::newRow("a backup") << true;
+    }
+
+    void damageOnlyACheckSeesIsToldAsTheDatabases()
+    {
+        QFETCH(bool, backup);
+        Testing::Sandbox sandbox;
+        const auto [root, pageSize] = danasActivities(sandbox);
+        const QString path = sandbox.databasePath();
+        damage(path, root, pageSize, Damage::SwappedCells);
+        const QByteArray before = fileBytes(path);
+        const QString backupFile = sandbox.path(QStringLiteral("Saved.pcw"));
+
+        try {
+            if (backup) {
+                PCCBackup files;
+                files.setSourceFile(path);
+                files.setBackupFile(backupFile);
+                files.Backup();
+            } else {
+                Compaction::compact(path);
+            }
+            QFAIL("the damaged database was copied as sound");
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), ErrorNumber::DatabaseDamaged);
+            QCOMPARE(error.description(), DatabaseDamage::damaged(path).description());
+            QVERIFY2(!error.description().contains(QStringLiteral(".part")), qPrintable(error.description()));
+        }
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(backupFile));
+        QVERIFY(DatabaseDamage::marked(path));
+        const QSqlDatabase db = Database::open(path);
+        QCOMPARE(Testing::appErrorOf([&db] {
+                     Sql::exec(QStringLiteral("INSERT INTO TaskSchedule (Task_TraineeId, Task_Description) "
+                                              "VALUES (5, 'Run')"),
+                               {}, db);
+                 }),
+                 ErrorNumber::DatabaseDamaged);
+        Database::close();
+        QCOMPARE(fileBytes(path), before);
+        DatabaseDamage::clear(path);
+    }
+
+private:
+    QList<std::function<int()>> m_lists;
+};
+
+QTEST_GUILESS_MAIN(TestDamagedReads)
+#include "tst_damagedreads.moc"
