@@ -5,13 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace Korvane::RecordCounters {
 namespace {
 
 constexpr qint64 kLastNumber = std::numeric_limits<qint64>::max();
-constexpr qint64 kEndOfRange = kLastNumber - kRoomKept;
+constexpr qint64 kShortFrom = kLastNumber - kRoomKept;
+constexpr qint64 kEndOfRange = kLastNumber - kRoomNeeded;
 
 // A table numbered by AUTOINCREMENT: its largest record's number and each counter sqlite_sequence
 // holds for it.
@@ -77,11 +79,20 @@ Examined examine(const QSqlDatabase& db)
             found.full << table.name;
             continue;
         }
+        // The numbers the table goes on from: its counter's, or its largest record's where the counter
+        // is mended to that.
+        qint64 next = table.largest;
         for (const Table::Counter& counter : table.counters) {
-            if (!counter.whole || counter.value > kEndOfRange || counter.value < table.largest) {
+            if (!counter.whole || counter.value < table.largest ||
+                (counter.value > kShortFrom && counter.value > table.largest)) {
                 found.mendable << table.name;
+                next = table.largest;
                 break;
             }
+            next = std::max(next, counter.value);
+        }
+        if (next > kShortFrom) {
+            found.runningShort << table.name;
         }
     }
     return found;
@@ -150,6 +161,14 @@ QString mendedWords(const QString& path, const QStringList& tables)
     return QStringLiteral("The Korvane database '%1' numbered its new records in %2 at the end of the numbers there "
                           "are, or behind the records it holds, so that no more records could have been saved there. "
                           "Korvane has set the numbering to follow the last record; no record was changed.")
+        .arg(shown(path), listed(tables));
+}
+
+QString runningShortWords(const QString& path, const QStringList& tables)
+{
+    return QStringLiteral("The Korvane database '%1' is running short of the numbers it gives new records in %2. "
+                          "Korvane goes on saving your records there for a long while yet; to be safe, make a backup "
+                          "now with Utility > Backup / Restore.")
         .arg(shown(path), listed(tables));
 }
 
