@@ -38,6 +38,9 @@ const QString kOtherProgram = QStringLiteral("The file is a database of another 
 const QString kNewer = QStringLiteral("The file was written by a newer version of Korvane.");
 const QString kDamaged = QStringLiteral("The file is damaged.");
 const QString kUnreadable = QStringLiteral("The file cannot be read: %1.");
+const QString kTooShort = QStringLiteral("The file holds no database: it is empty, or too short to be one.");
+// The header every database file begins with is this long: a shorter file holds none.
+constexpr qint64 kDatabaseHeader = 100;
 const QString kCannotTakeMore = QStringLiteral("The file cannot take more records: %1.");
 
 bool isFile(const QString& path)
@@ -174,9 +177,15 @@ QString PCCBackup::PrepareRestore()
 {
     discardPrepared();
     // A file that is there but may not be read, or that the disk fails to read, is told as that.
-    if (QFile probe(m_backupFile);
-        !probe.open(QIODevice::ReadOnly) || (probe.read(100), probe.error() != QFileDevice::NoError)) {
+    QByteArray head;
+    if (QFile probe(m_backupFile); !probe.open(QIODevice::ReadOnly) ||
+                                   (head = probe.read(kDatabaseHeader), probe.error() != QFileDevice::NoError)) {
         return kUnreadable.arg(probe.errorString());
+    }
+    // A file shorter than a database's header holds none, whatever SQLite would make of it: the start of
+    // one cut short, or something else.
+    if (head.size() < kDatabaseHeader) {
+        return QByteArrayLiteral("SQLite format 3\0").startsWith(head) ? kTooShort : kNotDatabase;
     }
     const QString database = DatabasePath::followed(m_sourceFile);
     try {
