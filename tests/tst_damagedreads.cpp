@@ -177,44 +177,26 @@ private slots:
         DatabaseDamage::clear(path);
     }
 
-    // Swapped cells, which reads may pass over but SQLite's integrity check finds: the compaction and a
-    // backup, which check the copy they make, tell the family's database as damaged in its own words,
-    // name no working file, leave the database and the backup's name as they were, and nothing more is
-    // written to the database.
-    void damageOnlyACheckSeesIsToldAsTheDatabases_data()
+    // Swapped cells, which reads may pass over but SQLite's integrity check finds: the compaction, which
+    // checks the copy it makes, tells the family's database as damaged in its own words, names no working
+    // file, leaves the database as it was, and nothing more is written to it.
+    void damageTheCompactionFindsIsToldAsTheDatabases()
     {
-        QTest::addColumn<bool>("backup"); // else the compaction
-        QTest::newRow("the compaction") << false;
-        QTest::newRow("a backup") << true;
-    }
-
-    void damageOnlyACheckSeesIsToldAsTheDatabases()
-    {
-        QFETCH(bool, backup);
         Testing::Sandbox sandbox;
         const auto [root, pageSize] = danasActivities(sandbox);
         const QString path = sandbox.databasePath();
         damage(path, root, pageSize, Damage::SwappedCells);
         const QByteArray before = fileBytes(path);
-        const QString backupFile = sandbox.path(QStringLiteral("Saved.pcw"));
 
         try {
-            if (backup) {
-                PCCBackup files;
-                files.setSourceFile(path);
-                files.setBackupFile(backupFile);
-                files.Backup();
-            } else {
-                Compaction::compact(path);
-            }
-            QFAIL("the damaged database was copied as sound");
+            Compaction::compact(path);
+            QFAIL("the damaged database was compacted");
         } catch (const AppError& error) {
             QCOMPARE(error.number(), ErrorNumber::DatabaseDamaged);
             QCOMPARE(error.description(), DatabaseDamage::damaged(path).description());
             QVERIFY2(!error.description().contains(QStringLiteral(".part")), qPrintable(error.description()));
         }
         QCOMPARE(fileBytes(path), before);
-        QVERIFY(!QFile::exists(backupFile));
         QVERIFY(DatabaseDamage::marked(path));
         const QSqlDatabase db = Database::open(path);
         QCOMPARE(Testing::appErrorOf([&db] {
@@ -225,6 +207,70 @@ private slots:
                  ErrorNumber::DatabaseDamaged);
         Database::close();
         QCOMPARE(fileBytes(path), before);
+        DatabaseDamage::clear(path);
+    }
+
+    // A backup of a database whose damage its check finds, or that the program found damaged before: the
+    // backup is the database as it lies, byte for byte, and says it holds the damage; it never replaces a
+    // file of its name, which may be the sound backup; and a restore of it is refused before anything is
+    // replaced.
+    void backupOfADamagedDatabaseIsMadeAsItLies_data()
+    {
+        QTest::addColumn<bool>("foundBefore");
+        QTest::newRow("found by the backup's check") << false;
+        QTest::newRow("found before the backup") << true;
+    }
+
+    void backupOfADamagedDatabaseIsMadeAsItLies()
+    {
+        QFETCH(bool, foundBefore);
+        Testing::Sandbox sandbox;
+        const auto [root, pageSize] = danasActivities(sandbox);
+        const QString path = sandbox.databasePath();
+        const QString sound = sandbox.path(QStringLiteral("Before.pcw"));
+        {
+            PCCBackup earlier;
+            earlier.setSourceFile(path);
+            earlier.setBackupFile(sound);
+            QCOMPARE(earlier.Backup(), QString());
+        }
+        damage(path, root, pageSize, Damage::SwappedCells);
+        // The program's own connection has the file open in its log, as while it runs.
+        Database::useWriteAheadLog(Database::open(path));
+        if (foundBefore) {
+            DatabaseDamage::mark(path);
+        }
+        const QByteArray before = fileBytes(path);
+        const QByteArray soundBytes = fileBytes(sound);
+
+        PCCBackup files;
+        files.setSourceFile(path);
+        files.setBackupFile(sound);
+        try {
+            files.Backup();
+            QFAIL("the damaged copy replaced the earlier backup");
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), ErrorNumber::DatabaseDamaged);
+            QVERIFY2(error.description().contains(QStringLiteral("Please choose another name; nothing was backed up")),
+                     qPrintable(error.description()));
+        }
+        QCOMPARE(fileBytes(sound), soundBytes);
+
+        const QString copy = sandbox.path(QStringLiteral("Damaged.pcw"));
+        files.setBackupFile(copy);
+        const QString told = files.Backup();
+        QVERIFY2(told.contains(QStringLiteral("holds it as it is, damage and all")) &&
+                     told.contains(QStringLiteral("Utility > Backup / Restore")),
+                 qPrintable(told));
+        QCOMPARE(fileBytes(copy), before);
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(DatabaseDamage::marked(path));
+
+        const PCCBackup::RestoreResult restored = files.Restore();
+        QCOMPARE(restored.refusal, PCCBackup::RestoreRefusal::Unusable);
+        QCOMPARE(restored.reason, QStringLiteral("The file is damaged."));
+        QCOMPARE(fileBytes(path), before);
+        Database::close();
         DatabaseDamage::clear(path);
     }
 
