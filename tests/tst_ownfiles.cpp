@@ -588,6 +588,35 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
     }
 
+    // The start holds the database by a lock file it makes beside it: a folder that may not be written is
+    // told as that, naming the folder, not as the lock file's refused opening, and nothing is made there.
+    void startInAReadOnlyFolderIsToldAsSuch()
+    {
+        if (::geteuid() == 0) {
+            QSKIP("the superuser writes whatever the modes say");
+        }
+        Testing::Sandbox sandbox(false);
+        const QString folder = sandbox.path(QStringLiteral("Data"));
+        QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Data")));
+        const QString database = QDir(folder).filePath(QStringLiteral("Pacewell-Data.mdb"));
+        QVERIFY(QFile::rename(sandbox.databasePath(), database));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const auto writable =
+            qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        try {
+            Maintenance::holdForTheRun(database);
+            QFAIL("the database was held in a read-only folder");
+        } catch (const AppError& error) {
+            QCOMPARE(error.description(),
+                     QStringLiteral("The folder '%1' that holds the Korvane database is read-only, so Korvane cannot "
+                                    "work on the database in it; it has been left as it is. Allow writing to the "
+                                    "folder, then try again.")
+                         .arg(folder));
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"Pacewell-Data.mdb"});
+    }
+
     // A backup into a folder the program may not write is told as that, naming the folder, not as a
     // disk that failed.
     void backupIntoAReadOnlyFolderIsToldAsSuch()

@@ -82,13 +82,8 @@ QString unwritable(const QString& path)
                               "as it is. Allow writing to the file, then try again.")
             .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
     }
-    const QString folder = file.absolutePath();
-    if (!QFileInfo::exists(path + QStringLiteral("-wal")) &&
-        ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0 && refused()) {
-        return QStringLiteral("The folder '%1' that holds the Korvane database is read-only, so Korvane cannot work on "
-                              "the database in it; it has been left as it is. Allow writing to the folder, then try "
-                              "again.")
-            .arg(QDir::toNativeSeparators(folder));
+    if (!QFileInfo::exists(path + QStringLiteral("-wal"))) {
+        return DatabasePath::readOnlyFolder(path);
     }
     return {};
 }
