@@ -2,6 +2,7 @@
 // many rows meets it as the family's database damaged, in the words that name their file and the way
 // back, never as a shorter list given as if whole; and the checks that copy the database (its compaction,
 // a backup) tell damage found in their copy as the database's own, never as a working file's.
+#include "DamagedPages.h"
 #include "TestSupport.h"
 
 #include "activity/logic/ActivityLog.h"
@@ -19,6 +20,8 @@
 
 using namespace Korvane;
 
+using Testing::Damage;
+using Testing::damage;
 using Testing::fileBytes;
 
 namespace {
@@ -26,83 +29,14 @@ namespace {
 constexpr qint32 kDana = 5;
 constexpr int kLines = 4000;
 
-// The damage placed in the last page of the table's rows.
-enum class Damage
-{
-    UnreadablePage, // its header is no page's
-    SwappedCells,   // its first and last rows change places: their numbers are out of order
-};
-
-quint32 number(const QByteArray& bytes, qint64 offset, int size)
-{
-    quint32 value = 0;
-    for (int i = 0; i < size; ++i) {
-        value = (value << 8) | static_cast<quint8>(bytes.at(offset + i));
-    }
-    return value;
-}
-
-// The offset in the file of the last page of the table's rows, found from its root down the right edge
-// of its tree; the file is closed.
-qint64 lastPageOf(const QString& path, qint64 root, qint64 pageSize)
-{
-    const QByteArray file = fileBytes(path);
-    qint64 page = root;
-    for (;;) {
-        const qint64 start = (page - 1) * pageSize;
-        const qint64 header = start + (page == 1 ? 100 : 0);
-        const char type = file.at(header);
-        if (type == 0x0d) {
-            return header;
-        }
-        if (type != 0x05) {
-            qFatal("page %lld of the table is of type %d", page, int(type));
-        }
-        page = number(file, header + 8, 4);
-    }
-}
-
-void damage(const QString& path, qint64 root, qint64 pageSize, Damage how)
-{
-    const qint64 header = lastPageOf(path, root, pageSize);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.seek(header));
-    const QByteArray head = file.read(8);
-    const int cells = int(number(head, 3, 2));
-    QVERIFY(cells > 2);
-    QByteArray patch;
-    qint64 at = header;
-    if (how == Damage::UnreadablePage) {
-        patch = QByteArray(16, '\xff');
-    } else {
-        QVERIFY(file.seek(header + 8));
-        QByteArray pointers = file.read(2 * cells);
-        const QByteArray first = pointers.mid(0, 2);
-        pointers.replace(0, 2, pointers.mid(2 * (cells - 1), 2));
-        pointers.replace(2 * (cells - 1), 2, first);
-        patch = pointers;
-        at = header + 8;
-    }
-    QVERIFY(file.seek(at));
-    QCOMPARE(file.write(patch), patch.size());
-}
-
 // Dana's many activities, in a closed database: the root page of their table and the file's page size.
 std::pair<qint64, qint64> danasActivities(const Testing::Sandbox& sandbox)
 {
     Testing::addDana();
-    Sql::exec(QStringLiteral("INSERT INTO Activity_Log (Activity_TraineeId, Activity_Name, Activity_Date, "
-                             "Activity_Beg_Time, Activity_End_Time, Activity_Notes) "
-                             "SELECT ?, 'Walk ' || i, date('2001-01-01', '+' || (i / 3) || ' days'), '07:00:00', "
-                             "'08:00:00', hex(randomblob(60)) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                             "SELECT i + 1 FROM n WHERE i < ?) SELECT i FROM n)"),
-              {kDana, kLines}, sandbox.db());
-    const qint64 root =
-        Sql::scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'Activity_Log'")).toLongLong();
-    const qint64 pageSize = Sql::scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    Testing::addActivities(sandbox.db(), kDana, kLines);
+    const std::pair<qint64, qint64> pages = Testing::tablePages(sandbox.db(), QStringLiteral("Activity_Log"));
     Database::close();
-    return {root, pageSize};
+    return pages;
 }
 
 } // namespace
