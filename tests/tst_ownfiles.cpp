@@ -5,6 +5,7 @@
 
 #include "core/Connections.h"
 #include "core/Database.h"
+#include "core/Deliverable.h"
 #include "core/ErrorLog.h"
 #include "core/IniFile.h"
 #include "core/OwnerOnly.h"
@@ -701,6 +702,60 @@ private slots:
                            .arg(folder));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
+    }
+
+    // A restore into a database in the program's own folder, which may not be written, where the list of
+    // the working files lies too: told as that folder refused, never in the words of that list.
+    void restoreIntoAReadOnlyProgramFolderIsToldAsSuch()
+    {
+        Testing::Sandbox sandbox(false);
+        const QString folder = sandbox.path(QStringLiteral("Program"));
+        QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Program")));
+        const bool superuser = ::geteuid() == 0;
+        const auto run = [](const QStringList& arguments) {
+            QProcess mount;
+            mount.start(QStringLiteral("mount"), arguments);
+            return mount.waitForFinished(30000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+        };
+        if (superuser && !run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"), folder})) {
+            QSKIP("No file system can be mounted here.");
+        }
+        const auto writable = qScopeGuard([&] {
+            Deliverable::setFolder(sandbox.folder());
+            if (superuser) {
+                run({QStringLiteral("-o"), QStringLiteral("remount,rw"), folder});
+                QProcess::execute(QStringLiteral("umount"), {folder});
+            } else {
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        });
+        const QString database = QDir(folder).filePath(QStringLiteral("Pacewell-Data.mdb"));
+        QVERIFY(QFile::copy(sandbox.databasePath(), database));
+        const QString backup = sandbox.path(QStringLiteral("Saved.pcw"));
+        QVERIFY(QFile::copy(sandbox.databasePath(), backup));
+        QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("WorkingCopies.journal"))));
+        if (superuser) {
+            QVERIFY(run({QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}));
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        Deliverable::setFolder(folder);
+        const QByteArray before = Testing::fileBytes(database);
+        PCCBackup files;
+        files.setSourceFile(database);
+        files.setBackupFile(backup);
+        QString told;
+        try {
+            files.Restore();
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), ErrorNumber::StorageRefused);
+            told = error.description();
+        }
+        QCOMPARE(told, QStringLiteral("The folder %1 or its files are read-only, so nothing was restored and the "
+                                      "database is as it was. Make room or allow writing there, then restore again.")
+                           .arg(folder));
+        QCOMPARE(Testing::fileBytes(database), before);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
     }
 
