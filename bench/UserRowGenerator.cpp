@@ -54,9 +54,9 @@ void addDailyRows(const QSqlDatabase& db, const LogTable& table, qint32 user, co
     };
     QList<Column> columns;
     // The row key numbers itself.
-    QSqlQuery info = Sql::exec(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?) "
-                                              "WHERE NOT (pk > 0 AND upper(type) = 'INTEGER')"),
-                               {table.table}, db);
+    Sql::Query info = Sql::exec(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?) "
+                                               "WHERE NOT (pk > 0 AND upper(type) = 'INTEGER')"),
+                                {table.table}, db);
     while (info.next()) {
         columns.append({info.value(0).toString(), info.value(1).toString()});
     }

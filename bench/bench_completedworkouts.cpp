@@ -78,7 +78,7 @@ private:
 Bench::ListAndQuery timeTheListAndQuery(const QSqlDatabase& db)
 {
     Bench::SqliteAnchor anchor(db.databaseName());
-    std::vector<QSqlQuery> logs;
+    std::vector<Sql::Query> logs;
     for (const WorkoutKind kind : {WorkoutKind::Weights, WorkoutKind::Cardio, WorkoutKind::Stretching}) {
         logs.push_back(LogRows(db, *GridKind::of(kind)).byDateAndTimeQuery(kUser, std::nullopt));
     }
@@ -90,8 +90,8 @@ Bench::ListAndQuery timeTheListAndQuery(const QSqlDatabase& db)
             return window;
         },
         [&] {
-            for (const QSqlQuery& log : logs) {
-                anchor.readAllOf(log);
+            for (const Sql::Query& log : logs) {
+                anchor.readAllOf(log.statement());
             }
         });
 }

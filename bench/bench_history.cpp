@@ -117,8 +117,8 @@ std::vector<Statement> bareQueries(const QSqlDatabase& db, qint32 user)
 {
     std::vector<Statement> statements;
     for (const History::Section& section : History::sections()) {
-        const QSqlQuery query = History::records(db, section, section.tables.constFirst(), user, {});
-        statements.push_back({query.lastQuery(), query.boundValues()});
+        const Sql::Query query = History::records(db, section, section.tables.constFirst(), user, {});
+        statements.push_back({query.statement().lastQuery(), query.statement().boundValues()});
     }
     for (const char* select : {
              "SELECT * FROM StretchingSchedule WHERE StretchingSchedule_TraineeID = ? ORDER BY rowid",

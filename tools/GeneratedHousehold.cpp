@@ -126,7 +126,7 @@ QString quoted(const QString& name)
 QStringList columnsOf(const QString& table, const QSqlDatabase& db, bool textOnly = false)
 {
     QStringList columns;
-    QSqlQuery info = Sql::exec(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}, db);
+    Sql::Query info = Sql::exec(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}, db);
     while (info.next()) {
         if (!textOnly || info.value(1).toString().contains(QLatin1String("TEXT"), Qt::CaseInsensitive)) {
             columns << info.value(0).toString();
@@ -228,17 +228,17 @@ void GeneratedHousehold::rename(const QSqlDatabase& db)
     const auto add = [&](const QString& old, const QString& made) {
         Sql::exec(QStringLiteral("INSERT OR IGNORE INTO Generated_Names VALUES (?, ?)"), {old, made}, db);
     };
-    QSqlQuery user = Sql::exec(QStringLiteral("SELECT first, last FROM Fixture_Names"), {}, db);
+    Sql::Query user = Sql::exec(QStringLiteral("SELECT first, last FROM Fixture_Names"), {}, db);
     if (user.next()) {
         add(user.value(0).toString(), m_firstName);
         add(user.value(1).toString(), m_lastName);
     }
-    QSqlQuery activities = Sql::exec(QStringLiteral("SELECT name FROM Fixture_Activities ORDER BY k"), {}, db);
+    Sql::Query activities = Sql::exec(QStringLiteral("SELECT name FROM Fixture_Activities ORDER BY k"), {}, db);
     while (activities.next()) {
         add(activities.value(0).toString(),
             name(kShortestActivity + m_random.bounded(kLongestActivity - kShortestActivity + 1)));
     }
-    QSqlQuery listed =
+    Sql::Query listed =
         Sql::exec(QStringLiteral("SELECT name FROM Fixture_Lifts UNION SELECT name FROM Fixture_Cardio "
                                  "UNION SELECT name FROM Fixture_Stretches UNION SELECT part FROM Fixture_Stretches "
                                  "UNION SELECT options FROM Fixture_Activities WHERE options <> ''"),
@@ -248,7 +248,7 @@ void GeneratedHousehold::rename(const QSqlDatabase& db)
         add(old, name(static_cast<int>(old.size())));
     }
     add(QStringLiteral("3-1-2-0"), tempo()); // every tempo of the fixture's
-    QSqlQuery tables = Sql::exec(
+    Sql::Query tables = Sql::exec(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"), {}, db);
     QStringList names;
     while (tables.next()) {
@@ -293,7 +293,7 @@ void GeneratedHousehold::setTyped(const QSqlDatabase& db)
 {
     const auto eachRow = [&](const char* table, const char* column, const QString& condition,
                              const std::function<QVariant(const QVariant&)>& made) {
-        QSqlQuery rows =
+        Sql::Query rows =
             Sql::exec(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3").arg(column, table, condition), {}, db);
         QVector<QPair<QVariant, QVariant>> values;
         while (rows.next()) {

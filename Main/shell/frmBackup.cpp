@@ -155,9 +155,11 @@ void frmBackup::cmdBackup_Click()
             return;
         }
         m_backup.setBackupFile(m_ui->txtBkp->text());
-        frame.step([&] { m_backup.Backup(); });
-        frmMessageBox::DisplayMessage(QStringLiteral("The Korvane database was backed up successfully. It is "
-                                                     "reccommended that you back up your data often."),
+        const QString damaged = frame.step([&] { return m_backup.Backup(); });
+        frmMessageBox::DisplayMessage(damaged.isEmpty()
+                                          ? QStringLiteral("The Korvane database was backed up successfully. It is "
+                                                           "reccommended that you back up your data often.")
+                                          : damaged,
                                       kUtility);
     });
 }

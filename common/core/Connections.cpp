@@ -155,10 +155,16 @@ QString openDatabase(const QString& path, FileCheck check)
         }
         Database::useWriteAheadLog(db);
         Schema::prepare(db);
+        QStringList told;
         if (!counters.mendable.isEmpty()) {
             RecordCounters::mend(db, counters.mendable);
-            return RecordCounters::mendedWords(path, counters.mendable);
+            told << RecordCounters::mendedWords(path, counters.mendable);
         }
+        // Told at each start while it holds, long before any save could be refused.
+        if (!counters.runningShort.isEmpty()) {
+            told << RecordCounters::runningShortWords(path, counters.runningShort);
+        }
+        return told.join(QStringLiteral("\n\n"));
     } catch (const AppError& error) {
         Database::close();
         if (error.number() == ErrorNumber::DatabaseBusy) {

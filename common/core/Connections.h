@@ -62,7 +62,8 @@ void OpenConnections(const std::function<void()>& open);
 // The opening itself, without the error frame: throws AppError, leaving the connection closed; damage
 // found is told in the start's words. Counters of the tables that stood where no further record could
 // be numbered, and can be set right without changing a record, are set right: returns the words that
-// say so (RecordCounters::mendedWords), empty when there were none.
+// say so (RecordCounters::mendedWords), and those of numbers running short (runningShortWords), empty
+// when there were none.
 QString openDatabase(const QString& path, FileCheck check);
 
 // Opens a new connection to the error-report database. Returns false, after telling the user,

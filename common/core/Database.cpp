@@ -82,13 +82,8 @@ QString unwritable(const QString& path)
                               "as it is. Allow writing to the file, then try again.")
             .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
     }
-    const QString folder = file.absolutePath();
-    if (!QFileInfo::exists(path + QStringLiteral("-wal")) &&
-        ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0 && refused()) {
-        return QStringLiteral("The folder '%1' that holds the Korvane database is read-only, so Korvane cannot work on "
-                              "the database in it; it has been left as it is. Allow writing to the folder, then try "
-                              "again.")
-            .arg(QDir::toNativeSeparators(folder));
+    if (!QFileInfo::exists(path + QStringLiteral("-wal"))) {
+        return DatabasePath::readOnlyFolder(path);
     }
     return {};
 }
@@ -337,14 +332,27 @@ void refuseWritesWhenDamaged(const QSqlDatabase& db)
 
 namespace Sql {
 
-QSqlQuery exec(const QString& sql, const QVariantList& values, const QSqlDatabase& db)
+Query::Query(const QSqlDatabase& db) : QSqlQuery(db), m_db(db) {}
+
+bool Query::next()
+{
+    if (QSqlQuery::next()) {
+        return true;
+    }
+    if (const QSqlError error = lastError(); error.type() != QSqlError::NoError) {
+        throw Database::toAppError(error, m_db);
+    }
+    return false;
+}
+
+Query exec(const QString& sql, const QVariantList& values, const QSqlDatabase& db)
 {
     if (!db.isOpen()) {
         throw AppError(ErrorNumber::ConnectionClosed,
                        QStringLiteral("Operation is not allowed when the object is closed."));
     }
     Database::refuseWritesWhenDamaged(db);
-    QSqlQuery query(db);
+    Query query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
         throw Database::toAppError(query.lastError(), db);
@@ -358,7 +366,7 @@ QSqlQuery exec(const QString& sql, const QVariantList& values, const QSqlDatabas
     return query;
 }
 
-void prepare(QSqlQuery& query, const QString& sql, const QSqlDatabase& db)
+void prepare(Query& query, const QString& sql, const QSqlDatabase& db)
 {
     Database::refuseWritesWhenDamaged(db);
     if (!query.prepare(sql)) {
@@ -366,7 +374,7 @@ void prepare(QSqlQuery& query, const QString& sql, const QSqlDatabase& db)
     }
 }
 
-void run(QSqlQuery& query, const QSqlDatabase& db)
+void run(Query& query, const QSqlDatabase& db)
 {
     if (!query.exec()) {
         throw Database::toAppError(query.lastError(), db);
@@ -375,7 +383,7 @@ void run(QSqlQuery& query, const QSqlDatabase& db)
 
 QVariant scalar(const QString& sql, const QVariantList& values, const QSqlDatabase& db)
 {
-    QSqlQuery query = exec(sql, values, db);
+    Query query = exec(sql, values, db);
     return query.next() ? query.value(0) : QVariant();
 }
 

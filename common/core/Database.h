@@ -78,12 +78,48 @@ void refuseWritesWhenDamaged(const QSqlDatabase& db);
 
 namespace Sql {
 
+// A statement's rows as Qt's query reads them, but for one rule every reading of rows keeps: a row that
+// cannot be read fails as the statement would have (an AppError told for the connection's file, a damaged
+// file as damaged), where Qt's next() would end the rows as though there were no more. A list is read
+// whole, or not at all; never cut short at a damaged page as if complete.
+class Query : private QSqlQuery
+{
+public:
+    // A query on the connection, for prepare() and runs with values bound one by one.
+    explicit Query(const QSqlDatabase& db);
+    Query(Query&&) noexcept = default;
+    Query& operator=(Query&&) noexcept = default;
+
+    // Steps to the next row; false after the last. Throws AppError when the next row cannot be read.
+    bool next();
+
+    using QSqlQuery::addBindValue;
+    using QSqlQuery::bindValue;
+    using QSqlQuery::finish;
+    using QSqlQuery::isActive;
+    using QSqlQuery::isNull;
+    using QSqlQuery::lastInsertId;
+    using QSqlQuery::numRowsAffected;
+    using QSqlQuery::record;
+    using QSqlQuery::value;
+
+    // The query as Qt holds it, for its statement and bound values; it cannot be stepped.
+    const QSqlQuery& statement() const { return *this; }
+
+private:
+    friend Query exec(const QString&, const QVariantList&, const QSqlDatabase&);
+    friend void prepare(Query&, const QString&, const QSqlDatabase&);
+    friend void run(Query&, const QSqlDatabase&);
+
+    QSqlDatabase m_db;
+};
+
 // Runs a statement with bound values and returns the query positioned before its first row.
-QSqlQuery exec(const QString& sql, const QVariantList& values = {}, const QSqlDatabase& db = Database::connection());
+Query exec(const QString& sql, const QVariantList& values = {}, const QSqlDatabase& db = Database::connection());
 // Prepares a query made on the connection, for runs with values bound to it one by one; and runs it.
 // Failures arrive as AppError, told for the connection's file (Database::toAppError).
-void prepare(QSqlQuery& query, const QString& sql, const QSqlDatabase& db);
-void run(QSqlQuery& query, const QSqlDatabase& db);
+void prepare(Query& query, const QString& sql, const QSqlDatabase& db);
+void run(Query& query, const QSqlDatabase& db);
 // The first column of the first row, or an invalid value when there is no row.
 QVariant scalar(const QString& sql, const QVariantList& values = {}, const QSqlDatabase& db = Database::connection());
 // Runs several statements of a script, separated by semicolons at the ends of lines.

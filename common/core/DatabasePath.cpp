@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Korvane::DatabasePath {
 namespace {
@@ -74,6 +75,18 @@ QString missing(const QString& path)
         return QStringLiteral("The folder '%1' that holds the Korvane database does not exist.").arg(folder);
     }
     return QStringLiteral("Could not find file '%1'.").arg(path);
+}
+
+QString readOnlyFolder(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0 ||
+        (errno != EACCES && errno != EROFS && errno != EPERM)) {
+        return {};
+    }
+    return QStringLiteral("The folder '%1' that holds the Korvane database is read-only, so Korvane cannot work on the "
+                          "database in it; it has been left as it is. Allow writing to the folder, then try again.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 } // namespace Korvane::DatabasePath

@@ -16,4 +16,8 @@ QString followed(const QString& path);
 // '<path>'."). Empty when a regular file is there (through links).
 QString missing(const QString& path);
 
+// Why the program cannot work on the database at the path because the folder that holds it may not be
+// written, in words that name the folder; empty when the folder may be written.
+QString readOnlyFolder(const QString& path);
+
 } // namespace Korvane::DatabasePath

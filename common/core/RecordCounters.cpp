@@ -5,13 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace Korvane::RecordCounters {
 namespace {
 
 constexpr qint64 kLastNumber = std::numeric_limits<qint64>::max();
-constexpr qint64 kEndOfRange = kLastNumber - kRoomKept;
+constexpr qint64 kShortFrom = kLastNumber - kRoomKept;
+constexpr qint64 kEndOfRange = kLastNumber - kRoomNeeded;
 
 // A table numbered by AUTOINCREMENT: its largest record's number and each counter sqlite_sequence
 // holds for it.
@@ -35,9 +37,9 @@ QString quoted(const QString& name)
 QList<Table> tablesOf(const QSqlDatabase& db)
 {
     QList<Table> tables;
-    QSqlQuery names = Sql::exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
-                                               "sql LIKE '%AUTOINCREMENT%' ORDER BY name"),
-                                {}, db);
+    Sql::Query names = Sql::exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
+                                                "sql LIKE '%AUTOINCREMENT%' ORDER BY name"),
+                                 {}, db);
     while (names.next()) {
         tables.append({names.value(0).toString(), 0, {}});
     }
@@ -47,9 +49,9 @@ QList<Table> tablesOf(const QSqlDatabase& db)
     for (Table& table : tables) {
         table.largest =
             Sql::scalar(QStringLiteral("SELECT max(rowid) FROM main.%1").arg(quoted(table.name)), {}, db).toLongLong();
-        QSqlQuery counters = Sql::exec(QStringLiteral("SELECT typeof(seq) = 'integer', CAST(seq AS INTEGER) FROM "
-                                                      "main.sqlite_sequence WHERE name = ?"),
-                                       {table.name}, db);
+        Sql::Query counters = Sql::exec(QStringLiteral("SELECT typeof(seq) = 'integer', CAST(seq AS INTEGER) FROM "
+                                                       "main.sqlite_sequence WHERE name = ?"),
+                                        {table.name}, db);
         while (counters.next()) {
             table.counters.append({counters.value(0).toBool(), counters.value(1).toLongLong()});
         }
@@ -77,11 +79,20 @@ Examined examine(const QSqlDatabase& db)
             found.full << table.name;
             continue;
         }
+        // The numbers the table goes on from: its counter's, or its largest record's where the counter
+        // is mended to that.
+        qint64 next = table.largest;
         for (const Table::Counter& counter : table.counters) {
-            if (!counter.whole || counter.value > kEndOfRange || counter.value < table.largest) {
+            if (!counter.whole || counter.value < table.largest ||
+                (counter.value > kShortFrom && counter.value > table.largest)) {
                 found.mendable << table.name;
+                next = table.largest;
                 break;
             }
+            next = std::max(next, counter.value);
+        }
+        if (next > kShortFrom) {
+            found.runningShort << table.name;
         }
     }
     return found;
@@ -150,6 +161,14 @@ QString mendedWords(const QString& path, const QStringList& tables)
     return QStringLiteral("The Korvane database '%1' numbered its new records in %2 at the end of the numbers there "
                           "are, or behind the records it holds, so that no more records could have been saved there. "
                           "Korvane has set the numbering to follow the last record; no record was changed.")
+        .arg(shown(path), listed(tables));
+}
+
+QString runningShortWords(const QString& path, const QStringList& tables)
+{
+    return QStringLiteral("The Korvane database '%1' is running short of the numbers it gives new records in %2. "
+                          "Korvane goes on saving your records there for a long while yet; to be safe, make a backup "
+                          "now with Utility > Backup / Restore.")
         .arg(shown(path), listed(tables));
 }
 

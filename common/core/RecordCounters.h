@@ -11,17 +11,24 @@
 // room the disk has.
 namespace Korvane::RecordCounters {
 
-// Numbers closer than this to the last one are at the end of their range: no household saves so many
-// records.
+// Two lines, far apart, so that a file taken up is never refused later for the records the program saved
+// in it: numbers closer than kRoomKept to the last one are running short, which the family is told at the
+// start, while the file is still taken; only records closer than kRoomNeeded to the last one, fewer
+// numbers than a session of saves could use, make a file refused. No household saves the records between
+// the two.
 constexpr qint64 kRoomKept = 1'000'000'000;
+constexpr qint64 kRoomNeeded = 1'000'000;
 
 struct Examined
 {
     // Tables whose records carry numbers at the end of the range: no new record can be numbered there.
     QStringList full;
-    // Tables whose counter is at the end of the range, below their largest record's number or not a
-    // number at all: mend() sets it to the largest record's number, which changes no record.
+    // Tables whose counter is at the end of the range (where it runs ahead of their largest record's
+    // number), below their largest record's number or not a number at all: mend() sets it to the largest
+    // record's number, which changes no record.
     QStringList mendable;
+    // Tables, not full, whose records or counters, once mended, number within kRoomKept of the last number.
+    QStringList runningShort;
 };
 
 // Reads the counters and the largest record numbers of a database of the program's schema; writes
@@ -47,6 +54,8 @@ QString fullReason(const QStringList& tables);
 AppError refusedAtTheStart(const QString& path, const QStringList& tables);
 // What the program tells once it has mended the counters of the database at the path.
 QString mendedWords(const QString& path, const QStringList& tables);
+// What the program tells at the start of a database whose tables' numbers are running short.
+QString runningShortWords(const QString& path, const QStringList& tables);
 // A save refused because the database at the path takes no further record, for the reason given.
 AppError noMoreRecords(const QString& path, Full why = Full::Numbers);
 

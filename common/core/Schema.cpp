@@ -74,7 +74,7 @@ Shape describe(const QSqlDatabase& db)
 {
     Shape shape;
     const QString tables = QStringLiteral("sqlite_master AS m WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'");
-    QSqlQuery columns = Sql::exec(
+    Sql::Query columns = Sql::exec(
         QStringLiteral(
             "SELECT m.name, c.name, c.type, c.pk FROM pragma_table_info(m.name) AS c, %1 ORDER BY m.name, c.cid")
             .arg(tables),
@@ -85,7 +85,7 @@ Shape describe(const QSqlDatabase& db)
                    .arg(columns.value(1).toString(), columns.value(2).toString(),
                         columns.value(3).toInt() > 0 ? QStringLiteral(" primary key") : QString());
     }
-    QSqlQuery indexes = Sql::exec(
+    Sql::Query indexes = Sql::exec(
         QStringLiteral("SELECT m.name, il.name, group_concat(ii.name, ',') FROM pragma_index_list(m.name) AS "
                        "il, pragma_index_info(il.name) AS ii, %1 AND il.origin = 'c' GROUP BY m.name, il.name")
             .arg(tables),
@@ -110,7 +110,7 @@ struct Reference
 // The rows of the database's schema table, as SQLite reads them (its log taken into account).
 QList<SchemaTable::Entry> entriesOf(const QSqlDatabase& db)
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"), {}, db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"), {}, db);
     QList<SchemaTable::Entry> entries;
     while (rows.next()) {
         const QVariant statement = rows.value(3);
@@ -426,9 +426,9 @@ QString listed(const QStringList& objects)
 // Two databases with the same digest have the same tables with the same columns.
 QByteArray tablesDigest(const QSqlDatabase& db)
 {
-    QSqlQuery tables = Sql::exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name "
-                                                "NOT LIKE 'sqlite_%' ORDER BY name"),
-                                 {}, db);
+    Sql::Query tables = Sql::exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name "
+                                                 "NOT LIKE 'sqlite_%' ORDER BY name"),
+                                  {}, db);
     QCryptographicHash digest(QCryptographicHash::Blake2b_256);
     while (tables.next()) {
         for (int field = 0; field < 2; ++field) {

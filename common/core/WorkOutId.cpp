@@ -63,9 +63,9 @@ public:
     void mark(std::vector<bool>& taken) const override
     {
         for (const IdColumn& c : kIdColumns) {
-            QSqlQuery used = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 BETWEEN 1 AND ?")
-                                           .arg(QLatin1String(c.column), QLatin1String(c.table)),
-                                       {WorkOutIdGenerator::Largest}, m_db);
+            Sql::Query used = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 BETWEEN 1 AND ?")
+                                            .arg(QLatin1String(c.column), QLatin1String(c.table)),
+                                        {WorkOutIdGenerator::Largest}, m_db);
             while (used.next()) {
                 taken[used.value(0).toInt()] = true;
             }

@@ -334,6 +334,13 @@ public:
         if (std::optional<AppError> refused = refusedStorage(path(), error)) {
             throw *refused;
         }
+        // A journal that could not be made, in a folder that may not be written, is that folder refused.
+        if (journal.m_handle < 0 && !QFileInfo::exists(path()) &&
+            ::access(native(QFileInfo(path()).absolutePath()).constData(), W_OK | X_OK) != 0) {
+            if (std::optional<AppError> refused = refusedStorage(path(), errno)) {
+                throw *refused;
+            }
+        }
         const QString why = !journal.refusal().isEmpty() ? journal.refusal()
                             : journal.m_handle < 0       ? QStringLiteral("'%1' is in use").arg(path())
                                                          : QStringLiteral("'%1' could not be written: %2")

@@ -131,7 +131,7 @@ RowSet fetch(const Report& report, ReportConnections& connections, const QVector
     rows.setColumns(definition.columnsUsed());
     QVariantList values;
     const QString sql = selectStatement(report, rows.columns, links, &values);
-    QSqlQuery query = Sql::exec(sql, values, connections.forPath(report.databasePath()));
+    Sql::Query query = Sql::exec(sql, values, connections.forPath(report.databasePath()));
     const int count = static_cast<int>(rows.columns.size());
     EvaluationContext context;
     context.rows = &rows;

@@ -506,7 +506,7 @@ private slots:
         for (const QVariant& text : texts) {
             insert.run({QStringLiteral("2024-03-01"), QStringLiteral("07:00:00"), text});
         }
-        QSqlQuery stored = Sql::exec(QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY rowid"));
+        Sql::Query stored = Sql::exec(QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY rowid"));
         for (const QVariant& text : texts) {
             QVERIFY(stored.next());
             QCOMPARE(stored.value(0).toString(), text.toString());
@@ -541,7 +541,7 @@ private slots:
             insert.finish();
             insert.add({QStringLiteral("2024-03-02"), QStringLiteral("unfinished")});
         }
-        QSqlQuery query = Sql::exec(stored, {}, sandbox.db());
+        Sql::Query query = Sql::exec(stored, {}, sandbox.db());
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), rows);
         QCOMPARE(query.value(1).toString(), expected.join(QLatin1Char(',')));
@@ -570,7 +570,7 @@ private slots:
         for (int at = 0; at < values.size(); ++at) {
             Sql::exec(QStringLiteral("INSERT INTO stored (at, value) VALUES (?, ?)"), {at, values.at(at)}, db);
         }
-        QSqlQuery driver = Sql::exec(QStringLiteral("SELECT value FROM stored WHERE at >= ? ORDER BY at"), {0}, db);
+        Sql::Query driver = Sql::exec(QStringLiteral("SELECT value FROM stored WHERE at >= ? ORDER BY at"), {0}, db);
         Sql::Rows rows(QStringLiteral("SELECT value FROM stored WHERE at >= ? ORDER BY at"), {0}, db);
         for (const QVariant& value : values) {
             QVERIFY(driver.next());
@@ -618,10 +618,10 @@ private slots:
         }
         QCOMPARE(Testing::appErrorOf([&] { prepared.run({0, 1}); }), qint32(ErrorNumber::ProviderFailure));
         prepared.run({values.size(), 1});
-        QSqlQuery stored = Sql::exec(QStringLiteral("SELECT d.at, typeof(d.value), quote(d.value), typeof(p.value), "
-                                                    "quote(p.value) FROM bound d JOIN bound p ON p.at = d.at AND "
-                                                    "p.way = 'prepared' WHERE d.way = 'driver' ORDER BY d.at"),
-                                     {}, db);
+        Sql::Query stored = Sql::exec(QStringLiteral("SELECT d.at, typeof(d.value), quote(d.value), typeof(p.value), "
+                                                     "quote(p.value) FROM bound d JOIN bound p ON p.at = d.at AND "
+                                                     "p.way = 'prepared' WHERE d.way = 'driver' ORDER BY d.at"),
+                                      {}, db);
         int rows = 0;
         while (stored.next()) {
             const QByteArray at = QByteArray::number(stored.value(0).toInt());

@@ -158,6 +158,46 @@ private slots:
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM ExersiseLog"), {}, db).toInt(), 4);
     }
 
+    // A file taken up just short of the line where numbers run short, then saved in past that line: the
+    // next start takes it again and tells the family, once, that its numbers are running short, and a
+    // backup made after those saves is restored; the saves that follow go through.
+    void fileTakenUpIsNotRefusedAfterItsOwnSaves()
+    {
+        Testing::Sandbox sandbox;
+        Testing::addDana();
+        QCOMPARE(logDanasWorkout(sandbox.db(), 0), SaveOutcome::Saved);
+        const qint64 nearTheLine = std::numeric_limits<qint64>::max() - RecordCounters::kRoomKept - 2;
+        Sql::exec(QStringLiteral("UPDATE ExersiseLog SET Exersise_Log = ?"), {nearTheLine});
+        Sql::exec(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'ExersiseLog'"), {nearTheLine});
+        Database::close();
+        const QString database = sandbox.databasePath();
+        QCOMPARE(modVtrUtility::openDatabase(database, modVtrUtility::FileCheck::Examine), QString());
+
+        for (int minute = 1; minute <= 5; ++minute) {
+            QCOMPARE(logDanasWorkout(Database::connection(), minute), SaveOutcome::Saved);
+        }
+        QVERIFY(Sql::scalar(QStringLiteral("SELECT max(Exersise_Log) FROM ExersiseLog")).toLongLong() >
+                nearTheLine + 2);
+        const QString backupFile = sandbox.path(QStringLiteral("After the saves.pcw"));
+        PCCBackup backup;
+        backup.setSourceFile(database);
+        backup.setBackupFile(backupFile);
+        backup.Backup();
+        Database::close();
+
+        const QString told = modVtrUtility::openDatabase(database, modVtrUtility::FileCheck::Examine);
+        QCOMPARE(told, RecordCounters::runningShortWords(database, {"ExersiseLog"}));
+        QVERIFY2(told.contains(QStringLiteral("Utility > Backup / Restore")), qPrintable(told));
+        const PCCBackup::RestoreResult restored = backup.Restore();
+        QCOMPARE(restored.refusal, PCCBackup::RestoreRefusal::None);
+        QVERIFY2(restored.reason.isEmpty(), qPrintable(restored.reason));
+        if (!Database::connection().isOpen()) {
+            modVtrUtility::openDatabase(database, modVtrUtility::FileCheck::Examine);
+        }
+        QCOMPARE(logDanasWorkout(Database::connection(), 6), SaveOutcome::Saved);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM ExersiseLog")).toInt(), 7);
+    }
+
     // A save that finds no number left for its record, on a file that no start examined, is told as a
     // database that cannot take more records, never as a full disk, and writes nothing.
     void noNumberLeftIsNotAFullDisk_data()

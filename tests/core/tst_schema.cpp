@@ -34,7 +34,7 @@ QByteArray fileHash(const QString& path)
 QStringList tables(const QSqlDatabase& db)
 {
     QStringList names;
-    QSqlQuery query = Sql::exec(
+    Sql::Query query = Sql::exec(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"), {}, db);
     while (query.next()) {
         names << query.value(0).toString();

@@ -81,7 +81,7 @@ QList<QStringList> designCells(WorkoutKind kind, qint32 user, const WorkoutNames
 QList<QStringList> rowsOf(const QString& sql, qint32 user)
 {
     QList<QStringList> rows;
-    QSqlQuery query = Sql::exec(sql, {user});
+    Sql::Query query = Sql::exec(sql, {user});
     while (query.next()) {
         QStringList row;
         for (int column = 0; query.value(column).isValid(); ++column) {

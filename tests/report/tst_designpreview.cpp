@@ -42,7 +42,7 @@ QStringList workTable()
                 "StretchingPreview_Exersise", "StretchingPreview_WarmUp", "StretchingPreview_Hold",
                 "StretchingPreview_Rest", "StretchingPreview_Part", "StretchingPreview_Order"});
     QStringList rows;
-    QSqlQuery query = Sql::exec(
+    Sql::Query query = Sql::exec(
         QStringLiteral("SELECT Preview_ShowOrder, CASE Preview_ShowOrder WHEN 3 THEN %1 WHEN 2 THEN %2 ELSE %3 END, "
                        "(Preview_Type IS NOT NULL) + (CardioPreview_Type IS NOT NULL) + "
                        "(StretchingPreview_Type IS NOT NULL) FROM PreviewWorkoutWorkfile ORDER BY rowid")

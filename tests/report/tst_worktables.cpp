@@ -34,7 +34,7 @@ SheetRequest mondayOf(qint32 user)
 // The values of the column the rows tell their user by, as the report reads the table: whole.
 QStringList usersRead(const QSqlDatabase& db, const QString& table, const QString& column)
 {
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(column, table), {}, db);
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(column, table), {}, db);
     QStringList users;
     while (query.next()) {
         users << query.value(0).toString();

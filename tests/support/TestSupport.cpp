@@ -129,14 +129,14 @@ QByteArray databaseDigest(const QSqlDatabase& db)
     // SQLite writes each table out as one text (every value quoted, so that types count too), which
     // is far quicker than reading the values one by one.
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    QSqlQuery tables =
+    Sql::Query tables =
         Sql::exec(QStringLiteral(
                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"),
                   {}, db);
     while (tables.next()) {
         const QString table = tables.value(0).toString();
         QStringList values;
-        QSqlQuery columns =
+        Sql::Query columns =
             Sql::exec(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table}, db);
         while (columns.next()) {
             values << QStringLiteral("quote(\"%1\")").arg(columns.value(0).toString());
@@ -174,7 +174,7 @@ QStringList firstCells(const QList<QStringList>& rows)
 
 QStringList firstRow(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery query = Sql::exec(sql, values);
+    Sql::Query query = Sql::exec(sql, values);
     QStringList row;
     if (query.next()) {
         for (int i = 0; i < query.record().count(); ++i) {
@@ -339,7 +339,7 @@ void addHostileNumberRows(const QList<QPair<const char*, NumberColumn>>& boxes)
 void verifyStoredNumber(const QString& table, const QString& column, const NumberColumn& limits, const QVariant& stored,
                         const QString& message)
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT %1, typeof(%1) FROM %2").arg(column, table));
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT %1, typeof(%1) FROM %2").arg(column, table));
     QList<QVariant> values;
     while (rows.next()) {
         values << rows.value(0);

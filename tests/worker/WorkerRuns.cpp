@@ -100,7 +100,7 @@ QMap<qint32, Rows> rowsByUser(const QSqlDatabase& db)
 {
     QMap<qint32, Rows> users;
     for (const auto& [table, column] : UserColumns::all()) {
-        QSqlQuery counts = Sql::exec(
+        Sql::Query counts = Sql::exec(
             QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 > 0 GROUP BY %1").arg(column, table), {}, db);
         while (counts.next()) {
             users[counts.value(0).toInt()][table + QLatin1Char('.') + column] = counts.value(1).toInt();

@@ -58,7 +58,7 @@ private:
 
 QStringList column(const QString& sql, const QVariantList& values = {})
 {
-    QSqlQuery query = Sql::exec(sql, values);
+    Sql::Query query = Sql::exec(sql, values);
     QStringList texts;
     while (query.next()) {
         texts << query.value(0).toString();

@@ -31,7 +31,7 @@ const WorkoutNames kCardio{QStringLiteral("Jo's Plan"), QStringLiteral("Enduranc
 
 QStringList exercisesStored(const QString& sql, const QVariantList& values = {})
 {
-    QSqlQuery rows = Sql::exec(sql, values);
+    Sql::Query rows = Sql::exec(sql, values);
     QStringList found;
     while (rows.next()) {
         found << rows.value(0).toString();

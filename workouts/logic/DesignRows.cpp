@@ -33,11 +33,12 @@ QList<WorkoutNames> DesignRows::names(qint32 user) const
     // The trimmed texts carry no collation of their column, so that DISTINCT keeps names that differ
     // in letter case apart; they are ordered without regard to case first, as the columns are.
     const QString trimmed = QStringLiteral("ifnull(trim(%1), '')");
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT DISTINCT %1, %2, %3 FROM %4 WHERE %5 = ? "
-                                               "ORDER BY 1 COLLATE NOCASE, 2 COLLATE NOCASE, 3 COLLATE NOCASE, 1, 2, 3")
-                                    .arg(trimmed.arg(quoted(t.type)), trimmed.arg(quoted(t.program)),
-                                         trimmed.arg(quoted(t.name)), quoted(t.table), quoted(t.user)),
-                                {user}, m_db);
+    Sql::Query query =
+        Sql::exec(QStringLiteral("SELECT DISTINCT %1, %2, %3 FROM %4 WHERE %5 = ? "
+                                 "ORDER BY 1 COLLATE NOCASE, 2 COLLATE NOCASE, 3 COLLATE NOCASE, 1, 2, 3")
+                      .arg(trimmed.arg(quoted(t.type)), trimmed.arg(quoted(t.program)), trimmed.arg(quoted(t.name)),
+                           quoted(t.table), quoted(t.user)),
+                  {user}, m_db);
     QList<WorkoutNames> found;
     while (query.next()) {
         found.append({query.value(1).toString(), query.value(0).toString(), query.value(2).toString()});
@@ -48,10 +49,10 @@ QList<WorkoutNames> DesignRows::names(qint32 user) const
 std::optional<QPair<QVariant, QVariant>> DesignRows::first(qint32 user, const WorkoutNames& names) const
 {
     const Condition condition = conditionOf(m_table, RowMatch::named(user, names));
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY %5 LIMIT 1")
-                                    .arg(quoted(m_table.id), quoted(m_table.type), quoted(m_table.table),
-                                         condition.sql(), quoted(m_table.order)),
-                                condition.values, m_db);
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY %5 LIMIT 1")
+                                     .arg(quoted(m_table.id), quoted(m_table.type), quoted(m_table.table),
+                                          condition.sql(), quoted(m_table.order)),
+                                 condition.values, m_db);
     if (!query.next()) {
         return std::nullopt;
     }
@@ -65,9 +66,9 @@ QList<QVariantList> DesignRows::cellsNamed(qint32 user, const WorkoutNames& name
 
 QSet<qint32> DesignRows::heldNumbers(qint32 user) const
 {
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL")
-                                    .arg(quoted(m_table.id), quoted(m_table.table), quoted(m_table.user)),
-                                {user}, m_db);
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL")
+                                     .arg(quoted(m_table.id), quoted(m_table.table), quoted(m_table.user)),
+                                 {user}, m_db);
     QSet<qint32> held;
     while (query.next()) {
         held.insert(query.value(0).toInt());
@@ -155,9 +156,9 @@ int DesignRows::copyDesign(qint32 user, const WorkoutNames& source, const Workou
 
 QVariantList DesignRows::loadedGroups(qint32 user, const WorkoutNames& names) const
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT LoadGroups_Groups FROM SaveGroupsLoaded WHERE ") + kGroupRows +
-                                   kOfKind + QStringLiteral(" ORDER BY LoadGroups_Log"),
-                               groupValues(user, names) << kindWord(m_kind.kind), m_db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT LoadGroups_Groups FROM SaveGroupsLoaded WHERE ") + kGroupRows +
+                                    kOfKind + QStringLiteral(" ORDER BY LoadGroups_Log"),
+                                groupValues(user, names) << kindWord(m_kind.kind), m_db);
     QVariantList groups;
     while (rows.next()) {
         groups << rows.value(0);

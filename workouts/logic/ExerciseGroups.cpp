@@ -12,10 +12,10 @@ namespace Korvane::ExerciseGroups {
 QStringList names(const QSqlDatabase& db, WorkoutKind kind, qint32 user)
 {
     const KindTables& tables = tablesOf(kind);
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
-                                   .arg(StoredNames::quoted(tables.groupName), StoredNames::quoted(tables.groupTable),
-                                        StoredNames::quoted(tables.groupOwner)),
-                               {user}, db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
+                                    .arg(StoredNames::quoted(tables.groupName), StoredNames::quoted(tables.groupTable),
+                                         StoredNames::quoted(tables.groupOwner)),
+                                {user}, db);
     QStringList listed;
     while (rows.next()) {
         StoredNames::addDistinct(listed, StoredNames::listed(rows.value(0)));

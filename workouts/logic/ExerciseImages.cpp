@@ -67,7 +67,7 @@ std::optional<Stored> load(const QSqlDatabase& db, const Exercise& exercise)
     if (!row) {
         return std::nullopt;
     }
-    QSqlQuery found = Sql::exec(
+    Sql::Query found = Sql::exec(
         QStringLiteral("SELECT %1, %2 FROM %3 WHERE rowid = ?")
             .arg(picture(exercise), notes(exercise), StoredNames::quoted(tablesOf(exercise.kind).exerciseTable)),
         {*row}, db);

@@ -23,7 +23,7 @@ QList<Listed> rowsOf(const QSqlDatabase& db, WorkoutKind kind, qint32 user, cons
     const QString sortedBy = order == Order::ByName
                                  ? StoredNames::quoted(tables.exerciseName) + QStringLiteral(", rowid")
                                  : QStringLiteral("rowid");
-    QSqlQuery rows =
+    Sql::Query rows =
         Sql::exec(QStringLiteral("SELECT %1, %2, %3 IS NOT NULL FROM %4 WHERE %5 = ? ORDER BY %6")
                       .arg(StoredNames::quoted(tables.exerciseName), StoredNames::quoted(tables.exerciseGroup),
                            StoredNames::quoted(tables.exercisePicture), StoredNames::quoted(tables.exerciseTable),
@@ -117,7 +117,7 @@ void addMissing(const QSqlDatabase& db, WorkoutKind kind, qint32 user, const QLi
         return StoredNames::key(group.trimmed()) + QChar(0x1f) + StoredNames::key(name);
     };
     QSet<QString> present;
-    QSqlQuery rows =
+    Sql::Query rows =
         Sql::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
                       .arg(StoredNames::quoted(tables.exerciseGroup), StoredNames::quoted(tables.exerciseName),
                            StoredNames::quoted(tables.exerciseTable), StoredNames::quoted(tables.exerciseOwner)),

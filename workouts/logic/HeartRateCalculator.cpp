@@ -46,7 +46,7 @@ std::optional<double> intensityOf(const QString& text)
 std::optional<HeartRateTest> newestTest(const QSqlDatabase& db, Method method, qint32 user)
 {
     const bool reserve = method == Method::Reserve;
-    QSqlQuery query =
+    Sql::Query query =
         Sql::exec(QStringLiteral("SELECT Heart_age, %1 FROM %2 WHERE Heart_TraineeId = ? "
                                  "ORDER BY Heart_Date DESC, Heart_Time DESC, Heart_Id DESC LIMIT 1")
                       .arg(reserve ? QStringLiteral("Heart_Resting") : QStringLiteral("0"),

@@ -49,7 +49,7 @@ QStringList groupsOf(const QSqlDatabase& db, WorkoutKind kind, qint32 user, cons
 
 QStringList lastLoaded(const QSqlDatabase& db, qint32 user)
 {
-    QSqlQuery rows = Sql::exec(
+    Sql::Query rows = Sql::exec(
         QStringLiteral(
             "SELECT LoadGroups_Groups FROM WorkFile_LoadGroups WHERE LoadGroups_TrainerNum = ? ORDER BY rowid"),
         {user}, db);

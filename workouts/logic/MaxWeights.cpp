@@ -50,10 +50,10 @@ void add(const QSqlDatabase& db, qint32 user, const Estimate& estimate)
 
 QList<Entry> entries(const QSqlDatabase& db, qint32 user)
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT WorkOut_Id, WorkOut_Exercise, WorkOut_Date, WorkOut_Time, "
-                                              "WorkOut_Weight FROM Max_Weight WHERE WorkOut_TraineeNum = ? "
-                                              "ORDER BY WorkOut_Exercise, WorkOut_Date, WorkOut_Time"),
-                               {user}, db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT WorkOut_Id, WorkOut_Exercise, WorkOut_Date, WorkOut_Time, "
+                                               "WorkOut_Weight FROM Max_Weight WHERE WorkOut_TraineeNum = ? "
+                                               "ORDER BY WorkOut_Exercise, WorkOut_Date, WorkOut_Time"),
+                                {user}, db);
     QList<Entry> listed;
     while (rows.next()) {
         const QString exercise = modInterfaceGlobals::ConvertNull(rows.value(1), 0).toString().left(ExerciseLength);

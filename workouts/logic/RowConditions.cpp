@@ -104,7 +104,7 @@ Condition noteNames(qint32 user, const WorkoutNames& names)
 }
 
 // Every row of the query, each with the values of its columns.
-QList<QVariantList> valuesOf(QSqlQuery query)
+QList<QVariantList> valuesOf(Sql::Query query)
 {
     QList<QVariantList> rows;
     const int columns = query.record().count();

@@ -5,8 +5,8 @@
 
 #include "WorkoutRows.h"
 
+#include "core/Database.h"
 #include <QList>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
@@ -42,6 +42,6 @@ Condition userRows(const WorkoutTable& table, qint32 user, const std::optional<Q
 Condition noteNames(qint32 user, const WorkoutNames& names);
 
 // Every row of the query, each with the values of its columns.
-QList<QVariantList> valuesOf(QSqlQuery query);
+QList<QVariantList> valuesOf(Sql::Query query);
 
 } // namespace Korvane::RowSql

@@ -50,10 +50,10 @@ std::optional<WorkoutNames> ScheduleRows::namesAtMinute(qint32 user, const QDate
     RowMatch match = RowMatch::dated(user, day);
     match.minute = time;
     const Condition condition = conditionOf(m_table, match);
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6 LIMIT 1")
-                                    .arg(quoted(m_table.program), quoted(m_table.type), quoted(m_table.name),
-                                         quoted(m_table.table), condition.sql(), quoted(m_table.order)),
-                                condition.values, m_db);
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6 LIMIT 1")
+                                     .arg(quoted(m_table.program), quoted(m_table.type), quoted(m_table.name),
+                                          quoted(m_table.table), condition.sql(), quoted(m_table.order)),
+                                 condition.values, m_db);
     if (!query.next()) {
         return std::nullopt;
     }
@@ -63,9 +63,9 @@ std::optional<WorkoutNames> ScheduleRows::namesAtMinute(qint32 user, const QDate
 QSet<QDate> ScheduleRows::daysBetween(qint32 user, const QDate& first, const QDate& last) const
 {
     const WorkoutTable& t = m_table;
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 BETWEEN ? AND ?")
-                                   .arg(quoted(t.date), quoted(t.table), quoted(t.user)),
-                               {user, SystemFormats::isoDate(first), SystemFormats::isoDate(last)}, m_db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 BETWEEN ? AND ?")
+                                    .arg(quoted(t.date), quoted(t.table), quoted(t.user)),
+                                {user, SystemFormats::isoDate(first), SystemFormats::isoDate(last)}, m_db);
     QSet<QDate> days;
     while (rows.next()) {
         const QDate day = QDate::fromString(rows.value(0).toString().left(10), Qt::ISODate);

@@ -76,9 +76,9 @@ QList<qint64> rowsHolding(const QSqlDatabase& db, const char* table, const char*
     for (const Match& match : matches) {
         columns << quoted(match.column);
     }
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
-                                   .arg(columns.join(QStringLiteral(", ")), quoted(table), quoted(ownerColumn)),
-                               {user}, db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
+                                    .arg(columns.join(QStringLiteral(", ")), quoted(table), quoted(ownerColumn)),
+                                {user}, db);
     QList<qint64> found;
     while (rows.next()) {
         bool holds = true;

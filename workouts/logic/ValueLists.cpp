@@ -196,7 +196,7 @@ QStringList values(const QSqlDatabase& db, const ValueList& list, qint32 user, V
 {
     const QString value = StoredNames::quoted(list.valueColumn);
     const QString byValue = order == ValueOrder::ByValue ? value + QStringLiteral(" COLLATE NOCASE, ") : QString();
-    QSqlQuery rows =
+    Sql::Query rows =
         Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4rowid")
                       .arg(value, StoredNames::quoted(list.table), StoredNames::quoted(list.ownerColumn), byValue),
                   {user}, db);
@@ -228,10 +228,10 @@ Added add(const QSqlDatabase& db, const ValueList& list, qint32 user, const QStr
 
 bool remove(const QSqlDatabase& db, const ValueList& list, qint32 user, const QString& entry)
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
-                                   .arg(StoredNames::quoted(list.valueColumn), StoredNames::quoted(list.table),
-                                        StoredNames::quoted(list.ownerColumn)),
-                               {user}, db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
+                                    .arg(StoredNames::quoted(list.valueColumn), StoredNames::quoted(list.table),
+                                         StoredNames::quoted(list.ownerColumn)),
+                                {user}, db);
     while (rows.next()) {
         if (StoredNames::same(listedValue(list, rows.value(1)), entry)) {
             const qint64 rowid = rows.value(0).toLongLong();

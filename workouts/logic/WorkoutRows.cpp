@@ -78,7 +78,7 @@ FoundRows WorkoutRows::read(const RowMatch& match) const
         columns << quoted(column);
     }
     const Condition condition = conditionOf(m_table, match);
-    QSqlQuery query =
+    Sql::Query query =
         Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
                       .arg(joined(columns), quoted(m_table.table), condition.sql(), quoted(m_table.order)),
                   condition.values, m_db);
@@ -176,7 +176,7 @@ std::pair<QString, QVariantList> WorkoutRows::byDateAndTimeSelect(qint32 user, c
             condition.values};
 }
 
-QSqlQuery WorkoutRows::byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const
+Sql::Query WorkoutRows::byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const
 {
     const auto [select, values] = byDateAndTimeSelect(user, day);
     return Sql::exec(select, values, m_db);
@@ -381,7 +381,7 @@ QString orEmpty(const char* column)
 QList<SheetWorkout> WorkoutRows::sheetWorkouts(const SheetRange& range) const
 {
     const Condition condition = sheetCondition(m_table, range);
-    QSqlQuery query =
+    Sql::Query query =
         Sql::exec(QStringLiteral("SELECT DISTINCT %1, %2, %3, %4, %5 FROM %6 WHERE %7")
                       .arg(orEmpty(m_table.type), orEmpty(m_table.program), orEmpty(m_table.name),
                            orEmpty(m_table.date), orEmpty(m_table.time), quoted(m_table.table), condition.sql()),
@@ -479,7 +479,7 @@ Sql::Rows WorkoutRows::sheetRows(const QList<SheetColumn>& columns, const SheetR
     return Sql::Rows(select, values, m_db);
 }
 
-QSqlQuery WorkoutRows::datedNotes(qint32 user) const
+Sql::Query WorkoutRows::datedNotes(qint32 user) const
 {
     return Sql::exec(QStringLiteral("SELECT Notes_Workout_Type, Notes_Workout, Notes_Type, Notes_Program, Notes_Date, "
                                     "Notes_Time, Notes_Text FROM %1 WHERE Notes_Trainer = ? ORDER BY rowid")

@@ -196,7 +196,7 @@ public:
     // first of its rows stored: type, program, workout name, date and time, by date and then time.
     QList<QVariantList> byDateAndTime(qint32 user, const std::optional<QDate>& day) const;
     // The query byDateAndTime reads, each row ending with the order of the workout's first row.
-    QSqlQuery byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const;
+    Sql::Query byDateAndTimeQuery(qint32 user, const std::optional<QDate>& day) const;
     // The same rows read straight from the statement, for long lists.
     Sql::Rows byDateAndTimeRows(qint32 user, const std::optional<QDate>& day) const;
 
@@ -213,7 +213,7 @@ public:
         const GridKind& m_kind;
         const WorkoutTable& m_table;
         QSqlDatabase m_db;
-        QSqlQuery m_query;
+        Sql::Query m_query;
     };
     Writer writer(const QList<const char*>& head) const;
     // Adds one row per grid row under the head's columns and values.
@@ -246,7 +246,7 @@ public:
                         bool firstOfOccurrence) const;
     // Every note of the user in the kind's dated notes table, whatever kind it belongs to, in the
     // order stored: the kind's code, workout name, type, program, date, time and text.
-    QSqlQuery datedNotes(qint32 user) const;
+    Sql::Query datedNotes(qint32 user) const;
 
     // The lookup of dated notes by a stored key, prepared once.
     class NoteReader
@@ -260,7 +260,7 @@ public:
         NoteReader(const QSqlDatabase& db, const WorkoutRows& rows);
         int m_code;
         QSqlDatabase m_db;
-        QSqlQuery m_query;
+        Sql::Query m_query;
     };
     NoteReader noteReader() const;
 

@@ -421,7 +421,7 @@ QStringList exerciseList(const QSqlDatabase& db, WorkoutKind kind, qint32 user, 
             }
         }
     }
-    QSqlQuery rows =
+    Sql::Query rows =
         Sql::exec(QStringLiteral("SELECT DISTINCT Exercise FROM Exercises_WorkFile ORDER BY Exercise"), {}, db);
     QStringList exercises;
     while (rows.next()) {

@@ -10,7 +10,7 @@
 namespace Korvane {
 namespace {
 
-ActivityCatalogue::Activity activityOf(const QSqlQuery& row)
+ActivityCatalogue::Activity activityOf(const Sql::Query& row)
 {
     return {row.value(0).toLongLong(), modInterfaceGlobals::ConvertNull(row.value(1), 0).toString(),
             modInterfaceGlobals::ConvertNull(row.value(2), 1).toDouble()};
@@ -21,7 +21,7 @@ ActivityCatalogue::Activity activityOf(const QSqlQuery& row)
 QList<ActivityCatalogue::Group> ActivityCatalogue::groups(qint32 user) const
 {
     // The column compares without regard to case, so names that differ only in case are one group.
-    QSqlQuery rows =
+    Sql::Query rows =
         Sql::exec(QStringLiteral("SELECT Activity_Group FROM Activity_Values WHERE Activity_TraineeNum = ? "
                                  "GROUP BY Activity_Group ORDER BY Activity_Group"),
                   {user}, m_db);
@@ -35,7 +35,7 @@ QList<ActivityCatalogue::Group> ActivityCatalogue::groups(qint32 user) const
 
 QList<ActivityCatalogue::Activity> ActivityCatalogue::activities(qint32 user, const QVariant& group) const
 {
-    QSqlQuery rows =
+    Sql::Query rows =
         Sql::exec(QStringLiteral("SELECT Activity_Id, Activity_Exercise, Activity_Met FROM Activity_Values "
                                  "WHERE Activity_TraineeNum = ? AND Activity_Group IS ? "
                                  "AND Activity_Exercise <> '' ORDER BY Activity_Exercise, Activity_Id"),
@@ -49,7 +49,7 @@ QList<ActivityCatalogue::Activity> ActivityCatalogue::activities(qint32 user, co
 
 std::optional<double> ActivityCatalogue::met(qint32 user, qint64 key) const
 {
-    QSqlQuery row = Sql::exec(
+    Sql::Query row = Sql::exec(
         QStringLiteral("SELECT Activity_Met FROM Activity_Values WHERE Activity_Id = ? AND Activity_TraineeNum = ?"),
         {key, user}, m_db);
     if (!row.next()) {
@@ -102,13 +102,14 @@ ActivityCatalogue::AddedActivity ActivityCatalogue::addActivity(qint32 user, con
             .next()) {
         return {Added::Duplicate, {}};
     }
-    const QSqlQuery inserted =
+    const Sql::Query inserted =
         Sql::exec(QStringLiteral("INSERT INTO Activity_Values (Activity_TraineeNum, Activity_Group, Activity_Exercise, "
                                  "Activity_Met) VALUES (?, ?, ?, ?)"),
                   {user, group, name, met.value_or(0)}, m_db);
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Activity_Id, Activity_Exercise, Activity_Met FROM Activity_Values "
-                                             "WHERE Activity_Id = ?"),
-                              {inserted.lastInsertId()}, m_db);
+    Sql::Query row =
+        Sql::exec(QStringLiteral("SELECT Activity_Id, Activity_Exercise, Activity_Met FROM Activity_Values "
+                                 "WHERE Activity_Id = ?"),
+                  {inserted.lastInsertId()}, m_db);
     row.next();
     const Activity added = activityOf(row);
     transaction.commit();
@@ -117,7 +118,7 @@ ActivityCatalogue::AddedActivity ActivityCatalogue::addActivity(qint32 user, con
 
 bool ActivityCatalogue::removeActivity(qint32 user, qint64 key)
 {
-    const QSqlQuery deleted =
+    const Sql::Query deleted =
         Sql::exec(QStringLiteral("DELETE FROM Activity_Values WHERE Activity_Id = ? AND Activity_TraineeNum = ? "
                                  "AND Activity_Exercise <> ''"),
                   {key, user}, m_db);

@@ -91,7 +91,7 @@ qint64 ActivityLogStore::add(const ActivityOwner& owner, const LoggedActivity& a
         Sql::exec(QStringLiteral("DELETE FROM Activity_Log WHERE Activity_Id = ? AND Activity_TraineeId = ?"),
                   {*replacing, owner.user}, m_db);
     }
-    const QSqlQuery inserted =
+    const Sql::Query inserted =
         Sql::exec(QStringLiteral("INSERT INTO Activity_Log (%1) VALUES (%2)").arg(columns, marks), values, m_db);
     const qint64 key = inserted.lastInsertId().toLongLong();
     transaction.commit();
@@ -100,7 +100,7 @@ qint64 ActivityLogStore::add(const ActivityOwner& owner, const LoggedActivity& a
 
 QList<ActivityLogStore::Line> ActivityLogStore::lines(qint32 user) const
 {
-    QSqlQuery rows = Sql::exec(
+    Sql::Query rows = Sql::exec(
         QStringLiteral("SELECT Activity_Id, Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Name "
                        "FROM Activity_Log WHERE Activity_TraineeId = ? "
                        "ORDER BY Activity_Date, Activity_Beg_Time, Activity_Name, Activity_Id"),
@@ -117,7 +117,7 @@ QList<ActivityLogStore::Line> ActivityLogStore::lines(qint32 user) const
 
 std::optional<LoggedActivity> ActivityLogStore::stored(qint32 user, qint64 key) const
 {
-    QSqlQuery row = Sql::exec(
+    Sql::Query row = Sql::exec(
         QStringLiteral("SELECT Activity_Name, Activity_Date, Activity_Beg_Time, Activity_End_Time, Activity_Notes, "
                        "Activity_Calories, Activity_Met, Activity_Distance, Activity_Rpe, Activity_Options, "
                        "Activity_AvgHr, Activity_Weight FROM Activity_Log "
@@ -151,7 +151,7 @@ std::optional<LoggedActivity> ActivityLogStore::stored(qint32 user, qint64 key) 
 
 bool ActivityLogStore::remove(qint32 user, qint64 key)
 {
-    const QSqlQuery deleted = Sql::exec(
+    const Sql::Query deleted = Sql::exec(
         QStringLiteral("DELETE FROM Activity_Log WHERE Activity_Id = ? AND Activity_TraineeId = ?"), {key, user}, m_db);
     return deleted.numRowsAffected() > 0;
 }

@@ -65,7 +65,7 @@ const QString ActivityReportWorkFile::AllActivities = QStringLiteral("All Activi
 
 QStringList ActivityReportWorkFile::activityNames(qint32 user) const
 {
-    QSqlQuery query = Sql::exec(
+    Sql::Query query = Sql::exec(
         QStringLiteral("SELECT DISTINCT Activity_Name FROM Activity_Log WHERE Activity_TraineeId = ?"), {user}, m_db);
     QStringList names;
     while (query.next()) {

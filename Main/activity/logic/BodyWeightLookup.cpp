@@ -10,7 +10,7 @@ std::optional<double> poundsFor(const QSqlDatabase& db, qint32 user, const QDate
     // Each half reads the user's date index from one end; the second finds nothing for a day after
     // today, since no weight can be both after it and on or before today.
     const QString day = SystemFormats::isoDate(activityDay);
-    QSqlQuery found = Sql::exec(
+    Sql::Query found = Sql::exec(
         QStringLiteral("SELECT Weight_Pounds FROM ("
                        "SELECT * FROM (SELECT 0 AS Pass, Weight_Pounds FROM BodyWeight_Log "
                        "WHERE Weight_TraineeId = ? AND Weight_Pounds <> 0 AND Weight_Date <= ? "

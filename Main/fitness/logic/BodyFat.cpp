@@ -251,10 +251,10 @@ std::optional<Record> Store::stored(Sex sex, qint32 user, qint64 key) const
 {
     const QString prefix = sex == Sex::Women ? QStringLiteral("BodyFatW_") : QStringLiteral("BodyFatM_");
     const QString table = sex == Sex::Women ? QStringLiteral("BodyFat_Women") : QStringLiteral("BodyFat_Men");
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT %1ChkTest, %1X1, %1X3, %1X4, %1X2, %1Percent, %1Date, %1Time, "
-                                             "%1Notes FROM %2 WHERE %1Id = ? AND %1TraineeId = ?")
-                                  .arg(prefix, table),
-                              {key, user}, m_db);
+    Sql::Query row = Sql::exec(QStringLiteral("SELECT %1ChkTest, %1X1, %1X3, %1X4, %1X2, %1Percent, %1Date, %1Time, "
+                                              "%1Notes FROM %2 WHERE %1Id = ? AND %1TraineeId = ?")
+                                   .arg(prefix, table),
+                               {key, user}, m_db);
     if (!row.next()) {
         return std::nullopt;
     }

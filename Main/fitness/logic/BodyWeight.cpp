@@ -312,10 +312,10 @@ const QList<CheckRule>& checkRules()
 
 std::optional<QString> Store::standingTarget(qint32 user) const
 {
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Weight_Target FROM BodyWeight_Log WHERE Weight_TrainerId = ? "
-                                             "AND Weight_TraineeId = ? AND Weight_Target <> 0 ORDER BY Weight_Id "
-                                             "LIMIT 1"),
-                              {user, user}, m_db);
+    Sql::Query row = Sql::exec(QStringLiteral("SELECT Weight_Target FROM BodyWeight_Log WHERE Weight_TrainerId = ? "
+                                              "AND Weight_TraineeId = ? AND Weight_Target <> 0 ORDER BY Weight_Id "
+                                              "LIMIT 1"),
+                               {user, user}, m_db);
     if (!row.next()) {
         return std::nullopt;
     }
@@ -357,9 +357,9 @@ TargetSaved Store::setTarget(const TestOwner& owner, const LogEntry& entry, cons
                {owner.user, owner.user, owner.firstName, owner.lastName, SystemFormats::isoDate(entry.date),
                 storedTime(entry.time), pounds, cutText(entry.notes, NotesLength)});
     } else {
-        const QSqlQuery changed = Sql::exec(QStringLiteral("UPDATE BodyWeight_Log SET Weight_Target = ? WHERE "
-                                                           "Weight_TrainerId = ? AND Weight_TraineeId = ?"),
-                                            {pounds, owner.user, owner.user}, m_db);
+        const Sql::Query changed = Sql::exec(QStringLiteral("UPDATE BodyWeight_Log SET Weight_Target = ? WHERE "
+                                                            "Weight_TrainerId = ? AND Weight_TraineeId = ?"),
+                                             {pounds, owner.user, owner.user}, m_db);
         saved.rows = changed.numRowsAffected();
     }
     transaction.commit();
@@ -427,9 +427,9 @@ void Store::addIdealResult(const TestOwner& owner, const IdealResult& result, st
 
 std::optional<LogEntry> Store::weight(qint32 user, qint64 key) const
 {
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Weight_Date, Weight_Pounds, Weight_Notes FROM BodyWeight_Log "
-                                             "WHERE Weight_Id = ? AND Weight_TraineeId = ?"),
-                              {key, user}, m_db);
+    Sql::Query row = Sql::exec(QStringLiteral("SELECT Weight_Date, Weight_Pounds, Weight_Notes FROM BodyWeight_Log "
+                                              "WHERE Weight_Id = ? AND Weight_TraineeId = ?"),
+                               {key, user}, m_db);
     if (!row.next()) {
         return std::nullopt;
     }
@@ -438,10 +438,10 @@ std::optional<LogEntry> Store::weight(qint32 user, qint64 key) const
 
 std::optional<TargetCalculation> Store::targetCalculation(qint32 user, qint64 key) const
 {
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Target_Date, Target_Percent, Target_Percent_Desired, "
-                                             "Target_Pounds, Target_Weight, Target_Notes FROM Target_Weight "
-                                             "WHERE Target_Id = ? AND Target_TraineeId = ?"),
-                              {key, user}, m_db);
+    Sql::Query row = Sql::exec(QStringLiteral("SELECT Target_Date, Target_Percent, Target_Percent_Desired, "
+                                              "Target_Pounds, Target_Weight, Target_Notes FROM Target_Weight "
+                                              "WHERE Target_Id = ? AND Target_TraineeId = ?"),
+                               {key, user}, m_db);
     if (!row.next()) {
         return std::nullopt;
     }
@@ -457,10 +457,10 @@ std::optional<TargetCalculation> Store::targetCalculation(qint32 user, qint64 ke
 
 std::optional<IdealResult> Store::idealResult(qint32 user, qint64 key) const
 {
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Weight_Date, Weight_Height, Weight_Pounds, Lower_Weight, "
-                                             "Upper_Weight, Weight_Frame, Weight_Gender, Weight_Notes FROM "
-                                             "Relative_Weight WHERE Weight_Id = ? AND Weight_TraineeId = ?"),
-                              {key, user}, m_db);
+    Sql::Query row = Sql::exec(QStringLiteral("SELECT Weight_Date, Weight_Height, Weight_Pounds, Lower_Weight, "
+                                              "Upper_Weight, Weight_Frame, Weight_Gender, Weight_Notes FROM "
+                                              "Relative_Weight WHERE Weight_Id = ? AND Weight_TraineeId = ?"),
+                               {key, user}, m_db);
     if (!row.next()) {
         return std::nullopt;
     }

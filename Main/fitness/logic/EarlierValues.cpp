@@ -97,7 +97,7 @@ QStringList rows(const QSqlDatabase& db, const Kind& kind, qint32 user, const QS
     if (sql == nullptr) {
         return lines;
     }
-    QSqlQuery query = Sql::exec(QLatin1String(sql), {user}, db);
+    Sql::Query query = Sql::exec(QLatin1String(sql), {user}, db);
     const bool dated = kReadings[kind.number].dated;
     const SystemFormats::ListedForms forms;
     QLocale locale;

@@ -158,10 +158,11 @@ void HeartRateStore::add(const TestOwner& owner, const PercentMaxTest& test, std
 
 std::optional<ReserveTest> HeartRateStore::reserveTest(qint32 user, qint64 key) const
 {
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Heart_Date, Heart_age, Heart_Resting, Heart_Intensity, Target_HR, "
-                                             "Lower_Range, Upper_Range, Heart_Notes FROM HeartRateReserve "
-                                             "WHERE Heart_Id = ? AND Heart_TraineeId = ?"),
-                              {key, user}, m_db);
+    Sql::Query row =
+        Sql::exec(QStringLiteral("SELECT Heart_Date, Heart_age, Heart_Resting, Heart_Intensity, Target_HR, "
+                                 "Lower_Range, Upper_Range, Heart_Notes FROM HeartRateReserve "
+                                 "WHERE Heart_Id = ? AND Heart_TraineeId = ?"),
+                  {key, user}, m_db);
     if (!row.next()) {
         return std::nullopt;
     }
@@ -178,9 +179,10 @@ std::optional<ReserveTest> HeartRateStore::reserveTest(qint32 user, qint64 key) 
 
 std::optional<PercentMaxTest> HeartRateStore::percentMaxTest(qint32 user, qint64 key) const
 {
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Heart_Date, Heart_age, Heart_Intensity, Heart_Target, Heart_Notes "
-                                             "FROM PercentMaxHeartRate WHERE Heart_Id = ? AND Heart_TraineeId = ?"),
-                              {key, user}, m_db);
+    Sql::Query row =
+        Sql::exec(QStringLiteral("SELECT Heart_Date, Heart_age, Heart_Intensity, Heart_Target, Heart_Notes "
+                                 "FROM PercentMaxHeartRate WHERE Heart_Id = ? AND Heart_TraineeId = ?"),
+                  {key, user}, m_db);
     if (!row.next()) {
         return std::nullopt;
     }

@@ -138,10 +138,10 @@ double girthNumber(const QString& text)
 
 std::optional<GirthTargets> MeasurementStore::targets(qint32 user) const
 {
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT %1, Target_Notes, Target_Date FROM TargetValues "
-                                             "WHERE Target_TraineeId = ? ORDER BY rowid LIMIT 1")
-                                  .arg(columnList(GirthBoxes::MeasurementCount, GirthBoxes::TargetCount)),
-                              {user}, m_db);
+    Sql::Query row = Sql::exec(QStringLiteral("SELECT %1, Target_Notes, Target_Date FROM TargetValues "
+                                              "WHERE Target_TraineeId = ? ORDER BY rowid LIMIT 1")
+                                   .arg(columnList(GirthBoxes::MeasurementCount, GirthBoxes::TargetCount)),
+                               {user}, m_db);
     if (!row.next()) {
         return std::nullopt;
     }
@@ -200,10 +200,10 @@ void MeasurementStore::addMeasurement(const TestOwner& owner, const GirthMeasure
 
 std::optional<GirthMeasurement> MeasurementStore::measurement(qint32 user, qint64 key) const
 {
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT %1, Notes, Date FROM Measurements "
-                                             "WHERE Measurements_Id = ? AND TraineeId = ?")
-                                  .arg(columnList(0, GirthBoxes::MeasurementCount)),
-                              {key, user}, m_db);
+    Sql::Query row = Sql::exec(QStringLiteral("SELECT %1, Notes, Date FROM Measurements "
+                                              "WHERE Measurements_Id = ? AND TraineeId = ?")
+                                   .arg(columnList(0, GirthBoxes::MeasurementCount)),
+                               {key, user}, m_db);
     if (!row.next()) {
         return std::nullopt;
     }

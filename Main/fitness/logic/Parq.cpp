@@ -98,10 +98,10 @@ void ParqStore::add(const TestOwner& owner, const Questionnaire& questionnaire, 
 
 std::optional<Questionnaire> ParqStore::questionnaire(qint32 user, qint64 key) const
 {
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Parq_Date, Parq_Time, Parq_Question1, Parq_Question2, "
-                                             "Parq_Question3, Parq_Question4, Parq_Question5, Parq_Question6, "
-                                             "Parq_Question7 FROM Parq WHERE Parq_Id = ? AND Parq_TraineeId = ?"),
-                              {key, user}, m_db);
+    Sql::Query row = Sql::exec(QStringLiteral("SELECT Parq_Date, Parq_Time, Parq_Question1, Parq_Question2, "
+                                              "Parq_Question3, Parq_Question4, Parq_Question5, Parq_Question6, "
+                                              "Parq_Question7 FROM Parq WHERE Parq_Id = ? AND Parq_TraineeId = ?"),
+                               {key, user}, m_db);
     if (!row.next()) {
         return std::nullopt;
     }

@@ -295,7 +295,7 @@ Fields split(const QString& line)
 bool remove(const QSqlDatabase& db, const Mode& mode, qint32 user, qint64 key)
 {
     const Source& source = *mode.source;
-    const QSqlQuery deleted =
+    const Sql::Query deleted =
         Sql::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
                       .arg(QLatin1String(source.table), QLatin1String(source.key), QLatin1String(source.user)),
                   {key, user}, db);

@@ -36,9 +36,9 @@ const std::array<const char*, SectionCount>& sectionColumns()
 
 QStringList names(const QSqlDatabase& db, qint32 user)
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Option_Profile FROM Display_Options WHERE ") + kOwnRows +
-                                   QStringLiteral(" ORDER BY TRIM(Option_Profile) COLLATE NOCASE, rowid"),
-                               {user, user}, db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT Option_Profile FROM Display_Options WHERE ") + kOwnRows +
+                                    QStringLiteral(" ORDER BY TRIM(Option_Profile) COLLATE NOCASE, rowid"),
+                                {user, user}, db);
     QStringList listed;
     while (rows.next()) {
         listed << rows.value(0).toString().trimmed();
@@ -56,7 +56,7 @@ std::optional<Profile> find(const QSqlDatabase& db, qint32 user, const QString& 
     for (const char* column : sectionColumns()) {
         columns << QLatin1String(column);
     }
-    QSqlQuery found = Sql::exec(
+    Sql::Query found = Sql::exec(
         QStringLiteral("SELECT %1 FROM Display_Options WHERE rowid = ?").arg(columns.join(QStringLiteral(", "))),
         {*row}, db);
     if (!found.next()) {

@@ -233,9 +233,9 @@ Run scheduleEntries(const QList<ScheduledRow>& rows, ShownForms& forms)
 // The user's display profile of the name, if there is one.
 std::optional<QSqlRecord> profileRow(const QSqlDatabase& db, qint32 user, const QString& profile)
 {
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT * FROM Display_Options WHERE Option_TraineeId = ? AND "
-                                             "Option_Profile = ? ORDER BY Option_Id LIMIT 1"),
-                              {user, profile}, db);
+    Sql::Query row = Sql::exec(QStringLiteral("SELECT * FROM Display_Options WHERE Option_TraineeId = ? AND "
+                                              "Option_Profile = ? ORDER BY Option_Id LIMIT 1"),
+                               {user, profile}, db);
     if (!row.next()) {
         return std::nullopt;
     }
@@ -360,8 +360,8 @@ void LetGoOfKeptPages()
     }
 }
 
-QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
-                  const Span& span)
+Sql::Query records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
+                   const Span& span)
 {
     const auto [select, values] = recordsSelect(section, table, user, span);
     return Sql::exec(select, values, db);

@@ -66,7 +66,7 @@ void LetGoOfKeptPages();
 
 // The records a section reads from one of its tables: those of the user in the span, in the order
 // they were stored.
-QSqlQuery records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
-                  const Span& span);
+Sql::Query records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
+                   const Span& span);
 
 } // namespace Korvane::History

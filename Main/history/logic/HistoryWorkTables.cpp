@@ -45,7 +45,7 @@ struct Checkpointed
 Checkpointed checkpoint(const QSqlDatabase& db, QLatin1String mode)
 {
     // busy, the log's pages, those copied into the file
-    QSqlQuery done = Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(%1)").arg(mode), {}, db);
+    Sql::Query done = Sql::exec(QStringLiteral("PRAGMA wal_checkpoint(%1)").arg(mode), {}, db);
     if (!done.next()) {
         return {};
     }

@@ -8,9 +8,9 @@ namespace Korvane::ProfileViewer {
 
 QStringList profileNames(const QSqlDatabase& db, qint32 user)
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT DISTINCT Option_Profile FROM Display_Options WHERE "
-                                              "Option_TrainerId = ? AND Option_TraineeId = ? ORDER BY Option_Profile"),
-                               {user, user}, db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT DISTINCT Option_Profile FROM Display_Options WHERE "
+                                               "Option_TrainerId = ? AND Option_TraineeId = ? ORDER BY Option_Profile"),
+                                {user, user}, db);
     QStringList names;
     while (rows.next()) {
         names << rows.value(0).toString().trimmed();

@@ -68,9 +68,10 @@ void empty(const QSqlDatabase& db)
 Combination stored(const QSqlDatabase& db)
 {
     Combination combination;
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Schedule_Counter, Schedule_Type, Schedule_Program, Schedule_Name "
-                                              "FROM LoadSchedule_Workfile ORDER BY Schedule_Counter, rowid"),
-                               {}, db);
+    Sql::Query rows =
+        Sql::exec(QStringLiteral("SELECT Schedule_Counter, Schedule_Type, Schedule_Program, Schedule_Name "
+                                 "FROM LoadSchedule_Workfile ORDER BY Schedule_Counter, rowid"),
+                  {}, db);
     while (rows.next()) {
         for (WorkoutKind kind : allKinds()) {
             if (rows.value(0).toInt() == codeOf(kind) && !combination.of(kind)) {

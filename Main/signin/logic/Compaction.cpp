@@ -56,7 +56,7 @@ void compact(const QString& databasePath)
             DatabaseFiles::vacuumInto(db, copy.path(), RefusedWrite::Compaction);
         }
         Database::close(kConnection);
-        DatabaseFiles::checkIntegrity(copy.path());
+        DatabaseFiles::checkIntegrity(copy.path(), file);
         closed = Database::closeEvery(file);
         DatabaseFiles::checkNotInUse(file, QStringLiteral("The database is still in use by another program; it was not "
                                                           "compacted."));

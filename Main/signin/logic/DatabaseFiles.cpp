@@ -4,6 +4,7 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/DatabaseDamage.h"
 #include "core/DatabasePath.h"
 #include "core/ErrorFrame.h"
 #include "core/ErrorLog.h"
@@ -63,7 +64,7 @@ void vacuumInto(const QSqlDatabase& db, const QString& path, RefusedWrite what)
     refusalsTold(what, QFileInfo(path).absolutePath(), [&] { Sql::exec(QStringLiteral("VACUUM INTO ?"), {path}, db); });
 }
 
-void checkIntegrity(const QString& path)
+void checkIntegrity(const QString& path, const QString& database)
 {
     const QString name = QStringLiteral("korvane-check-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString result;
@@ -76,7 +77,9 @@ void checkIntegrity(const QString& path)
     }
     Database::close(name);
     if (result != QLatin1String("ok")) {
-        throw failure(QStringLiteral("The copy '%1' is damaged: %2").arg(path, result));
+        // The working copy is the program's own; the family knows the database it was made from.
+        DatabaseDamage::mark(database);
+        throw DatabaseDamage::damaged(database);
     }
 }
 
@@ -124,7 +127,8 @@ std::unique_ptr<WorkingCopy> checkedCopy(const QSqlDatabase& db, const QString& 
     }
     vacuumInto(db, copy->path(), what);
     // Opening the copy under a connection of its own writes beside it too.
-    refusalsTold(what, QFileInfo(copy->path()).absolutePath(), [&] { checkIntegrity(copy->path()); });
+    refusalsTold(what, QFileInfo(copy->path()).absolutePath(),
+                 [&] { checkIntegrity(copy->path(), db.databaseName()); });
     return copy;
 }
 

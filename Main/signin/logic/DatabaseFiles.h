@@ -28,8 +28,10 @@ void refusalsTold(RefusedWrite what, const QString& folder, const std::function<
 // disk that refuses the copy is told in the words of what the copy is.
 void vacuumInto(const QSqlDatabase& db, const QString& path, RefusedWrite what = RefusedWrite::Change);
 
-// Opens the file under a connection of its own and runs SQLite's integrity check on it.
-void checkIntegrity(const QString& path);
+// Opens the copy at the path under a connection of its own and runs SQLite's integrity check on it. The
+// copy holds what the database it was made from holds: damage found in it is that database's, which is
+// then marked damaged (DatabaseDamage) and told as damaged, under the database's own name.
+void checkIntegrity(const QString& path, const QString& database);
 
 // Refuses when a write-ahead log lies beside the file once the program's connections to it are
 // closed: another program's connection has it open, and a file moved in under it would be damaged

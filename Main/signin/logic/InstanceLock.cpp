@@ -73,6 +73,11 @@ int openLockFile(const QString& lockPath)
     // A pipe or a link in the lock file's place is refused, never waited on or followed.
     const PlainFile::Opened file = PlainFile::openOwn(lockPath, O_RDWR | O_CREAT);
     if (file.handle < 0) {
+        // The lock file is made beside the database: a folder that may not be written is told as that.
+        if (const QString readOnly = DatabasePath::readOnlyFolder(lockPath);
+            !readOnly.isEmpty() && !QFileInfo::exists(lockPath)) {
+            throw AppError(ErrorNumber::ProviderFailure, readOnly);
+        }
         throw AppError(ErrorNumber::ProviderFailure,
                        QStringLiteral("Korvane cannot use its lock file: %1.").arg(file.refusal));
     }

@@ -40,9 +40,11 @@ public:
     PCCBackup& operator=(const PCCBackup&) = delete;
 
     // Copies the database SourceFile to BackupFile, replacing a file of that name. The copy is
-    // written beside BackupFile and moved into place only when complete and checked. Throws AppError
-    // when it fails; a file already under the backup's name is then left as it was.
-    void Backup();
+    // written beside BackupFile and moved into place only when complete and checked. A database found
+    // damaged (DatabaseDamage), where no sound copy can be made, is copied as it lies, byte for byte:
+    // returns then the words that say the backup holds its damage; empty for a sound backup. Throws
+    // AppError when it fails; a file already under the backup's name is then left as it was.
+    QString Backup();
 
     QString BackupFile() const { return m_backupFile; }
     void setBackupFile(const QString& path) { m_backupFile = path; }

@@ -21,9 +21,10 @@ QString trimmedText(const QVariant& value)
 
 Outcome authenticate(const QSqlDatabase& db, const QString& userName, const QString& password, Account* account)
 {
-    QSqlQuery users = Sql::exec(QStringLiteral("SELECT Trainer_Num, Trainer_Name, Trainer_LastName, Trainer_PassWord "
-                                               "FROM TrainerInformation WHERE Trainer_UserId = ? ORDER BY Trainer_Num"),
-                                {userName}, db);
+    Sql::Query users =
+        Sql::exec(QStringLiteral("SELECT Trainer_Num, Trainer_Name, Trainer_LastName, Trainer_PassWord "
+                                 "FROM TrainerInformation WHERE Trainer_UserId = ? ORDER BY Trainer_Num"),
+                  {userName}, db);
     bool known = false;
     while (users.next()) {
         known = true;
@@ -47,11 +48,11 @@ bool noUsers(const QSqlDatabase& db)
 bool checkBirthdate(const QSqlDatabase& db, qint32 user, const QDate& today)
 {
     Transaction transaction(db);
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Trainee_Id, Trainee_Birthday, Trainee_Log_Date1, "
-                                              "Trainee_Log_Date2, Trainee_Log_Date3, Trainee_Log_Date4, "
-                                              "Trainee_Log_Date5, Trainee_Log_Date6 FROM Trainee_Dates "
-                                              "WHERE Trainee_Num = ?"),
-                               {user}, db);
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT Trainee_Id, Trainee_Birthday, Trainee_Log_Date1, "
+                                               "Trainee_Log_Date2, Trainee_Log_Date3, Trainee_Log_Date4, "
+                                               "Trainee_Log_Date5, Trainee_Log_Date6 FROM Trainee_Dates "
+                                               "WHERE Trainee_Num = ?"),
+                                {user}, db);
     if (!rows.next()) {
         return false;
     }
@@ -90,9 +91,9 @@ bool checkBirthdate(const QSqlDatabase& db, qint32 user, const QDate& today)
                              "Trainee_Log_Date6 = ? WHERE Trainee_Id = ?"),
               values, db);
 
-    QSqlQuery person = Sql::exec(QStringLiteral("SELECT rowid, Cust_TraineeAge FROM Customers WHERE Cust_TrainerNum = "
-                                                "? ORDER BY rowid LIMIT 1"),
-                                 {user}, db);
+    Sql::Query person = Sql::exec(QStringLiteral("SELECT rowid, Cust_TraineeAge FROM Customers WHERE Cust_TrainerNum = "
+                                                 "? ORDER BY rowid LIMIT 1"),
+                                  {user}, db);
     if (!person.next()) {
         throw AppError(
             ErrorNumber::ProviderFailure,

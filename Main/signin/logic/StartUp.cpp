@@ -87,8 +87,10 @@ StartUpSettings::Result StartUpSettings::settle(IniFile::Document& settings, con
         modVtrUtility::ReadIniValue(kUtility, QStringLiteral("DatabaseLoc"), kMissing, settings);
     const int counter = startCounter(settings);
     if (compactionDue(settings)) {
-        // An empty path is the program folder's database, as the path is forced to below.
-        if (compact(storedDatabase.isEmpty() ? databasePath(programFolder) : storedDatabase) == Compaction::Done) {
+        // The database compacted is the one the program works on, its own folder's, as the path is forced
+        // to below: a file the settings name elsewhere (a backup of the user's, another family's) is never
+        // written.
+        if (compact(databasePath(programFolder)) == Compaction::Done) {
             settings.setValue(kSupport, kCounter, QStringLiteral("0"));
         }
     } else {

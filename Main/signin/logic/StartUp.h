@@ -31,9 +31,9 @@ public:
         QString namedElsewhere;
     };
 
-    // Reads and rewrites the settings file in the program folder. `compact` is called with the
-    // database path as the file held it (the program folder's when it is empty) when the counter is
-    // due.
+    // Reads and rewrites the settings file in the program folder. `compact` is called with the path of
+    // the program folder's database, the one the program works on, when the counter is due: never with a
+    // file the settings name elsewhere, which is left as it is.
     static Result settle(const QString& programFolder, const std::function<Compaction(const QString&)>& compact);
     // The same over the settings file read already, changed in memory: the caller writes it.
     static Result settle(IniFile::Document& settings, const QString& programFolder,

@@ -40,7 +40,7 @@ QString TaskStore::weekdayName(const QDate& date)
 
 QList<Task> TaskStore::tasksOn(qint32 user, const QDate& day) const
 {
-    QSqlQuery rows =
+    Sql::Query rows =
         Sql::exec(QStringLiteral("SELECT Task_Id, Task_Date, Task_Time, Task_Description FROM TaskSchedule "
                                  "WHERE Task_TraineeId = ? AND Task_Date = ? ORDER BY Task_Time, Task_Id"),
                   {user, SystemFormats::isoDate(day)}, m_db);
@@ -59,7 +59,7 @@ QList<Task> TaskStore::tasksOn(qint32 user, const QDate& day) const
 QSet<int> TaskStore::taskDays(qint32 user, const QDate& inMonth) const
 {
     const QDate first(inMonth.year(), inMonth.month(), 1);
-    QSqlQuery rows = Sql::exec(
+    Sql::Query rows = Sql::exec(
         QStringLiteral("SELECT DISTINCT Task_Date FROM TaskSchedule WHERE Task_TraineeId = ? "
                        "AND Task_Date BETWEEN ? AND ?"),
         {user, SystemFormats::isoDate(first), SystemFormats::isoDate(first.addDays(first.daysInMonth() - 1))}, m_db);
@@ -117,7 +117,7 @@ QList<qint64> TaskStore::updateDescriptions(const QList<Task>& tasks)
     QList<qint64> gone;
     Transaction transaction(m_db);
     for (const Task& task : tasks) {
-        const QSqlQuery update =
+        const Sql::Query update =
             Sql::exec(QStringLiteral("UPDATE TaskSchedule SET Task_Description = ? WHERE Task_Id = ?"),
                       {cutText(task.description, DescriptionLength), task.id}, m_db);
         if (update.numRowsAffected() == 0) {

@@ -178,7 +178,7 @@ bool fillBodyWeight(qint32 user, const Period& period)
                             {"Weight_Lname", "Weight_Lname", Null::Empty},
                             {"Weight_Average", "?"}}};
     const QVariantList values = periodValues(period) << user << user;
-    QSqlQuery total =
+    Sql::Query total =
         Sql::exec(QStringLiteral("SELECT SUM(COALESCE(Weight_Pounds, 0)), COUNT(*) FROM BodyWeight_Log WHERE %1")
                       .arg(condition(copy)),
                   values);
@@ -334,10 +334,10 @@ public:
     TargetRanges(qint32 user, HeartMethod method) : m_method(method)
     {
         if (method == HeartMethod::Reserve) {
-            QSqlQuery tests = Sql::exec(QStringLiteral("SELECT Heart_Date, Lower_Range, Upper_Range FROM "
-                                                       "HeartRateReserve WHERE Heart_TraineeId = ? "
-                                                       "ORDER BY Heart_Date, Heart_Time, Heart_Id"),
-                                        {user});
+            Sql::Query tests = Sql::exec(QStringLiteral("SELECT Heart_Date, Lower_Range, Upper_Range FROM "
+                                                        "HeartRateReserve WHERE Heart_TraineeId = ? "
+                                                        "ORDER BY Heart_Date, Heart_Time, Heart_Id"),
+                                         {user});
             while (tests.next()) {
                 m_tests << Test{tests.value(0).toString(),
                                 {checked16(numberOf(tests.value(1))), checked16(numberOf(tests.value(2)))}};
@@ -420,9 +420,9 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
     Sql::ownWorkTable(QStringLiteral("Cardio_Target_WorkFile"), db);
     Transaction transaction(db);
     Sql::exec(QStringLiteral("DELETE FROM Cardio_Target_WorkFile"));
-    QSqlQuery insert(db);
-    const auto prepare = [&db](QSqlQuery& query, const QString& sql) { Sql::prepare(query, sql, db); };
-    const auto run = [&db](QSqlQuery& query) { Sql::run(query, db); };
+    Sql::Query insert(db);
+    const auto prepare = [&db](Sql::Query& query, const QString& sql) { Sql::prepare(query, sql, db); };
+    const auto run = [&db](Sql::Query& query) { Sql::run(query, db); };
     // A cardio workout's notes are those of its kind with its names, day and time.
     WorkoutRows::NoteReader notes = log.noteReader();
     prepare(insert, QStringLiteral("INSERT INTO Cardio_Target_WorkFile (%1, Cardio_Notes, Cardio_Lower, "

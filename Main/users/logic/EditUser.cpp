@@ -37,7 +37,7 @@ Outcome save(const QSqlDatabase& db, const UserRecord& record, qint32 signedInUs
         UserRecordStore::addBirthdays(db, signedInUser, record.birthDate, today);
     }
     UserRecordStore::updatePersonalRecord(db, record, signedInUser);
-    const QSqlQuery login =
+    const Sql::Query login =
         Sql::exec(QStringLiteral("UPDATE TrainerInformation SET Trainer_Name = ?, Trainer_LastName = ? WHERE rowid = "
                                  "(SELECT rowid FROM TrainerInformation WHERE Trainer_Num = ? ORDER BY rowid LIMIT 1)"),
                   {record.firstName, record.lastName, signedInUser}, db);

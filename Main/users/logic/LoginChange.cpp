@@ -22,9 +22,9 @@ std::optional<Login> load(const QSqlDatabase& db, qint32 user)
     if (user <= 0) {
         return std::nullopt; // the template rows belong to no one
     }
-    QSqlQuery row = Sql::exec(QStringLiteral("SELECT Trainer_Num, Trainer_UserId, Trainer_Name, Trainer_LastName "
-                                             "FROM TrainerInformation WHERE Trainer_Num = ? ORDER BY rowid LIMIT 1"),
-                              {user}, db);
+    Sql::Query row = Sql::exec(QStringLiteral("SELECT Trainer_Num, Trainer_UserId, Trainer_Name, Trainer_LastName "
+                                              "FROM TrainerInformation WHERE Trainer_Num = ? ORDER BY rowid LIMIT 1"),
+                               {user}, db);
     if (!row.next()) {
         return std::nullopt;
     }

@@ -44,7 +44,7 @@ bool sameText(const QString& a, const QString& b)
 
 bool nameTaken(const QSqlDatabase& db, const QString& firstName, const QString& lastName)
 {
-    QSqlQuery names = Sql::exec(QStringLiteral("SELECT Cust_FirstName, Cust_LastName FROM Customers"), {}, db);
+    Sql::Query names = Sql::exec(QStringLiteral("SELECT Cust_FirstName, Cust_LastName FROM Customers"), {}, db);
     while (names.next()) {
         if (sameText(names.value(0).toString().trimmed(), firstName) &&
             sameText(names.value(1).toString().trimmed(), lastName)) {
@@ -58,7 +58,7 @@ bool nameTaken(const QSqlDatabase& db, const QString& firstName, const QString& 
 
 bool loginNameTaken(const QSqlDatabase& db, const QString& loginName, std::optional<qint32> exceptUser)
 {
-    QSqlQuery logins = Sql::exec(QStringLiteral("SELECT Trainer_UserId, Trainer_Num FROM TrainerInformation"), {}, db);
+    Sql::Query logins = Sql::exec(QStringLiteral("SELECT Trainer_UserId, Trainer_Num FROM TrainerInformation"), {}, db);
     while (logins.next()) {
         const bool excepted = exceptUser && !logins.value(1).isNull() && logins.value(1).toInt() == *exceptUser;
         if (!excepted && sameText(logins.value(0).toString(), loginName)) {
@@ -70,7 +70,7 @@ bool loginNameTaken(const QSqlDatabase& db, const QString& loginName, std::optio
 
 qint32 nextUserNumber(const QSqlDatabase& db)
 {
-    QSqlQuery used = Sql::exec(numbersInUse() + QStringLiteral(" ORDER BY n"), {}, db);
+    Sql::Query used = Sql::exec(numbersInUse() + QStringLiteral(" ORDER BY n"), {}, db);
     qint64 candidate = 1;
     while (used.next()) {
         const qint64 number = used.value(0).toLongLong();

@@ -10,9 +10,9 @@ namespace Korvane::PersonalMetrics {
 
 std::optional<Metrics> read(const QSqlDatabase& db, qint32 user)
 {
-    QSqlQuery person = Sql::exec(QStringLiteral("SELECT Cust_TraineeAge, Cust_TraineeSex, Cust_Height FROM Customers "
-                                                "WHERE Cust_TraineeID = ? ORDER BY rowid LIMIT 1"),
-                                 {user}, db);
+    Sql::Query person = Sql::exec(QStringLiteral("SELECT Cust_TraineeAge, Cust_TraineeSex, Cust_Height FROM Customers "
+                                                 "WHERE Cust_TraineeID = ? ORDER BY rowid LIMIT 1"),
+                                  {user}, db);
     if (!person.next()) {
         return std::nullopt;
     }

@@ -8,9 +8,9 @@ namespace Korvane {
 
 StartUpSwitches StartUpSwitches::readOrCreate(const QSqlDatabase& db, qint32 user)
 {
-    QSqlQuery existing = Sql::exec(QStringLiteral("SELECT Option_Show_Wizard, Option_Show_Tips FROM Program_Options "
-                                                  "WHERE Options_TraineeNum = ? ORDER BY rowid LIMIT 1"),
-                                   {user}, db);
+    Sql::Query existing = Sql::exec(QStringLiteral("SELECT Option_Show_Wizard, Option_Show_Tips FROM Program_Options "
+                                                   "WHERE Options_TraineeNum = ? ORDER BY rowid LIMIT 1"),
+                                    {user}, db);
     if (existing.next()) {
         return {existing.value(0).toInt() == 1, existing.value(1).toInt() == 1};
     }

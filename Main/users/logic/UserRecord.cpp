@@ -329,7 +329,7 @@ bool updatePersonalRecord(const QSqlDatabase& db, const UserRecord& record, qint
         values << value;
     }
     values << record.userNumber;
-    const QSqlQuery update =
+    const Sql::Query update =
         Sql::exec(QStringLiteral("UPDATE Customers SET %1 WHERE rowid = "
                                  "(SELECT rowid FROM Customers WHERE Cust_TraineeID = ? ORDER BY rowid LIMIT 1)")
                       .arg(assignments.join(QStringLiteral(", "))),
@@ -351,7 +351,7 @@ void addBirthdays(const QSqlDatabase& db, qint32 userNumber, const QDate& birthD
 
 std::optional<UserRecord> load(const QSqlDatabase& db, qint32 userNumber)
 {
-    QSqlQuery row = Sql::exec(
+    Sql::Query row = Sql::exec(
         QStringLiteral("SELECT Cust_BillingAddress, Cust_City, Cust_CompanyName, Cust_Country, Cust_CompanyOrDept, "
                        "Cust_EmailAddress, Cust_FaxNumber, Cust_FirstName, Cust_LastName, Cust_Notes, "
                        "Cust_PhoneNumber, Cust_BirthDate, Cust_StateOrProvince, Cust_PostalCode, Cust_ContactTitle, "

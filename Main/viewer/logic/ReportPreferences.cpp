@@ -32,9 +32,9 @@ std::optional<qint64> ReportPreferences::savedKey(qint32 user, const QString& re
 
 std::optional<ReportPreferences::Row> ReportPreferences::find(qint32 user, const QString& reportName) const
 {
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT rowid AS Saved_Key, * FROM Report_Preferences WHERE "
-                                               "Report_TraineeId = ? AND Report_Name = ? ORDER BY rowid LIMIT 1"),
-                                {user, reportName}, m_db);
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT rowid AS Saved_Key, * FROM Report_Preferences WHERE "
+                                                "Report_TraineeId = ? AND Report_Name = ? ORDER BY rowid LIMIT 1"),
+                                 {user, reportName}, m_db);
     if (!query.next()) {
         return std::nullopt;
     }

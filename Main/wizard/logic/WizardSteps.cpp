@@ -54,7 +54,7 @@ void writeFirstRow(const QSqlDatabase& db, const QString& table, const QString& 
     }
     QVariantList bound = values;
     bound << user;
-    const QSqlQuery updated =
+    const Sql::Query updated =
         Sql::exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 WHERE %3 = ? ORDER BY rowid "
                                  "LIMIT 1)")
                       .arg(table, assignments.join(QStringLiteral(", ")), userColumn),

@@ -40,7 +40,7 @@ QString moment(const QString& date, const QString& time)
 class Notes
 {
 public:
-    explicit Notes(QSqlQuery notes)
+    explicit Notes(Sql::Query notes)
     {
         while (notes.next()) {
             // A note missing part of its key matches no workout.

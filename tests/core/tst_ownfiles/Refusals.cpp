@@ -6,6 +6,7 @@
 
 #include "core/Connections.h"
 #include "core/Database.h"
+#include "core/Deliverable.h"
 #include "core/ErrorLog.h"
 #include "core/IniFile.h"
 #include "core/Prompts.h"
@@ -230,6 +231,35 @@ void TestOwnFiles::databaseRefusalsNameTheirCause()
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
 }
 
+// The start holds the database by a lock file it makes beside it: a folder that may not be written is
+// told as that, naming the folder, not as the lock file's refused opening, and nothing is made there.
+void TestOwnFiles::startInAReadOnlyFolderIsToldAsSuch()
+{
+    if (::geteuid() == 0) {
+        QSKIP("the superuser writes whatever the modes say");
+    }
+    Testing::Sandbox sandbox(false);
+    const QString folder = sandbox.path(QStringLiteral("Data"));
+    QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Data")));
+    const QString database = QDir(folder).filePath(QStringLiteral("Pacewell-Data.mdb"));
+    QVERIFY(QFile::rename(sandbox.databasePath(), database));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const auto writable =
+        qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    try {
+        Maintenance::holdForTheRun(database);
+        QFAIL("the database was held in a read-only folder");
+    } catch (const AppError& error) {
+        QCOMPARE(error.description(),
+                 QStringLiteral("The folder '%1' that holds the Korvane database is read-only, so Korvane cannot "
+                                "work on the database in it; it has been left as it is. Allow writing to the "
+                                "folder, then try again.")
+                     .arg(folder));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{"Pacewell-Data.mdb"});
+}
+
 // A backup into a folder the program may not write is told as that, naming the folder, not as a
 // disk that failed.
 void TestOwnFiles::backupIntoAReadOnlyFolderIsToldAsSuch()
@@ -313,6 +343,60 @@ void TestOwnFiles::restoreIntoAReadOnlyFolderIsToldAsSuch()
                        .arg(folder));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
+}
+
+// A restore into a database in the program's own folder, which may not be written, where the list of
+// the working files lies too: told as that folder refused, never in the words of that list.
+void TestOwnFiles::restoreIntoAReadOnlyProgramFolderIsToldAsSuch()
+{
+    Testing::Sandbox sandbox(false);
+    const QString folder = sandbox.path(QStringLiteral("Program"));
+    QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Program")));
+    const bool superuser = ::geteuid() == 0;
+    const auto run = [](const QStringList& arguments) {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), arguments);
+        return mount.waitForFinished(30000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+    };
+    if (superuser && !run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"), folder})) {
+        QSKIP("No file system can be mounted here.");
+    }
+    const auto writable = qScopeGuard([&] {
+        Deliverable::setFolder(sandbox.folder());
+        if (superuser) {
+            run({QStringLiteral("-o"), QStringLiteral("remount,rw"), folder});
+            QProcess::execute(QStringLiteral("umount"), {folder});
+        } else {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    });
+    const QString database = QDir(folder).filePath(QStringLiteral("Pacewell-Data.mdb"));
+    QVERIFY(QFile::copy(sandbox.databasePath(), database));
+    const QString backup = sandbox.path(QStringLiteral("Saved.pcw"));
+    QVERIFY(QFile::copy(sandbox.databasePath(), backup));
+    QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("WorkingCopies.journal"))));
+    if (superuser) {
+        QVERIFY(run({QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}));
+    } else {
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    Deliverable::setFolder(folder);
+    const QByteArray before = Testing::fileBytes(database);
+    PCCBackup files;
+    files.setSourceFile(database);
+    files.setBackupFile(backup);
+    QString told;
+    try {
+        files.Restore();
+    } catch (const AppError& error) {
+        QCOMPARE(error.number(), ErrorNumber::StorageRefused);
+        told = error.description();
+    }
+    QCOMPARE(told, QStringLiteral("The folder %1 or its files are read-only, so nothing was restored and the "
+                                  "database is as it was. Make room or allow writing there, then restore again.")
+                       .arg(folder));
+    QCOMPARE(Testing::fileBytes(database), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
 }
 

@@ -29,8 +29,10 @@ private slots:
     void ownFilesInTheWay();
     void databaseRefusalsNameTheirCause_data();
     void databaseRefusalsNameTheirCause();
+    void startInAReadOnlyFolderIsToldAsSuch();
     void backupIntoAReadOnlyFolderIsToldAsSuch();
     void restoreIntoAReadOnlyFolderIsToldAsSuch();
+    void restoreIntoAReadOnlyProgramFolderIsToldAsSuch();
     void refusalsKeepTheirCause_data();
     void refusalsKeepTheirCause();
     void backupNamesAtTheLimit_data();

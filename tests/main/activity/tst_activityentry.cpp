@@ -1,6 +1,7 @@
 // The activity log entry and its lookup: opening from the main window, a group's activities from the
 // group list, Calc and Save with their refusals and messages, and a logged activity corrected or
 // deleted through the activity log lookup.
+#include "DamagedPages.h"
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
@@ -11,6 +12,7 @@
 
 #include "core/Clock.h"
 #include "core/Database.h"
+#include "core/DatabaseDamage.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
@@ -566,9 +568,9 @@ private slots:
             QVERIFY(!m_window->rowUnderEdit());
         }
         QStringList stored;
-        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Activity_Id, Activity_End_Time, Activity_Calories, "
-                                                  "ifnull(Activity_Weight, 'NULL') FROM Activity_Log WHERE "
-                                                  "Activity_Name = 'Farmer''s walk' ORDER BY 1"));
+        Sql::Query rows = Sql::exec(QStringLiteral("SELECT Activity_Id, Activity_End_Time, Activity_Calories, "
+                                                   "ifnull(Activity_Weight, 'NULL') FROM Activity_Log WHERE "
+                                                   "Activity_Name = 'Farmer''s walk' ORDER BY 1"));
         while (rows.next()) {
             stored << QStringLiteral("%1 %2 %3 %4")
                           .arg(rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString(),
@@ -611,6 +613,27 @@ private slots:
         QVERIFY(lookup->isVisible());
         QCOMPARE(lookup->statusText(), QStringLiteral("Loading records"));
         QVERIFY(!m_window->rowUnderEdit());
+    }
+
+    // A page that cannot be read among the last lines of a long log: the lookup tells the damaged
+    // database in its words and shows no line, never the lines before the damage as though they were all.
+    void lookupOverADamagedPageShowsTheDamageNotAShortList()
+    {
+        Testing::addActivities(Database::connection(), 5, 4000);
+        const auto [root, pageSize] = Testing::tablePages(Database::connection(), QStringLiteral("Activity_Log"));
+        const QString path = m_sandbox->databasePath();
+        Database::close();
+        Testing::damage(path, root, pageSize, Testing::Damage::UnreadablePage);
+        Database::open(path);
+        open();
+        Prompts::queueAnswers({PromptAnswer::Ok});
+        menu("mnuEditEntry")->trigger();
+        QPointer<frmFindActivity> lookup = frmFindActivity::openInstance();
+        QCOMPARE(Prompts::log().constLast().kind, PromptKind::Warning);
+        QCOMPARE(Prompts::log().constLast().text, DatabaseDamage::damaged(path).description());
+        QCOMPARE(lookup->findChild<QListWidget*>(QStringLiteral("lstWorkouts"))->count(), 0);
+        Database::close();
+        DatabaseDamage::clear(path);
     }
 
     void deleteOneOfTwoEqualRows_data()

@@ -21,7 +21,7 @@ constexpr qint32 kDana = 5;
 // The work table's rows as "date name", in date order.
 QStringList workRows()
 {
-    QSqlQuery query = Sql::exec(QStringLiteral(
+    Sql::Query query = Sql::exec(QStringLiteral(
         "SELECT Activity_Date, Activity_Name FROM ActivityReport_WorkFile ORDER BY Activity_Date, Activity_Name"));
     QStringList rows;
     while (query.next()) {

@@ -32,8 +32,8 @@ BodyFat::Record record(Test test, const QString& sum, const QString& percent)
 
 QStringList womensRows()
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT BodyFatW_Id, BodyFatW_X1, BodyFatW_Percent FROM BodyFat_Women "
-                                              "ORDER BY BodyFatW_Id"));
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT BodyFatW_Id, BodyFatW_X1, BodyFatW_Percent FROM BodyFat_Women "
+                                               "ORDER BY BodyFatW_Id"));
     QStringList listed;
     while (rows.next()) {
         listed << QStringLiteral("%1:%2:%3")

@@ -36,9 +36,9 @@ BodyWeight::LogEntry entry(const QString& pounds, const QString& notes = {})
 // The user's log rows in key order: "pounds/target".
 QStringList logRows(qint32 user = 5)
 {
-    QSqlQuery rows = Sql::exec(QStringLiteral("SELECT Weight_Pounds, Weight_Target FROM BodyWeight_Log WHERE "
-                                              "Weight_TraineeId = ? ORDER BY Weight_Id"),
-                               {user});
+    Sql::Query rows = Sql::exec(QStringLiteral("SELECT Weight_Pounds, Weight_Target FROM BodyWeight_Log WHERE "
+                                               "Weight_TraineeId = ? ORDER BY Weight_Id"),
+                                {user});
     QStringList listed;
     while (rows.next()) {
         listed << rows.value(0).toString() + QLatin1Char('/') + rows.value(1).toString();
@@ -412,7 +412,7 @@ private slots:
         save(kDana, QStringLiteral("second"), std::nullopt);
         save({6, {}, {}}, QStringLiteral("Kim's"), std::nullopt);
         const auto notesInOrder = [&] {
-            QSqlQuery rows = Sql::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(notes, table, key));
+            Sql::Query rows = Sql::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(notes, table, key));
             QStringList listed;
             while (rows.next()) {
                 listed << rows.value(0).toString();

@@ -314,7 +314,7 @@ private slots:
             m_window->imgSaveTest_Click();
         }
         QStringList left;
-        QSqlQuery query = Sql::exec(QStringLiteral("SELECT Heart_Id, Heart_Resting FROM HeartRateReserve"));
+        Sql::Query query = Sql::exec(QStringLiteral("SELECT Heart_Id, Heart_Resting FROM HeartRateReserve"));
         while (query.next()) {
             left << (query.value(0).toInt() == 41 ? QStringLiteral("41 %1").arg(query.value(1).toString())
                                                   : query.value(1).toString());

@@ -442,7 +442,7 @@ private slots:
             QVERIFY(!m_window->rowUnderEdit());
         }
         QList<qint64> stored;
-        QSqlQuery old =
+        Sql::Query old =
             Sql::exec(QStringLiteral("SELECT Measurements_Id FROM Measurements WHERE Measurements_Id <= 103 "
                                      "ORDER BY 1"));
         while (old.next()) {

@@ -248,7 +248,7 @@ private slots:
             m_window->mnuNewParq_Click();
         }
         QStringList left;
-        QSqlQuery query = Sql::exec(QStringLiteral("SELECT Parq_Id, Parq_Question2 FROM Parq"));
+        Sql::Query query = Sql::exec(QStringLiteral("SELECT Parq_Id, Parq_Question2 FROM Parq"));
         while (query.next()) {
             left << QStringLiteral("%1 %2").arg(
                 query.value(0).toInt() == 61 ? QStringLiteral("61") : QStringLiteral("new"), query.value(1).toString());

@@ -358,7 +358,7 @@ private slots:
         doubleClick(window, line);
 
         QList<qint64> stored;
-        QSqlQuery rows = Sql::exec(keys);
+        Sql::Query rows = Sql::exec(keys);
         while (rows.next()) {
             stored << rows.value(0).toLongLong();
         }

@@ -239,7 +239,7 @@ private slots:
         QFETCH(bool, range);
         QFETCH(QStringList, rows);
         load(QStringLiteral("Grouped"), range ? kRange : History::Span{});
-        QSqlQuery stored = Sql::exec(
+        Sql::Query stored = Sql::exec(
             QStringLiteral("SELECT Schedule_Log || ' ' || Schedule_Counter FROM ScheduleWorkFile ORDER BY rowid"));
         QStringList found;
         while (stored.next()) {
@@ -488,9 +488,9 @@ private slots:
             Sql::exec(QString::fromUtf8(insert));
         }
         load(QStringLiteral("Grouped"), span);
-        QSqlQuery table = Sql::exec(QStringLiteral("SELECT Schedule_Date, Schedule_Time, Schedule_Day, Schedule_Type, "
-                                                   "Schedule_Program, Schedule_Name FROM ScheduleWorkFile ORDER BY "
-                                                   "Schedule_Date, Schedule_Time, Schedule_Counter, rowid"));
+        Sql::Query table = Sql::exec(QStringLiteral("SELECT Schedule_Date, Schedule_Time, Schedule_Day, Schedule_Type, "
+                                                    "Schedule_Program, Schedule_Name FROM ScheduleWorkFile ORDER BY "
+                                                    "Schedule_Date, Schedule_Time, Schedule_Counter, rowid"));
         QList<History::ScheduledRow> stored;
         while (table.next()) {
             stored.append(
@@ -551,7 +551,7 @@ private slots:
         addWeighings(70, QStringLiteral("2030-01-01"), 2000, 1);
         const History::Loaded loaded = load(QStringLiteral("Weights by date"));
         QVERIFY(loaded.text.has_value());
-        QSqlQuery rows = Sql::exec(
+        Sql::Query rows = Sql::exec(
             QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"));
         QString stored;
         int count = 0;
@@ -580,7 +580,7 @@ private slots:
         }
         const History::Loaded loaded = load(QStringLiteral("Weights by date"));
         QVERIFY(loaded.text.has_value());
-        QSqlQuery rows = Sql::exec(
+        Sql::Query rows = Sql::exec(
             QStringLiteral("SELECT History_Memo FROM History_WorkFile ORDER BY History_Date, History_Time, rowid"));
         QString stored;
         while (rows.next()) {

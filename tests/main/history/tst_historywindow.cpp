@@ -107,7 +107,7 @@ private slots:
             QStringList rows;
             for (const char* select :
                  {"SELECT * FROM History_WorkFile ORDER BY rowid", "SELECT * FROM ScheduleWorkFile ORDER BY rowid"}) {
-                QSqlQuery query = Sql::exec(QLatin1String(select));
+                Sql::Query query = Sql::exec(QLatin1String(select));
                 while (query.next()) {
                     for (int column = 0; column < query.record().count(); ++column) {
                         rows << query.value(column).toString();

@@ -78,7 +78,7 @@ ScheduleResult save(const SchedulePlan& plan, const ScheduleStore::IdSource& ids
 
 QStringList column(const QString& sql)
 {
-    QSqlQuery query = Sql::exec(sql);
+    Sql::Query query = Sql::exec(sql);
     QStringList texts;
     while (query.next()) {
         QStringList values;

@@ -99,7 +99,7 @@ private slots:
             compactedPath = path;
             return Compaction_::Done;
         });
-        QCOMPARE(compactedPath, elsewhere);
+        QCOMPARE(compactedPath, StartUpSettings::databasePath(sandbox.folder()));
         QCOMPARE(result.databaseLoc, StartUpSettings::databasePath(sandbox.folder()));
         QCOMPARE(result.namedElsewhere, elsewhere);
         QCOMPARE(result.reportsLoc, StartUpSettings::reportsPath(sandbox.folder()));
@@ -176,10 +176,10 @@ private slots:
     }
 
     // A Korvane file that the settings name in a folder of the user's, beside a file of the user's whose
-    // name is its own with "Save" after it, with a compaction due: it is compacted where it is under its
-    // own name, nothing else in the folder is touched, and the settings name the program's database
-    // again, which the start tells together with the file it left.
-    void databaseNamedElsewhereIsCompactedWhereItIs_data()
+    // name is its own with "Save" after it, with a compaction due: the program's own database is compacted,
+    // the named file and everything beside it stay byte for byte, and the settings name the program's
+    // database again, which the start tells together with the file it left.
+    void databaseNamedElsewhereIsLeftAsItIs_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("a database of another name") << "Family.mdb";
@@ -187,7 +187,7 @@ private slots:
         QTest::newRow("the database's own name") << "Pacewell-Data.mdb";
     }
 
-    void databaseNamedElsewhereIsCompactedWhereItIs()
+    void databaseNamedElsewhereIsLeftAsItIs()
     {
         QFETCH(QString, name);
         Testing::Sandbox sandbox;
@@ -204,9 +204,11 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("the user's own words");
         }
-        const QByteArray before = contentDigest(named);
-        const qint64 size = QFileInfo(named).size();
-        const QByteArray programs = fileBytes(sandbox.databasePath());
+        const QByteArray before = fileBytes(named);
+        const QString programsDatabase = StartUpSettings::databasePath(sandbox.folder());
+        QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Data")));
+        QVERIFY(QFile::copy(sandbox.databasePath(), programsDatabase));
+        const QByteArray programs = contentDigest(programsDatabase);
         IniFile::setValue(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), named);
         IniFile::setValue(ini(sandbox), QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
 
@@ -219,10 +221,9 @@ private slots:
         QCOMPARE(outcome, Maintenance::Outcome::Compacted);
         QCOMPARE(QDir(users.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  (QStringList{name, name + QStringLiteral("Save")}));
-        QCOMPARE(contentDigest(named), before);
-        QVERIFY(QFileInfo(named).size() < size);
+        QCOMPARE(fileBytes(named), before);
         QCOMPARE(fileBytes(save), QByteArray("the user's own words"));
-        QCOMPARE(fileBytes(sandbox.databasePath()), programs);
+        QCOMPARE(contentDigest(programsDatabase), programs);
         // The settings name the program's database again, and the start says so with the file it left.
         QCOMPARE(result.databaseLoc, StartUpSettings::databasePath(sandbox.folder()));
         QCOMPARE(IniFile::value(ini(sandbox), QStringLiteral("Utility"), QStringLiteral("DatabaseLoc")),

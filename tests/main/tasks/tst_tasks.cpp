@@ -164,7 +164,7 @@ private slots:
         window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(typed);
         Prompts::queueAnswers({PromptAnswer::Ok});
         window->imgSave_Click();
-        QSqlQuery row = Sql::exec(QStringLiteral("SELECT Task_Date, Task_Day, Task_Description FROM TaskSchedule"));
+        Sql::Query row = Sql::exec(QStringLiteral("SELECT Task_Date, Task_Day, Task_Description FROM TaskSchedule"));
         QVERIFY(row.next());
         QCOMPARE(row.value(0).toString(), QStringLiteral("2004-01-07"));
         QCOMPARE(row.value(1).toString(), QStringLiteral("Wednesday"));
@@ -207,7 +207,7 @@ private slots:
         window->findChild<QPlainTextEdit*>(QStringLiteral("fpHistory"))->setPlainText(QStringLiteral("Call Sam"));
         Prompts::queueAnswers({PromptAnswer::Ok});
         window->imgSave_Click();
-        QSqlQuery row = Sql::exec(QStringLiteral("SELECT Task_Date, Task_Time FROM TaskSchedule"));
+        Sql::Query row = Sql::exec(QStringLiteral("SELECT Task_Date, Task_Time FROM TaskSchedule"));
         QVERIFY(row.next());
         QCOMPARE(row.value(0).toString(), date);
         QCOMPARE(row.value(1).toString(), time);

@@ -76,7 +76,7 @@ Choices choices(const QString& report, const QDate& from, const QDate& to = {})
 // Every row of a work table in the given order, each value as text and a null as "NULL".
 QStringList tableRows(const QString& table, const QStringList& columns, const QString& order = QStringLiteral("rowid"))
 {
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(columns.join(", "), table, order));
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(columns.join(", "), table, order));
     QStringList rows;
     while (query.next()) {
         QStringList values;

@@ -41,7 +41,7 @@ SignInLogic::Outcome signIn(const QString& name, const QString& password, qint32
 // The stored login row of a user: name and password hash.
 QStringList storedLogin(qint32 user)
 {
-    QSqlQuery row = Sql::exec(
+    Sql::Query row = Sql::exec(
         QStringLiteral("SELECT Trainer_UserId, Trainer_PassWord FROM TrainerInformation WHERE Trainer_Num = ?"),
         {user});
     return row.next() ? QStringList{row.value(0).toString(), row.value(1).toString()} : QStringList();

@@ -63,7 +63,7 @@ void runStatements(const QString& statements)
 
 QStringList rowOf(const QString& sql)
 {
-    QSqlQuery query = Sql::exec(sql);
+    Sql::Query query = Sql::exec(sql);
     QStringList values;
     if (query.next()) {
         for (int i = 0; i < query.record().count(); ++i) {
@@ -410,7 +410,8 @@ private slots:
         QVERIFY(outcome.loginFound);
         QCOMPARE(outcome.birthdaysSet, set);
         QStringList birthdays;
-        QSqlQuery query = Sql::exec(QStringLiteral("SELECT Trainee_Birthday FROM Trainee_Dates WHERE Trainee_Num = 5"));
+        Sql::Query query =
+            Sql::exec(QStringLiteral("SELECT Trainee_Birthday FROM Trainee_Dates WHERE Trainee_Num = 5"));
         while (query.next()) {
             birthdays << query.value(0).toString();
         }

@@ -213,8 +213,8 @@ private slots:
         QVERIFY(created.switches.showWizard);
         QCOMPARE(std::accumulate(progress.cbegin(), progress.cend(), 0), Provisioning::TotalSteps);
 
-        QSqlQuery login = Sql::exec(QStringLiteral("SELECT Trainer_UserId, Trainer_PassWord, Trainer_Name, "
-                                                   "Trainer_LastName FROM TrainerInformation WHERE Trainer_Num = 1"));
+        Sql::Query login = Sql::exec(QStringLiteral("SELECT Trainer_UserId, Trainer_PassWord, Trainer_Name, "
+                                                    "Trainer_LastName FROM TrainerInformation WHERE Trainer_Num = 1"));
         QVERIFY(login.next());
         QCOMPARE(login.value(0).toString(), QStringLiteral("dana"));
         QVERIFY(!login.value(1).toString().contains(QStringLiteral("Secret")));
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(login.value(3).toString(), QStringLiteral("O'Neil"));
         QVERIFY(!login.next());
 
-        QSqlQuery record = Sql::exec(QStringLiteral(
+        Sql::Query record = Sql::exec(QStringLiteral(
             "SELECT Cust_TraineeID, Cust_TrainerNum, Cust_FirstName, Cust_LastName, Cust_City, Cust_BirthDate, "
             "Cust_TraineeAge, Cust_TraineeSex, Cust_Height, Cust_ContactTitle, Cust_PhoneNumber, Cust_FaxNumber, "
             "Cust_EmergencyPhone, Cust_Notes FROM Customers"));
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(!record.next());
 
         // Born on 29 February: the birthday stands on 28 February in the years without it.
-        QSqlQuery dates = Sql::exec(QStringLiteral(
+        Sql::Query dates = Sql::exec(QStringLiteral(
             "SELECT Trainee_Birthday, Trainee_Log_Date1, Trainee_Log_Date2, Trainee_Log_Date3, Trainee_Log_Date4, "
             "Trainee_Log_Date5, Trainee_Log_Date6, Trainee_Name FROM Trainee_Dates WHERE Trainee_Num = 1"));
         QVERIFY(dates.next());
@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(g().gintTraineeAge, qint16(45));
         QCOMPARE(g().gstrTraineeSex, QStringLiteral("F"));
         QCOMPARE(g().glngTraineeHeight, 72);
-        QSqlQuery rows = Sql::exec(QStringLiteral(
+        Sql::Query rows = Sql::exec(QStringLiteral(
             "SELECT Trainer_UserId, Cust_FirstName, Cust_Height, Cust_EmergencyPhone, Cust_PhoneNumber, "
             "Cust_TraineeAge, Trainee_Log_Date1, Option_Show_Wizard, Trainer_PassWord FROM TrainerInformation "
             "JOIN Customers ON Cust_TraineeID = Trainer_Num JOIN Trainee_Dates ON Trainee_Num = Trainer_Num "

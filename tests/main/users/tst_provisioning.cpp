@@ -29,9 +29,9 @@ QStringList rowsOf(const QSqlDatabase& db, const QString& table, const QString& 
                    const QStringList& columns)
 {
     QStringList rows;
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
-                                    .arg(columns.join(QLatin1Char(',')), table, owner),
-                                {user}, db);
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
+                                     .arg(columns.join(QLatin1Char(',')), table, owner),
+                                 {user}, db);
     while (query.next()) {
         QStringList values;
         for (int i = 0; i < columns.size(); ++i) {
@@ -46,7 +46,7 @@ QStringList rowsOf(const QSqlDatabase& db, const QString& table, const QString& 
 QStringList copiedColumns(const QSqlDatabase& db, const QString& table, const QString& owner)
 {
     QStringList columns;
-    QSqlQuery info = Sql::exec(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk = 0"), {table}, db);
+    Sql::Query info = Sql::exec(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk = 0"), {table}, db);
     while (info.next()) {
         const QString name = info.value(0).toString();
         if (name.compare(owner, Qt::CaseInsensitive) != 0 && name != QLatin1String("Activity_FName") &&
@@ -189,8 +189,8 @@ private slots:
                                             "(Exercise IN ('0', '') OR Exercise_Group IN ('0', ''))"))
                      .toInt(),
                  0);
-        QSqlQuery cardio = Sql::exec(QStringLiteral("SELECT Cardio_ID, Cardio_Name, Cardio_Exersise FROM CardioDesign "
-                                                    "WHERE Cardio_TrainerNum = 7 AND Cardio_Program = 'P'"));
+        Sql::Query cardio = Sql::exec(QStringLiteral("SELECT Cardio_ID, Cardio_Name, Cardio_Exersise FROM CardioDesign "
+                                                     "WHERE Cardio_TrainerNum = 7 AND Cardio_Program = 'P'"));
         QVERIFY(cardio.next());
         QCOMPARE(cardio.value(0).toInt(), 0);
         QCOMPARE(cardio.value(1).toString(), QStringLiteral("W"));

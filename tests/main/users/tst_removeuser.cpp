@@ -94,7 +94,7 @@ int rowsOf(qint32 user, const QSqlDatabase& db = Database::connection())
 QByteArray digest(std::optional<qint32> except = std::nullopt)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    QSqlQuery tables = Sql::exec(QStringLiteral(
+    Sql::Query tables = Sql::exec(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
     while (tables.next()) {
         const QString table = tables.value(0).toString();
@@ -103,8 +103,8 @@ QByteArray digest(std::optional<qint32> except = std::nullopt)
             others << QStringLiteral("%1 IS NOT %2").arg(column).arg(*except);
         }
         hash.addData(table.toUtf8());
-        QSqlQuery rows = Sql::exec(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2 ORDER BY rowid")
-                                       .arg(table, others.join(QStringLiteral(" AND "))));
+        Sql::Query rows = Sql::exec(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2 ORDER BY rowid")
+                                        .arg(table, others.join(QStringLiteral(" AND "))));
         while (rows.next()) {
             for (int i = 0; i < rows.record().count(); ++i) {
                 hash.addData(rows.value(i).toString().toUtf8() + '\x1f');

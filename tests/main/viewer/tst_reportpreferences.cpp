@@ -18,7 +18,7 @@ const QString kSheets = QStringLiteral("Data Entry WorkSheets");
 QStringList rows()
 {
     QStringList shown;
-    QSqlQuery query = Sql::exec(QStringLiteral(
+    Sql::Query query = Sql::exec(QStringLiteral(
         "SELECT Report_TraineeId, Report_Name, coalesce(Report_Measurement, '-'), coalesce(Report_Weights_Log, '-'), "
         "coalesce(Report_Chart_Name, '-') FROM Report_Preferences ORDER BY rowid"));
     while (query.next()) {

@@ -53,7 +53,7 @@ bool save(const PreferenceForm& form)
 // The columns of the user's rows that hold a value, as "column=value", row after row.
 QStringList storedColumns()
 {
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT * FROM Report_Preferences ORDER BY rowid"));
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT * FROM Report_Preferences ORDER BY rowid"));
     QStringList shown;
     while (query.next()) {
         const QSqlRecord record = query.record();

@@ -62,8 +62,8 @@ void storeQuestionnaire(qint32 user = 7)
 QList<QStringList> wizardRows()
 {
     QList<QStringList> rows;
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT Wizard_UserId, Wizard_Saved_Point, Wizard_Date FROM App_Wizard "
-                                               "ORDER BY rowid"));
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT Wizard_UserId, Wizard_Saved_Point, Wizard_Date FROM App_Wizard "
+                                                "ORDER BY rowid"));
     while (query.next()) {
         rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
     }

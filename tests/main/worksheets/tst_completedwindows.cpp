@@ -290,7 +290,7 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             QWidget* viewer = QApplication::activeModalWidget();
             modal = viewer != nullptr;
-            QSqlQuery rows = Sql::exec(QStringLiteral(
+            Sql::Query rows = Sql::exec(QStringLiteral(
                 "SELECT Workfile_Type, Schedule_Name, coalesce(Schedule_Exersise, CardioSchedule_Exersise, "
                 "StretchingSchedule_Exersise), coalesce(WorkOut_Notes, '') || coalesce(Cardio_Notes, '') "
                 "FROM WorkSheetWorkFile ORDER BY rowid"));

@@ -45,7 +45,7 @@ QStringList moments(const QList<CW::Workout>& workouts)
 QStringList workTable()
 {
     QStringList rows;
-    QSqlQuery query = Sql::exec(QStringLiteral(
+    Sql::Query query = Sql::exec(QStringLiteral(
         "SELECT Workout_Type, Workout_Program, Workout_WorkOut, WorkOut_Date, WorkOut_Time, WorkOut_Order "
         "FROM WorkoutResults_Workfile ORDER BY rowid"));
     while (query.next()) {

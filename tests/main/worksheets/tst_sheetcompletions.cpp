@@ -144,7 +144,7 @@ void leaveEarlierRow(WorkoutKind kind)
 
 QStringList copiedExercises(WorkoutKind kind)
 {
-    QSqlQuery query =
+    Sql::Query query =
         Sql::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(exerciseColumn(kind), workTable(kind)));
     QStringList exercises;
     while (query.next()) {
@@ -156,7 +156,7 @@ QStringList copiedExercises(WorkoutKind kind)
 // Every row of the table, each value as text and a null as "NULL".
 QList<QStringList> rowsOf(const QString& table)
 {
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
     QList<QStringList> rows;
     while (query.next()) {
         QStringList row;

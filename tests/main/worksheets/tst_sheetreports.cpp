@@ -56,7 +56,7 @@ QStringList printedTexts()
 QStringList rowsOf(const QString& table)
 {
     QStringList rows;
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT Schedule_Name FROM %1 ORDER BY rowid").arg(table));
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT Schedule_Name FROM %1 ORDER BY rowid").arg(table));
     while (query.next()) {
         rows << query.value(0).toString();
     }

@@ -65,7 +65,7 @@ QStringList printedTexts(const Reporting::RenderedReport& report)
 // The user's rows as "name:measurement,mens,...,weights|chart", nulls as "-".
 QStringList savedRows(qint32 user)
 {
-    QSqlQuery query =
+    Sql::Query query =
         Sql::exec(QStringLiteral("SELECT Report_Name, coalesce(Report_Measurement, '-'), coalesce(Report_Mens_BodyFat, "
                                  "'-'), coalesce(Report_Womens_BodyFat, '-'), coalesce(Report_BodyWeight, '-'), "
                                  "coalesce(Report_Target_BodyWeight, '-'), coalesce(Report_Rel_BodyWeight, '-'), "

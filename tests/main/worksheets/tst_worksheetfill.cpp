@@ -51,7 +51,7 @@ SheetRequest theRun()
 QStringList rowsOf(const QString& table, const QString& columns)
 {
     QStringList rows;
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns, table));
+    Sql::Query query = Sql::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns, table));
     while (query.next()) {
         QStringList values;
         for (int column = 0; column < query.record().count(); ++column) {

@@ -32,7 +32,7 @@ inline void execAll(const QStringList& statements)
 
 inline QStringList column(const QString& sql)
 {
-    QSqlQuery query = Sql::exec(sql);
+    Sql::Query query = Sql::exec(sql);
     QStringList texts;
     while (query.next()) {
         texts << query.value(0).toString();

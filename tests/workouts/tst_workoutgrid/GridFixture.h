@@ -29,7 +29,7 @@ inline const WorkoutNames kScheduled{QStringLiteral("Spring Base"), QStringLiter
 // One column of every row of a query, as text.
 inline QStringList column(const QString& sql, const QVariantList& values = {})
 {
-    QSqlQuery query = Sql::exec(sql, values);
+    Sql::Query query = Sql::exec(sql, values);
     QStringList texts;
     while (query.next()) {
         QStringList cells;

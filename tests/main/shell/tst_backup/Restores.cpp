@@ -61,6 +61,11 @@ void TestBackup::refusedRestoreLeavesTheDatabase_data()
                                  "before your restore.";
     QTest::newRow("not a database") << "Notes.pcw"
                                     << "text" << invalid + "The file is not a database.";
+    QTest::newRow("empty") << "Empty.pcw"
+                           << "bytes:0" << invalid + "The file holds no database: it is empty, or too short to be one.";
+    QTest::newRow("one byte") << "Byte.pcw"
+                              << "bytes:1"
+                              << invalid + "The file holds no database: it is empty, or too short to be one.";
     QTest::newRow("another program's database")
         << "Other.pcw"
         << "other program" << invalid + "The file is a database of another program.";
@@ -139,6 +144,8 @@ void TestBackup::refusedRestoreLeavesTheDatabase()
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
     } else if (content == QLatin1String("text")) {
         writeFile(path, "Monday: 3 x 10 squats\n");
+    } else if (content.startsWith(QLatin1String("bytes:"))) {
+        writeFile(path, QByteArray(content.mid(6).toInt(), 'S'));
     } else if (content == QLatin1String("other program")) {
         makeDatabase(path, {QStringLiteral("CREATE TABLE Recipes (Name TEXT)"),
                             QStringLiteral("INSERT INTO Recipes VALUES ('Soup')")});

@@ -39,12 +39,13 @@ void TestSignIn::anotherProgramsDatabaseIsNotCompactedAndTheUserIsTold()
     const QString ini = QDir(folder.sandbox.folder()).filePath(QStringLiteral("JVQUtil.ini"));
     IniFile::setValue(ini, QStringLiteral("Support"), QStringLiteral("CompData"), QStringLiteral("41"));
     IniFile::setValue(ini, QStringLiteral("Utility"), QStringLiteral("DatabaseLoc"), other);
-    Prompts::queueAnswers({PromptAnswer::Cancel, PromptAnswer::Ok});
+    Prompts::queueAnswers({PromptAnswer::Ok, PromptAnswer::Ok});
     frmLogin login;
     login.Form_Load();
     QCOMPARE(asked().size(), 2);
-    QVERIFY2(asked().constFirst().text.contains(QStringLiteral("The database was not compacted.")),
-             qPrintable(asked().constFirst().text));
+    // The maintenance due is the program's own database's.
+    QCOMPARE(asked().constFirst().text, QStringLiteral("Routine maintenance has been performed on the Korvane "
+                                                       "database."));
     // The settings, which now name the program's own database, say so and why.
     QVERIFY2(asked().at(1).text.startsWith(QStringLiteral("The settings file named '%1' as the Korvane database. "
                                                           "Korvane works on the database in its own folder, '%2'")

@@ -10,6 +10,7 @@
 #include "core/IniFile.h"
 #include "core/Prompts.h"
 #include "core/Shutdown.h"
+#include "signin/logic/Compaction.h"
 #include "signin/logic/InstanceLock.h"
 
 #include <QFile>
@@ -104,6 +105,41 @@ void TestSignIn::instanceStartingBesideAWritingOneLosesNothing()
     QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM TaskSchedule WHERE Task_TraineeId = 1")).toInt(),
              committed.toInt());
     QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+// A compaction while another program has the file open and writes to it, past the lock the program's
+// instances share: the compaction is refused in words, and what that program writes afterwards is
+// all in the file, which stays sound.
+void TestSignIn::compactionBesideAnotherWriterIsRefusedAndLosesNothing()
+{
+    ProgramFolder folder;
+    folder.addUser(1, QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("Ann"), QStringLiteral("Lee"));
+    Testing::Worker writer({QStringLiteral("write"), QFileInfo(folder.path()).path(), QStringLiteral("1")});
+    QCOMPARE(writer.nextLine(), QByteArray("ready"));
+    QCOMPARE(writer.nextLine(), QByteArray("1"));
+
+    try {
+        Compaction::compact(folder.path());
+        QFAIL("the file was compacted under the other program");
+    } catch (const AppError& error) {
+        QCOMPARE(error.description(),
+                 QStringLiteral("The database is still in use by another program; it was not compacted."));
+    }
+    QByteArray committed;
+    for (int more = 0; more < 5; ++more) {
+        committed = writer.nextLine();
+    }
+    writeFile(QFileInfo(folder.path()).dir().filePath(QStringLiteral("stop")));
+    for (QByteArray line = writer.nextLine(); !line.isEmpty() && line != "done"; line = writer.nextLine()) {
+        committed = line;
+    }
+    QVERIFY2(writer.finish(), writer.errors().constData());
+    QVERIFY(committed.toInt() > 5);
+    const QSqlDatabase db = Database::open(folder.path());
+    QCOMPARE(Sql::scalar(QStringLiteral("SELECT count(*) FROM TaskSchedule WHERE Task_TraineeId = 1"), {}, db).toInt(),
+             committed.toInt());
+    QCOMPARE(Sql::scalar(QStringLiteral("PRAGMA integrity_check"), {}, db).toString(), QStringLiteral("ok"));
+    Database::close();
 }
 
 void TestSignIn::killedInstanceLeavesNoHoldBehind()

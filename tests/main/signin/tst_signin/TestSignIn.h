@@ -38,6 +38,7 @@ private slots:
     void compactionWaitsForTheOtherInstances_data();
     void compactionWaitsForTheOtherInstances();
     void instanceStartingBesideAWritingOneLosesNothing();
+    void compactionBesideAnotherWriterIsRefusedAndLosesNothing();
     void killedInstanceLeavesNoHoldBehind();
     void startWaitsWhileAnotherInstanceReplacesTheDatabase();
     void anotherProgramsDatabaseIsNotCompactedAndTheUserIsTold();
