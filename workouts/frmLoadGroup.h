@@ -23,7 +23,7 @@ class frmLoadGroup : public QMainWindow
 public:
     static constexpr int HelpContextId = 1015;
     static constexpr int EstimatesHelpContextId = 1043; // F1 in the list of the main program, without menus
-    static constexpr int KeyRole = Qt::UserRole; // the item data of an entry: its row's key
+    static constexpr int KeyRole = Qt::UserRole;        // the item data of an entry: its row's key
     static constexpr int WeightRole = Qt::UserRole + 1;
 
     explicit frmLoadGroup(QWidget* parent = nullptr);

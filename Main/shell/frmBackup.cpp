@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStyle>
 
 namespace Korvane {
@@ -32,6 +33,11 @@ const QString kBackupError = QStringLiteral("Backup Error");
 const QString kInvalidBackup = QStringLiteral(
     "The backup file specified does not appear to be a valid backup file. Please locate a valid backup file.If you "
     "are still having difficulties, consult the help system.");
+
+const QString kDamagedBackupQuestion = QStringLiteral(
+    "The backup file '%1' is damaged: a check of it found records that do not hold together. Restored, the "
+    "Korvane database would hold the same damage, and some of its records might not be readable. Nothing has "
+    "been replaced yet.\n\nIf you want to restore this backup all the same, select OK.");
 
 // Tells why a restore did not take place; nothing for one that did.
 void tellRefusal(const PCCBackup::RestoreResult& result)
@@ -65,6 +71,8 @@ void tellRefusal(const PCCBackup::RestoreResult& result)
     case PCCBackup::RestoreRefusal::Unusable:
         frmMessageBox::DisplayMessage(kInvalidBackup + QStringLiteral("\n\n") + result.reason, kUtility);
         return;
+    case PCCBackup::RestoreRefusal::Damaged:
+        return; // the family was asked, and chose to keep the database as it is
     }
 }
 
@@ -181,7 +189,14 @@ void frmBackup::cmdReplace_Click()
         m_backup.setBackupFile(m_ui->txtBkp->text());
         // The database is replaced in one step at the very end, so a restore that was refused or
         // failed changed nothing: the program goes on as it was.
-        const PCCBackup::RestoreResult result = frame.step([&] { return m_backup.Restore(); });
+        PCCBackup::RestoreResult result = frame.step([&] { return m_backup.Restore(); });
+        if (result.refusal == PCCBackup::RestoreRefusal::Damaged &&
+            frmMessageBox::DisplayMyMessage(kDamagedBackupQuestion.arg(m_backup.BackupFile()),
+                                            QStringLiteral("Korvane"))) {
+            m_backup.takeDamaged(true);
+            const auto once = qScopeGuard([this] { m_backup.takeDamaged(false); });
+            result = frame.step([&] { return m_backup.Restore(); });
+        }
         m_restoring = result.refusal == PCCBackup::RestoreRefusal::None;
         notice = result.notice;
         tellRefusal(result);

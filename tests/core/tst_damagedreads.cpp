@@ -200,10 +200,12 @@ private slots:
         QCOMPARE(fileBytes(path), before);
         QVERIFY(DatabaseDamage::marked(path));
 
+        // Its restore is refused as damaged, replacing nothing, until the family takes it as it lies.
         const PCCBackup::RestoreResult restored = files.Restore();
-        QCOMPARE(restored.refusal, PCCBackup::RestoreRefusal::Unusable);
+        QCOMPARE(restored.refusal, PCCBackup::RestoreRefusal::Damaged);
         QCOMPARE(restored.reason, QStringLiteral("The file is damaged."));
         QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(PCCBackup::safetyCopyPath(path)));
         Database::close();
         DatabaseDamage::clear(path);
     }

@@ -25,6 +25,8 @@ public:
         NoDatabase,    // no database path is given
         OtherInstance, // another running instance of the program has the database
         Unusable,      // not a sound Korvane database of a version this program knows: see reason
+        Damaged,       // a Korvane database of this version that fails SQLite's integrity check: see reason;
+                       // restored only once the family takes it as it lies (takeDamaged)
     };
     struct RestoreResult
     {
@@ -62,6 +64,11 @@ public:
     // be made.
     QString PrepareRestore();
 
+    // The family was told that the backup holds damage and wants it restored all the same: the next
+    // restore of a backup of this version that fails only SQLite's integrity check puts it in place
+    // byte for byte, as it lies, its counters unexamined.
+    void takeDamaged(bool take) { m_takeDamaged = take; }
+
     // Restores BackupFile over SourceFile (the file it leads to, when it is a link): checks the names
     // and the backup (PrepareRestore), then, with the database to this instance alone, copies the
     // current database for the safety copy beside it (a damaged one byte for byte, as it lies), closes
@@ -91,6 +98,8 @@ private:
     std::unique_ptr<WorkingCopy> m_prepared; // the checked copy waiting beside the database
     QString m_preparedFrom;                  // the backup file it was made from
     QString m_notice;                        // what was set right in it (RestoreResult::notice)
+    bool m_takeDamaged = false;              // a damaged backup is restored as it lies
+    bool m_foundDamaged = false;             // the last check refused the backup for its damage alone
 };
 
 } // namespace Korvane

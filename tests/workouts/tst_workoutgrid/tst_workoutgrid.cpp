@@ -231,7 +231,7 @@ QVariant TestWorkoutGrid::storedCell(WorkoutKind kind, GridPurpose purpose, int 
     const WorkoutTable& table = purpose == GridPurpose::Entry          ? tables.log
                                 : purpose == GridPurpose::ScheduleEdit ? tables.schedule
                                                                        : tables.design;
-        Sql::Query query =
+    Sql::Query query =
         Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
                       .arg(QLatin1String(table.exerciseColumns.at(static_cast<std::size_t>(column))),
                            QLatin1String(table.table), QLatin1String(table.name), QLatin1String(table.order)),

@@ -100,8 +100,6 @@ void TestBackup::refusedRestoreLeavesTheDatabase_data()
         << "ALTER TABLE TaskSchedule ADD COLUMN Colour TEXT"
         << invalid + "The file is a database of another program. Its table TaskSchedule is not made as Korvane "
                      "makes it, and nothing of it has been run.";
-    QTest::newRow("damaged") << "Damaged.pcw"
-                             << "damaged" << invalid + "The file is damaged.";
     // A file that is there but that every read of fails, for the superuser too.
     QTest::newRow("cannot be read") << "Unreadable.pcw"
                                     << "unreadable" << invalid + "The file cannot be read: Input/output error.";
@@ -204,6 +202,52 @@ void TestBackup::restoreReplacesTheDatabaseAndSignsOff()
     QCOMPARE(m_quits, 1);
     QTRY_VERIFY(!window);
     QVERIFY(!m_main->isVisible());
+}
+
+// A damaged backup replaces nothing until the family, told of its damage, takes it all the same: then
+// it is put in place as it lies, and the window says that it holds the damage.
+void TestBackup::damagedBackupIsRestoredOnlyOnceTaken_data()
+{
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("kept back") << false;
+    QTest::newRow("taken as it lies") << true;
+}
+
+void TestBackup::damagedBackupIsRestoredOnlyOnceTaken()
+{
+    QFETCH(bool, taken);
+    const QString saved = makeBackup(QStringLiteral("Damaged.pcw"));
+    damage(saved);
+    const QByteArray damaged = Testing::fileBytes(saved);
+    const QByteArray before = Testing::contentDigest(database());
+
+    QPointer<frmBackup> window = openWindow();
+    FileChooser::setNextFileName(saved);
+    click(window, "cmdBackupFile");
+    Prompts::queueAnswers(
+        {PromptAnswer::Ok, taken ? PromptAnswer::Ok : PromptAnswer::Cancel, PromptAnswer::Ok, PromptAnswer::Ok});
+    click(window, "cmdReplace");
+
+    const QList<PromptRequest> asked = Prompts::log();
+    QCOMPARE(asked.size(), taken ? 4 : 2);
+    QCOMPARE(asked.at(1).kind, PromptKind::Question);
+    QVERIFY2(asked.at(1).text.startsWith(QStringLiteral("The backup file '%1' is damaged").arg(saved)) &&
+                 asked.at(1).text.contains(QStringLiteral("Nothing has been replaced yet")),
+             qPrintable(asked.at(1).text));
+    if (!taken) {
+        QVERIFY(!window->restoring());
+        verifyStillSignedIn();
+        QCOMPARE(Testing::contentDigest(database()), before);
+        QVERIFY(!QFile::exists(PCCBackup::safetyCopyPath(database())));
+        QVERIFY(leftovers().isEmpty());
+        return;
+    }
+    QCOMPARE(asked.at(2).text, QStringLiteral("The Korvane database was restored from a backup file successfully."));
+    QVERIFY2(asked.at(3).text.contains(QStringLiteral("with its damage")), qPrintable(asked.at(3).text));
+    QTRY_VERIFY(!window);
+    QCOMPARE(Testing::fileBytes(database()), damaged);
+    QCOMPARE(Testing::contentDigest(PCCBackup::safetyCopyPath(database())), before);
+    QVERIFY(leftovers().isEmpty());
 }
 
 // A backup whose counter stands at the end of its numbers is restored with the counter set to follow

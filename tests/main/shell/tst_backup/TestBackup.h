@@ -57,6 +57,8 @@ private slots:
     void refusedRestoreLeavesTheDatabase_data();
     void refusedRestoreLeavesTheDatabase();
     void restoreReplacesTheDatabaseAndSignsOff();
+    void damagedBackupIsRestoredOnlyOnceTaken_data();
+    void damagedBackupIsRestoredOnlyOnceTaken();
     void restoreSaysWhatItSetRight();
     void refusedRestoreKeepsTheEarlierSafetyCopy_data();
     void refusedRestoreKeepsTheEarlierSafetyCopy();

@@ -334,7 +334,7 @@ void TestWorkSheetWindows::completedWorkoutBesideTheSchedule()
     }
     const auto copied = [&] {
         QStringList exercises;
-            Sql::Query rows =
+        Sql::Query rows =
             Sql::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(exerciseColumn, completed.workTable));
         while (rows.next()) {
             exercises << rows.value(0).toString();
