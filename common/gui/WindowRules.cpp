@@ -11,6 +11,7 @@
 #include "input/WheelSteps.h"
 #include "input/WholeNumbers.h"
 #include "look/ClassicColours.h"
+#include "look/OwnPalettes.h"
 #include "look/ReadableMarks.h"
 #include "reach/Accessibility.h"
 #include "reach/BoxWidths.h"
@@ -40,6 +41,7 @@ void install()
     // Look
     ClassicColours::install(); // calendars readable in any scheme; every window recoloured when the scheme changes
     ReadableMarks::install();  // every check and option mark stands out from its ground in any scheme
+    OwnPalettes::install();    // a control's own colours come back over a scheme a theme laid on it whole
     // Reach
     FontChanges::install();         // every window takes the desktop's font when its theme changes it
     ScreenFit::install();           // every window whole on its screen, frame included; a larger one with scroll bars
