@@ -16,6 +16,7 @@
 #include "history/frmRurOptions.h"
 #include "history/frmViewProfiles.h"
 #include "input/CommandKeys.h"
+#include "reach/FontChanges.h"
 #include "reach/SizableFrame.h"
 #include "reach/TransientWindows.h"
 #include "report/clsVantorReports.h"
@@ -145,9 +146,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
     for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
         styleValueLabel(label);
     }
-    // The Quick Access buttons keep their captions whole when a long name takes the room beside them.
+    // The Quick Access buttons keep their captions whole when a long name takes the room beside them,
+    // in the font of now.
     for (QToolButton* button : {m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
-        button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
+        const auto keepWhole = [button, form = button->minimumWidth()] {
+            button->setMinimumWidth(qMax(form, button->sizeHint().width()));
+        };
+        keepWhole();
+        FontChanges::layOutAgain(button, keepWhole);
     }
     buildMenus();
     connectPictureButtons();
