@@ -33,7 +33,8 @@ cmake_inputs() {
 }
 
 # CMakeCache.txt: the configuration files of the packages find_package used, the compiler, its
-# launcher, CMake, ninja and the programs the configure step found, and the libraries it found.
+# launcher, CMake, ninja and the programs the configure step found, the files the tests load as they
+# run (*_RUNTIME_FILE: a platform theme's plugin), and the libraries it found.
 cache_entries() {
     sed -nE 's/^([A-Za-z0-9_.+-]+):[A-Z]+=(.+)$/\1\t\2/p' "$build/CMakeCache.txt" |
         while IFS=$'\t' read -r name value; do
@@ -42,7 +43,7 @@ cache_entries() {
                 if [ -d "$value" ]; then
                     find "$value" -maxdepth 1 \( -name '*Config.cmake' -o -name '*-config.cmake' \) -printf 'used\t%p\n'
                 fi ;;
-            *_EXECUTABLE | CMAKE_COMMAND | CMAKE_MAKE_PROGRAM | CMAKE_CXX_COMPILER | CMAKE_LINKER)
+            *_EXECUTABLE | *_RUNTIME_FILE | CMAKE_COMMAND | CMAKE_MAKE_PROGRAM | CMAKE_CXX_COMPILER | CMAKE_LINKER)
                 printf 'used\t%s\n' "$value" ;;
             CMAKE_CXX_COMPILER_LAUNCHER)
                 printf 'used\t%s\n' "$(command -v "$value")" ;;

@@ -16,6 +16,7 @@ packages=(
     fonts-unifont
     libxcb1-dev
     xvfb libx11-dev libxtst-dev x11-xkb-utils dbus-daemon
+    qt6ct
 )
 
 if [ "${1:-}" = "--list" ]; then

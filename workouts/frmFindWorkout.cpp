@@ -77,17 +77,25 @@ frmFindWorkout::frmFindWorkout(QWidget* parent)
         m_furniture->addHelpSurface(surface);
     }
     list->header()->setSectionsMovable(false);
-    // The columns are measured in the list's font, again whenever it changes.
-    FontChanges::layOutAgain(list, [this] { layOutColumns(); });
+    // The list and its columns are measured in the list's font, again whenever it changes.
+    FontChanges::layOutAgain(list, [this] {
+        sizeList();
+        layOutColumns();
+    });
     WindowParts::onDoubleClick(list, [this] { lstWorkouts_DblClick(); });
+    sizeList();
+    layOutColumns();
+}
 
+void frmFindWorkout::sizeList()
+{
+    QTreeView* list = m_ui->lstWorkouts;
     const QFontMetrics metrics(list->font());
     const int inset = 2 * list->frameWidth();
     list->setFixedSize(inset + dialogUnits(metrics, kTabStops.constLast()) +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list),
                        inset + list->header()->sizeHint().height() + kVisibleLines * (metrics.height() + 4) +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
-    layOutColumns();
 }
 
 frmFindWorkout::~frmFindWorkout() = default;

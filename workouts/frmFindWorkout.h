@@ -63,6 +63,7 @@ private:
     bool fill(const QString& workoutType, qint32 user, const QDate& day, const QString& message);
     Chosen chosen() const;
     // Widens the columns to the lines' fields.
+    void sizeList(); // the list as wide as its tab stops and as tall as its lines, in its font
     void layOutColumns();
 
     const QScopedPointer<Ui::frmFindWorkout> m_ui;

@@ -39,6 +39,7 @@
 #include "users/RemoveTrainer.h"
 #include "users/frmSetPassword.h"
 #include "users/frmTraineeEdit.h"
+#include "widths/FontChanges.h"
 #include "worksheets/SheetReportFactory.h"
 #include "worksheets/frmCalendarLookup.h"
 #include "worksheets/frmExerciseResults.h"
@@ -146,9 +147,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmMain)
     for (QLabel* label : {m_ui->lblDate, m_ui->lblTrainerIdNum, m_ui->lblFirstName}) {
         styleValueLabel(label);
     }
-    // The Quick Access buttons keep their captions whole when a long name takes the room beside them.
+    // The Quick Access buttons keep their captions whole when a long name takes the room beside them,
+    // in the font of now.
     for (QToolButton* button : {m_ui->cmdTodaysWorkout, m_ui->cmdQuickWorkout}) {
-        button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
+        const auto keepWhole = [button, form = button->minimumWidth()] {
+            button->setMinimumWidth(qMax(form, button->sizeHint().width()));
+        };
+        keepWhole();
+        FontChanges::layOutAgain(button, keepWhole);
     }
     buildMenus();
     connectPictureButtons();

@@ -5,6 +5,7 @@
 #include "clsVantorReports.h"
 #include "look/ClassicColours.h"
 #include "viewer/ReportViewerControl.h"
+#include "widths/FontChanges.h"
 
 #include "base/SingleWindow.h"
 #include "core/ErrorFrame.h"
@@ -72,6 +73,11 @@ frmVantorReports::frmVantorReports(QWidget* parent) : QMainWindow(parent), m_ui(
 
     WindowParts::centreWhenFirstShown(this);
     Form_Load();
+    // The header's columns are measured in its font, again whenever it changes.
+    FontChanges::layOutAgain(m_ui->fraUserOptions, [this] {
+        showHeaderWhole();
+        Form_Resize();
+    });
 }
 
 frmVantorReports::~frmVantorReports() = default;
@@ -101,8 +107,7 @@ void frmVantorReports::showHeaderWhole()
 {
     // Each column of the header, a caption over its value, is as wide as the form draws it or as its
     // texts need in the window's font, whichever is wider; the columns keep the gaps between them, and
-    // the rows and the frame grow to the font's height, the viewer moving down below them (the window
-    // loads once).
+    // the rows and the frame grow to the font's height, the viewer moving down below them.
     struct Column
     {
         QLabel* caption;
@@ -136,9 +141,10 @@ void frmVantorReports::showHeaderWhole()
         left += width + gap;
     }
     const int frameHeight = valueTop + valueHeight + below;
-    m_headerGrowth = frameHeight - m_ui->fraUserOptions->height();
+    const int growth = frameHeight - m_ui->fraUserOptions->height();
+    m_headerGrowth += growth;
     m_ui->fraUserOptions->resize(qMax(m_ui->fraUserOptions->width(), left + columns[0].caption->x()), frameHeight);
-    m_ui->rptViewer->move(m_ui->rptViewer->x(), m_ui->rptViewer->y() + m_headerGrowth);
+    m_ui->rptViewer->move(m_ui->rptViewer->x(), m_ui->rptViewer->y() + growth);
 }
 
 void frmVantorReports::Form_Resize()

@@ -10,6 +10,7 @@
 #include "input/TypingOrder.h"
 #include "input/WheelSteps.h"
 #include "look/ClassicColours.h"
+#include "look/OwnPalettes.h"
 #include "look/ReadableMarks.h"
 #include "numbers/NumberArrivals.h"
 #include "numbers/WholeNumbers.h"
@@ -40,6 +41,7 @@ void install()
     // Look
     ClassicColours::install(); // calendars readable in any scheme; every window recoloured when the scheme changes
     ReadableMarks::install();  // every check and option mark stands out from its ground in any scheme
+    OwnPalettes::install();    // a control's own colours come back over a scheme a theme laid on it whole
     // Widths: the font they are measured in first
     FontChanges::install(); // every window takes the desktop's font when its theme changes it
     // Placing

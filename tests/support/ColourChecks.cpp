@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextEdit>
@@ -214,6 +217,80 @@ QRect textArea(QWidget* widget)
     return {};
 }
 
+// The middle of each of the control's arrow buttons that works, away from its frame: the face around
+// the arrow is what the arrow stands on.
+void arrowsAt(QWidget* window, QWidget* control, const QList<std::pair<QRect, const char*>>& buttons,
+              QList<ShownText>& texts)
+{
+    for (const auto& [button, which] : buttons) {
+        // Small buttons (a spin box's two halves) keep little more than the arrow inside their frame.
+        QRect arrow = button.adjusted(1, 1, -1, -1);
+        if (button.width() >= 12 && button.height() >= 12) {
+            arrow = QRect(0, 0, button.width() / 2, button.height() / 2);
+            arrow.moveCenter(button.center());
+        }
+        if (!arrow.isEmpty()) {
+            texts << ShownText{nameOf(control) + QStringLiteral("'s ") + QLatin1String(which) +
+                                   QStringLiteral(" arrow"),
+                               QRect(control->mapTo(window, arrow.topLeft()), arrow.size()), kMark};
+        }
+    }
+}
+
+// A spin box's step that it cannot take shows its arrow greyed, as a control that is off.
+struct SpinSteps : QAbstractSpinBox
+{
+    using QAbstractSpinBox::stepEnabled;
+};
+
+// The arrows of a spin box (a number, date or time box) and of a scroll bar.
+void arrowsOf(QWidget* window, QWidget* widget, QList<ShownText>& texts)
+{
+    QStyle* style = widget->style();
+    if (auto* date = qobject_cast<QDateTimeEdit*>(widget); date != nullptr && date->calendarPopup()) {
+        // A date box with a calendar to drop down is drawn as a drop-down, its one arrow as a drop-down's.
+        QStyleOptionComboBox option;
+        option.initFrom(date);
+        option.editable = true;
+        arrowsAt(window, date,
+                 {{style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, date), "drop-down"}},
+                 texts);
+    } else if (auto* box = qobject_cast<QAbstractSpinBox*>(widget);
+               box != nullptr && box->buttonSymbols() != QAbstractSpinBox::NoButtons) {
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.buttonSymbols = box->buttonSymbols();
+        option.frame = box->hasFrame();
+        option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        const QAbstractSpinBox::StepEnabled steps = (box->*(&SpinSteps::stepEnabled))();
+        QList<std::pair<QRect, const char*>> buttons;
+        if (steps.testFlag(QAbstractSpinBox::StepUpEnabled)) {
+            buttons.append({style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box), "up"});
+        }
+        if (steps.testFlag(QAbstractSpinBox::StepDownEnabled)) {
+            buttons.append({style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, box), "down"});
+        }
+        arrowsAt(window, box, buttons, texts);
+    } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        if (bar->orientation() == Qt::Horizontal) {
+            option.state |= QStyle::State_Horizontal;
+        }
+        arrowsAt(window, bar,
+                 {{style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, bar), "first"},
+                  {style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar), "last"}},
+                 texts);
+    }
+}
+
 // Every text a person reads in the window: of its enabled controls (a greyed one is not there to be
 // read), labels, frames, boxes, buttons, lists and their headings, tabs and menus.
 QList<ShownText> shownTexts(QWidget* window)
@@ -266,6 +343,7 @@ QList<ShownText> shownTexts(QWidget* window)
                                    QRect(widget->mapTo(window, arrow.topLeft()), arrow.size()), kMark};
             }
         }
+        arrowsOf(window, widget, texts);
         const QRect area = textArea(widget);
         if (!area.isEmpty()) {
             // A calendar's month and year stand on its bar of the selection's colours.

@@ -27,8 +27,9 @@ struct IndicatorLook
 IndicatorLook indicatorLook(QAbstractButton* button);
 
 // What of the shown window does not stand out enough from what is behind it: a text under 4.5:1 (a
-// selection under 3:1), a drop-down's arrow under 3:1, a check mark whose states are under 3:1 apart,
-// a mark's edge under 3:1 from its ground, a mark's inside under 3:1 from both its edge and its ground.
+// selection under 3:1), an arrow of a drop-down, spin box or scroll bar under 3:1 from its face, a
+// check mark whose states are under 3:1 apart, a mark's edge under 3:1 from its ground, a mark's
+// inside under 3:1 from both its edge and its ground.
 QStringList faintParts(QWidget* window);
 
 // The colours each shown control of the window is drawn with, by where it stands in the window.

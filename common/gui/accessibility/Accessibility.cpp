@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
@@ -530,6 +531,86 @@ void nameApart(QWidget* window)
     }
 }
 
+// What a line of a list that shows no text is called: a screen reader tells the line, never a nameless
+// item (a line a list leaves empty for a choice not made, say).
+const QString& blankLine()
+{
+    static const QString name = QStringLiteral("Blank line");
+    return name;
+}
+
+// Names the lines of a list's model that show no text, and unnames them again once they show one, as
+// the lines come and change. The list's model is followed from the list's first showing, and again
+// when the list is given another.
+class BlankLines : public QObject
+{
+public:
+    static void follow(QListView* list)
+    {
+        // Found by its name: a class without a meta-object of its own is no class to look for.
+        static const QString kName = QStringLiteral("korvaneBlankLines");
+        auto* lines = static_cast<BlankLines*>(list->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+        if (lines == nullptr) {
+            lines = new BlankLines(list);
+            lines->setObjectName(kName);
+        }
+        lines->m_column = list->modelColumn();
+        lines->follow(list->model());
+    }
+
+private:
+    using QObject::QObject;
+
+    void follow(QAbstractItemModel* model)
+    {
+        if (model == m_model) {
+            return;
+        }
+        if (m_model) {
+            disconnect(m_model, nullptr, this, nullptr);
+        }
+        m_model = model;
+        if (model == nullptr) {
+            return;
+        }
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex& parent, int first, int last) { name(parent, first, last); });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+                        name(topLeft.parent(), topLeft.row(), bottomRight.row());
+                    }
+                });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { nameAll(); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { nameAll(); });
+        nameAll();
+    }
+
+    void nameAll()
+    {
+        if (m_model) {
+            name(QModelIndex(), 0, m_model->rowCount() - 1);
+        }
+    }
+
+    void name(const QModelIndex& parent, int first, int last)
+    {
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex line = m_model->index(row, m_column, parent);
+            const QString told = line.data(Qt::AccessibleTextRole).toString();
+            const bool blank = line.data(Qt::DisplayRole).toString().trimmed().isEmpty();
+            if (blank && told.isEmpty()) {
+                m_model->setData(line, blankLine(), Qt::AccessibleTextRole);
+            } else if (!blank && told == blankLine()) {
+                m_model->setData(line, QVariant(), Qt::AccessibleTextRole);
+            }
+        }
+    }
+
+    QPointer<QAbstractItemModel> m_model;
+    int m_column = 0; // the column of the model the list shows
+};
+
 constexpr char kNamedApart[] = "korvaneNamedApart";
 
 // Names the controls without one as each is first shown.
@@ -550,6 +631,9 @@ protected:
             widget->setProperty(kNamedApart, true);
             QMetaObject::invokeMethod(
                 widget, [widget] { nameApart(widget); }, Qt::QueuedConnection);
+        }
+        if (auto* list = qobject_cast<QListView*>(widget)) {
+            BlankLines::follow(list);
         }
         if (auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
             nameDays(calendar);

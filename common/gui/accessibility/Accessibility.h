@@ -14,7 +14,8 @@ void install();
 
 // Names the controls that would stop the Tab key without a name, as each is first shown: a list or
 // table after its label (or the control it is the inside of), a calendar's days after the calendar,
-// the text part of a combo box after the combo box. Installed with the window rules.
+// the text part of a combo box after the combo box; a list's lines that show no text are named
+// "Blank line". Installed with the window rules.
 void installNaming();
 
 // Marks a calendar day's format as holding something ("a workout"), which its day then tells.

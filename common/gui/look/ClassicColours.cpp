@@ -2,7 +2,9 @@
 
 #include "base/ApplicationFilter.h"
 #include "base/OnceLater.h"
+#include "look/OwnPalettes.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCharFormat>
 #include <QToolBar>
 #include <QToolButton>
@@ -153,19 +156,27 @@ void applyPlain(QWidget* control)
     control->setPalette(palette);
 }
 
-// A drop-down draws its arrow in the text colour of the surface it stands on, yet on its own face: the
-// arrow takes the colour of the drop-down's text, and so does its placeholder where it shows a value.
-void applyDropDown(QComboBox* list)
+// A drop-down, a spin box and a scroll bar draw their arrows in the text colour of the surface they
+// stand on, yet on their own buttons' face: the arrows take the colour of the buttons' text, and so
+// does a drop-down's placeholder where it shows a value.
+bool marksOnOwnFace(const QWidget* widget)
 {
-    QPalette palette = list->palette();
-    const bool placeholder = list->property(kPlaceholderAsText).toBool();
+    return qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr ||
+           qobject_cast<const QScrollBar*>(widget) != nullptr;
+}
+
+void applyMarksOnFace(QWidget* control)
+{
+    QPalette palette = control->palette();
+    const bool placeholder = control->property(kPlaceholderAsText).toBool();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::WindowText, palette.color(group, QPalette::ButtonText));
         if (placeholder) {
             palette.setColor(group, QPalette::PlaceholderText, palette.color(group, QPalette::ButtonText));
         }
     }
-    list->setPalette(palette);
+    control->setPalette(palette);
 }
 
 // Every rule the window and its controls were given, again, over the desktop's colours of now: the
@@ -201,8 +212,8 @@ void applyAgain(QWidget* window)
         if (widget->property(kAccent).isValid()) {
             applyAccent(widget);
         }
-        if (auto* list = qobject_cast<QComboBox*>(widget)) {
-            applyDropDown(list);
+        if (marksOnOwnFace(widget)) {
+            applyMarksOnFace(widget);
         }
         if (auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
             readableDays(calendar);
@@ -214,8 +225,10 @@ void applyAgain(QWidget* window)
 // rules again, so that it looks as it would opened afresh.
 void applyAgainToEveryWindow()
 {
-    // The scheme first reaches every control, then the rules are laid over it.
+    // The scheme first reaches every control, in place of what a theme laid over the program's own
+    // colours, then the rules are laid over it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+    OwnPalettes::restoreOverlaid();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         applyAgain(window);
     }
@@ -256,8 +269,8 @@ protected:
             readableDays(calendar);
         } else if (widget->property(kAccent).isValid()) {
             applyAccent(widget);
-        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
-            applyDropDown(list);
+        } else if (marksOnOwnFace(widget)) {
+            applyMarksOnFace(widget);
         } else if (type == QEvent::Polish && drawnOnSurface(widget)) {
             if (const std::optional<QColor> text = surfaceText(widget)) {
                 paintClassicWhole(widget, *text);
@@ -323,7 +336,7 @@ void paintInRoles(QWidget* control, QPalette::ColorRole background, QPalette::Co
 void placeholderAsText(QComboBox* list)
 {
     list->setProperty(kPlaceholderAsText, true);
-    applyDropDown(list);
+    applyMarksOnFace(list);
 }
 
 void paintAccent(QWidget* control, const QColor& accent)

@@ -13,9 +13,10 @@ class QWidget;
 // the desktop has. The surface is silver grey and what stands on it (captions, frame titles, the texts
 // of check boxes and option buttons, the menus and bars drawn on it) is dark blue. Boxes, lists,
 // drop-downs, calendars, buttons and the marks of check boxes keep the desktop's colours, text and
-// background alike. A background the window fixes (a white value label, the light grey of a missing
-// entry) has the classic text on it, never the desktop's. Every rule given to a control holds when the
-// desktop changes its scheme while the window is open.
+// background alike; the arrows of drop-downs, spin boxes and scroll bars take the text colour of the
+// buttons they are drawn on. A background the window fixes (a white value label, the light grey of a
+// missing entry) has the classic text on it, never the desktop's. Every rule given to a control holds
+// when the desktop changes its scheme while the window is open.
 namespace Korvane::ClassicColours {
 
 // Paints the surface grey with captions of the colour on it, dark blue unless told; the bars and flat

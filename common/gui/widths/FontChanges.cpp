@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QWidget>
 
 namespace Korvane::FontChanges {
@@ -31,7 +32,6 @@ private:
     OnceLater m_layOut;
 };
 
-// Tells every widget of the application's font once a theme change has brought a new one.
 class ThemeFonts : public QObject
 {
 public:
@@ -40,7 +40,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::ThemeChange || QApplication::font() == m_font) {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ThemeChange && type != QEvent::ApplicationFontChange) || QApplication::font() == m_font) {
             return false;
         }
         m_font = QApplication::font();
@@ -49,11 +50,32 @@ protected:
         for (QWidget* widget : QApplication::allWidgets()) {
             QCoreApplication::sendEvent(widget, &change);
         }
+        m_grow.ask();
         return false;
     }
 
 private:
+    static void growEveryWindow()
+    {
+        // What the controls asked for anew reaches their layouts first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() ||
+                (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0) {
+                continue;
+            }
+            if (QLayout* layout = window->layout()) {
+                layout->activate();
+            }
+            const QSize grown = window->size().expandedTo(window->sizeHint());
+            if (grown != window->size()) {
+                window->resize(grown);
+            }
+        }
+    }
+
     QFont m_font;
+    OnceLater m_grow{this, growEveryWindow};
 };
 
 } // namespace

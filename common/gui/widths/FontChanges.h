@@ -13,6 +13,7 @@ void layOutAgain(QWidget* control, std::function<void()> layOut);
 
 // Gives every widget the desktop's new font when its theme's font changes while the program runs: the
 // application takes the theme's new font, but its widgets are told only of a font the program sets.
+// Every open window then grows to what it would open at under the new font, and never shrinks.
 // Each deliverable installs it with the window rules; installing again changes nothing.
 void install();
 

@@ -1,5 +1,7 @@
 #include "TextRoom.h"
 
+#include "widths/FontChanges.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -8,6 +10,7 @@ namespace Korvane::TextRoom {
 namespace {
 
 constexpr char kFormWidth[] = "korvaneFormMinimumWidth";
+constexpr char kFollowsFont[] = "korvaneWidensWithFont";
 
 // Grows the window of a widget whose text changed, if need be, to what its layout needs at least now.
 void growToFit(QWidget* changed)
@@ -31,10 +34,20 @@ void widenTo(QWidget* widget, int needed)
     growToFit(widget);
 }
 
+// The widget is widened again whenever its font changes: a larger font needs more room.
+template <typename Widget> void followFont(Widget* widget)
+{
+    if (!widget->property(kFollowsFont).toBool()) {
+        widget->setProperty(kFollowsFont, true);
+        FontChanges::layOutAgain(widget, [widget] { widenForText(widget); });
+    }
+}
+
 } // namespace
 
 void widenForText(QLineEdit* box)
 {
+    followFont(box);
     const QMargins margins = box->textMargins();
     const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
     // A line box leaves two pixels on each side of its text, and one for the cursor.
@@ -44,6 +57,7 @@ void widenForText(QLineEdit* box)
 
 void widenForText(QLabel* label)
 {
+    followFont(label);
     widenTo(label, label->sizeHint().width());
 }
 

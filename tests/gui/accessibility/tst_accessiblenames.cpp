@@ -6,6 +6,7 @@
 #include "WindowParts.h"
 #include "accessibility/Accessibility.h"
 #include "fitness/frmParq.h"
+#include "schedule/frmProgramSchedule.h"
 #include "shell/frmMain.h"
 
 #include "core/Database.h"
@@ -92,6 +93,19 @@ class TestAccessibleNames : public QObject
 private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
 
+    // Every window, and those whose lists hold lines a fresh user has none of: the schedule's combined
+    // workouts with a weights design alone, below the empty lines of the kinds left out.
+    static void windowRows()
+    {
+        Testing::everyWindowRows();
+        QTest::newRow("schedule workouts, weights alone combined") << Testing::Opener([] {
+            frmProgramSchedule* window = frmProgramSchedule::WizardShowForm(true);
+            window->LoadFindWorkout(WorkoutKind::Weights,
+                                    {QStringLiteral("Spring"), QStringLiteral("Strength"), QStringLiteral("Legs")});
+            return window;
+        }) << QStringList{QStringLiteral("pnlStatus")};
+    }
+
 private slots:
     void initTestCase() { Testing::prepareWindowTests(); }
 
@@ -107,7 +121,7 @@ private slots:
         m_sandbox.reset();
     }
 
-    void optionsAreOptionsAndStopsAreNamed_data() { Testing::everyWindowRows(); }
+    void optionsAreOptionsAndStopsAreNamed_data() { windowRows(); }
 
     void optionsAreOptionsAndStopsAreNamed()
     {
@@ -135,10 +149,10 @@ private slots:
     }
 
     // The whole accessible tree of every window, as a screen reader walks it: whatever takes the focus,
-    // and whatever tells it has the focus once a control has it (the part a control shows its text on,
-    // say; a grid's cell excepted), has a name that says something; no two controls that are not parts of one another
-    // share a name, so that each is heard as what it is.
-    void everyFocusableThingIsNamedApart_data() { Testing::everyWindowRows(); }
+    // every line of a list, and whatever tells it has the focus once a control has it (the part a
+    // control shows its text on, say; a grid's cell excepted), has a name that says something; no two
+    // controls that are not parts of one another share a name, so that each is heard as what it is.
+    void everyFocusableThingIsNamedApart_data() { windowRows(); }
 
     void everyFocusableThingIsNamedApart()
     {
@@ -146,6 +160,10 @@ private slots:
         QStringList wrong;
         QHash<QString, QAccessibleInterface*> named;
         for (QAccessibleInterface* thing : shownTree(QAccessible::queryAccessibleInterface(window))) {
+            if (thing->role() == QAccessible::ListItem && !saysSomething(thing->text(QAccessible::Name))) {
+                wrong << QStringLiteral("a line of ") + describe(thing->parent()) + QStringLiteral(" is named \"") +
+                             thing->text(QAccessible::Name) + QLatin1Char('"');
+            }
             const QAccessible::State state = thing->state();
             if (!state.focusable || state.disabled || qobject_cast<QWidget*>(thing->object()) == nullptr) {
                 continue;

@@ -2,8 +2,8 @@
 // on black and on white, mid grey, navy) set as the desktop sets it, before the window is made: each
 // text it offers to be read stands out from what is behind it by at least 4.5:1 as its pixels show it;
 // each check box and option button looks checked and unchecked at least 3:1 apart, its mark's edge
-// 3:1 from what it stands on, and a drop-down's arrow 3:1 from its face; so too when the scheme
-// changes while the window is open.
+// 3:1 from what it stands on, and each arrow of a drop-down, spin box or scroll bar 3:1 from its face;
+// so too when the scheme changes while the window is open.
 #include "ColourChecks.h"
 #include "EveryWindow.h"
 #include "SampleSchemes.h"
