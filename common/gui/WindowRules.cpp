@@ -15,6 +15,7 @@
 #include "look/ReadableMarks.h"
 #include "reach/Accessibility.h"
 #include "reach/BoxWidths.h"
+#include "reach/CalendarWidths.h"
 #include "reach/ColumnWidths.h"
 #include "reach/ComboWidths.h"
 #include "reach/FontChanges.h"
@@ -50,6 +51,7 @@ void install()
     Accessibility::installNaming(); // a list, table or calendar without a name takes its label's
     ComboWidths::install();         // a combo box is as wide as its widest entry, up to a limit
     BoxWidths::install();           // a date, time or number box is as wide as its longest text
+    CalendarWidths::install();      // a calendar is as wide as the names of its days need
     ColumnWidths::install();        // a column of dates, times or numbers is as wide as its widest one
 }
 
