@@ -16,7 +16,7 @@ packages=(
     fonts-unifont
     libxcb1-dev
     xvfb libx11-dev libxtst-dev x11-xkb-utils dbus-daemon
-    qt6ct
+    qt6ct xfwm4 xfconf
 )
 
 if [ "${1:-}" = "--list" ]; then

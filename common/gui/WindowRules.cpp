@@ -17,6 +17,7 @@
 #include "placing/ScreenFit.h"
 #include "placing/TransientWindows.h"
 #include "widths/BoxWidths.h"
+#include "widths/CalendarWidths.h"
 #include "widths/ColumnWidths.h"
 #include "widths/ComboWidths.h"
 #include "widths/FontChanges.h"
@@ -51,9 +52,10 @@ void install()
     Accessibility::install();       // a combo box keeps its label's name; a calendar day tells what it holds
     Accessibility::installNaming(); // a list, table or calendar without a name takes its label's
     // Widths
-    ComboWidths::install();  // a combo box is as wide as its widest entry, up to a limit
-    BoxWidths::install();    // a date, time or number box is as wide as its longest text
-    ColumnWidths::install(); // a column of dates, times or numbers is as wide as its widest one
+    ComboWidths::install();    // a combo box is as wide as its widest entry, up to a limit
+    BoxWidths::install();      // a date, time or number box is as wide as its longest text
+    CalendarWidths::install(); // a calendar is as wide as the names of its days need
+    ColumnWidths::install();   // a column of dates, times or numbers is as wide as its widest one
 }
 
 } // namespace Korvane::WindowRules

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -23,6 +24,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QToolButton>
 
 #include <algorithm>
@@ -370,6 +372,35 @@ QStringList headingsCut(const QHeaderView* header)
     return cut;
 }
 
+// The day names and day numbers a calendar shows cut: its table of days draws each in its cell's font
+// within the cell less the item's margin on each side, and shortens what is wider or higher.
+QStringList calendarCut(const QCalendarWidget* calendar)
+{
+    QStringList cut;
+    const auto* days = calendar->findChild<const QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    const QAbstractItemModel* model = days != nullptr ? days->model() : nullptr;
+    if (model == nullptr) {
+        return cut;
+    }
+    const int margin = days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data().toString();
+            if (text.isEmpty() || days->isColumnHidden(column) || days->isRowHidden(row) || cut.contains(text)) {
+                continue;
+            }
+            const QVariant own = index.data(Qt::FontRole);
+            const QFontMetricsF metrics(own.isValid() ? own.value<QFont>().resolve(days->font()) : days->font());
+            if (metrics.horizontalAdvance(text) > days->columnWidth(column) - 2 * margin ||
+                metrics.height() > days->rowHeight(row)) {
+                cut << text;
+            }
+        }
+    }
+    return cut;
+}
+
 // The dates, times and numbers of a tabbed list's lines that it shows shortened.
 QStringList shortenedFields(const QListWidget* list)
 {
@@ -445,6 +476,9 @@ QStringList cutTextsOf(const QWidget* widget)
     }
     if (const auto* header = qobject_cast<const QHeaderView*>(widget)) {
         return headingsCut(header);
+    }
+    if (const auto* calendar = qobject_cast<const QCalendarWidget*>(widget)) {
+        return calendarCut(calendar);
     }
     return {};
 }

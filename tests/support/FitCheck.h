@@ -23,8 +23,8 @@ struct CutText
 // grows (it shows the rest in its tooltip); a line box's text; the longest text a date, time or number
 // box can show (the widest date of its range, time of day or number), whatever it shows now; each line
 // of a list (a line of a list in columns when a field has no room or starts past the list's edge; of a
-// plain list also when a field comes closer to the next than the least gap); and the headings of grids
-// and tables. A text shortened with "…" shows as it is and is not cut.
+// plain list also when a field comes closer to the next than the least gap); the headings of grids
+// and tables; and a calendar's day names and day numbers. A text shortened with "…" shows as it is and is not cut.
 QList<CutText> cutTexts(const QWidget* window);
 
 // Every date, time or number the window's visible tables, trees and lists in columns show shortened:

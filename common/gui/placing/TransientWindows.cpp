@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -120,13 +121,19 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowActivate) ||
+        if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowActivate &&
+             type != QEvent::WindowStateChange) ||
             !watched->isWidgetType() || !isWorkWindow(static_cast<QWidget*>(watched))) {
             return false;
         }
         auto* window = static_cast<QWidget*>(watched);
         if (type == QEvent::WindowActivate) {
-            m_lastActive = window;
+            activated(window);
+        } else if (type == QEvent::WindowStateChange) {
+            // A window minimised is activated next as it is restored, where the windows over it hide it.
+            if (window->isMinimized() && !m_minimised.contains(window)) {
+                m_minimised.append(window);
+            }
         } else if (event->spontaneous()) {
             // Minimised or restored by the window manager: it stays what it was, and so do the windows
             // over it, which the window manager minimises and restores along with it.
@@ -139,6 +146,52 @@ public:
     }
 
 private:
+    // A window activated as it is restored from minimised, or wholly behind the windows over it, hands
+    // the keyboard on to the one of those a person sees on top (the one of them active last): a window
+    // manager restoring a window with the windows over it activates the window itself, and the keys
+    // would go where nobody sees them.
+    void activated(QWidget* window)
+    {
+        const bool restored = m_minimised.removeAll(window) > 0;
+        m_minimised.removeAll(nullptr);
+        m_lastActive = window;
+        m_activeOrder.removeAll(window);
+        m_activeOrder.removeAll(nullptr);
+        m_activeOrder.append(window);
+        QList<QWidget*> over;
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != window && other->isVisible() && !other->isMinimized() && isWorkWindow(other) &&
+                isOrStandsOver(other, window)) {
+                over << other;
+            }
+        }
+        if (over.isEmpty() || (!restored && !hidesWholly(over, window))) {
+            return;
+        }
+        QWidget* top = over.constLast();
+        for (const QPointer<QWidget>& earlier : std::as_const(m_activeOrder)) {
+            if (over.contains(earlier.data())) {
+                top = earlier;
+            }
+        }
+        QTimer::singleShot(0, top, [top = QPointer<QWidget>(top), window = QPointer<QWidget>(window)] {
+            if (top != nullptr && top->isVisible() && window != nullptr && window->isActiveWindow()) {
+                top->raise();
+                top->activateWindow();
+            }
+        });
+    }
+
+    // Whether the windows cover the whole of the window, frames and all.
+    static bool hidesWholly(const QList<QWidget*>& windows, const QWidget* window)
+    {
+        QRegion shown(window->frameGeometry());
+        for (const QWidget* other : windows) {
+            shown -= QRegion(other->frameGeometry());
+        }
+        return shown.isEmpty();
+    }
+
     void standOverOpener(QWidget* window)
     {
         QWidget* opener = nullptr;
@@ -184,6 +237,8 @@ private:
     }
 
     QPointer<QWidget> m_lastActive;
+    QList<QPointer<QWidget>> m_activeOrder; // the windows in the order they were last active, the last last
+    QList<QPointer<QWidget>> m_minimised;   // the windows minimised since they were last active
 };
 
 } // namespace

@@ -9,7 +9,9 @@ class QWidget;
 // now); while a modal window waits, that modal window, behind which it could not be used. A window
 // opened with no other window of the program open stands free, and so does a window kept free (the
 // main window). When the window it stands over closes, it moves on to the window that one stood over,
-// or stands free: it never names a window that has gone.
+// or stands free: it never names a window that has gone. A window activated as the window manager
+// restores it, or activated wholly behind the windows over it, hands the keyboard on to the one of them
+// on top, which a person sees.
 namespace Korvane::TransientWindows {
 
 // Keeps the window free: it never stands over another, whatever window it is opened from.

@@ -97,10 +97,9 @@ private slots:
         const ThemeSettings dark = scheme(QStringLiteral("dark"), SampleSchemes::named(QStringLiteral("dark")));
         const ThemeSettings warm = scheme(QStringLiteral("warm dark"), warmDark());
         const ThemeSettings darker{QStringLiteral("qt6ct's darker"), QStringLiteral(KORVANE_QT6CT_DARKER), {}};
-        const QFont large(QStringLiteral("DejaVu Sans"), 14);
-        const auto withFont = [&large](ThemeSettings settings) {
-            settings.name += QStringLiteral(", DejaVu Sans 14");
-            settings.font = large;
+        const auto withFont = [](ThemeSettings settings, const QString& family = QStringLiteral("DejaVu Sans")) {
+            settings.name += QStringLiteral(", %1 14").arg(family);
+            settings.font = QFont(family, 14);
             return settings;
         };
         m_changes = {{QStringLiteral("dark"), {dark}},
@@ -109,6 +108,7 @@ private slots:
                      {QStringLiteral("dark written again unchanged"), {dark, dark}},
                      {QStringLiteral("the first written again unchanged"), {first}},
                      {QStringLiteral("a larger font"), {withFont(first)}},
+                     {QStringLiteral("a larger serif font"), {withFont(first, QStringLiteral("DejaVu Serif"))}},
                      {QStringLiteral("a chain"), {dark, withFont(dark), warm, withFont(warm), withFont(warm)}}};
         for (const SampleSchemes::Scheme& sample : SampleSchemes::all().mid(2)) {
             m_changes << Change{sample.name, {scheme(sample.name, sample.palette)}};

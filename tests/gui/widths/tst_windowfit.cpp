@@ -20,8 +20,10 @@
 #include "schedule/frmFindScheduledWorkout.h"
 #include "schedule/frmProgramSchedule.h"
 #include "shell/frmMain.h"
+#include "tasks/frmRurTasking.h"
 #include "widths/ListTabStops.h"
 #include "worksheets/frmExerciseResults.h"
+#include "worksheets/frmReportOptions.h"
 #include "worksheets/frmWorkoutLookup.h"
 
 #include "core/Database.h"
@@ -30,6 +32,7 @@
 #include "core/SystemFormats.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -383,6 +386,62 @@ private slots:
         QCoreApplication::processEvents();
         const QList<FitCheck::CutText> grown = FitCheck::shortenedValues(window);
         QVERIFY2(grown.isEmpty(), qPrintable(QStringLiteral("after the font grew:\n") + FitCheck::describe(grown)));
+    }
+
+    // Every window with a calendar shows the names and numbers of its days whole under a font of 14
+    // points, plain and serif (the header read "M…" for Monday in DejaVu Serif), opened under it and
+    // when the desktop's font changes to it while the window is open.
+    void calendarsShowTheirDaysWhole_data()
+    {
+        QTest::addColumn<Testing::Opener>("open");
+        QTest::addColumn<QString>("family");
+        const QList<std::pair<const char*, Testing::Opener>> windows{
+            {"main window", [] { return frmMain::instance(); }},
+            {"schedule workouts", [] { return frmProgramSchedule::WizardShowForm(false); }},
+            {"tasks", [] { return frmRurTasking::showTasks(); }},
+            {"create workout sheet",
+             [] { return frmReportOptions::SelectReportOptions(QStringLiteral("WorkOuts"), QString(), 5, true); }}};
+        for (const auto& [window, open] : windows) {
+            for (const char* family : {"DejaVu Serif", "DejaVu Sans", "Serif"}) {
+                QTest::addRow("%s, %s 14", window, family) << open << QString::fromLatin1(family);
+            }
+        }
+    }
+
+    void calendarsShowTheirDaysWhole()
+    {
+        QFETCH(Testing::Opener, open);
+        QFETCH(QString, family);
+        const QFont large(family, 14);
+        const auto calendarCuts = [](const QWidget* window) {
+            QStringList names;
+            for (const QCalendarWidget* calendar : window->findChildren<QCalendarWidget*>()) {
+                names << calendar->objectName();
+            }
+            QList<FitCheck::CutText> cut = FitCheck::cutTexts(window);
+            cut.removeIf([&names](const FitCheck::CutText& text) { return !names.contains(text.widget); });
+            return cut;
+        };
+        Testing::DesktopScheme desktop;
+        const QFont first = QApplication::font();
+        desktop.changeFont(large);
+        QPointer<QWidget> window = shown(open);
+        QVERIFY(window);
+        QVERIFY(!window->findChildren<QCalendarWidget*>().isEmpty());
+        const QList<FitCheck::CutText> fresh = calendarCuts(window);
+        QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("opened afresh:\n") + FitCheck::describe(fresh)));
+        Testing::closeWindowsAndLibraries();
+
+        desktop.changeFont(first);
+        Database::open(m_sandbox->databasePath());
+        window = shown(open);
+        QVERIFY(window);
+        desktop.changeFont(large);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        const QList<FitCheck::CutText> changed = calendarCuts(window);
+        QVERIFY2(changed.isEmpty(),
+                 qPrintable(QStringLiteral("after the font changed:\n") + FitCheck::describe(changed)));
     }
 
     void tabbedListsShowEachValueUnderItsHeading_data()
