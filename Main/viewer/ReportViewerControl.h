@@ -10,12 +10,13 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QPrinter;
-class QPrintPreviewWidget;
 class QSpinBox;
 class QTimer;
 class QToolBar;
 
 namespace Korvane {
+
+class PageView;
 
 namespace Reporting {
 class PageLayout;
@@ -91,7 +92,6 @@ signals:
 private:
     // Shows the report from its first page, as wide as the window.
     void showReport(std::shared_ptr<const Reporting::RenderedReport> report);
-    void paintRequested(QPrinter* printer);
     // Lays out the report for a moment, and shows the pages laid out when they are twice those shown
     // or all of them.
     void layOutMore();
@@ -104,9 +104,8 @@ private:
     std::shared_ptr<const Reporting::RenderedReport> m_report;
     std::shared_ptr<Reporting::PageLayout> m_layout; // until the report is laid out
     QTimer* m_layOutLater = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
     QToolBar* m_toolbar = nullptr;
-    QPrintPreviewWidget* m_preview = nullptr;
+    PageView* m_preview = nullptr;
     QSpinBox* m_pageBox = nullptr;
     QLabel* m_pageTotal = nullptr;
     QComboBox* m_zoomBox = nullptr;
