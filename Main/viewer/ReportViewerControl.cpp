@@ -1,5 +1,6 @@
 #include "ReportViewerControl.h"
 
+#include "PageProgress.h"
 #include "PageView.h"
 
 #include "ReportError.h"
@@ -122,8 +123,9 @@ ReportViewerControl::ReportViewerControl(QWidget* parent) : QWidget(parent)
         tr("Shows the page after this one."), [this] { showPage(currentPage() + 1); });
     add(Switch::LastPageButton, tr("Last Page"), look->standardIcon(QStyle::SP_MediaSkipForward),
         Qt::CTRL | Qt::Key_End, tr("Shows the last page."), [this] {
-            layOutUntil(-1);
-            showPage(pageCount());
+            if (layOutWithProgress(-1, tr("Last Page"))) {
+                showPage(pageCount());
+            }
         });
     m_toolbar->addSeparator();
     m_zoomBox = new QComboBox(this);
@@ -263,6 +265,40 @@ void ReportViewerControl::layOutUntil(int page)
     showLaidOut();
 }
 
+bool ReportViewerControl::layOutWithProgress(int page, const QString& title)
+{
+    // The window goes on answering, a page at a time, with a Cancel button once it takes a moment.
+    const std::shared_ptr<Reporting::PageLayout> layout = m_layout; // laid out on as the window answers
+    if (!layout) {
+        return true;
+    }
+    m_layOutLater->stop();
+    PageProgress progress(this, title);
+    ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
+    bool reached = false;
+    const bool laid = frame.run([&] {
+        while (!layout->finished() && (page < 0 || layout->wholePages() < page)) {
+            layout->layOutPages(layout->wholePages() + 1);
+            if (!progress.laidOut(layout->wholePages())) {
+                return;
+            }
+        }
+        reached = true;
+    });
+    if (m_layout == layout) {
+        if (!laid) {
+            m_layout.reset(); // the pages shown stay
+            showPageState();
+            return false;
+        }
+        showLaidOut();
+        if (m_layout) {
+            m_layOutLater->start(0);
+        }
+    }
+    return reached;
+}
+
 void ReportViewerControl::showLaidOut()
 {
     const int page = currentPage();
@@ -324,8 +360,8 @@ int ReportViewerControl::currentPage() const
 
 void ReportViewerControl::showPage(int page)
 {
-    if (page > pageCount()) {
-        layOutUntil(page);
+    if (page > pageCount() && !layOutWithProgress(page, tr("Page %1").arg(page))) {
+        return;
     }
     if (pageCount() > 0) {
         m_preview->setCurrentPage(qBound(1, page, pageCount()));
@@ -362,8 +398,7 @@ void ReportViewerControl::showPageState()
 
 void ReportViewerControl::printReport()
 {
-    layOutUntil(-1); // every page prints
-    if (!m_report) {
+    if (!layOutWithProgress(-1, tr("Print")) || !m_report) { // every page prints
         return;
     }
     ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
@@ -382,8 +417,13 @@ void ReportViewerControl::printReport()
                                   QStringLiteral("The printer %1 cannot print now.").arg(printer.printerName()));
             }
             const bool range = printer.printRange() == QPrinter::PageRange;
-            Reporting::ReportPainter::paintPages(*m_report, painter, printer, range ? printer.fromPage() - 1 : 0,
-                                                 range ? printer.toPage() - 1 : -1);
+            PageProgress progress(this, tr("Print"));
+            const bool whole = Reporting::ReportPainter::paintPages(
+                *m_report, painter, printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1,
+                [&](int done, int count) { return progress.written(done, count); });
+            if (!whole) {
+                printer.abort(); // cancelled: nothing goes to the printer
+            }
             painter.end();
         });
     });
@@ -391,8 +431,7 @@ void ReportViewerControl::printReport()
 
 void ReportViewerControl::exportReport()
 {
-    layOutUntil(-1); // every page is written
-    if (!m_report) {
+    if (!layOutWithProgress(-1, tr("Export to PDF")) || !m_report) { // every page is written
         return;
     }
     ErrorFrame frame(kModule, QStringLiteral("ExportReport"));
@@ -408,7 +447,12 @@ void ReportViewerControl::exportReport()
         if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
             path += QStringLiteral(".pdf");
         }
-        frame.step([&] { Reporting::ReportPainter::writePdf(*m_report, path); });
+        frame.step([&] {
+            // Written under a working name and moved into place at the end: cancelled, nothing is left.
+            PageProgress progress(this, tr("Export to PDF"));
+            Reporting::ReportPainter::writePdf(*m_report, path,
+                                               [&](int done, int count) { return progress.written(done, count); });
+        });
     });
 }
 

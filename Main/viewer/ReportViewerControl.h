@@ -26,7 +26,8 @@ struct RenderedReport;
 // Shows a printed report's pages, with a toolbar to turn the pages, zoom, print on the system's
 // printers and export the report as a PDF file. Which of the toolbar's parts show is set by its
 // display switches. A report still being laid out shows its first pages at once; the rest is laid out
-// while they are read, at once as far as a page turned to, and printing or exporting waits for them all.
+// while they are read, as far as a page turned to when it is turned to, and printing or exporting lays
+// them all out first; each shows its progress and can be cancelled when it takes a while.
 class ReportViewerControl : public QWidget
 {
     Q_OBJECT
@@ -97,6 +98,9 @@ private:
     void layOutMore();
     // Lays out the pages up to the page (all for -1), and shows them.
     void layOutUntil(int page);
+    // The same, the window answering meanwhile and showing how far it has come; false where Cancel
+    // was chosen (the pages laid out stay) or the layout failed.
+    bool layOutWithProgress(int page, const QString& title);
     void showLaidOut();
     void showPageState();
     void zoomChosen(int index);
