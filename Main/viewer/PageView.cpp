@@ -81,9 +81,12 @@ void PageView::setPages(const QSizeF& pageSize, double foot, PageSource source)
 
 void PageView::setPageCount(int count)
 {
-    if (count != m_count) {
+    if (m_count >= 0 && count > m_count) {
         m_count = count;
-        placePages();
+        placePages(static_cast<int>(m_items.size())); // the pages laid out since are added below the rest
+    } else if (count != m_count) {
+        m_count = count;
+        placePages(0);
     }
     for (PageItem* item : m_items) {
         item->update();
@@ -97,14 +100,18 @@ int PageView::pageCount() const
     return std::max(0, m_count);
 }
 
-void PageView::placePages()
+void PageView::placePages(int from)
 {
-    qDeleteAll(m_items);
-    m_items.clear();
     const int columns = m_mode == Mode::Single   ? 1
                         : m_mode == Mode::Facing ? 2
                                                  : std::max(1, int(std::ceil(std::sqrt(double(pageCount())))));
-    for (int page = 0; page < pageCount(); ++page) {
+    if (m_mode == Mode::All || from > m_items.size()) {
+        from = 0; // all pages at once stand in a square of them
+    }
+    while (m_items.size() > from) {
+        delete m_items.takeLast();
+    }
+    for (int page = from; page < pageCount(); ++page) {
         auto* item = new PageItem(*this, page);
         item->setPos(kSpacing + (page % columns) * (m_pageSize.width() + kSpacing),
                      kSpacing + (page / columns) * (m_pageSize.height() + kSpacing));
@@ -203,7 +210,7 @@ void PageView::fitInView()
 void PageView::setMode(Mode mode)
 {
     m_mode = mode;
-    placePages();
+    placePages(0);
     if (mode == Mode::All) {
         m_fit = Fit::Page;
     }

@@ -68,7 +68,8 @@ private:
         Page,
     };
 
-    void placePages();
+    // Places the pages from the one given on (from 0), those before it standing where they are.
+    void placePages(int from);
     void applyFit();
     void setScale(double scale);
     // Device pixels for a point at zoom 1.
