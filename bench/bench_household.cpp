@@ -4,14 +4,20 @@
 // through them. Each round prints each window's time from opening until it is painted (the report's until
 // its first page is painted, and until the rest is laid out while the first is read) and the resident
 // memory after the three have closed.
-// Then each testing report once over all of the member's dates, until its first page is painted.
-// Targets: All History in at most 500 ms, the report's first page in at most 300 ms (medians over the
-// rounds), every testing report's first page in at most 300 ms, and resident memory after the last
-// round within 10 MB of that after the first.
-//   build/bench/bench_household [ROUNDS [DAYS]]      (20 rounds of 7,305 days by default)
+// Then each testing report once over all of the member's dates: until its first page is painted, until
+// its last page is laid out while the window goes on answering, the peak resident memory while it is
+// open over the program's before it, and the longest the event loop went without answering meanwhile.
+// Targets: All History in at most 500 ms, the Body Weight Log's first page in at most 300 ms (medians over
+// the rounds), every testing report's first page in at most 250 ms, its longest stall at most 100 ms and
+// its peak memory at most 250 MB over the program's, and resident memory after the last round within
+// 10 MB of that after the first.
+//   build/bench/bench_household [PEOPLExYEARS] [ROUNDS [DAYS]]
+// PEOPLExYEARS is the household, 6x20 by default (8x30: eight people with thirty years each); 20 rounds.
 // The smoke run takes two rounds in a household of two with a month each.
 #include "BenchMain.h"
 #include "Growth.h"
+#include "LoopStalls.h"
+#include "PeakMemory.h"
 #include "ProgramFolder.h"
 
 #include "VantorReportObject.h"
@@ -43,21 +49,6 @@ using namespace Korvane;
 namespace {
 
 constexpr qint32 kMember = 1;
-
-// The resident memory of the process, in megabytes.
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').constFirst().toDouble() / 1024;
-        }
-    }
-    return 0;
-}
 
 // Milliseconds from opening a window until it is painted; the window is closed and gone afterwards.
 double openAndClose(const std::function<QWidget*()>& open)
@@ -125,9 +116,20 @@ QWidget* showBodyWeightLog(const QDate& first, const QDate& last)
     return frmVantorReports::loaded();
 }
 
-// Milliseconds from the work table's fill until the viewer's first page has been painted, for each testing
-// report over every date of the member, as the testing reports print them; the viewer closed after each.
-void timeTheTestingReports(const QDate& first, const QDate& last, std::vector<double>& firstPages)
+// What a testing report took, over every date of the member.
+struct ReportRun
+{
+    QString name;
+    double firstPage = 0;    // ms from the work table's fill until the first page was painted
+    double whole = 0;        // ms until the last page was laid out
+    double peak = 0;         // MB resident at the most while it was open, over the program's before it
+    double longestStall = 0; // ms the event loop went at the most without answering
+    int pages = 0;
+};
+
+// Each testing report over every date of the member, as the testing reports print them, the viewer
+// answering while the rest of the pages are laid out; the viewer closed after each.
+std::vector<ReportRun> timeTheTestingReports(const QDate& first, const QDate& last)
 {
     namespace T = TestingReports;
     const T::Period period{first, last};
@@ -141,8 +143,12 @@ void timeTheTestingReports(const QDate& first, const QDate& last, std::vector<do
         {T::Report::CardioTarget,
          [&] { return T::WorkFiles::fillCardioTargets(kMember, T::HeartMethod::Reserve, period); }},
     };
+    std::vector<ReportRun> runs;
     for (const auto& [report, fill] : reports) {
         const T::ReportEntry& entry = T::entry(report);
+        QCoreApplication::processEvents();
+        const double before = Bench::PeakMemory::residentMegabytes();
+        Bench::PeakMemory::start();
         QElapsedTimer clock;
         clock.start();
         FirstPagePainted painted(clock);
@@ -156,7 +162,12 @@ void timeTheTestingReports(const QDate& first, const QDate& last, std::vector<do
         choices.to = last;
         choices.chartStyle = entry.chartStyles.value(0);
         choices.heartMethod = T::HeartMethod::Reserve;
-        if (!fill() || !T::printReport(choices, report, {kMember, g().gstrLastName, QStringLiteral("F")}, object)) {
+        if (!fill()) {
+            std::printf("  %-24s not printed (no rows)\n", qPrintable(entry.name));
+            continue;
+        }
+        Bench::LoopStalls stalls;
+        if (!T::printReport(choices, report, {kMember, g().gstrLastName, QStringLiteral("F")}, object)) {
             std::printf("  %-24s not printed (no rows)\n", qPrintable(entry.name));
             continue;
         }
@@ -164,17 +175,61 @@ void timeTheTestingReports(const QDate& first, const QDate& last, std::vector<do
         auto* viewer = frmVantorReports::loaded();
         ReportViewerControl* control = viewer->viewer();
         painted.watch(control->findChild<QGraphicsView*>()->viewport());
-        while (painted.milliseconds() == 0) {
+        while (painted.milliseconds() == 0 || !control->laidOut()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
-        firstPages.push_back(painted.milliseconds());
-        const int shown = control->pageCount();
-        const double whole = (control->wholeReport(), clock.nsecsElapsed() / 1e6);
-        std::printf("  %-24s first page %8.1f ms, all %4d pages laid out %8.1f ms (%d shown first)\n",
-                    qPrintable(entry.name), firstPages.back(), control->pageCount(), whole, shown);
+        ReportRun run;
+        run.name = entry.name;
+        run.firstPage = painted.milliseconds();
+        run.whole = clock.nsecsElapsed() / 1e6;
+        run.longestStall = stalls.longestMilliseconds();
+        run.pages = control->pageCount();
+        run.peak = Bench::PeakMemory::peakMegabytes() - before;
+        std::printf("  %-24s first page %8.1f ms, all %5d pages laid out %9.1f ms, peak %7.1f MB over %6.1f MB, "
+                    "longest stall %7.1f ms\n",
+                    qPrintable(run.name), run.firstPage, run.pages, run.whole, run.peak, before, run.longestStall);
+        std::fflush(stdout);
+        runs.push_back(run);
         viewer->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    return runs;
+}
+
+// The household: PEOPLExYEARS among the arguments (6x20 when none), the rest the rounds and the days.
+struct Household
+{
+    int users = 0;
+    int days = 0;
+    int rounds = 0;
+};
+
+Household householdOf(int argc, char** argv)
+{
+    Household household{Bench::sized(6, 2), Bench::sized(7305, 30), Bench::sized(20, 2)};
+    std::vector<int> given;
+    for (int a = 1; a < argc; ++a) {
+        const QString argument = QString::fromLocal8Bit(argv[a]);
+        const QStringList size = argument.split(QLatin1Char('x'));
+        bool number = false;
+        if (size.size() == 2) {
+            bool years = false;
+            const int users = size.at(0).toInt(&number);
+            const int count = size.at(1).toInt(&years);
+            if (number && years && users > 0 && count > 0) {
+                household.users = users;
+                household.days = qRound(count * 365.25);
+            }
+            continue;
+        }
+        const int value = argument.toInt(&number);
+        if (number && value > 0) {
+            given.push_back(value);
+        }
+    }
+    household.rounds = given.size() > 0 ? given.at(0) : household.rounds;
+    household.days = given.size() > 1 ? given.at(1) : household.days;
+    return household;
 }
 
 struct Spread
@@ -192,19 +247,10 @@ Spread spreadOf(std::vector<double> values)
 
 int run(int argc, char** argv)
 {
-    const int users = Bench::sized(6, 2);
-    int rounds = Bench::sized(20, 2);
-    int days = Bench::sized(7305, 30);
-    std::vector<int> given;
-    for (int a = 1; a < argc; ++a) {
-        bool number = false;
-        const int value = QString::fromLocal8Bit(argv[a]).toInt(&number);
-        if (number && value > 0) {
-            given.push_back(value);
-        }
-    }
-    rounds = given.size() > 0 ? given.at(0) : rounds;
-    days = given.size() > 1 ? given.at(1) : days;
+    const Household household = householdOf(argc, argv);
+    const int users = household.users;
+    const int rounds = household.rounds;
+    const int days = household.days;
     Bench::ProgramFolder folder;
     const qint64 rows = folder.addHousehold(users, days);
     const auto closeAtTheEnd = qScopeGuard([] { Database::close(); });
@@ -248,14 +294,13 @@ int run(int argc, char** argv)
         viewer->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        memory.push_back(residentMegabytes());
+        memory.push_back(Bench::PeakMemory::residentMegabytes());
         std::printf("  %5d  %14.1f  %17.1f  %30.1f  %12.1f  (%4d)  %11.1f\n", round, histories.back(), lists.back(),
                     reports.back(), wholeReports.back(), pages, memory.back());
         std::fflush(stdout);
     }
     std::printf("The testing reports of the first member over all of their dates, once each:\n");
-    std::vector<double> testingReports;
-    timeTheTestingReports(first, last, testingReports);
+    const std::vector<ReportRun> testingReports = timeTheTestingReports(first, last);
     if (Bench::smokeRun()) {
         return 0;
     }
@@ -270,17 +315,12 @@ int run(int argc, char** argv)
     Bench::printTarget(QStringLiteral("All History (median)"), spreadOf(histories).median, 500, " ms");
     Bench::printTarget(QStringLiteral("the Body Weight Log's first page (median)"), spreadOf(reports).median, 300,
                        " ms");
-    if (!testingReports.empty()) {
-        const double slowest = *std::max_element(testingReports.begin(), testingReports.end());
-        Bench::printTarget(QStringLiteral("the slowest testing report's first page"), slowest, 300, " ms");
-        if (slowest > 300) {
-            // Profiled: a report that opens with a chart over every row lays out and paints a chart of
-            // three series of 7,305 readings before its first page shows.
-            std::printf("  why: its first page holds a chart over every reading of twenty years: each reading's value "
-                        "label is written and its six places tried clear of the lines and the other series' points, "
-                        "Qt's category axis looks through all the categories it holds as it takes each of its 7,305, "
-                        "and the lines are drawn stretch by stretch (bench_testingreports times such a chart alone)\n");
-        }
+    for (const ReportRun& run : testingReports) {
+        Bench::printTarget(run.name + QStringLiteral("'s first page"), run.firstPage, 250, " ms");
+        Bench::printTarget(run.name + QStringLiteral("'s longest stall of the event loop"), run.longestStall, 100,
+                           " ms");
+        Bench::printTarget(run.name + QStringLiteral("'s peak memory over the program's before it"), run.peak, 250,
+                           " MB");
     }
     Bench::printTarget(QStringLiteral("resident memory after the last round over that after the first"),
                        memory.back() - memory.front(), 10, " MB");

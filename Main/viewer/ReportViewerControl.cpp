@@ -1,5 +1,8 @@
 #include "ReportViewerControl.h"
 
+#include "PageProgress.h"
+#include "PageView.h"
+
 #include "ReportError.h"
 #include "dialogs/FileChooser.h"
 #include "layout/RenderedReport.h"
@@ -10,7 +13,6 @@
 
 #include "core/ErrorFrame.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -60,10 +61,20 @@ void preparePrinter(const Reporting::RenderedReport& report, QPrinter& printer)
     Reporting::ReportPainter::preparePages(report, printer);
 }
 
+// The report's pages as the page view asks for them, each kept by the report it is a page of.
+PageView::PageSource pagesOf(const std::shared_ptr<const Reporting::RenderedReport>& report)
+{
+    return [report](int page) -> std::shared_ptr<const Reporting::RenderedPage> {
+        if (!report || page < 0 || page >= report->pages.size()) {
+            return nullptr;
+        }
+        return std::shared_ptr<const Reporting::RenderedPage>(report, &report->pages.at(page));
+    };
+}
+
 } // namespace
 
-ReportViewerControl::ReportViewerControl(QWidget* parent)
-    : QWidget(parent), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+ReportViewerControl::ReportViewerControl(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -71,7 +82,7 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("tbrViewer"));
     m_toolbar->setAccessibleName(tr("Report tools"));
-    m_preview = new QPrintPreviewWidget(m_printer.get(), this);
+    m_preview = new PageView(this);
     m_preview->setObjectName(QStringLiteral("pagPreview"));
     m_preview->setAccessibleName(tr("Report pages"));
     m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -112,8 +123,9 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
         tr("Shows the page after this one."), [this] { showPage(currentPage() + 1); });
     add(Switch::LastPageButton, tr("Last Page"), look->standardIcon(QStyle::SP_MediaSkipForward),
         Qt::CTRL | Qt::Key_End, tr("Shows the last page."), [this] {
-            layOutUntil(-1);
-            showPage(pageCount());
+            if (layOutWithProgress(-1, tr("Last Page"))) {
+                showPage(pageCount());
+            }
         });
     m_toolbar->addSeparator();
     m_zoomBox = new QComboBox(this);
@@ -137,16 +149,15 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     add(Switch::FitPageButton, tr("Whole Page"), QIcon::fromTheme(QStringLiteral("zoom-fit-best")), {},
         tr("Shows a whole page in the window."), [this] { m_preview->fitInView(); });
     add(Switch::FacingPagesButton, tr("Facing Pages"), {}, {}, tr("Shows the pages two by two, side by side."),
-        [this] { m_preview->setFacingPagesViewMode(); });
+        [this] { m_preview->setMode(PageView::Mode::Facing); });
     add(Switch::AllPagesButton, tr("All Pages"), {}, {}, tr("Shows all the pages at once."),
-        [this] { m_preview->setAllPagesViewMode(); });
+        [this] { m_preview->setMode(PageView::Mode::All); });
     for (auto& command : m_commands) {
         command.second->setShortcutContext(Qt::WindowShortcut);
         addAction(command.second);
     }
 
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportViewerControl::paintRequested);
-    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportViewerControl::showPageState);
+    connect(m_preview, &PageView::previewChanged, this, &ReportViewerControl::showPageState);
     connect(m_preview, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { emit helpRequested(m_preview->mapToGlobal(at)); });
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) {
@@ -155,9 +166,7 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
         }
     });
     connect(m_zoomBox, &QComboBox::activated, this, &ReportViewerControl::zoomChosen);
-    if (auto* pages = m_preview->findChild<QAbstractScrollArea*>()) {
-        pages->viewport()->installEventFilter(this);
-    }
+    m_preview->viewport()->installEventFilter(this);
     m_layOutLater = new QTimer(this);
     m_layOutLater->setSingleShot(true);
     connect(m_layOutLater, &QTimer::timeout, this, &ReportViewerControl::layOutMore);
@@ -256,6 +265,40 @@ void ReportViewerControl::layOutUntil(int page)
     showLaidOut();
 }
 
+bool ReportViewerControl::layOutWithProgress(int page, const QString& title)
+{
+    // The window goes on answering, a page at a time, with a Cancel button once it takes a moment.
+    const std::shared_ptr<Reporting::PageLayout> layout = m_layout; // laid out on as the window answers
+    if (!layout) {
+        return true;
+    }
+    m_layOutLater->stop();
+    PageProgress progress(this, title);
+    ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
+    bool reached = false;
+    const bool laid = frame.run([&] {
+        while (!layout->finished() && (page < 0 || layout->wholePages() < page)) {
+            layout->layOutPages(layout->wholePages() + 1);
+            if (!progress.laidOut(layout->wholePages())) {
+                return;
+            }
+        }
+        reached = true;
+    });
+    if (m_layout == layout) {
+        if (!laid) {
+            m_layout.reset(); // the pages shown stay
+            showPageState();
+            return false;
+        }
+        showLaidOut();
+        if (m_layout) {
+            m_layOutLater->start(0);
+        }
+    }
+    return reached;
+}
+
 void ReportViewerControl::showLaidOut()
 {
     const int page = currentPage();
@@ -264,7 +307,8 @@ void ReportViewerControl::showLaidOut()
         m_layout.reset();
         m_layOutLater->stop();
     }
-    m_preview->updatePreview();
+    m_preview->setPages(m_report->pageSize, m_report->printable.bottom(), pagesOf(m_report));
+    m_preview->setPageCount(static_cast<int>(m_report->pages.size()));
     m_preview->setCurrentPage(std::max(1, page));
     showPageState();
 }
@@ -280,15 +324,17 @@ void ReportViewerControl::showReport(std::shared_ptr<const Reporting::RenderedRe
     m_layOutLater->stop();
     m_report = std::move(report);
     if (m_report) {
-        preparePrinter(*m_report, *m_printer);
+        m_preview->setPages(m_report->pageSize, m_report->printable.bottom(), pagesOf(m_report));
+    } else {
+        m_preview->setPages(QSizeF(612, 792), 0, nullptr);
     }
     for (auto& command : m_commands) {
         command.second->setEnabled(m_report != nullptr);
     }
     m_pageBox->setEnabled(m_report != nullptr);
     m_zoomBox->setEnabled(m_report != nullptr);
+    m_preview->setPageCount(m_report ? static_cast<int>(m_report->pages.size()) : 0);
     m_preview->fitToWidth(); // a new report opens with its pages as wide as the window, readable
-    m_preview->updatePreview();
     m_preview->setCurrentPage(1);
 }
 
@@ -300,15 +346,6 @@ bool ReportViewerControl::eventFilter(QObject* watched, QEvent* event)
         m_layOutLater->start(0);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void ReportViewerControl::paintRequested(QPrinter* printer)
-{
-    if (!m_report || m_report->pages.isEmpty()) {
-        return;
-    }
-    QPainter painter(printer);
-    Reporting::ReportPainter::paintPages(*m_report, painter, *printer);
 }
 
 int ReportViewerControl::pageCount() const
@@ -323,8 +360,8 @@ int ReportViewerControl::currentPage() const
 
 void ReportViewerControl::showPage(int page)
 {
-    if (page > pageCount()) {
-        layOutUntil(page);
+    if (page > pageCount() && !layOutWithProgress(page, tr("Page %1").arg(page))) {
+        return;
     }
     if (pageCount() > 0) {
         m_preview->setCurrentPage(qBound(1, page, pageCount()));
@@ -361,8 +398,7 @@ void ReportViewerControl::showPageState()
 
 void ReportViewerControl::printReport()
 {
-    layOutUntil(-1); // every page prints
-    if (!m_report) {
+    if (!layOutWithProgress(-1, tr("Print")) || !m_report) { // every page prints
         return;
     }
     ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
@@ -381,8 +417,13 @@ void ReportViewerControl::printReport()
                                   QStringLiteral("The printer %1 cannot print now.").arg(printer.printerName()));
             }
             const bool range = printer.printRange() == QPrinter::PageRange;
-            Reporting::ReportPainter::paintPages(*m_report, painter, printer, range ? printer.fromPage() - 1 : 0,
-                                                 range ? printer.toPage() - 1 : -1);
+            PageProgress progress(this, tr("Print"));
+            const bool whole = Reporting::ReportPainter::paintPages(
+                *m_report, painter, printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1,
+                [&](int done, int count) { return progress.written(done, count); });
+            if (!whole) {
+                printer.abort(); // cancelled: nothing goes to the printer
+            }
             painter.end();
         });
     });
@@ -390,8 +431,7 @@ void ReportViewerControl::printReport()
 
 void ReportViewerControl::exportReport()
 {
-    layOutUntil(-1); // every page is written
-    if (!m_report) {
+    if (!layOutWithProgress(-1, tr("Export to PDF")) || !m_report) { // every page is written
         return;
     }
     ErrorFrame frame(kModule, QStringLiteral("ExportReport"));
@@ -407,7 +447,12 @@ void ReportViewerControl::exportReport()
         if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
             path += QStringLiteral(".pdf");
         }
-        frame.step([&] { Reporting::ReportPainter::writePdf(*m_report, path); });
+        frame.step([&] {
+            // Written under a working name and moved into place at the end: cancelled, nothing is left.
+            PageProgress progress(this, tr("Export to PDF"));
+            Reporting::ReportPainter::writePdf(*m_report, path,
+                                               [&](int done, int count) { return progress.written(done, count); });
+        });
     });
 }
 

@@ -10,12 +10,13 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QPrinter;
-class QPrintPreviewWidget;
 class QSpinBox;
 class QTimer;
 class QToolBar;
 
 namespace Korvane {
+
+class PageView;
 
 namespace Reporting {
 class PageLayout;
@@ -25,7 +26,8 @@ struct RenderedReport;
 // Shows a printed report's pages, with a toolbar to turn the pages, zoom, print on the system's
 // printers and export the report as a PDF file. Which of the toolbar's parts show is set by its
 // display switches. A report still being laid out shows its first pages at once; the rest is laid out
-// while they are read, at once as far as a page turned to, and printing or exporting waits for them all.
+// while they are read, as far as a page turned to when it is turned to, and printing or exporting lays
+// them all out first; each shows its progress and can be cancelled when it takes a while.
 class ReportViewerControl : public QWidget
 {
     Q_OBJECT
@@ -91,12 +93,14 @@ signals:
 private:
     // Shows the report from its first page, as wide as the window.
     void showReport(std::shared_ptr<const Reporting::RenderedReport> report);
-    void paintRequested(QPrinter* printer);
     // Lays out the report for a moment, and shows the pages laid out when they are twice those shown
     // or all of them.
     void layOutMore();
     // Lays out the pages up to the page (all for -1), and shows them.
     void layOutUntil(int page);
+    // The same, the window answering meanwhile and showing how far it has come; false where Cancel
+    // was chosen (the pages laid out stay) or the layout failed.
+    bool layOutWithProgress(int page, const QString& title);
     void showLaidOut();
     void showPageState();
     void zoomChosen(int index);
@@ -104,9 +108,8 @@ private:
     std::shared_ptr<const Reporting::RenderedReport> m_report;
     std::shared_ptr<Reporting::PageLayout> m_layout; // until the report is laid out
     QTimer* m_layOutLater = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
     QToolBar* m_toolbar = nullptr;
-    QPrintPreviewWidget* m_preview = nullptr;
+    PageView* m_preview = nullptr;
     QSpinBox* m_pageBox = nullptr;
     QLabel* m_pageTotal = nullptr;
     QComboBox* m_zoomBox = nullptr;

@@ -22,8 +22,8 @@ struct ChartData
     QVector<int> rowCategories; // per row, the index of its category
     QStringList seriesNames;
     QVector<QVector<double>> values; // per series, one value per row
-    // A report's chart as it was laid out lately (ChartPainting.h), kept with it: its data does not change once
-    // it is read.
+    // A report's chart as it was laid out lately (ChartPainting.h), kept with it while it is one of the few
+    // charts laid out last: its data does not change once it is read.
     mutable std::shared_ptr<ReportPainter::ChartLayouts> laidOut;
 };
 

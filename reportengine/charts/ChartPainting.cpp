@@ -10,6 +10,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace Korvane::Reporting::ReportPainter {
@@ -31,9 +32,44 @@ namespace {
 
 // As many layouts as a chart keeps: one for the page break's question, one for its page's room.
 constexpr std::size_t kKeptLayouts = 2;
+// As many charts as keep their layouts. A laid-out chart holds its whole scene (a megabyte and more),
+// and a long report has a chart on every page: the charts laid out last keep theirs, the one on the
+// page being laid out, painted or shown among them, and an older one lays out again when asked.
+constexpr std::size_t kChartsKeeping = 4;
 
-const LaidOutChart& laidOutOnce(const ChartData& data, const QSizeF& size, double room)
+// The charts that keep their layouts, the latest last.
+std::deque<std::weak_ptr<const ChartData>>& chartsKeeping()
 {
+    static std::deque<std::weak_ptr<const ChartData>> charts;
+    return charts;
+}
+
+// The chart keeps its layouts, and the one laid out longest ago lets its go.
+void keepLayoutsOf(const std::shared_ptr<const ChartData>& data)
+{
+    std::deque<std::weak_ptr<const ChartData>>& charts = chartsKeeping();
+    if (!charts.empty() && charts.back().lock() == data) {
+        return;
+    }
+    charts.erase(std::remove_if(charts.begin(), charts.end(),
+                                [&](const std::weak_ptr<const ChartData>& kept) {
+                                    const std::shared_ptr<const ChartData> chart = kept.lock();
+                                    return chart == nullptr || chart == data;
+                                }),
+                 charts.end());
+    charts.push_back(data);
+    while (charts.size() > kChartsKeeping) {
+        if (const std::shared_ptr<const ChartData> oldest = charts.front().lock()) {
+            oldest->laidOut.reset();
+        }
+        charts.pop_front();
+    }
+}
+
+const LaidOutChart& laidOutOnce(const std::shared_ptr<const ChartData>& chart, const QSizeF& size, double room)
+{
+    keepLayoutsOf(chart);
+    const ChartData& data = *chart;
     if (data.laidOut == nullptr) {
         data.laidOut = std::make_shared<ChartLayouts>();
     }
@@ -78,7 +114,7 @@ void paintLaidOut(const LaidOutChart& laidOut, int style, QPainter& painter, con
 
 bool shortensLabels(const std::shared_ptr<const ChartData>& chart, const QSizeF& size, double roomBelow)
 {
-    return showsShortened(laidOutOnce(*chart, size, roomBelow));
+    return showsShortened(laidOutOnce(chart, size, roomBelow));
 }
 
 void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect, double room)
@@ -88,7 +124,7 @@ void paintChart(const ChartData& data, QPainter& painter, const QRectF& rect, do
 
 void paintChart(const std::shared_ptr<const ChartData>& data, QPainter& painter, const QRectF& rect, double room)
 {
-    paintLaidOut(laidOutOnce(*data, rect.size(), room), data->settings.style, painter, rect);
+    paintLaidOut(laidOutOnce(data, rect.size(), room), data->settings.style, painter, rect);
 }
 
 } // namespace Korvane::Reporting::ReportPainter

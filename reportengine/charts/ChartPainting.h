@@ -13,7 +13,8 @@ struct ChartData;
 namespace ReportPainter {
 
 // The same of a report's chart, whose data does not change: laid out once at each size and room it is
-// asked of (whether it shortens a label where it stands, then each time its page is painted).
+// asked of (whether it shortens a label where it stands, then each time its page is painted), while it
+// is one of the few charts laid out last.
 bool shortensLabels(const std::shared_ptr<const ChartData>& chart, const QSizeF& size, double roomBelow);
 
 // A chart in a rectangle given in points, its bars and pies with depth in the 3D styles, taking up to

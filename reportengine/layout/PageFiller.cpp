@@ -53,6 +53,10 @@ PageFiller::~PageFiller() = default;
 bool PageFiller::layOutPages(int count)
 {
     while (!m_finished && wholePages() < count) {
+        if (m_framed >= 0) {
+            frameSome();
+            continue;
+        }
         QVector<Block>& body = m_body->blocks();
         if (m_placed < body.size() && settledThrough(m_placed)) {
             placeBlock(body, m_placed++);
@@ -179,15 +183,25 @@ void PageFiller::closePage()
 void PageFiller::finish()
 {
     closePage();
+    m_body.reset();
+    m_framed = 0;
+    frameSome();
+}
+
+void PageFiller::frameSome()
+{
     const int total = static_cast<int>(m_rendered->pages.size());
-    for (int page = 0; page < total; ++page) {
+    const int until = std::min(total, m_framed + kFramedAtATime);
+    for (int page = m_framed; page < until; ++page) {
         m_rendered->pages[page].items.resize(m_bodyItems.at(page));
         m_frameContext.current = m_frameRows.at(page);
         placeFrame(page, total);
     }
-    m_finished = true;
-    m_shown.reset();
-    m_body.reset();
+    m_framed = until;
+    if (m_framed == total) {
+        m_finished = true;
+        m_shown.reset();
+    }
 }
 
 void PageFiller::placeFrame(int page, int total)

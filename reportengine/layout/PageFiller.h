@@ -55,8 +55,10 @@ private:
     void placeBlock(QVector<Block>& body, qsizetype b);
     // The last page is whole: its header and footer, the number of pages not yet known.
     void closePage();
-    // The end: every page's header and footer, now that the number of pages is known.
+    // The end: every page's header and footer, now that the number of pages is known, a few pages at
+    // a time (frameSome), so that a report of thousands of pages ends as it went, a moment at a time.
     void finish();
+    void frameSome();
     // The page's header and footer; a total of 0 prints as not yet known.
     void placeFrame(int page, int total);
 
@@ -78,6 +80,8 @@ private:
     bool m_pageUsed = false;
     bool m_breakPending = false;
     bool m_finished = false;
+    static constexpr int kFramedAtATime = 100;
+    int m_framed = -1;                // at the end, the pages given their headers and footers with the number of pages
     QVector<int> m_firstRows;         // per page, the first row of the report it printed for
     QVector<int> m_frameRows;         // per whole page, the row its header and footer print
     QVector<qsizetype> m_bodyItems;   // per whole page, how many of its items are its body's

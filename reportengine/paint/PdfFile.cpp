@@ -16,7 +16,7 @@
 
 namespace Korvane::Reporting::ReportPainter {
 
-void writePdf(const RenderedReport& report, const QString& path)
+bool writePdf(const RenderedReport& report, const QString& path, const PagesDone& done)
 {
     // Written under a working name of ours beside the target and moved into place when complete. A
     // disk that refuses it (or the list of working files) is told in the words of an export.
@@ -40,14 +40,18 @@ void writePdf(const RenderedReport& report, const QString& path)
         if (!painter.begin(&writer)) {
             refuse(ErrorNumber::FileNotFound, QStringLiteral("%1 cannot be written.").arg(path));
         }
-        paintPages(report, painter, writer);
+        const bool whole = paintPages(report, painter, writer, 0, -1, done);
         painter.end();
+        if (!whole) {
+            return false; // the working copy goes, and the file at the path stays as it was
+        }
     }
     if (!file.flush() || file.error() != QFileDevice::NoError) {
         throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath(), RefusedWrite::Export);
     }
     file.close();
     copy.moveOver(path, QStringLiteral("%1 cannot be written").arg(path));
+    return true;
 }
 
 } // namespace Korvane::Reporting::ReportPainter

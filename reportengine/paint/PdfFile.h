@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paint/ReportPainter.h"
+
 class QString;
 
 namespace Korvane::Reporting {
@@ -9,8 +11,9 @@ struct RenderedReport;
 namespace ReportPainter {
 
 // Writes the report as a PDF file; the file is replaced only when the whole report was written.
-// Failures arrive as AppError.
-void writePdf(const RenderedReport& report, const QString& path);
+// `done` is told of each page written and may stop the writing: then no file is left, the one at the
+// path stays as it was, and the answer is false. Failures arrive as AppError.
+bool writePdf(const RenderedReport& report, const QString& path, const PagesDone& done = {});
 
 } // namespace ReportPainter
 } // namespace Korvane::Reporting

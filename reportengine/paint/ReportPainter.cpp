@@ -83,18 +83,24 @@ void preparePages(const RenderedReport& report, QPagedPaintDevice& device)
     device.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Point), report.orientation, QMarginsF(0, 0, 0, 0)));
 }
 
-void paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevice& device, int first, int last)
+bool paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevice& device, int first, int last,
+                const PagesDone& done)
 {
     if (last < 0 || last >= report.pages.size()) {
         last = static_cast<int>(report.pages.size()) - 1;
     }
+    first = std::max(0, first);
     const double dotsPerPoint = device.logicalDpiY() / 72.0;
-    for (int page = std::max(0, first); page <= last; ++page) {
+    for (int page = first; page <= last; ++page) {
         if (page > first) {
             device.newPage();
         }
         paintPage(report.pages.at(page), painter, dotsPerPoint, report.printable.bottom());
+        if (done && !done(page - first + 1, last - first + 1)) {
+            return false;
+        }
     }
+    return true;
 }
 
 } // namespace Korvane::Reporting::ReportPainter

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPainter;
 
@@ -16,10 +18,13 @@ namespace ReportPainter {
 // Sets the device's pages to the report's (no margins: the report has its own).
 void preparePages(const RenderedReport& report, QPagedPaintDevice& device);
 
+// Told after each page painted how many of how many are; false stops the painting there.
+using PagesDone = std::function<bool(int done, int count)>;
+
 // Paints the pages from first to last (from 0) on a device that preparePages set up, each on a
-// new page of it. The painter must be active on the device.
-void paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevice& device, int first = 0,
-                int last = -1);
+// new page of it. The painter must be active on the device. False where `done` stopped it.
+bool paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevice& device, int first = 0,
+                int last = -1, const PagesDone& done = {});
 
 // One page, in points: the painter's transformation maps points to the device. Its charts may take
 // the room down to the foot (the printable area's bottom).

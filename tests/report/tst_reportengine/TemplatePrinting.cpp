@@ -16,6 +16,8 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,6 +79,40 @@ QStringList chartedValues(const QChart& chart)
 }
 
 } // namespace
+
+void TestReportEngine::aStoppedExportLeavesTheFileAsItWas()
+{
+    // An export cancelled after its first page leaves no file of its own and the old one whole; let
+    // through, it writes every page, each told as it is written.
+    const auto printed = openWeights()->render();
+    QCOMPARE(printed->pages.size(), 4);
+    const QString pdf = m_sandbox->path(QStringLiteral("stopped/weights.pdf"));
+    QVERIFY(QDir().mkpath(QFileInfo(pdf).absolutePath()));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old file");
+    old.close();
+    QVector<int> told;
+    const auto stopAfterOne = [&](int done, int count) {
+        told << done;
+        return count == 4 && done < 1;
+    };
+    QVERIFY(!ReportPainter::writePdf(*printed, pdf, stopAfterOne));
+    QCOMPARE(told, QVector<int>{1});
+    QCOMPARE(QDir(QFileInfo(pdf).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("weights.pdf")});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old file"));
+    old.close();
+
+    told.clear();
+    QVERIFY(ReportPainter::writePdf(*printed, pdf, [&](int done, int) {
+        told << done;
+        return true;
+    }));
+    QCOMPARE(told, (QVector<int>{1, 2, 3, 4}));
+    QVERIFY(pdfPage(pdf, 4).contains(QStringLiteral("Page 4 of 4")));
+    QCOMPARE(QDir(QFileInfo(pdf).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("weights.pdf")});
+}
 
 void TestReportEngine::printsTheFixtureReportPageByPage()
 {

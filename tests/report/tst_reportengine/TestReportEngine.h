@@ -28,6 +28,7 @@ private slots:
     void init();
     void cleanup();
     void printsTheFixtureReportPageByPage();
+    void aStoppedExportLeavesTheFileAsItWas();
     void shownSectionsAndBoundValues();
     void formulas_data();
     void formulas();
