@@ -8,10 +8,13 @@
 # Emoji) print as nothing at all.
 # A test runs under a set when FONTCONFIG_FILE names the set's fonts.conf.
 #
-# korvane_font_set(NAME [PAPER] SANS family SERIF family MONO family FILES glob...)
+# korvane_font_set(NAME [PAPER] SANS family SERIF family MONO family [LETTERS family] FILES glob...)
 # A PAPER set is one only the tests of printed pages and charts run under (korvane_test_under_font_sets
 # with PAPER): a font whose letters are unusually wide, for the widths of what prints, which the windows
 # measure by the same font metrics that the other sets already try.
+# LETTERS names the font, among the set's files, that draws the Latin, Greek and Cyrillic letters the
+# set's own fonts lack (Vietnamese letters with two marks): it comes before the other fallbacks, whose
+# first, WenQuanYi Micro Hei, draws some of them as other letters ("ờ" as "ớ").
 set(KORVANE_FONT_SETS_DIR ${CMAKE_BINARY_DIR}/fontsets)
 set(KORVANE_FALLBACK_FONTS /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
     /usr/share/fonts/truetype/noto/NotoSansThai-*.ttf /usr/share/fonts/truetype/noto/NotoSansDevanagari-*.ttf
@@ -21,7 +24,7 @@ set(KORVANE_FONT_SETS "")
 set(KORVANE_PAPER_FONT_SETS "")
 
 function(korvane_font_set name)
-    cmake_parse_arguments(SET "PAPER" "SANS;SERIF;MONO" "FILES" ${ARGN})
+    cmake_parse_arguments(SET "PAPER" "SANS;SERIF;MONO;LETTERS" "FILES" ${ARGN})
     set(folder ${KORVANE_FONT_SETS_DIR}/${name})
     file(REMOVE_RECURSE ${folder}/fonts)
     file(MAKE_DIRECTORY ${folder}/fonts)
@@ -43,6 +46,10 @@ function(korvane_font_set name)
     set(SANS ${SET_SANS})
     set(SERIF ${SET_SERIF})
     set(MONO ${SET_MONO})
+    set(LETTERS "")
+    if(SET_LETTERS)
+        set(LETTERS "<family>${SET_LETTERS}</family>")
+    endif()
     configure_file(${PROJECT_SOURCE_DIR}/tests/fontsets/fonts.conf.in ${folder}/fonts.conf @ONLY)
     if(SET_PAPER)
         set(KORVANE_PAPER_FONT_SETS ${KORVANE_PAPER_FONT_SETS} ${name} PARENT_SCOPE)
@@ -67,9 +74,11 @@ korvane_font_set(cantarell SANS "Cantarell" SERIF "Cantarell" MONO "Cantarell"
 # B612's digits are among the widest of any desktop font: "9999.999" takes a sixth more room than in
 # DejaVu Sans, Noto Sans, Liberation Sans or Cantarell, and its lines are as high as Noto Sans's.
 # Its Mono files also call themselves "B612" in their regular style, and fontconfig would print plain
-# B612 text in one of them: the set holds the proportional files alone.
-korvane_font_set(b612 PAPER SANS "B612" SERIF "B612" MONO "B612"
-    FILES /usr/share/fonts/opentype/b612/B612-*.otf)
+# B612 text in one of them: the set holds the proportional files alone. B612 has no Vietnamese: DejaVu
+# Sans draws the letters it lacks.
+korvane_font_set(b612 PAPER SANS "B612" SERIF "B612" MONO "B612" LETTERS "DejaVu Sans"
+    FILES /usr/share/fonts/opentype/b612/B612-*.otf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+          /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
 # korvane_test_under_font_sets(test [PAPER] [COMMAND command...]): the test runs again under every other set,
 # as test-SET, and with PAPER under the sets for printed widths too; its command is the program of its

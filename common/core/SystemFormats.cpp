@@ -135,12 +135,18 @@ QString shortDate(const QDate& date)
 
 QString time(const QTime& time)
 {
-    return time.toString(timeWithSeconds(QLocale()));
+    const QLocale locale;
+    return locale.toString(time, timeWithSeconds(locale));
 }
 
 QString clockTime(const QTime& time)
 {
     return QLocale().toString(time, QStringLiteral("hh:mm AP"));
+}
+
+QString wholeNumber(qlonglong number)
+{
+    return numberLocale().toString(number);
 }
 
 QString storedNumber(const QVariant& stored)
@@ -233,7 +239,7 @@ QDate storedDate(const QString& text)
 
 ListedForms::ListedForms()
     : m_shortDate(m_locale.dateFormat(QLocale::ShortFormat)), m_dateForm(m_locale, m_shortDate),
-      m_longTime(timeWithSeconds(m_locale)), m_am(m_locale.amText().toUpper()), m_pm(m_locale.pmText().toUpper())
+      m_longTime(timeWithSeconds(m_locale))
 {}
 
 QString ListedForms::date(const QVariant& stored) const
@@ -245,7 +251,7 @@ QString ListedForms::date(const QVariant& stored) const
     }
     const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
     if (moment.isValid()) {
-        return m_dateForm.write(moment.date()) + QLatin1Char(' ') + moment.time().toString(m_longTime);
+        return m_dateForm.write(moment.date()) + QLatin1Char(' ') + longTime(moment.time());
     }
     return text;
 }
@@ -266,16 +272,12 @@ QString ListedForms::time(const QVariant& stored) const
     if (!time.isValid()) {
         return text;
     }
-    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return *m_times.insert(text, QStringLiteral("%1:%2 %3")
-                                     .arg(hour, 2, 10, QLatin1Char('0'))
-                                     .arg(time.minute(), 2, 10, QLatin1Char('0'))
-                                     .arg(time.hour() < 12 ? m_am : m_pm));
+    return *m_times.insert(text, m_locale.toString(time, QStringLiteral("hh:mm AP")));
 }
 
 QString ListedForms::longTime(const QTime& time) const
 {
-    return time.toString(m_longTime);
+    return m_locale.toString(time, m_longTime);
 }
 
 } // namespace Korvane::SystemFormats

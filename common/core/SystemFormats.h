@@ -11,7 +11,7 @@
 
 namespace Korvane::SystemFormats {
 
-// Dates and times as the user's locale writes them (the short date, the time with seconds).
+// Dates and times as the user's locale writes them (the short date, the time with seconds), in its digits.
 QString shortDate(const QDate& date);
 QString time(const QTime& time);
 // A time of day as the time boxes and lists show it: "07:15 AM" (the hour on the 12-hour clock, the
@@ -25,6 +25,10 @@ QLocale numberLocale();
 // reader takes back. Where the locale's minus sign carries a direction mark, which its reader does not
 // take, a negative number has the plain minus sign, which it takes.
 QString positional(const QLocale& locale, double value, int decimals);
+
+// A whole number as the windows and pages show a count or a number (a page's, a user's): the user's
+// locale and its digits, no group separators.
+QString wholeNumber(qlonglong number);
 
 // A stored number as a box shows it: the user's locale, the shortest digits in positional form (never
 // an exponent), no group separators (150, 18.5, 100000, 0.00001), so that the typed-number reader
@@ -97,9 +101,9 @@ private:
 
 // Stored dates and times of day as list lines show them: a null as an empty text, a stored date as the
 // short date (followed by the time when it carries one), a stored time as "hh:mm AMPM" (the hour on
-// the 12-hour clock and the locale's AM or PM), and anything else as its text without the blanks
-// around it. The locale's forms are looked up once, for all the lines of a list, and each stored time
-// is written once: a list's lines share a few times of day.
+// the 12-hour clock and the locale's AM or PM), all in the locale's digits, and anything else as its text without the
+// blanks around it. The locale's forms are looked up once, for all the lines of a list, and each stored time is written
+// once: a list's lines share a few times of day.
 class ListedForms
 {
 public:
@@ -117,8 +121,6 @@ private:
     QString m_shortDate;
     DateForm m_dateForm;
     QString m_longTime;
-    QString m_am;
-    QString m_pm;
     mutable QHash<QString, QString> m_times;
 };
 

@@ -3,6 +3,7 @@
 #include "template/ExpressionNode.h"
 #include "template/ExpressionParser.h"
 
+#include "core/DateOrder.h"
 #include "core/Helpers.h"
 #include "core/SystemFormats.h"
 
@@ -93,7 +94,8 @@ QString formatted(const QVariant& value, const QVariant& format)
     }
     const QDate date = Expression::toDate(value);
     if (date.isValid()) {
-        return QLocale().toString(date, format.toString());
+        const QLocale locale;
+        return locale.toString(date, DateOrder::inLocale(locale, format.toString()));
     }
     return Expression::toText(value);
 }
@@ -332,6 +334,13 @@ QString Expression::toText(const QVariant& value)
     case QMetaType::Double:
     case QMetaType::Float:
         return numberText(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+        // A count, a page's number, a user's: in the locale's digits, as the other numbers.
+        return SystemFormats::wholeNumber(value.toLongLong());
     case QMetaType::QDate:
         return value.toDate().toString(Qt::ISODate);
     default:

@@ -11,11 +11,11 @@ QString time(const std::optional<QTime>& time)
         return {};
     }
     const QLocale locale;
+    // The hour on the 12-hour clock and the minutes of two digits, in the locale's digits.
     const int hour = time->hour() % 12 == 0 ? 12 : time->hour() % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(hour)
-        .arg(time->minute(), 2, 10, QLatin1Char('0'))
-        .arg(time->hour() < 12 ? locale.amText() : locale.pmText());
+    const QString minutes = (time->minute() < 10 ? locale.zeroDigit() : QString()) + locale.toString(time->minute());
+    return locale.toString(hour) + QLatin1Char(':') + minutes + QLatin1Char(' ') +
+           (time->hour() < 12 ? locale.amText() : locale.pmText());
 }
 
 QString dayList(const QList<Task>& tasks)

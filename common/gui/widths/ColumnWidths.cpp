@@ -95,8 +95,8 @@ bool sizable(const QHeaderView* header, int column)
     return false;
 }
 
-// Fits its view again when it is shown, its rows change or a column is resized, once the change is
-// done.
+// Fits its view again when it is shown, its rows change, a model takes the place of its own or a column
+// is resized, once the change is done.
 class Watcher : public QObject
 {
 public:
@@ -111,12 +111,23 @@ public:
         if (QHeaderView* header = columnsOf(view)) {
             connect(header, &QHeaderView::sectionResized, this, &Watcher::schedule);
         }
+        view->installEventFilter(this);
     }
 
     void schedule()
     {
         follow();
         m_fit.ask();
+    }
+
+    // A view given another model makes a selection model for it, a child of the view, once it holds the
+    // new model: the rows the new model brings are fitted as those its old one gets.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_view && event->type() == QEvent::ChildAdded && m_view->model() != m_model) {
+            schedule();
+        }
+        return false;
     }
 
 private:

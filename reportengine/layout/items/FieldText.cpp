@@ -2,6 +2,7 @@
 
 #include "template/ReportTemplate.h"
 
+#include "core/DateOrder.h"
 #include "core/SystemFormats.h"
 
 #include <QLocale>
@@ -115,7 +116,11 @@ QString shown(const QVariant& value, const QString& format)
     if (!date.isValid()) {
         return Expression::toText(value);
     }
-    return format == QLatin1String("date") ? SystemFormats::shortDate(date) : QLocale().toString(date, format);
+    if (format == QLatin1String("date")) {
+        return SystemFormats::shortDate(date);
+    }
+    const QLocale locale;
+    return locale.toString(date, DateOrder::inLocale(locale, format));
 }
 
 } // namespace Korvane::Reporting::ReportLayout::FieldText

@@ -12,7 +12,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -26,26 +27,47 @@ namespace {
 constexpr int kNarrow = 24;
 constexpr int kWide = 400;
 
-// A shown window holding a table of one row: a name, a number and a date, each column `width` wide.
+// The rows of a list, a text for each cell.
+using Rows = QList<QStringList>;
+
+QStandardItemModel* modelOf(const Rows& rows, int columns, QObject* parent)
+{
+    auto* model = new QStandardItemModel(0, columns, parent);
+    for (const QStringList& row : rows) {
+        QList<QStandardItem*> items;
+        for (const QString& cell : row) {
+            items << new QStandardItem(cell);
+        }
+        model->appendRow(items);
+    }
+    return model;
+}
+
+// A shown window holding a table of the given rows (a name, a number and a date, say), each of its
+// `columns` columns `width` wide.
 struct TableWindow
 {
     QWidget window;
-    QTableWidget* table = nullptr;
+    QTableView* table = nullptr;
+    QStandardItemModel* model = nullptr;
     QList<int> given;
 
-    TableWindow(const QStringList& cells, int width)
+    TableWindow(const Rows& rows, int columns, int width)
     {
         window.setLayout(new QVBoxLayout);
-        table = new QTableWidget(1, static_cast<int>(cells.size()), &window);
+        table = new QTableView(&window);
         table->setObjectName(QStringLiteral("grid"));
+        model = modelOf(rows, columns, table);
+        table->setModel(model);
         window.layout()->addWidget(table);
-        for (int column = 0; column < cells.size(); ++column) {
-            table->setItem(0, column, new QTableWidgetItem(cells.at(column)));
+        for (int column = 0; column < columns; ++column) {
             table->setColumnWidth(column, width);
             given << table->columnWidth(column); // no less than the header's least
         }
         window.resize(900, 300);
     }
+    TableWindow(const QStringList& cells, int width) : TableWindow(Rows{cells}, static_cast<int>(cells.size()), width)
+    {}
 
     bool showWhole()
     {
@@ -58,11 +80,15 @@ struct TableWindow
     }
 };
 
-using Change = std::function<void(QTableWidget*)>;
+using Change = std::function<void(TableWindow&)>;
+
+// A row of the list: a name and a date.
+const QStringList kDatedRow{QStringLiteral("Barbell Back Squat"), QStringLiteral("28. Dezember 2026")};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Rows)
 
 class TestColumnWidths : public QObject
 {
@@ -132,14 +158,43 @@ private slots:
         }
     }
 
-    // A longer value arriving, a column narrowed by its window and a larger font all widen it again.
+    // A longer value arriving, rows arriving in a list shown empty or in place of its rows, a column
+    // narrowed by its window and a larger font all widen it again.
     void widensAgainWhenWhatItShowsChanges_data()
     {
+        QTest::addColumn<Rows>("opened"); // the rows the list is shown with
         QTest::addColumn<Change>("change");
-        QTest::newRow("a longer value") << Change(
-            [](QTableWidget* table) { table->item(0, 0)->setText("99.999,999"); });
-        QTest::newRow("a narrower column") << Change([](QTableWidget* table) { table->setColumnWidth(0, kNarrow); });
-        QTest::newRow("a larger font") << Change([](QTableWidget*) {
+        const Rows number{{QStringLiteral("1"), QStringLiteral("9.999,99")}};
+        const Rows none;
+        QTest::newRow("a longer value") << number << Change([](TableWindow& shown) {
+            shown.model->item(0, 1)->setText("99.999,999");
+        });
+        QTest::newRow("rows added to a list shown empty") << none << Change([](TableWindow& shown) {
+            for (int row = 0; row < 3; ++row) {
+                shown.model->appendRow({new QStandardItem(kDatedRow.at(0)), new QStandardItem(kDatedRow.at(1))});
+            }
+        });
+        QTest::newRow("rows set into a list shown empty") << none << Change([](TableWindow& shown) {
+            shown.model->setRowCount(2);
+            for (int row = 0; row < 2; ++row) {
+                shown.model->setItem(row, 0, new QStandardItem(kDatedRow.at(0)));
+                shown.model->setItem(row, 1, new QStandardItem(kDatedRow.at(1)));
+            }
+        });
+        QTest::newRow("rows replaced") << number << Change([](TableWindow& shown) {
+            shown.model->removeRows(0, shown.model->rowCount());
+            shown.model->appendRow({new QStandardItem(kDatedRow.at(0)), new QStandardItem(kDatedRow.at(1))});
+        });
+        QTest::newRow("rows cleared and filled again") << number << Change([](TableWindow& shown) {
+            shown.model->clear();
+            shown.model->appendRow({new QStandardItem(kDatedRow.at(0)), new QStandardItem(kDatedRow.at(1))});
+        });
+        QTest::newRow("a model of rows in place of an empty one") << none << Change([](TableWindow& shown) {
+            shown.table->setModel(modelOf({kDatedRow, kDatedRow}, 2, shown.table));
+        });
+        QTest::newRow("a narrower column")
+            << number << Change([](TableWindow& shown) { shown.table->setColumnWidth(1, kNarrow); });
+        QTest::newRow("a larger font") << number << Change([](TableWindow&) {
             QFont larger = QApplication::font();
             larger.setPointSizeF(larger.pointSizeF() * 2);
             QApplication::setFont(larger);
@@ -148,15 +203,20 @@ private slots:
 
     void widensAgainWhenWhatItShowsChanges()
     {
+        QFETCH(Rows, opened);
         QFETCH(Change, change);
         const QFont desktop = QApplication::font();
         const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
-        TableWindow shown({QStringLiteral("9.999,99")}, kNarrow);
+        TableWindow shown(opened, 2, kNarrow);
         QVERIFY(shown.showWhole());
-        change(shown.table);
+        change(shown);
         QTest::qWait(0);
         QCoreApplication::processEvents();
         QCOMPARE(FitCheck::shortenedValues(&shown.window), QList<FitCheck::CutText>());
+        const QAbstractItemModel* model = shown.table->model();
+        QVERIFY(model->rowCount() > 0);
+        QVERIFY(shown.table->columnWidth(1) >=
+                QFontMetrics(shown.table->font()).horizontalAdvance(model->index(0, 1).data().toString()));
     }
 
     // A tree's first column, indented and with a check box, gets room for both besides its value.

@@ -10,10 +10,59 @@
 #include "layout/RenderedReport.h"
 #include "layout/ReportLayout.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// The words the templates join numbers to ("Page ", "User ID: "): their formulas' quoted texts.
+QStringList templateWords()
+{
+    static const QRegularExpression quoted(QStringLiteral(R"(\\"([^"\\]+)\\" &)"));
+    QStringList words;
+    const QDir folder(QStringLiteral(KORVANE_SOURCE_DIR "/reports"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.rpt")})) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QRegularExpressionMatch& match : quoted.globalMatch(QString::fromUtf8(file.readAll()))) {
+                words << match.captured(1);
+            }
+        }
+    }
+    words.removeDuplicates();
+    return words;
+}
+
+// Under a locale of digits of its own, Latin digits among its digits in one text, or a number the
+// template writes after its own words in Latin digits; what a person typed keeps the digits typed.
+bool hasLatinDigitsAmongOwn(const QString& text)
+{
+    static const QStringList words = templateWords();
+    static const QRegularExpression latin(QStringLiteral("[0-9]"));
+    const QLocale locale;
+    const QString zero = locale.zeroDigit();
+    if (zero == QLatin1String("0") || !text.contains(latin)) {
+        return false;
+    }
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t digit = text.at(at).unicode() - zero.at(0).unicode();
+        if (zero.size() == 1 && digit <= 9) {
+            return true;
+        }
+    }
+    return std::any_of(words.begin(), words.end(), [&text](const QString& word) {
+        return text.startsWith(word) && text.size() > word.size() && text.at(word.size()).isDigit() &&
+               text.at(word.size()).unicode() < 0x80;
+    });
+}
+
+} // namespace
 
 void TestReportPages::printsCleanly(int seed, bool checkCharts, ReportSamples::HouseholdKind kind)
 {
@@ -36,6 +85,12 @@ void TestReportPages::printsCleanly(int seed, bool checkCharts, ReportSamples::H
         }
         for (int p = 0; p < report.report->pages.size(); ++p) {
             for (const PageItem& item : report.report->pages.at(p).items) {
+                if (item.kind == PageItem::Text && hasLatinDigitsAmongOwn(item.text)) {
+                    faults << QStringLiteral("%1, page %2: \"%3\" has Latin digits")
+                                  .arg(report.templateFile)
+                                  .arg(p + 1)
+                                  .arg(item.text);
+                }
                 if (item.kind == PageItem::Text && item.text.contains(stored)) {
                     faults << QStringLiteral("%1, page %2: \"%3\" is stored text")
                                   .arg(report.templateFile)

@@ -235,6 +235,34 @@ void TestReportPages::numbersAndDatesInTheUsersLocale_data()
         << hebrew << 182.46 << "\"Average weight: \" & text({Value}, 1) & \" lb\""
         << ""
         << "Average weight: 182.5 lb" << false;
+    // Counts, whole numbers and the numbers a text is joined from in the locale's digits, as its other
+    // numbers; a date the program writes by its parts in the order of the locale's own long date.
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    for (const QLocale& ownDigits : {persian, arabic}) {
+        const QString name = ownDigits.name();
+        QTest::addRow("%s, a count in a text", qPrintable(name))
+            << ownDigits << 97.25 << "\"Tests: \" & count()"
+            << "" << QStringLiteral("Tests: ") + ownDigits.toString(1) << false;
+        QTest::addRow("%s, a whole number in a text", qPrintable(name))
+            << ownDigits << 0.0 << "\"User ID: \" & 7 & \" of \" & 45"
+            << "" << QStringLiteral("User ID: %1 of %2").arg(ownDigits.toString(7), ownDigits.toString(45)) << false;
+        QTest::addRow("%s, a number joined to a text", qPrintable(name))
+            << ownDigits << 97.25 << "\"Weight \" & {Value}"
+            << "" << QStringLiteral("Weight ") + ownDigits.toString(97.25) << false;
+    }
+    QTest::newRow("Japanese, a long date") << japanese << 0.0 << "'2024-07-01'"
+                                           << "d MMMM yyyy"
+                                           << "2024年7月1日" << false;
+    QTest::newRow("Japanese, a date with its weekday") << japanese << 0.0 << "'2026-03-02'"
+                                                       << "ddd d MMM yyyy"
+                                                       << "2026年3月2日月" << false;
+    QTest::newRow("Japanese, a long date in a text")
+        << japanese << 0.0 << "\"For \" & text('2024-07-01', \"dddd d MMMM yyyy\")"
+        << "" << QStringLiteral("For 2024年7月1日月曜日") << false;
+    QTest::newRow("Japanese, a date of digits keeps its form") << japanese << 0.0 << "'2026-03-02'"
+                                                               << "yyyy-MM-dd"
+                                                               << "2026-03-02" << false;
     QTest::newRow("British, as entered") << british << 1234.5 << "{Value}"
                                          << "entered"
                                          << "1234.5" << false;

@@ -52,33 +52,50 @@ void TestReportPages::lettersWithoutAGlyphAreFaults_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("missing"); // as the fault names them; empty: no fault
+    QTest::addColumn<QString>("family");  // the font the field asks for; empty: the set's own
     QTest::newRow("Arabic, from a fallback font") << "تمرين الصباح"
-                                                  << "";
+                                                  << "" << QString();
     QTest::newRow("Hebrew, from a fallback font") << "אימון בוקר"
-                                                  << "";
+                                                  << "" << QString();
     QTest::newRow("Thai, from a fallback font") << "วิ่งตอนเช้า"
-                                                << "";
+                                                << "" << QString();
     QTest::newRow("Chinese, from a fallback font") << "晨跑"
-                                                   << "";
+                                                   << "" << QString();
     QTest::newRow("Devanagari, from a fallback font") << "सुबह की दौड़"
-                                                      << "";
+                                                      << "" << QString();
     QTest::newRow("emoji, from the emoji font") << "Run 🏃 lift 💪 🏋️ ❤️ ⏱️"
-                                                << "";
+                                                << "" << QString();
     QTest::newRow("emoji with a skin tone, joined, a flag") << "👍🏽 👨‍👩‍👧 🇩🇪"
-                                                            << "";
+                                                            << "" << QString();
     QTest::newRow("an emoji newer than the emoji font") << "Run 🦩 twice 🥰"
-                                                        << "";
+                                                        << "" << QString();
     // Unicode 16's splatter, which no font of the install has yet.
     QTest::newRow("an emoji no font has") << "Run \U0001FADF twice \U0001FADF"
-                                          << "\"\U0001FADF\" (U+1FADF)";
+                                          << "\"\U0001FADF\" (U+1FADF)" << QString();
     QTest::newRow("letters of the private use area") << "A\uE100B\uE101"
-                                                     << "\"\uE100\" (U+E100), \"\uE101\" (U+E101)";
+                                                     << "\"\uE100\" (U+E100), \"\uE101\" (U+E101)" << QString();
     // "Bơi lội" typed as letters with their marks apart: the shaper draws each letter whole.
     QTest::newRow("marks typed apart from their letters") << "Bo\u031Bi lo\u0323\u0302i"
-                                                          << "";
+                                                          << "" << QString();
     // A mark no font of the sets draws, on a letter: the letter with its mark is what prints wrong.
     QTest::newRow("a mark no font draws") << "Ke\u1AC1p"
-                                          << "\"e\u1AC1\" (U+0065 U+1AC1)";
+                                          << "\"e\u1AC1\" (U+0065 U+1AC1)" << QString();
+    // Vietnamese with a horn and a grave: each set draws the letters it lacks from a fallback that
+    // draws them right, as the pages of the suite print them.
+    QTest::newRow("Vietnamese letters with horns and graves") << "đường vườn ờ ừ Ờ Ừ ỡ"
+                                                              << "" << QString();
+    QTest::newRow("Vietnamese with marks typed apart") << "đu\u031Bo\u031B\u0300ng"
+                                                       << "" << QString();
+    // A font that draws "ờ" with the outline of "ớ", and "ỡ" as "õ": the wrong letter prints. Of two
+    // letters drawn alike, the one with a mark the other lacks is the fault; where each has a mark the
+    // other lacks ("ờ", "ớ"), one of them prints wrong and both are named.
+    const QString wrongLetters = QStringLiteral("WenQuanYi Micro Hei");
+    QTest::newRow("a letter drawn as another of its base") << "đường vườn ỡ"
+                                                           << "\"ờ\" (U+1EDD), \"ỡ\" (U+1EE1)" << wrongLetters;
+    QTest::newRow("a letter drawn alike with another of other marks") << "ướt"
+                                                                      << "\"ớ\" (U+1EDB)" << wrongLetters;
+    QTest::newRow("letters drawn as their own") << "Bơi lội õ ò é ừ ứ"
+                                                << "" << wrongLetters;
 }
 
 // A letter that no font of the set draws prints as an empty box: the fault names each such letter.
@@ -86,14 +103,19 @@ void TestReportPages::lettersWithoutAGlyphAreFaults()
 {
     QFETCH(QString, text);
     QFETCH(QString, missing);
+    QFETCH(QString, family);
     Sql::exec(QStringLiteral("CREATE TABLE Probe (Name TEXT)"));
     Sql::exec(QStringLiteral("INSERT INTO Probe VALUES (?)"), {text});
-    const Report report(
-        ReportTemplate::parse(fieldReport(QStringLiteral("{Name}"), QString(), 300, false), QStringLiteral("probe")));
+    QByteArray probe = fieldReport(QStringLiteral("{Name}"), QString(), 300, false);
+    if (!family.isEmpty()) {
+        probe.replace("\"type\": \"field\"",
+                      "\"type\": \"field\", \"font\": {\"family\": \"" + family.toUtf8() + "\"}");
+    }
+    const Report report(ReportTemplate::parse(probe, QStringLiteral("probe")));
     const auto rendered = report.render();
     const QStringList faults = ReportLayout::faults(*rendered);
     if (missing.isEmpty()) {
-        QCOMPARE(faults, QStringList());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     } else {
         QCOMPARE(faults, QStringList{QStringLiteral("page 1: \"%1\" prints %2 without a glyph").arg(text, missing)});
     }

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QTest>
@@ -229,6 +230,22 @@ void TestWorkoutFinder::eitherDateOrderListsTheSameWorkouts_data()
                                                          "Strength\tSpring Base\tNo Id Later\t03.03.24\t08:00 AM",
                                                          "Strength\tSpring Base\tNo Time Logged\t04.03.24\t"}
                                           << logged;
+    // Dates and times in the locale's own digits and order, beside one another.
+    QTest::newRow("year first, Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "Weights"
+                                          << QStringList{"Strength\tSpring Base\tMorning Lift\t2024/03/05\t07:00 午前",
+                                                         "Strength\tSpring Base\tEvening Lift\t2024/03/05\t06:00 午後"}
+                                          << today;
+    for (const QLocale& ownDigits :
+         {QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        const QString date = ownDigits.toString(kToday, QLocale::ShortFormat);
+        QTest::addRow("digits of its own, %s", qPrintable(ownDigits.name()))
+            << ownDigits << "Weights"
+            << QStringList{QStringLiteral("Strength\tSpring Base\tMorning Lift\t%1\t%2")
+                               .arg(date, ownDigits.toString(QTime(7, 0), QStringLiteral("hh:mm AP"))),
+                           QStringLiteral("Strength\tSpring Base\tEvening Lift\t%1\t%2")
+                               .arg(date, ownDigits.toString(QTime(18, 0), QStringLiteral("hh:mm AP")))}
+            << today;
+    }
 }
 
 void TestWorkoutFinder::eitherDateOrderListsTheSameWorkouts()
@@ -239,7 +256,15 @@ void TestWorkoutFinder::eitherDateOrderListsTheSameWorkouts()
     QFETCH(QList<QDate>, dates);
     QLocale::setDefault(locale);
     frmFindWorkout* window = openFinder(mode);
-    QCOMPARE(linesOf(window), lines);
+    const QStringList listed = linesOf(window);
+    QCOMPARE(listed, lines);
+    // No Latin digit among the locale's own.
+    if (locale.zeroDigit() != QLatin1String("0")) {
+        static const QRegularExpression latin(QStringLiteral("[0-9]"));
+        for (const QString& line : listed) {
+            QVERIFY2(!line.contains(latin), qPrintable(line));
+        }
+    }
     QList<QDate> carried;
     for (const WorkoutFinder::ListedWorkout& workout : workoutsOf(window)) {
         carried << workout.key.date;
