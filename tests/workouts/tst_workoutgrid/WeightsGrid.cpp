@@ -201,7 +201,8 @@ void TestWorkoutGrid::numberCellRefusesOrStoresWhatIsMeant()
 
 // A number cell takes only what its column stores, however the text comes: a letter typed is refused
 // at the cell in words, a pasted line end or blank around a number is dropped, a full-width number
-// is taken as its digits; a text the cell cannot take goes in not at all.
+// is taken as its digits, another script's as its ASCII twin; a text the cell cannot take, or that is no
+// number (an exponent, a middle dot), goes in not at all.
 void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores_data()
 {
     QTest::addColumn<int>("column");  // 2 Reps, 3 Weight
@@ -215,7 +216,8 @@ void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores_data()
     QTest::newRow("letter O in a weight") << 3 << "typed"
                                           << "4O.5"
                                           << "4.5" << true;
-    QTest::newRow("Czech digit row") << 2 << "typed" << QStringLiteral("+\u011B") << "+" << true;
+    // The plus that the digit row types unshifted where a 1 was meant is no beginning of a number.
+    QTest::newRow("Czech digit row") << 2 << "typed" << QStringLiteral("+\u011B") << "" << true;
     QTest::newRow("full-width digits typed") << 2 << "typed" << QStringLiteral("\uFF11\uFF12") << "12" << false;
     QTest::newRow("line end pasted") << 2 << "Ctrl+V"
                                      << "12\n"
@@ -234,6 +236,14 @@ void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores_data()
     QTest::newRow("grouped thousands committed") << 3 << "committed"
                                                  << "1,250"
                                                  << "1250" << false;
+    QTest::newRow("Arabic-Indic pasted") << 3 << "Ctrl+V" << QStringLiteral("\u0666\u0662\u066B\u0665") << "62.5"
+                                         << false;
+    QTest::newRow("full-width thousands committed")
+        << 3 << "committed" << QStringLiteral("\uFF11\uFF0C\uFF12\uFF15\uFF10") << "1250" << false;
+    QTest::newRow("middle dot pasted") << 3 << "Ctrl+V" << QStringLiteral("62\u00B75") << "" << true;
+    QTest::newRow("exponent committed") << 3 << "committed"
+                                        << "62.5e3"
+                                        << "" << true;
     QTest::newRow("letters committed") << 2 << "committed"
                                        << "1O"
                                        << "" << true;
