@@ -1,17 +1,13 @@
 #include "numbers/NumberText.h"
 
-#include "widgets/StatusPanel.h"
-
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QToolTip>
 
 namespace Korvane::NumberText {
 namespace {
@@ -242,15 +238,6 @@ Arrival arriving(const QLineEdit* box, const QString& text, Rule rule)
 QString fractionWords()
 {
     return QObject::tr(kWholeNumbersOnly);
-}
-
-void say(QLineEdit* box, const QString& words)
-{
-    if (QLabel* status = StatusPanel::shown(box->window())) {
-        status->setText(words);
-        return;
-    }
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), words, box);
 }
 
 bool holdsNoNumberCharacter(const QString& typed)

@@ -48,9 +48,6 @@ Arrival arriving(const QLineEdit* box, const QString& text, Rule rule);
 // Words for a box of whole numbers that leaves a fraction out.
 QString fractionWords();
 
-// Tells the person: in the window's status line, or in a tip at the box where the window has none.
-void say(QLineEdit* box, const QString& words);
-
 // Whether the typed text holds a character that no number is typed with (a letter, say).
 bool holdsNoNumberCharacter(const QString& typed);
 // Words for a box that refused such a character.

@@ -314,6 +314,7 @@ private slots:
                     break;
                 }
                 emptyAndFocus(box);
+                quiet(window);
                 putIn(box, QLatin1String(gesture), kProbe);
                 const QString where = describe(box) + QStringLiteral(" (") + QLatin1String(gesture) + QLatin1Char(')');
                 if (Testing::breaksLines(box->text())) {
@@ -324,6 +325,12 @@ private slots:
                                      qobject_cast<QComboBox*>(box->parentWidget()) == nullptr;
                 if (anyText && !box->text().isEmpty() && box->text() != kProbeLine.left(box->maxLength()).trimmed()) {
                     lost << where + QStringLiteral(": ") + box->text();
+                }
+                // A line cut to the box's length is never cut in silence: the box says so (or the
+                // window's own check of the text the box now holds has the last word).
+                if (anyText && !box->text().isEmpty() && kProbeLine.size() > box->maxLength() &&
+                    said(window).isEmpty()) {
+                    lost << where + QStringLiteral(" cut without words");
                 }
             }
         }

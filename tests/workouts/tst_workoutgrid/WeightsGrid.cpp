@@ -11,6 +11,7 @@
 #include "frmExersiseGrid.h"
 #include "input/OneLinePaste.h"
 #include "logic/LibraryConnection.h"
+#include "logic/ValueLists.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
 
@@ -291,6 +292,47 @@ void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores()
     if (told) {
         QVERIFY2(status.contains(QLatin1String("numbers only")), qPrintable(status));
     }
+}
+
+// A cell of text takes as much as its column's value list stores, however long the paste: the rest is
+// left out, and the status line says so.
+void TestWorkoutGrid::textCellTakesWhatItsColumnStores_data()
+{
+    QTest::addColumn<WorkoutKind>("kind");
+    QTest::addColumn<QString>("how"); // "Ctrl+V" or "committed"
+    for (const auto& [kind, name] :
+         {std::pair(WorkoutKind::Weights, "Tempo"), std::pair(WorkoutKind::Cardio, "Options"),
+          std::pair(WorkoutKind::Stretching, "Part worked")}) {
+        for (const char* how : {"Ctrl+V", "committed"}) {
+            QTest::addRow("%s, %s", name, how) << kind << QString::fromLatin1(how);
+        }
+    }
+}
+
+void TestWorkoutGrid::textCellTakesWhatItsColumnStores()
+{
+    QFETCH(WorkoutKind, kind);
+    QFETCH(QString, how);
+    constexpr int kTextColumn = 4;
+    const int length = ValueLists::find(kind, kTextColumn)->width();
+    GridDialog* window = openScheduledForTyping(kind);
+    WorkoutGrid* grid = gridOf(window);
+    enterCell(grid, 1, kTextColumn, QStringLiteral("click on the current cell"));
+    Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Ctrl+A")});
+    const QString text(5000, QLatin1Char('x'));
+    if (how == QLatin1String("committed")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        Testing::WindowSystem::type({how});
+    }
+    const QString status = window->statusText();
+    Testing::WindowSystem::type({QStringLiteral("Enter")});
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->cell(1, kTextColumn), text.left(length));
+    QVERIFY2(status.contains(QStringLiteral("at most %1 characters").arg(length)), qPrintable(status));
 }
 
 // A cell of numbers that holds no number when Save is chosen (a row from a file, a paste past the
