@@ -103,9 +103,12 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
     for (std::size_t column = 0; column < m_kind.columns.size(); ++column) {
         const GridColumn& of = m_kind.columns.at(column);
         // The grid's layout is given in twips, fifteen to a pixel.
+        // A cell of text takes as much as its value list stores.
+        const ValueList* values = of.number() ? nullptr : ValueLists::find(m_kind.kind, of.valueColumn);
         columns.append({QLatin1String(of.caption), of.width / 15, of.alignRight,
                         QLatin1String(m_details.listCaptions.at(column)), of.content == CellContent::Name,
-                        of.number() ? std::optional(cellNumbers()) : std::nullopt});
+                        of.number() ? std::optional(cellNumbers()) : std::nullopt,
+                        values != nullptr ? values->width() : 0});
     }
     if (m_variant.exerciseCaption != nullptr) {
         columns.first().caption = QLatin1String(m_variant.exerciseCaption);

@@ -237,9 +237,12 @@ public:
         } else {
             editor = QStyledItemDelegate::createEditor(parent, option, index);
         }
-        if (const std::optional<modVtrUtility::NumberRange>& numbers = m_grid->m_cells->column(column).numbers) {
-            if (QLineEdit* text = textOf(editor)) {
-                text->setValidator(new NumberText::NumberValidator(*numbers, text));
+        const WorkoutGrid::Column& of = m_grid->m_cells->column(column);
+        if (QLineEdit* text = textOf(editor)) {
+            if (of.numbers) {
+                text->setValidator(new NumberText::NumberValidator(*of.numbers, text));
+            } else if (of.length > 0) {
+                text->setMaxLength(of.length);
             }
         }
         m_open = editor;

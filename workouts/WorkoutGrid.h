@@ -44,6 +44,9 @@ public:
         // The numbers a column of numbers holds: its cells take nothing else, typed, pasted or
         // committed by an input method; none for a column of any text.
         std::optional<modVtrUtility::NumberRange> numbers = std::nullopt;
+        // The most characters a cell of text takes, typed or pasted: what its column stores; 0 for
+        // no limit.
+        int length = 0;
     };
 
     explicit WorkoutGrid(QWidget* parent = nullptr);

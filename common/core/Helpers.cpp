@@ -145,8 +145,10 @@ QChar asciiOf(QChar c)
     }
     switch (c.unicode()) {
     case 0xFF0B: // full-width plus
+    case 0xFE62: // small plus
         return QLatin1Char('+');
     case 0xFF0D: // full-width hyphen-minus
+    case 0xFE63: // small hyphen-minus
     case 0x2212: // minus sign
         return QLatin1Char('-');
     case 0xFF0E: // full-width full stop
@@ -177,6 +179,10 @@ QString plainNumber(const QString& text, const QLocale& locale)
     for (QChar& c : plain) {
         c = asciiOf(c);
     }
+    // The Arabic decimal separator parts the fraction whatever the locale: it becomes the locale's own
+    // where that is one character, the point elsewhere.
+    const QString point = locale.decimalPoint().size() == 1 ? locale.decimalPoint() : QStringLiteral(".");
+    plain.replace(QChar(0x066B), point);
     // The group separator of a thin or no-break space reads as a blank; it is this locale's all the same.
     const QString group = locale.groupSeparator();
     if (group.isEmpty() || !plain.contains(group)) {
@@ -214,6 +220,11 @@ TypingState typingState(const QString& text, const NumberRange& range)
     }
     if (readTyped(typed, range).isNumber() || typed.isEmpty()) {
         return TypingState::Number;
+    }
+    // A lone plus begins no number anyone types (a number is positive without it): it is the slip of a
+    // layout whose digit row types it unshifted.
+    if (typed == QLatin1String("+") || typed == locale.positiveSign()) {
+        return TypingState::Refused;
     }
     // Digits typed on only make the number larger: a whole part past the range is refused now.
     QString whole = match.captured(1);

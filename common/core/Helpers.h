@@ -59,15 +59,16 @@ TypedNumber readWritten(const QString& text, const NumberRange& range = NumberRa
 
 // A number as it arrives at a box, plain: the blanks and line ends around it dropped, the digits of
 // other scripts and the full-width forms of digits, signs, points and commas (as an input method types
-// them) made their ASCII selves, and the group separators of a number grouped in the locale's way
+// them) made their ASCII selves, the Arabic decimal separator the locale's, and the group separators of a number
+// grouped in the locale's way
 // ("1,250" in English, "1.250" in German, every group of three) left out. Any other text stays as it is.
 QString plainNumber(const QString& text, const QLocale& locale);
 
 // How far a text being typed is from a number of the range: one already ("12", "-3", "1,250" in
 // English, "12,5" in German, blanks around it, or nothing at all); the beginning of one ("-", "12.",
-// "1,2"); or neither (a letter, a sign the range has no room for, a fraction of a whole range, a number
-// the range cannot hold however it goes on). Typed numbers are digits, the locale's decimal separator
-// or the point, its group separator, and a sign: no exponent, no other text.
+// "1,2"); or neither (a lone plus sign, a letter, a sign the range has no room for, a fraction of a whole range, a
+// number the range cannot hold however it goes on). Typed numbers are digits, the locale's decimal separator or the
+// point, its group separator, and a sign: no exponent, no other text.
 enum class TypingState
 {
     Number,

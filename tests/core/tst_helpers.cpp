@@ -226,6 +226,18 @@ private slots:
         QTest::newRow("letters") << "en_US"
                                  << "4O.5"
                                  << "4O.5";
+        QTest::newRow("minus sign") << "en_US" << QStringLiteral("\u22125") << "-5";
+        QTest::newRow("small hyphen-minus") << "en_US" << QStringLiteral("\uFE635") << "-5";
+        QTest::newRow("Arabic-Indic in English") << "en_US" << QStringLiteral("\u0666\u0662\u066B\u0665") << "62.5";
+        QTest::newRow("Arabic-Indic in German") << "de_DE" << QStringLiteral("\u0666\u0662\u066B\u0665") << "62,5";
+        QTest::newRow("full-width thousands") << "en_US" << QStringLiteral("\uFF11\uFF0C\uFF12\uFF15\uFF10") << "1250";
+        QTest::newRow("full-width decimal comma in German")
+            << "de_DE" << QStringLiteral("\uFF16\uFF12\uFF0C\uFF15") << "62,5";
+        // Characters no number is written with stay, for the box to refuse.
+        QTest::newRow("middle dot") << "en_US" << QStringLiteral("62\u00B75") << QStringLiteral("62\u00B75");
+        QTest::newRow("exponent") << "en_US"
+                                  << "62.5e3"
+                                  << "62.5e3";
     }
 
     void plainNumber()
@@ -248,8 +260,13 @@ private slots:
                                  << "" << false << S::Number;
         QTest::newRow("digits") << "en_US"
                                 << "12" << false << S::Number;
-        QTest::newRow("sign alone") << "en_US"
-                                    << "+" << false << S::Beginning;
+        QTest::newRow("minus alone") << "en_US"
+                                     << "-" << false << S::Beginning;
+        // The key the Czech layout's digit row types unshifted where a "1" was meant.
+        QTest::newRow("plus alone") << "en_US"
+                                    << "+" << false << S::Refused;
+        QTest::newRow("plus and digits") << "en_US"
+                                         << "+5" << false << S::Number;
         QTest::newRow("point at the end") << "en_US"
                                           << "12." << false << S::Number;
         QTest::newRow("sign and a point") << "en_US"

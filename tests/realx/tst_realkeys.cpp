@@ -398,16 +398,17 @@ private slots:
 
     // A number cell takes only what its column stores, typed at full speed on a real keyboard map: on a
     // Czech keyboard the digit row without Shift types "+ěš…", and a letter O typed for a zero is no
-    // digit on any. The letters are refused at the cell, in words; a cell left holding no number is named
-    // by Save with its row and column, made current, and nothing is stored, with no program error.
+    // digit on any. The letters are refused at the cell, in words, and so is a plus that begins no number;
+    // a cell left holding no number would be named by Save with its row and column, and nothing stored.
     void numberCellRefusesLettersOnACzechKeyboard_data()
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("refusal"); // what Save says; empty where it stores the cell
-        QTest::newRow("12 without Shift") << 2 << QStringLiteral("+\u011B") << "+"
-                                          << "Row 2, column Reps: Reps must be a number.";
+        // The plus is refused as it is typed: the cell keeps its 10, and Save stores it.
+        QTest::newRow("12 without Shift") << 2 << QStringLiteral("+\u011B") << "10"
+                                          << "";
         QTest::newRow("letter O in Reps") << 2 << "1O"
                                           << "1"
                                           << "";

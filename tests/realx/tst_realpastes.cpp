@@ -90,32 +90,44 @@ private slots:
     }
 
     // The middle button pastes the X selection, not the clipboard, into every box of numbers: a fraction
-    // selected elsewhere goes into a box of whole numbers as its whole part, into a box of fractions
-    // whole, while the clipboard holds another number.
+    // selected elsewhere, in any script, goes into a box of whole numbers as its whole part, into a box
+    // of fractions whole, while the clipboard holds another number; a selection that is no number (a
+    // middle dot, an exponent) goes in not at all.
     void middleClickPastesTheSelectionIntoNumberBoxes_data() { Testing::everyWindowRows(); }
 
     void middleClickPastesTheSelectionIntoNumberBoxes()
     {
         QPointer<QWidget> window = m_table.openActive();
+        // The selection, and whether it is 62.5 in another form.
+        const QList<std::pair<QString, bool>> selections{
+            {QStringLiteral("62.5\n"), true},
+            {QStringLiteral("\u0666\u0662\u066B\u0665"), true},
+            {QStringLiteral("\uFF16\uFF12\uFF0E\uFF15"), true},
+            {QStringLiteral("62\u00B75"), false},
+            {QStringLiteral("62.5e3"), false},
+        };
         QStringList wrong;
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-            if (!window || !box->isVisible() || !box->isEnabled() || box->isReadOnly()) {
-                continue;
-            }
-            const std::optional<NumberText::Rule> rule = NumberText::ruleOf(box);
-            if (!rule) {
-                continue;
-            }
-            box->clear();
-            QGuiApplication::clipboard()->setText(QStringLiteral("7"));
-            QGuiApplication::clipboard()->setText(QStringLiteral("62.5\n"), QClipboard::Selection);
-            m_input->click(box, box->rect().center(), Qt::MiddleButton);
-            m_input->deliver();
-            const QString meant = rule->whole ? QStringLiteral("62") : QStringLiteral("62.5");
-            // A box too short for the fraction takes its whole part, or nothing.
-            const QString kept = box->text().trimmed();
-            if (kept != meant && !(kept.isEmpty() || meant.startsWith(kept))) {
-                wrong << Testing::controlOf(box)->objectName() + QStringLiteral(": ") + kept;
+            for (const auto& [selection, number] : selections) {
+                if (!window || !box->isVisible() || !box->isEnabled() || box->isReadOnly()) {
+                    break;
+                }
+                const std::optional<NumberText::Rule> rule = NumberText::ruleOf(box);
+                if (!rule) {
+                    break;
+                }
+                box->clear();
+                QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+                QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
+                m_input->click(box, box->rect().center(), Qt::MiddleButton);
+                m_input->deliver();
+                const QString meant = !number ? QString() : rule->whole ? QStringLiteral("62") : QStringLiteral("62.5");
+                // A box too short for the fraction takes its whole part, or nothing.
+                const QString kept = box->text().trimmed();
+                if (kept != meant && !(kept.isEmpty() || (!meant.isEmpty() && meant.startsWith(kept)))) {
+                    wrong << Testing::controlOf(box)->objectName() + QStringLiteral(" (") + selection.trimmed() +
+                                 QStringLiteral("): ") + kept;
+                }
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));

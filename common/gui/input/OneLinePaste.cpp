@@ -3,8 +3,15 @@
 #include "base/ApplicationFilter.h"
 
 #include "core/TextCut.h"
+#include "widgets/StatusPanel.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -39,8 +46,32 @@ public:
 
     void setTypingLimit(int limit) { m_typingLimit = limit; }
 
+    // A text about to arrive (pasted, dropped, committed by an input method) that the box cannot hold
+    // whole is cut to its room, and the person is told so.
+    void arriving(const QString& text) const
+    {
+        if (!takesAnyText()) {
+            return;
+        }
+        const int limit = m_typingLimit.value_or(m_box->maxLength());
+        const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
+        if (oneLine(text, true, true).size() > limit - kept) {
+            tellCut(limit);
+        }
+    }
+
 private:
     static constexpr char kName[] = "oneLinePaste";
+
+    // A box of numbers (a mask or a validator) tells of what it leaves out of a text by its own rule
+    // (NumberArrivals).
+    bool takesAnyText() const { return m_box->validator() == nullptr && m_box->inputMask().isEmpty(); }
+
+    void tellCut(int limit) const
+    {
+        StatusPanel::tell(
+            m_box, QObject::tr("This box holds at most %1 characters: the rest of the text is left out.").arg(limit));
+    }
 
     void changed()
     {
@@ -73,7 +104,16 @@ private:
         QString line = oneLine(piece, head == 0, tail == 0);
         const qsizetype kept = text.size() - piece.size();
         const int limit = m_typingLimit.value_or(m_box->maxLength());
+        // The clipboard's text cut to the box's length, as the box's own menu pastes it, or a text cut
+        // here to the typing limit.
+        const QString pasted = oneLine(QGuiApplication::clipboard()->text(), head == 0, tail == 0);
+        const bool cutByTheBox = takesAnyText() && text.size() >= m_box->maxLength() && pasted.size() > line.size() &&
+                                 pasted.startsWith(line);
+        const qsizetype whole = line.size();
         line = cutText(line, std::max<qsizetype>(0, limit - kept));
+        if (cutByTheBox || line.size() < whole) {
+            tellCut(limit);
+        }
         if (line == piece) {
             return;
         }
@@ -133,12 +173,54 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box == nullptr) {
+            return false;
+        }
         if (event->type() == QEvent::Polish) {
-            if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-                watchOf(box);
+            watchOf(box);
+        } else if (const std::optional<QString> text = arrivingText(box, event)) {
+            if (const PasteWatch* watch = PasteWatch::of(box)) {
+                watch->arriving(*text);
             }
         }
         return false;
+    }
+
+private:
+    // The text an event brings into the box: a paste by the keys or the middle button, a drop, an input
+    // method's commit; none for any other event.
+    static std::optional<QString> arrivingText(const QLineEdit* box, QEvent* event)
+    {
+        if (box->isReadOnly()) {
+            return std::nullopt;
+        }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+                return QGuiApplication::clipboard()->text();
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+                QGuiApplication::clipboard()->supportsSelection()) {
+                return QGuiApplication::clipboard()->text(QClipboard::Selection);
+            }
+            break;
+        case QEvent::Drop:
+            if (static_cast<QDropEvent*>(event)->mimeData()->hasText()) {
+                return static_cast<QDropEvent*>(event)->mimeData()->text();
+            }
+            break;
+        case QEvent::InputMethod:
+            if (!static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
+                return static_cast<QInputMethodEvent*>(event)->commitString();
+            }
+            break;
+        default:
+            break;
+        }
+        return std::nullopt;
     }
 };
 

@@ -11,7 +11,8 @@ namespace Korvane::OneLinePaste {
 // arrives by a key (through an input method, say) is taken the same way. A paste also keeps to the
 // box's typing limit, even while the box shows a longer stored text and its maximum length has been
 // raised for that: what is pasted is cut so that the text is no longer than the limit (or than what
-// the box keeps of its text around the paste). Other typing is left as it is. The typing limit is the
+// the box keeps of its text around the paste), and the person is told so in the window's status line
+// (or a tip at the box). Other typing is left as it is. The typing limit is the
 // box's maximum length unless one is given, as here.
 void keep(QLineEdit* box, int typingLimit);
 

@@ -2,6 +2,7 @@
 
 #include "base/ApplicationFilter.h"
 #include "numbers/NumberText.h"
+#include "widgets/StatusPanel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -41,7 +42,7 @@ std::optional<NumberBox> numberBox(QObject* receiver)
 void tell(const NumberBox& number, const NumberText::Arrival& arrival)
 {
     if (!arrival.words.isEmpty()) {
-        NumberText::say(number.box, arrival.words);
+        StatusPanel::tell(number.box, arrival.words);
     }
 }
 
@@ -118,7 +119,7 @@ private:
         }
         const QString plain = typed.trimmed().isEmpty() ? typed : modVtrUtility::plainNumber(typed, QLocale());
         if (NumberText::holdsNoNumberCharacter(plain)) {
-            NumberText::say(number->box, NumberText::numbersOnlyWords(number->box, number->rule));
+            StatusPanel::tell(number->box, NumberText::numbersOnlyWords(number->box, number->rule));
             return true;
         }
         if (plain == typed) {

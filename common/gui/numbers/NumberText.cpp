@@ -1,16 +1,13 @@
 #include "numbers/NumberText.h"
 
-#include "widgets/StatusPanel.h"
-
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSpinBox>
-#include <QToolTip>
 
 namespace Korvane::NumberText {
 namespace {
@@ -66,6 +63,22 @@ qsizetype digitsIn(const QString& text)
     return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
 }
 
+qsizetype minusesIn(const QString& text)
+{
+    return text.count(QLatin1Char('-'));
+}
+
+// Whether a plain text (modVtrUtility::plainNumber) is written as a number: a sign, digits, and a
+// fraction after the point or the locale's decimal separator. Anything else (an exponent, a middle dot,
+// a blank inside, a comma that is no separator of the locale's) makes it no number, however many
+// digits it holds.
+bool writtenAsNumber(const QString& plain)
+{
+    const QRegularExpression number(
+        QStringLiteral("^[+-]?\\d*(?:(?:\\.|%1)\\d*)?$").arg(QRegularExpression::escape(QLocale().decimalPoint())));
+    return digitsIn(plain) > 0 && number.match(plain).hasMatch();
+}
+
 // The text the box would hold once the piece is put in where its cursor is, over its selection: the
 // box's mask, length and validator judge it as they judge a paste, on a box of its own.
 QString afterInsert(const QLineEdit* box, const QString& before, const QString& piece)
@@ -86,15 +99,34 @@ QString afterInsert(const QLineEdit* box, const QString& before, const QString& 
     return after;
 }
 
-// Whether the box takes the piece whole: every digit of it lands in the box.
-bool takesWhole(const QLineEdit* box, const QString& piece)
+// What the box keeps of its text around a piece put in.
+QString keptOf(const QLineEdit* box)
 {
     QString kept = box->text();
     if (box->hasSelectedText()) {
         kept.remove(box->selectionStart(), box->selectedText().size());
     }
+    return kept;
+}
+
+// Whether the box takes the piece whole: every digit and minus sign of it lands in the box.
+bool takesWhole(const QLineEdit* box, const QString& piece)
+{
+    const QString kept = keptOf(box);
     const QString after = afterInsert(box, box->text(), piece);
-    return after != box->text() && digitsIn(after) == digitsIn(kept) + digitsIn(piece);
+    return after != box->text() && digitsIn(after) == digitsIn(kept) + digitsIn(piece) &&
+           minusesIn(after) == minusesIn(kept) + minusesIn(piece);
+}
+
+// Whether the box lost the piece's minus sign: it takes the digits without it.
+bool losesItsMinus(const QLineEdit* box, const QString& piece)
+{
+    if (minusesIn(piece) == 0) {
+        return false;
+    }
+    QString positive = piece;
+    positive.remove(QLatin1Char('-'));
+    return takesWhole(box, positive);
 }
 
 // The most digits the box takes, from empty.
@@ -183,15 +215,19 @@ Arrival arriving(const QLineEdit* box, const QString& text, Rule rule)
 {
     Arrival arrival;
     arrival.text = modVtrUtility::plainNumber(text, QLocale());
-    if (rule.whole) {
+    if (!arrival.text.isEmpty() && !writtenAsNumber(arrival.text)) {
+        arrival.words = numbersOnlyWords(box, rule);
+        arrival.text.clear();
+    }
+    if (rule.whole && !arrival.text.isEmpty()) {
         if (const std::optional<QString> whole = wholePart(arrival.text)) {
             arrival.text = *whole;
             arrival.words = fractionWords();
         }
     }
     if (!arrival.text.isEmpty() && !takesWhole(box, arrival.text)) {
-        arrival.words = holdsNoNumberCharacter(arrival.text) || digitsIn(arrival.text) == 0
-                            ? numbersOnlyWords(box, rule)
+        arrival.words = losesItsMinus(box, arrival.text)
+                            ? QObject::tr("This %1 takes no negative numbers: %2 is not taken.").arg(thing(box), text)
                             : noRoomWords(box, arrival.text);
         arrival.text.clear();
     }
@@ -202,15 +238,6 @@ Arrival arriving(const QLineEdit* box, const QString& text, Rule rule)
 QString fractionWords()
 {
     return QObject::tr(kWholeNumbersOnly);
-}
-
-void say(QLineEdit* box, const QString& words)
-{
-    if (QLabel* status = StatusPanel::shown(box->window())) {
-        status->setText(words);
-        return;
-    }
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), words, box);
 }
 
 bool holdsNoNumberCharacter(const QString& typed)

@@ -41,14 +41,12 @@ struct Arrival
 
 // The text as it goes into the box of the rule where its cursor is: plain (modVtrUtility::plainNumber),
 // its whole part only in a box of whole numbers, and nothing at all, with words that say why, where the
-// box would not take it whole (no number, or no room for it).
+// plain text is not written as a number (an exponent, a middle dot, any character the plain form does
+// not know) or the box would not take it whole (a minus sign it has no place for, no room for it).
 Arrival arriving(const QLineEdit* box, const QString& text, Rule rule);
 
 // Words for a box of whole numbers that leaves a fraction out.
 QString fractionWords();
-
-// Tells the person: in the window's status line, or in a tip at the box where the window has none.
-void say(QLineEdit* box, const QString& words);
 
 // Whether the typed text holds a character that no number is typed with (a letter, say).
 bool holdsNoNumberCharacter(const QString& typed);

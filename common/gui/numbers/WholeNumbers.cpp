@@ -2,6 +2,7 @@
 
 #include "base/ApplicationFilter.h"
 #include "numbers/NumberText.h"
+#include "widgets/StatusPanel.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -113,15 +114,15 @@ private:
             if (typed == QLocale().groupSeparator() && afterDigits) {
                 if (roomForAGroup(box)) {
                     m_grouping = box;
-                    NumberText::say(box, groupWords());
+                    StatusPanel::tell(box, groupWords());
                     return true;
                 }
                 m_leavingOut = box;
-                NumberText::say(box, noRoomWords(box));
+                StatusPanel::tell(box, noRoomWords(box));
                 return true;
             }
             m_leavingOut = box;
-            NumberText::say(box, NumberText::fractionWords());
+            StatusPanel::tell(box, NumberText::fractionWords());
             return true;
         }
         if (m_grouping == box) {
@@ -144,7 +145,7 @@ private:
     void moveOn()
     {
         if (m_grouping != nullptr && !m_group.isEmpty()) {
-            NumberText::say(m_grouping, NumberText::fractionWords());
+            StatusPanel::tell(m_grouping, NumberText::fractionWords());
         }
         m_grouping = nullptr;
         m_group.clear();

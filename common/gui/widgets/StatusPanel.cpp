@@ -1,7 +1,9 @@
 #include "StatusPanel.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusBar>
+#include <QToolTip>
 
 namespace Korvane::StatusPanel {
 
@@ -20,6 +22,15 @@ QLabel* shown(const QWidget* window)
 {
     auto* panel = window->findChild<QLabel*>(QLatin1String(kStatusPanelName));
     return panel != nullptr && panel->isVisible() ? panel : nullptr;
+}
+
+void tell(QLineEdit* box, const QString& words)
+{
+    if (QLabel* status = shown(box->window())) {
+        status->setText(words);
+        return;
+    }
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), words, box);
 }
 
 } // namespace Korvane::StatusPanel

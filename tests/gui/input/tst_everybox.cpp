@@ -314,6 +314,7 @@ private slots:
                     break;
                 }
                 emptyAndFocus(box);
+                quiet(window);
                 putIn(box, QLatin1String(gesture), kProbe);
                 const QString where = describe(box) + QStringLiteral(" (") + QLatin1String(gesture) + QLatin1Char(')');
                 if (Testing::breaksLines(box->text())) {
@@ -324,6 +325,12 @@ private slots:
                                      qobject_cast<QComboBox*>(box->parentWidget()) == nullptr;
                 if (anyText && !box->text().isEmpty() && box->text() != kProbeLine.left(box->maxLength()).trimmed()) {
                     lost << where + QStringLiteral(": ") + box->text();
+                }
+                // A line cut to the box's length is never cut in silence: the box says so (or the
+                // window's own check of the text the box now holds has the last word).
+                if (anyText && !box->text().isEmpty() && kProbeLine.size() > box->maxLength() &&
+                    said(window).isEmpty()) {
+                    lost << where + QStringLiteral(" cut without words");
                 }
             }
         }
@@ -382,6 +389,70 @@ private slots:
                     wrong << where + QStringLiteral(" without words");
                 }
             }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+    }
+
+    // Every box of numbers takes a text by one rule however it arrives: a number of another script
+    // or of full-width forms goes in as its ASCII twin does (the same text kept, or refused the same
+    // way), and a text that is no number (a middle dot, an exponent) goes in not at all, with words.
+    // A box that keeps less than the twin or refuses it says why.
+    void arrivalIsItsTwinOrRefusedInWords_data() { Testing::everyWindowRows(); }
+
+    void arrivalIsItsTwinOrRefusedInWords()
+    {
+        // The locale, the text that arrives, and the ASCII twin it must go in as (none: no number).
+        const QList<std::tuple<QLocale::Language, QString, QString>> arrivals{
+            {QLocale::English, QStringLiteral("62\u00B75"), QString()},
+            {QLocale::English, QStringLiteral("62.5e3"), QString()},
+            {QLocale::English, QStringLiteral("62,5"), QString()},
+            {QLocale::English, QStringLiteral("\u22125"), QStringLiteral("-5")},
+            {QLocale::English, QStringLiteral("-5"), QStringLiteral("-5")},
+            {QLocale::English, QStringLiteral("\u0666\u0662\u066B\u0665"), QStringLiteral("62.5")},
+            {QLocale::English, QStringLiteral("\uFF11\uFF0C\uFF12\uFF15\uFF10"), QStringLiteral("1250")},
+            {QLocale::English, QStringLiteral("\uFF16\uFF12\uFF0C\uFF15"), QString()},
+            {QLocale::German, QStringLiteral("\uFF16\uFF12\uFF0C\uFF15"), QStringLiteral("62,5")},
+            {QLocale::German, QStringLiteral("\u0666\u0662\u066B\u0665"), QStringLiteral("62,5")},
+        };
+        QStringList wrong;
+        for (const QLocale::Language language : {QLocale::English, QLocale::German}) {
+            const QLocale locale(language, language == QLocale::English ? QLocale::UnitedStates : QLocale::Germany);
+            QPointer<QWidget> window = openActive(locale);
+            for (const auto& [box, rule] : numberBoxes(window)) {
+                for (const auto& [of, text, twin] : arrivals) {
+                    for (const char* gesture : {"Ctrl+V", "menu", "drop", "commit"}) {
+                        const bool menu = QLatin1String(gesture) == QLatin1String("menu");
+                        if (!window || !open(box) || of != language ||
+                            (menu && box->contextMenuPolicy() != Qt::DefaultContextMenu)) {
+                            continue;
+                        }
+                        const auto arrive = [&, box = box](const QString& arriving) {
+                            emptyAndFocus(box);
+                            quiet(window);
+                            if (QLatin1String(gesture) == QLatin1String("commit")) {
+                                commit(box, arriving);
+                            } else {
+                                putIn(box, QLatin1String(gesture), arriving);
+                            }
+                            return std::pair(box->text().trimmed(), said(window));
+                        };
+                        QString twinKept;
+                        if (!twin.isEmpty()) {
+                            twinKept = arrive(twin).first;
+                        }
+                        const auto [kept, words] = arrive(text);
+                        const QString where = describe(box) + QStringLiteral(" (") + text + QLatin1Char(' ') + gesture +
+                                              QStringLiteral("): ") + kept;
+                        if (kept != twinKept) {
+                            wrong << where + QStringLiteral(" instead of ") + twinKept;
+                        } else if (kept != twin && words.isEmpty()) {
+                            wrong << where + QStringLiteral(" without words");
+                        }
+                    }
+                }
+            }
+            m_table.end();
+            QVERIFY(m_table.start());
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
     }

@@ -129,6 +129,8 @@ private slots:
     void numberCellRefusesOrStoresWhatIsMeant();
     void numberCellTakesOnlyWhatItsColumnStores_data();
     void numberCellTakesOnlyWhatItsColumnStores();
+    void textCellTakesWhatItsColumnStores_data();
+    void textCellTakesWhatItsColumnStores();
     void saveNamesTheCellThatHoldsNoNumber_data();
     void saveNamesTheCellThatHoldsNoNumber();
     void loneRowWithoutExerciseIsRefusedWhateverTheListLastHeldAndTwoBlankRowsAreStored();

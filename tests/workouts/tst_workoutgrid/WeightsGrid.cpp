@@ -11,6 +11,7 @@
 #include "frmExersiseGrid.h"
 #include "input/OneLinePaste.h"
 #include "logic/LibraryConnection.h"
+#include "logic/ValueLists.h"
 #include "logic/WorkoutStore.h"
 #include "logic/WorkoutValues.h"
 
@@ -201,7 +202,8 @@ void TestWorkoutGrid::numberCellRefusesOrStoresWhatIsMeant()
 
 // A number cell takes only what its column stores, however the text comes: a letter typed is refused
 // at the cell in words, a pasted line end or blank around a number is dropped, a full-width number
-// is taken as its digits; a text the cell cannot take goes in not at all.
+// is taken as its digits, another script's as its ASCII twin; a text the cell cannot take, or that is no
+// number (an exponent, a middle dot), goes in not at all.
 void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores_data()
 {
     QTest::addColumn<int>("column");  // 2 Reps, 3 Weight
@@ -215,7 +217,8 @@ void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores_data()
     QTest::newRow("letter O in a weight") << 3 << "typed"
                                           << "4O.5"
                                           << "4.5" << true;
-    QTest::newRow("Czech digit row") << 2 << "typed" << QStringLiteral("+\u011B") << "+" << true;
+    // The plus that the digit row types unshifted where a 1 was meant is no beginning of a number.
+    QTest::newRow("Czech digit row") << 2 << "typed" << QStringLiteral("+\u011B") << "" << true;
     QTest::newRow("full-width digits typed") << 2 << "typed" << QStringLiteral("\uFF11\uFF12") << "12" << false;
     QTest::newRow("line end pasted") << 2 << "Ctrl+V"
                                      << "12\n"
@@ -234,6 +237,14 @@ void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores_data()
     QTest::newRow("grouped thousands committed") << 3 << "committed"
                                                  << "1,250"
                                                  << "1250" << false;
+    QTest::newRow("Arabic-Indic pasted") << 3 << "Ctrl+V" << QStringLiteral("\u0666\u0662\u066B\u0665") << "62.5"
+                                         << false;
+    QTest::newRow("full-width thousands committed")
+        << 3 << "committed" << QStringLiteral("\uFF11\uFF0C\uFF12\uFF15\uFF10") << "1250" << false;
+    QTest::newRow("middle dot pasted") << 3 << "Ctrl+V" << QStringLiteral("62\u00B75") << "" << true;
+    QTest::newRow("exponent committed") << 3 << "committed"
+                                        << "62.5e3"
+                                        << "" << true;
     QTest::newRow("letters committed") << 2 << "committed"
                                        << "1O"
                                        << "" << true;
@@ -281,6 +292,47 @@ void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores()
     if (told) {
         QVERIFY2(status.contains(QLatin1String("numbers only")), qPrintable(status));
     }
+}
+
+// A cell of text takes as much as its column's value list stores, however long the paste: the rest is
+// left out, and the status line says so.
+void TestWorkoutGrid::textCellTakesWhatItsColumnStores_data()
+{
+    QTest::addColumn<WorkoutKind>("kind");
+    QTest::addColumn<QString>("how"); // "Ctrl+V" or "committed"
+    for (const auto& [kind, name] :
+         {std::pair(WorkoutKind::Weights, "Tempo"), std::pair(WorkoutKind::Cardio, "Options"),
+          std::pair(WorkoutKind::Stretching, "Part worked")}) {
+        for (const char* how : {"Ctrl+V", "committed"}) {
+            QTest::addRow("%s, %s", name, how) << kind << QString::fromLatin1(how);
+        }
+    }
+}
+
+void TestWorkoutGrid::textCellTakesWhatItsColumnStores()
+{
+    QFETCH(WorkoutKind, kind);
+    QFETCH(QString, how);
+    constexpr int kTextColumn = 4;
+    const int length = ValueLists::find(kind, kTextColumn)->width();
+    GridDialog* window = openScheduledForTyping(kind);
+    WorkoutGrid* grid = gridOf(window);
+    enterCell(grid, 1, kTextColumn, QStringLiteral("click on the current cell"));
+    Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Ctrl+A")});
+    const QString text(5000, QLatin1Char('x'));
+    if (how == QLatin1String("committed")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        Testing::WindowSystem::type({how});
+    }
+    const QString status = window->statusText();
+    Testing::WindowSystem::type({QStringLiteral("Enter")});
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->cell(1, kTextColumn), text.left(length));
+    QVERIFY2(status.contains(QStringLiteral("at most %1 characters").arg(length)), qPrintable(status));
 }
 
 // A cell of numbers that holds no number when Save is chosen (a row from a file, a paste past the
