@@ -4,7 +4,7 @@
 // otherwise leaves a workout grid open with all it holds, its closing check left to its own closing.
 #include "RealXTable.h"
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "GridDialog.h"
 #include "WorkoutGrid.h"

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "WindowRules.h"
 #include "layout/RenderedReport.h"

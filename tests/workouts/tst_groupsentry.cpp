@@ -1,7 +1,7 @@
 // The groups entry window: the groups of the workout in hand by kind, a group's exercises, Add and
 // Delete, and its way in from the scheduled-workout grids.
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "frmCardioGrid.h"
 #include "frmExersiseGrid.h"

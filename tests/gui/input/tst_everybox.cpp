@@ -3,7 +3,7 @@
 // digits after it join the number, Tab in a notes box moves on, and an empty masked date box shows the
 // order of its parts.
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "EveryWindow.h"
 #include "numbers/NumberText.h"

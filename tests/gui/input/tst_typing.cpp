@@ -1,8 +1,8 @@
 // Typing as a person does, with the mouse and the keys: over a workout grid's cells, and into the
 // part of a date or time box that was clicked.
 #include "TestSupport.h"
-#include "WindowSystem.h"
 #include "WorkoutGrid.h"
+#include "desktop/WindowSystem.h"
 #include "input/OneLinePaste.h"
 #include "input/TypedDateTime.h"
 #include "numbers/NumberArrivals.h"

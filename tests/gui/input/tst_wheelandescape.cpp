@@ -3,7 +3,7 @@
 // focus changes nothing, and Escape closes only a window that has a cancel button, by pressing that
 // button.
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "EveryWindow.h"
 

@@ -3,9 +3,9 @@
 // window told): for every window of every deliverable and every sample scheme, the window then has
 // each colour it has when opened afresh under the new scheme, and every text and mark stands out.
 #include "ColourChecks.h"
-#include "DesktopScheme.h"
 #include "EveryWindow.h"
 #include "SampleSchemes.h"
+#include "desktop/DesktopScheme.h"
 
 #include "core/Database.h"
 

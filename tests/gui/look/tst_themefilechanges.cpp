@@ -6,9 +6,9 @@
 // fresh one, and it cuts no text the fresh one shows whole.
 #include "ColourChecks.h"
 #include "EveryWindow.h"
-#include "OwnXServer.h"
 #include "SampleSchemes.h"
-#include "ThemeFile.h"
+#include "desktop/OwnXServer.h"
+#include "desktop/ThemeFile.h"
 
 #include "FitCheck.h"
 

@@ -3,8 +3,8 @@
 // each date, time and number box has room for the longest text it can show; a tabbed list shows each
 // value under its heading; no list, table or tree shortens a date, time or number, as opened over the
 // values at their largest and after the desktop's font grows while it is open.
-#include "DesktopScheme.h"
 #include "EveryWindow.h"
+#include "desktop/DesktopScheme.h"
 
 #include "DesignerWindow.h"
 #include "FitCheck.h"

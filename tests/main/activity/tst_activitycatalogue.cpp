@@ -1,7 +1,7 @@
 // The windows of the activity catalogue: the activity groups window (add, delete, help keys), the
 // activities window (a group's activities, add and delete) and the group lookup of the entry.
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "activity/frmActivityGroups.h"
 #include "activity/frmActivityItems.h"

@@ -3,7 +3,7 @@
 // deleted through the activity log lookup.
 #include "DamagedPages.h"
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "activity/frmActivityLookup.h"
 #include "activity/frmCardioLog.h"

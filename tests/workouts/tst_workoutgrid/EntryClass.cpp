@@ -2,7 +2,7 @@
 #include "TestWorkoutGrid.h"
 
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "base/SingleWindow.h"
 #include "clsExersiseEntry.h"

@@ -4,7 +4,7 @@
 // and the texts the grids say.
 
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "frmExersiseGrid.h"
 #include "logic/WorkoutStore.h"

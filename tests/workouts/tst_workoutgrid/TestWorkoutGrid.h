@@ -4,7 +4,7 @@
 
 #include "GridFixture.h"
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "WorkoutGrid.h"
 #include "frmCardioGrid.h"

@@ -3,7 +3,7 @@
 #include "TestWorkoutGrid.h"
 
 #include "TestSupport.h"
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include "WorkoutGrid.h"
 #include "base/SingleWindow.h"

@@ -1,4 +1,4 @@
-#include "OwnXServer.h"
+#include "desktop/OwnXServer.h"
 
 #include <cstdio>
 #include <cstdlib>

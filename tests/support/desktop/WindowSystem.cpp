@@ -1,4 +1,4 @@
-#include "WindowSystem.h"
+#include "desktop/WindowSystem.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "DesktopScheme.h"
+#include "desktop/DesktopScheme.h"
 
 #include <QApplication>
 #include <QWindow>

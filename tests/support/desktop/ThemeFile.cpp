@@ -1,4 +1,4 @@
-#include "ThemeFile.h"
+#include "desktop/ThemeFile.h"
 
 #include <QApplication>
 #include <QDir>
