@@ -130,6 +130,23 @@ QPointer<QWidget> openRowActive(const Sandbox& sandbox)
     return window;
 }
 
+QPointer<QWidget> openShown(const Opener& open, const Sandbox& sandbox)
+{
+    if (!Database::connection().isOpen()) {
+        Database::open(sandbox.databasePath());
+    }
+    QPointer<QWidget> window = open();
+    if (window == nullptr) {
+        return window;
+    }
+    if (!Database::connection().isOpen()) {
+        Database::open(sandbox.databasePath());
+    }
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
 void everyWindowRows()
 {
     QTest::addColumn<Opener>("open");

@@ -33,6 +33,11 @@ void closeWindowsAndLibraries();
 // deliverable works over that deliverable's own connection to the sandbox's database.
 QPointer<QWidget> openRowActive(const Sandbox& sandbox);
 
+// The window the opener makes, shown over the sandbox's database (opened first where it is closed); a
+// window of another deliverable works over that deliverable's own connection to it. None where the
+// opener made none.
+QPointer<QWidget> openShown(const Opener& open, const Sandbox& sandbox);
+
 // One row for every window of every deliverable, in a signed-in sandbox: the columns "open" (an
 // Opener) and "shown" (the names of the labels of the window that show a value).
 void everyWindowRows();

@@ -290,69 +290,17 @@ void TestOwnFiles::backupIntoAReadOnlyFolderIsToldAsSuch()
     QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-// A restore into a folder the program may not write is told as a restore refused there: nothing was
-// restored, and no word of a change still in a window. The superuser's is a folder on a disk
-// mounted read-only.
-void TestOwnFiles::restoreIntoAReadOnlyFolderIsToldAsSuch()
-{
-    Testing::Sandbox sandbox(false);
-    const QString folder = sandbox.path(QStringLiteral("Family"));
-    QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Family")));
-    const bool superuser = ::geteuid() == 0;
-    const auto run = [](const QStringList& arguments) {
-        QProcess mount;
-        mount.start(QStringLiteral("mount"), arguments);
-        return mount.waitForFinished(30000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
-    };
-    if (superuser && !run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"), folder})) {
-        QSKIP("No file system can be mounted here.");
-    }
-    const auto writable = qScopeGuard([&] {
-        if (superuser) {
-            run({QStringLiteral("-o"), QStringLiteral("remount,rw"), folder});
-            QProcess::execute(QStringLiteral("umount"), {folder});
-        } else {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-    });
-    const QString database = QDir(folder).filePath(QStringLiteral("Pacewell-Data.mdb"));
-    QVERIFY(QFile::copy(sandbox.databasePath(), database));
-    const QString backup = sandbox.path(QStringLiteral("Saved.pcw"));
-    QVERIFY(QFile::copy(sandbox.databasePath(), backup));
-    if (superuser) {
-        QVERIFY(run({QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}));
-    } else {
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    }
-    QFile file(database);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-    PCCBackup files;
-    files.setSourceFile(database);
-    files.setBackupFile(backup);
-    QString told;
-    try {
-        files.Restore();
-    } catch (const AppError& error) {
-        QCOMPARE(error.number(), ErrorNumber::StorageRefused);
-        told = error.description();
-    }
-    QCOMPARE(told, QStringLiteral("The folder %1 or its files are read-only, so nothing was restored and the "
-                                  "database is as it was. Make room or allow writing there, then restore again.")
-                       .arg(folder));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
-}
+namespace {
 
-// A restore into a database in the program's own folder, which may not be written, where the list of
-// the working files lies too: told as that folder refused, never in the words of that list.
-void TestOwnFiles::restoreIntoAReadOnlyProgramFolderIsToldAsSuch()
+// A restore into the database in the sandbox's folder of the name, which may not be written (the
+// superuser's is a disk mounted read-only; a user's, its modes): told as a restore refused there,
+// naming the folder, and nothing but the database is there afterwards. With `programFolder` the folder
+// is the program's too, where the list of the working files lies: never told in that list's words.
+void restoreIsRefusedInAReadOnlyFolder(const QString& name, bool programFolder)
 {
     Testing::Sandbox sandbox(false);
-    const QString folder = sandbox.path(QStringLiteral("Program"));
-    QVERIFY(QDir(sandbox.folder()).mkdir(QStringLiteral("Program")));
+    const QString folder = sandbox.path(name);
+    QVERIFY(QDir(sandbox.folder()).mkdir(name));
     const bool superuser = ::geteuid() == 0;
     const auto run = [](const QStringList& arguments) {
         QProcess mount;
@@ -363,7 +311,9 @@ void TestOwnFiles::restoreIntoAReadOnlyProgramFolderIsToldAsSuch()
         QSKIP("No file system can be mounted here.");
     }
     const auto writable = qScopeGuard([&] {
-        Deliverable::setFolder(sandbox.folder());
+        if (programFolder) {
+            Deliverable::setFolder(sandbox.folder());
+        }
         if (superuser) {
             run({QStringLiteral("-o"), QStringLiteral("remount,rw"), folder});
             QProcess::execute(QStringLiteral("umount"), {folder});
@@ -375,13 +325,17 @@ void TestOwnFiles::restoreIntoAReadOnlyProgramFolderIsToldAsSuch()
     QVERIFY(QFile::copy(sandbox.databasePath(), database));
     const QString backup = sandbox.path(QStringLiteral("Saved.pcw"));
     QVERIFY(QFile::copy(sandbox.databasePath(), backup));
-    QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("WorkingCopies.journal"))));
+    if (programFolder) {
+        QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("WorkingCopies.journal"))));
+    }
     if (superuser) {
         QVERIFY(run({QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}));
     } else {
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     }
-    Deliverable::setFolder(folder);
+    if (programFolder) {
+        Deliverable::setFolder(folder);
+    }
     const QByteArray before = Testing::fileBytes(database);
     PCCBackup files;
     files.setSourceFile(database);
@@ -398,6 +352,22 @@ void TestOwnFiles::restoreIntoAReadOnlyProgramFolderIsToldAsSuch()
                        .arg(folder));
     QCOMPARE(Testing::fileBytes(database), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pacewell-Data.mdb"});
+}
+
+} // namespace
+
+// A restore into a folder the program may not write is told as a restore refused there: nothing was
+// restored, and no word of a change still in a window.
+void TestOwnFiles::restoreIntoAReadOnlyFolderIsToldAsSuch()
+{
+    restoreIsRefusedInAReadOnlyFolder(QStringLiteral("Family"), false);
+}
+
+// A restore into a database in the program's own folder, which may not be written, where the list of
+// the working files lies too: told as that folder refused, never in the words of that list.
+void TestOwnFiles::restoreIntoAReadOnlyProgramFolderIsToldAsSuch()
+{
+    restoreIsRefusedInAReadOnlyFolder(QStringLiteral("Program"), true);
 }
 
 // A refusal told in the words of what was being written keeps its cause: read-only, full and

@@ -7,8 +7,6 @@
 #include "SampleSchemes.h"
 #include "desktop/DesktopScheme.h"
 
-#include "core/Database.h"
-
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -50,13 +48,13 @@ private slots:
         QStringList faults;
         for (const SampleSchemes::Scheme& scheme : schemes.mid(1)) {
             desktop.change(scheme.palette);
-            QPointer<QWidget> fresh = shown(open);
+            QPointer<QWidget> fresh = Testing::openShown(open, *m_sandbox);
             QVERIFY(fresh);
             const Testing::Colours afresh = Testing::coloursOf(fresh);
             Testing::closeWindowsAndLibraries();
 
             desktop.change(light);
-            QPointer<QWidget> window = shown(open);
+            QPointer<QWidget> window = Testing::openShown(open, *m_sandbox);
             QVERIFY(window);
             desktop.change(scheme.palette);
             for (const QString& fault :
@@ -66,26 +64,6 @@ private slots:
             Testing::closeWindowsAndLibraries();
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    }
-
-private:
-    // The window opened and shown over the sandbox's database.
-    QPointer<QWidget> shown(const Testing::Opener& open)
-    {
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        QPointer<QWidget> window = open();
-        if (window == nullptr) {
-            return window;
-        }
-        // A grid of another deliverable works over that deliverable's own connection.
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        window->show();
-        QCoreApplication::processEvents();
-        return window;
     }
 };
 

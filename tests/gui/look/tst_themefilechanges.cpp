@@ -12,8 +12,6 @@
 
 #include "FitCheck.h"
 
-#include "core/Database.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
@@ -139,13 +137,13 @@ private slots:
         QStringList smaller;
         for (const Change& change : std::as_const(m_changes)) {
             QVERIFY(Testing::ThemeFile::apply(change.steps.constLast()));
-            QPointer<QWidget> fresh = shown(open);
+            QPointer<QWidget> fresh = Testing::openShown(open, *m_sandbox);
             QVERIFY(fresh);
             const Look afresh = lookOf(fresh);
             Testing::closeWindowsAndLibraries();
 
             QVERIFY(Testing::ThemeFile::apply(first));
-            QPointer<QWidget> window = shown(open);
+            QPointer<QWidget> window = Testing::openShown(open, *m_sandbox);
             QVERIFY(window);
             for (const ThemeSettings& step : change.steps) {
                 QVERIFY2(Testing::ThemeFile::apply(step), qPrintable(step.name));
@@ -196,25 +194,6 @@ private:
         look.size = window->size();
         look.cut = FitCheck::cutTexts(window);
         return look;
-    }
-
-    // The window opened and shown over the sandbox's database.
-    QPointer<QWidget> shown(const Testing::Opener& open)
-    {
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        QPointer<QWidget> window = open();
-        if (window == nullptr) {
-            return window;
-        }
-        // A grid of another deliverable works over that deliverable's own connection.
-        if (!Database::connection().isOpen()) {
-            Database::open(m_sandbox->databasePath());
-        }
-        window->show();
-        QCoreApplication::processEvents();
-        return window;
     }
 };
 
