@@ -79,6 +79,24 @@
 #include <tuple>
 
 namespace Korvane::Testing {
+namespace {
+
+// Shows the window in front with the keyboard, as a person's click on it leaves it, and lets it
+// settle: what it does as it gets the keyboard (a status line's words, a layout grown for them) is
+// done before the test looks at it.
+void showInFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!waitUntilActive(window)) {
+        qFatal("the window %s did not become active", QTest::currentDataTag());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
 
 // A fresh database with Dana Lee, user 5, signed in and about to edit her own record.
 std::unique_ptr<Sandbox> signedInSandbox()
@@ -120,13 +138,7 @@ QPointer<QWidget> openRowActive(const Sandbox& sandbox)
     if (!Database::connection().isOpen()) {
         Database::open(sandbox.databasePath());
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    if (!waitUntilActive(window)) {
-        qFatal("the window %s did not become active", QTest::currentDataTag());
-    }
-    QCoreApplication::processEvents();
+    showInFront(window);
     return window;
 }
 
@@ -142,8 +154,7 @@ QPointer<QWidget> openShown(const Opener& open, const Sandbox& sandbox)
     if (!Database::connection().isOpen()) {
         Database::open(sandbox.databasePath());
     }
-    window->show();
-    QCoreApplication::processEvents();
+    showInFront(window);
     return window;
 }
 

@@ -33,9 +33,8 @@ void closeWindowsAndLibraries();
 // deliverable works over that deliverable's own connection to the sandbox's database.
 QPointer<QWidget> openRowActive(const Sandbox& sandbox);
 
-// The window the opener makes, shown over the sandbox's database (opened first where it is closed); a
-// window of another deliverable works over that deliverable's own connection to it. None where the
-// opener made none.
+// The window the opener makes, shown in front and active over the sandbox's database (opened first where it is closed);
+// a window of another deliverable works over that deliverable's own connection to it. None where the opener made none.
 QPointer<QWidget> openShown(const Opener& open, const Sandbox& sandbox);
 
 // One row for every window of every deliverable, in a signed-in sandbox: the columns "open" (an

@@ -3,7 +3,8 @@
 // theme on an X server. For every window of every deliverable and every change in the table (a scheme,
 // the same scheme written again, a font, a chain of several), the window then has each colour a window
 // opened afresh under the final settings has, every text and mark stands out, it is as large as the
-// fresh one, and it cuts no text the fresh one shows whole.
+// fresh one, and it cuts no text the fresh one shows whole. A rewrite that changes nothing leaves
+// every pixel of a window as it was.
 #include "ColourChecks.h"
 #include "EveryWindow.h"
 #include "SampleSchemes.h"
@@ -60,8 +61,7 @@ const QStringList kSizedOnceWhenOpened{"weights grid, entry",
                                        "scheduled workout lookup",
                                        "health status questionnaire",
                                        "error report",
-                                       "message",
-                                       "body weight testing"};
+                                       "message"};
 
 // A change: the settings written one after another, from the desktop's first.
 struct Change
@@ -86,6 +86,8 @@ private slots:
         Testing::prepareWindowTests();
         // The pointer in a corner, away from the windows: a control under it is drawn lit.
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        // A caret that does not blink, drawn alike in every picture of a window.
+        QApplication::setCursorFlashTime(0);
         QVERIFY2(Testing::ThemeFile::answerPromptly(), "the qt6ct platform theme watches no settings file");
         const ThemeSettings first{QStringLiteral("the desktop's first"), {}, {}};
         QVERIFY(Testing::ThemeFile::apply(first));
@@ -173,6 +175,37 @@ private slots:
             QEXPECT_FAIL("", "the window is sized by its font as it opens, not again when the font changes", Continue);
         }
         QVERIFY2(smaller.isEmpty(), qPrintable(smaller.join(QStringLiteral("; "))));
+    }
+
+    void aWriteThatChangesNothingLeavesEveryPixel_data() { Testing::everyWindowRows(); }
+
+    // The settings program's Apply with nothing changed, under the desktop's first settings and under
+    // a dark scheme, and a change applied a second time: the window is drawn to the pixel as before.
+    void aWriteThatChangesNothingLeavesEveryPixel()
+    {
+        QFETCH(Testing::Opener, open);
+        const ThemeSettings first{QStringLiteral("the desktop's first"), {}, {}};
+        ThemeSettings dark{
+            QStringLiteral("dark"),
+            Testing::ThemeFile::schemeFile(QStringLiteral("dark"), SampleSchemes::named(QStringLiteral("dark"))),
+            {}};
+        QStringList changed;
+        for (const ThemeSettings& settings : {first, dark}) {
+            QVERIFY(Testing::ThemeFile::apply(settings));
+            QPointer<QWidget> window = Testing::openShown(open, *m_sandbox);
+            QVERIFY(window);
+            const QImage before = window->grab().toImage();
+            QVERIFY(Testing::ThemeFile::apply(settings));
+            QVERIFY(window);
+            const QImage after = window->grab().toImage();
+            if (after != before) {
+                changed << settings.name;
+            }
+            Testing::closeWindowsAndLibraries();
+        }
+        QVERIFY(Testing::ThemeFile::apply(first));
+        QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("redrawn differently after writing again: ") +
+                                               changed.join(QStringLiteral(", "))));
     }
 
 private:
