@@ -51,6 +51,16 @@ double contrast(const QColor& one, const QColor& other)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+QColor readableText(const QColor& text, const QColor& background)
+{
+    if (contrast(text, background) >= 4.5) {
+        return text;
+    }
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrast(black, background) >= contrast(white, background) ? black : white;
+}
+
 // The text colour moved towards the background as far as it still reads on it at 4.5:1 and a little
 // more, for thin strokes: a quieter text, yet a readable one.
 QColor quietText(const QColor& text, const QColor& background)

@@ -15,6 +15,10 @@ QColor warning();  // a deep red that reads on the grey and on white
 // How far two colours stand apart, as WCAG 2 measures contrast: 1 for the same, 21 for black and white.
 double contrast(const QColor& one, const QColor& other);
 
+// The text where it reads on the background at 4.5:1; else black or white, whichever stands out more: a
+// scheme may pair a text and a background that do not read (a dark alternate row under black text).
+QColor readableText(const QColor& text, const QColor& background);
+
 // A quieter text that still reads on the background: a placeholder, the days beside a month.
 QColor quietText(const QColor& text, const QColor& background);
 

@@ -23,7 +23,8 @@ namespace Korvane::ClassicColours {
 namespace {
 
 // Red that reads on the days' background and on the headings': the calendar's own red where it does,
-// a deeper one on light colours and a paler one on dark colours, else the text colour.
+// a deeper one on light colours and a paler one on dark colours, else the text colour, black or white,
+// whichever reads best on both.
 QColor readableRed(const QColor& text, const QColor& background, const QColor& headings)
 {
     for (const QColor& red : {QColor(Qt::red), QColor(192, 0, 0), QColor(255, 144, 144)}) {
@@ -31,7 +32,16 @@ QColor readableRed(const QColor& text, const QColor& background, const QColor& h
             return red;
         }
     }
-    return text;
+    const auto least = [&](const QColor& colour) {
+        return std::min(contrast(colour, background), contrast(colour, headings));
+    };
+    QColor best = text;
+    for (const QColor& plain : {QColor(Qt::black), QColor(Qt::white)}) {
+        if (least(best) < 4.5 && least(plain) > least(best)) {
+            best = plain;
+        }
+    }
+    return best;
 }
 
 void setText(QPalette& palette, QPalette::ColorRole role, const QColor& text)
@@ -135,8 +145,11 @@ void applyInRoles(QWidget* control)
     QPalette palette = control->palette();
     const bool surfaceLike = isSurfaceLike(control);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, surfaceLike ? QPalette::Window : QPalette::Base, desktop.color(group, background));
-        palette.setColor(group, surfaceLike ? QPalette::WindowText : QPalette::Text, desktop.color(group, text));
+        const QColor inside = desktop.color(group, background);
+        const QColor written = desktop.color(group, text);
+        palette.setColor(group, surfaceLike ? QPalette::Window : QPalette::Base, inside);
+        palette.setColor(group, surfaceLike ? QPalette::WindowText : QPalette::Text,
+                         group == QPalette::Disabled ? written : readableText(written, inside));
     }
     control->setPalette(palette);
 }
@@ -350,9 +363,22 @@ void readableDays(QCalendarWidget* calendar)
     const QPalette& palette = calendar->palette();
     const QColor base = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
+    // The names of the days and the numbers of the weeks stand on the alternate colour where the text
+    // reads on it, else on the days' own.
+    QTextCharFormat header = calendar->headerTextFormat();
+    QColor headings = palette.color(QPalette::AlternateBase);
+    if (contrast(text, headings) >= 4.5) {
+        header.clearBackground();
+    } else {
+        headings = base;
+        header.setBackground(base);
+    }
+    if (header != calendar->headerTextFormat()) {
+        calendar->setHeaderTextFormat(header);
+    }
     for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
         QTextCharFormat weekend = calendar->weekdayTextFormat(day);
-        weekend.setForeground(readableRed(text, base, palette.color(QPalette::AlternateBase)));
+        weekend.setForeground(readableRed(text, base, headings));
         calendar->setWeekdayTextFormat(day, weekend);
     }
     // The calendar draws the days of the months before and after in its greyed text.

@@ -43,7 +43,8 @@ void placeholderAsText(QComboBox* list);
 // Gives the control's text the accent colour where it reads on the control's own background, the
 // desktop's, and leaves it the desktop's text where it would not.
 void paintAccent(QWidget* control, const QColor& accent);
-// Keeps the calendar's weekends and the days of the months beside it readable on its own colours.
+// Keeps the calendar's weekends, its headings and the days of the months beside it readable on its own
+// colours.
 void readableDays(QCalendarWidget* calendar);
 
 // Applies readableDays to every calendar of the program as it is made and when the scheme changes, and

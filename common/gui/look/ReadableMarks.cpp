@@ -52,9 +52,10 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
         return;
     }
     painter->save();
+    // A line of one pixel of the window's scale, so that on a screen of twice the pixels it still
+    // covers whole pixels and is not smoothed into a grey of the fill and the ground.
     QPen pen(line);
     pen.setWidthF(1.0);
-    pen.setCosmetic(true);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     const QRectF around = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);

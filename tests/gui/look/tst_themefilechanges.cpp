@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -112,6 +114,15 @@ private slots:
                      {QStringLiteral("a chain"), {dark, withFont(dark), warm, withFont(warm), withFont(warm)}}};
         for (const SampleSchemes::Scheme& sample : SampleSchemes::all().mid(2)) {
             m_changes << Change{sample.name, {scheme(sample.name, sample.palette)}};
+        }
+        // The schemes qt6ct comes with, as a person picks them from its list: some pair a text with a
+        // background it does not read on, or fill a mark with the grey of its ground.
+        const QFileInfo darkerFile(QStringLiteral(KORVANE_QT6CT_DARKER));
+        for (const QFileInfo& file : darkerFile.dir().entryInfoList({QStringLiteral("*.conf")}, QDir::Files)) {
+            if (file != darkerFile) {
+                const QString name = QStringLiteral("qt6ct's ") + file.baseName();
+                m_changes << Change{name, {ThemeSettings{name, file.absoluteFilePath(), {}}}};
+            }
         }
     }
 
