@@ -1,7 +1,7 @@
 // The desktop's Qt settings program (qt6ct) changes the scheme or the font while a window of the
 // program is open: its file rewritten as its Apply button rewrites it, read by the real qt6ct platform
 // theme on an X server. For every window of every deliverable and every change in the table (a scheme,
-// the same scheme written again, a font, a chain of several), the window then has each colour a window
+// the same scheme written again, a font, another style, a chain of several), the window then has each colour a window
 // opened afresh under the final settings has, every text and mark stands out, it is as large as the
 // fresh one, and it cuts no text the fresh one shows whole. A rewrite that changes nothing leaves
 // every pixel of a window as it was.
@@ -104,6 +104,11 @@ private slots:
             settings.font = QFont(family, 14);
             return settings;
         };
+        const auto inStyle = [](ThemeSettings settings) {
+            settings.name += QStringLiteral(", Windows style");
+            settings.style = QStringLiteral("Windows");
+            return settings;
+        };
         m_changes = {{QStringLiteral("dark"), {dark}},
                      {QStringLiteral("warm dark"), {warm}},
                      {QStringLiteral("qt6ct's darker"), {darker}},
@@ -111,7 +116,9 @@ private slots:
                      {QStringLiteral("the first written again unchanged"), {first}},
                      {QStringLiteral("a larger font"), {withFont(first)}},
                      {QStringLiteral("a larger serif font"), {withFont(first, QStringLiteral("DejaVu Serif"))}},
-                     {QStringLiteral("a chain"), {dark, withFont(dark), warm, withFont(warm), withFont(warm)}}};
+                     {QStringLiteral("a chain"), {dark, withFont(dark), warm, withFont(warm), withFont(warm)}},
+                     {QStringLiteral("another style"), {inStyle(first)}},
+                     {QStringLiteral("another style, then dark"), {inStyle(first), inStyle(dark)}}};
         for (const SampleSchemes::Scheme& sample : SampleSchemes::all().mid(2)) {
             m_changes << Change{sample.name, {scheme(sample.name, sample.palette)}};
         }

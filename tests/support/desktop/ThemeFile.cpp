@@ -39,7 +39,7 @@ void write(const ThemeSettings& settings)
 {
     QSettings file(settingsPath(), QSettings::IniFormat);
     file.clear();
-    file.setValue(QStringLiteral("Appearance/style"), QStringLiteral("Fusion"));
+    file.setValue(QStringLiteral("Appearance/style"), settings.style.isEmpty() ? QStringLiteral("Fusion") : settings.style);
     file.setValue(QStringLiteral("Appearance/custom_palette"), !settings.schemeFile.isEmpty());
     file.setValue(QStringLiteral("Appearance/color_scheme_path"), settings.schemeFile);
     if (settings.font != QFont()) {

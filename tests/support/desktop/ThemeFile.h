@@ -14,6 +14,7 @@ struct ThemeSettings
     QString name; // how a message names them: "dark", "DejaVu Sans 14"
     QString schemeFile;
     QFont font;
+    QString style = {}; // the style the settings program names: Fusion where none is named
 };
 
 // The program under the real qt6ct platform theme, on a settings folder of the run's own: each change
