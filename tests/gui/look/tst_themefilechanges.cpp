@@ -1,10 +1,10 @@
 // The desktop's Qt settings program (qt6ct) changes the scheme or the font while a window of the
 // program is open: its file rewritten as its Apply button rewrites it, read by the real qt6ct platform
 // theme on an X server. For every window of every deliverable and every change in the table (a scheme,
-// the same scheme written again, a font, another style, a chain of several), the window then has each colour a window
-// opened afresh under the final settings has, every text and mark stands out, it is as large as the
-// fresh one, and it cuts no text the fresh one shows whole. A rewrite that changes nothing leaves
-// every pixel of a window as it was.
+// the same scheme written again, a font, another style, a chain of several), the window then has each
+// colour a window opened afresh under the final settings has, every text and mark stands out, it is as
+// large as the fresh one, and it cuts no text the fresh one shows whole. A rewrite that changes nothing
+// leaves every pixel of a window as it was.
 #include "ColourChecks.h"
 #include "EveryWindow.h"
 #include "SampleSchemes.h"
