@@ -9,6 +9,7 @@
 #include "boxes/NoteLimit.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
+#include "numbers/NumberText.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -24,6 +25,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScopeGuard>
+
+#include <limits>
 
 namespace Korvane {
 namespace {
@@ -122,6 +125,10 @@ void frmRurMeasurments::buildBoxes()
         auto* edit = new QLineEdit(m_ui->Frame1);
         edit->setObjectName(QStringLiteral("txtMeasurments_%1").arg(index));
         edit->setMaxLength(GirthBoxes::MaxLength);
+        // A box of numbers by the rule of every other: a text that is no number is refused in words
+        // however it comes. A number past the girths anyone has is the window's check's to name.
+        edit->setValidator(
+            new NumberText::NumberValidator(modVtrUtility::NumberRange{0, std::numeric_limits<double>::max()}, edit));
         edit->setFixedWidth(width);
         edit->setAccessibleName(GirthBoxes::boxName(box));
         edit->setWhatsThis(GirthBoxes::boxWhatsThis(box));
