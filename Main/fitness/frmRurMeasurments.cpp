@@ -16,6 +16,7 @@
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -177,7 +178,7 @@ frmRurMeasurments* frmRurMeasurments::PassValue(const QString& strFname, const Q
     Q_UNUSED(strLname)
     frmRurMeasurments* window = SingleWindow<frmRurMeasurments>::obtainAnew([] { return new frmRurMeasurments; });
     window->m_ui->dtmTestingDate->setDate(strDate.isValid() ? strDate : Clock::today());
-    window->m_ui->lblTraineeId->setText(QString::number(lngIdnum));
+    window->m_ui->lblTraineeId->setText(SystemFormats::wholeNumber(lngIdnum));
     bringToFront(window);
     return window;
 }
