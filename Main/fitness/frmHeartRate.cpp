@@ -57,9 +57,9 @@ frmHeartRate::frmHeartRate(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
         box->setDigits(2);
     }
     m_ui->txtResRestingHr->setDigits(3);
-    // The shares of the reserve the two rates stand for, in the locale's digits.
-    m_ui->Label14->setText(SystemFormats::percent(60));
-    m_ui->Label17->setText(SystemFormats::percent(80));
+    // The shares of the reserve the two rates stand for, in the locale's digits: "60 %" and "80 %".
+    m_ui->Label14->setText(SystemFormats::wholeNumber(60) + QStringLiteral(" %"));
+    m_ui->Label17->setText(SystemFormats::wholeNumber(80) + QStringLiteral(" %"));
     for (QLabel* result :
          {m_ui->lblTraineeId, m_ui->lblResTarget, m_ui->lblSixtyPercent, m_ui->lblEightyPercent, m_ui->lblMaxTarget}) {
         TestWindowParts::paint(result, QPalette::Window, TestWindowParts::openShade());
