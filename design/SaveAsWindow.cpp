@@ -12,6 +12,7 @@
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 #include "core/TextCut.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/ClassicColours.h"
@@ -184,7 +185,7 @@ void SaveAsWindow::GenerateWorkOutId()
             return;
         }
         m_number = *number;
-        m_ui->txtWorkoutId->setText(QString::number(m_number));
+        m_ui->txtWorkoutId->setText(SystemFormats::wholeNumber(m_number));
         m_ui->txtWorkoutId->setEnabled(false);
     });
 }
@@ -241,7 +242,7 @@ void SaveAsWindow::mnuSave_Click()
             break;
         case SaveAsResult::Saved:
             m_number = outcome.number;
-            m_ui->txtWorkoutId->setText(QString::number(m_number));
+            m_ui->txtWorkoutId->setText(SystemFormats::wholeNumber(m_number));
             if (!outcome.groupsCopied) {
                 frmMessageBox::DisplayMessage(
                     QStringLiteral("There has been a problem saving the groups for this workout. The groups that are "

@@ -11,6 +11,7 @@
 #include "frmGroupExercises.h"
 #include "frmGroupsEntry.h"
 #include "logic/FinderTargets.h"
+#include "logic/GroupExercises.h"
 #include "logic/ValueLists.h"
 #include "logic/WorkoutValues.h"
 
@@ -60,6 +61,20 @@ QAction* addAction(QMenu* menu, const char* objectName, const QString& text, con
     return action;
 }
 
+// The most characters a cell of text takes: as many as its column stores, the exercise library's names
+// for the exercise column and a value list's width for the others; no limit for a column of numbers.
+int storedLength(WorkoutKind kind, const GridColumn& of)
+{
+    if (of.number()) {
+        return 0;
+    }
+    if (of.valueColumn == 0) {
+        return GroupExercises::NameWidth;
+    }
+    const ValueList* values = ValueLists::find(kind, of.valueColumn);
+    return values != nullptr ? values->width() : 0;
+}
+
 void apply(Switch state, const std::function<void(bool)>& setEnabled)
 {
     if (state != Switch::Keep) {
@@ -103,12 +118,9 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
     for (std::size_t column = 0; column < m_kind.columns.size(); ++column) {
         const GridColumn& of = m_kind.columns.at(column);
         // The grid's layout is given in twips, fifteen to a pixel.
-        // A cell of text takes as much as its value list stores.
-        const ValueList* values = of.number() ? nullptr : ValueLists::find(m_kind.kind, of.valueColumn);
         columns.append({QLatin1String(of.caption), of.width / 15, of.alignRight,
                         QLatin1String(m_details.listCaptions.at(column)), of.content == CellContent::Name,
-                        of.number() ? std::optional(cellNumbers()) : std::nullopt,
-                        values != nullptr ? values->width() : 0});
+                        of.number() ? std::optional(cellNumbers()) : std::nullopt, storedLength(m_kind.kind, of)});
     }
     if (m_variant.exerciseCaption != nullptr) {
         columns.first().caption = QLatin1String(m_variant.exerciseCaption);

@@ -251,6 +251,12 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
+        // A stored text longer than the column now takes (read from a file) opens whole.
+        QLineEdit* line = textOf(editor);
+        const QString stored = index.data(Qt::EditRole).toString();
+        if (line != nullptr && line->validator() == nullptr && line->maxLength() < stored.size()) {
+            line->setMaxLength(static_cast<int>(stored.size()));
+        }
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
             // The entry the cell holds is the current one, so that dropping the list down (which ends
             // the text's editing) does not count as picking it.

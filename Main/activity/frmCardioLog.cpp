@@ -24,6 +24,7 @@
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 
 #include <QAction>
 #include <QLabel>
@@ -189,7 +190,7 @@ void frmCardioLog::Form_Load()
     m_ui->cboIntensity->clear();
     m_ui->cboIntensity->addItem(QString());
     for (int rating = 6; rating <= 20; ++rating) {
-        m_ui->cboIntensity->addItem(QString::number(rating));
+        m_ui->cboIntensity->addItem(SystemFormats::wholeNumber(rating), rating);
     }
     m_ui->cboIntensity->setCurrentIndex(-1);
     m_ui->dtWorkOutDate->setDate(Clock::today());
@@ -321,7 +322,7 @@ LoggedActivity frmCardioLog::entry() const
     activity.calories = m_calories;
     activity.met = modVtrUtility::readNumber(m_ui->fpmets->text()).value_or(0);
     activity.distance = ActivityNumbers::miles(m_ui->fpDistance->text()).value_or(0);
-    activity.rpe = m_ui->cboIntensity->currentText().toInt();
+    activity.rpe = m_ui->cboIntensity->currentData().toInt();
     activity.options = m_ui->txtOption->text();
     activity.averageHeartRate = static_cast<int>(
         modVtrUtility::readTyped(m_ui->fpAvgHeartRate->text(), modVtrUtility::NumberRange::integer16()).value);
@@ -380,10 +381,10 @@ void frmCardioLog::EditValues(const LoggedActivity& activity)
     m_ui->dtmBegTime->setTime(activity.begin);
     m_ui->dtmEndTime->setTime(activity.end);
     m_ui->fpDistance->setText(ActivityEnergy::numberText(activity.distance));
-    const int rating = activity.rpe != 0 ? m_ui->cboIntensity->findText(QString::number(activity.rpe)) : 0;
+    const int rating = activity.rpe != 0 ? m_ui->cboIntensity->findData(activity.rpe) : 0;
     m_ui->cboIntensity->setCurrentIndex(qMax(rating, 0));
     m_ui->txtNotes->setPlainText(activity.notes);
-    m_ui->fpAvgHeartRate->setText(QString::number(activity.averageHeartRate));
+    m_ui->fpAvgHeartRate->setText(SystemFormats::wholeNumber(activity.averageHeartRate));
     m_ui->txtOption->setText(activity.options);
     m_ui->fpmets->setText(ActivityEnergy::numberText(activity.met));
     showCalories(activity.calories.value_or(0));

@@ -16,6 +16,7 @@
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 
 #include <QAction>
 #include <QLabel>
@@ -97,7 +98,7 @@ void frmEstimates::Form_Load()
     m_ui->dtTestDate->setDate(g().gdtmCurrentDate);
     m_status->setText(QStringLiteral("Click the lookup to load exercises..."));
     for (int reps = 1; reps <= 12; ++reps) {
-        m_ui->cboReps->addItem(QString::number(reps));
+        m_ui->cboReps->addItem(SystemFormats::wholeNumber(reps));
     }
     m_ui->cboReps->setCurrentIndex(-1);
     m_ui->cboReps->setEditText(QString());
@@ -154,7 +155,8 @@ void frmEstimates::imgCalculate_Click()
         m_status->setText(QStringLiteral("Please enter a weight..."));
         return;
     }
-    m_ui->lblMaxCalc->setText(QString::number(MaxWeights::oneRepMax(*reps, *weight)));
+    m_oneRepMax = MaxWeights::oneRepMax(*reps, *weight);
+    m_ui->lblMaxCalc->setText(SystemFormats::wholeNumber(m_oneRepMax));
     m_status->setText(QStringLiteral("Press the save button to save this test.  "));
 }
 
@@ -167,7 +169,7 @@ void frmEstimates::Image1_Click()
         return;
     }
     const MaxWeights::Estimate estimate{*reps, m_ui->dtTestDate->date(), Clock::now().time(),
-                                        m_ui->cboExercises->currentText(), m_ui->lblMaxCalc->text().toInt()};
+                                        m_ui->cboExercises->currentText(), m_oneRepMax};
     ErrorFrame frame(kModule, QStringLiteral("Image1_Click"));
     const bool saved =
         frame.run([&] { frame.step([&] { MaxWeights::add(Database::connection(), m_user, estimate); }); });

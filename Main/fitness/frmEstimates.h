@@ -47,6 +47,8 @@ private:
     void buildMenus(QMenu* fileMenu, QMenu* helpMenu);
 
     const QScopedPointer<Ui::frmEstimates> m_ui;
+    // The maximum the label shows while it shows one, kept as the number.
+    int m_oneRepMax = 0;
     QLabel* m_status = nullptr;
     // The user whose estimates the window stores, taken when it opened.
     const qint32 m_user = signedInSubject().owner.user;

@@ -17,6 +17,7 @@
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 
 #include <QAction>
 #include <QLabel>
@@ -56,6 +57,9 @@ frmHeartRate::frmHeartRate(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
         box->setDigits(2);
     }
     m_ui->txtResRestingHr->setDigits(3);
+    // The shares of the reserve the two rates stand for, in the locale's digits: "60 %" and "80 %".
+    m_ui->Label14->setText(SystemFormats::wholeNumber(60) + QStringLiteral(" %"));
+    m_ui->Label17->setText(SystemFormats::wholeNumber(80) + QStringLiteral(" %"));
     for (QLabel* result :
          {m_ui->lblTraineeId, m_ui->lblResTarget, m_ui->lblSixtyPercent, m_ui->lblEightyPercent, m_ui->lblMaxTarget}) {
         TestWindowParts::paint(result, QPalette::Window, TestWindowParts::openShade());
@@ -127,7 +131,7 @@ frmHeartRate* frmHeartRate::PassValues(const QString& strFname, const QString& s
     ErrorFrame frame(kModule, QStringLiteral("PassValues"));
     frame.run([&] {
         ui.dtmHeartDate->setDate(strDate);
-        ui.lblTraineeId->setText(QString::number(window->m_subject.owner.user));
+        ui.lblTraineeId->setText(SystemFormats::wholeNumber(window->m_subject.owner.user));
         ui.dtTime->setTime(Clock::now().time());
         if (strTest == QLatin1String("Heart Rate Reserve")) {
             window->m_status->setText(
@@ -240,9 +244,10 @@ void frmHeartRate::cmdCalculate_Click(int index)
             const TargetHeartRate::ReserveCalculation calculation = TargetHeartRate::calculateReserve(
                 filled(ui.txtResAge), filled(ui.txtResRestingHr), filled(ui.txtResIntensity));
             if (calculation.outcome == TargetHeartRate::Outcome::Calculated) {
-                ui.lblResTarget->setText(QString::number(calculation.range.target));
-                ui.lblSixtyPercent->setText(QString::number(calculation.range.lower));
-                ui.lblEightyPercent->setText(QString::number(calculation.range.upper));
+                m_reserve = calculation.range;
+                ui.lblResTarget->setText(SystemFormats::wholeNumber(m_reserve.target));
+                ui.lblSixtyPercent->setText(SystemFormats::wholeNumber(m_reserve.lower));
+                ui.lblEightyPercent->setText(SystemFormats::wholeNumber(m_reserve.upper));
             } else if (calculation.outcome == TargetHeartRate::Outcome::NoReserve) {
                 emptyResults(Reserve);
             }
@@ -255,7 +260,8 @@ void frmHeartRate::cmdCalculate_Click(int index)
             const TargetHeartRate::PercentMaxCalculation calculation =
                 TargetHeartRate::calculatePercentMax(filled(ui.txtMaxAge), filled(ui.txtMaxPercent));
             if (calculation.outcome == TargetHeartRate::Outcome::Calculated) {
-                ui.lblMaxTarget->setText(QString::number(calculation.target));
+                m_maxTarget = calculation.target;
+                ui.lblMaxTarget->setText(SystemFormats::wholeNumber(m_maxTarget));
             }
             m_status->setText(calculation.status);
             ui.lblMaxTarget->setEnabled(true);
@@ -331,9 +337,15 @@ void frmHeartRate::saveReserve()
             QStringLiteral("Be sure that age,Resting Heart Rate and desired intensity are filled out......."));
         return;
     }
-    const ReserveTest test{ui.dtmHeartDate->date(),     ui.dtTime->time(),           ui.txtResAge->value(),
-                           ui.txtResRestingHr->value(), ui.txtResIntensity->value(), ui.lblResTarget->text(),
-                           ui.lblSixtyPercent->text(),  ui.lblEightyPercent->text(), ui.txtNotes->toPlainText()};
+    const ReserveTest test{ui.dtmHeartDate->date(),
+                           ui.dtTime->time(),
+                           ui.txtResAge->value(),
+                           ui.txtResRestingHr->value(),
+                           ui.txtResIntensity->value(),
+                           QString::number(m_reserve.target),
+                           QString::number(m_reserve.lower),
+                           QString::number(m_reserve.upper),
+                           ui.txtNotes->toPlainText()};
     ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
     const bool saved = frame.run([&] {
         frame.step([&] {
@@ -364,8 +376,9 @@ void frmHeartRate::savePercentMax()
         m_status->setText(QStringLiteral("Be sure that age and desired intensity are filled out......."));
         return;
     }
-    const PercentMaxTest test{ui.dtmHeartDate->date(),   ui.dtTime->time(),       ui.txtMaxAge->value(),
-                              ui.txtMaxPercent->value(), ui.lblMaxTarget->text(), ui.txtNotes->toPlainText()};
+    const PercentMaxTest test{ui.dtmHeartDate->date(),      ui.dtTime->time(),
+                              ui.txtMaxAge->value(),        ui.txtMaxPercent->value(),
+                              QString::number(m_maxTarget), ui.txtNotes->toPlainText()};
     ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
     const bool saved = frame.run([&] {
         frame.step([&] {

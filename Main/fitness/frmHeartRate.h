@@ -2,6 +2,7 @@
 
 #include "fitness/SignedInSubject.h"
 #include "fitness/logic/EarlierValueTarget.h"
+#include "fitness/logic/HeartRateTests.h"
 #include "fitness/logic/RowUnderEdit.h"
 #include "fitness/logic/TestEditTarget.h"
 
@@ -70,6 +71,9 @@ private:
     QLabel* m_status = nullptr;
     // The stored test that the next save of its kind replaces, once one is loaded for editing.
     RowUnderEdit m_rowUnderEdit;
+    // The rates the result labels show while they show them, kept as the numbers a save stores.
+    TargetHeartRate::Range m_reserve{0, 0, 0};
+    int m_maxTarget = 0;
     // The user the window works on, taken when it opened.
     const TestSubject m_subject = signedInSubject();
 };

@@ -148,7 +148,7 @@ void frmParq::Form_Load()
     m_status->setText(QStringLiteral("Please answer each question and then press the save button.  "));
     m_ui->lblFirstName->setText(g().gstrFirstName);
     m_ui->lblLastName->setText(g().gstrLastName);
-    m_ui->lblPersonId->setText(QString::number(g().glngTrainerId));
+    m_ui->lblPersonId->setText(SystemFormats::wholeNumber(g().glngTrainerId));
     m_ui->dtWorkOutDate->setDate(g().gdtmCurrentDate);
     ClearControls();
 }
@@ -258,7 +258,7 @@ void frmParq::EditValues(const TestRecordHandOver& record)
         EnableControls();
         setPictures(true);
         m_status->setText(QStringLiteral("Please edit this record and re-save "));
-        m_ui->lblPersonId->setText(QString::number(g().glngTrainerId));
+        m_ui->lblPersonId->setText(SystemFormats::wholeNumber(g().glngTrainerId));
         m_ui->lblFirstName->setText(g().gstrFirstName);
         m_ui->lblLastName->setText(g().gstrLastName);
         m_ui->dtWorkOutDate->setDate(stored->date);

@@ -16,6 +16,7 @@
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -258,7 +259,7 @@ frmRurBodyFat* frmRurBodyFat::PassValues(const QString& strFname, const QString&
     Q_UNUSED(strLname)
     frmRurBodyFat* window = SingleWindow<frmRurBodyFat>::obtainAnew([] { return new frmRurBodyFat; });
     window->m_ui->dtmBodyFatDate->setDate(strDate.isValid() ? strDate : Clock::today());
-    window->m_ui->lblTraineeId->setText(QString::number(lngIdnum));
+    window->m_ui->lblTraineeId->setText(SystemFormats::wholeNumber(lngIdnum));
     bringToFront(window);
     return window;
 }

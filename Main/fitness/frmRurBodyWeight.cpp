@@ -220,7 +220,7 @@ frmRurBodyWeight* frmRurBodyWeight::PassValues(const QString& strFname, const QS
     frmRurBodyWeight* window = SingleWindow<frmRurBodyWeight>::obtainAnew([] { return new frmRurBodyWeight; });
     HintLine::Scope scope(*window->m_hint);
     window->m_ui->dtmTestingDate->setDate(strDate.isValid() ? strDate : Clock::today());
-    window->m_ui->lblTraineeId->setText(QString::number(lngIdnum));
+    window->m_ui->lblTraineeId->setText(SystemFormats::wholeNumber(lngIdnum));
     window->applyMode(strTest);
     bringToFront(window);
     return window;

@@ -9,12 +9,14 @@
 #include "boxes/NoteLimit.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
+#include "numbers/NumberText.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/Helpers.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -24,6 +26,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScopeGuard>
+
+#include <limits>
 
 namespace Korvane {
 namespace {
@@ -122,6 +126,10 @@ void frmRurMeasurments::buildBoxes()
         auto* edit = new QLineEdit(m_ui->Frame1);
         edit->setObjectName(QStringLiteral("txtMeasurments_%1").arg(index));
         edit->setMaxLength(GirthBoxes::MaxLength);
+        // A box of numbers by the rule of every other: a text that is no number is refused in words
+        // however it comes. A number past the girths anyone has is the window's check's to name.
+        edit->setValidator(
+            new NumberText::NumberValidator(modVtrUtility::NumberRange{0, std::numeric_limits<double>::max()}, edit));
         edit->setFixedWidth(width);
         edit->setAccessibleName(GirthBoxes::boxName(box));
         edit->setWhatsThis(GirthBoxes::boxWhatsThis(box));
@@ -170,7 +178,7 @@ frmRurMeasurments* frmRurMeasurments::PassValue(const QString& strFname, const Q
     Q_UNUSED(strLname)
     frmRurMeasurments* window = SingleWindow<frmRurMeasurments>::obtainAnew([] { return new frmRurMeasurments; });
     window->m_ui->dtmTestingDate->setDate(strDate.isValid() ? strDate : Clock::today());
-    window->m_ui->lblTraineeId->setText(QString::number(lngIdnum));
+    window->m_ui->lblTraineeId->setText(SystemFormats::wholeNumber(lngIdnum));
     bringToFront(window);
     return window;
 }

@@ -63,6 +63,7 @@
 #include "core/ErrorFrame.h"
 #include "core/Shutdown.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 #include "core/TextCut.h"
 
 #include <QApplication>
@@ -363,7 +364,7 @@ void frmMain::openWorkSheets()
 void frmMain::openSchedulePrint(const QString& kind, const QString& reportName)
 {
     repaint();
-    frmWorkOutSchedule::SelectReportOptions(kind, reportName, m_ui->lblTrainerIdNum->text().toInt(), true);
+    frmWorkOutSchedule::SelectReportOptions(kind, reportName, m_shownUser, true);
 }
 
 void frmMain::quickPrint(QuickAccessSheets::Sheet sheet)
@@ -444,7 +445,8 @@ void frmMain::RelogonUser()
     frame.run([&] {
         m_ui->lblFirstName->setText(nameLabel(g().gstrFirstName, g().gstrLastName));
         TextRoom::widenForText(m_ui->lblFirstName); // the whole name, beside the Quick Access buttons
-        m_ui->lblTrainerIdNum->setText(QString::number(g().glngTrainerId));
+        m_shownUser = g().glngTrainerId;
+        m_ui->lblTrainerIdNum->setText(SystemFormats::wholeNumber(m_shownUser));
         CheckParq();
         show();
     });
@@ -597,7 +599,7 @@ void frmMain::mnuFileExit_Click()
 void frmMain::mnuTraineeEdit_Click()
 {
     g().gstrTraineeMode = QStringLiteral("Edit");
-    g().glngTraineeId = m_ui->lblTrainerIdNum->text().toInt();
+    g().glngTraineeId = m_shownUser;
     frmTraineeEdit::showEditor();
 }
 

@@ -107,6 +107,8 @@ private:
 
     const QScopedPointer<Ui::frmMain> m_ui;
     QLabel* m_statusPanel = nullptr;
+    // The user whose number the header shows, kept as the number, not read back from its label.
+    qint32 m_shownUser = 0;
     QMenu* m_helpMenu = nullptr;
     QHash<QString, QAction*> m_commands;
     PictureButtons* m_pictures = nullptr;

@@ -8,6 +8,7 @@
 #include "widgets/StatusPanel.h"
 
 #include "core/Clock.h"
+#include "core/SystemFormats.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -71,7 +72,7 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
         phone->setInputMask(m_rules.phoneMask);
     }
     m_ui->fpTraineeAge->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), m_ui->fpTraineeAge));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), m_ui->fpTraineeAge));
     m_statusPanel = StatusPanel::add(m_ui->sbStatusBar);
     m_ui->imgExit->setIcon(
         QIcon::fromTheme(QStringLiteral("document-save"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
@@ -81,10 +82,10 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
     m_ui->cboTitle->addItems(kTitles);
     m_ui->cboTraineeSex->addItems({QStringLiteral("M"), QStringLiteral("F")});
     for (int feet = 1; feet <= 8; ++feet) {
-        m_cboHeight.at(0)->addItem(QString::number(feet));
+        m_cboHeight.at(0)->addItem(SystemFormats::wholeNumber(feet), feet);
     }
     for (int inches = 0; inches <= 11; ++inches) {
-        m_cboHeight.at(1)->addItem(QString::number(inches));
+        m_cboHeight.at(1)->addItem(SystemFormats::wholeNumber(inches), inches);
     }
 
     connect(m_ui->imgExit, &QToolButton::clicked, this, [this] { imgExit_Click(); });
@@ -310,15 +311,15 @@ bool UserRecordWindow::checkRequiredFields()
 UserRecord UserRecordWindow::record() const
 {
     UserRecord user;
-    user.userNumber = m_ui->txtTraineeID->text().trimmed().toInt();
+    user.userNumber = m_ui->txtTraineeID->text().isEmpty() ? 0 : m_shownNumber;
     user.firstName = m_ui->txtFirstName->text();
     user.lastName = m_ui->txtLastName->text();
     user.title = m_ui->cboTitle->currentText();
     user.birthDate = UserRecordChecks::parseBirthDate(m_ui->fpMaskBirthDay->text());
-    user.age = m_ui->fpTraineeAge->text().trimmed().toInt();
+    user.age = UserRecordChecks::typedAge(m_ui->fpTraineeAge->text()).value_or(0);
     user.sex = m_ui->cboTraineeSex->currentText().toUpper();
-    user.heightFeet = m_cboHeight.at(0)->currentText().toInt();
-    user.heightInches = m_cboHeight.at(1)->currentIndex() >= 0 ? m_cboHeight.at(1)->currentText().toInt() : 0;
+    user.heightFeet = m_cboHeight.at(0)->currentData().toInt();
+    user.heightInches = m_cboHeight.at(1)->currentIndex() >= 0 ? m_cboHeight.at(1)->currentData().toInt() : 0;
     user.phone = masked(m_ui->fpMaskPhone);
     user.fax = masked(m_ui->fpMaskFax);
     user.emergencyPhone = masked(m_ui->fpMaskEmergency);
@@ -334,9 +335,15 @@ UserRecord UserRecordWindow::record() const
     return user;
 }
 
+void UserRecordWindow::showUserNumber(qint32 number)
+{
+    m_shownNumber = number;
+    m_ui->txtTraineeID->setText(number > 0 ? SystemFormats::wholeNumber(number) : QString());
+}
+
 void UserRecordWindow::showRecord(const UserRecord& record)
 {
-    m_ui->txtTraineeID->setText(QString::number(record.userNumber));
+    showUserNumber(record.userNumber);
     m_ui->txtAddress->setText(record.address);
     m_ui->txtCity->setText(record.city);
     m_ui->txtCompanyName->setText(record.companyName);
@@ -361,8 +368,8 @@ void UserRecordWindow::showRecord(const UserRecord& record)
     }
     showMasked(m_ui->fpMaskEmergency, record.emergencyPhone);
     if (record.heightFeet > 0) {
-        m_cboHeight.at(0)->setCurrentText(QString::number(record.heightFeet));
-        m_cboHeight.at(1)->setCurrentText(QString::number(record.heightInches));
+        m_cboHeight.at(0)->setCurrentIndex(m_cboHeight.at(0)->findData(record.heightFeet));
+        m_cboHeight.at(1)->setCurrentIndex(m_cboHeight.at(1)->findData(record.heightInches));
     } else {
         m_cboHeight.at(0)->setCurrentIndex(-1);
         m_cboHeight.at(1)->setCurrentIndex(-1);

@@ -78,13 +78,16 @@ protected:
     // Closes the window without asking, and without running the checks of the box it leaves.
     void closeNow();
 
-    // The record as the boxes hold it; the user number is the number in its box.
+    // The record as the boxes hold it; the user number is the number its box shows (0 when it is empty).
     UserRecord record() const;
+    // Shows the user number in its box, in the locale's digits; none for 0.
+    void showUserNumber(qint32 number);
     // Fills the boxes from a stored record.
     void showRecord(const UserRecord& record);
 
     const QScopedPointer<Ui::UserRecordWindow> m_ui;
     QList<QComboBox*> m_cboHeight;
+    qint32 m_shownNumber = 0; // the number the user number's box shows, kept as the number
     bool m_saving = false;
 
 private:

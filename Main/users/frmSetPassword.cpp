@@ -12,6 +12,7 @@
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -90,7 +91,7 @@ void frmSetPassword::Form_Load()
             return; // the window stays empty
         }
         m_ui->txtLoginName->setText(login->loginName);
-        m_ui->lblTrainerNum->setText(QString::number(login->number));
+        m_ui->lblTrainerNum->setText(SystemFormats::wholeNumber(login->number));
         m_ui->lblName->setText(login->firstName + QStringLiteral("  ") + login->lastName);
         m_ui->txtPassword->clear();
         m_ui->txtNewPassword->clear();

@@ -62,7 +62,7 @@ bool frmTraineeEntry::GenerateWorkOutId()
 
 void frmTraineeEntry::showUserNumber()
 {
-    m_ui->txtTraineeID->setText(m_userNumber > 0 ? QString::number(m_userNumber) : QString());
+    UserRecordWindow::showUserNumber(m_userNumber);
 }
 
 NewUserRecord frmTraineeEntry::newUser() const

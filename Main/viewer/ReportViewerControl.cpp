@@ -12,6 +12,7 @@
 #include "paint/ReportPainter.h"
 
 #include "core/ErrorFrame.h"
+#include "core/SystemFormats.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -133,7 +134,7 @@ ReportViewerControl::ReportViewerControl(QWidget* parent) : QWidget(parent)
     m_zoomBox->setAccessibleName(tr("Zoom"));
     m_zoomBox->setWhatsThis(tr("How large the pages are shown."));
     for (int percent : kZoomPercents) {
-        m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
+        m_zoomBox->addItem(SystemFormats::percent(percent), percent);
     }
     m_zoomBox->setCurrentIndex(-1);
     // A zoom the list does not hold is shown as the box's placeholder; it is the zoom in force, not a
@@ -388,11 +389,12 @@ void ReportViewerControl::showPageState()
     m_pageBox->setRange(count > 0 ? 1 : 0, count);
     m_pageBox->setValue(currentPage());
     // While the report is laid out the number of its pages is not yet known.
-    m_pageTotal->setText(m_layout ? tr(" of %1+ ").arg(count) : tr(" of %1 ").arg(count));
+    const QString total = SystemFormats::wholeNumber(count);
+    m_pageTotal->setText(m_layout ? tr(" of %1+ ").arg(total) : tr(" of %1 ").arg(total));
     const int percent = qRound(zoomFactor() * 100);
     const int shown = m_zoomBox->findData(percent);
     const QSignalBlocker zoomBlocker(m_zoomBox);
-    m_zoomBox->setPlaceholderText(QStringLiteral("%1%").arg(percent)); // a zoom the list does not hold
+    m_zoomBox->setPlaceholderText(SystemFormats::percent(percent)); // a zoom the list does not hold
     m_zoomBox->setCurrentIndex(shown);
 }
 

@@ -11,6 +11,7 @@
 #include "core/ErrorFrame.h"
 #include "core/MemoryReturn.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -87,7 +88,7 @@ void frmVantorReports::Form_Load()
     ErrorFrame frame(kModule, QStringLiteral("Form_Load"));
     frame.run([&] {
         m_ui->lblLastName->setText(g().gstrLastName);
-        m_ui->lblTraineeId->setText(QString::number(g().glngTrainerId));
+        m_ui->lblTraineeId->setText(SystemFormats::wholeNumber(g().glngTrainerId));
         m_ui->lblReport->setText(gstrReportTitle());
         showHeaderWhole();
         using S = ReportViewerControl::Switch;

@@ -11,10 +11,11 @@
 namespace Korvane::SystemFormats {
 namespace {
 
-// The long time format carries the seconds; the time zone it may add is left out.
+// The long time format carries the seconds; the time zone it may add is left out, with the brackets
+// around it (Persian writes "H:mm:ss (t)").
 QString timeWithSeconds(const QLocale& locale)
 {
-    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
+    static const QRegularExpression zone(QStringLiteral("\\s*(\\(\\s*t+\\s*\\)|\\bt+\\b)\\s*"));
     QString format = locale.timeFormat(QLocale::LongFormat);
     format.replace(zone, QStringLiteral(" "));
     return format.trimmed();
@@ -147,6 +148,12 @@ QString clockTime(const QTime& time)
 QString wholeNumber(qlonglong number)
 {
     return numberLocale().toString(number);
+}
+
+QString percent(int number)
+{
+    const QLocale locale = numberLocale();
+    return locale.toString(number) + locale.percent();
 }
 
 QString storedNumber(const QVariant& stored)

@@ -29,6 +29,8 @@ QString positional(const QLocale& locale, double value, int decimals);
 // A whole number as the windows and pages show a count or a number (a page's, a user's): the user's
 // locale and its digits, no group separators.
 QString wholeNumber(qlonglong number);
+// A whole percentage as the windows show one (a zoom): wholeNumber() and the locale's percent sign.
+QString percent(int number);
 
 // A stored number as a box shows it: the user's locale, the shortest digits in positional form (never
 // an exponent), no group separators (150, 18.5, 100000, 0.00001), so that the typed-number reader

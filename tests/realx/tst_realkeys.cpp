@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -29,6 +30,8 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTimeEdit>
+
+#include <functional>
 
 using namespace Korvane;
 
@@ -452,6 +455,80 @@ private slots:
         QCOMPARE(Prompts::log().constFirst().kind, PromptKind::Message);
         QCOMPARE(grid->currentIndex(), grid->model()->index(1, column));
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM ExersiseLog")).toInt(), 0);
+    }
+
+    // An input method's commit of a number in full-width forms or in Arabic-Indic digits into a cell of
+    // weights goes in as its ASCII twin typed on the keys does, and is stored as that; one that is no
+    // number of the locale (a comma where English parts thousands) goes in not at all, in words. No
+    // input method runs on the test's X server: the commit comes as the window system hands one to the
+    // cell's editor that has the keyboard, after real keys opened it.
+    void inputMethodCommitIsItsTypedTwin_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("twin"); // typed on the keys; empty where the commit is refused
+        QTest::addColumn<QString>("stored");
+        const QString fullWidthFraction = QStringLiteral("\uFF16\uFF12\uFF0C\uFF15");
+        const QString fullWidthThousands = QStringLiteral("\uFF11\uFF0C\uFF12\uFF15\uFF10");
+        const QString arabicIndic = QStringLiteral("\u0666\u0662\u066B\u0665");
+        QTest::newRow("en_US, full-width 62,5") << "en_US" << fullWidthFraction << ""
+                                                << "";
+        QTest::newRow("en_US, full-width 1,250") << "en_US" << fullWidthThousands << "1250"
+                                                 << "1250";
+        QTest::newRow("en_US, Arabic-Indic 62.5") << "en_US" << arabicIndic << "62.5"
+                                                  << "62.5";
+        QTest::newRow("de_DE, full-width 62,5") << "de_DE" << fullWidthFraction << "62,5"
+                                                << "62.5";
+        QTest::newRow("de_DE, full-width 1,250") << "de_DE" << fullWidthThousands << "1,250"
+                                                 << "1.25";
+        QTest::newRow("de_DE, Arabic-Indic 62.5") << "de_DE" << arabicIndic << "62,5"
+                                                  << "62.5";
+    }
+
+    void inputMethodCommitIsItsTypedTwin()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, committed);
+        QFETCH(QString, twin);
+        QFETCH(QString, stored);
+        constexpr int kWeight = 3;
+        const Kind& weights = kKinds[0];
+        GridDialog* window = openScheduled(weights, locale);
+        auto* grid = window->findChild<WorkoutGrid*>();
+        const QString before = grid->cell(1, kWeight);
+        // The cell's editor opened by the keys, its text selected, and the text put in over it.
+        const auto putIn = [&](const std::function<void()>& put) -> QString {
+            m_table.clickCell(grid, 1, kWeight);
+            m_table.input().key(QStringLiteral("F2"));
+            m_table.input().key(QStringLiteral("Control+a"));
+            m_table.input().deliver();
+            put();
+            const QString status = window->statusText();
+            m_table.input().key(QStringLiteral("Return"));
+            m_table.input().deliver();
+            // Whether the grid took the keyboard back is compared once the lambda is left.
+            return QTest::qWaitFor([grid] { return QApplication::focusWidget() == grid; }) ? status : QString();
+        };
+        const QString said = putIn([&] {
+            QInputMethodEvent commit;
+            commit.setCommitString(committed);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
+        });
+        QCOMPARE(QApplication::focusWidget(), grid);
+        if (twin.isEmpty()) {
+            QCOMPARE(grid->cell(1, kWeight), before);
+            QVERIFY2(said.contains(QLatin1String("numbers only")), qPrintable(said));
+            return;
+        }
+        const QString fromCommit = grid->cell(1, kWeight);
+        putIn([&] {
+            m_table.input().type(twin);
+            m_table.input().deliver();
+        });
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(fromCommit, grid->cell(1, kWeight));
+        QCOMPARE(fromCommit, twin);
+        QCOMPARE(savedSecondRow(window, weights, "Exersise_Weight"), stored);
     }
 
     // A time typed without separators is taken whole over whichever part of the box was clicked.

@@ -25,8 +25,15 @@ int rounded(double value)
 
 std::optional<int> repetitions(const QString& text)
 {
+    // The list writes the counts in the locale's digits, read here as the ASCII ones.
+    QString plain = text;
+    for (QChar& c : plain) {
+        if (c.isDigit()) {
+            c = QChar(u'0' + c.digitValue());
+        }
+    }
     for (int count = 1; count <= static_cast<int>(kShares.size()); ++count) {
-        if (text == QString::number(count)) {
+        if (plain == QString::number(count)) {
             return count;
         }
     }
@@ -63,7 +70,8 @@ QList<Entry> entries(const QSqlDatabase& db, qint32 user)
         const QTime moment = SystemFormats::storedTime(time);
         const double weight = modInterfaceGlobals::ConvertNull(rows.value(4), 1).toDouble();
         const QStringList fields{exercise, day.isValid() ? SystemFormats::shortDate(day) : date,
-                                 moment.isValid() ? SystemFormats::time(moment) : time, QString::number(weight)};
+                                 moment.isValid() ? SystemFormats::time(moment) : time,
+                                 SystemFormats::storedNumber(weight)};
         listed << Entry{rows.value(0).toLongLong(), fields.join(QLatin1Char('\t')),
                         static_cast<qint16>(rounded(weight))};
     }

@@ -13,7 +13,8 @@ namespace Korvane::MaxWeights {
 // The longest exercise name an estimate keeps.
 constexpr int ExerciseLength = 30;
 
-// The repetitions a reps text stands for: exactly "1" to "12", nothing for any other text.
+// The repetitions a reps text stands for: exactly "1" to "12", in the digits of any script; nothing for
+// any other text.
 std::optional<int> repetitions(const QString& text);
 // The one-repetition maximum for a weight lifted that many times (1 to 12): the weight divided by
 // the share of the maximum that many repetitions take, rounded with halves to the even neighbour.

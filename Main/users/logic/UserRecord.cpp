@@ -27,22 +27,6 @@ bool isAcceptedAge(int years)
     return years >= MinimumAge && years <= MaximumAge;
 }
 
-// A whole number of years from 1 to 99, typed as digits only.
-std::optional<int> typedAge(const QString& text)
-{
-    const QString digits = text.trimmed();
-    if (digits.isEmpty() || digits.size() > 2) {
-        return std::nullopt;
-    }
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            return std::nullopt;
-        }
-    }
-    const int years = digits.toInt();
-    return isAcceptedAge(years) ? std::optional<int>(years) : std::nullopt;
-}
-
 } // namespace
 
 const CheckRules& CheckRules::newUser()
@@ -201,7 +185,26 @@ bool isGender(const QString& text)
 
 QString ageText(int years)
 {
-    return years >= 0 && years < 10 ? QStringLiteral("0%1").arg(years) : QString::number(years);
+    const QString number = SystemFormats::wholeNumber(years);
+    return years >= 0 && years < 10 ? SystemFormats::numberLocale().zeroDigit() + number : number;
+}
+
+std::optional<int> typedAge(const QString& text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 2) {
+        return std::nullopt;
+    }
+    for (const QChar c : digits) {
+        if (!c.isDigit()) {
+            return std::nullopt;
+        }
+    }
+    int years = 0;
+    for (const QChar c : digits) {
+        years = years * 10 + c.digitValue();
+    }
+    return isAcceptedAge(years) ? std::optional<int>(years) : std::nullopt;
 }
 
 std::optional<QPair<int, int>> splitHeight(double inches)

@@ -105,6 +105,9 @@ bool isGender(const QString& text);
 
 // A stored age as the age box shows it: two digits at least ("07", "00" for none).
 QString ageText(int years);
+// A whole number of years from 1 to 99, typed as digits only (of any script, as the box shows a stored
+// age in the locale's digits).
+std::optional<int> typedAge(const QString& text);
 // A stored height in inches as feet and inches, for a whole number of inches from 51 to 90;
 // nothing for any other height.
 std::optional<QPair<int, int>> splitHeight(double inches);

@@ -15,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -505,7 +507,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("a letter after a digit") << "1a"
-                                                << "";
+                                                << "1";
         QTest::newRow("four characters") << "12.5"
                                          << "12.5";
         QTest::newRow("a fifth character") << "12.55"
@@ -530,6 +532,48 @@ private slots:
         open();
         QTest::keyClicks(box(4), typed);
         QCOMPARE(box(4)->text(), shown);
+    }
+
+    // A text that is no number, pasted, dropped or committed by an input method, goes into no box, and
+    // the status line says why; a number of another script goes in as its ASCII twin.
+    void arrivalIsANumberOrRefusedInWords_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        for (const char* how : {"Ctrl+V", "committed"}) {
+            QTest::addRow("letters, %s", how) << how << "abc"
+                                              << "";
+            QTest::addRow("a number and a letter, %s", how) << how << "12a"
+                                                            << "";
+            QTest::addRow("full-width, %s", how) << how << "\uFF11\uFF12\uFF0E\uFF15"
+                                                 << "12.5";
+            QTest::addRow("Arabic-Indic, %s", how) << how << "\u0661\u0662\u066B\u0665"
+                                                   << "12.5";
+        }
+    }
+
+    void arrivalIsANumberOrRefusedInWords()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        addTargets(QStringLiteral("Lee"));
+        open();
+        box(4)->setFocus();
+        box(4)->clear();
+        if (how == QLatin1String("committed")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(box(4), &commit);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(box(4), Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(box(4)->text(), shown);
+        if (shown.isEmpty()) {
+            QCOMPARE(m_window->statusText(), QStringLiteral("This box takes numbers only."));
+        }
     }
 
     // A girth no one could measure is refused with the range: emptied in its box, refused by the store

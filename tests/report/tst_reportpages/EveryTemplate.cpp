@@ -10,6 +10,8 @@
 #include "layout/RenderedReport.h"
 #include "layout/ReportLayout.h"
 
+#include "LocaleForms.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -74,6 +76,7 @@ void TestReportPages::printsCleanly(int seed, bool checkCharts, ReportSamples::H
     Testing::refuseUnexpectedPrompts();
     QCOMPARE(problems, QStringList());
     static const QRegularExpression stored(QStringLiteral("\\d{4}-\\d\\d-\\d\\d|\\d\\d:\\d\\d:\\d\\d"));
+    const QRegularExpression outOfOrder = Testing::datesOutOfOrder();
     QStringList faults;
     for (const ReportSamples::Printed& report : printed) {
         for (const QString& fault : ReportLayout::faults(*report.report)) {
@@ -87,6 +90,12 @@ void TestReportPages::printsCleanly(int seed, bool checkCharts, ReportSamples::H
             for (const PageItem& item : report.report->pages.at(p).items) {
                 if (item.kind == PageItem::Text && hasLatinDigitsAmongOwn(item.text)) {
                     faults << QStringLiteral("%1, page %2: \"%3\" has Latin digits")
+                                  .arg(report.templateFile)
+                                  .arg(p + 1)
+                                  .arg(item.text);
+                }
+                if (item.kind == PageItem::Text && item.text.contains(outOfOrder)) {
+                    faults << QStringLiteral("%1, page %2: \"%3\" is a date out of the locale's order")
                                   .arg(report.templateFile)
                                   .arg(p + 1)
                                   .arg(item.text);
@@ -126,9 +135,10 @@ void TestReportPages::everyTemplatePrintsCleanly()
     printsCleanly(seed, seed >= 0, kind);
 }
 
-// Under a right-to-left locale the times, dates and numbers print in Hebrew or Arabic forms
-// among the English words of the templates.
-void TestReportPages::everyTemplatePrintsCleanlyRightToLeft_data()
+// Under a right-to-left locale the times, dates and numbers print in Hebrew, Arabic or Persian forms
+// among the English words of the templates, and under one whose dates begin with the year (Japanese,
+// Chinese) the dates print in its order.
+void TestReportPages::everyTemplatePrintsCleanlyInOtherLocales_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("seed");
@@ -138,9 +148,13 @@ void TestReportPages::everyTemplatePrintsCleanlyRightToLeft_data()
             QTest::addRow("%s, the household of seed %d", qPrintable(locale), seed) << locale << seed;
         }
     }
+    for (const QString& locale : {QStringLiteral("fa_IR"), QStringLiteral("ja_JP"), QStringLiteral("zh_CN")}) {
+        QTest::addRow("%s, the fixture's household", qPrintable(locale)) << locale << -1;
+        QTest::addRow("%s, the household of seed 1", qPrintable(locale)) << locale << 1;
+    }
 }
 
-void TestReportPages::everyTemplatePrintsCleanlyRightToLeft()
+void TestReportPages::everyTemplatePrintsCleanlyInOtherLocales()
 {
     QFETCH(QString, locale);
     QFETCH(int, seed);

@@ -51,8 +51,8 @@ private slots:
     void pageBreakFaultsAreNamed();
     void everyTemplatePrintsCleanly_data();
     void everyTemplatePrintsCleanly();
-    void everyTemplatePrintsCleanlyRightToLeft_data();
-    void everyTemplatePrintsCleanlyRightToLeft();
+    void everyTemplatePrintsCleanlyInOtherLocales_data();
+    void everyTemplatePrintsCleanlyInOtherLocales();
 
 private:
     // Prints every template for the household of that kind made from the seed (the fixture's with -1)

@@ -10,6 +10,7 @@
 #include "frmEditRecords.h"
 #include "frmExersiseGrid.h"
 #include "input/OneLinePaste.h"
+#include "logic/GroupExercises.h"
 #include "logic/LibraryConnection.h"
 #include "logic/ValueLists.h"
 #include "logic/WorkoutStore.h"
@@ -33,6 +34,7 @@
 #include <QTimeEdit>
 
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -294,17 +296,24 @@ void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores()
     }
 }
 
-// A cell of text takes as much as its column's value list stores, however long the paste: the rest is
+// A cell of text takes as much as its column stores, however long the paste: an exercise's name as
+// much as the exercise library keeps, another text as much as its column's value list; the rest is
 // left out, and the status line says so.
 void TestWorkoutGrid::textCellTakesWhatItsColumnStores_data()
 {
     QTest::addColumn<WorkoutKind>("kind");
+    QTest::addColumn<int>("column");
     QTest::addColumn<QString>("how"); // "Ctrl+V" or "committed"
-    for (const auto& [kind, name] :
-         {std::pair(WorkoutKind::Weights, "Tempo"), std::pair(WorkoutKind::Cardio, "Options"),
-          std::pair(WorkoutKind::Stretching, "Part worked")}) {
+    constexpr int kExercise = 0;
+    constexpr int kText = 4;
+    for (const auto& [kind, column, name] :
+         {std::tuple(WorkoutKind::Weights, kText, "Tempo"), std::tuple(WorkoutKind::Cardio, kText, "Options"),
+          std::tuple(WorkoutKind::Stretching, kText, "Part worked"),
+          std::tuple(WorkoutKind::Weights, kExercise, "weights exercise"),
+          std::tuple(WorkoutKind::Cardio, kExercise, "cardio exercise"),
+          std::tuple(WorkoutKind::Stretching, kExercise, "stretching exercise")}) {
         for (const char* how : {"Ctrl+V", "committed"}) {
-            QTest::addRow("%s, %s", name, how) << kind << QString::fromLatin1(how);
+            QTest::addRow("%s, %s", name, how) << kind << column << QString::fromLatin1(how);
         }
     }
 }
@@ -312,12 +321,12 @@ void TestWorkoutGrid::textCellTakesWhatItsColumnStores_data()
 void TestWorkoutGrid::textCellTakesWhatItsColumnStores()
 {
     QFETCH(WorkoutKind, kind);
+    QFETCH(int, column);
     QFETCH(QString, how);
-    constexpr int kTextColumn = 4;
-    const int length = ValueLists::find(kind, kTextColumn)->width();
+    const int length = column == 0 ? GroupExercises::NameWidth : ValueLists::find(kind, column)->width();
     GridDialog* window = openScheduledForTyping(kind);
     WorkoutGrid* grid = gridOf(window);
-    enterCell(grid, 1, kTextColumn, QStringLiteral("click on the current cell"));
+    enterCell(grid, 1, column, QStringLiteral("click on the current cell"));
     Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Ctrl+A")});
     const QString text(5000, QLatin1Char('x'));
     if (how == QLatin1String("committed")) {
@@ -331,7 +340,7 @@ void TestWorkoutGrid::textCellTakesWhatItsColumnStores()
     const QString status = window->statusText();
     Testing::WindowSystem::type({QStringLiteral("Enter")});
     QTRY_COMPARE(QApplication::focusWidget(), grid);
-    QCOMPARE(grid->cell(1, kTextColumn), text.left(length));
+    QCOMPARE(grid->cell(1, column), text.left(length));
     QVERIFY2(status.contains(QStringLiteral("at most %1 characters").arg(length)), qPrintable(status));
 }
 
