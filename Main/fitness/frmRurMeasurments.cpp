@@ -9,6 +9,7 @@
 #include "boxes/NoteLimit.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
+#include "widths/TextRoom.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -115,14 +116,13 @@ void frmRurMeasurments::buildBoxes()
         grid->addWidget(caption, site + 1, 0);
         siteCaptions << caption;
     }
-    const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
     const QList<GirthBoxes::Box>& boxes = GirthBoxes::boxes();
     for (int index = 0; index < boxes.size(); ++index) {
         const GirthBoxes::Box& box = boxes.at(index);
         auto* edit = new QLineEdit(m_ui->Frame1);
         edit->setObjectName(QStringLiteral("txtMeasurments_%1").arg(index));
         edit->setMaxLength(GirthBoxes::MaxLength);
-        edit->setFixedWidth(width);
+        TextRoom::fitDigits(edit, 5);
         edit->setAccessibleName(GirthBoxes::boxName(box));
         edit->setWhatsThis(GirthBoxes::boxWhatsThis(box));
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { txtMeasurments_Change(edit); });

@@ -41,28 +41,6 @@ QPalette warmDark()
     return palette;
 }
 
-// The windows that size their controls in the font they open with (fixed sizes and places, a box
-// widened for its value) and do not size them again when the font grows: they stay smaller than a
-// window opened afresh under the larger font, the save-as windows cutting the names in their boxes.
-const QStringList kSizedOnceWhenOpened{"weights grid, entry",
-                                       "cardio grid, entry",
-                                       "stretching grid, entry",
-                                       "weights grid, scheduled",
-                                       "cardio grid, scheduled",
-                                       "stretching grid, scheduled",
-                                       "weights grid, design",
-                                       "cardio grid, design",
-                                       "stretching grid, design",
-                                       "weights save as",
-                                       "cardio save as",
-                                       "stretching save as",
-                                       "design lookup",
-                                       "scheduled workout lookup",
-                                       "health status questionnaire",
-                                       "error report",
-                                       "message",
-                                       "body weight testing"};
-
 // A change: the settings written one after another, from the desktop's first.
 struct Change
 {
@@ -169,9 +147,6 @@ private slots:
         }
         QVERIFY(Testing::ThemeFile::apply(first));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-        if (kSizedOnceWhenOpened.contains(QLatin1String(QTest::currentDataTag()))) {
-            QEXPECT_FAIL("", "the window is sized by its font as it opens, not again when the font changes", Continue);
-        }
         QVERIFY2(smaller.isEmpty(), qPrintable(smaller.join(QStringLiteral("; "))));
     }
 
