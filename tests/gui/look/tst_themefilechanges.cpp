@@ -73,11 +73,13 @@ private slots:
         const ThemeSettings dark = scheme(QStringLiteral("dark"), SampleSchemes::named(QStringLiteral("dark")));
         const ThemeSettings warm = scheme(QStringLiteral("warm dark"), warmDark());
         const ThemeSettings darker{QStringLiteral("qt6ct's darker"), QStringLiteral(KORVANE_QT6CT_DARKER), {}};
-        const auto withFont = [](ThemeSettings settings, const QString& family = QStringLiteral("DejaVu Sans")) {
-            settings.name += QStringLiteral(", %1 14").arg(family);
-            settings.font = QFont(family, 14);
+        const auto withFont = [](ThemeSettings settings, const QString& family = QStringLiteral("DejaVu Sans"),
+                                 int points = 14) {
+            settings.name += QStringLiteral(", %1 %2").arg(family).arg(points);
+            settings.font = QFont(family, points);
             return settings;
         };
+        const QString sans = QStringLiteral("DejaVu Sans");
         m_changes = {{QStringLiteral("dark"), {dark}},
                      {QStringLiteral("warm dark"), {warm}},
                      {QStringLiteral("qt6ct's darker"), {darker}},
@@ -85,7 +87,10 @@ private slots:
                      {QStringLiteral("the first written again unchanged"), {first}},
                      {QStringLiteral("a larger font"), {withFont(first)}},
                      {QStringLiteral("a larger serif font"), {withFont(first, QStringLiteral("DejaVu Serif"))}},
-                     {QStringLiteral("a chain"), {dark, withFont(dark), warm, withFont(warm), withFont(warm)}}};
+                     {QStringLiteral("a chain"), {dark, withFont(dark), warm, withFont(warm), withFont(warm)}},
+                     // Windows the screen no longer holds whole, which scroll.
+                     {QStringLiteral("a smaller font, then one larger still"),
+                      {withFont(first, sans, 9), withFont(first, sans, 16)}}};
         for (const SampleSchemes::Scheme& sample : SampleSchemes::all().mid(2)) {
             m_changes << Change{sample.name, {scheme(sample.name, sample.palette)}};
         }
