@@ -16,6 +16,7 @@
 #include "core/TextCut.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/ClassicColours.h"
+#include "widths/TextRoom.h"
 
 #include <QAction>
 #include <QMenu>
@@ -113,7 +114,7 @@ SaveAsWindow::SaveAsWindow(WorkoutKind kind, QWidget* parent)
 
     for (QLineEdit* box : {m_ui->txtProgramName, m_ui->txtWorkOutName, m_ui->txtWorkOutTypeDef}) {
         box->setMaxLength(DesignSaveAs::NameWidth);
-        WindowParts::fitMaxLength(box);
+        TextRoom::widenForLength(box);
     }
     connect(m_ui->txtWorkOutTypeDef, &QLineEdit::textChanged, this, [this] { typeDefinitionChanged(); });
     buildOptions();

@@ -1,6 +1,7 @@
 #include "GridHeader.h"
 
-#include "WindowParts.h"
+#include "widths/FontChanges.h"
+#include "widths/TextRoom.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -60,7 +61,7 @@ GridHeader::GridHeader(const Boxes& boxes, GridPurpose purpose)
     if (purpose == GridPurpose::Entry) {
         // Each name shows whole, up to as long as it may be typed.
         for (QLineEdit* box : {boxes.type, boxes.program, boxes.name}) {
-            WindowParts::fitMaxLength(box);
+            TextRoom::widenForLength(box);
         }
         return;
     }
@@ -88,7 +89,9 @@ QLabel* GridHeader::labelInPlaceOf(QWidget* box, const char* objectName, const c
     auto* label = new QLabel(box->parentWidget());
     label->setObjectName(QLatin1String(objectName));
     label->setStyleSheet(QStringLiteral("color: black; background: white; border: 1px solid #808080; padding: 0 3px;"));
-    label->setMinimumSize(box->minimumSize().width(), box->sizeHint().height());
+    // As wide as the form made the box, and as high as the box would be in the font they are drawn in.
+    FontChanges::sizeByFont(
+        label, [label, box] { label->setMinimumSize(box->minimumSize().width(), box->sizeHint().height()); });
     label->setAccessibleName(QLatin1String(caption));
     label->setWhatsThis(QLatin1String(whatsThis));
     if (QLabel* above = captionOf(box)) {

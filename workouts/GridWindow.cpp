@@ -29,7 +29,6 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDialog>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -114,7 +113,6 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
     m_c.date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
 
     QList<WorkoutGrid::Column> columns;
-    int width = 0;
     for (std::size_t column = 0; column < m_kind.columns.size(); ++column) {
         const GridColumn& of = m_kind.columns.at(column);
         // The grid's layout is given in twips, fifteen to a pixel.
@@ -126,10 +124,7 @@ GridWindow::GridWindow(const Controls& controls, const GridKind& kind, const Gri
         columns.first().caption = QLatin1String(m_variant.exerciseCaption);
     }
     m_c.grid->setColumns(columns);
-    for (int column = 0; column < m_c.grid->columnCount(); ++column) {
-        width += m_c.grid->columnWidth(column);
-    }
-    m_c.grid->setMinimumSize(width + m_c.grid->verticalHeader()->sizeHint().width() + 24, 345);
+    m_c.grid->setMinimumHeight(345);
     QObject::connect(m_c.grid, &WorkoutGrid::listWanted, m_c.window, [this](int column) { listWanted(column); });
     QObject::connect(m_c.grid, &WorkoutGrid::editEntryPicked, m_c.window,
                      [this](int column) { editEntryPicked(column); });

@@ -5,6 +5,7 @@
 #include "boxes/ListPicks.h"
 #include "boxes/NameCompletion.h"
 #include "numbers/NumberText.h"
+#include "widths/FontChanges.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -331,7 +332,7 @@ WorkoutGrid::WorkoutGrid(QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    FontChanges::sizeByFont(this, [this] { fitToFont(); });
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, &WorkoutGrid::rowHeaderClicked);
     m_secondClick->setSingleShot(true);
     m_secondClick->setInterval(QApplication::doubleClickInterval());
@@ -344,12 +345,23 @@ void WorkoutGrid::setColumns(const QList<Column>& columns)
 {
     m_cells->setColumns(columns);
     m_lists.assign(static_cast<std::size_t>(columns.size()), DropDown{});
+    fitToFont();
+}
+
+void WorkoutGrid::fitToFont()
+{
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     const QFontMetrics metrics(horizontalHeader()->font());
-    for (int column = 0; column < columns.size(); ++column) {
+    int width = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        const Column& of = m_cells->column(column);
         // A bold or larger header font still shows the whole caption.
-        const int needed = metrics.horizontalAdvance(columns.at(column).caption) * 6 / 5 + 16;
-        setColumnWidth(column, std::max(columns.at(column).width, needed));
+        const int wanted = std::max(of.width, metrics.horizontalAdvance(of.caption) * 6 / 5 + 16);
+        setColumnWidth(column, wanted);
+        width += wanted;
     }
+    // Room for every column beside the rows' selectors, and for the scroll bar.
+    setMinimumWidth(width + verticalHeader()->sizeHint().width() + 24);
 }
 
 int WorkoutGrid::columnCount() const

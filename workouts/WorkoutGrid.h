@@ -52,6 +52,8 @@ public:
     explicit WorkoutGrid(QWidget* parent = nullptr);
     ~WorkoutGrid() override;
 
+    // The columns, each as wide as given and at least as its caption needs, and the grid at least as
+    // wide as they are; measured again, with the rows' height, whenever the grid's font changes.
     void setColumns(const QList<Column>& columns);
     int columnCount() const;
 
@@ -111,6 +113,7 @@ private:
         bool attached = true;
     };
 
+    void fitToFont();
     void picked(int row, int column, const QString& entry);
     void rowHeaderClicked();
 

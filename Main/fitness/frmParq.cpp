@@ -10,6 +10,7 @@
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
 #include "widgets/YesNoPair.h"
+#include "widths/FontChanges.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -71,7 +72,7 @@ frmParq::frmParq(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::frmParq)
         question->nameAnswers(n + 1, ParqTexts::questions().at(n));
         m_questions << question;
     }
-    lineUpUnderHeading(yes);
+    FontChanges::sizeByFont(m_ui->Label1_3, [this, yes] { lineUpUnderHeading(yes); });
 
     m_clock = new QTimer(this);
     m_clock->setInterval(1000);

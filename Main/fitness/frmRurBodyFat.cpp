@@ -11,6 +11,8 @@
 #include "boxes/WholeCharacters.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
+#include "widths/FontChanges.h"
+#include "widths/TextRoom.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -98,7 +100,7 @@ frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     WindowParts::furnishClassicWindow(this, m_ui->centralwidget);
     paintBackground(m_ui->lblTraineeId, true);
     for (QLineEdit* box : {m_ui->txtBioAge, m_ui->txtBioTest}) {
-        box->setFixedWidth(fontMetrics().horizontalAdvance(QString(box->maxLength() + 1, QLatin1Char('0'))) + 12);
+        TextRoom::fitDigits(box, box->maxLength() + 1);
     }
 
     const WindowParts::Furniture furniture =
@@ -149,13 +151,14 @@ void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     // The result columns of both frames line up, whatever their captions.
-    grid->setColumnMinimumWidth(5, fontMetrics().horizontalAdvance(QStringLiteral("% ")));
+    FontChanges::sizeByFont(frame, [grid, frame] {
+        grid->setColumnMinimumWidth(5, frame->fontMetrics().horizontalAdvance(QStringLiteral("% ")));
+    });
     rows->addLayout(grid);
     rows->addStretch();
     layout->addLayout(rows);
 
     const QString sexName = QLatin1String(texts.sexName);
-    const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
     for (int row = 0; row < BodyFat::SkinfoldTests; ++row) {
         const QString test = BodyFat::testName(BodyFat::skinfoldTest(row));
         const QString named = sexName + QLatin1Char(' ') + test + QLatin1Char(' ');
@@ -177,7 +180,7 @@ void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
             auto* box = new QLineEdit(frame);
             box->setObjectName(QString::fromLatin1(texts.box).arg(index));
             box->setInputMask(mask);
-            box->setFixedWidth(width);
+            TextRoom::fitDigits(box, 5);
             box->setAccessibleName(named + caption);
             box->setWhatsThis(whatsThis);
             label->setBuddy(box);
@@ -208,7 +211,7 @@ void frmRurBodyFat::buildSide(Sex sex, PictureButtons* pictures)
                                             "saved with the test."));
         result->setAutoFillBackground(true);
         result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        result->setFixedWidth(width);
+        TextRoom::fitDigits(result, 5);
         paintBackground(result, true);
         grid->addWidget(caption, row, 5, Qt::AlignRight);
         grid->addWidget(result, row, 6);

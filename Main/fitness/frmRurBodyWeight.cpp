@@ -13,6 +13,7 @@
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
 #include "widgets/OptionGroup.h"
+#include "widths/FontChanges.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -69,7 +70,7 @@ frmRurBodyWeight::frmRurBodyWeight(QWidget* parent) : QMainWindow(parent), m_ui(
     }
     m_ui->cboFrameSize->addItems(BodyWeight::frameSizes());
     m_ui->cboFrameSize->setCurrentIndex(m_ui->cboFrameSize->count() - 1);
-    layOut();
+    FontChanges::sizeByFont(this, [this] { layOut(); });
 
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);

@@ -10,6 +10,7 @@
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
 #include "numbers/NumberText.h"
+#include "widths/TextRoom.h"
 
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -119,7 +120,6 @@ void frmRurMeasurments::buildBoxes()
         grid->addWidget(caption, site + 1, 0);
         siteCaptions << caption;
     }
-    const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
     const QList<GirthBoxes::Box>& boxes = GirthBoxes::boxes();
     for (int index = 0; index < boxes.size(); ++index) {
         const GirthBoxes::Box& box = boxes.at(index);
@@ -130,7 +130,7 @@ void frmRurMeasurments::buildBoxes()
         // however it comes. A number past the girths anyone has is the window's check's to name.
         edit->setValidator(
             new NumberText::NumberValidator(modVtrUtility::NumberRange{0, std::numeric_limits<double>::max()}, edit));
-        edit->setFixedWidth(width);
+        TextRoom::fitDigits(edit, 5);
         edit->setAccessibleName(GirthBoxes::boxName(box));
         edit->setWhatsThis(GirthBoxes::boxWhatsThis(box));
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { txtMeasurments_Change(edit); });

@@ -28,10 +28,8 @@ void ScheduleLookupWindow::furnish(QTreeWidget* list, QWidget* frame, QWidget* n
     m_pictures->add(exit, [this] { close(); });
     m_pictures->addHelpSurfaces({frame, navBar, list->viewport()});
     list->header()->setSectionsMovable(false);
-    list->setMinimumHeight(14 * list->fontMetrics().height());
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fitColumns();
-    FontChanges::layOutAgain(list, [this] { fitColumns(); });
+    FontChanges::sizeByFont(list, [this] { fitList(); });
     WindowParts::onDoubleClick(list, [this] { lstWorkouts_DblClick(); });
     m_status->setText(QStringLiteral("Ready"));
 }
@@ -51,9 +49,11 @@ QTreeWidgetItem* ScheduleLookupWindow::chosenLine() const
     return m_list->selectedItems().value(0);
 }
 
-void ScheduleLookupWindow::fitColumns()
+void ScheduleLookupWindow::fitList()
 {
-    // Each column as wide as its widest text, and at least fourteen characters; the list shows them all.
+    // Fourteen lines high; each column as wide as its widest text, and at least fourteen characters;
+    // the list shows them all.
+    m_list->setMinimumHeight(14 * m_list->fontMetrics().height());
     int width = 2 * m_list->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
     for (int column = 0; column < m_list->columnCount(); ++column) {
         m_list->resizeColumnToContents(column);

@@ -38,8 +38,8 @@ protected:
     QTreeWidget* list() const { return m_list; }
     // The chosen line; nullptr when none is chosen.
     QTreeWidgetItem* chosenLine() const;
-    // Widens the list's columns to the lines.
-    void fitColumns();
+    // Sizes the list and widens its columns to the lines, in the list's font (again whenever it changes).
+    void fitList();
 
     // What a double click on the list does.
     virtual void doubleClicked() = 0;

@@ -105,7 +105,7 @@ bool frmFindScheduledWorkout::fill(qint32 user)
             auto* item = new QTreeWidgetItem(list(), lines.fields(line, forms));
             item->setData(0, WorkoutRole, QVariant::fromValue(lines.workout(line)));
         }
-        fitColumns();
+        fitList();
     });
 }
 

@@ -71,7 +71,7 @@ bool frmScheduleLookup::fill(const QString& workoutType, PickHandler pick)
             auto* item = new QTreeWidgetItem(list(), {names.type, names.program, names.workout});
             item->setData(0, NamesRole, QVariant::fromValue(names));
         }
-        fitColumns();
+        fitList();
     });
 }
 

@@ -17,13 +17,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
 #include <QTextCharFormat>
 #include <QWhatsThis>
 
@@ -370,16 +368,6 @@ QList<QWidget*> tabControls(const QWidget* part)
         }
     }
     return controls;
-}
-
-void fitMaxLength(QLineEdit* box)
-{
-    // The frame on each side, two pixels either side of the text and one for the cursor.
-    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
-    const QMargins margins = box->textMargins();
-    const int width = box->maxLength() * box->fontMetrics().averageCharWidth() + 2 * frame + margins.left() +
-                      margins.right() + 2 * 2 + 1;
-    box->setMinimumWidth(qMax(box->minimumWidth(), width));
 }
 
 } // namespace Korvane::WindowParts

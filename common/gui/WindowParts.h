@@ -12,7 +12,6 @@ class QCalendarWidget;
 class QDate;
 class QMenu;
 class QLabel;
-class QLineEdit;
 class QMenuBar;
 class QObject;
 class QStatusBar;
@@ -97,8 +96,5 @@ void tabAfter(QWidget* after, const QList<QWidget*>& controls);
 void tabBefore(QWidget* before, const QList<QWidget*>& controls);
 // The controls of a part of a window that take the focus from Tab, in the order they were made.
 QList<QWidget*> tabControls(const QWidget* part);
-
-// Makes the line box at least wide enough to show as many average characters as it takes.
-void fitMaxLength(QLineEdit* box);
 
 } // namespace Korvane::WindowParts

@@ -496,6 +496,9 @@ QStringList faintParts(QWidget* window)
     const double ratio = static_cast<double>(picture.width()) / window->width();
     QStringList faint;
     for (const ShownText& text : shownTexts(window)) {
+        if (!window->rect().contains(text.area)) {
+            continue; // scrolled out of the window (on a small screen, in a large font): not shown
+        }
         const QRect pixels(QPoint(qRound(text.area.left() * ratio), qRound(text.area.top() * ratio)),
                            QSize(qRound(text.area.width() * ratio), qRound(text.area.height() * ratio)));
         const Measured measured = textContrast(picture, pixels);

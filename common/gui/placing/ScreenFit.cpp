@@ -1,6 +1,7 @@
 #include "ScreenFit.h"
 
 #include "base/ApplicationFilter.h"
+#include "base/OnceLater.h"
 #include "base/OwnWindows.h"
 
 #include <QApplication>
@@ -45,13 +46,19 @@ QSize leastSize(QWidget* window)
     return window->minimumSize().expandedTo(window->minimumSizeHint());
 }
 
+class Scroller;
+QSize scrolledSize(const Scroller* scroller, const QSize& room);
+QSize roomOf(const QWidget* window);
+
 // The scroll area around a window's contents: it keeps the room the window needs outside it (menu bar,
-// status line) and shows the focused control whenever the focus moves inside it.
+// status line), shows the focused control whenever the focus moves inside it, and grows the window
+// within its screen when the contents come to need more room (a larger font), as a window opened
+// with them would be.
 class Scroller : public QScrollArea
 {
 public:
-    Scroller(QWidget* host, QWidget* content, QSize chrome, bool fixed)
-        : QScrollArea(host), m_chrome(chrome), m_fixed(fixed)
+    Scroller(QWidget* host, QWidget* content, bool fixed)
+        : QScrollArea(host), m_fixed(fixed), m_need(leastSize(content))
     {
         setObjectName(QLatin1String(kScrollerName));
         setFrameShape(QFrame::NoFrame);
@@ -69,15 +76,55 @@ public:
     }
 
     // The room outside the scroll area, and whether the window kept one size before it scrolled.
-    QSize chrome() const { return m_chrome; }
+    QSize chrome() const
+    {
+        // As laid out now: the menu bar and status line grow with the font.
+        QWidget* shown = window();
+        shown->layout()->activate();
+        parentWidget()->layout()->activate();
+        return shown->size() - size();
+    }
     bool fixed() const { return m_fixed; }
 
     // The least room the contents take without scrolling.
     QSize contentNeed() const { return leastSize(widget()); }
 
+protected:
+    // The scroll area watches its contents: their layout's requests come here too.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && watched == widget()) {
+            m_grow.ask();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
 private:
-    const QSize m_chrome;
+    void growWithContents()
+    {
+        const QSize need = contentNeed();
+        const bool grew = need.width() > m_need.width() || need.height() > m_need.height();
+        m_need = need;
+        QWidget* shown = window();
+        if (!grew || !shown->isVisible() ||
+            (shown->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0) {
+            return;
+        }
+        const QSize room = roomOf(shown);
+        const QSize size = shown->size().expandedTo(scrolledSize(this, room)).boundedTo(room);
+        if (size == shown->size()) {
+            return;
+        }
+        if (m_fixed) {
+            shown->setFixedSize(size);
+        } else {
+            shown->resize(size);
+        }
+    }
+
     const bool m_fixed;
+    QSize m_need;
+    OnceLater m_grow{this, [this] { growWithContents(); }};
 };
 
 Scroller* scrollerOf(QWidget* window)
@@ -95,11 +142,9 @@ Scroller* wrap(QWidget* window)
     }
     window->layout()->activate();
     const bool fixed = window->minimumSize() == window->maximumSize();
-    QSize chrome = window->size() - host->size();
     QWidget* menuBar = layout->menuBar();
     if (menuBar != nullptr) {
         layout->setMenuBar(nullptr);
-        chrome.rheight() += menuBar->sizeHint().height();
     }
     auto* content = new QWidget;
     content->setObjectName(QLatin1String(kContentName));
@@ -108,12 +153,16 @@ Scroller* wrap(QWidget* window)
     if (fixed) {
         layout->setSizeConstraint(QLayout::SetFixedSize);
     }
+    // The contents keep the margins of the window they filled, which a style gives a window alone.
+    layout->setContentsMargins(layout->contentsMargins());
     content->setLayout(layout);
-    auto* scroller = new Scroller(host, content, chrome, fixed);
+    auto* scroller = new Scroller(host, content, fixed);
     auto* outer = new QVBoxLayout(host);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setMenuBar(menuBar);
     outer->addWidget(scroller);
+    // Laid out at once, not once the event loop shows it: the room outside it is measured as laid out.
+    scroller->show();
     // The window now takes the size given to it.
     window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     window->setMinimumSize(0, 0);
@@ -134,6 +183,14 @@ QSize scrolledSize(const Scroller* scroller, const QSize& room)
     const QSize shown(qMin(need.width() + (down ? bar : 0), free.width()),
                       qMin(need.height() + (across ? bar : 0), free.height()));
     return scroller->chrome() + shown;
+}
+
+// The room a window has on its screen, within its frame.
+QSize roomOf(const QWidget* window)
+{
+    const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen != nullptr ? screen->availableGeometry().size() : window->size();
+    return available.shrunkBy(frameMargins(window));
 }
 
 bool fitting = false;
@@ -164,12 +221,12 @@ public:
             if (!window->isVisible()) {
                 return false;
             }
-            // A shown window that has grown past its screen is fitted to it again (a scrolled one
-            // keeps the size given); one that has grown past an edge of it is moved back within.
+            // A shown window that has grown past its screen (a larger font, a longer text) is fitted
+            // to it again, a scrolled one too; one that has grown past an edge of it is moved back
+            // within.
             const QMargins frame = frameMargins(window);
             const QSize outer = window->size().grownBy(frame);
-            if ((outer.width() <= available.width() && outer.height() <= available.height()) ||
-                scrollerOf(window) != nullptr) {
+            if (outer.width() <= available.width() && outer.height() <= available.height()) {
                 placeWithin(window, available);
                 return false;
             }

@@ -68,7 +68,12 @@ private:
                 layout->activate();
             }
             const QSize grown = window->size().expandedTo(window->sizeHint());
-            if (grown != window->size()) {
+            if (grown == window->size()) {
+                continue;
+            }
+            if (window->minimumSize() == window->maximumSize()) {
+                window->setFixedSize(grown);
+            } else {
                 window->resize(grown);
             }
         }
@@ -88,6 +93,12 @@ void install()
 void layOutAgain(QWidget* control, std::function<void()> layOut)
 {
     new Relayer(control, std::move(layOut));
+}
+
+void sizeByFont(QWidget* control, const std::function<void()>& size)
+{
+    size();
+    layOutAgain(control, size);
 }
 
 } // namespace Korvane::FontChanges

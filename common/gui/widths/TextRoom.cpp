@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kFormWidth[] = "korvaneFormMinimumWidth";
 constexpr char kFollowsFont[] = "korvaneWidensWithFont";
+constexpr char kLengthRoom[] = "korvaneRoomForLength";
 
 // Grows the window of a widget whose text changed, if need be, to what its layout needs at least now.
 void growToFit(QWidget* changed)
@@ -48,11 +49,26 @@ template <typename Widget> void followFont(Widget* widget)
 void widenForText(QLineEdit* box)
 {
     followFont(box);
+    const QFontMetrics metrics = box->fontMetrics();
+    const int text =
+        qMax(metrics.horizontalAdvance(box->text()), box->property(kLengthRoom).toInt() * metrics.averageCharWidth());
     const QMargins margins = box->textMargins();
     const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
     // A line box leaves two pixels on each side of its text, and one for the cursor.
-    widenTo(box, box->fontMetrics().horizontalAdvance(box->text()) + 2 * frame + margins.left() + margins.right() +
-                     2 * 2 + 1);
+    widenTo(box, text + 2 * frame + margins.left() + margins.right() + 2 * 2 + 1);
+}
+
+void widenForLength(QLineEdit* box)
+{
+    box->setProperty(kLengthRoom, box->maxLength());
+    widenForText(box);
+}
+
+void fitDigits(QWidget* control, int digits)
+{
+    FontChanges::sizeByFont(control, [control, digits] {
+        control->setFixedWidth(control->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 12);
+    });
 }
 
 void widenForText(QLabel* label)

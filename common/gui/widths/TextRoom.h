@@ -12,4 +12,12 @@ namespace Korvane::TextRoom {
 void widenForText(QLineEdit* box);
 void widenForText(QLabel* label);
 
+// Makes a line box at least wide enough to show as many average characters as it takes now, as long
+// as it lives and in whatever font it is drawn in; a text wider still widens it further.
+void widenForLength(QLineEdit* box);
+
+// Keeps a box or a result as wide as so many digits in its font and its frame, again whenever the font
+// changes.
+void fitDigits(QWidget* control, int digits);
+
 } // namespace Korvane::TextRoom

@@ -44,27 +44,6 @@ QPalette warmDark()
     return palette;
 }
 
-// The windows that size their controls in the font they open with (fixed sizes and places, a box
-// widened for its value) and do not size them again when the font grows: they stay smaller than a
-// window opened afresh under the larger font, the save-as windows cutting the names in their boxes.
-const QStringList kSizedOnceWhenOpened{"weights grid, entry",
-                                       "cardio grid, entry",
-                                       "stretching grid, entry",
-                                       "weights grid, scheduled",
-                                       "cardio grid, scheduled",
-                                       "stretching grid, scheduled",
-                                       "weights grid, design",
-                                       "cardio grid, design",
-                                       "stretching grid, design",
-                                       "weights save as",
-                                       "cardio save as",
-                                       "stretching save as",
-                                       "design lookup",
-                                       "scheduled workout lookup",
-                                       "health status questionnaire",
-                                       "error report",
-                                       "message"};
-
 // A change: the settings written one after another, from the desktop's first.
 struct Change
 {
@@ -99,9 +78,10 @@ private slots:
         const ThemeSettings dark = scheme(QStringLiteral("dark"), SampleSchemes::named(QStringLiteral("dark")));
         const ThemeSettings warm = scheme(QStringLiteral("warm dark"), warmDark());
         const ThemeSettings darker{QStringLiteral("qt6ct's darker"), QStringLiteral(KORVANE_QT6CT_DARKER), {}};
-        const auto withFont = [](ThemeSettings settings, const QString& family = QStringLiteral("DejaVu Sans")) {
-            settings.name += QStringLiteral(", %1 14").arg(family);
-            settings.font = QFont(family, 14);
+        const auto withFont = [](ThemeSettings settings, const QString& family = QStringLiteral("DejaVu Sans"),
+                                 int points = 14) {
+            settings.name += QStringLiteral(", %1 %2").arg(family).arg(points);
+            settings.font = QFont(family, points);
             return settings;
         };
         const auto inStyle = [](ThemeSettings settings) {
@@ -109,6 +89,7 @@ private slots:
             settings.style = QStringLiteral("Windows");
             return settings;
         };
+        const QString sans = QStringLiteral("DejaVu Sans");
         m_changes = {{QStringLiteral("dark"), {dark}},
                      {QStringLiteral("warm dark"), {warm}},
                      {QStringLiteral("qt6ct's darker"), {darker}},
@@ -118,7 +99,10 @@ private slots:
                      {QStringLiteral("a larger serif font"), {withFont(first, QStringLiteral("DejaVu Serif"))}},
                      {QStringLiteral("a chain"), {dark, withFont(dark), warm, withFont(warm), withFont(warm)}},
                      {QStringLiteral("another style"), {inStyle(first)}},
-                     {QStringLiteral("another style, then dark"), {inStyle(first), inStyle(dark)}}};
+                     {QStringLiteral("another style, then dark"), {inStyle(first), inStyle(dark)}},
+                     // Windows the screen no longer holds whole, which scroll.
+                     {QStringLiteral("a smaller font, then one larger still"),
+                      {withFont(first, sans, 9), withFont(first, sans, 16)}}};
         for (const SampleSchemes::Scheme& sample : SampleSchemes::all().mid(2)) {
             m_changes << Change{sample.name, {scheme(sample.name, sample.palette)}};
         }
@@ -133,13 +117,7 @@ private slots:
         }
     }
 
-    void init()
-    {
-        m_sandbox = Testing::signedInSandbox();
-        // Names and workouts, so that the lists have lines to read.
-        QVERIFY(Testing::runFixtureScript(QStringLiteral("long_names.sql")));
-        QVERIFY(Testing::keepInstalledCopy(*m_sandbox));
-    }
+    void init() { QVERIFY(freshSandbox()); }
 
     void cleanup()
     {
@@ -156,6 +134,9 @@ private slots:
         QStringList faults;
         QStringList smaller;
         for (const Change& change : std::as_const(m_changes)) {
+            // A household of its own for each change: the sign-in window, opened twice a change, counts
+            // its starts, and forty of them in one household would call for the routine maintenance.
+            QVERIFY(freshSandbox());
             QVERIFY(Testing::ThemeFile::apply(change.steps.constLast()));
             QPointer<QWidget> fresh = Testing::openShown(open, *m_sandbox);
             QVERIFY(fresh);
@@ -189,9 +170,6 @@ private slots:
         }
         QVERIFY(Testing::ThemeFile::apply(first));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-        if (kSizedOnceWhenOpened.contains(QLatin1String(QTest::currentDataTag()))) {
-            QEXPECT_FAIL("", "the window is sized by its font as it opens, not again when the font changes", Continue);
-        }
         QVERIFY2(smaller.isEmpty(), qPrintable(smaller.join(QStringLiteral("; "))));
     }
 
@@ -227,6 +205,14 @@ private slots:
     }
 
 private:
+    bool freshSandbox()
+    {
+        m_sandbox.reset();
+        m_sandbox = Testing::signedInSandbox();
+        // Names and workouts, so that the lists have lines to read.
+        return Testing::runFixtureScript(QStringLiteral("long_names.sql")) && Testing::keepInstalledCopy(*m_sandbox);
+    }
+
     // How a shown window looks: the texts and marks that do not stand out (found first, as the window
     // is drawn), the colours of its controls, its size and the texts it cuts.
     struct Look
