@@ -64,6 +64,35 @@ bool BlockStream::next()
     return true;
 }
 
+qsizetype BlockStream::dropFront(qsizetype count)
+{
+    qsizetype kept = -1;
+    for (qsizetype b = count - 1; b >= 0 && kept < 0; --b) {
+        if (!m_blocks.at(b).items.isEmpty()) {
+            kept = b;
+        }
+    }
+    const qsizetype gone = kept >= 0 ? count - 1 : count;
+    // A group that began among the blocks gone begins at the one kept where that was in it.
+    const auto moved = [&](qsizetype index) -> qsizetype {
+        if (index >= count) {
+            return index - gone;
+        }
+        return kept >= 0 && index > kept ? 1 : 0;
+    };
+    for (qsizetype& start : m_groupStarts) {
+        start = moved(start);
+    }
+    m_rowsStart = moved(m_rowsStart);
+    if (kept >= 0) {
+        m_blocks.erase(m_blocks.begin() + kept + 1, m_blocks.begin() + count);
+        m_blocks.erase(m_blocks.begin(), m_blocks.begin() + kept);
+    } else {
+        m_blocks.erase(m_blocks.begin(), m_blocks.begin() + count);
+    }
+    return gone;
+}
+
 Headings BlockStream::headingsUpTo(int level)
 {
     std::optional<Headings>& known = m_joined[level];
