@@ -5,6 +5,7 @@
 
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 namespace Korvane::Reporting {
@@ -64,9 +65,15 @@ private:
     const int m_count;
     const int m_levels;
     EvaluationContext m_context;
-    QVector<int> m_changeLevel;
-    QVector<QVector<int>> m_begins;
-    QVector<QVector<int>> m_ends;
+    // Per row, the outermost group it opens, and where its group at each level begins and ends: read
+    // only, shared by the stream's copies.
+    struct Groups
+    {
+        QVector<int> changeLevel;
+        QVector<QVector<int>> begins;
+        QVector<QVector<int>> ends;
+    };
+    std::shared_ptr<const Groups> m_groups;
     QVector<QVector<Block>> m_openHeaders; // the headers of the groups open at each level
     QVector<Block> m_reportHeadings;       // a subreport's title and column headings, over all its blocks
     const Headings m_outer;
