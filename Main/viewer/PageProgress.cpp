@@ -1,5 +1,7 @@
 #include "PageProgress.h"
 
+#include "core/SystemFormats.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 
@@ -31,7 +33,8 @@ PageProgress::~PageProgress() = default;
 
 bool PageProgress::laidOut(int pages)
 {
-    m_dialog->setLabelText(QCoreApplication::translate("Korvane::PageProgress", "Laying out page %1…").arg(pages + 1));
+    m_dialog->setLabelText(QCoreApplication::translate("Korvane::PageProgress", "Laying out page %1…")
+                               .arg(SystemFormats::wholeNumber(pages + 1)));
     m_dialog->setRange(0, 0);
     m_dialog->setValue(pages); // a modal progress window lets the events through as it moves
     QCoreApplication::processEvents();
@@ -40,7 +43,8 @@ bool PageProgress::laidOut(int pages)
 
 bool PageProgress::written(int done, int count)
 {
-    m_dialog->setLabelText(QCoreApplication::translate("Korvane::PageProgress", "Page %1 of %2").arg(done).arg(count));
+    m_dialog->setLabelText(QCoreApplication::translate("Korvane::PageProgress", "Page %1 of %2")
+                               .arg(SystemFormats::wholeNumber(done), SystemFormats::wholeNumber(count)));
     m_dialog->setRange(0, count);
     m_dialog->setValue(done);
     QCoreApplication::processEvents();

@@ -73,6 +73,19 @@ PageView::PageSource pagesOf(const std::shared_ptr<const Reporting::RenderedRepo
     };
 }
 
+// The layout's pages as the page view asks for them, a page it let go laid out again. A page that
+// cannot be laid out again (its database gone meanwhile) is not to be had: it shows blank.
+PageView::PageSource pagesOf(const std::shared_ptr<Reporting::PageLayout>& layout)
+{
+    return [layout](int page) -> std::shared_ptr<const Reporting::RenderedPage> {
+        try {
+            return layout->page(page);
+        } catch (...) {
+            return nullptr;
+        }
+    };
+}
+
 } // namespace
 
 ReportViewerControl::ReportViewerControl(QWidget* parent) : QWidget(parent)
@@ -208,25 +221,49 @@ QAction* ReportViewerControl::command(Switch which) const
 
 void ReportViewerControl::setLayout(std::shared_ptr<Reporting::PageLayout> layout)
 {
-    std::shared_ptr<const Reporting::RenderedReport> shown = layout->pages();
-    m_layout = layout->finished() ? nullptr : std::move(layout);
-    showReport(std::move(shown));
+    m_report.reset();
+    m_layout = std::move(layout);
+    m_layoutFailed = false;
+    m_whole.reset();
+    showReport();
 }
 
 bool ReportViewerControl::laidOut() const
 {
-    return m_layout == nullptr;
+    return !m_layout || m_layout->finished() || m_layoutFailed;
+}
+
+std::shared_ptr<const Reporting::RenderedReport> ReportViewerControl::report() const
+{
+    if (!m_layout) {
+        return m_report;
+    }
+    const int count = m_layout->wholePages();
+    if (!m_whole || m_whole->pages.size() != count || m_wholeFinished != m_layout->finished()) {
+        m_whole = m_layout->pages();
+        m_wholeFinished = m_layout->finished();
+    }
+    return m_whole;
 }
 
 std::shared_ptr<const Reporting::RenderedReport> ReportViewerControl::wholeReport()
 {
     layOutUntil(-1);
-    return m_report;
+    return report();
+}
+
+Reporting::ReportPainter::Pages ReportViewerControl::pages() const
+{
+    if (!m_layout) {
+        return Reporting::ReportPainter::pagesOf(*m_report);
+    }
+    const std::shared_ptr<Reporting::PageLayout> layout = m_layout;
+    return {layout->shape(), layout->wholePages(), [layout](int page) { return layout->page(page); }};
 }
 
 void ReportViewerControl::layOutMore()
 {
-    if (!m_layout) {
+    if (laidOut()) {
         return;
     }
     ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
@@ -238,21 +275,21 @@ void ReportViewerControl::layOutMore()
         }
     });
     if (!laid) {
-        m_layout.reset(); // the pages shown stay
+        m_layoutFailed = true; // the pages shown stay
         showPageState();
         return;
     }
     if (m_layout->finished() || m_layout->wholePages() >= 2 * pageCount()) {
         showLaidOut();
     }
-    if (m_layout) {
+    if (!laidOut()) {
         m_layOutLater->start(0);
     }
 }
 
 void ReportViewerControl::layOutUntil(int page)
 {
-    if (!m_layout) {
+    if (laidOut()) {
         return;
     }
     ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
@@ -270,7 +307,7 @@ bool ReportViewerControl::layOutWithProgress(int page, const QString& title)
 {
     // The window goes on answering, a page at a time, with a Cancel button once it takes a moment.
     const std::shared_ptr<Reporting::PageLayout> layout = m_layout; // laid out on as the window answers
-    if (!layout) {
+    if (laidOut()) {
         return true;
     }
     m_layOutLater->stop();
@@ -288,12 +325,12 @@ bool ReportViewerControl::layOutWithProgress(int page, const QString& title)
     });
     if (m_layout == layout) {
         if (!laid) {
-            m_layout.reset(); // the pages shown stay
+            m_layoutFailed = true; // the pages shown stay
             showPageState();
             return false;
         }
         showLaidOut();
-        if (m_layout) {
+        if (!laidOut()) {
             m_layOutLater->start(0);
         }
     }
@@ -303,13 +340,10 @@ bool ReportViewerControl::layOutWithProgress(int page, const QString& title)
 void ReportViewerControl::showLaidOut()
 {
     const int page = currentPage();
-    m_report = m_layout->pages();
-    if (m_layout->finished()) {
-        m_layout.reset();
+    if (laidOut()) {
         m_layOutLater->stop();
     }
-    m_preview->setPages(m_report->pageSize, m_report->printable.bottom(), pagesOf(m_report));
-    m_preview->setPageCount(static_cast<int>(m_report->pages.size()));
+    m_preview->setPageCount(m_layout->wholePages()); // the pages shown painted again, "of N" at the end
     m_preview->setCurrentPage(std::max(1, page));
     showPageState();
 }
@@ -317,24 +351,31 @@ void ReportViewerControl::showLaidOut()
 void ReportViewerControl::setReport(std::shared_ptr<const Reporting::RenderedReport> report)
 {
     m_layout.reset();
-    showReport(std::move(report));
+    m_whole.reset();
+    m_report = std::move(report);
+    showReport();
 }
 
-void ReportViewerControl::showReport(std::shared_ptr<const Reporting::RenderedReport> report)
+void ReportViewerControl::showReport()
 {
     m_layOutLater->stop();
-    m_report = std::move(report);
-    if (m_report) {
+    const bool shown = m_report || m_layout;
+    if (m_layout) {
+        const Reporting::RenderedReport& shape = m_layout->shape();
+        m_preview->setPages(shape.pageSize, shape.printable.bottom(), pagesOf(m_layout));
+    } else if (m_report) {
         m_preview->setPages(m_report->pageSize, m_report->printable.bottom(), pagesOf(m_report));
     } else {
         m_preview->setPages(QSizeF(612, 792), 0, nullptr);
     }
     for (auto& command : m_commands) {
-        command.second->setEnabled(m_report != nullptr);
+        command.second->setEnabled(shown);
     }
-    m_pageBox->setEnabled(m_report != nullptr);
-    m_zoomBox->setEnabled(m_report != nullptr);
-    m_preview->setPageCount(m_report ? static_cast<int>(m_report->pages.size()) : 0);
+    m_pageBox->setEnabled(shown);
+    m_zoomBox->setEnabled(shown);
+    m_preview->setPageCount(m_layout   ? m_layout->wholePages()
+                            : m_report ? static_cast<int>(m_report->pages.size())
+                                       : 0);
     m_preview->fitToWidth(); // a new report opens with its pages as wide as the window, readable
     m_preview->setCurrentPage(1);
 }
@@ -343,7 +384,7 @@ bool ReportViewerControl::eventFilter(QObject* watched, QEvent* event)
 {
     // The rest of the report is laid out once the first pages have been painted, and then a moment
     // at a time.
-    if (event->type() == QEvent::Paint && m_layout && !m_layOutLater->isActive()) {
+    if (event->type() == QEvent::Paint && !laidOut() && !m_layOutLater->isActive()) {
         m_layOutLater->start(0);
     }
     return QWidget::eventFilter(watched, event);
@@ -361,7 +402,7 @@ int ReportViewerControl::currentPage() const
 
 void ReportViewerControl::showPage(int page)
 {
-    if (page > pageCount() && !layOutWithProgress(page, tr("Page %1").arg(page))) {
+    if (page > pageCount() && !layOutWithProgress(page, tr("Page %1").arg(SystemFormats::wholeNumber(page)))) {
         return;
     }
     if (pageCount() > 0) {
@@ -390,7 +431,7 @@ void ReportViewerControl::showPageState()
     m_pageBox->setValue(currentPage());
     // While the report is laid out the number of its pages is not yet known.
     const QString total = SystemFormats::wholeNumber(count);
-    m_pageTotal->setText(m_layout ? tr(" of %1+ ").arg(total) : tr(" of %1 ").arg(total));
+    m_pageTotal->setText(!laidOut() ? tr(" of %1+ ").arg(total) : tr(" of %1 ").arg(total));
     const int percent = qRound(zoomFactor() * 100);
     const int shown = m_zoomBox->findData(percent);
     const QSignalBlocker zoomBlocker(m_zoomBox);
@@ -400,15 +441,16 @@ void ReportViewerControl::showPageState()
 
 void ReportViewerControl::printReport()
 {
-    if (!layOutWithProgress(-1, tr("Print")) || !m_report) { // every page prints
+    if (!layOutWithProgress(-1, tr("Print")) || (!m_report && !m_layout)) { // every page prints
         return;
     }
     ErrorFrame frame(kModule, QStringLiteral("PrintReport"));
     frame.run([&] {
+        const Reporting::ReportPainter::Pages printed = pages(); // painted one by one, none of them kept
         QPrinter printer(QPrinter::HighResolution);
-        preparePrinter(*m_report, printer);
-        printer.setDocName(QFileInfo(m_report->sourcePath).completeBaseName());
-        printer.setFromTo(1, static_cast<int>(m_report->pages.size()));
+        preparePrinter(printed.shape, printer);
+        printer.setDocName(QFileInfo(printed.shape.sourcePath).completeBaseName());
+        printer.setFromTo(1, printed.count);
         if (!choosePrinter(printer, this)) {
             return;
         }
@@ -421,7 +463,7 @@ void ReportViewerControl::printReport()
             const bool range = printer.printRange() == QPrinter::PageRange;
             PageProgress progress(this, tr("Print"));
             const bool whole = Reporting::ReportPainter::paintPages(
-                *m_report, painter, printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1,
+                printed, painter, printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1,
                 [&](int done, int count) { return progress.written(done, count); });
             if (!whole) {
                 printer.abort(); // cancelled: nothing goes to the printer
@@ -433,15 +475,16 @@ void ReportViewerControl::printReport()
 
 void ReportViewerControl::exportReport()
 {
-    if (!layOutWithProgress(-1, tr("Export to PDF")) || !m_report) { // every page is written
+    if (!layOutWithProgress(-1, tr("Export to PDF")) || (!m_report && !m_layout)) { // every page is written
         return;
     }
     ErrorFrame frame(kModule, QStringLiteral("ExportReport"));
     frame.run([&] {
+        const Reporting::ReportPainter::Pages written = pages(); // written one by one, none of them kept
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QString path = FileChooser::saveFileName(
             this, tr("Export Report"),
-            QDir(folder).filePath(QFileInfo(m_report->sourcePath).completeBaseName() + QStringLiteral(".pdf")),
+            QDir(folder).filePath(QFileInfo(written.shape.sourcePath).completeBaseName() + QStringLiteral(".pdf")),
             tr("PDF files (*.pdf)"));
         if (path.isEmpty()) {
             return;
@@ -452,7 +495,7 @@ void ReportViewerControl::exportReport()
         frame.step([&] {
             // Written under a working name and moved into place at the end: cancelled, nothing is left.
             PageProgress progress(this, tr("Export to PDF"));
-            Reporting::ReportPainter::writePdf(*m_report, path,
+            Reporting::ReportPainter::writePdf(written, path,
                                                [&](int done, int count) { return progress.written(done, count); });
         });
     });

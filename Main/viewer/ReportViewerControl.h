@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paint/ReportPainter.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -57,14 +59,17 @@ public:
 
     void setDisplaySwitch(Switch which, bool on);
 
-    // The report shown; nullptr for none.
+    // The report shown, every page held; nullptr for none.
     void setReport(std::shared_ptr<const Reporting::RenderedReport> report);
-    std::shared_ptr<const Reporting::RenderedReport> report() const { return m_report; }
-    // The report being laid out, its whole pages shown and the rest laid out as the person reads.
+    // The report being laid out, its whole pages shown and the rest laid out as the person reads. Only
+    // the pages being shown are held; the layout lays out again a page it let go.
     void setLayout(std::shared_ptr<Reporting::PageLayout> layout);
     // Whether every page of the report is laid out (and so the number of pages known).
     bool laidOut() const;
-    // The report with every page: the rest laid out first where it is not yet.
+    // The report shown with the pages laid out, every one of them held (for the tests and tools that
+    // read a report whole); nullptr for none.
+    std::shared_ptr<const Reporting::RenderedReport> report() const;
+    // The same with every page: the rest laid out first where it is not yet.
     std::shared_ptr<const Reporting::RenderedReport> wholeReport();
 
     // The pages shown: all of the report's once it is laid out.
@@ -92,7 +97,7 @@ signals:
 
 private:
     // Shows the report from its first page, as wide as the window.
-    void showReport(std::shared_ptr<const Reporting::RenderedReport> report);
+    void showReport();
     // Lays out the report for a moment, and shows the pages laid out when they are twice those shown
     // or all of them.
     void layOutMore();
@@ -103,10 +108,15 @@ private:
     bool layOutWithProgress(int page, const QString& title);
     void showLaidOut();
     void showPageState();
+    // The report's pages, to print or export.
+    Reporting::ReportPainter::Pages pages() const;
     void zoomChosen(int index);
 
-    std::shared_ptr<const Reporting::RenderedReport> m_report;
-    std::shared_ptr<Reporting::PageLayout> m_layout; // until the report is laid out
+    std::shared_ptr<const Reporting::RenderedReport> m_report;        // a report given whole
+    std::shared_ptr<Reporting::PageLayout> m_layout;                  // or one laid out as it is read
+    bool m_layoutFailed = false;                                      // the pages laid out stay, and no more
+    mutable std::shared_ptr<const Reporting::RenderedReport> m_whole; // report(), as last asked for
+    mutable bool m_wholeFinished = false;
     QTimer* m_layOutLater = nullptr;
     QToolBar* m_toolbar = nullptr;
     PageView* m_preview = nullptr;

@@ -20,25 +20,30 @@ BlockStream::BlockStream(SectionBlocks& sections, const Report& report, const Ro
         groupColumns << rows.columnOf(group);
     }
     const auto key = [&](int level, int r) { return Expression::toText(rows.rows[r].value(groupColumns[level])); };
-    m_changeLevel = QVector<int>(m_count, m_levels);
+    auto groups = std::make_shared<Groups>();
+    QVector<int>& changeLevel = groups->changeLevel;
+    changeLevel = QVector<int>(m_count, m_levels);
     for (int r = 0; r < m_count; ++r) {
         for (int level = 0; level < m_levels; ++level) {
             if (r == 0 || key(level, r) != key(level, r - 1)) {
-                m_changeLevel[r] = level;
+                changeLevel[r] = level;
                 break;
             }
         }
     }
-    m_begins = QVector<QVector<int>>(m_levels, QVector<int>(m_count));
-    m_ends = QVector<QVector<int>>(m_levels, QVector<int>(m_count));
+    groups->begins = QVector<QVector<int>>(m_levels, QVector<int>(m_count));
+    groups->ends = QVector<QVector<int>>(m_levels, QVector<int>(m_count));
     for (int level = 0; level < m_levels; ++level) {
+        QVector<int>& begins = groups->begins[level];
+        QVector<int>& ends = groups->ends[level];
         for (int r = 0; r < m_count; ++r) {
-            m_begins[level][r] = m_changeLevel[r] <= level ? r : m_begins[level][r - 1];
+            begins[r] = changeLevel[r] <= level ? r : begins[r - 1];
         }
         for (int r = m_count - 1; r >= 0; --r) {
-            m_ends[level][r] = (r + 1 == m_count || m_changeLevel[r + 1] <= level) ? r + 1 : m_ends[level][r + 1];
+            ends[r] = (r + 1 == m_count || changeLevel[r + 1] <= level) ? r + 1 : ends[r + 1];
         }
     }
+    m_groups = std::move(groups);
 }
 
 QVector<Block> BlockStream::all()
@@ -62,6 +67,35 @@ bool BlockStream::next()
     }
     ++m_next;
     return true;
+}
+
+qsizetype BlockStream::dropFront(qsizetype count)
+{
+    qsizetype kept = -1;
+    for (qsizetype b = count - 1; b >= 0 && kept < 0; --b) {
+        if (!m_blocks.at(b).items.isEmpty()) {
+            kept = b;
+        }
+    }
+    const qsizetype gone = kept >= 0 ? count - 1 : count;
+    // A group that began among the blocks gone begins at the one kept where that was in it.
+    const auto moved = [&](qsizetype index) -> qsizetype {
+        if (index >= count) {
+            return index - gone;
+        }
+        return kept >= 0 && index > kept ? 1 : 0;
+    };
+    for (qsizetype& start : m_groupStarts) {
+        start = moved(start);
+    }
+    m_rowsStart = moved(m_rowsStart);
+    if (kept >= 0) {
+        m_blocks.erase(m_blocks.begin() + kept + 1, m_blocks.begin() + count);
+        m_blocks.erase(m_blocks.begin(), m_blocks.begin() + kept);
+    } else {
+        m_blocks.erase(m_blocks.begin(), m_blocks.begin() + count);
+    }
+    return gone;
 }
 
 Headings BlockStream::headingsUpTo(int level)
@@ -109,7 +143,8 @@ void BlockStream::emitHeader(int level, int current)
     m_sections.headings() = headingsUpTo(level);
     const qsizetype first = m_blocks.size();
     m_groupStarts[level] = first;
-    emitKind(AreaKind::GroupHeader, level + 1, current, m_begins[level][current], m_ends[level][current]);
+    emitKind(AreaKind::GroupHeader, level + 1, current, m_groups->begins[level][current],
+             m_groups->ends[level][current]);
     closeHeader(level);
     for (qsizetype b = first; b < m_blocks.size(); ++b) {
         m_blocks[b].keepWithNext = true;
@@ -125,7 +160,7 @@ void BlockStream::emitFooter(int level, int last)
 {
     m_sections.headings() = headingsUpTo(level);
     const qsizetype first = m_blocks.size();
-    emitKind(AreaKind::GroupFooter, level + 1, last, m_begins[level][last], m_ends[level][last]);
+    emitKind(AreaKind::GroupFooter, level + 1, last, m_groups->begins[level][last], m_groups->ends[level][last]);
     closeHeader(level);
     KeepRules::keepTotalWithRows(m_blocks, m_groupStarts.at(level), first);
 }
@@ -135,7 +170,7 @@ int BlockStream::innermost(int r, bool begin) const
     if (m_levels == 0) {
         return begin ? 0 : m_count;
     }
-    return begin ? m_begins[m_levels - 1][r] : m_ends[m_levels - 1][r];
+    return begin ? m_groups->begins[m_levels - 1][r] : m_groups->ends[m_levels - 1][r];
 }
 
 void BlockStream::start()
@@ -160,11 +195,11 @@ void BlockStream::start()
 void BlockStream::emitRow(int r)
 {
     if (r > 0) {
-        for (int level = m_levels - 1; level >= m_changeLevel[r]; --level) {
+        for (int level = m_levels - 1; level >= m_groups->changeLevel[r]; --level) {
             emitFooter(level, r - 1);
         }
     }
-    for (int level = m_changeLevel[r]; level < m_levels; ++level) {
+    for (int level = m_groups->changeLevel[r]; level < m_levels; ++level) {
         emitHeader(level, r);
     }
     m_sections.headings() = headingsUpTo(m_levels);

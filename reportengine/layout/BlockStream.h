@@ -5,6 +5,7 @@
 
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 namespace Korvane::Reporting {
@@ -19,7 +20,8 @@ class SectionBlocks;
 // footers of the groups it closes and the headers of those it opens, then the last footers and the
 // report's footer. The blocks are shifted right by x; row is the row of the report that holds
 // them (for a subreport), or -1 to give each block its own row. A footer's total may still keep
-// the blocks from the last one that prints something before it with the rows above it.
+// the blocks from the last one that prints something before it with the rows above it. A copy goes on
+// from where the stream stands as the stream itself would.
 class BlockStream
 {
 public:
@@ -33,6 +35,10 @@ public:
 
     bool done() const { return m_next > m_count; }
     QVector<Block>& blocks() { return m_blocks; }
+
+    // Lets go of the first `count` blocks, placed on their pages, but for the last of them that prints
+    // something, which a total may still look back at; the number of blocks gone.
+    qsizetype dropFront(qsizetype count);
 
 private:
     // The headers of the groups open over the blocks up to the level, with the outer report's and a
@@ -59,9 +65,15 @@ private:
     const int m_count;
     const int m_levels;
     EvaluationContext m_context;
-    QVector<int> m_changeLevel;
-    QVector<QVector<int>> m_begins;
-    QVector<QVector<int>> m_ends;
+    // Per row, the outermost group it opens, and where its group at each level begins and ends: read
+    // only, shared by the stream's copies.
+    struct Groups
+    {
+        QVector<int> changeLevel;
+        QVector<QVector<int>> begins;
+        QVector<QVector<int>> ends;
+    };
+    std::shared_ptr<const Groups> m_groups;
     QVector<QVector<Block>> m_openHeaders; // the headers of the groups open at each level
     QVector<Block> m_reportHeadings;       // a subreport's title and column headings, over all its blocks
     const Headings m_outer;

@@ -2,6 +2,8 @@
 
 #include "layout/PageFiller.h"
 
+#include <algorithm>
+#include <deque>
 #include <limits>
 
 namespace Korvane::Reporting {
@@ -9,19 +11,90 @@ namespace ReportLayout {
 
 std::shared_ptr<const RenderedReport> layOut(const Report& report)
 {
-    PageFiller layout(report);
-    layout.layOutPages(std::numeric_limits<int>::max());
-    return layout.pages();
+    PageFiller filler(report);
+    std::vector<FilledPage> filled;
+    while (!filler.ended()) {
+        filled.push_back(filler.nextPage());
+    }
+    auto rendered = std::make_shared<RenderedReport>(filler.shape());
+    const int total = static_cast<int>(filled.size());
+    for (int page = 0; page < total; ++page) {
+        filler.frame(filled[page].page, page, filled[page].frameRow, total);
+        rendered->pages.append(std::move(filled[page].page));
+    }
+    return rendered;
 }
 
 } // namespace ReportLayout
 
+namespace {
+
+// A restart point every so many pages: a page let go is laid out again from at most as many pages
+// before it.
+constexpr int kRestartEvery = 4;
+// As many pages as are kept as laid out: those on the screen, those about them and the first.
+constexpr std::size_t kKeptPages = 16;
+
+} // namespace
+
 struct PageLayout::State
 {
-    explicit State(std::shared_ptr<const Report> printed) : report(std::move(printed)), layout(*report) {}
+    explicit State(std::shared_ptr<const Report> printed) : report(std::move(printed)), filler(*report)
+    {
+        restarts.push_back(filler.restartPoint());
+    }
+
+    // Keeps the page, letting go of the one asked for longest ago where too many are kept.
+    void keep(int index, ReportLayout::FilledPage&& page)
+    {
+        kept.push_front({index, std::make_shared<const ReportLayout::FilledPage>(std::move(page))});
+        if (kept.size() > kKeptPages) {
+            kept.pop_back();
+        }
+    }
+
+    std::shared_ptr<const ReportLayout::FilledPage> keptPage(int index)
+    {
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == index; });
+        if (found == kept.end()) {
+            return nullptr;
+        }
+        auto page = found->second;
+        kept.erase(found);
+        kept.push_front({index, page});
+        return page;
+    }
+
+    // The layout goes on from the last page laid out, where it was taken elsewhere.
+    void atTheFront()
+    {
+        if (front) {
+            filler.restartFrom(front);
+            front.reset();
+        }
+    }
+
+    // Lays the page out again from the restart point before it, or on from where the layout stands
+    // when that is nearer.
+    void layOutAgain(int index)
+    {
+        const int restart = index / kRestartEvery;
+        const int at = filler.nextPageIndex();
+        if (!front) {
+            front = filler.restartPoint();
+        } else if (at <= index && at >= restart * kRestartEvery) {
+            return;
+        }
+        filler.restartFrom(restarts.at(restart));
+    }
 
     const std::shared_ptr<const Report> report; // the layout reads it to its end
-    ReportLayout::PageFiller layout;
+    ReportLayout::PageFiller filler;
+    std::vector<ReportLayout::PageFiller::Restart> restarts; // where every kRestartEvery-th page begins
+    ReportLayout::PageFiller::Restart front; // where the layout stands on ahead while a page is laid out again
+    int whole = 0;                           // the pages laid out on ahead
+    bool finished = false;
+    std::deque<std::pair<int, std::shared_ptr<const ReportLayout::FilledPage>>> kept; // the latest first
 };
 
 PageLayout::PageLayout(std::shared_ptr<const Report> report) : m_state(std::make_unique<State>(std::move(report))) {}
@@ -30,27 +103,71 @@ PageLayout::~PageLayout() = default;
 
 bool PageLayout::layOutPages(int count)
 {
-    return m_state->layout.layOutPages(count);
+    State& s = *m_state;
+    if (s.finished || s.whole >= count) {
+        return s.finished;
+    }
+    s.atTheFront();
+    while (!s.finished && s.whole < count) {
+        ReportLayout::FilledPage page = s.filler.nextPage();
+        if (s.kept.size() < kKeptPages) { // the first pages, shown first; the others as they are asked for
+            s.keep(s.whole, std::move(page));
+        }
+        ++s.whole;
+        s.finished = s.filler.ended();
+        if (!s.finished && s.whole % kRestartEvery == 0) {
+            s.restarts.push_back(s.filler.restartPoint());
+        }
+    }
+    return s.finished;
 }
 
 void PageLayout::finish()
 {
-    m_state->layout.layOutPages(std::numeric_limits<int>::max());
+    layOutPages(std::numeric_limits<int>::max());
 }
 
 bool PageLayout::finished() const
 {
-    return m_state->layout.finished();
+    return m_state->finished;
 }
 
 int PageLayout::wholePages() const
 {
-    return m_state->layout.wholePages();
+    return m_state->whole;
 }
 
-std::shared_ptr<const RenderedReport> PageLayout::pages() const
+std::shared_ptr<const RenderedPage> PageLayout::page(int index)
 {
-    return m_state->layout.pages();
+    State& s = *m_state;
+    if (index < 0 || index >= s.whole) {
+        return nullptr;
+    }
+    std::shared_ptr<const ReportLayout::FilledPage> filled = s.keptPage(index);
+    if (!filled) {
+        s.layOutAgain(index);
+        for (int next = s.filler.nextPageIndex(); next <= index; ++next) {
+            s.keep(next, s.filler.nextPage());
+        }
+        filled = s.keptPage(index);
+    }
+    auto framed = std::make_shared<RenderedPage>(filled->page);
+    s.filler.frame(*framed, index, filled->frameRow, s.finished ? s.whole : 0);
+    return framed;
+}
+
+const RenderedReport& PageLayout::shape() const
+{
+    return m_state->filler.shape();
+}
+
+std::shared_ptr<const RenderedReport> PageLayout::pages()
+{
+    auto rendered = std::make_shared<RenderedReport>(shape());
+    for (int index = 0; index < wholePages(); ++index) {
+        rendered->pages.append(*page(index));
+    }
+    return rendered;
 }
 
 } // namespace Korvane::Reporting

@@ -7,6 +7,7 @@
 namespace Korvane::Reporting {
 
 class Report;
+struct RenderedPage;
 struct RenderedReport;
 
 namespace ReportLayout {
@@ -18,9 +19,11 @@ std::shared_ptr<const RenderedReport> layOut(const Report& report);
 
 } // namespace ReportLayout
 
-// A report laid out a few pages at a time, so that its first page shows at once and the rest is laid
-// out while it is read (or as its pages are turned to). The pages come as the whole report lays them
-// out; until the last is laid out, their headers and footers print the number of pages as "…".
+// A report laid out a page at a time, its memory bounded whatever its number of pages: the first page
+// shows at once, the rest is laid out on ahead (to count the pages) while it is read, and only the pages
+// asked for lately are kept. Every few pages the layout keeps a restart point, where it stood as a page
+// began, and a page let go is laid out again from the one before it when it is asked for again. Until
+// the last page is laid out, the pages' headers and footers print the number of pages as "…".
 class PageLayout
 {
 public:
@@ -37,8 +40,15 @@ public:
     bool finished() const;
     // The pages laid out whole: all of them at the end.
     int wholePages() const;
-    // The whole pages; at the end, the report as Report::render() lays it out.
-    std::shared_ptr<const RenderedReport> pages() const;
+
+    // A whole page (from 0), with its header and footer; nullptr past the whole pages.
+    std::shared_ptr<const RenderedPage> page(int index);
+    // The report's page size, margins and orientation, and the template it was printed from; no pages.
+    const RenderedReport& shape() const;
+
+    // The whole pages at once, every one of them held: for the tests and tools that read a report whole.
+    // At the end, the report as Report::render() lays it out.
+    std::shared_ptr<const RenderedReport> pages();
 
 private:
     struct State;

@@ -16,7 +16,7 @@
 
 namespace Korvane::Reporting::ReportPainter {
 
-bool writePdf(const RenderedReport& report, const QString& path, const PagesDone& done)
+bool writePdf(const Pages& pages, const QString& path, const PagesDone& done)
 {
     // Written under a working name of ours beside the target and moved into place when complete. A
     // disk that refuses it (or the list of working files) is told in the words of an export.
@@ -35,12 +35,12 @@ bool writePdf(const RenderedReport& report, const QString& path, const PagesDone
         QPdfWriter writer(&file);
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("Korvane"));
-        preparePages(report, writer);
+        preparePages(pages.shape, writer);
         QPainter painter;
         if (!painter.begin(&writer)) {
             refuse(ErrorNumber::FileNotFound, QStringLiteral("%1 cannot be written.").arg(path));
         }
-        const bool whole = paintPages(report, painter, writer, 0, -1, done);
+        const bool whole = paintPages(pages, painter, writer, 0, -1, done);
         painter.end();
         if (!whole) {
             return false; // the working copy goes, and the file at the path stays as it was
@@ -52,6 +52,11 @@ bool writePdf(const RenderedReport& report, const QString& path, const PagesDone
     file.close();
     copy.moveOver(path, QStringLiteral("%1 cannot be written").arg(path));
     return true;
+}
+
+bool writePdf(const RenderedReport& report, const QString& path, const PagesDone& done)
+{
+    return writePdf(pagesOf(report), path, done);
 }
 
 } // namespace Korvane::Reporting::ReportPainter

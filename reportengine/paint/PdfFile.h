@@ -13,6 +13,7 @@ namespace ReportPainter {
 // Writes the report as a PDF file; the file is replaced only when the whole report was written.
 // `done` is told of each page written and may stop the writing: then no file is left, the one at the
 // path stays as it was, and the answer is false. Failures arrive as AppError.
+bool writePdf(const Pages& pages, const QString& path, const PagesDone& done = {});
 bool writePdf(const RenderedReport& report, const QString& path, const PagesDone& done = {});
 
 } // namespace ReportPainter

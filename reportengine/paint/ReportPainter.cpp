@@ -83,11 +83,19 @@ void preparePages(const RenderedReport& report, QPagedPaintDevice& device)
     device.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Point), report.orientation, QMarginsF(0, 0, 0, 0)));
 }
 
-bool paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevice& device, int first, int last,
+Pages pagesOf(const RenderedReport& report)
+{
+    return {report, static_cast<int>(report.pages.size()), [&report](int page) {
+                return std::shared_ptr<const RenderedPage>(std::shared_ptr<const RenderedPage>(),
+                                                           &report.pages.at(page));
+            }};
+}
+
+bool paintPages(const Pages& pages, QPainter& painter, QPagedPaintDevice& device, int first, int last,
                 const PagesDone& done)
 {
-    if (last < 0 || last >= report.pages.size()) {
-        last = static_cast<int>(report.pages.size()) - 1;
+    if (last < 0 || last >= pages.count) {
+        last = pages.count - 1;
     }
     first = std::max(0, first);
     const double dotsPerPoint = device.logicalDpiY() / 72.0;
@@ -95,12 +103,18 @@ bool paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevi
         if (page > first) {
             device.newPage();
         }
-        paintPage(report.pages.at(page), painter, dotsPerPoint, report.printable.bottom());
+        paintPage(*pages.at(page), painter, dotsPerPoint, pages.shape.printable.bottom());
         if (done && !done(page - first + 1, last - first + 1)) {
             return false;
         }
     }
     return true;
+}
+
+bool paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevice& device, int first, int last,
+                const PagesDone& done)
+{
+    return paintPages(pagesOf(report), painter, device, first, last, done);
 }
 
 } // namespace Korvane::Reporting::ReportPainter

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -21,8 +22,22 @@ void preparePages(const RenderedReport& report, QPagedPaintDevice& device);
 // Told after each page painted how many of how many are; false stops the painting there.
 using PagesDone = std::function<bool(int done, int count)>;
 
+// The pages painted: as many as `count`, each asked of `at` (from 0) as it is painted and let go after,
+// so that a report of thousands of pages need not hold them all; shape is the report's, its pages aside.
+struct Pages
+{
+    const RenderedReport& shape;
+    int count = 0;
+    std::function<std::shared_ptr<const RenderedPage>(int page)> at;
+};
+
+// The pages of a report that holds them all.
+Pages pagesOf(const RenderedReport& report);
+
 // Paints the pages from first to last (from 0) on a device that preparePages set up, each on a
 // new page of it. The painter must be active on the device. False where `done` stopped it.
+bool paintPages(const Pages& pages, QPainter& painter, QPagedPaintDevice& device, int first = 0, int last = -1,
+                const PagesDone& done = {});
 bool paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevice& device, int first = 0,
                 int last = -1, const PagesDone& done = {});
 

@@ -55,6 +55,7 @@ private slots:
     void longestLastNameKeepsClearOfItsBox();
     void viewerTurnsPagesZoomsPrintsAndExports();
     void pagesComeWholeBeforeTheLastIsLaidOut();
+    void pagesLetGoAreLaidOutAgainAsTheyWere();
     void viewerShowsTheFirstPageAndLaysOutTheRest();
     void turningToAPageLaysItOut();
     void printingAndExportGetEveryPage_data();

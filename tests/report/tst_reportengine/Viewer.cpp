@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -91,6 +93,62 @@ void TestReportEngine::pagesComeWholeBeforeTheLastIsLaidOut()
     QCOMPARE(layout.wholePages(), int(whole->pages.size()));
     QCOMPARE(printedTexts(*layout.pages()), printedTexts(*whole));
     QCOMPARE(first->pages.size(), 1); // the pages handed out before stay as they were
+}
+
+namespace {
+
+// Everything a page prints, item by item, where it prints it.
+QStringList pageItems(const RenderedPage& page)
+{
+    QStringList items;
+    for (const PageItem& item : page.items) {
+        const QRectF& at = item.rect;
+        items << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 %8")
+                     .arg(item.kind)
+                     .arg(item.role)
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(at.width())
+                     .arg(at.height())
+                     .arg(printedText(item))
+                     .arg(item.chart ? item.chart->categories.join(QLatin1Char('|')) : QString());
+    }
+    return items;
+}
+
+} // namespace
+
+void TestReportEngine::pagesLetGoAreLaidOutAgainAsTheyWere()
+{
+    // A long report keeps only a few of its pages: each page turned to again, far ahead or back, next
+    // to the one before or not, prints as the report laid out whole prints it, its groups' headings
+    // over it, its totals, notes and chart, and its page number of the number of pages.
+    QSqlQuery insert(m_sandbox->db());
+    QVERIFY(insert.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 899) "
+        "INSERT INTO FixtureWeights SELECT 9, CASE i / 150 WHEN 0 THEN 'Strength' WHEN 3 THEN 'Cardio Base' "
+        "ELSE 'Block ' || (i / 150) END, 'Lift ' || i, date('2026-01-01', '+' || i || ' days'), 80 + i % 37 FROM n")));
+    const auto removeThem = qScopeGuard(
+        [this] { QSqlQuery(m_sandbox->db()).exec(QStringLiteral("DELETE FROM FixtureWeights WHERE Trainee = 9")); });
+    const auto open = [this] {
+        auto report = openWeights();
+        report->setParameter(1, 9);
+        return report;
+    };
+    const auto whole = open()->render();
+    const int count = static_cast<int>(whole->pages.size());
+    QVERIFY2(count > 20, qPrintable(QString::number(count)));
+    PageLayout layout(open());
+    layout.finish();
+    QCOMPARE(layout.wholePages(), count);
+    for (int page : {count - 1, 0, count / 2, count / 2 - 1, count / 2 + 1, count / 2 + 9, 21, count - 2, 1}) {
+        QCOMPARE(pageItems(*layout.page(page)), pageItems(whole->pages.at(page)));
+    }
+    const auto again = layout.pages();
+    QCOMPARE(again->pages.size(), count);
+    for (int page = 0; page < count; ++page) {
+        QCOMPARE(pageItems(again->pages.at(page)), pageItems(whole->pages.at(page)));
+    }
 }
 
 void TestReportEngine::viewerShowsTheFirstPageAndLaysOutTheRest()
