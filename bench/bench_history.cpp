@@ -436,10 +436,12 @@ void timeTheFamilysHistories(const HouseholdSize& size)
 {
     const int people = Bench::sized(size.people, 2);
     Shown shown;
+    const int days = Bench::sized(daysOf(size.years), 45);
     {
-        const Household household(people, Bench::sized(daysOf(size.years), 45));
+        const Household household(people, days);
         shown = timeTheFamilysHistory(household);
     }
+    const QString household = QStringLiteral("%1 people with %2 days each").arg(people).arg(days);
     const int tenYears = Bench::sized(daysOf(10), 30);
     TwentyAgainstTen growth;
     {
@@ -447,14 +449,13 @@ void timeTheFamilysHistories(const HouseholdSize& size)
         const Household twenty(people, 2 * tenYears);
         growth = timeTwentyAgainstTen(ten, twenty);
     }
-    const QString household = QStringLiteral("%1x%2").arg(size.people).arg(size.years);
-    Bench::printTarget(QStringLiteral("All History at %1 shown").arg(household), shown.shown, 500, " ms");
+    Bench::printTarget(QStringLiteral("All History of %1 shown").arg(household), shown.shown, 500, " ms");
     const double againstSameWork = shown.dataLayer / shown.sameWork;
     constexpr double kMostOverSameWork = 1.2;
     std::printf("the same work through SQLite's C API: %.2f ms, the data layer %.2f ms, %.2fx (limit %.2fx): %s\n",
                 shown.sameWork, shown.dataLayer, againstSameWork, kMostOverSameWork,
                 againstSameWork <= kMostOverSameWork ? "met" : "NOT met");
-    Bench::printTarget(QStringLiteral("All History at %1 shown against its bare queries").arg(household),
+    Bench::printTarget(QStringLiteral("All History of %1 shown against its bare queries").arg(household),
                        shown.shown / shown.bare, 2.0, "x");
     Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"),
                        shown.dataLayer / shown.bare, 1.5, "x");
