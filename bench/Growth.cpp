@@ -84,8 +84,14 @@ int runGrowthBenchmark(int argc, char** argv, int fallbackSize, const std::funct
 
 std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& runs, int passes)
 {
+    return mediansInTurns(runs, passes, {});
+}
+
+std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& runs, int passes,
+                                   const std::function<void()>& between)
+{
     std::vector<double> medians;
-    for (const std::vector<double>& runTimes : timesInTurns(runs, passes)) {
+    for (const std::vector<double>& runTimes : timesInTurns(runs, passes, between)) {
         medians.push_back(median(runTimes));
     }
     return medians;

@@ -30,6 +30,9 @@ double medianMilliseconds(const std::function<void()>& run, int passes = 7);
 // The medians of each of `runs` as medianMilliseconds has it, the runs taking turns pass by pass, so
 // that a spell of a busier machine weighs on all of them alike.
 std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& runs, int passes = 7);
+// The same with `between` run after each run of any of them, untimed.
+std::vector<double> mediansInTurns(const std::vector<std::function<void()>>& runs, int passes,
+                                   const std::function<void()>& between);
 // A listing and its query timed in turns, as mediansInTurns times them.
 ListAndQuery inTurns(const std::function<void()>& list, const std::function<void()>& query, int passes = 7);
 // The same, with `between` run after each run of either, untimed: to put back what a run changed.

@@ -178,6 +178,65 @@ void SqliteAnchor::writeInOne(const QList<std::pair<QString, QVariantList>>& sta
     readAll(QStringLiteral("COMMIT"));
 }
 
+TableRows SqliteAnchor::rowsOf(const QString& table)
+{
+    TableRows read{table, {}, {}};
+    sqlite3_stmt* statement = prepared(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+    const int columns = sqlite3_column_count(statement);
+    for (int column = 0; column < columns; ++column) {
+        read.columns << QString::fromUtf8(sqlite3_column_name(statement, column));
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column) {
+            switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER:
+                row << QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+                break;
+            case SQLITE_FLOAT:
+                row << QVariant(sqlite3_column_double(statement, column));
+                break;
+            case SQLITE_TEXT:
+                row << QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                                  sqlite3_column_bytes(statement, column)));
+                break;
+            case SQLITE_BLOB:
+                row << QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                           sqlite3_column_bytes(statement, column)));
+                break;
+            default:
+                row << QVariant();
+                break;
+            }
+        }
+        read.rows.push_back(std::move(row));
+    }
+    finish(statement, step);
+    return read;
+}
+
+void SqliteAnchor::refillInOne(const std::vector<TableRows>& tables)
+{
+    readAll(QStringLiteral("BEGIN IMMEDIATE"));
+    for (const TableRows& table : tables) {
+        readAll(QStringLiteral("DELETE FROM %1").arg(table.table));
+        QStringList places;
+        for (qsizetype column = 0; column < table.columns.size(); ++column) {
+            places << QStringLiteral("?");
+        }
+        sqlite3_stmt* insert = prepared(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table.table, table.columns.join(QStringLiteral(", ")), places.join(QStringLiteral(", "))));
+        for (const QVariantList& row : table.rows) {
+            bindAll(insert, row);
+            finish(insert, sqlite3_step(insert));
+        }
+    }
+    readAll(QStringLiteral("COMMIT"));
+}
+
 void SqliteAnchor::replay(const RanStatements& statements)
 {
     for (const RanStatement& ran : statements) {

@@ -4,17 +4,27 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 class QSqlQuery;
 
 namespace Korvane::Bench {
+
+// A table's rows as they are stored: the names of its columns, and each row's values in their stored types.
+struct TableRows
+{
+    QString table;
+    QStringList columns;
+    std::vector<QVariantList> rows;
+};
 
 // The bare work of a benchmark done by SQLite's own C API, the anchor its figures are judged against:
 // a connection of its own to the database file, each statement prepared once, then bound, stepped to its end and every
@@ -37,6 +47,11 @@ public:
     // Runs the statements, each with its values, in one write transaction (BEGIN IMMEDIATE ... COMMIT), as the
     // program's transaction does.
     void writeInOne(const QList<std::pair<QString, QVariantList>>& statements);
+    // Every row of the table, in the order of its rows.
+    TableRows rowsOf(const QString& table);
+    // Empties each table and writes its rows into it, each table's one INSERT prepared once, all in one write
+    // transaction (BEGIN IMMEDIATE ... COMMIT).
+    void refillInOne(const std::vector<TableRows>& tables);
     // Runs the statements the program ran, each with its values and stepped as far as the program stepped it
     // (reading every column of each row), in their order: the program's own work, transactions and all.
     void replay(const RanStatements& statements);

@@ -4,19 +4,22 @@
 // over ten years (10,950 entries) and over a sixteenth of them (or the number of days the command
 // line gives, and a sixteenth of it). The history of ten years should show in under 150 ms (median),
 // and grow with its rows as its query does: its growth within 1.2 times the query's.
-// Then the provisioned "All History" of the member of a household of ten who has recorded every kind
-// of entry daily for ten years, from Load until the text is painted, beside the bare queries of its
-// records: shown in at most 500 ms and at most twice the bare queries, its data layer (queries, work
-// tables and text) at most 1.5 times the bare queries. The time is split into the records read, the text built and the
+// Then the provisioned "All History" of a member of a household (eight people with thirty years of every kind of
+// entry daily each, or the PEOPLExYEARS the command line gives), from Load until the text is painted, beside the
+// bare queries of its records and beside the same work through SQLite's C API: the same statements, and the very
+// same rows written into both work tables the history fills, in one transaction of the write-ahead log, on one
+// thread. Shown in at most 500 ms; the data layer (queries, work tables and text) at most 1.2 times the same work,
+// and at most 1.5 times the bare queries. The time is split into the records read, the text built and the
 // wait for the rows read on the other threads until the text is ready, the wait for the work tables' commit (their
 // rows written beside the reading, as each run is read, on a thread and connection of their own, while the text is cut
 // into its lines for the text box), and the text box; and the time its threads ran on the cores is set against the
-// bare queries', which run on one. Last, twenty years shown in at most 2.1 times
-// the ten years: the member of a household of twenty years and the one of ten taking turns, pass by pass, each
-// beside its bare queries, so that a spell of a busier machine weighs on both alike.
+// bare queries', which run on one. Between the runs, untimed, the write-ahead log is copied into the file, the
+// program's copy begun after its commit waited for. Last, twenty years shown in at most twice the ten years: a member
+// of a household of as many people with twenty years and one with ten taking turns, pass by pass, each beside its bare
+// queries, so that a spell of a busier machine weighs on both alike.
 // The allocator is set as the program sets it at its start (MemoryReturn), and each household is written out to
 // the disk before it is timed.
-//   build/bench/bench_history [DAYS]
+//   build/bench/bench_history [DAYS] [PEOPLExYEARS]
 #include "BenchRuns.h"
 #include "Growth.h"
 #include "ProgramFolder.h"
@@ -227,7 +230,11 @@ struct Shown
     double cores = 0;      // the time the data layer's threads ran on the cores, the system's part of it included
     double system = 0;     // of it, the time spent in the system
     double bareCores = 0;  // the time the bare queries ran on the core
+    double sameWork = 0;   // the bare queries and the very same work-table rows written, through SQLite's C API
 };
+
+// The work tables a history fills, as the anchor writes them again.
+const QStringList kWorkTables{QStringLiteral("ScheduleWorkFile"), QStringLiteral("History_WorkFile")};
 
 // The household's fully recorded member's "All History": shown and painted, its data layer alone with its split,
 // and the bare queries, in turns.
@@ -237,8 +244,20 @@ Shown timeTheFamilysHistory(const Household& household)
     const QSqlDatabase db = openTheHousehold(household);
     const QString profile = kProfile;
 
-    Bench::SqliteAnchor anchor(household.folder.databasePath());
+    const QString path = household.folder.databasePath();
+    Bench::SqliteAnchor anchor(path);
     const std::vector<Statement> statements = bareQueries(db, kMember);
+    // The same work on one thread: the statements, and the rows of a load written again into both work tables in one
+    // transaction of the write-ahead log, as durable as the program's work tables' own (their copy into the file
+    // left to a checkpoint between the runs, as the program leaves its own beside its next work).
+    Bench::SqliteAnchor sameWork(path);
+    sameWork.readAll(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    sameWork.readAll(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+    History::LoadSelectedProfile(db, kMember, profile, {});
+    std::vector<Bench::TableRows> workTableRows;
+    for (const QString& table : kWorkTables) {
+        workTableRows.push_back(sameWork.rowsOf(table));
+    }
     QWidget* window = nullptr;
     History::Split split;
     std::vector<double> queries;
@@ -252,33 +271,46 @@ Shown timeTheFamilysHistory(const Household& household)
     std::vector<double> cores;
     std::vector<double> system;
     std::vector<double> bareCores;
-    const std::vector<double> medians = Bench::mediansInTurns({
-        [&] { window = showTheHistory(); },
-        [&] {
-            split = {};
-            const CoresTime before = coresTime(RUSAGE_SELF);
-            History::LoadSelectedProfile(db, kMember, profile, {}, &split);
-            const CoresTime after = coresTime(RUSAGE_SELF);
-            cores.push_back(after.all - before.all);
-            system.push_back(after.system - before.system);
-            queries.push_back(split.queries / 1e6);
-            text.push_back(split.text / 1e6);
-            waits.push_back(split.waits / 1e6);
-            untilText.push_back((split.queries + split.text + split.waits) / 1e6);
-            afterText.push_back(split.afterText / 1e6);
-            workTables.push_back(split.workTables / 1e6);
-            staging.push_back(split.staging / 1e6);
-            adding.push_back(split.adding / 1e6);
-        },
-        [&] {
-            // The anchor's own thread: a checkpoint of the data layer's commit may still run beside it.
-            const CoresTime before = coresTime(RUSAGE_THREAD);
-            for (const Statement& statement : statements) {
-                anchor.readAll(statement.sql, statement.values);
-            }
-            bareCores.push_back(coresTime(RUSAGE_THREAD).all - before.all);
-        },
-    });
+    std::vector<double> writing;
+    const std::vector<double> medians =
+        Bench::mediansInTurns({
+                                  [&] { window = showTheHistory(); },
+                                  [&] {
+                                      split = {};
+                                      const CoresTime before = coresTime(RUSAGE_SELF);
+                                      History::LoadSelectedProfile(db, kMember, profile, {}, &split);
+                                      const CoresTime after = coresTime(RUSAGE_SELF);
+                                      cores.push_back(after.all - before.all);
+                                      system.push_back(after.system - before.system);
+                                      queries.push_back(split.queries / 1e6);
+                                      text.push_back(split.text / 1e6);
+                                      waits.push_back(split.waits / 1e6);
+                                      untilText.push_back((split.queries + split.text + split.waits) / 1e6);
+                                      afterText.push_back(split.afterText / 1e6);
+                                      workTables.push_back(split.workTables / 1e6);
+                                      staging.push_back(split.staging / 1e6);
+                                      adding.push_back(split.adding / 1e6);
+                                  },
+                                  [&] {
+                                      // The anchor's own thread: a checkpoint of the data layer's commit may still run
+                                      // beside it.
+                                      const CoresTime before = coresTime(RUSAGE_THREAD);
+                                      for (const Statement& statement : statements) {
+                                          anchor.readAll(statement.sql, statement.values);
+                                      }
+                                      bareCores.push_back(coresTime(RUSAGE_THREAD).all - before.all);
+                                  },
+                                  [&] {
+                                      for (const Statement& statement : statements) {
+                                          sameWork.readAll(statement.sql, statement.values);
+                                      }
+                                      sameWork.refillInOne(workTableRows);
+                                  },
+                              },
+                              7, [&] {
+                                  Database::waitForCheckpoints(path);
+                                  sameWork.readAll(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+                              });
     // The first run of each is not timed.
     for (std::vector<double>* phase : {&queries, &text, &waits, &untilText, &afterText, &workTables, &staging, &adding,
                                        &cores, &system, &bareCores}) {
@@ -289,6 +321,7 @@ Shown timeTheFamilysHistory(const Household& household)
     const double shown = medians.at(0);
     const double dataLayer = medians.at(1);
     const double bare = medians.at(2);
+    const double same = medians.at(3);
     std::printf("All History of the member of a household of %d with %d days of every entry, %d lines, median "
                 "milliseconds:\n",
                 household.users, household.days, lines);
@@ -304,12 +337,15 @@ Shown timeTheFamilysHistory(const Household& household)
         "    adding          %9.2f   (of the work tables' time: the entries' rows written as their runs are read)\n"
         "  text box          %9.2f   (shown, less the data layer until the text)\n"
         "  bare queries      %9.2f   (SQLite's C API: the same statements stepped to their end, every value read)\n"
-        "  on the cores      %9.2f   (the data layer's threads, %.2f of it in the system; the bare queries %.2f)\n",
+        "  on the cores      %9.2f   (the data layer's threads, %.2f of it in the system; the bare queries %.2f)\n"
+        "  the same work     %9.2f   (SQLite's C API on one thread: the bare queries, and the %lld and %lld rows "
+        "of the two work tables written again in one transaction)\n",
         shown, dataLayer, median(untilText), median(queries), median(text), median(waits), median(afterText),
         median(workTables), median(staging), median(adding), shown - median(untilText), bare, median(cores),
-        median(system), median(bareCores));
+        median(system), median(bareCores), same, static_cast<long long>(workTableRows.at(0).rows.size()),
+        static_cast<long long>(workTableRows.at(1).rows.size()));
     return {shown,           bare,           dataLayer,     median(untilText), median(afterText), median(workTables),
-            median(staging), median(adding), median(cores), median(system),    median(bareCores)};
+            median(staging), median(adding), median(cores), median(system),    median(bareCores), same};
 }
 
 // Medians of the member's history shown, ten years' and twenty years', and of the bare queries of each.
@@ -364,23 +400,67 @@ TwentyAgainstTen timeTwentyAgainstTen(const Household& ten, const Household& twe
     return medians;
 }
 
-// Ten years of the fully recorded member's history shown against its bare queries, the data layer's
-// targets, and twenty years against ten.
-void timeTheFamilysHistories()
+// The household the command line gives as PEOPLExYEARS: eight people with thirty years each when it gives none; two
+// with a month and a half in the smoke run.
+struct HouseholdSize
 {
-    const int users = Bench::sized(10, 2);
-    const int tenYears = Bench::sized(3653, 30);
-    const Household ten(users, tenYears);
-    const Shown shown = timeTheFamilysHistory(ten);
-    const Household twenty(users, 2 * tenYears);
-    const TwentyAgainstTen growth = timeTwentyAgainstTen(ten, twenty);
-    Bench::printTarget(QStringLiteral("All History of ten years shown"), shown.shown, 500, " ms");
-    Bench::printTarget(QStringLiteral("All History of ten years shown against its bare queries"),
+    int people = 8;
+    int years = 30;
+};
+
+HouseholdSize householdSizeOf(int argc, char** argv)
+{
+    HouseholdSize size;
+    for (int arg = 1; arg < argc; ++arg) {
+        const QStringList parts = QString::fromLocal8Bit(argv[arg]).split(QLatin1Char('x'));
+        bool people = false;
+        bool years = false;
+        if (parts.size() == 2) {
+            const HouseholdSize given{parts.at(0).toInt(&people), parts.at(1).toInt(&years)};
+            if (people && years && given.people > 0 && given.years > 0) {
+                size = given;
+            }
+        }
+    }
+    return size;
+}
+
+int daysOf(int years)
+{
+    return qRound(years * 365.25);
+}
+
+// The member's history of the household shown against its bare queries and the same work through SQLite's C API,
+// the data layer's targets; then twenty years against ten in a household of as many people.
+void timeTheFamilysHistories(const HouseholdSize& size)
+{
+    const int people = Bench::sized(size.people, 2);
+    Shown shown;
+    const int days = Bench::sized(daysOf(size.years), 45);
+    {
+        const Household household(people, days);
+        shown = timeTheFamilysHistory(household);
+    }
+    const QString household = QStringLiteral("%1 people with %2 days each").arg(people).arg(days);
+    const int tenYears = Bench::sized(daysOf(10), 30);
+    TwentyAgainstTen growth;
+    {
+        const Household ten(people, tenYears);
+        const Household twenty(people, 2 * tenYears);
+        growth = timeTwentyAgainstTen(ten, twenty);
+    }
+    Bench::printTarget(QStringLiteral("All History of %1 shown").arg(household), shown.shown, 500, " ms");
+    const double againstSameWork = shown.dataLayer / shown.sameWork;
+    constexpr double kMostOverSameWork = 1.2;
+    std::printf("the same work through SQLite's C API: %.2f ms, the data layer %.2f ms, %.2fx (limit %.2fx): %s\n",
+                shown.sameWork, shown.dataLayer, againstSameWork, kMostOverSameWork,
+                againstSameWork <= kMostOverSameWork ? "met" : "NOT met");
+    Bench::printTarget(QStringLiteral("All History of %1 shown against its bare queries").arg(household),
                        shown.shown / shown.bare, 2.0, "x");
     Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"),
                        shown.dataLayer / shown.bare, 1.5, "x");
-    if (shown.dataLayer / shown.bare > 1.5) {
-        // The anchor only reads. The data layer also builds every entry's text, and fills its two work tables
+    if (shown.dataLayer / shown.bare > 1.5 || againstSameWork > kMostOverSameWork) {
+        // The bare queries only read. The data layer also builds every entry's text, and fills its two work tables
         // in one transaction before the history shows, so that a failed write gives no history: on a thread of
         // their own beside the reading, sharing the cores with it.
         std::printf("  why: the bare queries only read; until its text the data layer takes %.2fx them, the entries' "
@@ -397,9 +477,10 @@ void timeTheFamilysHistories()
     }
     Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
                        shown.untilText / shown.bare, 1.5, "x");
+    constexpr double kMostGrowth = 2.0;
     Bench::printTarget(QStringLiteral("All History of twenty years shown against ten years'"),
-                       growth.twenty / growth.ten, 2.1, "x");
-    if (growth.twenty / growth.ten > 2.1) {
+                       growth.twenty / growth.ten, kMostGrowth, "x");
+    if (growth.twenty / growth.ten > kMostGrowth) {
         // The same records read by SQLite alone, in the same turns: what the data itself costs more than twice.
         std::printf("  why: the bare queries of the same records grow %.2fx in the same turns\n",
                     growth.twentyBare / growth.tenBare);
@@ -413,7 +494,8 @@ int main(int argc, char** argv)
     // The allocator as the program sets it at its start: a large block (the history's text, a run's entries) is
     // mapped apart and given back when freed, whatever was freed before it.
     MemoryReturn::mapLargeBlocksApart();
-    return Bench::runGrowthBenchmark(argc, argv, kTenYears, [](int size) {
+    const HouseholdSize household = householdSizeOf(argc, argv);
+    return Bench::runGrowthBenchmark(argc, argv, kTenYears, [&](int size) {
         const Bench::Growth growth = Bench::measureGrowth(
             QStringLiteral("All History, days of weights, tasks and workouts"), size, [](int days) {
                 QTemporaryDir dir;
@@ -430,6 +512,6 @@ int main(int argc, char** argv)
         }
         Bench::printTarget(QStringLiteral("the history's growth against its query's"),
                            growth.listGrowth() / growth.queryGrowth(), 1.2, "x");
-        timeTheFamilysHistories();
+        timeTheFamilysHistories(household);
     });
 }

@@ -5,7 +5,7 @@
 //     where a display has none): a bare Qt Widgets dialog of the login window's controls, at the
 //     size the login window shows at (bench_startup_bare, built beside it with nothing of Korvane),
 //     and Korvane's login window once it takes a sign-in, started in pairs. Korvane's target: at most
-//     1.1 times the bare dialog (the median of 100 pairs' ratios).
+//     1.05 times the bare dialog (the median of 100 pairs' ratios).
 //   signInToMainWindow: Login pressed until the main window is shown, without the splash's pause,
 //     for a user provisioned with the starter data.
 #include "BenchMain.h"
@@ -40,7 +40,7 @@ namespace {
 
 using Bench::ProgramFolder;
 
-constexpr double kMostTimesBare = 1.1;
+constexpr double kMostTimesBare = 1.05;
 
 // What the program's start-up does to come near the bare program, by the letters the closing line
 // names them with:

@@ -162,14 +162,17 @@ bool flagOn(const QVariant& flag)
     return modInterfaceGlobals::ConvertNull(flag, 1).toDouble() == 1.0;
 }
 
-// The SELECT of records(), with its values.
+// The SELECT of records(), with its values. The records come as the index of the user's dates gives them, each with
+// its place in the order stored, and are put back in that order in memory: an ORDER BY would have SQLite sort every
+// record whole, in a temporary file once they outgrow the connection's cache, which decades of records do.
 std::pair<QString, QVariantList> recordsSelect(const Section& section, const SectionTable& table, qint32 user,
                                                const Span& span)
 {
     const QString prefix = QLatin1String(table.prefix);
     const QString date = prefix + QLatin1String(section.date);
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                      .arg(QLatin1String(table.name), prefix + QLatin1String(section.owner));
+    QString sql =
+        QStringLiteral("SELECT rowid AS %1, * FROM %2 WHERE %3 = ?")
+            .arg(QLatin1String(StoredOrderColumn), QLatin1String(table.name), prefix + QLatin1String(section.owner));
     QVariantList values{user};
     if (span.range) {
         sql += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(date);
@@ -178,8 +181,27 @@ std::pair<QString, QVariantList> recordsSelect(const Section& section, const Sec
     if (*section.condition != '\0') {
         sql += QStringLiteral(" AND ") + QLatin1String(section.condition);
     }
-    sql += QStringLiteral(" ORDER BY rowid");
     return {sql, values};
+}
+
+// The run's entries in the order their records were stored, by each one's place (`stored`, in the order read); a run
+// read in that order already, as records stored day by day are, is left as it is.
+Run inStoredOrder(Run run, const std::vector<qint64>& stored)
+{
+    if (std::is_sorted(stored.begin(), stored.end())) {
+        return run;
+    }
+    std::vector<std::size_t> order(stored.size());
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        order[at] = at;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return stored[a] < stored[b]; });
+    Run sorted;
+    sorted.reserve(run.size());
+    for (const std::size_t at : order) {
+        sorted.append(std::move(run[qsizetype(at)]));
+    }
+    return sorted;
 }
 
 // The section's entries, from the first of its tables that has records of the user in the span.
@@ -196,12 +218,15 @@ Run readSection(const QSqlDatabase& db, const Section& section, qint32 user, con
             continue;
         }
         const EntryForm entry(section, table, form, rows);
+        std::vector<qint64> stored;
         do {
+            stored.push_back(rows.value(0).toLongLong());
             clock.to(&Split::text);
             run.append(entry.entry(rows, forms));
             clock.to(&Split::queries);
         } while (rows.next());
-        break;
+        clock.to(&Split::text);
+        return inStoredOrder(std::move(run), stored);
     }
     return run;
 }

@@ -64,8 +64,12 @@ Loaded LoadSelectedProfile(const QSqlDatabase& db, qint32 user, const QString& p
 // back what its heap keeps free. For when no history is shown.
 void LetGoOfKeptPages();
 
-// The records a section reads from one of its tables: those of the user in the span, in the order
-// they were stored.
+// The name of the records' first column: each record's place in the order stored (its rowid).
+inline constexpr const char* StoredOrderColumn = "History_StoredOrder";
+
+// The records a section reads from one of its tables: those of the user in the span, each with its place in the
+// order stored first (StoredOrderColumn), in the order of the index of the user's dates; the history puts its entries
+// back in the stored order.
 Sql::Query records(const QSqlDatabase& db, const Section& section, const SectionTable& table, qint32 user,
                    const Span& span);
 

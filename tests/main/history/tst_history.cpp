@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
@@ -520,6 +521,23 @@ private slots:
         addWeighings(32'800, QStringLiteral("2010-01-01"), 150, 0);
         const History::Loaded loaded = load(QStringLiteral("Weights"));
         QCOMPARE(loaded.text->count(QStringLiteral("A body weight was logged")), 32'800 + 3);
+    }
+
+    // A grouped history lists a section's records in the order they were stored, a later day's stored before an
+    // earlier day's among them.
+    void groupedKeepsTheOrderStored()
+    {
+        addProfile(QStringLiteral("Weights"), 0, "Option_BodyWeight", 1);
+        addWeighings(2, QStringLiteral("2030-01-02"), 1000, 1);
+        addWeighings(2, QStringLiteral("2030-01-01"), 2000, 1);
+        addWeighings(1, QStringLiteral("2030-01-03"), 3000, 1);
+        const History::Loaded loaded = load(QStringLiteral("Weights"));
+        QVERIFY(loaded.text.has_value());
+        QList<qsizetype> places;
+        for (const int weight : {1001, 1002, 2001, 2002, 3001}) {
+            places << loaded.text->indexOf(QStringLiteral("weight of   %1").arg(weight));
+        }
+        QVERIFY2(!places.contains(-1) && std::is_sorted(places.begin(), places.end()), qPrintable(*loaded.text));
     }
 
     // The chronological order keeps the entries of one date and time in the order they were added,
