@@ -264,11 +264,6 @@ private slots:
         QPointer<QWidget> window = Testing::openShown(open, *m_sandbox);
         QVERIFY(window);
         const QStringList found = latinDigits(window, typed);
-        // The heart-rate window's masked age boxes still show the age in Latin digits: a masked box
-        // holds what is typed into its digit places, which the typing rule makes ASCII digits.
-        if (QLocale().zeroDigit() != QLatin1String("0")) {
-            QEXPECT_FAIL("target heart rate", "the heart-rate window's masked age boxes", Continue);
-        }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 };
