@@ -226,17 +226,17 @@ void frmActivityReports::cboChartStyle_Click()
     }
 }
 
-void frmActivityReports::axisBoxLeft(QLineEdit* box)
+void frmActivityReports::axisBoxLeft(MaskedBox* box)
 {
     ErrorFrame frame(kModule, box == m_ui->fpMaxValue ? QStringLiteral("fpMaxValue_Validate")
                                                       : QStringLiteral("fpMinValue_Validate"));
-    frame.run([&] { box->setText(ActivityReportOptions::leftAxisText(box->text())); });
+    frame.run([&] { box->setText(ActivityReportOptions::leftAxisText(box->value())); });
 }
 
 bool frmActivityReports::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && (watched == m_ui->fpMinValue || watched == m_ui->fpMaxValue)) {
-        axisBoxLeft(static_cast<QLineEdit*>(watched));
+        axisBoxLeft(static_cast<MaskedBox*>(watched));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -247,8 +247,8 @@ ActivityReportForm frmActivityReports::form() const
     chosen.showChart = m_ui->chkShowChart->isChecked();
     chosen.chartStyle = m_ui->cboChartStyle->currentText();
     chosen.autoAxis = m_ui->chkAutoAxis->isChecked();
-    chosen.minText = m_ui->fpMinValue->text();
-    chosen.maxText = m_ui->fpMaxValue->text();
+    chosen.minText = m_ui->fpMinValue->value();
+    chosen.maxText = m_ui->fpMaxValue->value();
     chosen.showDetails = m_ui->chkShowDetails->isChecked();
     chosen.activity = m_ui->cboReportName->currentText();
     return chosen;

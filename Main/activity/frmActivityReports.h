@@ -11,7 +11,6 @@
 #include <memory>
 
 class QLabel;
-class QLineEdit;
 class QMenu;
 
 namespace Ui {
@@ -19,6 +18,8 @@ class frmActivityReports;
 }
 
 namespace Korvane {
+
+class MaskedBox;
 
 // "Activity Reporting": the signed-in user chooses one logged activity or all of them, a day or a
 // range of days, details and a chart, and Load shows the activity log report. The report object
@@ -64,7 +65,7 @@ private:
     void chkShowChart_Click(bool ticked);
     void chkDateRange_Click(bool ticked);
     void cboChartStyle_Click();
-    void axisBoxLeft(QLineEdit* box);
+    void axisBoxLeft(MaskedBox* box);
     void fillActivityNames(const QStringList& names);
     void setStatus(const QString& text);
     ActivityReportForm form() const;

@@ -161,6 +161,35 @@ QString storedNumber(const QVariant& stored)
     return StoredNumbers().once(stored);
 }
 
+QString inLocaleDigits(const QString& text, const QLocale& locale)
+{
+    const QString zero = locale.zeroDigit();
+    if (zero == QLatin1String("0")) {
+        return text;
+    }
+    QString written;
+    written.reserve(text.size() * zero.size());
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            written += locale.toString(c.unicode() - u'0');
+        } else {
+            written += c;
+        }
+    }
+    return written;
+}
+
+QString inAsciiDigits(const QString& text)
+{
+    QString written = text;
+    for (QChar& c : written) {
+        if (c.unicode() >= 0x80 && c.category() == QChar::Number_DecimalDigit) {
+            c = QLatin1Char(static_cast<char>('0' + c.digitValue()));
+        }
+    }
+    return written;
+}
+
 QLocale numberLocale()
 {
     QLocale locale;

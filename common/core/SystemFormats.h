@@ -32,6 +32,12 @@ QString wholeNumber(qlonglong number);
 // A whole percentage as the windows show one (a zoom): wholeNumber() and the locale's percent sign.
 QString percent(int number);
 
+// A text with each ASCII digit written in the locale's digits ("12" as "۱۲" in Persian), all else as it is:
+// a number a box holds as text, as the box shows it.
+QString inLocaleDigits(const QString& text, const QLocale& locale);
+// A text with each digit of any script written as its ASCII digit, all else as it is.
+QString inAsciiDigits(const QString& text);
+
 // A stored number as a box shows it: the user's locale, the shortest digits in positional form (never
 // an exponent), no group separators (150, 18.5, 100000, 0.00001), so that the typed-number reader
 // takes it back equal; a null as an empty text, and a text that is no number as itself without the blanks

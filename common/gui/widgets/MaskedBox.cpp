@@ -1,8 +1,33 @@
 #include "MaskedBox.h"
 
+#include "core/SystemFormats.h"
+
+#include <QSignalBlocker>
+
+#include <utility>
+
 namespace Korvane {
 
-MaskedBox::MaskedBox(QWidget* parent) : QLineEdit(parent) {}
+MaskedBox::MaskedBox(QWidget* parent) : QLineEdit(parent)
+{
+    // A person's change is told as edited before it is told as changed; the program's only as changed.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!std::exchange(m_edited, false)) {
+            filledIn();
+        }
+    });
+}
+
+void MaskedBox::filledIn()
+{
+    const QString shown = SystemFormats::inLocaleDigits(text(), locale());
+    if (shown != text()) {
+        // The change is told once, as the program made it.
+        const QSignalBlocker told(this);
+        setText(shown);
+    }
+}
 
 void MaskedBox::setDigits(int digits)
 {
@@ -16,7 +41,7 @@ bool MaskedBox::isFilled() const
 
 QString MaskedBox::value() const
 {
-    return text().trimmed();
+    return SystemFormats::inAsciiDigits(text().trimmed());
 }
 
 bool MaskedBox::isFilled(const QLineEdit* box)

@@ -3,6 +3,7 @@
 // titles, box and spin-box texts, list entries, headings and cells hold no Latin digit but in a text a
 // person typed (a name with a number in it), which the window shows as it was typed; under one whose
 // dates begin with the year (Japanese, Chinese) no date is written with the day or the month first.
+#include "DrawnTexts.h"
 #include "EveryWindow.h"
 #include "LocaleForms.h"
 #include "TestSupport.h"
@@ -74,7 +75,8 @@ QString nameOf(const QObject* object)
                                           : object->objectName();
 }
 
-// A calendar's table of days, which Qt's calendar fills and draws itself.
+// A calendar's table of days, whose model holds the days and weeks as numbers that the table writes as
+// it draws them: what counts is what it draws.
 bool inCalendar(const QWidget* view)
 {
     return qobject_cast<const QCalendarWidget*>(view->parentWidget()) != nullptr;
@@ -93,7 +95,7 @@ const QHeaderView* headerOf(const QAbstractItemView* view)
 
 // Every text the window's visible widgets show: the window's title, labels, buttons and group boxes,
 // tab captions, line-box texts (a spin box's and a list box's too), each entry of a list box, and each
-// cell and heading of a list, table or tree.
+// cell and heading of a list, table or tree, as a calendar draws its days.
 QList<Shown> shownTexts(const QWidget* window)
 {
     QList<Shown> shown{{QStringLiteral("title"), window->windowTitle()}};
@@ -120,7 +122,13 @@ QList<Shown> shownTexts(const QWidget* window)
             }
         } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
             const QAbstractItemModel* model = view->model();
-            if (model == nullptr || qobject_cast<const QHeaderView*>(view) != nullptr || inCalendar(view)) {
+            if (model == nullptr || qobject_cast<const QHeaderView*>(view) != nullptr) {
+                continue;
+            }
+            if (inCalendar(view)) {
+                for (const QString& drawn : Testing::drawnTexts(view->viewport())) {
+                    shown.append({where, drawn});
+                }
                 continue;
             }
             const auto* header = headerOf(view);
@@ -264,11 +272,6 @@ private slots:
         QPointer<QWidget> window = Testing::openShown(open, *m_sandbox);
         QVERIFY(window);
         const QStringList found = latinDigits(window, typed);
-        // The heart-rate window's masked age boxes still show the age in Latin digits: a masked box
-        // holds what is typed into its digit places, which the typing rule makes ASCII digits.
-        if (QLocale().zeroDigit() != QLatin1String("0")) {
-            QEXPECT_FAIL("target heart rate", "the heart-rate window's masked age boxes", Continue);
-        }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 };

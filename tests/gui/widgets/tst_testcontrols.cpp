@@ -5,12 +5,29 @@
 #include "widgets/YesNoPair.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
 using namespace Korvane;
+
+namespace {
+
+// Each character as a key a keyboard of its script sends.
+void typeKeys(QWidget* box, const QString& keys)
+{
+    for (const QChar c : keys) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(box, &release);
+    }
+}
+
+} // namespace
 
 class TestControls : public QObject
 {
@@ -19,6 +36,8 @@ class TestControls : public QObject
 private slots:
     void maskedBoxFilled_data();
     void maskedBoxFilled();
+    void maskedBoxDigits_data();
+    void maskedBoxDigits();
     void optionGroup_data();
     void optionGroup();
     void yesNoPair_data();
@@ -74,6 +93,78 @@ void TestControls::maskedBoxFilled()
     QCOMPARE(box->isFilled(), filled);
     QCOMPARE(MaskedBox::isFilled(box), filled);
     QCOMPARE(box->value(), value);
+}
+
+// A text the program fills in shows in the locale's digits, what a person types as typed; the box
+// reads back the number in ASCII digits either way.
+void TestControls::maskedBoxDigits_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("filled"); // set by the program; "" when typed instead
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("value");
+
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("Persian, filled in") << persian << "45"
+                                        << ""
+                                        << "\u06F4\u06F5"
+                                        << "45";
+    QTest::newRow("Persian, filled in its digits") << persian << "\u06F4\u06F5"
+                                                   << ""
+                                                   << "\u06F4\u06F5"
+                                                   << "45";
+    QTest::newRow("Persian, ASCII typed") << persian << ""
+                                          << "45"
+                                          << "45"
+                                          << "45";
+    QTest::newRow("Persian, its digits typed") << persian << ""
+                                               << "\u06F4\u06F5"
+                                               << "\u06F4\u06F5"
+                                               << "45";
+    QTest::newRow("Arabic, filled in with a leading zero") << arabic << "07"
+                                                           << ""
+                                                           << "\u0660\u0667"
+                                                           << "07";
+    QTest::newRow("English, filled in") << english << "45"
+                                        << ""
+                                        << "45"
+                                        << "45";
+}
+
+void TestControls::maskedBoxDigits()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, filled);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, value);
+
+    QWidget window;
+    auto* box = new MaskedBox(&window);
+    box->setLocale(locale);
+    box->setDigits(2);
+    window.show();
+    box->setFocus();
+    QSignalSpy changes(box, &QLineEdit::textChanged);
+    if (filled.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Home);
+        typeKeys(box, keys);
+    } else {
+        box->setText(filled);
+        QCOMPARE(changes.size(), 1); // the change is told once
+    }
+    QCOMPARE(box->displayText(), shown);
+    QVERIFY(box->isFilled());
+    QCOMPARE(box->value(), value);
+    // Edited by a person after the program filled it, it reads the number as edited.
+    if (!filled.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QStringLiteral("3"));
+        QCOMPARE(box->value(), value.left(1) + QLatin1Char('3'));
+    }
 }
 
 void TestControls::optionGroup_data()
