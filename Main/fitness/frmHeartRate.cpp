@@ -244,10 +244,8 @@ void frmHeartRate::cmdCalculate_Click(int index)
             const TargetHeartRate::ReserveCalculation calculation = TargetHeartRate::calculateReserve(
                 filled(ui.txtResAge), filled(ui.txtResRestingHr), filled(ui.txtResIntensity));
             if (calculation.outcome == TargetHeartRate::Outcome::Calculated) {
-                m_reserve = calculation.range;
-                ui.lblResTarget->setText(SystemFormats::wholeNumber(m_reserve.target));
-                ui.lblSixtyPercent->setText(SystemFormats::wholeNumber(m_reserve.lower));
-                ui.lblEightyPercent->setText(SystemFormats::wholeNumber(m_reserve.upper));
+                showReserve({QString::number(calculation.range.target), QString::number(calculation.range.lower),
+                             QString::number(calculation.range.upper)});
             } else if (calculation.outcome == TargetHeartRate::Outcome::NoReserve) {
                 emptyResults(Reserve);
             }
@@ -260,8 +258,7 @@ void frmHeartRate::cmdCalculate_Click(int index)
             const TargetHeartRate::PercentMaxCalculation calculation =
                 TargetHeartRate::calculatePercentMax(filled(ui.txtMaxAge), filled(ui.txtMaxPercent));
             if (calculation.outcome == TargetHeartRate::Outcome::Calculated) {
-                m_maxTarget = calculation.target;
-                ui.lblMaxTarget->setText(SystemFormats::wholeNumber(m_maxTarget));
+                showMaxTarget(QString::number(calculation.target));
             }
             m_status->setText(calculation.status);
             ui.lblMaxTarget->setEnabled(true);
@@ -326,6 +323,21 @@ void frmHeartRate::imgSaveTest_Click()
     }
 }
 
+void frmHeartRate::showReserve(const ReserveResults& results)
+{
+    m_reserve = results;
+    const QLocale locale;
+    m_ui->lblResTarget->setText(SystemFormats::inLocaleDigits(results.target, locale));
+    m_ui->lblSixtyPercent->setText(SystemFormats::inLocaleDigits(results.lower, locale));
+    m_ui->lblEightyPercent->setText(SystemFormats::inLocaleDigits(results.upper, locale));
+}
+
+void frmHeartRate::showMaxTarget(const QString& target)
+{
+    m_maxTarget = target;
+    m_ui->lblMaxTarget->setText(SystemFormats::inLocaleDigits(target, QLocale()));
+}
+
 void frmHeartRate::saveReserve()
 {
     Ui::frmHeartRate& ui = *m_ui;
@@ -337,15 +349,10 @@ void frmHeartRate::saveReserve()
             QStringLiteral("Be sure that age,Resting Heart Rate and desired intensity are filled out......."));
         return;
     }
-    const ReserveTest test{ui.dtmHeartDate->date(),
-                           ui.dtTime->time(),
-                           ui.txtResAge->value(),
-                           ui.txtResRestingHr->value(),
-                           ui.txtResIntensity->value(),
-                           QString::number(m_reserve.target),
-                           QString::number(m_reserve.lower),
-                           QString::number(m_reserve.upper),
-                           ui.txtNotes->toPlainText()};
+    const ReserveTest test{
+        ui.dtmHeartDate->date(),     ui.dtTime->time(), ui.txtResAge->value(), ui.txtResRestingHr->value(),
+        ui.txtResIntensity->value(), m_reserve.target,  m_reserve.lower,       m_reserve.upper,
+        ui.txtNotes->toPlainText()};
     ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
     const bool saved = frame.run([&] {
         frame.step([&] {
@@ -376,9 +383,8 @@ void frmHeartRate::savePercentMax()
         m_status->setText(QStringLiteral("Be sure that age and desired intensity are filled out......."));
         return;
     }
-    const PercentMaxTest test{ui.dtmHeartDate->date(),      ui.dtTime->time(),
-                              ui.txtMaxAge->value(),        ui.txtMaxPercent->value(),
-                              QString::number(m_maxTarget), ui.txtNotes->toPlainText()};
+    const PercentMaxTest test{ui.dtmHeartDate->date(),   ui.dtTime->time(), ui.txtMaxAge->value(),
+                              ui.txtMaxPercent->value(), m_maxTarget,       ui.txtNotes->toPlainText()};
     ErrorFrame frame(kModule, QStringLiteral("imgSaveTest_Click"));
     const bool saved = frame.run([&] {
         frame.step([&] {
@@ -423,9 +429,7 @@ void frmHeartRate::EditValues(const TestRecordHandOver& record)
                 ui.txtResAge->setText(stored->age);
                 ui.txtResIntensity->setText(stored->intensity);
                 ui.txtResRestingHr->setText(stored->resting);
-                ui.lblResTarget->setText(stored->target);
-                ui.lblEightyPercent->setText(stored->upper);
-                ui.lblSixtyPercent->setText(stored->lower);
+                showReserve({stored->target, stored->lower, stored->upper});
                 ui.txtNotes->setPlainText(stored->notes);
                 m_rowUnderEdit.take(Reserve, record.key);
             }
@@ -437,7 +441,7 @@ void frmHeartRate::EditValues(const TestRecordHandOver& record)
                 ui.dtmHeartDate->setDate(stored->date);
                 ui.txtMaxAge->setText(stored->age);
                 ui.txtMaxPercent->setText(stored->intensity);
-                ui.lblMaxTarget->setText(stored->target);
+                showMaxTarget(stored->target);
                 ui.txtNotes->setPlainText(stored->notes);
                 ui.lblMaxTarget->setEnabled(true);
                 m_rowUnderEdit.take(PercentMax, record.key);

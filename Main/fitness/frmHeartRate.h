@@ -71,9 +71,18 @@ private:
     QLabel* m_status = nullptr;
     // The stored test that the next save of its kind replaces, once one is loaded for editing.
     RowUnderEdit m_rowUnderEdit;
-    // The rates the result labels show while they show them, kept as the numbers a save stores.
-    TargetHeartRate::Range m_reserve{0, 0, 0};
-    int m_maxTarget = 0;
+    // The rates the result labels show while they show them, kept as the texts a save stores: worked
+    // out, or as a stored test loaded for editing holds them.
+    struct ReserveResults
+    {
+        QString target;
+        QString lower;
+        QString upper;
+    };
+    ReserveResults m_reserve;
+    QString m_maxTarget;
+    void showReserve(const ReserveResults& results);
+    void showMaxTarget(const QString& target);
     // The user the window works on, taken when it opened.
     const TestSubject m_subject = signedInSubject();
 };

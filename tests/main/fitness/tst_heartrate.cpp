@@ -322,6 +322,24 @@ private slots:
         QCOMPARE(left, stored);
     }
 
+    // A stored test opened for editing and saved again, its notes changed but nothing worked out
+    // again, keeps its results: they are saved as the labels show them, not as the last working-out.
+    void editedTestSavedAsLoadedKeepsItsResults()
+    {
+        addStoredReserveTest();
+        open(kReserve);
+        editFirst("EditHeartRR");
+        control<QPlainTextEdit>("txtNotes")->setPlainText(QStringLiteral("After the run"));
+        m_window->imgSaveTest_Click();
+        Sql::Query query = Sql::exec(QStringLiteral("SELECT Target_HR, Lower_Range, Upper_Range, Heart_Notes "
+                                                    "FROM HeartRateReserve"));
+        QVERIFY(query.next());
+        QCOMPARE((QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                              query.value(3).toString()}),
+                 (QStringList{"127", "140", "165", "After the run"}));
+        QVERIFY(!query.next());
+    }
+
     void failedReplaceKeepsTheEditedRow()
     {
         addStoredReserveTest();

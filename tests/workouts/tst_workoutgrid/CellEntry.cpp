@@ -385,7 +385,8 @@ void TestWorkoutGrid::dateTypedOverAnyPartOfItsBoxIsStored_data()
     QTest::addColumn<int>("part");
     for (const char* name : {"en_US", "de_DE", "en_GB"}) {
         for (int part = 0; part < 3; ++part) {
-            QTest::addRow("%s, part %d selected", name, part) << name << part;
+            QTest::newRow(QStringLiteral("%1, part %2 selected").arg(QLatin1String(name)).arg(part).toLatin1())
+                << name << part;
         }
     }
 }
