@@ -42,8 +42,9 @@ int columnWidth(const QTableView* days)
     for (const bool bold : {false, true}) {
         day.setBold(bold);
         const QFontMetricsF metrics(day);
-        for (int number = 1; number <= 53; ++number) { // the weeks' numbers too
-            widest = std::max(widest, metrics.horizontalAdvance(QString::number(number)));
+        // In the digits the calendar draws them in, its locale's; the weeks' numbers too.
+        for (int number = 1; number <= 53; ++number) {
+            widest = std::max(widest, metrics.horizontalAdvance(days->locale().toString(number)));
         }
     }
     return static_cast<int>(std::ceil(widest)) + 2 * margin + (days->showGrid() ? 1 : 0);
