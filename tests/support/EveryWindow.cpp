@@ -115,6 +115,15 @@ std::unique_ptr<Sandbox> signedInSandbox()
     return sandbox;
 }
 
+std::unique_ptr<Sandbox> householdSandbox()
+{
+    std::unique_ptr<Sandbox> sandbox = signedInSandbox();
+    if (!runFixtureScript(QStringLiteral("long_names.sql")) || !keepInstalledCopy(*sandbox)) {
+        return {};
+    }
+    return sandbox;
+}
+
 bool keepInstalledCopy(const Sandbox& sandbox)
 {
     return QDir(sandbox.folder()).mkpath(QStringLiteral("Data")) &&

@@ -20,6 +20,10 @@ using Opener = std::function<QWidget*()>;
 // A fresh database with Dana Lee, user 5, signed in and about to edit her own record.
 std::unique_ptr<Sandbox> signedInSandbox();
 
+// signedInSandbox() with names and workouts of every length (the fixture long_names.sql), so that the
+// lists have lines to read, copied to where an installation keeps it; none when either fails.
+std::unique_ptr<Sandbox> householdSandbox();
+
 // Copies the sandbox's database to where an installation keeps it, which the login window opens;
 // false when it cannot.
 bool keepInstalledCopy(const Sandbox& sandbox);

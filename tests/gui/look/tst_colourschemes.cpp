@@ -50,10 +50,8 @@ private slots:
     {
         QFETCH_GLOBAL(QPalette, scheme);
         QApplication::setPalette(scheme);
-        m_sandbox = Testing::signedInSandbox();
-        // Names and workouts, so that the lists have lines to read.
-        QVERIFY(Testing::runFixtureScript(QStringLiteral("long_names.sql")));
-        QVERIFY(Testing::keepInstalledCopy(*m_sandbox));
+        m_sandbox = Testing::householdSandbox();
+        QVERIFY(m_sandbox);
     }
 
     void cleanup()

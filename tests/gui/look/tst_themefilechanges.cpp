@@ -208,9 +208,8 @@ private:
     bool freshSandbox()
     {
         m_sandbox.reset();
-        m_sandbox = Testing::signedInSandbox();
-        // Names and workouts, so that the lists have lines to read.
-        return Testing::runFixtureScript(QStringLiteral("long_names.sql")) && Testing::keepInstalledCopy(*m_sandbox);
+        m_sandbox = Testing::householdSandbox();
+        return m_sandbox != nullptr;
     }
 
     // How a shown window looks: the texts and marks that do not stand out (found first, as the window

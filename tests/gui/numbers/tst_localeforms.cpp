@@ -213,10 +213,8 @@ private slots:
     {
         QFETCH_GLOBAL(QLocale, locale);
         QLocale::setDefault(locale);
-        m_sandbox = Testing::signedInSandbox();
-        // Workouts, weighings, measurements and tasks, so that the lists have numbers to show.
-        QVERIFY(Testing::runFixtureScript(QStringLiteral("long_names.sql")));
-        QVERIFY(Testing::keepInstalledCopy(*m_sandbox));
+        m_sandbox = Testing::householdSandbox();
+        QVERIFY(m_sandbox);
     }
 
     void cleanup()
