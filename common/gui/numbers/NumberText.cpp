@@ -1,5 +1,7 @@
 #include "numbers/NumberText.h"
 
+#include "numbers/LocaleDigits.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -213,6 +215,7 @@ std::optional<Rule> ruleOf(const QLineEdit* box)
 
 Arrival arriving(const QLineEdit* box, const QString& text, Rule rule)
 {
+    LocaleDigits::takeLocaleDigits(box);
     Arrival arrival;
     arrival.text = modVtrUtility::plainNumber(text, QLocale());
     if (!arrival.text.isEmpty() && !writtenAsNumber(arrival.text)) {
@@ -225,6 +228,7 @@ Arrival arriving(const QLineEdit* box, const QString& text, Rule rule)
             arrival.words = fractionWords();
         }
     }
+    arrival.text = LocaleDigits::shownIn(box, arrival.text);
     if (!arrival.text.isEmpty() && !takesWhole(box, arrival.text)) {
         arrival.words = losesItsMinus(box, arrival.text)
                             ? QObject::tr("This %1 takes no negative numbers: %2 is not taken.").arg(thing(box), text)
