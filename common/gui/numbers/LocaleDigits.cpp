@@ -27,19 +27,11 @@ QString shownIn(const QLineEdit* box, const QString& text)
     return shown;
 }
 
-void takeLocaleDigits(const QLineEdit* box)
+QValidator* digitsOnly(int most, QObject* parent)
 {
-    // The box hands out its validator as const: it is the window's own, here made to read what the box shows.
-    auto* pattern = qobject_cast<QRegularExpressionValidator*>(const_cast<QValidator*>(box->validator()));
-    if (pattern == nullptr || !ownDigits()) {
-        return;
-    }
-    QRegularExpression expression = pattern->regularExpression();
-    if (expression.patternOptions().testFlag(QRegularExpression::UseUnicodePropertiesOption)) {
-        return;
-    }
-    expression.setPatternOptions(expression.patternOptions() | QRegularExpression::UseUnicodePropertiesOption);
-    pattern->setRegularExpression(expression);
+    const QString pattern = most < 0 ? QStringLiteral("\\d*") : QStringLiteral("\\d{0,%1}").arg(most);
+    return new QRegularExpressionValidator(QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption),
+                                           parent);
 }
 
 } // namespace Korvane::LocaleDigits

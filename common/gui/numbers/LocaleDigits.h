@@ -3,6 +3,8 @@
 #include <QString>
 
 class QLineEdit;
+class QObject;
+class QValidator;
 
 // The digits a box of numbers shows of what a person puts into it. Under a locale that writes its own
 // digits (Persian, Arabic: its zero digit is not '0'), the digits arriving in a box of numbers, of any
@@ -19,8 +21,8 @@ bool ownDigits();
 // without a mask under a locale of its own digits, the text as it is otherwise.
 QString shownIn(const QLineEdit* box, const QString& text);
 
-// Lets the box's pattern validator take the digits of any script where it takes ASCII digits (its
-// "\d"), under a locale of its own digits, so that the box takes what it shows.
-void takeLocaleDigits(const QLineEdit* box);
+// A validator of a box of digits only, at most `most` of them (any number where `most` is negative), of
+// any script: the box takes the locale's digits it shows as well as ASCII ones.
+QValidator* digitsOnly(int most, QObject* parent);
 
 } // namespace Korvane::LocaleDigits

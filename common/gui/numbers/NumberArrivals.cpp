@@ -37,7 +37,6 @@ std::optional<NumberBox> numberBox(QObject* receiver)
     if (!rule) {
         return std::nullopt;
     }
-    LocaleDigits::takeLocaleDigits(box);
     return NumberBox{box, *rule};
 }
 

@@ -215,7 +215,6 @@ std::optional<Rule> ruleOf(const QLineEdit* box)
 
 Arrival arriving(const QLineEdit* box, const QString& text, Rule rule)
 {
-    LocaleDigits::takeLocaleDigits(box);
     Arrival arrival;
     arrival.text = modVtrUtility::plainNumber(text, QLocale());
     if (!arrival.text.isEmpty() && !writtenAsNumber(arrival.text)) {
