@@ -16,9 +16,10 @@
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
+#include "numbers/LocaleDigits.h"
 #include <QCloseEvent>
 #include <QPointer>
-#include <QRegularExpressionValidator>
+
 #include <QStyle>
 
 namespace Korvane {
@@ -146,8 +147,7 @@ void frmEditRecords::listValues(const Choice& choice)
         }
         m_ui->txtRecord->setMaxLength(list->width());
         if (list->input == ValueList::Input::Numeric) {
-            m_ui->txtRecord->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_ui->txtRecord));
+            m_ui->txtRecord->setValidator(LocaleDigits::digitsOnly(-1, m_ui->txtRecord));
         } else {
             m_ui->txtRecord->setValidator(nullptr);
         }

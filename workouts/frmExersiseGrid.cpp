@@ -5,8 +5,8 @@
 #include "logic/PercentCalculator.h"
 #include "look/ClassicColours.h"
 
+#include "numbers/LocaleDigits.h"
 #include <QMenu>
-#include <QRegularExpressionValidator>
 
 namespace Korvane {
 namespace {
@@ -56,7 +56,7 @@ frmExersiseGrid::frmExersiseGrid(QWidget* parent) : GridDialog(parent), m_ui(new
     m_ui->lblPercentCalc->setAutoFillBackground(true);
 
     for (QLineEdit* box : {m_ui->fpWeight, m_ui->fpPercent}) {
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
+        box->setValidator(LocaleDigits::digitsOnly(3, box));
         connect(box, &QLineEdit::editingFinished, this, &frmExersiseGrid::calculate);
     }
     connect(m_ui->SSDBWeightsGrid, &WorkoutGrid::valuePicked, this, [this](int row, int column, const QString& value) {

@@ -26,13 +26,14 @@
 #include "core/SignIn.h"
 #include "core/SystemFormats.h"
 
+#include "numbers/LocaleDigits.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+
 #include <QScopeGuard>
 
 namespace Korvane {
@@ -103,8 +104,7 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     m_ui->dtWorkOutDate->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
     NameCompletion::keepTyped(m_ui->cboActivity);
     m_ui->fpAvgHeartRate->setMaxLength(3);
-    m_ui->fpAvgHeartRate->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), m_ui->fpAvgHeartRate));
+    m_ui->fpAvgHeartRate->setValidator(LocaleDigits::digitsOnly(3, m_ui->fpAvgHeartRate));
     m_ui->cmdLookup->setIcon(magnifyingGlass());
     // The Miles box is checked when the focus moves on to another control of the window.
     m_leaveChecks = new LeaveChecks(this);

@@ -10,11 +10,12 @@
 #include "core/Clock.h"
 #include "core/SystemFormats.h"
 
+#include "numbers/LocaleDigits.h"
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
+
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
@@ -71,8 +72,7 @@ UserRecordWindow::UserRecordWindow(const Differences& differences, QWidget* pare
     for (QLineEdit* phone : {m_ui->fpMaskPhone, m_ui->fpMaskFax, m_ui->fpMaskEmergency}) {
         phone->setInputMask(m_rules.phoneMask);
     }
-    m_ui->fpTraineeAge->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), m_ui->fpTraineeAge));
+    m_ui->fpTraineeAge->setValidator(LocaleDigits::digitsOnly(2, m_ui->fpTraineeAge));
     m_statusPanel = StatusPanel::add(m_ui->sbStatusBar);
     m_ui->imgExit->setIcon(
         QIcon::fromTheme(QStringLiteral("document-save"), style()->standardIcon(QStyle::SP_DialogSaveButton)));

@@ -81,16 +81,50 @@ NumberRange NumberRange::integer32()
 
 namespace {
 
-// The number the first of the locales reads in the text, judged against the range. A number too
-// large for a double reads as refused with an infinite value; NaN and the infinities, which the
-// locales read, are no value of any column either.
-TypedNumber judged(const QString& trimmed, std::initializer_list<QLocale> locales, const NumberRange& range)
+// The locale's own digits, as a range of a character class; nothing where it writes ASCII digits.
+QString ownDigitRange(const QLocale& locale)
+{
+    const QString zero = locale.zeroDigit();
+    if (zero.size() != 1 || zero.at(0).unicode() < 0x80 || zero.at(0).digitValue() != 0) {
+        return {};
+    }
+    return zero + QLatin1Char('-') + QChar(static_cast<char16_t>(zero.at(0).unicode() + 9));
+}
+
+// The text with the locale's own digits written as ASCII ones; any other digit stays as it is.
+QString ownDigitsAsAscii(const QString& text, const QLocale& locale)
+{
+    const QString zero = locale.zeroDigit();
+    if (zero.size() != 1 || zero.at(0).unicode() < 0x80) {
+        return text;
+    }
+    QString ascii = text;
+    for (QChar& c : ascii) {
+        const int offset = c.unicode() - zero.at(0).unicode();
+        if (offset >= 0 && offset <= 9) {
+            c = QLatin1Char(static_cast<char>('0' + offset));
+        }
+    }
+    return ascii;
+}
+
+// A text as a locale reads it.
+struct Reading
+{
+    QLocale locale;
+    QString text;
+};
+
+// The number the first of the readings reads, judged against the range. A number too large for a
+// double reads as refused with an infinite value; NaN and the infinities, which the locales read, are
+// no value of any column either.
+TypedNumber judged(std::initializer_list<Reading> readings, const NumberRange& range)
 {
     bool tooLarge = false;
     std::optional<double> number;
-    for (const QLocale& locale : locales) {
+    for (const auto& [locale, text] : readings) {
         bool ok = false;
-        const double read = locale.toDouble(trimmed, &ok);
+        const double read = locale.toDouble(text, &ok);
         if (ok) {
             number = read;
             break;
@@ -117,7 +151,10 @@ TypedNumber readTyped(const QString& text, const NumberRange& range)
     if (trimmed.isEmpty()) {
         return {TypedNumber::Verdict::Blank, 0};
     }
-    return judged(trimmed, {QLocale(), QLocale::c()}, range);
+    // The "." form may be typed in the locale's own digits ("٦٢.٥" in Arabic): the C locale reads them
+    // as their ASCII digits.
+    const QLocale locale;
+    return judged({{locale, trimmed}, {QLocale::c(), ownDigitsAsAscii(trimmed, locale)}}, range);
 }
 
 TypedNumber readWritten(const QString& text, const NumberRange& range)
@@ -128,7 +165,7 @@ TypedNumber readWritten(const QString& text, const NumberRange& range)
     }
     // No grouping is written, so a "," can only be a decimal separator.
     trimmed.replace(QLatin1Char(','), QLatin1Char('.'));
-    return judged(trimmed, {QLocale::c()}, range);
+    return judged({{QLocale::c(), trimmed}}, range);
 }
 
 namespace {
@@ -210,10 +247,12 @@ TypingState typingState(const QString& text, const NumberRange& range)
     }
     const QString group = escaped(locale.groupSeparator());
     const QString sign = signs.isEmpty() ? QString() : QStringLiteral("[%1]?").arg(signs);
-    const QString fraction = points.isEmpty() ? QString() : QStringLiteral("(?:[%1]\\d*)?").arg(points);
+    // A digit is ASCII, or the locale's own where it writes digits of its own.
+    const QString digit = QStringLiteral("[0-9%1]").arg(ownDigitRange(locale));
+    const QString fraction = points.isEmpty() ? QString() : QStringLiteral("(?:[%1]%2*)?").arg(points, digit);
     // Digits, or groups of three the last of which may be still being typed.
     const QRegularExpression beginning(
-        QStringLiteral("^%1(\\d*|\\d{1,3}(?:%2\\d{0,3})+)%3$").arg(sign, group, fraction));
+        QStringLiteral("^%1(%2*|%2{1,3}(?:%3%2{0,3})+)%4$").arg(sign, digit, group, fraction));
     const QRegularExpressionMatch match = beginning.match(typed);
     if (!match.hasMatch()) {
         return TypingState::Refused;
@@ -229,6 +268,7 @@ TypingState typingState(const QString& text, const NumberRange& range)
     // Digits typed on only make the number larger: a whole part past the range is refused now.
     QString whole = match.captured(1);
     whole.remove(locale.groupSeparator());
+    whole = ownDigitsAsAscii(whole, locale);
     const double largest = std::max(std::abs(range.minimum), std::abs(range.maximum));
     if (!whole.isEmpty() && QLocale::c().toDouble(whole) > largest) {
         return TypingState::Refused;

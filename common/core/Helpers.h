@@ -33,9 +33,9 @@ struct NumberRange
 };
 
 // What a person typed, read as a number. This is the one place user text becomes a number: the
-// user's locale form ("1,5" in a German locale) or the "." form, blanks around allowed, and nothing
-// else: no NaN, no infinity, no hexadecimal, nothing after the number, and no value outside the
-// range. A negative zero reads as 0.
+// user's locale form ("1,5" in a German locale, "۱٫۵" in a Persian one) or the "." form (in ASCII
+// digits or the locale's own), blanks around allowed, and nothing else: no NaN, no infinity, no
+// hexadecimal, nothing after the number, and no value outside the range. A negative zero reads as 0.
 struct TypedNumber
 {
     enum class Verdict
@@ -67,8 +67,9 @@ QString plainNumber(const QString& text, const QLocale& locale);
 // How far a text being typed is from a number of the range: one already ("12", "-3", "1,250" in
 // English, "12,5" in German, blanks around it, or nothing at all); the beginning of one ("-", "12.",
 // "1,2"); or neither (a lone plus sign, a letter, a sign the range has no room for, a fraction of a whole range, a
-// number the range cannot hold however it goes on). Typed numbers are digits, the locale's decimal separator or the
-// point, its group separator, and a sign: no exponent, no other text.
+// number the range cannot hold however it goes on). Typed numbers are digits (ASCII, or the locale's own where it
+// writes its own), the locale's decimal separator or the point, its group separator, and a sign: no exponent, no
+// other text.
 enum class TypingState
 {
     Number,

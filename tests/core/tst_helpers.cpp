@@ -166,6 +166,15 @@ private slots:
         QTest::newRow("other digits") << us << QStringLiteral("\u0661\u0662") << 0 << V::NotANumber << 0.0;
         QTest::newRow("other digits in their locale")
             << QStringLiteral("ar_EG") << QStringLiteral("\u0661\u0662") << 0 << V::Number << 12.0;
+        QTest::newRow("Persian digits in their locale")
+            << QStringLiteral("fa_IR") << QStringLiteral("\u06F6\u06F2\u066B\u06F5") << 0 << V::Number << 62.5;
+        QTest::newRow("Persian digits in the point form")
+            << QStringLiteral("fa_IR") << QStringLiteral("\u06F6\u06F2.\u06F5") << 0 << V::Number << 62.5;
+        QTest::newRow("Arabic digits in the point form")
+            << QStringLiteral("ar_EG") << QStringLiteral("\u0666\u0662.\u0665") << 0 << V::Number << 62.5;
+        QTest::newRow("Persian digits in Arabic")
+            << QStringLiteral("ar_EG") << QStringLiteral("\u06F6\u06F2.\u06F5") << 0 << V::NotANumber << 0.0;
+        QTest::newRow("Latin digits in Persian") << QStringLiteral("fa_IR") << "62.5" << 0 << V::Number << 62.5;
         QTest::newRow("blank after") << us << "12 " << 16 << V::Number << 12.0;
         QTest::newRow("locale separator") << QStringLiteral("de_DE") << "12,5" << 0 << V::Number << 12.5;
         QTest::newRow("point form in a comma locale") << QStringLiteral("de_DE") << "12.5" << 0 << V::Number << 12.5;
@@ -290,6 +299,15 @@ private slots:
                                                  << "22,5" << false << S::Number;
         QTest::newRow("beyond the range") << "en_US"
                                           << "99999999999" << false << S::Refused;
+        QTest::newRow("Persian digits in Persian")
+            << "fa_IR" << QStringLiteral("\u06F6\u06F2\u066B\u06F5") << false << S::Number;
+        QTest::newRow("Persian thousands in Persian")
+            << "fa_IR" << QStringLiteral("\u06F1\u066C\u06F2\u06F5\u06F0") << true << S::Number;
+        QTest::newRow("Persian digits beyond the range")
+            << "fa_IR" << QStringLiteral("\u06F9\u06F9\u06F9\u06F9\u06F9\u06F9\u06F9\u06F9\u06F9\u06F9\u06F9") << false
+            << S::Refused;
+        QTest::newRow("Arabic digits in Arabic") << "ar_EG" << QStringLiteral("\u0666\u0662") << true << S::Number;
+        QTest::newRow("Arabic digits in English") << "en_US" << QStringLiteral("\u0666\u0662") << true << S::Refused;
     }
 
     void typingState()

@@ -147,6 +147,11 @@ void closeWindowsAfterTest();
 // a text (window tests only).
 void typeKeys(const QStringList& steps);
 
+// Types each character of the text to the widget as a key of a layout that types it (a Persian
+// digit's key, say) sends it: an ASCII character on its own key, any other on an unknown key that
+// carries it (window tests only).
+void typeCharacters(QWidget* to, const QString& text);
+
 // The texts of a list's lines, in order (window tests only).
 QStringList itemTexts(const QListWidget* list);
 

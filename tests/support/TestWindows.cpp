@@ -5,6 +5,7 @@
 #include "layout/RenderedReport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -69,6 +70,17 @@ void typeKeys(const QStringList& steps)
         for (const QChar typed : step) {
             QTest::keyClick(WindowSystem::focused(), typed.toLatin1());
         }
+    }
+}
+
+void typeCharacters(QWidget* to, const QString& text)
+{
+    for (const QChar typed : text) {
+        const int key = typed.unicode() < 0x80 ? typed.toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(typed));
+        QCoreApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(typed));
+        QCoreApplication::sendEvent(to, &release);
     }
 }
 

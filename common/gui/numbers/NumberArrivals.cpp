@@ -1,6 +1,7 @@
 #include "numbers/NumberArrivals.h"
 
 #include "base/ApplicationFilter.h"
+#include "numbers/LocaleDigits.h"
 #include "numbers/NumberText.h"
 #include "widgets/StatusPanel.h"
 
@@ -100,9 +101,12 @@ private:
         const bool pasting = key->matches(QKeySequence::Paste);
         const bool typing = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
         const QString typed = key->text();
-        // Most keys type plain ASCII of a number or nothing: they pass before the box is looked at.
-        const bool plainKey = std::all_of(typed.cbegin(), typed.cend(),
-                                          [](QChar c) { return c.unicode() < 0x80 && (c.isDigit() || !c.isLetter()); });
+        // Most keys type plain ASCII of a number or nothing: they pass before the box is looked at, but for
+        // a digit under a locale that writes its own.
+        const bool ownDigits = LocaleDigits::ownDigits();
+        const bool plainKey = std::all_of(typed.cbegin(), typed.cend(), [ownDigits](QChar c) {
+            return c.unicode() < 0x80 && (c.isDigit() ? !ownDigits : !c.isLetter());
+        });
         if (!pasting && (!typing || typed.isEmpty() || plainKey)) {
             return false;
         }
@@ -117,7 +121,9 @@ private:
             paste(*number, QClipboard::Clipboard);
             return true;
         }
-        const QString plain = typed.trimmed().isEmpty() ? typed : modVtrUtility::plainNumber(typed, QLocale());
+        const QString plain = typed.trimmed().isEmpty()
+                                  ? typed
+                                  : LocaleDigits::shownIn(number->box, modVtrUtility::plainNumber(typed, QLocale()));
         if (NumberText::holdsNoNumberCharacter(plain)) {
             StatusPanel::tell(number->box, NumberText::numbersOnlyWords(number->box, number->rule));
             return true;
@@ -125,7 +131,8 @@ private:
         if (plain == typed) {
             return false;
         }
-        // The key as the ASCII character it stands for, so that every rule of typed keys sees it so.
+        // The key as the character it stands for in the box (ASCII, or the locale's own digit), so that
+        // every rule of typed keys sees it so.
         QKeyEvent ascii(QEvent::KeyPress, key->key(), key->modifiers(), plain, key->isAutoRepeat(),
                         static_cast<quint16>(key->count()));
         QCoreApplication::sendEvent(watched, &ascii);

@@ -40,9 +40,10 @@ struct Arrival
 };
 
 // The text as it goes into the box of the rule where its cursor is: plain (modVtrUtility::plainNumber),
-// its whole part only in a box of whole numbers, and nothing at all, with words that say why, where the
-// plain text is not written as a number (an exponent, a middle dot, any character the plain form does
-// not know) or the box would not take it whole (a minus sign it has no place for, no room for it).
+// its whole part only in a box of whole numbers, its digits those the box shows (LocaleDigits::shownIn),
+// and nothing at all, with words that say why, where the plain text is not written as a number (an
+// exponent, a middle dot, any character the plain form does not know) or the box would not take it
+// whole (a minus sign it has no place for, no room for it).
 Arrival arriving(const QLineEdit* box, const QString& text, Rule rule);
 
 // Words for a box of whole numbers that leaves a fraction out.

@@ -1,6 +1,7 @@
 #include "WholeNumbers.h"
 
 #include "base/ApplicationFilter.h"
+#include "numbers/LocaleDigits.h"
 #include "numbers/NumberText.h"
 #include "widgets/StatusPanel.h"
 
@@ -130,7 +131,7 @@ private:
             if (m_group.size() == 3) {
                 const QString group = std::exchange(m_group, QString());
                 m_grouping = nullptr;
-                box->insert(group);
+                box->insert(LocaleDigits::shownIn(box, group));
             }
             return true;
         }

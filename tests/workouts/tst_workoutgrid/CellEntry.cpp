@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
+
 // The window
 void TestWorkoutGrid::startsReadyForANewWorkout()
 {
@@ -343,6 +345,57 @@ void TestWorkoutGrid::numbersAreStoredAsTheyWereOrAsTypedInEveryLocale()
         numbers.append({stored.value(0).toDouble(), stored.value(1).toDouble(), stored.value(2).toDouble()});
     }
     QCOMPARE(numbers, (QList<QList<double>>{{weight, 90, 8}, {97.25, 60, 10}, {2.125, 22.5, 10}}));
+}
+
+// Under a locale of its own digits, a weight typed or pasted into a cell in Persian, Arabic-Indic or
+// Latin digits shows in the locale's digits and is stored as the number typed.
+void TestWorkoutGrid::localeDigitsTypedIntoACellShowAndAreStored_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("typed"); // 97.25
+    for (const char* locale : {"fa_IR", "ar_EG"}) {
+        for (const char* gesture : {"typed", "Ctrl+V"}) {
+            QTest::addRow("%s, Persian, %s", locale, gesture)
+                << locale << gesture << QStringLiteral("\u06F9\u06F7\u066B\u06F2\u06F5");
+            QTest::addRow("%s, Arabic-Indic, %s", locale, gesture)
+                << locale << gesture << QStringLiteral("\u0669\u0667\u066B\u0662\u0665");
+            QTest::addRow("%s, Latin, %s", locale, gesture) << locale << gesture << QStringLiteral("97.25");
+        }
+    }
+}
+
+void TestWorkoutGrid::localeDigitsTypedIntoACellShowAndAreStored()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, gesture);
+    QFETCH(QString, typed);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    auto* window = static_cast<frmExersiseGrid*>(openScheduledForTyping(WorkoutKind::Weights));
+    WorkoutGrid* grid = gridOf(window);
+    clickCell(grid, 0, 3);
+    // The cell's editor open, its text selected to be typed over.
+    Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Ctrl+A")});
+    if (gesture == QLatin1String("typed")) {
+        Testing::typeCharacters(QApplication::focusWidget(), typed);
+    } else {
+        QGuiApplication::clipboard()->setText(typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    const QString shown = grid->cell(0, 3);
+    QCOMPARE(std::count_if(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); }), 4);
+    const char16_t zero = QLocale().zeroDigit().at(0).unicode();
+    for (const QChar c : shown) {
+        QVERIFY2(!c.isDigit() || c.unicode() - c.digitValue() == zero, qPrintable(shown));
+    }
+    window->mnuSave_Click();
+    QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+    QCOMPARE(Sql::scalar(QStringLiteral("SELECT Exersise_Weight FROM ExersiseLog ORDER BY Exersise_Log")).toDouble(),
+             97.25);
 }
 
 void TestWorkoutGrid::namesCompleteFromTheirListAndNumbersStayAsTyped_data()

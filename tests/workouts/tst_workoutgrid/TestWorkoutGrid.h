@@ -114,6 +114,8 @@ private slots:
     void pastedCellIsOneLine();
     void numbersAreStoredAsTheyWereOrAsTypedInEveryLocale_data();
     void numbersAreStoredAsTheyWereOrAsTypedInEveryLocale();
+    void localeDigitsTypedIntoACellShowAndAreStored_data();
+    void localeDigitsTypedIntoACellShowAndAreStored();
     void namesCompleteFromTheirListAndNumbersStayAsTyped_data();
     void namesCompleteFromTheirListAndNumbersStayAsTyped();
     void dateTypedOverAnyPartOfItsBoxIsStored_data();

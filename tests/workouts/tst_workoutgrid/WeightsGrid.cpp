@@ -25,7 +25,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -266,14 +265,7 @@ void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores()
     Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Ctrl+A")});
     const QString before = window->statusText();
     if (how == QLatin1String("typed")) {
-        // Each character as a key of a layout that types it sends it.
-        for (const QChar typed : text) {
-            const int key = typed.unicode() < 0x80 ? typed.toUpper().unicode() : int(Qt::Key_unknown);
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(typed));
-            QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(typed));
-            QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
-        }
+        Testing::typeCharacters(QApplication::focusWidget(), text);
     } else if (how == QLatin1String("committed")) {
         QInputMethodEvent commit;
         commit.setCommitString(text);
