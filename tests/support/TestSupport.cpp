@@ -269,6 +269,14 @@ Refusals refusalsOf(bool userStored, const QList<std::function<void()>>& saves)
     return refusals;
 }
 
+void answerMessagesCancelWarnings()
+{
+    Prompts::setBackend([](const PromptRequest& request) {
+        return request.kind == PromptKind::Warning ? PromptAnswer::Cancel : PromptAnswer::Ok;
+    });
+    Prompts::clearLog();
+}
+
 void refuseUnexpectedPrompts()
 {
     Prompts::setBackend([](const PromptRequest& request) {

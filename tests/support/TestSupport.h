@@ -103,6 +103,10 @@ void makeDatabase(const QString& path, const QStringList& statements);
 // Installs a prompt backend that answers nothing: an unexpected prompt fails the current test.
 void refuseUnexpectedPrompts();
 
+// Installs a prompt backend that answers every message and cancels an error frame's warning, and
+// empties the prompt log.
+void answerMessagesCancelWarnings();
+
 // Unexpected prompts fail the current test, and a shutdown does not end the test program.
 void refusePromptsAndShutdowns();
 
@@ -151,6 +155,13 @@ void typeKeys(const QStringList& steps);
 // digit's key, say) sends it: an ASCII character on its own key, any other on an unknown key that
 // carries it (window tests only).
 void typeCharacters(QWidget* to, const QString& text);
+
+// Puts the text into the widget by the gesture: "typed" key by key (typeCharacters), "committed" by an
+// input method, or pasted by the shortcut the gesture names ("Ctrl+V") (window tests only).
+void putText(QWidget* to, const QString& gesture, const QString& text);
+
+// Whether every digit of the text is one of the current locale's own (window tests only).
+bool inLocaleDigitsOnly(const QString& text);
 
 // The texts of a list's lines, in order (window tests only).
 QStringList itemTexts(const QListWidget* list);

@@ -5,6 +5,8 @@
 #include "layout/RenderedReport.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +84,27 @@ void typeCharacters(QWidget* to, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(typed));
         QCoreApplication::sendEvent(to, &release);
     }
+}
+
+void putText(QWidget* to, const QString& gesture, const QString& text)
+{
+    if (gesture == QLatin1String("typed")) {
+        typeCharacters(to, text);
+    } else if (gesture == QLatin1String("committed")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(to, &commit);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(to, QKeySequence(gesture));
+    }
+}
+
+bool inLocaleDigitsOnly(const QString& text)
+{
+    const char16_t zero = QLocale().zeroDigit().at(0).unicode();
+    return std::all_of(text.cbegin(), text.cend(),
+                       [zero](QChar c) { return !c.isDigit() || c.unicode() - c.digitValue() == zero; });
 }
 
 QPoint partPosition(QLineEdit* text, qsizetype at)

@@ -12,9 +12,7 @@
 #include "core/SignIn.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -77,22 +75,6 @@ void save(QWidget* window)
     }
 }
 
-// Puts the text into the box by the gesture: typed key by key, pasted by Ctrl+V, or committed by an
-// input method.
-void putIn(QLineEdit* box, const QString& gesture, const QString& text)
-{
-    if (gesture == QLatin1String("typed")) {
-        Testing::typeCharacters(box, text);
-    } else if (gesture == QLatin1String("Ctrl+V")) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        QInputMethodEvent committed;
-        committed.setCommitString(text);
-        QCoreApplication::sendEvent(box, &committed);
-    }
-}
-
 } // namespace
 
 class TestLocaleDigits : public QObject
@@ -111,10 +93,7 @@ private slots:
         Testing::signInDana();
         g().gdtmCurrentDate = kDay;
         Clock::setFixed(QDateTime(QDate(2004, 1, 6), QTime(9, 15)));
-        Prompts::setBackend([](const PromptRequest& request) {
-            return request.kind == PromptKind::Warning ? PromptAnswer::Cancel : PromptAnswer::Ok;
-        });
-        Prompts::clearLog();
+        Testing::answerMessagesCancelWarnings();
     }
 
     void cleanup()
@@ -146,7 +125,7 @@ private slots:
         };
         for (const char* locale : {"fa_IR", "ar_EG"}) {
             for (const auto& [script, girth, rate] : scripts) {
-                for (const char* gesture : {"typed", "Ctrl+V", "commit"}) {
+                for (const char* gesture : {"typed", "Ctrl+V", "committed"}) {
                     QTest::addRow("%s, waist, %s, %s", locale, script, gesture)
                         << locale << 0 << gesture << girth << 32.5;
                     QTest::addRow("%s, average heart rate, %s, %s", locale, script, gesture)
@@ -167,17 +146,14 @@ private slots:
         const NumberBox& of = kBoxes[box];
         QPointer<QWidget> window;
         QLineEdit* typedInto = openBox(of, window);
-        putIn(typedInto, gesture, text);
+        Testing::putText(typedInto, gesture, text);
         const QString shown = typedInto->text();
         // Every digit typed is there, in the locale's script.
         const auto digits = [](const QString& of) {
             return std::count_if(of.cbegin(), of.cend(), [](QChar c) { return c.isDigit(); });
         };
         QCOMPARE(digits(shown), digits(text));
-        const char16_t zero = QLocale().zeroDigit().at(0).unicode();
-        for (const QChar c : shown) {
-            QVERIFY2(!c.isDigit() || c.unicode() - c.digitValue() == zero, qPrintable(shown));
-        }
+        QVERIFY2(Testing::inLocaleDigitsOnly(shown), qPrintable(shown));
         save(window);
         QCOMPARE(Sql::scalar(QLatin1String(of.storedQuery)).toDouble(), number);
     }

@@ -164,11 +164,7 @@ private slots:
         Testing::signInDana();
         g().gdtmCurrentDate = kDay;
         Clock::setFixed(QDateTime(QDate(2004, 1, 6), QTime(9, 15)));
-        // Messages are answered; an error frame's warning is cancelled.
-        Prompts::setBackend([](const PromptRequest& request) {
-            return request.kind == PromptKind::Warning ? PromptAnswer::Cancel : PromptAnswer::Ok;
-        });
-        Prompts::clearLog();
+        Testing::answerMessagesCancelWarnings();
     }
 
     void cleanup()

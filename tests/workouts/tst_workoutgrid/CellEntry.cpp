@@ -378,20 +378,12 @@ void TestWorkoutGrid::localeDigitsTypedIntoACellShowAndAreStored()
     clickCell(grid, 0, 3);
     // The cell's editor open, its text selected to be typed over.
     Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Ctrl+A")});
-    if (gesture == QLatin1String("typed")) {
-        Testing::typeCharacters(QApplication::focusWidget(), typed);
-    } else {
-        QGuiApplication::clipboard()->setText(typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    }
+    Testing::putText(QApplication::focusWidget(), gesture, typed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(QApplication::focusWidget(), grid);
     const QString shown = grid->cell(0, 3);
     QCOMPARE(std::count_if(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); }), 4);
-    const char16_t zero = QLocale().zeroDigit().at(0).unicode();
-    for (const QChar c : shown) {
-        QVERIFY2(!c.isDigit() || c.unicode() - c.digitValue() == zero, qPrintable(shown));
-    }
+    QVERIFY2(Testing::inLocaleDigitsOnly(shown), qPrintable(shown));
     window->mnuSave_Click();
     QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
     QCOMPARE(Sql::scalar(QStringLiteral("SELECT Exersise_Weight FROM ExersiseLog ORDER BY Exersise_Log")).toDouble(),

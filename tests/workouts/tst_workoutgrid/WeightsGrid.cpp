@@ -22,9 +22,7 @@
 #include "core/SignIn.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -264,16 +262,7 @@ void TestWorkoutGrid::numberCellTakesOnlyWhatItsColumnStores()
     // The cell's editor open, its text selected to be typed over.
     Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Ctrl+A")});
     const QString before = window->statusText();
-    if (how == QLatin1String("typed")) {
-        Testing::typeCharacters(QApplication::focusWidget(), text);
-    } else if (how == QLatin1String("committed")) {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
-    } else {
-        QGuiApplication::clipboard()->setText(text);
-        Testing::WindowSystem::type({how});
-    }
+    Testing::putText(QApplication::focusWidget(), how, text);
     const QString status = window->statusText();
     Testing::WindowSystem::type({QStringLiteral("Enter")});
     QTRY_COMPARE(QApplication::focusWidget(), grid);
@@ -321,14 +310,7 @@ void TestWorkoutGrid::textCellTakesWhatItsColumnStores()
     enterCell(grid, 1, column, QStringLiteral("click on the current cell"));
     Testing::WindowSystem::type({QStringLiteral("F2"), QStringLiteral("Ctrl+A")});
     const QString text(5000, QLatin1Char('x'));
-    if (how == QLatin1String("committed")) {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
-    } else {
-        QGuiApplication::clipboard()->setText(text);
-        Testing::WindowSystem::type({how});
-    }
+    Testing::putText(QApplication::focusWidget(), how, text);
     const QString status = window->statusText();
     Testing::WindowSystem::type({QStringLiteral("Enter")});
     QTRY_COMPARE(QApplication::focusWidget(), grid);
