@@ -241,7 +241,7 @@ public:
         const WorkoutGrid::Column& of = m_grid->m_cells->column(column);
         if (QLineEdit* text = textOf(editor)) {
             if (of.numbers) {
-                text->setValidator(new NumberText::NumberValidator(*of.numbers, text));
+                NumberText::holdNumbers(text, *of.numbers);
             } else if (of.length > 0) {
                 text->setMaxLength(of.length);
             }

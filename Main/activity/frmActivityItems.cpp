@@ -10,6 +10,7 @@
 #include "boxes/NameCompletion.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
+#include "numbers/NumberText.h"
 #include "widths/ListTabStops.h"
 
 #include "core/Database.h"
@@ -63,6 +64,8 @@ frmActivityItems::frmActivityItems(QWidget* parent) : QMainWindow(parent), m_ui(
         quiet->setAttribute(Qt::WA_NoMousePropagation);
     }
     NameCompletion::keepTyped(m_ui->cboActivityGroup);
+    // The MET is read as any number is (readNumber).
+    NumberText::holdNumbers(m_ui->txtMets, modVtrUtility::NumberRange::finite());
     connect(m_ui->imgExit, &QToolButton::clicked, this, &QWidget::close);
     ListPicks::onPick(m_ui->cboActivityGroup, this, [this](int index) { cboActivityGroup_Click(index); });
     connect(m_ui->cmdAdd, &QToolButton::clicked, this, &frmActivityItems::cmdAdd_Click);

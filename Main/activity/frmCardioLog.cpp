@@ -27,6 +27,7 @@
 #include "core/SystemFormats.h"
 
 #include "numbers/LocaleDigits.h"
+#include "numbers/NumberText.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,7 @@ frmCardioLog::frmCardioLog(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     NameCompletion::keepTyped(m_ui->cboActivity);
     m_ui->fpAvgHeartRate->setMaxLength(3);
     m_ui->fpAvgHeartRate->setValidator(LocaleDigits::digitsOnly(3, m_ui->fpAvgHeartRate));
+    NumberText::holdNumbers(m_ui->fpDistance, ActivityNumbers::milesRange());
     m_ui->cmdLookup->setIcon(magnifyingGlass());
     // The Miles box is checked when the focus moves on to another control of the window.
     m_leaveChecks = new LeaveChecks(this);

@@ -9,6 +9,7 @@
 
 #include "base/SingleWindow.h"
 #include "look/PictureButtons.h"
+#include "numbers/NumberText.h"
 #include "widgets/MaskedBox.h"
 
 #include "core/Clock.h"
@@ -45,6 +46,9 @@ frmEstimates::frmEstimates(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::
     pictures->addHelpSurfaces({m_ui->centralwidget, m_ui->Frame1, m_ui->sbStatusBar, m_status});
     TestWindowParts::paint(m_ui->lblMaxCalc, QPalette::Window, Qt::white);
     m_ui->fpEstimates->setDigits(3);
+    // The repetitions may be typed as well as picked: a whole number, which the window's check holds to
+    // the counts of the list.
+    NumberText::holdNumbers(m_ui->cboReps->lineEdit(), modVtrUtility::NumberRange::integer16());
 
     connect(m_ui->cmdLookup, &QToolButton::clicked, this, &frmEstimates::cmdLookup_Click);
     connect(m_ui->cboExercises, &QComboBox::activated, this,

@@ -11,6 +11,7 @@
 #include "boxes/WholeCharacters.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
+#include "numbers/NumberText.h"
 #include "widths/FontChanges.h"
 #include "widths/TextRoom.h"
 
@@ -102,6 +103,8 @@ frmRurBodyFat::frmRurBodyFat(QWidget* parent) : QMainWindow(parent), m_ui(new Ui
     for (QLineEdit* box : {m_ui->txtBioAge, m_ui->txtBioTest}) {
         TextRoom::fitDigits(box, box->maxLength() + 1);
     }
+    // The percentage is read as any number is; a save names one outside 0 to 100.
+    NumberText::holdNumbers(m_ui->txtBioTest, modVtrUtility::NumberRange::finite());
 
     const WindowParts::Furniture furniture =
         WindowParts::furnish(this, m_ui->menubar, m_ui->sbStatusBar, HelpContextId, m_ui->imgExit);
@@ -390,7 +393,7 @@ void frmRurBodyFat::chkBioTest_Click()
         paintBase(box, ticked);
     }
     if (ticked) {
-        m_ui->txtBioAge->setText(QString::number(m_subject.age));
+        m_ui->txtBioAge->setText(SystemFormats::wholeNumber(m_subject.age));
     }
     m_status->setText(ticked ? kEnterBio : kSelectTest);
     // The skinfold tests give way on the side of the user's sex.

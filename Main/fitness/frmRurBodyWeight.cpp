@@ -12,6 +12,7 @@
 #include "dialogs/frmMessageBox.h"
 #include "look/ClassicColours.h"
 #include "look/PictureButtons.h"
+#include "numbers/NumberText.h"
 #include "widgets/OptionGroup.h"
 #include "widths/FontChanges.h"
 
@@ -194,6 +195,7 @@ void frmRurBodyWeight::buildChecks()
     for (const Checked& each : checked) {
         QLineEdit* box = each.box;
         const Field field = each.field;
+        NumberText::holdNumbers(box, BodyWeight::typedNumbers());
         if (each.onChange) {
             connect(box, &QLineEdit::textChanged, this, [this, box, field] { runCheck(box, field, Event::Change); });
         }

@@ -128,8 +128,7 @@ void frmRurMeasurments::buildBoxes()
         edit->setMaxLength(GirthBoxes::MaxLength);
         // A box of numbers by the rule of every other: a text that is no number is refused in words
         // however it comes. A number past the girths anyone has is the window's check's to name.
-        edit->setValidator(
-            new NumberText::NumberValidator(modVtrUtility::NumberRange{0, std::numeric_limits<double>::max()}, edit));
+        NumberText::holdNumbers(edit, modVtrUtility::NumberRange{0, std::numeric_limits<double>::max()});
         TextRoom::fitDigits(edit, 5);
         edit->setAccessibleName(GirthBoxes::boxName(box));
         edit->setWhatsThis(GirthBoxes::boxWhatsThis(box));

@@ -163,9 +163,14 @@ QString ActivityLogStore::timeText(const QTime& time)
 
 namespace ActivityNumbers {
 
+modVtrUtility::NumberRange milesRange()
+{
+    return modVtrUtility::NumberRange::single();
+}
+
 std::optional<double> miles(const QString& text)
 {
-    const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(text, modVtrUtility::NumberRange::single());
+    const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(text, milesRange());
     return typed.isNumber() ? std::optional<double>(typed.value) : std::nullopt;
 }
 

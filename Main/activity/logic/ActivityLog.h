@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Helpers.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -79,6 +81,8 @@ namespace ActivityNumbers {
 
 // The miles typed: a number a single-precision column holds; nothing for any other text.
 std::optional<double> miles(const QString& text);
+// The numbers miles() reads.
+modVtrUtility::NumberRange milesRange();
 // Why the MET and the average heart rate typed are refused; empty when each is blank or a number its
 // column holds (a double; a whole number of 16 bits).
 QString refusal(const QString& met, const QString& averageHeartRate);

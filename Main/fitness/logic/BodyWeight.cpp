@@ -231,6 +231,11 @@ const QString kIdeal = QStringLiteral("Relative_Weight");
 
 } // namespace
 
+modVtrUtility::NumberRange typedNumbers()
+{
+    return kTyped;
+}
+
 std::optional<double> amount(const QString& text)
 {
     const modVtrUtility::TypedNumber typed = modVtrUtility::readTyped(text, kTyped);

@@ -2,6 +2,8 @@
 
 #include "fitness/logic/TestRecord.h"
 
+#include "core/Helpers.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -23,6 +25,9 @@ inline constexpr const char* IdealHint = "Fill in the Height, Weight, and Frame 
 // A typed weight, height or percentage: a number a single-precision column holds. A save refuses a
 // negative one.
 std::optional<double> amount(const QString& text);
+// The numbers amount() reads, the kind every box of the window takes; each box's check names a number
+// outside the box's own range.
+modVtrUtility::NumberRange typedNumbers();
 
 // What a person could weigh, in pounds, and be tall, in inches: the weight and height boxes take
 // these, and every save of a weight or a height refuses a number outside them.

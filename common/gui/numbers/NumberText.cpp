@@ -281,4 +281,9 @@ QValidator::State NumberValidator::validate(QString& input, int& /*position*/) c
     return Invalid;
 }
 
+void holdNumbers(QLineEdit* box, const modVtrUtility::NumberRange& range)
+{
+    box->setValidator(new NumberValidator(range, box));
+}
+
 } // namespace Korvane::NumberText

@@ -71,4 +71,10 @@ private:
     modVtrUtility::NumberRange m_range;
 };
 
+// Makes the box a box of numbers of the range (a NumberValidator of it): whatever a person types, pastes,
+// drops or commits into it is held to the rule of every box of numbers, and its digits show as the
+// locale writes them. A window whose own check names a number outside a narrower range gives the
+// range it reads numbers in, so that the check still has its word.
+void holdNumbers(QLineEdit* box, const modVtrUtility::NumberRange& range);
+
 } // namespace Korvane::NumberText

@@ -10,6 +10,7 @@
 
 #include "core/Prompts.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -517,6 +518,39 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+    }
+
+    // A box the window reads as a number is a box of numbers to the rule of every box: a word typed
+    // into a box that the rule takes for a box of any text is kept as typed when the box is left (a list
+    // box may take its own entries only), and the window says nothing of numbers about it. A box that
+    // empties the word, or that the window calls numeric, is read as a number without the rule's
+    // knowing it.
+    void everyBoxReadAsANumberIsKnownToTheRule_data() { Testing::everyWindowRows(); }
+
+    void everyBoxReadAsANumberIsKnownToTheRule()
+    {
+        QPointer<QWidget> window = openActive();
+        QStringList unknown;
+        for (QLineEdit* box : oneLineBoxes(window)) {
+            const bool anyText = !NumberText::ruleOf(box) && box->inputMask().isEmpty() &&
+                                 qobject_cast<QAbstractSpinBox*>(Testing::controlOf(box)) == nullptr;
+            if (!window || !open(box) || !anyText) {
+                continue;
+            }
+            emptyAndFocus(box);
+            quiet(window);
+            const QString word = QStringLiteral("Lee").left(box->maxLength());
+            press(box, word);
+            press(box, QStringLiteral("Tab"));
+            const QString words = said(window);
+            const bool list = qobject_cast<QComboBox*>(Testing::controlOf(box)) != nullptr;
+            if (window &&
+                ((box->text() != word && !list) || words.contains(QLatin1String("numer"), Qt::CaseInsensitive))) {
+                unknown << describe(box) + QStringLiteral(": ") + box->text() + QStringLiteral(" / ") + words;
+            }
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("read as numbers, unknown to the rule: ") +
+                                               unknown.join(QLatin1String(", "))));
     }
 
     // Tab and Shift+Tab in a notes box move the focus on; a tab pasted into it becomes a blank.

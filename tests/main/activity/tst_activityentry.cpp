@@ -407,7 +407,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("letters") << "abc"
                                  << ""
-                                 << "Miles is a numeric field. ";
+                                 << "This box takes numbers only.";
         QTest::newRow("a number") << "2.5"
                                   << "2.5"
                                   << "Fill out activity information and press Calc";

@@ -191,9 +191,13 @@ private slots:
         QCOMPARE(edit(QStringLiteral("fpTargetBW_0"))->text(), QString());
         QCOMPARE(m_window->statusText(),
                  QStringLiteral("Fill in the Height, Weight, and Frame Type. Then press calc. "));
-        // Typing is checked as it goes: a letter empties the whole box.
+        // A letter typed goes into no box of numbers, and the status line says why.
         QLineEdit* weight = edit(QStringLiteral("txtRelativeWeight"));
         QTest::keyClicks(weight, QStringLiteral("15x"));
+        QCOMPARE(weight->text(), QStringLiteral("15"));
+        QCOMPARE(m_window->statusText(), QStringLiteral("This box takes numbers only."));
+        // A text that is no number, put in by other means, empties the whole box as it comes.
+        weight->setText(QStringLiteral("15x"));
         QCOMPARE(weight->text(), QString());
         QCOMPARE(m_window->statusText(), QStringLiteral("Weight must be numeric."));
     }
