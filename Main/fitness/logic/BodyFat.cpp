@@ -184,7 +184,9 @@ bool complete(const Entry& entry)
         const Verdict verdict = modVtrUtility::readTyped(entry.percent, kPercent).verdict;
         return verdict == Verdict::Number || verdict == Verdict::OutOfRange;
     }
-    return entry.sum != QLatin1String("00.0") && entry.age != QLatin1String("00") && !entry.percent.isEmpty();
+    // The boxes show the digits in the locale's script, which is the ASCII ones' to this test.
+    return SystemFormats::inAsciiDigits(entry.sum) != QLatin1String("00.0") &&
+           SystemFormats::inAsciiDigits(entry.age) != QLatin1String("00") && !entry.percent.isEmpty();
 }
 
 QString refusal(const Entry& entry)

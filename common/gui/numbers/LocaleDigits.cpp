@@ -1,6 +1,5 @@
 #include "numbers/LocaleDigits.h"
 
-#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpressionValidator>
 
@@ -12,9 +11,9 @@ bool ownDigits()
     return zero.size() == 1 && zero.at(0) != QLatin1Char('0') && zero.at(0).digitValue() == 0;
 }
 
-QString shownIn(const QLineEdit* box, const QString& text)
+QString shownIn(const QString& text)
 {
-    if (!ownDigits() || !box->inputMask().isEmpty()) {
+    if (!ownDigits()) {
         return text;
     }
     const char16_t zero = QLocale().zeroDigit().at(0).unicode();

@@ -121,9 +121,8 @@ private:
             paste(*number, QClipboard::Clipboard);
             return true;
         }
-        const QString plain = typed.trimmed().isEmpty()
-                                  ? typed
-                                  : LocaleDigits::shownIn(number->box, modVtrUtility::plainNumber(typed, QLocale()));
+        const QString plain =
+            typed.trimmed().isEmpty() ? typed : LocaleDigits::shownIn(modVtrUtility::plainNumber(typed, QLocale()));
         if (NumberText::holdsNoNumberCharacter(plain)) {
             StatusPanel::tell(number->box, NumberText::numbersOnlyWords(number->box, number->rule));
             return true;

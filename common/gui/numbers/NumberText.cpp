@@ -227,7 +227,7 @@ Arrival arriving(const QLineEdit* box, const QString& text, Rule rule)
             arrival.words = fractionWords();
         }
     }
-    arrival.text = LocaleDigits::shownIn(box, arrival.text);
+    arrival.text = LocaleDigits::shownIn(arrival.text);
     if (!arrival.text.isEmpty() && !takesWhole(box, arrival.text)) {
         arrival.words = losesItsMinus(box, arrival.text)
                             ? QObject::tr("This %1 takes no negative numbers: %2 is not taken.").arg(thing(box), text)

@@ -131,7 +131,7 @@ private:
             if (m_group.size() == 3) {
                 const QString group = std::exchange(m_group, QString());
                 m_grouping = nullptr;
-                box->insert(LocaleDigits::shownIn(box, group));
+                box->insert(LocaleDigits::shownIn(group));
             }
             return true;
         }

@@ -8,8 +8,8 @@ namespace Korvane {
 // shows only blanks (and the mask's fixed characters). The box counts as filled as soon as any
 // place of the mask holds a character, so one digit typed into a two-digit box fills it and reads
 // as that digit. A box emptied by code (an empty text) is not filled either.
-// A text the program fills in shows in the locale's digits; what a person types stays as typed, and
-// the box reads back the same number either way.
+// A text the program fills in shows in the locale's digits, as what a person types does (the rule of
+// every box of numbers, common/gui/numbers), and the box reads back the same number either way.
 class MaskedBox : public QLineEdit
 {
     Q_OBJECT

@@ -173,6 +173,9 @@ private slots:
         QTest::newRow("an age of 00") << Test::ThreePointB << "40"
                                       << "00"
                                       << "24.8" << false << "";
+        QTest::newRow("an age of 00 in Persian digits") << Test::ThreePointB << "40"
+                                                        << "\u06F0\u06F0"
+                                                        << "24.8" << false << "";
         QTest::newRow("a sum of 00.0") << Test::SevenPointC << "00.0"
                                        << "30"
                                        << "5.2" << false << "";
