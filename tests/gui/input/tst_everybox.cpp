@@ -8,6 +8,7 @@
 #include "EveryWindow.h"
 #include "numbers/NumberText.h"
 
+#include "core/Helpers.h"
 #include "core/Prompts.h"
 
 #include <QAbstractSpinBox>
@@ -182,6 +183,22 @@ void quiet(const QWidget* window)
     if (auto* status = window->findChild<QLabel*>(QStringLiteral("pnlStatus"))) {
         status->clear();
     }
+}
+
+// The text put into the box by the gesture as a person puts it there: "typed" on a layout that types
+// each character, "committed" by an input method, "drop", or pasted by the shortcut.
+void putNumber(QLineEdit* box, const QString& gesture, const QString& text)
+{
+    if (gesture == QLatin1String("drop")) {
+        putIn(box, gesture, text);
+    } else {
+        Testing::putText(Testing::controlOf(box), gesture, text);
+    }
+}
+
+qsizetype digitsIn(const QString& text)
+{
+    return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
 }
 
 QString describe(const QLineEdit* box)
@@ -516,6 +533,65 @@ private slots:
                     }
                 }
             }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+    }
+
+    // Under a locale that writes digits of its own (Persian, Arabic), a number typed, pasted, dropped or
+    // committed into any box of numbers of any window, in the locale's digits, another script's or
+    // Latin ones, shows in the locale's digits, every digit of it, and reads back as the number put in;
+    // a text of letters goes in not at all, and the window says why.
+    void everyNumberBoxShowsTheLocalesDigits_data() { Testing::everyWindowRows(); }
+
+    void everyNumberBoxShowsTheLocalesDigits()
+    {
+        // The digits 1, 2 and 5 of each script, from its zero.
+        const char16_t zeros[] = {u'\u06F0', u'\u0660', u'0'};
+        QStringList wrong;
+        for (const char* name : {"fa_IR", "ar_EG"}) {
+            QPointer<QWidget> window = openActive(QLocale(QLatin1String(name)));
+            for (const auto& [box, rule] : numberBoxes(window)) {
+                for (const char16_t zero : zeros) {
+                    const auto digit = [zero](int value) { return QChar(static_cast<char16_t>(zero + value)); };
+                    // 12, or 12.5 with the Arabic decimal separator where the box takes fractions.
+                    QString number = QString(digit(1)) + digit(2);
+                    if (!rule.whole) {
+                        number += QChar(0x066B) + QString(digit(5));
+                    }
+                    const double meant = rule.whole ? 12 : 12.5;
+                    for (const char* gesture : {"typed", "Ctrl+V", "committed", "drop"}) {
+                        if (!window || !open(box)) {
+                            break;
+                        }
+                        emptyAndFocus(box);
+                        quiet(window);
+                        putNumber(box, QLatin1String(gesture), number);
+                        const QString shown = box->text().trimmed();
+                        const modVtrUtility::TypedNumber read = modVtrUtility::readTyped(shown);
+                        if (!Testing::inLocaleDigitsOnly(shown) || digitsIn(shown) != digitsIn(number) ||
+                            !read.isNumber() || read.value != meant) {
+                            wrong << QStringLiteral("%1 %2 (%3 %4): %5 / %6")
+                                         .arg(QLatin1String(name), describe(box), number, QLatin1String(gesture), shown,
+                                              said(window));
+                        }
+                    }
+                }
+                for (const char* gesture : {"typed", "Ctrl+V", "committed", "drop"}) {
+                    if (!window || !open(box)) {
+                        break;
+                    }
+                    emptyAndFocus(box);
+                    quiet(window);
+                    putNumber(box, QLatin1String(gesture), QStringLiteral("abc"));
+                    if (!box->text().trimmed().isEmpty() || said(window).isEmpty()) {
+                        wrong << QStringLiteral("%1 %2 (abc %3): %4 / %5")
+                                     .arg(QLatin1String(name), describe(box), QLatin1String(gesture), box->text(),
+                                          said(window));
+                    }
+                }
+            }
+            m_table.end();
+            QVERIFY(m_table.start());
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
     }
