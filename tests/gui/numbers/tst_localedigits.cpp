@@ -1,9 +1,11 @@
 // Under a locale that writes digits of its own (Persian, Arabic), what a person types, pastes or
 // commits by an input method into a box of numbers shows in the locale's digits, whatever script the
-// digits came in, and is stored as the number typed.
+// digits came in, and is stored as the number typed; under a locale of Latin digits, with a decimal
+// point or a decimal comma, so is the number typed in its form.
 #include "TestSupport.h"
 
 #include "activity/frmCardioLog.h"
+#include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
 
 #include "core/Clock.h"
@@ -28,52 +30,67 @@ namespace {
 
 const QDate kDay(2004, 1, 5);
 
-// The box of the window that the text is put into, and where its saved number lies.
+// The window a box of numbers lies in, opened ready to save but for the box, and its save.
+struct NumberWindow
+{
+    QWidget* (*open)();
+    void (*save)(QWidget*);
+};
+
+QWidget* openMeasurements()
+{
+    Sql::exec(QStringLiteral("INSERT INTO TargetValues (Target_TraineeId, Target_Date, UpperArm) VALUES (5, "
+                             "'2003-12-01', 12)"));
+    auto* measurements = frmRurMeasurments::showMeasurements();
+    for (int index = 0; index < 14; ++index) {
+        Testing::child<QLineEdit>(measurements, QStringLiteral("txtMeasurments_%1").arg(index))
+            ->setText(QLocale().toString(12));
+    }
+    return measurements;
+}
+
+QWidget* openActivityLog()
+{
+    frmCardioLog* log = frmCardioLog::showActivityLog();
+    Testing::child<QComboBox>(log, QStringLiteral("cboActivity"))->setEditText(QStringLiteral("Swim"));
+    Testing::child<QTimeEdit>(log, QStringLiteral("dtmBegTime"))->setTime(QTime(7, 0));
+    Testing::child<QTimeEdit>(log, QStringLiteral("dtmEndTime"))->setTime(QTime(7, 45));
+    return log;
+}
+
+// The body weight log, with a standing target, so that it opens ready for a weight.
+QWidget* openBodyWeightLog()
+{
+    Sql::exec(QStringLiteral("INSERT INTO BodyWeight_Log (Weight_TrainerId, Weight_TraineeId, Weight_Date, "
+                             "Weight_Time, Weight_Target) VALUES (5, 5, '2003-12-01', '08:00:00', 165)"));
+    return frmRurBodyWeight::PassValues(QStringLiteral("Dana"), QStringLiteral("Lee"), 5, kDay,
+                                        QStringLiteral("Body Weight Entry"));
+}
+
+const NumberWindow kMeasurements{openMeasurements,
+                                 [](QWidget* window) { qobject_cast<frmRurMeasurments*>(window)->mnuSave_Click(); }};
+const NumberWindow kActivityLog{openActivityLog,
+                                [](QWidget* window) { qobject_cast<frmCardioLog*>(window)->imgSaveTest_Click(); }};
+const NumberWindow kBodyWeightLog{openBodyWeightLog,
+                                  [](QWidget* window) { qobject_cast<frmRurBodyWeight*>(window)->imgSave_Click(); }};
+
+// A box the text is put into, and where its saved number lies.
 struct NumberBox
 {
     const char* name;
+    const NumberWindow* window;
     const char* box;
+    bool whole;
     const char* storedQuery;
 };
 
 const NumberBox kBoxes[] = {
-    {"waist", "txtMeasurments_10", "SELECT Umbilicus FROM Measurements"},
-    {"average heart rate", "fpAvgHeartRate", "SELECT Activity_AvgHr FROM Activity_Log"},
+    {"waist", &kMeasurements, "txtMeasurments_10", false, "SELECT Umbilicus FROM Measurements"},
+    {"average heart rate", &kActivityLog, "fpAvgHeartRate", true, "SELECT Activity_AvgHr FROM Activity_Log"},
+    {"miles", &kActivityLog, "fpDistance", false, "SELECT Activity_Distance FROM Activity_Log"},
+    {"body weight", &kBodyWeightLog, "txtBodyWtLog", false,
+     "SELECT Weight_Pounds FROM BodyWeight_Log WHERE Weight_Pounds > 0"},
 };
-
-// Opens the box's window ready to save; returns the box.
-QLineEdit* openBox(const NumberBox& of, QPointer<QWidget>& window)
-{
-    if (QLatin1String(of.box) == QLatin1String("txtMeasurments_10")) {
-        Sql::exec(QStringLiteral("INSERT INTO TargetValues (Target_TraineeId, Target_Date, UpperArm) VALUES (5, "
-                                 "'2003-12-01', 12)"));
-        auto* measurements = frmRurMeasurments::showMeasurements();
-        for (int index = 0; index < 14; ++index) {
-            Testing::child<QLineEdit>(measurements, QStringLiteral("txtMeasurments_%1").arg(index))
-                ->setText(QLocale().toString(12));
-        }
-        window = measurements;
-    } else {
-        frmCardioLog* log = frmCardioLog::showActivityLog();
-        Testing::child<QComboBox>(log, QStringLiteral("cboActivity"))->setEditText(QStringLiteral("Swim"));
-        Testing::child<QTimeEdit>(log, QStringLiteral("dtmBegTime"))->setTime(QTime(7, 0));
-        Testing::child<QTimeEdit>(log, QStringLiteral("dtmEndTime"))->setTime(QTime(7, 45));
-        window = log;
-    }
-    auto* box = Testing::child<QLineEdit>(window, QLatin1String(of.box));
-    box->setFocus(Qt::MouseFocusReason);
-    box->clear();
-    return box;
-}
-
-void save(QWidget* window)
-{
-    if (auto* log = qobject_cast<frmCardioLog*>(window)) {
-        log->imgSaveTest_Click();
-    } else {
-        qobject_cast<frmRurMeasurments*>(window)->mnuSave_Click();
-    }
-}
 
 } // namespace
 
@@ -104,7 +121,8 @@ private slots:
     }
 
     // Persian digits, Arabic-Indic ones and Latin ones, with the Arabic decimal separator where the box
-    // takes a fraction, by every way a text arrives, under Persian and Arabic.
+    // takes a fraction, by every way a text arrives, under Persian and Arabic; and Latin digits with the
+    // locale's decimal separator or the point under the C locale and German.
     void digitsShowInTheLocalesOwnAndStoreTheNumber_data()
     {
         QTest::addColumn<QString>("locale");
@@ -114,22 +132,28 @@ private slots:
         QTest::addColumn<double>("number");
         const struct
         {
+            const char* locale;
             const char* script;
-            QString girth; // 32.5
-            QString rate;  // 125
+            QString fraction; // 32.5
+            QString whole;    // 125
         } scripts[] = {
-            {"Persian", QStringLiteral("\u06F3\u06F2\u066B\u06F5"), QStringLiteral("\u06F1\u06F2\u06F5")},
-            {"Arabic-Indic", QStringLiteral("\u0663\u0662\u066B\u0665"), QStringLiteral("\u0661\u0662\u0665")},
-            {"Latin", QStringLiteral("32\u066B5"), QStringLiteral("125")},
-            {"Latin with a point", QStringLiteral("32.5"), QStringLiteral("125")},
+            {"fa_IR", "Persian", QStringLiteral("\u06F3\u06F2\u066B\u06F5"), QStringLiteral("\u06F1\u06F2\u06F5")},
+            {"fa_IR", "Arabic-Indic", QStringLiteral("\u0663\u0662\u066B\u0665"), QStringLiteral("\u0661\u0662\u0665")},
+            {"fa_IR", "Latin", QStringLiteral("32\u066B5"), QStringLiteral("125")},
+            {"fa_IR", "Latin with a point", QStringLiteral("32.5"), QStringLiteral("125")},
+            {"ar_EG", "Persian", QStringLiteral("\u06F3\u06F2\u066B\u06F5"), QStringLiteral("\u06F1\u06F2\u06F5")},
+            {"ar_EG", "Arabic-Indic", QStringLiteral("\u0663\u0662\u066B\u0665"), QStringLiteral("\u0661\u0662\u0665")},
+            {"ar_EG", "Latin", QStringLiteral("32\u066B5"), QStringLiteral("125")},
+            {"C", "Latin", QStringLiteral("32.5"), QStringLiteral("125")},
+            {"de_DE", "Latin with a comma", QStringLiteral("32,5"), QStringLiteral("125")},
+            {"de_DE", "Latin with a point", QStringLiteral("32.5"), QStringLiteral("125")},
         };
-        for (const char* locale : {"fa_IR", "ar_EG"}) {
-            for (const auto& [script, girth, rate] : scripts) {
+        for (const auto& [locale, script, fraction, whole] : scripts) {
+            for (int box = 0; box < static_cast<int>(std::size(kBoxes)); ++box) {
                 for (const char* gesture : {"typed", "Ctrl+V", "committed"}) {
-                    QTest::addRow("%s, waist, %s, %s", locale, script, gesture)
-                        << locale << 0 << gesture << girth << 32.5;
-                    QTest::addRow("%s, average heart rate, %s, %s", locale, script, gesture)
-                        << locale << 1 << gesture << rate << 125.0;
+                    const bool wholeBox = kBoxes[box].whole;
+                    QTest::addRow("%s, %s, %s, %s", locale, kBoxes[box].name, script, gesture)
+                        << locale << box << gesture << (wholeBox ? whole : fraction) << (wholeBox ? 125.0 : 32.5);
                 }
             }
         }
@@ -144,8 +168,10 @@ private slots:
         QFETCH(double, number);
         QLocale::setDefault(QLocale(locale));
         const NumberBox& of = kBoxes[box];
-        QPointer<QWidget> window;
-        QLineEdit* typedInto = openBox(of, window);
+        QPointer<QWidget> window = of.window->open();
+        auto* typedInto = Testing::child<QLineEdit>(window, QLatin1String(of.box));
+        typedInto->setFocus(Qt::MouseFocusReason);
+        typedInto->clear();
         Testing::putText(typedInto, gesture, text);
         const QString shown = typedInto->text();
         // Every digit typed is there, in the locale's script.
@@ -154,7 +180,7 @@ private slots:
         };
         QCOMPARE(digits(shown), digits(text));
         QVERIFY2(Testing::inLocaleDigitsOnly(shown), qPrintable(shown));
-        save(window);
+        of.window->save(window);
         QCOMPARE(Sql::scalar(QLatin1String(of.storedQuery)).toDouble(), number);
     }
 };
