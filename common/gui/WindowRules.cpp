@@ -13,6 +13,7 @@
 #include "look/OwnPalettes.h"
 #include "look/ReadableMarks.h"
 #include "numbers/NumberArrivals.h"
+#include "numbers/RefusedKeys.h"
 #include "numbers/WholeNumbers.h"
 #include "placing/ScreenFit.h"
 #include "placing/TransientWindows.h"
@@ -34,6 +35,8 @@ void install()
     FocusKeys::install();       // Ctrl+Tab leaves a grid or a text box that keeps Tab for itself
     TypingOrder::install();     // a composed character ("é") comes after the keys typed before it
     OneLinePaste::install();    // a paste into a one-line box stays on one line, within the box's limit
+    RefusedKeys::install();     // a key a number box does not take is refused in words (after the rules
+                                // below, so that it sees the key the box is given)
     WholeNumbers::install();    // a whole-number box refuses a decimal point, and says so
     NumberArrivals::install();  // a number box takes a paste, drop or input-method text by its rule (after
                                 // WholeNumbers, so that it sees a key as the ASCII character it stands for)

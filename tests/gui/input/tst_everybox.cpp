@@ -596,6 +596,52 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
     }
 
+    // A key that a box of numbers does not take is never refused in silence: after a digit, a slash, a
+    // plus, an equals sign, a minus or a point the box leaves out, and a digit past the box's room, each
+    // have the window say why.
+    void everyRefusedKeyIsRefusedInWords_data() { Testing::everyWindowRows(); }
+
+    void everyRefusedKeyIsRefusedInWords()
+    {
+        QPointer<QWidget> window = openActive();
+        QStringList silent;
+        for (const auto& [box, rule] : numberBoxes(window)) {
+            for (const QString& key : {QStringLiteral("/"), QStringLiteral("+"), QStringLiteral("="),
+                                       QStringLiteral("-"), QStringLiteral(".")}) {
+                if (!window || !open(box)) {
+                    break;
+                }
+                emptyAndFocus(box);
+                press(box, QStringLiteral("1"));
+                const QString before = box->text();
+                quiet(window);
+                press(box, key);
+                if (box->text() == before && said(window).isEmpty()) {
+                    silent << describe(box) + QStringLiteral(" (") + key + QLatin1Char(')');
+                }
+            }
+            if (!window || !open(box)) {
+                continue;
+            }
+            // The digits after the point just typed are a fraction's until the person moves on.
+            window->setFocus();
+            emptyAndFocus(box);
+            for (int digits = 0; digits < 20; ++digits) {
+                const QString before = box->text();
+                quiet(window);
+                press(box, QStringLiteral("1"));
+                if (box->text() == before) {
+                    if (said(window).isEmpty()) {
+                        silent << describe(box) + QStringLiteral(" (digit %1)").arg(digits + 1);
+                    }
+                    break;
+                }
+            }
+        }
+        QVERIFY2(silent.isEmpty(),
+                 qPrintable(QStringLiteral("refused in silence: ") + silent.join(QLatin1String(", "))));
+    }
+
     // A box the window reads as a number is a box of numbers to the rule of every box: a word typed
     // into a box that the rule takes for a box of any text is kept as typed when the box is left (a list
     // box may take its own entries only), and the window says nothing of numbers about it. A box that
