@@ -367,7 +367,7 @@ void frmRurBodyFat::optTest_Click(Sex sex, int row)
     for (QRadioButton* option : side(BodyFat::otherSex(sex)).tests) {
         unselect(option);
     }
-    chosen.ages.at(row)->setText(QString::number(m_subject.age));
+    chosen.ages.at(row)->setText(SystemFormats::wholeNumber(m_subject.age));
     for (int each = 0; each < BodyFat::SkinfoldTests; ++each) {
         const bool open = each == row;
         chosen.sums.at(each)->setEnabled(open);

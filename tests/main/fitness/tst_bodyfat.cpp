@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -355,6 +356,27 @@ private slots:
         QCOMPARE(child<QLabel>(result(true, 1))->text(), QString());
         QCOMPARE(child<QPlainTextEdit>(QStringLiteral("txtNotes"))->toPlainText(), QString());
         QCOMPARE(m_window->statusText(), kEnterSum);
+    }
+
+    // Under a locale that writes digits of its own, the age the window fills in when a test is chosen
+    // shows in the locale's digits, as the sum typed beside it does, and the test is stored with the
+    // numbers shown.
+    void filledInAgeShowsInTheLocalesDigits()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("fa_IR")));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        open(QStringLiteral("F"));
+        child<QRadioButton>(option(true, 0))->click();
+        QCOMPARE(edit(box(true, 2))->text(), QStringLiteral("\u06F3\u06F4"));
+        QLineEdit* sum = edit(box(true, 0));
+        sum->setFocus();
+        sum->setCursorPosition(0);
+        Testing::typeCharacters(sum, QStringLiteral("050"));
+        QCOMPARE(sum->text(), QStringLiteral("\u06F0\u06F5\u06F0"));
+        press(QStringLiteral("cmdCalculate_0"));
+        press(QStringLiteral("imgSaveTest"));
+        QCOMPARE(Testing::firstRow(QStringLiteral("SELECT BodyFatW_X1, BodyFatW_X2 FROM BodyFat_Women")),
+                 (QStringList{"50", "34"}));
     }
 
     void saveStoresTheTest_data()
