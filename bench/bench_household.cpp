@@ -6,11 +6,13 @@
 // memory after the three have closed.
 // Then each testing report once over all of the member's dates: until its first page is painted, until
 // its last page is laid out while the window goes on answering, the peak resident memory while it is
-// open over the program's before it, and the longest the event loop went without answering meanwhile.
+// open over the program's before it, and the longest the event loop went without answering meanwhile;
+// then the report printed to a PDF file and exported as one from its viewer, as a person prints and
+// exports it, each with the longest the event loop went without answering while it wrote.
 // Targets: All History in at most 500 ms, the Body Weight Log's first page in at most 300 ms (medians over
-// the rounds), every testing report's first page in at most 250 ms, its longest stall at most 100 ms and
-// its peak memory at most 250 MB over the program's, and resident memory after the last round within
-// 10 MB of that after the first.
+// the rounds), every testing report's first page in at most 250 ms, its longest stall at most 100 ms
+// while it is laid out, printed and exported, and its peak memory at most 250 MB over the program's, and
+// resident memory after the last round within 10 MB of that after the first.
 //   build/bench/bench_household [PEOPLExYEARS] [ROUNDS [DAYS]]
 // PEOPLExYEARS is the household, 6x20 by default (8x30: eight people with thirty years each); 20 rounds.
 // The smoke run takes two rounds in a household of two with a month each.
@@ -34,11 +36,15 @@
 #include "core/SignIn.h"
 
 #include "WindowRules.h"
+#include "dialogs/FileChooser.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
+#include <QPrinter>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -116,6 +122,58 @@ QWidget* showBodyWeightLog(const QDate& first, const QDate& last)
     return frmVantorReports::loaded();
 }
 
+// A report written out of its viewer, as a person prints or exports it.
+struct Written
+{
+    double milliseconds = 0; // from the command until the file is in place
+    double longestStall = 0; // ms the event loop went at the most without answering meanwhile
+};
+
+// The ways a report leaves its viewer for a file: printed on a printer that prints to a PDF file, and
+// exported as a PDF file.
+struct WayOut
+{
+    const char* name;
+    void (*write)(ReportViewerControl& control, const QString& path);
+};
+
+const WayOut kWaysOut[] = {
+    {"print",
+     [](ReportViewerControl& control, const QString& path) {
+         ReportViewerControl::setPrinterChooser([path](QPrinter& printer, QWidget*) {
+             printer.setOutputFormat(QPrinter::PdfFormat);
+             printer.setOutputFileName(path);
+             return true;
+         });
+         control.printReport();
+         ReportViewerControl::setPrinterChooser({});
+     }},
+    {"export",
+     [](ReportViewerControl& control, const QString& path) {
+         FileChooser::setNextFileName(path);
+         control.exportReport();
+     }},
+};
+
+// The report of the viewer written to a file of a folder of its own the way given, the event loop watched
+// meanwhile; the file removed after. A way that writes no file ends the benchmark: its figures would say
+// nothing.
+Written writtenOut(ReportViewerControl& control, const WayOut& way, const QString& report)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QElapsedTimer clock;
+    clock.start();
+    Bench::LoopStalls stalls;
+    way.write(control, path);
+    Written written{clock.nsecsElapsed() / 1e6, stalls.longestMilliseconds()};
+    if (QFileInfo(path).size() == 0) {
+        std::fprintf(stderr, "The %s of %s wrote no file.\n", way.name, qPrintable(report));
+        std::exit(1);
+    }
+    return written;
+}
+
 // What a testing report took, over every date of the member.
 struct ReportRun
 {
@@ -125,6 +183,7 @@ struct ReportRun
     double peak = 0;         // MB resident at the most while it was open, over the program's before it
     double longestStall = 0; // ms the event loop went at the most without answering
     int pages = 0;
+    std::vector<Written> written; // by the ways out (kWaysOut)
 };
 
 // Each testing report over every date of the member, as the testing reports print them, the viewer
@@ -188,6 +247,11 @@ std::vector<ReportRun> timeTheTestingReports(const QDate& first, const QDate& la
         std::printf("  %-24s first page %8.1f ms, all %5d pages laid out %9.1f ms, peak %7.1f MB over %6.1f MB, "
                     "longest stall %7.1f ms\n",
                     qPrintable(run.name), run.firstPage, run.pages, run.whole, run.peak, before, run.longestStall);
+        for (const WayOut& way : kWaysOut) {
+            run.written.push_back(writtenOut(*control, way, run.name));
+            std::printf("  %-24s %-6s %9.1f ms, longest stall %7.1f ms\n", "", way.name,
+                        run.written.back().milliseconds, run.written.back().longestStall);
+        }
         std::fflush(stdout);
         runs.push_back(run);
         viewer->close();
@@ -319,6 +383,11 @@ int run(int argc, char** argv)
         Bench::printTarget(run.name + QStringLiteral("'s first page"), run.firstPage, 250, " ms");
         Bench::printTarget(run.name + QStringLiteral("'s longest stall of the event loop"), run.longestStall, 100,
                            " ms");
+        for (std::size_t way = 0; way < run.written.size(); ++way) {
+            Bench::printTarget(run.name + QStringLiteral("'s longest stall of the event loop in its %1")
+                                              .arg(QLatin1String(kWaysOut[way].name)),
+                               run.written.at(way).longestStall, 100, " ms");
+        }
         Bench::printTarget(run.name + QStringLiteral("'s peak memory over the program's before it"), run.peak, 250,
                            " MB");
     }

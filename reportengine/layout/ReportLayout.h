@@ -22,7 +22,9 @@ std::shared_ptr<const RenderedReport> layOut(const Report& report);
 // A report laid out a page at a time, its memory bounded whatever its number of pages: the first page
 // shows at once, the rest is laid out on ahead (to count the pages) while it is read, and only the pages
 // asked for lately are kept. Every few pages the layout keeps a restart point, where it stood as a page
-// began, and a page let go is laid out again from the one before it when it is asked for again. Until
+// began, and a page let go is laid out again from the one before it when it is asked for again. A page
+// whose charts chart many rows (a chart of years) is kept once laid out, with a restart point after it,
+// so that neither it nor the pages after it wait on its chart being made again. Until
 // the last page is laid out, the pages' headers and footers print the number of pages as "…".
 class PageLayout
 {

@@ -21,7 +21,7 @@ private:
     std::unique_ptr<Testing::Sandbox> m_sandbox;
     QString reportsFolder() const;
     void writeTemplate(const QString& fileName, const QByteArray& document);
-    std::unique_ptr<Report> openWeights();
+    std::unique_ptr<Report> openWeights(const QString& path = {});
 
 private slots:
     void initTestCase();
@@ -56,6 +56,8 @@ private slots:
     void viewerTurnsPagesZoomsPrintsAndExports();
     void pagesComeWholeBeforeTheLastIsLaidOut();
     void pagesLetGoAreLaidOutAgainAsTheyWere();
+    void aChartOfManyRowsIsMadeOnce_data();
+    void aChartOfManyRowsIsMadeOnce();
     void viewerShowsTheFirstPageAndLaysOutTheRest();
     void turningToAPageLaysItOut();
     void printingAndExportGetEveryPage_data();

@@ -15,8 +15,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
@@ -149,6 +154,102 @@ void TestReportEngine::pagesLetGoAreLaidOutAgainAsTheyWere()
     for (int page = 0; page < count; ++page) {
         QCOMPARE(pageItems(again->pages.at(page)), pageItems(whole->pages.at(page)));
     }
+}
+
+namespace {
+
+// The chart a page prints; nullptr for none.
+std::shared_ptr<const ChartData> chartOf(const RenderedPage& page)
+{
+    for (const PageItem& item : page.items) {
+        if (item.kind == PageItem::Chart) {
+            return item.chart;
+        }
+    }
+    return nullptr;
+}
+
+// The weights report with its chart of every row ahead of the rows, in the report's header, as the Body Fat
+// report prints its chart, written into the folder: the report footer's chart moved into the header.
+QString chartAhead(const QString& folder)
+{
+    QFile fixture(QStringLiteral(KORVANE_TEST_FIXTURES "/reports/weights.rpt"));
+    if (!fixture.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QJsonObject report = QJsonDocument::fromJson(fixture.readAll()).object();
+    QJsonArray areas = report.value(QStringLiteral("areas")).toArray();
+    QJsonObject chart;
+    for (qsizetype area = 0; area < areas.size(); ++area) {
+        if (areas.at(area).toObject().value(QStringLiteral("kind")).toString() == QLatin1String("reportFooter")) {
+            chart = areas.takeAt(area).toObject();
+            break;
+        }
+    }
+    QJsonArray sections = chart.value(QStringLiteral("sections")).toArray();
+    QJsonObject section = sections.at(0).toObject();
+    section.remove(QStringLiteral("newPageBefore"));
+    sections.replace(0, section);
+    for (qsizetype area = 0; area < areas.size(); ++area) {
+        QJsonObject header = areas.at(area).toObject();
+        if (header.value(QStringLiteral("kind")).toString() == QLatin1String("reportHeader")) {
+            header.insert(QStringLiteral("sections"), sections);
+            areas.replace(area, header);
+        }
+    }
+    report.insert(QStringLiteral("areas"), areas);
+    const QString path = QDir(folder).filePath(QStringLiteral("chartahead.rpt"));
+    QFile written(path);
+    if (!written.open(QIODevice::WriteOnly) || written.write(QJsonDocument(report).toJson()) <= 0) {
+        return {};
+    }
+    return path;
+}
+
+} // namespace
+
+void TestReportEngine::aChartOfManyRowsIsMadeOnce_data()
+{
+    QTest::addColumn<bool>("ahead");
+    QTest::newRow("chart after the rows") << false;
+    QTest::newRow("chart ahead of the rows") << true;
+}
+
+void TestReportEngine::aChartOfManyRowsIsMadeOnce()
+{
+    // A chart of years of rows takes long to make. Printed and then exported, every page of a long report is asked
+    // for twice, far from each other: the page of the chart keeps the chart it was laid out with, and the pages
+    // about it print as the report laid out whole prints them, without the chart being made again for them.
+    QFETCH(bool, ahead);
+    QSqlQuery insert(m_sandbox->db());
+    QVERIFY(insert.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1199) "
+                                       "INSERT INTO FixtureWeights SELECT 9, 'Block ' || (i / 300), 'Lift ' || i, "
+                                       "date('2026-01-01', '+' || i || ' days'), 80 + i % 37 FROM n")));
+    const auto removeThem = qScopeGuard(
+        [this] { QSqlQuery(m_sandbox->db()).exec(QStringLiteral("DELETE FROM FixtureWeights WHERE Trainee = 9")); });
+    const QString path = ahead ? chartAhead(m_sandbox->path(QString())) : QString();
+    QVERIFY(!ahead || !path.isEmpty());
+    const auto open = [&] {
+        auto report = openWeights(path);
+        report->setParameter(1, 9);
+        return report;
+    };
+    const auto whole = open()->render();
+    const int count = static_cast<int>(whole->pages.size());
+    QVERIFY2(count > 20, qPrintable(QString::number(count))); // more than the pages kept
+    const int chartPage = ahead ? 0 : count - 1;
+    QVERIFY(chartOf(whole->pages.at(chartPage)));
+
+    PageLayout layout(open());
+    layout.finish();
+    const std::shared_ptr<const ChartData> chart = chartOf(*layout.page(chartPage));
+    QVERIFY(chart);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int page = 0; page < count; ++page) {
+            QCOMPARE(pageItems(*layout.page(page)), pageItems(whole->pages.at(page)));
+        }
+    }
+    QCOMPARE(chartOf(*layout.page(chartPage)), chart);
 }
 
 void TestReportEngine::viewerShowsTheFirstPageAndLaysOutTheRest()

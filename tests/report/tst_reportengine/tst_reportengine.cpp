@@ -43,9 +43,9 @@ void TestReportEngine::writeTemplate(const QString& fileName, const QByteArray& 
     writeFile(QDir(reportsFolder()).filePath(fileName), document);
 }
 
-std::unique_ptr<Report> TestReportEngine::openWeights()
+std::unique_ptr<Report> TestReportEngine::openWeights(const QString& path)
 {
-    auto report = Report::open(kFixtures + QStringLiteral("/weights.rpt"));
+    auto report = Report::open(path.isEmpty() ? kFixtures + QStringLiteral("/weights.rpt") : path);
     report->locateTable(1, m_sandbox->databasePath());
     report->openSubreport(QStringLiteral("subNotes")).locateTable(1, m_sandbox->databasePath());
     report->setParameter(1, 7);
