@@ -45,6 +45,9 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown,
     LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}, 0, {}};
     const CategoryLabels::Crowding crowding = CategoryLabels::crowdingOf(data, size.width());
     laidOut.chart = buildChart(data, size.width(), CategoryLabels::firstLabels(data, crowding)).release();
+    if (crowding.spread) {
+        ChartDenseAxis::spreadOver(*laidOut.chart, crowding.taken.size());
+    }
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
     const std::optional<ChartLabels::LegendColumn> legend =

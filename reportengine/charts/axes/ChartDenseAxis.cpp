@@ -10,6 +10,7 @@
 #include <QLegend>
 #include <QSet>
 #include <QTextBoundaryFinder>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +24,13 @@ constexpr double kClosest = 2.05;
 // The room between the plot and the labels, and between the labels and the title.
 constexpr double kPadding = 3;
 
+// The name of the hidden axis that gives the series their places (spreadOver()).
+const QLatin1String kPlacesAxis("places");
+
 QBarCategoryAxis* denseAxis(const QChart& chart)
 {
     QBarCategoryAxis* axis = categoryAxis(chart);
-    return axis != nullptr && chart.plotArea().width() / axis->count() < kClosest ? axis : nullptr;
+    return axis != nullptr && chart.plotArea().width() / places(chart) < kClosest ? axis : nullptr;
 }
 
 QString onEnd(const QString& category, const QFontMetricsF& metrics, double along)
@@ -61,6 +65,36 @@ QBarCategoryAxis* categoryAxis(const QChart& chart)
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
     auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
     return axis != nullptr && axis->count() > 0 ? axis : nullptr;
+}
+
+bool denseAtAnyPlot(qsizetype categories, double width)
+{
+    return categories > 0 && width / static_cast<double>(categories) < kClosest;
+}
+
+void spreadOver(QChart& chart, qsizetype categories)
+{
+    auto* spread = new QValueAxis;
+    spread->setObjectName(kPlacesAxis);
+    spread->setRange(-0.5, static_cast<double>(categories) - 0.5);
+    spread->setVisible(false);
+    // Added after the category axis, which stays the chart's first; attached after it, so that the range
+    // the series share is this one, the category axis following it.
+    chart.addAxis(spread, Qt::AlignBottom);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(spread);
+    }
+}
+
+qsizetype places(const QChart& chart)
+{
+    for (const QAbstractAxis* axis : chart.axes(Qt::Horizontal)) {
+        if (const auto* spread = qobject_cast<const QValueAxis*>(axis); spread && spread->objectName() == kPlacesAxis) {
+            return qRound(spread->max() - spread->min());
+        }
+    }
+    const QBarCategoryAxis* axis = categoryAxis(chart);
+    return axis != nullptr ? axis->count() : 0;
 }
 
 int labelEvery(const QFont& font, const QStringList& labels, double room)
@@ -99,7 +133,7 @@ bool reserve(QChart& chart, const QStringList& categories, double along)
 void hideWhereDenseAtAnyPlot(QChart& chart, double width)
 {
     QBarCategoryAxis* axis = categoryAxis(chart);
-    if (axis != nullptr && width / axis->count() < kClosest) {
+    if (axis != nullptr && denseAtAnyPlot(places(chart), width)) {
         axis->setLabelsVisible(false);
         axis->setTitleVisible(false);
     }
