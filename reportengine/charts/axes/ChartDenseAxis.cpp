@@ -13,6 +13,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Korvane::Reporting::ChartDenseAxis {
@@ -38,21 +39,43 @@ QString onEnd(const QString& category, const QFontMetricsF& metrics, double alon
     return metrics.elidedText(category.simplified(), Qt::ElideRight, along);
 }
 
+// Whether each character of the label is a printable ASCII one, each a letter of its own: no mark
+// joins it, and it joins none.
+bool printableAscii(const QString& label)
+{
+    return std::all_of(label.begin(), label.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
 // Each letter of the labels once, with its marks, in the order first met: the fonts that draw them are
-// those that draw all the labels, whose line is as high; thousands of dates hold a dozen letters.
+// those that draw all the labels, whose line is as high; thousands of dates hold a dozen letters. A
+// label of printable ASCII alone is read a character at a time, without finding its letters' bounds.
 QString lettersOnce(const QStringList& labels)
 {
     QSet<QStringView> seen;
+    std::array<bool, 0x80> seenAscii{};
     QString letters;
+    const auto add = [&](QStringView letter) {
+        const bool ascii = letter.size() == 1 && letter.front().unicode() < 0x80;
+        if (ascii ? !seenAscii[letter.front().unicode()] : !seen.contains(letter)) {
+            if (ascii) {
+                seenAscii[letter.front().unicode()] = true;
+            } else {
+                seen.insert(letter);
+            }
+            letters += letter;
+        }
+    };
     for (const QString& label : labels) {
+        if (printableAscii(label)) {
+            for (qsizetype i = 0; i < label.size(); ++i) {
+                add(QStringView(label).sliced(i, 1));
+            }
+            continue;
+        }
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, label);
         for (qsizetype from = 0, to = graphemes.toNextBoundary(); to > from;
              from = to, to = graphemes.toNextBoundary()) {
-            const QStringView letter = QStringView(label).sliced(from, to - from);
-            if (!seen.contains(letter)) {
-                seen.insert(letter);
-                letters += letter;
-            }
+            add(QStringView(label).sliced(from, to - from));
         }
     }
     return letters;
@@ -119,8 +142,8 @@ bool reserve(QChart& chart, const QStringList& categories, double along)
     double longest = 0;
     for (const QString& category : categories) {
         // A label well within its room stands whole: only a longer one is measured as shortened.
-        const double whole = sizes.of(category.simplified()).width();
-        longest = std::max(longest, whole + 1 < along ? whole : sizes.of(onEnd(category, metrics, along)).width());
+        const double whole = sizes.once(category.simplified()).width();
+        longest = std::max(longest, whole + 1 < along ? whole : sizes.once(onEnd(category, metrics, along)).width());
     }
     const double title = axis->titleText().isEmpty() ? 0 : QFontMetricsF(axis->titleFont()).height() + kPadding;
     QMargins margins = chart.margins();
