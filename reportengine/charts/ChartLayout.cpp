@@ -70,10 +70,13 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown,
         laidOut.chart->legend()->setAlignment(Qt::AlignBottom);
     }
     ChartDenseAxis::hideWhereDenseAtAnyPlot(*laidOut.chart, size.width());
+    const double along = onEndShare * (size.height() - grown) + grown;
+    if (crowding.spread) {
+        ChartDenseAxis::reserveBeforeLayout(*laidOut.chart, data.categories, along);
+    }
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
-    const double along = onEndShare * (size.height() - grown) + grown;
-    const bool dense = ChartDenseAxis::reserve(*laidOut.chart, data.categories, along);
+    const bool dense = crowding.spread || ChartDenseAxis::reserve(*laidOut.chart, data.categories, along);
     if (!dense) {
         laidOut.onEndNeeds = CategoryLabels::fit(*laidOut.chart, data.categories, crowded, along);
     }

@@ -128,12 +128,11 @@ int labelEvery(const QFont& font, const QStringList& labels, double room)
     return std::max(1, static_cast<int>(std::ceil(1.5 * height / room)));
 }
 
-bool reserve(QChart& chart, const QStringList& categories, double along)
+namespace {
+
+// Hides the axis' own labels and title and keeps their room under the plot (reserve()).
+void keepRoom(QChart& chart, QBarCategoryAxis* axis, const QStringList& categories, double along)
 {
-    QBarCategoryAxis* axis = denseAxis(chart);
-    if (axis == nullptr) {
-        return false;
-    }
     axis->setLabelsVisible(false);
     axis->setTitleVisible(false);
     const QFontMetricsF metrics(axis->labelsFont());
@@ -149,8 +148,26 @@ bool reserve(QChart& chart, const QStringList& categories, double along)
     QMargins margins = chart.margins();
     margins.setBottom(margins.bottom() + static_cast<int>(std::ceil(kPadding + longest + title)));
     chart.setMargins(margins);
+}
+
+} // namespace
+
+bool reserve(QChart& chart, const QStringList& categories, double along)
+{
+    QBarCategoryAxis* axis = denseAxis(chart);
+    if (axis == nullptr) {
+        return false;
+    }
+    keepRoom(chart, axis, categories, along);
     chart.layout()->activate();
     return true;
+}
+
+void reserveBeforeLayout(QChart& chart, const QStringList& categories, double along)
+{
+    if (QBarCategoryAxis* axis = categoryAxis(chart)) {
+        keepRoom(chart, axis, categories, along);
+    }
 }
 
 void hideWhereDenseAtAnyPlot(QChart& chart, double width)

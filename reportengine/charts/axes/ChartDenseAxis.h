@@ -40,6 +40,11 @@ int labelEvery(const QFont& font, const QStringList& labels, double room);
 // under it). The labels on end are no longer than `along`.
 bool reserve(QChart& chart, const QStringList& categories, double along);
 
+// The same of an axis too dense across the chart's whole width, before the chart is first laid out:
+// its first layout leaves the room already, and its lines of thousands of points are laid out once
+// less.
+void reserveBeforeLayout(QChart& chart, const QStringList& categories, double along);
+
 // Hides the labels and the title of an axis too dense even across the chart's whole width (its plot is
 // never wider), before the chart is first laid out: Qt Charts then measures none of its many labels,
 // which reserve() would hide anyway.
