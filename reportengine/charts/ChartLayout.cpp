@@ -45,6 +45,9 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown,
     LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}, 0, {}};
     const CategoryLabels::Crowding crowding = CategoryLabels::crowdingOf(data, size.width());
     laidOut.chart = buildChart(data, size.width(), CategoryLabels::firstLabels(data, crowding)).release();
+    if (crowding.spread) {
+        ChartDenseAxis::spreadOver(*laidOut.chart, crowding.taken.size());
+    }
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
     const QRectF rect(QPointF(0, 0), size);
     const std::optional<ChartLabels::LegendColumn> legend =
@@ -67,10 +70,13 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown,
         laidOut.chart->legend()->setAlignment(Qt::AlignBottom);
     }
     ChartDenseAxis::hideWhereDenseAtAnyPlot(*laidOut.chart, size.width());
+    const double along = onEndShare * (size.height() - grown) + grown;
+    if (crowding.spread) {
+        ChartDenseAxis::reserveBeforeLayout(*laidOut.chart, data.categories, along);
+    }
     laidOut.chart->setGeometry(rect);
     laidOut.chart->layout()->activate();
-    const double along = onEndShare * (size.height() - grown) + grown;
-    const bool dense = ChartDenseAxis::reserve(*laidOut.chart, data.categories, along);
+    const bool dense = crowding.spread || ChartDenseAxis::reserve(*laidOut.chart, data.categories, along);
     if (!dense) {
         laidOut.onEndNeeds = CategoryLabels::fit(*laidOut.chart, data.categories, crowded, along);
     }

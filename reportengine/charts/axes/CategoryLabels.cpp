@@ -56,14 +56,34 @@ QStringList everyOther(const QStringList& categories, int every)
     return labels;
 }
 
-void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every)
+// The labels everyOther() shows, alone: those a spread axis holds.
+QStringList shownOnly(const QStringList& categories, int every)
+{
+    QStringList labels;
+    for (qsizetype i = every / 2; i < categories.size(); i += every) {
+        labels << categories.at(i);
+    }
+    return labels;
+}
+
+void standOnEnd(QBarCategoryAxis& axis, const QStringList& labels)
 {
     axis.setLabelsAngle(-90);
     axis.setTruncateLabels(false);
-    const QStringList labels = everyOther(categories, every);
     if (labels != axis.categories()) {
         axis.setCategories(labels);
     }
+}
+
+void standOnEnd(QBarCategoryAxis& axis, const QStringList& categories, int every)
+{
+    standOnEnd(axis, everyOther(categories, every));
+}
+
+// A crowded axis' labels, every so many of them shown: the others blank, or left out where it is spread.
+QStringList crowdedLabels(const Crowding& crowding)
+{
+    return crowding.spread ? shownOnly(crowding.taken, crowding.every) : everyOther(crowding.taken, crowding.every);
 }
 
 // A text's lines, as TextBreaks::wrap() broke it at the width, kept to at most maxLines; where the
@@ -146,17 +166,18 @@ bool inLegend(const QGraphicsItem* item, const QChart& chart)
 
 Crowding crowdingOf(const ChartData& data, double width)
 {
-    Crowding crowding{takenApart(data.categories), 0};
+    Crowding crowding{takenApart(data.categories), 0, false};
     if (!crowding.taken.isEmpty() && width > 0 && !ChartKinds::isPie(data.settings.style) &&
         data.settings.style != ChartStyle::Radar) {
         crowding.every = crowdedEvery(chartFont(data.settings.fontSize), crowding.taken, width);
+        crowding.spread = crowding.every > 0 && ChartDenseAxis::denseAtAnyPlot(crowding.taken.size(), width);
     }
     return crowding;
 }
 
 QStringList firstLabels(const ChartData& data, const Crowding& crowding)
 {
-    return crowding.every == 0 ? data.categories : everyOther(crowding.taken, crowding.every);
+    return crowding.every == 0 ? data.categories : crowdedLabels(crowding);
 }
 
 int standCrowdedOnEnd(QChart& chart, const Crowding& crowding)
@@ -166,7 +187,7 @@ int standCrowdedOnEnd(QChart& chart, const Crowding& crowding)
         return 0;
     }
     if (crowding.every > 0) {
-        standOnEnd(*axis, crowding.taken, crowding.every);
+        standOnEnd(*axis, crowdedLabels(crowding));
     }
     return crowding.every;
 }
@@ -178,7 +199,7 @@ double fit(QChart& chart, const QStringList& categories, int crowded, double alo
         return 0;
     }
     const QFontMetricsF metrics(axis->labelsFont());
-    const double room = chart.plotArea().width() / axis->count();
+    const double room = chart.plotArea().width() / ChartDenseAxis::places(chart);
     const double gap = metrics.height();
     if (crowded > 0) {
         const int every = ChartDenseAxis::labelEvery(axis->labelsFont(), categories, room);

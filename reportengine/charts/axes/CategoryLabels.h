@@ -17,11 +17,14 @@ namespace CategoryLabels {
 constexpr double kOnEndShare = 0.28;
 
 // How crowded a chart's categories are: those its category axis takes, and every how many of them a
-// label shows, standing on end (0 where they need not stand on end). A pie and a radar have no such axis.
+// label shows, standing on end (0 where they need not stand on end); spread where the axis is too dense
+// for Qt Charts to lay out across the chart's whole width, holding only the labels that show over as
+// many places as categories (ChartDenseAxis::spreadOver()). A pie and a radar have no such axis.
 struct Crowding
 {
     QStringList taken;
     int every = 0;
+    bool spread = false;
 };
 
 // The crowding of the chart's categories across the width.
@@ -30,7 +33,8 @@ Crowding crowdingOf(const ChartData& data, double width);
 // The labels a chart's category axis is built with: where it is crowded (standCrowdedLabelsOnEnd),
 // already on end, so that the axis takes its many categories once. The axis takes each label it is
 // given against all it already holds: thousands of dates, some of them repeated, would be compared
-// with each other, where the blanks on end mostly differ in length.
+// with each other, where the blanks on end mostly differ in length. A spread axis is given only the
+// labels that show.
 QStringList firstLabels(const ChartData& data, const Crowding& crowding);
 
 // Stands a crowded axis' labels on end, one every so many, before the chart is first laid out: how

@@ -21,7 +21,7 @@ void narrowBars(QChart& chart, int style)
     if (!ChartDepth::shows(style) || bars == nullptr || bars->count() == 0 || axis == nullptr) {
         return;
     }
-    const double room = chart.plotArea().width() / axis->count();
+    const double room = chart.plotArea().width() / ChartDenseAxis::places(chart);
     double width = bars->barWidth();
     while (width > 0.1 && (1 - width) / 2 * room < ChartDepth::barDepth(width * room / bars->count())) {
         width -= 0.02;

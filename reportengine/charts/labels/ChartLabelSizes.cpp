@@ -47,8 +47,13 @@ QSizeF ChartLabelSizes::of(const QString& text)
     if (known != m_sizes.constEnd()) {
         return *known;
     }
+    return *m_sizes.insert(text, once(text));
+}
+
+QSizeF ChartLabelSizes::once(const QString& text)
+{
     const double width = addedUp(text);
-    return *m_sizes.insert(text, width >= 0 ? QSizeF(width, m_height) : shaped(text));
+    return width >= 0 ? QSizeF(width, m_height) : shaped(text);
 }
 
 double ChartLabelSizes::addedUp(const QString& text)

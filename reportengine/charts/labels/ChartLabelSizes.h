@@ -26,6 +26,8 @@ public:
     explicit ChartLabelSizes(const QFont& font);
 
     QSizeF of(const QString& text);
+    // The same, not remembered: for texts each measured once, such as thousands of different dates.
+    QSizeF once(const QString& text);
 
 private:
     // A letter's advance, and how far it reaches alone, as its line measures it; a negative advance for

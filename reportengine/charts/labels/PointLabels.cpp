@@ -104,6 +104,9 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
             labelled << series;
         }
     }
+    if (labelled.isEmpty()) {
+        return {}; // years of daily points need no search for room for labels none of them has
+    }
     const RectsTree taken(markers);
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
     const StrokesAcross strokesAcross(strokes);

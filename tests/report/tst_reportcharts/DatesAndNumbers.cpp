@@ -2,15 +2,20 @@
 // line of one reading.
 #include "TestReportCharts.h"
 
+#include "charts/ChartBuilder.h"
 #include "charts/ChartLayout.h"
+#include "charts/axes/ChartDenseAxis.h"
 #include "charts/geometry/ChartGeometry.h"
 #include "charts/look/ChartDepth.h"
 #include "charts/look/ChartPalette.h"
 #include "checks/ChartFaults.h"
 #include "layout/RenderedReport.h"
 
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QDate>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QImage>
@@ -160,6 +165,80 @@ void TestReportCharts::datesOnEndStandOnTheirPlacesInEveryLocale()
     // The axis lays out its own labels (centred on their places by their boxes); the chart those of
     // an axis too dense for it.
     QCOMPARE(placed > 0, weighings == 2000);
+}
+
+void TestReportCharts::aDenseAxisHoldingItsShownLabelsDrawsAsOneHoldingEveryDate_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("weighings");
+    const std::pair<const char*, int> styles[] = {
+        {"line", ChartStyle::Line}, {"bars", ChartStyle::Bar}, {"3D bars", ChartStyle::Bar3D}};
+    for (const auto& [name, style] : styles) {
+        for (int weighings : {300, 2000}) {
+            QTest::addRow("%s, %d weighings", name, weighings) << style << weighings;
+        }
+    }
+}
+
+void TestReportCharts::aDenseAxisHoldingItsShownLabelsDrawsAsOneHoldingEveryDate()
+{
+    // Dates too close for Qt Charts to lay out their axis: the axis that holds only the dates shown, its
+    // series spread over a place for each date, leaves the plot, the series and the painted chart as an
+    // axis holding every date, those not shown blank, does.
+    QFETCH(int, style);
+    QFETCH(int, weighings);
+    ChartData data = chartOf(style, {bodyFatReadings(weighings)});
+    constexpr int kEvery = 25;
+    QStringList every;
+    QStringList shown;
+    for (int i = 0; i < weighings; ++i) {
+        data.categories[i] = QDate(2024, 1, 1).addDays(i).toString(QStringLiteral("d MMM yyyy"));
+        QString blank; // each its own: the bits of its number in two characters that show nothing
+        for (int bits = i + 1; bits != 0; bits >>= 1) {
+            blank += QChar(bits & 1 ? 0x200C : 0x200B);
+        }
+        every << (i % kEvery == kEvery / 2 ? data.categories.at(i) : blank);
+        if (i % kEvery == kEvery / 2) {
+            shown << data.categories.at(i);
+        }
+    }
+    data.settings.groupAxisTitle = QStringLiteral("Date");
+    const QSizeF size(540, 250);
+    QVERIFY(ChartDenseAxis::denseAtAnyPlot(weighings, size.width()));
+    const auto drawn = [&](const QStringList& labels, QRectF& plot, QPointF& place, qsizetype& places) {
+        QGraphicsScene scene;
+        QChart* chart = ReportPainter::buildChart(data, size.width(), labels).release();
+        if (labels.size() < weighings) {
+            ChartDenseAxis::spreadOver(*chart, weighings);
+        }
+        QBarCategoryAxis* axis = ChartDenseAxis::categoryAxis(*chart);
+        axis->setLabelsAngle(-90);
+        axis->setTruncateLabels(false);
+        ChartDenseAxis::hideWhereDenseAtAnyPlot(*chart, size.width());
+        scene.addItem(chart);
+        chart->setGeometry(QRectF(QPointF(0, 0), size));
+        chart->layout()->activate();
+        plot = chart->plotArea();
+        place = chart->mapToPosition(QPointF(weighings / 3, 20), chart->series().constFirst());
+        places = ChartDenseAxis::places(*chart);
+        QImage image((size * 2).toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(QPointF(0, 0), size * 2), scene.sceneRect());
+        return image;
+    };
+    QRectF plot;
+    QPointF place;
+    qsizetype places = 0;
+    const QImage whole = drawn(every, plot, place, places);
+    QCOMPARE(places, qsizetype(weighings));
+    QRectF spreadPlot;
+    QPointF spreadPlace;
+    const QImage spread = drawn(shown, spreadPlot, spreadPlace, places);
+    QCOMPARE(places, qsizetype(weighings));
+    QCOMPARE(spreadPlot, plot);
+    QCOMPARE(spreadPlace, place);
+    QVERIFY(spread == whole);
 }
 
 void TestReportCharts::aDaysMeanPrintsWithTheReportsDecimals_data()

@@ -20,6 +20,8 @@
 #include <QValueAxis>
 #include <QXYSeries>
 
+#include <algorithm>
+
 namespace {
 
 // A category label left blank to make room for the others.
@@ -56,26 +58,37 @@ void TestReportCharts::crowdedCategoryLabelsKeepApart()
     QCOMPARE(axis->labelsAngle() == 0, upright);
     QVERIFY(!axis->labelsTruncated());
 
+    // The categories whose labels show: the axis' own, each in its category's place among the blanks,
+    // or, where the categories stand too close for the axis to show any, those the chart places itself.
+    QVector<int> shown;
+    if (axis->labelsVisible()) {
+        const QStringList labels = axis->categories();
+        QCOMPARE(labels.size(), data.categories.size());
+        for (int i = 0; i < labels.size(); ++i) {
+            if (!isBlank(labels.at(i))) {
+                QCOMPARE(labels.at(i), data.categories.at(i));
+                shown << i;
+            }
+        }
+    } else {
+        for (const QString& text : shownTexts(laidOut)) {
+            if (const qsizetype at = data.categories.indexOf(text); at >= 0) {
+                shown << static_cast<int>(at);
+            }
+        }
+        std::sort(shown.begin(), shown.end());
+    }
+
     // Each label shown keeps clear of the next one shown, across or along it.
     const QFontMetricsF metrics(axis->labelsFont());
     const double room = laidOut.chart->plotArea().width() / days;
-    const QStringList labels = axis->categories();
-    int previous = -1;
-    int shownLabels = 0;
-    for (int i = 0; i < labels.size(); ++i) {
-        if (isBlank(labels.at(i))) {
-            continue;
-        }
-        QCOMPARE(labels.at(i), data.categories.at(i));
-        if (previous >= 0) {
-            const double extent = upright ? metrics.horizontalAdvance(labels.at(i)) : metrics.height();
-            QVERIFY2((i - previous) * room >= extent, qPrintable(labels.at(i)));
-        }
-        previous = i;
-        ++shownLabels;
+    for (qsizetype s = 1; s < shown.size(); ++s) {
+        const QString& label = data.categories.at(shown.at(s));
+        const double extent = upright ? metrics.horizontalAdvance(label) : metrics.height();
+        QVERIFY2((shown.at(s) - shown.at(s - 1)) * room >= extent, qPrintable(label));
     }
-    QCOMPARE(shownLabels == days, everyOne);
-    QVERIFY(shownLabels >= 2);
+    QCOMPARE(shown.size() == days, everyOne);
+    QVERIFY(shown.size() >= 2);
 }
 
 void TestReportCharts::chartTextsAreWhole_data()

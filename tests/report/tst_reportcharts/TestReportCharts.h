@@ -45,6 +45,8 @@ private slots:
     void datesShowWhateverTheirCount();
     void datesOnEndStandOnTheirPlacesInEveryLocale_data();
     void datesOnEndStandOnTheirPlacesInEveryLocale();
+    void aDenseAxisHoldingItsShownLabelsDrawsAsOneHoldingEveryDate_data();
+    void aDenseAxisHoldingItsShownLabelsDrawsAsOneHoldingEveryDate();
     void everyScriptWrapsInPies_data();
     void everyScriptWrapsInPies();
     void piesOfHundredsOfReadingsStayReadable_data();
