@@ -305,7 +305,7 @@ void frmHeartRate::PassBackBeats(double intBeats, int intLookup)
         return;
     }
     MaskedBox* box = *picked == TargetHeartRate::PickedBox::Intensity ? m_ui->txtResIntensity : m_ui->txtResRestingHr;
-    box->setText(QString::number(intBeats));
+    NumberText::fillStored(box, SystemFormats::storedNumber(intBeats));
     emptyResults(Reserve);
 }
 

@@ -9,11 +9,16 @@
 #include "fitness/frmRurBodyWeight.h"
 #include "fitness/frmRurMeasurments.h"
 #include "fitness/logic/TestLookup.h"
+#include "frmExersiseGrid.h"
+#include "frmLoadGroup.h"
 
+#include "core/Database.h"
+#include "core/Deliverable.h"
 #include "core/Prompts.h"
 #include "core/SignIn.h"
 
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 
 #include <map>
@@ -31,8 +36,12 @@ bool pickFirstLine(QWidget* lookup)
     }
     lines->setCurrentRow(0);
     const QPoint middle = lines->visualItemRect(lines->item(0)).center();
-    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, middle);
-    QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, middle);
+    const QPointer<QWidget> list = lines->viewport();
+    QTest::mouseClick(list, Qt::LeftButton, {}, middle);
+    // A list that takes a click as the pick has closed.
+    if (list != nullptr && list->isVisible()) {
+        QTest::mouseDClick(list, Qt::LeftButton, {}, middle);
+    }
     return true;
 }
 
@@ -72,6 +81,14 @@ void storedRecordRows()
             return pickFirstLine(frmFindTestsEntered::LoadRecords(QLatin1String(name))) ? window : nullptr;
         });
     }
+    QTest::newRow("weights grid, a maximum weight picked") << Opener([]() -> QWidget* {
+        Deliverable::setKind(DeliverableKind::ExerciseEntry);
+        Database::open(g().gstrDatabaseLoc); // the library's own connection, as its class opens it
+        auto* window = new frmExersiseGrid;
+        window->show();
+        window->mnuMaxWeight_Click();
+        return pickFirstLine(frmLoadGroup::openInstance()) ? window : nullptr;
+    });
     QTest::newRow("activity log entry, edited") << Opener([]() -> QWidget* {
         QWidget* window = frmCardioLog::showActivityLog();
         return pickFirstLine(frmFindActivity::LoadRecords(QStringLiteral("Edit"))) ? window : nullptr;
