@@ -16,6 +16,7 @@
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 #include "core/TextCut.h"
 #include "dialogs/frmMessageBox.h"
 #include "widths/ListTabStops.h"
@@ -345,7 +346,7 @@ void DesignerWindow::pick(const QString& procedure)
         const std::optional<FoundDesign> found = frame.step([&] { return store().find(m_user, names); });
         if (found) {
             typeVariable() = found->type;
-            idBox()->setText(QString::number(found->id));
+            idBox()->setText(SystemFormats::wholeNumber(found->id));
             gw().designIdOf(m_variant.kind) = found->id;
             idBox()->setEnabled(false);
         } else {
@@ -392,7 +393,7 @@ bool DesignerWindow::GenerateWorkOutId()
             frmMessageBox::DisplayMessage(DesignNumbers::allHeldMessage(), kCaption);
             return;
         }
-        idBox()->setText(QString::number(*number));
+        idBox()->setText(SystemFormats::wholeNumber(*number));
         idBox()->setEnabled(false);
         gw().designIdOf(m_variant.kind) = *number;
         drawn = true;

@@ -6,6 +6,7 @@
 
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 #include "dialogs/frmMessageBox.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ void DesignEditing::startUp()
     const WorkoutKind kind = w.kind().kind;
     m_designId = gw().designIdOf(kind);
     w.setHeaderNames(gw().namesOf(kind));
-    w.m_header->designNumber()->setText(QString::number(m_designId));
+    w.m_header->designNumber()->setText(SystemFormats::wholeNumber(m_designId));
     LoadRecords();
     w.LoadRecordSets();
 }

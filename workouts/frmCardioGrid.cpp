@@ -4,6 +4,7 @@
 #include "core/Database.h"
 #include "core/ErrorFrame.h"
 #include "core/SignIn.h"
+#include "core/SystemFormats.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/ClassicColours.h"
 
@@ -123,7 +124,7 @@ void frmCardioGrid::HeartRateCalc(int row, const QString& intensity)
         return;
     }
     const QString rate = QString::number(HeartRateCalculator::target(m_method, m_test, *percent));
-    m_ui->lblHeartRate->setText(rate);
+    m_ui->lblHeartRate->setText(SystemFormats::inLocaleDigits(rate, QLocale()));
     m_ui->lblPercentage->setText(intensity);
     if (m_ui->chkAuto->isChecked()) {
         m_ui->SSDBCardioGrid->setCell(row, kHeartRateColumn, rate);

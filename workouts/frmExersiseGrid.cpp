@@ -4,8 +4,11 @@
 #include "frmLoadGroup.h"
 #include "logic/PercentCalculator.h"
 #include "look/ClassicColours.h"
-
 #include "numbers/LocaleDigits.h"
+#include "numbers/NumberText.h"
+
+#include "core/SystemFormats.h"
+
 #include <QMenu>
 
 namespace Korvane {
@@ -104,13 +107,13 @@ void frmExersiseGrid::calculate()
 {
     if (const std::optional<int> weight =
             PercentCalculator::workingWeight(m_ui->fpWeight->text(), m_ui->fpPercent->text())) {
-        m_ui->lblPercentCalc->setText(QString::number(*weight));
+        m_ui->lblPercentCalc->setText(SystemFormats::wholeNumber(*weight));
     }
 }
 
 void frmExersiseGrid::PassMaxWeight(qint16 intMaxWeight)
 {
-    m_ui->fpWeight->setText(QString::number(intMaxWeight));
+    NumberText::fillStored(m_ui->fpWeight, SystemFormats::wholeNumber(intMaxWeight));
     calculate();
 }
 
@@ -128,12 +131,12 @@ void frmExersiseGrid::percentPicked(int row, const QString& value)
         return;
     }
     const int rounded = PercentCalculator::roundToFive(*weight);
-    m_ui->lblPercentCalc->setText(QString::number(*weight));
+    m_ui->lblPercentCalc->setText(SystemFormats::wholeNumber(*weight));
     if (m_addWeight->isChecked()) {
         m_ui->SSDBWeightsGrid->setCell(row, kWeightColumn, QString::number(m_round->isChecked() ? rounded : *weight));
     }
     if (m_round->isChecked()) {
-        m_ui->lblPercentCalc->setText(QString::number(rounded));
+        m_ui->lblPercentCalc->setText(SystemFormats::wholeNumber(rounded));
     }
 }
 

@@ -382,13 +382,13 @@ void frmCardioLog::EditValues(const LoggedActivity& activity)
     }
     m_ui->dtmBegTime->setTime(activity.begin);
     m_ui->dtmEndTime->setTime(activity.end);
-    m_ui->fpDistance->setText(ActivityEnergy::numberText(activity.distance));
+    NumberText::fillStored(m_ui->fpDistance, ActivityEnergy::numberText(activity.distance));
     const int rating = activity.rpe != 0 ? m_ui->cboIntensity->findData(activity.rpe) : 0;
     m_ui->cboIntensity->setCurrentIndex(qMax(rating, 0));
     m_ui->txtNotes->setPlainText(activity.notes);
-    m_ui->fpAvgHeartRate->setText(SystemFormats::wholeNumber(activity.averageHeartRate));
+    NumberText::fillStored(m_ui->fpAvgHeartRate, SystemFormats::wholeNumber(activity.averageHeartRate));
     m_ui->txtOption->setText(activity.options);
-    m_ui->fpmets->setText(ActivityEnergy::numberText(activity.met));
+    NumberText::fillStored(m_ui->fpmets, ActivityEnergy::numberText(activity.met));
     showCalories(activity.calories.value_or(0));
     m_rowUnderEdit = activity.key;
     m_weight = activity.weight;

@@ -10,6 +10,7 @@
 #include "boxes/NoteLimit.h"
 #include "dialogs/frmMessageBox.h"
 #include "look/PictureButtons.h"
+#include "numbers/NumberText.h"
 #include "widgets/MaskedBox.h"
 #include "widgets/OptionGroup.h"
 
@@ -304,7 +305,7 @@ void frmHeartRate::PassBackBeats(double intBeats, int intLookup)
         return;
     }
     MaskedBox* box = *picked == TargetHeartRate::PickedBox::Intensity ? m_ui->txtResIntensity : m_ui->txtResRestingHr;
-    box->setText(QString::number(intBeats));
+    NumberText::fillStored(box, SystemFormats::storedNumber(intBeats));
     emptyResults(Reserve);
 }
 
@@ -426,9 +427,9 @@ void frmHeartRate::EditValues(const TestRecordHandOver& record)
             if (stored) {
                 optHeartTest_Click(Reserve);
                 ui.dtmHeartDate->setDate(stored->date);
-                ui.txtResAge->setText(stored->age);
-                ui.txtResIntensity->setText(stored->intensity);
-                ui.txtResRestingHr->setText(stored->resting);
+                NumberText::fillStored(ui.txtResAge, stored->age);
+                NumberText::fillStored(ui.txtResIntensity, stored->intensity);
+                NumberText::fillStored(ui.txtResRestingHr, stored->resting);
                 showReserve({stored->target, stored->lower, stored->upper});
                 ui.txtNotes->setPlainText(stored->notes);
                 m_rowUnderEdit.take(Reserve, record.key);
@@ -439,8 +440,8 @@ void frmHeartRate::EditValues(const TestRecordHandOver& record)
             if (stored) {
                 optHeartTest_Click(PercentMax);
                 ui.dtmHeartDate->setDate(stored->date);
-                ui.txtMaxAge->setText(stored->age);
-                ui.txtMaxPercent->setText(stored->intensity);
+                NumberText::fillStored(ui.txtMaxAge, stored->age);
+                NumberText::fillStored(ui.txtMaxPercent, stored->intensity);
                 showMaxTarget(stored->target);
                 ui.txtNotes->setPlainText(stored->notes);
                 ui.lblMaxTarget->setEnabled(true);

@@ -599,13 +599,13 @@ void frmRurBodyFat::EditValues(const TestRecordHandOver& record)
         }
         m_ui->dtmBodyFatDate->setDate(stored->date);
         if (bio) {
-            m_ui->txtBioAge->setText(stored->entry.age);
-            m_ui->txtBioTest->setText(stored->entry.percent);
+            NumberText::fillStored(m_ui->txtBioAge, stored->entry.age);
+            NumberText::fillStored(m_ui->txtBioTest, stored->entry.percent);
         } else {
             const Side& controls = side(sex);
             const int row = BodyFat::skinfoldRow(edited->test);
-            controls.sums.at(row)->setText(stored->entry.sum);
-            controls.ages.at(row)->setText(stored->entry.age);
+            NumberText::fillStored(controls.sums.at(row), stored->entry.sum);
+            NumberText::fillStored(controls.ages.at(row), stored->entry.age);
             controls.results.at(row)->setText(stored->entry.percent);
         }
         m_ui->txtNotes->setPlainText(stored->notes);

@@ -619,7 +619,7 @@ void frmRurBodyWeight::takeEarlierValue(const EarlierValues::Pick& pick)
 void frmRurBodyWeight::PassBackValue(double dblValue, int intLookup)
 {
     if (const std::optional<BodyWeight::Control> picked = BodyWeight::pickedBox(intLookup)) {
-        static_cast<QLineEdit*>(box(*picked))->setText(SystemFormats::storedNumber(dblValue));
+        NumberText::fillStored(static_cast<QLineEdit*>(box(*picked)), SystemFormats::storedNumber(dblValue));
     }
 }
 
@@ -646,7 +646,7 @@ void frmRurBodyWeight::EditValues(const TestRecordHandOver& record)
             }
             apply(BodyWeight::setUp(SetUp::WeightEdited));
             m_ui->dtmTestingDate->setDate(stored->date);
-            m_ui->txtBodyWtLog->setText(stored->pounds);
+            NumberText::fillStored(m_ui->txtBodyWtLog, stored->pounds);
             m_ui->txtNotes->setPlainText(stored->notes);
         } else if (*panel == BodyWeight::TargetPanel) {
             const std::optional<BodyWeight::TargetCalculation> stored =
@@ -657,9 +657,9 @@ void frmRurBodyWeight::EditValues(const TestRecordHandOver& record)
             }
             apply(BodyWeight::setUp(SetUp::CalculationEdited));
             m_ui->dtmTestingDate->setDate(stored->date);
-            m_ui->fpTargetBW_0->setText(stored->percent);
-            m_ui->fpTargetBW_1->setText(stored->desired);
-            m_ui->fpTargetWeight->setText(stored->pounds);
+            NumberText::fillStored(m_ui->fpTargetBW_0, stored->percent);
+            NumberText::fillStored(m_ui->fpTargetBW_1, stored->desired);
+            NumberText::fillStored(m_ui->fpTargetWeight, stored->pounds);
             m_ui->lblTargetBw->setText(stored->target);
             m_ui->txtNotes->setPlainText(stored->notes);
         } else {
@@ -671,8 +671,8 @@ void frmRurBodyWeight::EditValues(const TestRecordHandOver& record)
             }
             apply(BodyWeight::setUp(SetUp::IdealEdited));
             m_ui->dtmTestingDate->setDate(stored->date);
-            m_ui->txtRelativeBw_0->setText(stored->height);
-            m_ui->txtRelativeWeight->setText(stored->pounds);
+            NumberText::fillStored(m_ui->txtRelativeBw_0, stored->height);
+            NumberText::fillStored(m_ui->txtRelativeWeight, stored->pounds);
             m_ui->lblRelativeWeight_0->setText(stored->lower);
             m_ui->lblRelativeWeight_1->setText(stored->upper);
             m_ui->cboFrameSize->setCurrentIndex(BodyWeight::frameItem(stored->frame));

@@ -390,7 +390,7 @@ void frmRurMeasurments::EditValues(const TestRecordHandOver& record)
             m_ui->dtmTestingDate->setDate(stored->date);
         }
         for (int index = 0; index < GirthBoxes::MeasurementCount; ++index) {
-            m_txtMeasurments.at(index)->setText(stored->girths.value(index));
+            NumberText::fillStored(m_txtMeasurments.at(index), stored->girths.value(index));
         }
         m_ui->txtNotes->setPlainText(stored->notes);
         m_ui->txtNotes->setEnabled(true);

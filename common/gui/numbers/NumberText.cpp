@@ -286,4 +286,23 @@ void holdNumbers(QLineEdit* box, const modVtrUtility::NumberRange& range)
     box->setValidator(new NumberValidator(range, box));
 }
 
+void fillStored(QLineEdit* box, const QString& number)
+{
+    static const char* const ownRoom = "korvaneOwnRoom";
+    const QString shown = LocaleDigits::shownIn(number);
+    if (box->inputMask().isEmpty() && shown.size() > box->maxLength()) {
+        if (!box->property(ownRoom).isValid()) {
+            box->setProperty(ownRoom, box->maxLength());
+            QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+                const int room = box->property(ownRoom).toInt();
+                if (text.size() <= room && box->maxLength() != room) {
+                    box->setMaxLength(room);
+                }
+            });
+        }
+        box->setMaxLength(shown.size());
+    }
+    box->setText(shown);
+}
+
 } // namespace Korvane::NumberText

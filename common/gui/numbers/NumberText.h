@@ -77,4 +77,10 @@ private:
 // range it reads numbers in, so that the check still has its word.
 void holdNumbers(QLineEdit* box, const modVtrUtility::NumberRange& range);
 
+// Puts a stored number (SystemFormats::storedNumber) into a box, as the box shows a number typed into
+// it (LocaleDigits::shownIn), and whole: a box without a mask whose room is shorter than the number has
+// room for it while it holds it, since a number cut to the room would be saved as another. The box
+// has its own room again once its text fits in it.
+void fillStored(QLineEdit* box, const QString& number);
+
 } // namespace Korvane::NumberText

@@ -1,11 +1,13 @@
 // Every window of every deliverable shows the numbers and dates the program writes in the locale's
 // forms. Under a locale that writes numbers in digits of its own (Persian, Arabic) its labels, buttons,
 // titles, box and spin-box texts, list entries, headings and cells hold no Latin digit but in a text a
-// person typed (a name with a number in it), which the window shows as it was typed; under one whose
+// person typed (a name with a number in it), which the window shows as it was typed, both when it opens
+// fresh and when it has loaded a stored record of the household into its boxes; under one whose
 // dates begin with the year (Japanese, Chinese) no date is written with the day or the month first.
 #include "DrawnTexts.h"
 #include "EveryWindow.h"
 #include "LocaleForms.h"
+#include "StoredRecordWindows.h"
 #include "TestSupport.h"
 
 #include "core/SystemFormats.h"
@@ -269,6 +271,23 @@ private slots:
         const QStringList typed = typedTexts(m_sandbox->db());
         QPointer<QWidget> window = Testing::openShown(open, *m_sandbox);
         QVERIFY(window);
+        const QStringList found = latinDigits(window, typed);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    }
+
+    void everyStoredRecordShowsItsNumbersInTheLocalesDigits_data() { Testing::storedRecordRows(); }
+
+    // A window that has put a stored record's numbers into its boxes writes them in the locale's
+    // digits as the boxes show what is typed; a locale of Latin digits has nothing to find.
+    void everyStoredRecordShowsItsNumbersInTheLocalesDigits()
+    {
+        if (QLocale().zeroDigit() == QLatin1String("0")) {
+            QSKIP("the locale writes Latin digits");
+        }
+        QFETCH(Testing::Opener, open);
+        const QStringList typed = typedTexts(m_sandbox->db());
+        QPointer<QWidget> window = Testing::openShown(open, *m_sandbox);
+        QVERIFY2(window, "the window offered no stored record to pick");
         const QStringList found = latinDigits(window, typed);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }

@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -665,6 +666,68 @@ private slots:
         menu(QStringLiteral("mnuSave"))->trigger();
         QCOMPARE(Testing::firstRow(QStringLiteral("SELECT count(*), %1Notes, %1Percent, %1X2 FROM %2").arg(p, table)),
                  (QStringList{"1", "edited", "19.5", "28"}));
+    }
+
+    // A stored test picked from the lookup under a locale of digits of its own, and saved again
+    // unchanged, stores the numbers it was stored with: the sum, age and percentage the boxes show in
+    // the locale's digits read back as those numbers.
+    void loadedTestSavedAgainStoresItsNumbers_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("test");     // the stored ChkTest
+        QTest::addColumn<QString>("name"); // the stored test name
+        QTest::addColumn<QString>("sum");  // the column of the test's sum; empty for bio impedance
+        for (const char* locale : {"fa_IR", "ar_EG"}) {
+            QTest::addRow("%s, women, 3 Point B", locale) << locale << "F"
+                                                          << "WmEdit3PointB" << 2 << "3 Point B"
+                                                          << "X3";
+            QTest::addRow("%s, men, 7 Point C", locale) << locale << "M"
+                                                        << "MnEdit7PointC" << 3 << "7 Point C"
+                                                        << "X4";
+            QTest::addRow("%s, women, bio impedance", locale) << locale << "F"
+                                                              << "WmEditBioTest" << 4 << "Bio Impedance"
+                                                              << "";
+        }
+    }
+
+    void loadedTestSavedAgainStoresItsNumbers()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, sex);
+        QFETCH(QString, word);
+        QFETCH(int, test);
+        QFETCH(QString, name);
+        QFETCH(QString, sum);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        const bool women = sex == QLatin1String("F");
+        const QString table = women ? QStringLiteral("BodyFat_Women") : QStringLiteral("BodyFat_Men");
+        const QString p = women ? QStringLiteral("BodyFatW_") : QStringLiteral("BodyFatM_");
+        const QStringList columns{"TrainerNum", "TraineeId", "Date",    "Time",    "X1",    "X2",
+                                  "X3",         "X4",        "Percent", "ChkTest", "Notes", "Test"};
+        const QString stored =
+            QStringLiteral("SELECT count(*), %1%2 FROM %3").arg(p, columns.join(QStringLiteral(", ") + p), table);
+        Sql::exec(QStringLiteral("INSERT INTO %1 (%2TrainerNum, %2TraineeId, %2LastName, %2FirstName, %2Date, %2Time, "
+                                 "%2X2, %2Percent, %2ChkTest, %2Notes, %2Test) VALUES (5, 5, 'Lee', 'Dana', "
+                                 "'2003-12-02', '07:30:00', 28, 19.25, ?, 'Calipers 2', ?)")
+                      .arg(table, p),
+                  {test, name});
+        if (!sum.isEmpty()) {
+            Sql::exec(QStringLiteral("UPDATE %1 SET %2%3 = 104").arg(table, p, sum));
+        }
+        const QStringList before = Testing::firstRow(stored);
+
+        open(sex);
+        QPointer<frmFindTestsEntered> lookup = frmFindTestsEntered::LoadRecords(word);
+        auto* lines = lookup->findChild<QListWidget*>(QStringLiteral("lstWorkouts"));
+        QCOMPARE(lines->count(), 1);
+        lines->setCurrentRow(0);
+        lookup->lstWorkouts_DblClick();
+        menu(QStringLiteral("mnuSave"))->trigger();
+
+        QCOMPARE(Testing::firstRow(stored), before);
     }
 
     void editWordsOfNoKindChangeNothing()
