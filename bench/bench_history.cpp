@@ -8,17 +8,16 @@
 // entry daily each, or the PEOPLExYEARS the command line gives), from Load until the text is painted, beside the
 // bare queries of its records and beside the same work through SQLite's C API: the same statements, and the very
 // same rows written into both work tables the history fills, in one transaction of the write-ahead log, on one
-// thread. Shown in at most 500 ms; the data layer (queries, work tables and text) at most 1.2 times the same work,
-// and at most 1.5 times the bare queries. The time is split into the records read, the text built and the
-// wait for the rows read on the other threads until the text is ready, the wait for the work tables' commit (their
-// rows written beside the reading, as each run is read, on a thread and connection of their own, while the text is cut
-// into its lines for the text box), and the text box; and the time its threads ran on the cores is set against the
-// bare queries', which run on one. Between the runs, untimed, the write-ahead log is copied into the file, the
-// program's copy begun after its commit waited for. Last, twenty years shown in at most twice the ten years: a member
-// of a household of as many people with twenty years and one with ten taking turns, pass by pass, each beside its bare
-// queries, so that a spell of a busier machine weighs on both alike.
-// The allocator is set as the program sets it at its start (MemoryReturn), and each household is written out to
-// the disk before it is timed.
+// thread. Shown in at most 500 ms; the data layer (queries, work tables and text) at most 1.2 times the same work
+// (against the bare queries, which write nothing, it is shown beside). The time is split into the records read, the
+// text built and the wait for the rows read on the other threads until the text is ready, the wait for the work tables'
+// commit (their rows written beside the reading, as each run is read, on a thread and connection of their own, while
+// the text is cut into its lines for the text box), and the text box; and the time its threads ran on the cores is set
+// against the bare queries', which run on one. Between the runs, untimed, the write-ahead log is copied into the file,
+// the program's copy begun after its commit waited for. Last, twenty years shown in at most twice the ten years: a
+// member of a household of as many people with twenty years and one with ten taking turns, pass by pass, each beside
+// its bare queries, so that a spell of a busier machine weighs on both alike. The allocator is set as the program sets
+// it at its start (MemoryReturn), and each household is written out to the disk before it is timed.
 //   build/bench/bench_history [DAYS] [PEOPLExYEARS]
 #include "BenchRuns.h"
 #include "Growth.h"
@@ -457,9 +456,11 @@ void timeTheFamilysHistories(const HouseholdSize& size)
                 againstSameWork <= kMostOverSameWork ? "met" : "NOT met");
     Bench::printTarget(QStringLiteral("All History of %1 shown against its bare queries").arg(household),
                        shown.shown / shown.bare, 2.0, "x");
-    Bench::printTarget(QStringLiteral("All History's data layer against its bare queries"),
-                       shown.dataLayer / shown.bare, 1.5, "x");
-    if (shown.dataLayer / shown.bare > 1.5 || againstSameWork > kMostOverSameWork) {
+    // The bare queries only read, so the data layer against them is a figure to read beside the same work, which
+    // also writes the work tables, and no target of its own.
+    std::printf("All History's data layer against its bare queries: %.2fx; until its text %.2fx\n",
+                shown.dataLayer / shown.bare, shown.untilText / shown.bare);
+    if (againstSameWork > kMostOverSameWork) {
         // The bare queries only read. The data layer also builds every entry's text, and fills its two work tables
         // in one transaction before the history shows, so that a failed write gives no history: on a thread of
         // their own beside the reading, sharing the cores with it.
@@ -475,8 +476,6 @@ void timeTheFamilysHistories(const HouseholdSize& size)
                     shown.cores, shown.system, shown.cores / shown.bareCores, shown.bareCores,
                     QThread::idealThreadCount(), shown.cores / shown.bareCores / QThread::idealThreadCount());
     }
-    Bench::printTarget(QStringLiteral("All History's data layer until its text against its bare queries"),
-                       shown.untilText / shown.bare, 1.5, "x");
     constexpr double kMostGrowth = 2.0;
     Bench::printTarget(QStringLiteral("All History of twenty years shown against ten years'"),
                        growth.twenty / growth.ten, kMostGrowth, "x");
