@@ -48,9 +48,12 @@ ChartLineRanges::Crossing ChartLineRanges::crossing(const QRectF& rect) const
         if (line.heights(rect.left(), rect.right(), low, high) && low < rect.bottom() && high > rect.top()) {
             return Crossing::Through;
         }
-        // Its pen reaches half its width from its middle, across and up and down.
-        const bool passes = line.heights(rect.left() - line.half, rect.right() + line.half, low, high);
-        clear = clear && (!passes || high < rect.top() - line.half || low > rect.bottom() + line.half);
+        // Its pen reaches half its width from its middle, across and up and down; once a line comes
+        // near, the rest are asked only whether they run through.
+        if (clear) {
+            const bool passes = line.heights(rect.left() - line.half, rect.right() + line.half, low, high);
+            clear = !passes || high < rect.top() - line.half || low > rect.bottom() + line.half;
+        }
     }
     return clear ? Crossing::Clear : Crossing::Unknown;
 }

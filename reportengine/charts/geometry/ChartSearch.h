@@ -49,36 +49,6 @@ private:
     double m_widest = 0;
 };
 
-// Rectangles that all stand before any is searched for (the markers), in the same order and under
-// boxes of runs of them, for the same search.
-class RectsTree
-{
-public:
-    explicit RectsTree(const std::vector<QRectF>& rects) : m_tree(entries(rects, m_widest)) {}
-
-    // Whether any of them meets the rectangle (QRectF::intersects).
-    bool anyMeets(const QRectF& rect) const
-    {
-        return m_tree.anyNear(rect, 0, rect.left() - m_widest, rect.right(),
-                              [&rect](const QRectF& r) { return r.intersects(rect); });
-    }
-
-private:
-    static std::vector<ChartBoxTree<QRectF>::Entry> entries(const std::vector<QRectF>& rects, double& widest)
-    {
-        std::vector<ChartBoxTree<QRectF>::Entry> all;
-        all.reserve(rects.size());
-        for (const QRectF& rect : rects) {
-            all.push_back({rect.left(), rect, rect});
-            widest = std::max(widest, rect.width());
-        }
-        return all;
-    }
-
-    double m_widest = 0;
-    ChartBoxTree<QRectF> m_tree;
-};
-
 // Things of a chart in one search tree per series, so that a search among one series' things, or among
 // the other series', passes over the rest whole.
 template <class Item> class BySeries

@@ -3,6 +3,7 @@
 #include "charts/geometry/ChartGeometry.h"
 #include "charts/geometry/ChartLineRanges.h"
 #include "charts/geometry/ChartSearch.h"
+#include "charts/geometry/RectsGrid.h"
 #include "charts/labels/ChartLabelSizes.h"
 #include "charts/labels/ValueTexts.h"
 #include "template/ReportExpression.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Korvane::Reporting::ChartLabels {
@@ -29,7 +31,7 @@ constexpr int kPointKey = 1;
 
 using ChartSearch::PointsAcross;
 using ChartSearch::RectsAcross;
-using ChartSearch::RectsTree;
+using ChartSearch::RectsGrid;
 using ChartSearch::StrokesAcross;
 
 // A point of a line or bubble series where the chart shows it, and its value.
@@ -107,7 +109,7 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
     if (labelled.isEmpty()) {
         return {}; // years of daily points need no search for room for labels none of them has
     }
-    const RectsTree taken(markers);
+    const RectsGrid taken(std::move(markers));
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
     const StrokesAcross strokesAcross(strokes);
     const ChartLineRanges lines(strokes);
@@ -116,11 +118,13 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
     RectsAcross placed;
     const auto isFree = [&](const QRectF& rect, const QXYSeries* series, const QPointF& at) {
         const QRectF apart = rect.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
-        if (!plot.contains(rect) || taken.anyMeets(rect) || placed.anyMeets(apart)) {
+        // Most places by years of daily readings are told at once that a line runs through them: that
+        // first, then the markers and the other labels, then the strokes one by one.
+        if (!plot.contains(rect)) {
             return false;
         }
         const ChartLineRanges::Crossing crossing = lines.crossing(rect);
-        if (crossing == ChartLineRanges::Crossing::Through ||
+        if (crossing == ChartLineRanges::Crossing::Through || taken.anyMeets(rect) || placed.anyMeets(apart) ||
             (crossing == ChartLineRanges::Crossing::Unknown && strokesAcross.anyCrosses(rect))) {
             return false;
         }

@@ -6,6 +6,7 @@
 #include "charts/geometry/ChartBoxTree.h"
 #include "charts/geometry/ChartGeometry.h"
 #include "charts/geometry/ChartLineRanges.h"
+#include "charts/geometry/RectsGrid.h"
 #include "charts/labels/ChartLabelSizes.h"
 #include "charts/look/ChartDepth.h"
 #include "checks/ChartFaults.h"
@@ -197,6 +198,40 @@ void TestReportCharts::aSearchNearALabelFindsWhatALookThroughAllFinds()
                 nearest);
         }
     }
+}
+
+void TestReportCharts::markersInAGridMeetWhatALookThroughAllMeets()
+{
+    // Markers on a saw of years of readings, with some of no size, drawn right to left, far outside
+    // the rest and without a place; rectangles all over them and around them, some edge to edge with a
+    // marker, each found to meet one as QRectF finds it looking through them all.
+    std::vector<QRectF> markers;
+    for (int i = 0; i < 3000; ++i) {
+        markers.push_back(QRectF(i * 0.16, 40 + (i * 7 % 53) * 3.1, 7, 7));
+    }
+    markers.push_back(QRectF(100, 30, 0, 5));
+    markers.push_back(QRectF(300, 20, -6, -4));
+    markers.push_back(QRectF(-900, 1200, 3, 3));
+    markers.push_back(QRectF(qQNaN(), 50, 7, 7));
+    const ChartSearch::RectsGrid grid(markers);
+    std::vector<QRectF> rects;
+    for (int q = 0; q < 2000; ++q) {
+        rects.push_back(QRectF(q * 0.37 - 150, (q * 37 % 330) - 30, 3 + q % 17, 2 + q % 9));
+    }
+    rects.push_back(QRectF(markers.at(10).right(), markers.at(10).top(), 5, 5)); // edge to edge
+    rects.push_back(QRectF(294, 16, 2, 2));                                      // inside one drawn backwards
+    rects.push_back(QRectF(-899, 1201, -1, -1));
+    rects.push_back(QRectF(-5000, -5000, 10000, 10000)); // over all of them
+    rects.push_back(QRectF(1e6, 1e6, 5, 5));
+    int met = 0;
+    for (const QRectF& rect : rects) {
+        const bool wanted = std::any_of(markers.begin(), markers.end(),
+                                        [&rect](const QRectF& marker) { return marker.intersects(rect); });
+        QCOMPARE(grid.anyMeets(rect), wanted);
+        met += wanted ? 1 : 0;
+    }
+    QVERIFY(met > 100 && met < int(rects.size()) - 100);
+    QVERIFY(!ChartSearch::RectsGrid({}).anyMeets(QRectF(0, 0, 10, 10)));
 }
 
 void TestReportCharts::aLineCrossesARectangleAsItsStrokesDo()

@@ -69,6 +69,7 @@ private slots:
     void aChartTakesThePagesRoomBeforeShorteningALabel();
     void aSearchNearALabelFindsWhatALookThroughAllFinds_data();
     void aSearchNearALabelFindsWhatALookThroughAllFinds();
+    void markersInAGridMeetWhatALookThroughAllMeets();
     void aLineCrossesARectangleAsItsStrokesDo();
     void aLabelsSizeIsWhatItsTextBounds_data();
     void aLabelsSizeIsWhatItsTextBounds();

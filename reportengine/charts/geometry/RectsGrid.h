@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QRectF>
+
+#include <cstddef>
+#include <vector>
+
+namespace Korvane::Reporting::ChartSearch {
+
+// Rectangles that all stand before any is searched for (the markers), each listed in the cells of a
+// grid it covers, so that a search looks only at those in the cells a rectangle covers. The markers of
+// several series of years of daily points stand in a band thousands deep across the plot: ordered
+// across alone, a label's place looks through the thousand or so above and below it, where the grid
+// finds the few beside it, or an empty cell above the band at once.
+class RectsGrid
+{
+public:
+    explicit RectsGrid(std::vector<QRectF> rects);
+
+    // Whether any of them meets the rectangle (QRectF::intersects).
+    bool anyMeets(const QRectF& rect) const;
+
+private:
+    // The column or the row of the cell that holds the place (the left edge or the top, the same
+    // cells on either side as the place moves), clamped to the grid.
+    std::size_t column(double x) const;
+    std::size_t row(double y) const;
+
+    std::vector<QRectF> m_rects;
+    std::vector<std::size_t> m_unplaced; // of m_rects, without finite edges: looked at in every search
+    double m_left = 0;
+    double m_top = 0;
+    double m_right = 0;
+    double m_bottom = 0;
+    double m_cell = 1;
+    std::size_t m_columns = 0;
+    std::size_t m_rows = 0;
+    std::vector<std::size_t> m_starts;  // per cell, where its rectangles start in m_inCells; one past the last
+    std::vector<std::size_t> m_inCells; // of m_rects, cell by cell
+};
+
+} // namespace Korvane::Reporting::ChartSearch
