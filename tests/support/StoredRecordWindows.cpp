@@ -11,6 +11,7 @@
 #include "fitness/frmRurMeasurments.h"
 #include "fitness/logic/TestLookup.h"
 #include "frmCardioGrid.h"
+#include "frmExcersiseGroup.h"
 #include "frmExersiseGrid.h"
 #include "frmFindWorkout.h"
 #include "frmLoadGroup.h"
@@ -23,8 +24,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -129,6 +132,19 @@ void storedWorkoutRows()
             DesignerWindow* window = designer();
             return clickFirstLine(window) != nullptr ? window : nullptr;
         });
+        // The design picked by a double click, opened in its grid once the exercise-group chooser it
+        // shows first is left.
+        QTest::addRow("%s design grid, a design opened", kind.name)
+            << Opener([designer = kind.designer, grid = kind.grid]() -> QWidget* {
+                   inLibrary(DeliverableKind::ProgramDesign);
+                   DesignerWindow* window = designer();
+                   QTimer::singleShot(0, window, [] {
+                       if (auto* chooser = qobject_cast<frmExcersiseGroup*>(QApplication::activeModalWidget())) {
+                           chooser->exitStep();
+                       }
+                   });
+                   return pickFirstLine(window) ? grid() : nullptr;
+               });
     }
 }
 
