@@ -414,8 +414,9 @@ void DesignerWindow::mnuEdit_Click()
         gw().setNamesOf(m_variant.kind, {program, typeVariable(), workout});
         if (m_variant.editReadsIdBox) {
             gw().designIdOf(m_variant.kind) = frame.step([&] {
+                // The box writes the number in the locale's digits.
                 bool number = false;
-                const qint32 id = idBox()->text().toInt(&number);
+                const qint32 id = SystemFormats::inAsciiDigits(idBox()->text()).toInt(&number);
                 if (!number) {
                     throw AppError(ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
                 }

@@ -4,6 +4,7 @@
 
 #include "boxes/ListPicks.h"
 #include "boxes/NameCompletion.h"
+#include "numbers/LocaleDigits.h"
 #include "numbers/NumberText.h"
 #include "widths/FontChanges.h"
 
@@ -94,6 +95,14 @@ public:
     }
 
     QString cell(int row, int column) const { return m_rows.value(row).value(column); }
+
+    // A text the program puts into a cell, as the cell shows it: in a column of numbers its digits those
+    // a typed number shows in, so that a number filled in or worked out never shows in other digits
+    // than one typed beside it.
+    QString filled(int column, const QString& text) const
+    {
+        return column < m_columns.size() && m_columns.at(column).numbers ? LocaleDigits::shownIn(text) : text;
+    }
 
     void appendRow(QStringList cells)
     {
@@ -427,7 +436,7 @@ QString WorkoutGrid::cell(int row, int column) const
 
 void WorkoutGrid::setCell(int row, int column, const QString& text)
 {
-    m_cells->setData(m_cells->index(row, column), text, Qt::EditRole);
+    m_cells->setData(m_cells->index(row, column), m_cells->filled(column, text), Qt::EditRole);
 }
 
 QString WorkoutGrid::addRow(const QString& tabSeparated)
@@ -440,6 +449,9 @@ QString WorkoutGrid::addRow(const QString& tabSeparated)
         return tr("The row holds %1 fields, but the grid has only %2 columns. The row was not added.")
             .arg(cells.size())
             .arg(columnCount());
+    }
+    for (int column = 0; column < cells.size(); ++column) {
+        cells[column] = m_cells->filled(column, cells.at(column));
     }
     m_cells->appendRow(cells);
     return {};

@@ -73,6 +73,8 @@ public:
     QList<QStringList> rows() const;
     int rowCount() const;
     QString cell(int row, int column) const;
+    // Puts the program's text into a cell; a number in a column of numbers shows in the digits a typed one
+    // shows in (LocaleDigits::shownIn), as it does in every cell addRow() fills.
     void setCell(int row, int column, const QString& text);
     // Adds a row from its cells' texts, each followed by a tab; a row of fewer cells is filled with
     // empty ones. A row of more cells than the grid has columns is refused whole: nothing is added,

@@ -390,6 +390,35 @@ void TestWorkoutGrid::localeDigitsTypedIntoACellShowAndAreStored()
              97.25);
 }
 
+void TestWorkoutGrid::numberTheProgramFillsInShowsInTheLocalesDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("fa_IR") << "fa_IR";
+    QTest::newRow("ar_EG") << "ar_EG";
+}
+
+// A number the program fills into a cell of numbers (a working weight worked out, a target heart rate)
+// shows in the digits a typed one shows in, and is stored as the number; a cell of text keeps its text.
+void TestWorkoutGrid::numberTheProgramFillsInShowsInTheLocalesDigits()
+{
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    auto* window = static_cast<frmExersiseGrid*>(openScheduledForTyping(WorkoutKind::Weights));
+    WorkoutGrid* grid = gridOf(window);
+    constexpr int weight = 3;
+    constexpr int tempo = 4;
+    grid->setCell(0, weight, QStringLiteral("135"));
+    grid->setCell(0, tempo, QStringLiteral("2-0-2"));
+    QVERIFY2(Testing::inLocaleDigitsOnly(grid->cell(0, weight)), qPrintable(grid->cell(0, weight)));
+    QCOMPARE(grid->cell(0, tempo), QStringLiteral("2-0-2"));
+    window->mnuSave_Click();
+    QCOMPARE(window->statusText(), QStringLiteral("Workout saved successfully. "));
+    QCOMPARE(Sql::scalar(QStringLiteral("SELECT Exersise_Weight FROM ExersiseLog ORDER BY Exersise_Log")).toDouble(),
+             135.0);
+}
+
 void TestWorkoutGrid::namesCompleteFromTheirListAndNumbersStayAsTyped_data()
 {
     QTest::addColumn<int>("column");

@@ -17,6 +17,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -36,6 +39,27 @@ void addEditingVariants()
             QTest::addRow("%s %s", qPrintable(kindWord(kind)), word) << kind << purpose;
         }
     }
+}
+
+// The exercise rows the table keeps of the kind's stored workout, in the order they were written.
+QList<QStringList> storedRows(const WorkoutTable& table)
+{
+    QStringList columns;
+    for (const char* column : table.exerciseColumns) {
+        columns << QLatin1String(column);
+    }
+    QSqlQuery query(Database::connection());
+    query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                   .arg(columns.join(QLatin1Char(',')), QLatin1String(table.table), QLatin1String(table.order)));
+    QList<QStringList> rows;
+    while (query.next()) {
+        QStringList row;
+        for (int column = 0; column < columns.size(); ++column) {
+            row << query.value(column).toString();
+        }
+        rows << row;
+    }
+    return rows;
 }
 
 } // namespace
@@ -305,4 +329,40 @@ void TestWorkoutGrid::savingTextShowsBeforeAnythingIsWritten()
     action(window, "mnuSave")->trigger();
     QVERIFY(Testing::databaseDigest() != before); // the workout was stored anew
     QCOMPARE(whenShown, before);
+}
+
+void TestWorkoutGrid::storedWorkoutSavedAgainInPersianKeepsItsNumbers_data()
+{
+    addEditingVariants();
+}
+
+// A stored workout opened under a locale of digits of its own shows its numbers in them, and saved again
+// unchanged stores the numbers it stores when saved so under English (where a blank cell stores its 0).
+void TestWorkoutGrid::storedWorkoutSavedAgainInPersianKeepsItsNumbers()
+{
+    QFETCH(WorkoutKind, kind);
+    QFETCH(GridPurpose, purpose);
+    fillStoredOf(kind, purpose);
+    const GridKind& tables = *GridKind::of(kind);
+    const WorkoutTable& table = purpose == GridPurpose::Design ? tables.design : tables.schedule;
+    const QLocale english;
+    GridDialog* window = openStoredForChange(kind, purpose);
+    window->mnuSave_Click();
+    window->close();
+    const QList<QStringList> before = storedRows(table);
+    QVERIFY(!before.isEmpty());
+    QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(english); });
+    window = openStoredForChange(kind, purpose);
+    static const QRegularExpression latin(QStringLiteral("[0-9]"));
+    for (const QStringList& row : gridOf(window)->rows()) {
+        for (int column = 0; column < row.size(); ++column) {
+            if (tables.columns.at(static_cast<std::size_t>(column)).number()) {
+                QVERIFY2(!row.at(column).contains(latin), qPrintable(row.at(column)));
+            }
+        }
+    }
+    window->mnuSave_Click();
+    QCOMPARE(window->statusText(), QLatin1String(GridVariant::find(kind, purpose)->savedStatus));
+    QCOMPARE(storedRows(table), before);
 }

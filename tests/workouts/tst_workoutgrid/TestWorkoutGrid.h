@@ -115,6 +115,8 @@ private slots:
     void numbersAreStoredAsTheyWereOrAsTypedInEveryLocale_data();
     void numbersAreStoredAsTheyWereOrAsTypedInEveryLocale();
     void localeDigitsTypedIntoACellShowAndAreStored_data();
+    void numberTheProgramFillsInShowsInTheLocalesDigits_data();
+    void numberTheProgramFillsInShowsInTheLocalesDigits();
     void localeDigitsTypedIntoACellShowAndAreStored();
     void namesCompleteFromTheirListAndNumbersStayAsTyped_data();
     void namesCompleteFromTheirListAndNumbersStayAsTyped();
@@ -185,6 +187,8 @@ private slots:
     void storedWorkoutClosedWithoutSaveStaysAsItWas();
     void saveThatFailsMidwayLeavesTheStoredWorkoutAsItWas_data();
     void saveThatFailsMidwayLeavesTheStoredWorkoutAsItWas();
+    void storedWorkoutSavedAgainInPersianKeepsItsNumbers_data();
+    void storedWorkoutSavedAgainInPersianKeepsItsNumbers();
     void scheduledWorkoutIsStoredAgainUnderANewNumber();
     void scheduleEditingShowsTheStatusOfEachStep_data();
     void scheduleEditingShowsTheStatusOfEachStep();
