@@ -75,16 +75,14 @@ void takeNoFocusFromTheWheel(QWidget* widget)
     }
 }
 
-class WheelFilter : public QObject
+class WheelFilter : public WidgetEventFilter
 {
 public:
-    using QObject::QObject;
+    using WidgetEventFilter::WidgetEventFilter;
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+protected:
+    bool widgetEvent(QObject* watched, QEvent* event) override
     {
-        if (!watched->isWidgetType()) {
-            return false;
-        }
         if (event->type() == QEvent::Polish) {
             takeNoFocusFromTheWheel(static_cast<QWidget*>(watched));
             return false;

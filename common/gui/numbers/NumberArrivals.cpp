@@ -68,17 +68,14 @@ bool needsHand(const NumberBox& number, const QString& text)
     return arrival.changed || !arrival.words.isEmpty();
 }
 
-class ArrivalFilter : public QObject
+class ArrivalFilter : public WidgetEventFilter
 {
 public:
-    using QObject::QObject;
+    using WidgetEventFilter::WidgetEventFilter;
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+protected:
+    bool widgetEvent(QObject* watched, QEvent* event) override
     {
-        // The window system hands events to a window first, then to its widgets.
-        if (!watched->isWidgetType()) {
-            return false;
-        }
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPressed(watched, static_cast<QKeyEvent*>(event));

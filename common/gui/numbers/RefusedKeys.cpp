@@ -14,17 +14,14 @@ namespace {
 // The box's refusals are heard once it has been typed into.
 constexpr char kHeard[] = "korvaneRefusalsHeard";
 
-class RefusalFilter : public QObject
+class RefusalFilter : public WidgetEventFilter
 {
 public:
-    using QObject::QObject;
+    using WidgetEventFilter::WidgetEventFilter;
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+protected:
+    bool widgetEvent(QObject* watched, QEvent* event) override
     {
-        // The window system hands events to a window first, then to its widgets.
-        if (!watched->isWidgetType()) {
-            return false;
-        }
         switch (event->type()) {
         case QEvent::KeyPress:
             pressed(watched, static_cast<const QKeyEvent*>(event));

@@ -59,17 +59,14 @@ QString noRoomWords(const QLineEdit* box)
            (tried.words.isEmpty() ? QString() : QLatin1Char(' ') + tried.words);
 }
 
-class FractionFilter : public QObject
+class FractionFilter : public WidgetEventFilter
 {
 public:
-    using QObject::QObject;
+    using WidgetEventFilter::WidgetEventFilter;
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+protected:
+    bool widgetEvent(QObject* watched, QEvent* event) override
     {
-        // The window system hands events to a window first, then to its widgets.
-        if (!watched->isWidgetType()) {
-            return false;
-        }
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPressed(watched, static_cast<QKeyEvent*>(event));
