@@ -70,7 +70,7 @@ double openAndClose(const std::function<QWidget*()>& open)
 }
 
 // The time from the clock's start until the first page of the viewer's pages has been painted: until
-// the first event after the first paint of its pages' view.
+// the first event after the first paint of its pages' view with a page in it.
 class FirstPagePainted : public QObject
 {
 public:
@@ -80,7 +80,11 @@ public:
     }
     ~FirstPagePainted() override { QCoreApplication::instance()->removeEventFilter(this); }
 
-    void watch(QWidget* pages) { m_pages = pages; }
+    void watch(ReportViewerControl* control)
+    {
+        m_control = control;
+        m_pages = control->findChild<QGraphicsView*>()->viewport();
+    }
     // Milliseconds; 0 before the page has been painted.
     double milliseconds() const { return m_milliseconds; }
 
@@ -89,7 +93,8 @@ protected:
     {
         if (m_painted && m_milliseconds == 0) {
             m_milliseconds = m_clock.nsecsElapsed() / 1e6;
-        } else if (m_pages != nullptr && watched == m_pages && event->type() == QEvent::Paint) {
+        } else if (m_pages != nullptr && watched == m_pages && event->type() == QEvent::Paint &&
+                   m_control->pageCount() > 0) {
             m_painted = true;
         }
         return false;
@@ -97,6 +102,7 @@ protected:
 
 private:
     const QElapsedTimer& m_clock;
+    ReportViewerControl* m_control = nullptr;
     QWidget* m_pages = nullptr;
     bool m_painted = false;
     double m_milliseconds = 0;
@@ -233,7 +239,7 @@ std::vector<ReportRun> timeTheTestingReports(const QDate& first, const QDate& la
         object.showViewer();
         auto* viewer = frmVantorReports::loaded();
         ReportViewerControl* control = viewer->viewer();
-        painted.watch(control->findChild<QGraphicsView*>()->viewport());
+        painted.watch(control);
         while (painted.milliseconds() == 0 || !control->laidOut()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
@@ -348,7 +354,7 @@ int run(int argc, char** argv)
         FirstPagePainted painted(clock);
         QWidget* viewer = showBodyWeightLog(first, last);
         ReportViewerControl* control = static_cast<frmVantorReports*>(viewer)->viewer();
-        painted.watch(control->findChild<QGraphicsView*>()->viewport());
+        painted.watch(control);
         while (painted.milliseconds() == 0 || !control->laidOut()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }

@@ -4,6 +4,7 @@
 #include "PageView.h"
 
 #include "ReportError.h"
+#include "charts/ChartsAhead.h"
 #include "dialogs/FileChooser.h"
 #include "layout/RenderedReport.h"
 #include "layout/ReportLayout.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -184,6 +186,11 @@ ReportViewerControl::ReportViewerControl(QWidget* parent) : QWidget(parent)
     m_layOutLater = new QTimer(this);
     m_layOutLater->setSingleShot(true);
     connect(m_layOutLater, &QTimer::timeout, this, &ReportViewerControl::layOutMore);
+    connect(&Reporting::ChartsAhead::notifier(), &Reporting::ChartsAhead::Notifier::chartLaidOut, this, [this] {
+        if (m_layout && m_layout->waitingOnCharts()) {
+            m_layOutLater->start(0);
+        }
+    });
     setReport(nullptr);
 }
 
@@ -270,9 +277,9 @@ void ReportViewerControl::layOutMore()
     const bool laid = frame.run([&] {
         QElapsedTimer clock;
         clock.start();
-        while (!m_layout->finished() && clock.elapsed() < kLayOutMilliseconds) {
-            m_layout->layOutPages(m_layout->wholePages() + 1);
-        }
+        do {
+            m_layout->layOutPagesAhead(m_layout->wholePages() + 1);
+        } while (!m_layout->finished() && !m_layout->waitingOnCharts() && clock.elapsed() < kLayOutMilliseconds);
     });
     if (!laid) {
         m_layoutFailed = true; // the pages shown stay
@@ -282,8 +289,8 @@ void ReportViewerControl::layOutMore()
     if (m_layout->finished() || m_layout->wholePages() >= 2 * pageCount()) {
         showLaidOut();
     }
-    if (!laidOut()) {
-        m_layOutLater->start(0);
+    if (!laidOut() && !m_layout->waitingOnCharts()) {
+        m_layOutLater->start(0); // else on once the chart it waits on is whole
     }
 }
 
@@ -316,7 +323,10 @@ bool ReportViewerControl::layOutWithProgress(int page, const QString& title)
     bool reached = false;
     const bool laid = frame.run([&] {
         while (!layout->finished() && (page < 0 || layout->wholePages() < page)) {
-            layout->layOutPages(layout->wholePages() + 1);
+            layout->layOutPagesAhead(layout->wholePages() + 1);
+            if (layout->waitingOnCharts()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); // until the chart is whole
+            }
             if (!progress.laidOut(layout->wholePages())) {
                 return;
             }

@@ -2,6 +2,7 @@
 
 #include "charts/ChartData.h"
 #include "charts/ChartLayout.h"
+#include "charts/ChartsAhead.h"
 #include "charts/look/ChartDepth.h"
 
 #include <QChart>
@@ -26,6 +27,14 @@ struct ChartLayouts
         LaidOutChart chart;
     };
     std::vector<Kept> kept;
+    // Those being laid out ahead (ChartsAhead), by the size and room asked.
+    struct Ahead
+    {
+        QSizeF size;
+        double room = 0;
+        std::shared_ptr<ChartsAhead::Job> job;
+    };
+    std::vector<Ahead> ahead;
 };
 
 namespace {
@@ -66,27 +75,72 @@ void keepLayoutsOf(const std::shared_ptr<const ChartData>& data)
     }
 }
 
+ChartLayouts& layoutsOf(const ChartData& data)
+{
+    if (data.laidOut == nullptr) {
+        data.laidOut = std::make_shared<ChartLayouts>();
+    }
+    return *data.laidOut;
+}
+
+const ChartLayouts::Kept* keptLayout(const ChartLayouts& layouts, const QSizeF& size, double room)
+{
+    const auto found = std::find_if(layouts.kept.begin(), layouts.kept.end(), [&](const ChartLayouts::Kept& k) {
+        return k.size == size && (k.room == room || !k.takesRoom);
+    });
+    return found == layouts.kept.end() ? nullptr : &*found;
+}
+
+std::vector<ChartLayouts::Ahead>::iterator aheadLayout(ChartLayouts& layouts, const QSizeF& size, double room)
+{
+    return std::find_if(layouts.ahead.begin(), layouts.ahead.end(),
+                        [&](const ChartLayouts::Ahead& a) { return a.size == size && a.room == room; });
+}
+
+const LaidOutChart& keep(ChartLayouts& layouts, const QSizeF& size, double room, bool takesRoom, LaidOutChart laidOut)
+{
+    if (layouts.kept.size() >= kKeptLayouts) {
+        layouts.kept.erase(layouts.kept.begin());
+    }
+    layouts.kept.push_back({size, room, takesRoom, std::move(laidOut)});
+    return layouts.kept.back().chart;
+}
+
+// The chart's layouts laid out ahead that are whole kept with those laid out here.
+void keepWholeAhead(ChartLayouts& layouts)
+{
+    for (auto a = layouts.ahead.begin(); a != layouts.ahead.end();) {
+        if (!ChartsAhead::finished(*a->job)) {
+            ++a;
+            continue;
+        }
+        const std::shared_ptr<ChartsAhead::Job> job = a->job;
+        const QSizeF size = a->size;
+        const double room = a->room;
+        a = layouts.ahead.erase(a);
+        ChartsAhead::Taken taken = ChartsAhead::take(*job);
+        keep(layouts, size, room, taken.takesRoom, std::move(taken.chart));
+    }
+}
+
 const LaidOutChart& laidOutOnce(const std::shared_ptr<const ChartData>& chart, const QSizeF& size, double room)
 {
     keepLayoutsOf(chart);
     const ChartData& data = *chart;
-    if (data.laidOut == nullptr) {
-        data.laidOut = std::make_shared<ChartLayouts>();
+    ChartLayouts& layouts = layoutsOf(data);
+    keepWholeAhead(layouts);
+    if (const ChartLayouts::Kept* kept = keptLayout(layouts, size, room)) {
+        return kept->chart;
     }
-    std::vector<ChartLayouts::Kept>& kept = data.laidOut->kept;
-    const auto found = std::find_if(kept.begin(), kept.end(), [&](const ChartLayouts::Kept& k) {
-        return k.size == size && (k.room == room || !k.takesRoom);
-    });
-    if (found != kept.end()) {
-        return found->chart;
-    }
-    if (kept.size() >= kKeptLayouts) {
-        kept.erase(kept.begin());
+    if (const auto ahead = aheadLayout(layouts, size, room); ahead != layouts.ahead.end()) {
+        const std::shared_ptr<ChartsAhead::Job> job = ahead->job;
+        layouts.ahead.erase(ahead);
+        ChartsAhead::Taken taken = ChartsAhead::take(*job);
+        return keep(layouts, size, room, taken.takesRoom, std::move(taken.chart));
     }
     bool takesRoom = true;
     LaidOutChart laidOut = layOutChart(data, size, room, takesRoom);
-    kept.push_back({size, room, takesRoom, std::move(laidOut)});
-    return kept.back().chart;
+    return keep(layouts, size, room, takesRoom, std::move(laidOut));
 }
 
 void paintLaidOut(const LaidOutChart& laidOut, int style, QPainter& painter, const QRectF& rect)
@@ -111,6 +165,23 @@ void paintLaidOut(const LaidOutChart& laidOut, int style, QPainter& painter, con
 }
 
 } // namespace
+
+bool laidOutAhead(const std::shared_ptr<const ChartData>& chart, const QSizeF& size, double roomBelow)
+{
+    if (!ChartsAhead::chartsManyRows(*chart)) {
+        return true;
+    }
+    keepLayoutsOf(chart);
+    ChartLayouts& layouts = layoutsOf(*chart);
+    keepWholeAhead(layouts);
+    if (keptLayout(layouts, size, roomBelow) != nullptr) {
+        return true;
+    }
+    if (aheadLayout(layouts, size, roomBelow) == layouts.ahead.end()) {
+        layouts.ahead.push_back({size, roomBelow, ChartsAhead::start(chart, size, roomBelow)});
+    }
+    return false;
+}
 
 bool shortensLabels(const std::shared_ptr<const ChartData>& chart, const QSizeF& size, double roomBelow)
 {

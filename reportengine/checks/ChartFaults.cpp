@@ -7,6 +7,7 @@
 #include "charts/labels/PointLabels.h"
 #include "charts/look/ChartDepth.h"
 #include "charts/look/ChartPalette.h"
+#include "layout/ChartRoom.h"
 #include "layout/RenderedReport.h"
 #include "paint/ReportPainter.h"
 
@@ -460,7 +461,7 @@ QStringList of(const RenderedReport& report)
             }
             const QString where =
                 QStringLiteral("page %1: the chart \"%2\": ").arg(p + 1).arg(item.chart->settings.title);
-            const double room = ReportPainter::roomBelow(report.pages.at(p), item, report.printable.bottom());
+            const double room = ReportLayout::roomBelow(report.pages.at(p), item, report.printable.bottom());
             const qsizetype at =
                 std::find_if(checked.cbegin(), checked.cend(),
                              [&](const CheckedChart& chart) { return printsAlike(item, room, chart); }) -

@@ -18,5 +18,9 @@ double keptHeight(const QVector<Block>& body, qsizetype first, double pageHeight
 // page has left below it, where it would not on a new page: such a run starts the next page.
 bool chartWantsANewPage(const QVector<Block>& body, qsizetype first, double roomLeft, double pageHeight);
 
+// Whether every layout chartWantsANewPage() asks of is at hand; where one of a chart of many rows is
+// not, it is laid out ahead (ReportPainter::laidOutAhead).
+bool chartsLaidOut(const QVector<Block>& body, qsizetype first, double roomLeft, double pageHeight);
+
 } // namespace PageBreaks
 } // namespace Korvane::Reporting::ReportLayout

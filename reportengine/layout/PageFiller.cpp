@@ -96,9 +96,10 @@ void PageFiller::restartFrom(const Restart& restart)
     m_at = std::make_unique<Position>(*restart);
 }
 
-FilledPage PageFiller::nextPage()
+FilledPage PageFiller::nextPage(Charts charts)
 {
     Position& at = *m_at;
+    m_waiting = false;
     if (at.ended) {
         return {};
     }
@@ -108,6 +109,10 @@ FilledPage PageFiller::nextPage()
     for (;;) {
         QVector<Block>& body = at.body->blocks();
         if (at.placed < body.size() && settledThrough(at.placed)) {
+            if (charts == Charts::LaidOutAhead && !chartsAtHand(body, at.placed)) {
+                m_waiting = true;
+                return {};
+            }
             if (!placeBlock(body, at.placed)) {
                 at.opening = true;
                 return closePage();
@@ -167,21 +172,37 @@ void PageFiller::settle()
     settled = std::max(settled, until);
 }
 
+bool PageFiller::tooHigh(const QVector<Block>& body, qsizetype b) const
+{
+    return !body.at(b).items.isEmpty() &&
+           m_at->y + PageBreaks::keptHeight(body, b, m_bottom - m_top) > m_bottom + kTolerance;
+}
+
+bool PageFiller::breakAsksCharts(const QVector<Block>& body, qsizetype b) const
+{
+    // A chart kept with the rows above it (not with its caption) leaves them for a new page
+    // where only there its labels show whole.
+    const bool first = m_at->gone + b == 0;
+    const bool keptChart = !first && body.at(b - 1).keepWithNext && body.at(b).hasChart && !isCaption(body.at(b - 1));
+    return !body.at(b).items.isEmpty() && !tooHigh(body, b) && m_at->pageUsed &&
+           (first || !body.at(b - 1).keepWithNext || keptChart);
+}
+
+bool PageFiller::chartsAtHand(const QVector<Block>& body, qsizetype b) const
+{
+    return !breakAsksCharts(body, b) || PageBreaks::chartsLaidOut(body, b, m_bottom - m_at->y, m_bottom - m_top);
+}
+
 bool PageFiller::placeBlock(QVector<Block>& body, qsizetype b)
 {
     Position& at = *m_at;
     Block& block = body[b];
-    const bool first = at.gone + b == 0;
     const bool content = hasContent(block);
     const bool blank = isBlank(block);
     // Blank space that does not fit ends the page without starting another.
-    // A chart kept with the rows above it (not with its caption) leaves them for a new page
-    // where only there its labels show whole.
-    const bool keptChart = !first && body.at(b - 1).keepWithNext && block.hasChart && !isCaption(body.at(b - 1));
     const bool overflows =
-        !block.items.isEmpty() && (at.y + PageBreaks::keptHeight(body, b, m_bottom - m_top) > m_bottom + kTolerance ||
-                                   (at.pageUsed && (first || !body.at(b - 1).keepWithNext || keptChart) &&
-                                    PageBreaks::chartWantsANewPage(body, b, m_bottom - at.y, m_bottom - m_top)));
+        tooHigh(body, b) ||
+        (breakAsksCharts(body, b) && PageBreaks::chartWantsANewPage(body, b, m_bottom - at.y, m_bottom - m_top));
     if (blank && at.pageUsed && (at.breakPending || block.breakBefore)) {
         return true;
     }

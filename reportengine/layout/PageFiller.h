@@ -42,8 +42,19 @@ public:
     PageFiller(const PageFiller&) = delete;
     PageFiller& operator=(const PageFiller&) = delete;
 
-    // Lays out the next page (ended() tells when it was the last).
-    FilledPage nextPage();
+    // How the charts a page break asks of are laid out: when asked, or ahead on a worker thread
+    // (ReportPainter::laidOutAhead), the page waiting for them.
+    enum class Charts
+    {
+        LaidOutWhenAsked,
+        LaidOutAhead,
+    };
+
+    // Lays out the next page (ended() tells when it was the last). Laying charts out ahead, it stops
+    // short where a chart of many rows is not laid out yet: waiting() tells, and the call goes on from
+    // there once ChartsAhead::notifier() tells a chart is whole.
+    FilledPage nextPage(Charts charts = Charts::LaidOutWhenAsked);
+    bool waiting() const { return m_waiting; }
     bool ended() const;
     // The page nextPage() lays out next, from 0.
     int nextPageIndex() const;
@@ -70,6 +81,13 @@ private:
     // in fill what is left of a page but never open one. False where the block opens a new page
     // instead: the page before is whole, and the block is placed on the new one by the next call.
     bool placeBlock(QVector<Block>& body, qsizetype b);
+    // Whether the block, with what it is kept with, does not fit on what is left of the page.
+    bool tooHigh(const QVector<Block>& body, qsizetype b) const;
+    // Whether the block's page break asks its charts (PageBreaks::chartWantsANewPage): where it fits on a page
+    // already used, after a block it is not kept with, or as a chart kept with the rows above it.
+    bool breakAsksCharts(const QVector<Block>& body, qsizetype b) const;
+    // Whether the charts the block's page break asks of are laid out; else they are laid out ahead.
+    bool chartsAtHand(const QVector<Block>& body, qsizetype b) const;
     // The open page is whole.
     FilledPage closePage();
     // A new page, with the headings of the block it opens with.
@@ -89,6 +107,7 @@ private:
     double m_footerHeight = 0;
     EvaluationContext m_frameContext; // the pages' headers and footers
     std::unique_ptr<Position> m_at;
+    bool m_waiting = false;
 };
 
 } // namespace ReportLayout

@@ -1,5 +1,7 @@
 #include "layout/ReportLayout.h"
 
+#include "charts/ChartsAhead.h"
+#include "layout/ChartRoom.h"
 #include "layout/PageFiller.h"
 #include "layout/RenderedReport.h"
 
@@ -8,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace Korvane::Reporting {
 namespace ReportLayout {
@@ -38,12 +41,10 @@ constexpr int kRestartEvery = 4;
 // As many pages as are kept as laid out: those on the screen, those about them and the first.
 constexpr std::size_t kKeptPages = 16;
 
-// The rows charted on one page from which the page is kept once laid out, and the layout can restart after it. Laid
-// out again, a chart is made anew from every row it charts: a chart of years of rows takes many times what a page of
+// Whether the page charts so many rows that it is kept once laid out, and the layout can restart after it. Laid out
+// again, a chart is made anew from every row it charts: a chart of years of rows takes many times what a page of
 // rows takes, too long for the window to wait on between its events. The small charts of a report with a chart on
 // each of its pages are laid out again as their pages are.
-constexpr qsizetype kRowsOfAKeptChart = 1000;
-
 bool chartsManyRows(const RenderedPage& page)
 {
     qsizetype rows = 0;
@@ -52,7 +53,7 @@ bool chartsManyRows(const RenderedPage& page)
             rows += item.chart->rowCategories.size();
         }
     }
-    return rows >= kRowsOfAKeptChart;
+    return rows >= ChartsAhead::kManyRows;
 }
 
 } // namespace
@@ -117,6 +118,51 @@ struct PageLayout::State
         filler.restartFrom(restart->second);
     }
 
+    // Lays out pages until `count` of them are whole or the last is laid out; laying charts out ahead, it
+    // stops short where a chart of many rows is not laid out yet, for the page break or for its page.
+    bool layOut(int count, ReportLayout::PageFiller::Charts charts)
+    {
+        waiting = false;
+        if (finished || whole >= count) {
+            return finished;
+        }
+        atTheFront();
+        while (!finished && whole < count) {
+            if (!held) {
+                ReportLayout::FilledPage page = filler.nextPage(charts);
+                if (filler.waiting()) {
+                    waiting = true;
+                    return false;
+                }
+                held = std::move(page);
+            }
+            const bool chart = chartsManyRows(held->page);
+            if (chart && charts == ReportLayout::PageFiller::Charts::LaidOutAhead && !paintable(*held)) {
+                waiting = true;
+                return false;
+            }
+            // The first pages, shown first, and those that chart many rows; the others as they are asked for.
+            if (kept.size() < kKeptPages || chart) {
+                keep(whole, std::move(*held));
+            }
+            held.reset();
+            ++whole;
+            finished = filler.ended();
+            if (!finished && (whole % kRestartEvery == 0 || chart)) {
+                restarts.emplace(whole, filler.restartPoint());
+            }
+        }
+        return finished;
+    }
+
+    // Whether the charts of the page laid out last are laid out as its page paints them.
+    bool paintable(const ReportLayout::FilledPage& page)
+    {
+        RenderedPage framed = page.page;
+        filler.frame(framed, whole, page.frameRow, 0);
+        return ReportLayout::chartsLaidOut(framed, filler.shape().printable.bottom());
+    }
+
     const std::shared_ptr<const Report> report; // the layout reads it to its end
     ReportLayout::PageFiller filler;
     // Where pages begin, by their index: every kRestartEvery-th page, and each that follows a page that charts many
@@ -125,6 +171,9 @@ struct PageLayout::State
     ReportLayout::PageFiller::Restart front; // where the layout stands on ahead while a page is laid out again
     int whole = 0;                           // the pages laid out on ahead
     bool finished = false;
+    bool waiting = false; // on a chart laid out ahead
+    // The page laid out last while its charts are laid out ahead to paint it: not yet whole.
+    std::optional<ReportLayout::FilledPage> held;
     std::deque<std::pair<int, std::shared_ptr<const ReportLayout::FilledPage>>> kept; // the latest first
     std::map<int, std::shared_ptr<const ReportLayout::FilledPage>> charted;           // those that chart many rows
 };
@@ -135,25 +184,17 @@ PageLayout::~PageLayout() = default;
 
 bool PageLayout::layOutPages(int count)
 {
-    State& s = *m_state;
-    if (s.finished || s.whole >= count) {
-        return s.finished;
-    }
-    s.atTheFront();
-    while (!s.finished && s.whole < count) {
-        ReportLayout::FilledPage page = s.filler.nextPage();
-        const bool chart = chartsManyRows(page.page);
-        // The first pages, shown first, and those that chart many rows; the others as they are asked for.
-        if (s.kept.size() < kKeptPages || chart) {
-            s.keep(s.whole, std::move(page));
-        }
-        ++s.whole;
-        s.finished = s.filler.ended();
-        if (!s.finished && (s.whole % kRestartEvery == 0 || chart)) {
-            s.restarts.emplace(s.whole, s.filler.restartPoint());
-        }
-    }
-    return s.finished;
+    return m_state->layOut(count, ReportLayout::PageFiller::Charts::LaidOutWhenAsked);
+}
+
+bool PageLayout::layOutPagesAhead(int count)
+{
+    return m_state->layOut(count, ReportLayout::PageFiller::Charts::LaidOutAhead);
+}
+
+bool PageLayout::waitingOnCharts() const
+{
+    return m_state->waiting;
 }
 
 void PageLayout::finish()

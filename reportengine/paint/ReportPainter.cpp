@@ -1,6 +1,7 @@
 #include "paint/ReportPainter.h"
 
 #include "charts/ChartPainting.h"
+#include "layout/ChartRoom.h"
 #include "layout/RenderedReport.h"
 #include "text/TextDirection.h"
 
@@ -24,19 +25,6 @@ int absoluteFlags(int flags)
 }
 
 } // namespace
-
-double roomBelow(const RenderedPage& page, const PageItem& chart, double foot)
-{
-    double bottom = foot;
-    for (const PageItem& item : page.items) {
-        const bool under = item.rect.top() >= chart.rect.bottom() - 0.5;
-        const bool across = item.rect.right() > chart.rect.left() && item.rect.left() < chart.rect.right();
-        if (&item != &chart && under && across) {
-            bottom = std::min(bottom, item.rect.top());
-        }
-    }
-    return std::max(0.0, bottom - chart.rect.bottom());
-}
 
 void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint, double foot)
 {
@@ -69,7 +57,7 @@ void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint,
             painter.setPen(Qt::black);
             break;
         case PageItem::Chart:
-            paintChart(item.chart, painter, item.rect, roomBelow(page, item, foot));
+            paintChart(item.chart, painter, item.rect, ReportLayout::roomBelow(page, item, foot));
             break;
         }
     }

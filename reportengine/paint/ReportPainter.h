@@ -45,8 +45,5 @@ bool paintPages(const RenderedReport& report, QPainter& painter, QPagedPaintDevi
 // the room down to the foot (the printable area's bottom).
 void paintPage(const RenderedPage& page, QPainter& painter, double dotsPerPoint, double foot);
 
-// The free room below a chart of the page: down to the nearest item under it, or to the foot.
-double roomBelow(const RenderedPage& page, const PageItem& chart, double foot);
-
 } // namespace ReportPainter
 } // namespace Korvane::Reporting

@@ -8,6 +8,7 @@
 #include "charts/geometry/ChartGeometry.h"
 #include "charts/look/ChartDepth.h"
 #include "checks/ChartFaults.h"
+#include "layout/ChartRoom.h"
 #include "layout/RenderedReport.h"
 #include "paint/ReportPainter.h"
 
@@ -421,8 +422,8 @@ void TestReportCharts::aChartTakesThePagesRoomBeforeShorteningALabel()
     chart.rect = QRectF(36, 100, 540, 150);
     chart.chart = data;
     report.pages.append(RenderedPage{{chart}});
-    QVERIFY(ReportPainter::roomBelow(report.pages.constFirst(), report.pages.constFirst().items.constFirst(),
-                                     report.printable.bottom()) > 300);
+    QVERIFY(ReportLayout::roomBelow(report.pages.constFirst(), report.pages.constFirst().items.constFirst(),
+                                    report.printable.bottom()) > 300);
     const QStringList faults = ChartFaults::of(report);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     const ReportPainter::LaidOutChart boxed = ReportPainter::layOutChart(*data, chart.rect.size());

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "Report.h"
+#include "charts/ChartsAhead.h"
 #include "clsVantorReports.h"
 #include "layout/RenderedReport.h"
 #include "layout/ReportLayout.h"
@@ -27,9 +28,12 @@
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <limits>
 
 void TestReportEngine::viewerTurnsPagesZoomsPrintsAndExports()
 {
@@ -211,8 +215,11 @@ QString chartAhead(const QString& folder)
 void TestReportEngine::aChartOfManyRowsIsMadeOnce_data()
 {
     QTest::addColumn<bool>("ahead");
-    QTest::newRow("chart after the rows") << false;
-    QTest::newRow("chart ahead of the rows") << true;
+    QTest::addColumn<bool>("inTurns"); // laid out as the viewer lays it out, the chart in a turn of its own
+    QTest::newRow("chart after the rows") << false << false;
+    QTest::newRow("chart ahead of the rows") << true << false;
+    QTest::newRow("chart after the rows, in turns") << false << true;
+    QTest::newRow("chart ahead of the rows, in turns") << true << true;
 }
 
 void TestReportEngine::aChartOfManyRowsIsMadeOnce()
@@ -221,6 +228,7 @@ void TestReportEngine::aChartOfManyRowsIsMadeOnce()
     // for twice, far from each other: the page of the chart keeps the chart it was laid out with, and the pages
     // about it print as the report laid out whole prints them, without the chart being made again for them.
     QFETCH(bool, ahead);
+    QFETCH(bool, inTurns);
     QSqlQuery insert(m_sandbox->db());
     QVERIFY(insert.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1199) "
                                        "INSERT INTO FixtureWeights SELECT 9, 'Block ' || (i / 300), 'Lift ' || i, "
@@ -241,7 +249,21 @@ void TestReportEngine::aChartOfManyRowsIsMadeOnce()
     QVERIFY(chartOf(whole->pages.at(chartPage)));
 
     PageLayout layout(open());
-    layout.finish();
+    if (inTurns) {
+        // The layout stops short of the chart, which is laid out in a later turn of the event loop, and goes on
+        // from where it stood once told.
+        int waits = 0;
+        while (!layout.layOutPagesAhead(std::numeric_limits<int>::max())) {
+            QVERIFY(layout.waitingOnCharts());
+            QSignalSpy laidOut(&ChartsAhead::notifier(), &ChartsAhead::Notifier::chartLaidOut);
+            QVERIFY(laidOut.wait(10000));
+            ++waits;
+        }
+        QVERIFY(waits >= 1);
+        QVERIFY(!layout.waitingOnCharts());
+    } else {
+        layout.finish();
+    }
     const std::shared_ptr<const ChartData> chart = chartOf(*layout.page(chartPage));
     QVERIFY(chart);
     for (int pass = 0; pass < 2; ++pass) {
