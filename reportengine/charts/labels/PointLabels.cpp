@@ -135,7 +135,7 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
         const double room = toPoint + kLabelGap;
         const bool otherPointAsNear = points.otherNear(rect, series, room, [&](const QPointF& other) {
             // A point of another series on the very place of the label's own gives the same value.
-            return QLineF(other, at).length() >= 1 && ChartGeometry::distance(other, rect) <= room;
+            return ChartGeometry::within(other, rect, room) && ChartGeometry::atLeastApart(other, at, 1);
         });
         if (otherPointAsNear || !strokesAcross.otherWithin(rect, series, toPoint)) {
             return !otherPointAsNear;
