@@ -197,6 +197,18 @@ public:
         });
     }
 
+    // Whether any point of another series than the given one stands farther than `least` from the point
+    // and nearer than `most`.
+    bool otherBetween(const QPointF& at, const QAbstractSeries* series, double least, double most) const
+    {
+        return otherNear(QRectF(at, QSizeF(0, 0)), series, most, [&](const QPointF& other) {
+            const double dx = other.x() - at.x();
+            const double dy = other.y() - at.y();
+            const double squared = dx * dx + dy * dy;
+            return squared > least * least && squared < most * most;
+        });
+    }
+
 private:
     std::vector<std::pair<const QAbstractSeries*, PointsGrid>> m_grids;
 };

@@ -27,6 +27,9 @@ namespace {
 // The room a point's value label keeps around it from the other labels.
 constexpr double kLabelGap = 2;
 
+// Far more than the rounding of distances within a chart, and far less than a pixel.
+constexpr double kRounding = 1e-6;
+
 // Where a point's value label keeps the series it belongs to, and where the point stands.
 constexpr int kSeriesKey = 0;
 constexpr int kPointKey = 1;
@@ -216,6 +219,15 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
         EnteredTexts entered;
         for (const ShownPoint& point : pointsOf(series)) {
             const QPointF& at = point.at;
+            // A point of another series a little more than 1 and less than 2 from this one stands, as a
+            // rectangle's distance from a point changes no more than the point moves, within the room
+            // of every place of its label: where lines meet or run together, no place is looked at.
+            if (points.otherBetween(at, series, 1 + kRounding, kLabelGap - kRounding)) {
+                if (point.value == 0 && point.index >= texts.size()) {
+                    entered.of(point.value); // which of 0 and -0 a series writes is the first it shows
+                }
+                continue;
+            }
             const auto& [text, size] = ofFont.of(texts, point.index, point.value, entered);
             const double top = at.y() - clearance - size.height();
             const double bottom = at.y() + clearance;
