@@ -2,9 +2,10 @@
 // the two in turns: the body-weight report over ten years of daily weighings (3,650 rows), which
 // should take at most 10 ms longer than its statements (median); the cardio target table over a year
 // of daily cardio workouts (1,460 rows, 365 notes), which should fill in under 100 ms (median). Then a chart
-// of twenty years of daily readings in each style the testing reports offer for it, laid out and painted as a
-// report's page shows it (three series, as the heart-rate reserve report charts them): what the chart takes of
-// the 300 ms a report has to its first page (bench_household times the reports' first pages whole).
+// of twenty and of thirty years of daily readings in each style the testing reports offer for it, laid out and
+// painted as a report's page shows it (three series, as the heart-rate reserve report charts them): what the
+// chart takes of the 300 ms a report has to its first page (bench_household times the reports' first pages
+// whole).
 #include "Anchored.h"
 #include "BenchMain.h"
 #include "Growth.h"
@@ -97,12 +98,11 @@ void cardioTargetsOverAYear()
     Database::close();
 }
 
-// Twenty years of daily heart-rate tests (or a month in the smoke run): the target and its training
-// range, each the number of the day, as the household's generated rows give them (three lines on one,
-// the hardest for value labels: each is as near another line as its own).
-Reporting::ChartData twentyYearsOfReadings(int style)
+// Days of daily heart-rate tests: the target and its training range, each the number of the day, as the
+// household's generated rows give them (three lines on one, the hardest for value labels: each is as near
+// another line as its own).
+Reporting::ChartData dailyReadings(int style, int days)
 {
-    const int days = Bench::sized(7305, 30);
     Reporting::ChartData data;
     data.settings.style = style;
     data.settings.title = QStringLiteral("Target heart rate and training range");
@@ -124,18 +124,17 @@ Reporting::ChartData twentyYearsOfReadings(int style)
     return data;
 }
 
-// Each style's chart laid out afresh and painted as a page of the viewer paints it at its zoom, its box of
-// 540 by 250 points.
-void aChartOfTwentyYearsOfDailyReadings()
+// Each style's chart of the days of readings laid out afresh and painted as a page of the viewer paints it at
+// its zoom, its box of 540 by 250 points.
+void aChartOfDailyReadings(int days)
 {
     const std::pair<const char*, int> styles[] = {{"line", Reporting::ChartStyle::Line},
                                                   {"line with markers", Reporting::ChartStyle::LineWithMarkers},
                                                   {"3D bars", Reporting::ChartStyle::Bar3D},
                                                   {"3D bars with sides", Reporting::ChartStyle::Bar3DWithSides}};
-    std::printf("A chart of %d daily readings in three series, laid out and painted, median milliseconds:\n",
-                Bench::sized(7305, 30));
+    std::printf("A chart of %d daily readings in three series, laid out and painted, median milliseconds:\n", days);
     for (const auto& [name, style] : styles) {
-        const Reporting::ChartData readings = twentyYearsOfReadings(style);
+        const Reporting::ChartData readings = dailyReadings(style, days);
         const double painted = Bench::medianMilliseconds(
             [&readings] {
                 // A copy that has not been laid out: nothing laid out before is kept for it.
@@ -158,7 +157,11 @@ int main(int argc, char** argv)
     return Bench::withQApplication(argc, argv, [] {
         bodyWeightOverTenYears();
         cardioTargetsOverAYear();
-        aChartOfTwentyYearsOfDailyReadings();
+        // Twenty years and thirty (or a month in the smoke run).
+        aChartOfDailyReadings(Bench::sized(7305, 30));
+        if (!Bench::smokeRun()) {
+            aChartOfDailyReadings(10958);
+        }
         return 0;
     });
 }

@@ -26,10 +26,14 @@ QVector<Stroke> strokes(QChart& chart)
             continue;
         }
         const QList<QPointF> points = series->points();
+        const double width = series->pen().widthF();
+        found.reserve(found.size() + std::max<qsizetype>(points.size() - 1, 0));
+        // Each point mapped once, where one stroke ends and the next starts.
+        QPointF from = points.isEmpty() ? QPointF() : chart.mapToPosition(points.first(), series);
         for (qsizetype i = 1; i < points.size(); ++i) {
-            found.append(
-                {QLineF(chart.mapToPosition(points.at(i - 1), series), chart.mapToPosition(points.at(i), series)),
-                 series->pen().widthF(), series});
+            const QPointF to = chart.mapToPosition(points.at(i), series);
+            found.append({QLineF(from, to), width, series});
+            from = to;
         }
     }
     return found;

@@ -5,6 +5,9 @@
 #include <QRectF>
 #include <QVector>
 
+#include <algorithm>
+#include <cmath>
+
 class QAbstractBarSeries;
 class QAbstractSeries;
 class QChart;
@@ -32,6 +35,43 @@ bool crosses(const Stroke& stroke, const QRectF& rect);
 // where they meet.
 double distance(const QPointF& point, const QRectF& rect);
 double distance(const Stroke& stroke, const QRectF& rect);
+
+// The answers of distance(point, rect) <= reach and QLineF(a, b).length() >= apart, told from the squares
+// of the distances without their roots, and from the roots only where rounding may tell the squares
+// apart from them: a label's place by years of daily points asks them of hundreds of points.
+inline bool within(const QPointF& point, const QRectF& rect, double reach)
+{
+    const double dx = std::max({rect.left() - point.x(), 0.0, point.x() - rect.right()});
+    const double dy = std::max({rect.top() - point.y(), 0.0, point.y() - rect.bottom()});
+    const double squared = dx * dx + dy * dy;
+    const double most = reach * reach;
+    if (reach > 1e-100 && std::isfinite(squared) && std::isfinite(most)) {
+        if (squared < most * (1 - 1e-12)) {
+            return true;
+        }
+        if (squared > most * (1 + 1e-12)) {
+            return false;
+        }
+    }
+    return distance(point, rect) <= reach;
+}
+
+inline bool atLeastApart(const QPointF& a, const QPointF& b, double apart)
+{
+    const double dx = a.x() - b.x();
+    const double dy = a.y() - b.y();
+    const double squared = dx * dx + dy * dy;
+    const double least = apart * apart;
+    if (apart > 1e-100 && std::isfinite(squared) && std::isfinite(least)) {
+        if (squared > least * (1 + 1e-12)) {
+            return true;
+        }
+        if (squared < least * (1 - 1e-12)) {
+            return false;
+        }
+    }
+    return QLineF(a, b).length() >= apart;
+}
 
 // How far the rectangle lies from the nearest of the strokes of the series, or of the other series
 // than it; infinity where there is none.

@@ -41,18 +41,40 @@ ChartLineRanges::ChartLineRanges(const QVector<ChartGeometry::Stroke>& strokes)
 
 ChartLineRanges::Crossing ChartLineRanges::crossing(const QRectF& rect) const
 {
+    Stretch stretch;
+    return crossing(rect, stretch);
+}
+
+ChartLineRanges::Crossing ChartLineRanges::crossing(const QRectF& rect, Stretch& stretch) const
+{
+    const double left = rect.left();
+    const double right = rect.right();
+    if (left != stretch.m_left || right != stretch.m_right || stretch.m_narrow.size() != m_lines.size()) {
+        stretch.m_left = left;
+        stretch.m_right = right;
+        stretch.m_narrow.assign(m_lines.size(), {});
+        stretch.m_wide.assign(m_lines.size(), {});
+    }
+    const auto heights = [](const Line& line, Stretch::Heights& found, double from, double to) -> const auto&
+    {
+        if (!found.known) {
+            found.known = true;
+            found.passes = line.heights(from, to, found.low, found.high);
+        }
+        return found;
+    };
     bool clear = m_everyLine;
-    for (const Line& line : m_lines) {
-        double low = 0;
-        double high = 0;
-        if (line.heights(rect.left(), rect.right(), low, high) && low < rect.bottom() && high > rect.top()) {
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const Line& line = m_lines[i];
+        const Stretch::Heights& narrow = heights(line, stretch.m_narrow[i], left, right);
+        if (narrow.passes && narrow.low < rect.bottom() && narrow.high > rect.top()) {
             return Crossing::Through;
         }
         // Its pen reaches half its width from its middle, across and up and down; once a line comes
         // near, the rest are asked only whether they run through.
         if (clear) {
-            const bool passes = line.heights(rect.left() - line.half, rect.right() + line.half, low, high);
-            clear = !passes || high < rect.top() - line.half || low > rect.bottom() + line.half;
+            const Stretch::Heights& wide = heights(line, stretch.m_wide[i], left - line.half, right + line.half);
+            clear = !wide.passes || wide.high < rect.top() - line.half || wide.low > rect.bottom() + line.half;
         }
     }
     return clear ? Crossing::Clear : Crossing::Unknown;
@@ -126,8 +148,9 @@ bool ChartLineRanges::Line::heights(double from, double to, double& low, double&
         take(at(last, right));
     }
     if (first < last) {
+        // The largest run of 2^level points within them: 2^level <= last - first < 2^(level + 1).
         std::size_t level = 0;
-        while (std::size_t(2) << level <= last - first) {
+        for (std::size_t count = (last - first) >> 1; count > 0; count >>= 1) {
             ++level;
         }
         const std::size_t run = std::size_t(1) << level;

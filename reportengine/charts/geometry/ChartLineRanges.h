@@ -27,10 +27,33 @@ public:
         Unknown, // to be found stroke by stroke
     };
 
+    // How high and how low each line runs over one stretch across, each line's found when first asked
+    // and kept for the other rectangles over the same stretch: a label's places above and below its
+    // point stand over the same stretches.
+    class Stretch
+    {
+    private:
+        friend class ChartLineRanges;
+        struct Heights
+        {
+            bool known = false;
+            bool passes = false;
+            double low = 0;
+            double high = 0;
+        };
+        double m_left = 0;
+        double m_right = -1;
+        std::vector<Heights> m_narrow; // per line, over the stretch
+        std::vector<Heights> m_wide;   // per line, over the stretch and its pen's half width either side
+    };
+
     // How the strokes of the lines meet the rectangle, as ChartGeometry::crosses() would find them. A
     // line whose points go back across the chart, or drawn without width, is never found clear or
     // through.
     Crossing crossing(const QRectF& rect) const;
+    // The same, with the heights over the rectangle's stretch across kept in (or taken from) the
+    // stretch, which starts afresh for a rectangle over another stretch.
+    Crossing crossing(const QRectF& rect, Stretch& stretch) const;
 
 private:
     // A line's points from left to right, half its pen's width, and the least and the most of their

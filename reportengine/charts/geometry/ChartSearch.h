@@ -2,6 +2,7 @@
 
 #include "charts/geometry/ChartBoxTree.h"
 #include "charts/geometry/ChartGeometry.h"
+#include "charts/geometry/PointsGrid.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -158,36 +159,58 @@ private:
     BySeries<const ChartGeometry::Stroke*> m_strokes;
 };
 
-// The points of every series in the order of their places across, for the same search.
+// The points of every series, each series' in a grid of its own, so that a search among the other
+// series' points passes over the label's own series whole.
 class PointsAcross
 {
 public:
-    explicit PointsAcross(const QVector<std::pair<QPointF, const QAbstractSeries*>>& points) : m_points(entries(points))
-    {}
+    explicit PointsAcross(const QVector<std::pair<QPointF, const QAbstractSeries*>>& points)
+    {
+        std::vector<std::pair<const QAbstractSeries*, std::vector<QPointF>>> split;
+        std::size_t of = 0; // the series of the point before, most often this one's too
+        for (const auto& [at, series] : points) {
+            if (of == split.size() || split[of].first != series) {
+                const auto found = std::find_if(split.begin(), split.end(),
+                                                [series = series](const auto& s) { return s.first == series; });
+                of = static_cast<std::size_t>(found - split.begin());
+                if (found == split.end()) {
+                    split.push_back({series, {}});
+                }
+            }
+            split[of].second.push_back(at);
+        }
+        m_grids.reserve(split.size());
+        for (const auto& [series, ofSeries] : split) {
+            m_grids.emplace_back(series, PointsGrid(ofSeries));
+        }
+    }
 
     // Whether `holds` holds for any point of another series than the given one within `reach` of the
     // rectangle; it must hold for none farther.
     template <class Holds>
     bool otherNear(const QRectF& rect, const QAbstractSeries* series, double reach, Holds&& holds) const
     {
-        return m_points.anyNear(series, rect, reach, rect.left() - reach, rect.right() + reach, holds);
+        const double from = rect.left() - reach;
+        const double to = rect.right() + reach;
+        return std::any_of(m_grids.begin(), m_grids.end(), [&](const auto& grid) {
+            return grid.first != series && grid.second.anyNear(rect, reach, from, to, holds);
+        });
+    }
+
+    // Whether any point of another series than the given one stands farther than `least` from the point
+    // and nearer than `most`.
+    bool otherBetween(const QPointF& at, const QAbstractSeries* series, double least, double most) const
+    {
+        return otherNear(QRectF(at, QSizeF(0, 0)), series, most, [&](const QPointF& other) {
+            const double dx = other.x() - at.x();
+            const double dy = other.y() - at.y();
+            const double squared = dx * dx + dy * dy;
+            return squared > least * least && squared < most * most;
+        });
     }
 
 private:
-    using Entry = ChartBoxTree<QPointF>::Entry;
-
-    static std::vector<std::pair<const QAbstractSeries*, Entry>>
-    entries(const QVector<std::pair<QPointF, const QAbstractSeries*>>& points)
-    {
-        std::vector<std::pair<const QAbstractSeries*, Entry>> all;
-        all.reserve(static_cast<std::size_t>(points.size()));
-        for (const auto& [at, series] : points) {
-            all.push_back({series, {at.x(), QRectF(at, at), at}});
-        }
-        return all;
-    }
-
-    BySeries<QPointF> m_points;
+    std::vector<std::pair<const QAbstractSeries*, PointsGrid>> m_grids;
 };
 
 } // namespace Korvane::Reporting::ChartSearch

@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,9 @@ namespace {
 
 // The room a point's value label keeps around it from the other labels.
 constexpr double kLabelGap = 2;
+
+// Far more than the rounding of distances within a chart, and far less than a pixel.
+constexpr double kRounding = 1e-6;
 
 // Where a point's value label keeps the series it belongs to, and where the point stands.
 constexpr int kSeriesKey = 0;
@@ -40,6 +45,46 @@ struct ShownPoint
     QPointF at;
     double value = 0;
     qsizetype index = 0; // among the series' points
+};
+
+// The texts of the points' value labels in one font and their sizes, each value's entered text written
+// and measured once for every series: the lines of a report often show the same values, and years of
+// daily readings repeat them many times.
+class LabelTexts
+{
+public:
+    explicit LabelTexts(const QFont& font) : m_font(font), m_sizes(font) {}
+
+    const QFont& font() const { return m_font; }
+
+    // The text of the point among its series' texts, or as its value was entered, and its size.
+    const std::pair<QString, QSizeF>& of(const QStringList& texts, qsizetype index, double value, EnteredTexts& entered)
+    {
+        if (index < texts.size()) {
+            m_given.first = texts.at(index);
+            m_given.second = m_sizes.of(m_given.first);
+            return m_given;
+        }
+        // Zeros of either sign, which the entered texts of a series take as one, are left to them.
+        if (value == 0 || std::isnan(value)) {
+            m_given.first = entered.of(value);
+            m_given.second = m_sizes.of(m_given.first);
+            return m_given;
+        }
+        auto known = m_byValue.find(value);
+        if (known == m_byValue.end()) {
+            QString text = entered.of(value);
+            const QSizeF size = m_sizes.of(text);
+            known = m_byValue.emplace(value, std::pair{std::move(text), size}).first;
+        }
+        return known->second;
+    }
+
+private:
+    QFont m_font;
+    ChartLabelSizes m_sizes;
+    std::unordered_map<double, std::pair<QString, QSizeF>> m_byValue;
+    std::pair<QString, QSizeF> m_given;
 };
 
 QVector<ShownPoint> pointsIn(QChart& chart, QXYSeries* series)
@@ -91,16 +136,9 @@ double nearestOtherPoint(const QVector<std::pair<QPointF, const QAbstractSeries*
 // no room is left out.
 QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
 {
-    std::vector<QRectF> markers;
     QList<QXYSeries*> labelled;
     for (QAbstractSeries* abstract : chart.series()) {
         auto* series = qobject_cast<QXYSeries*>(abstract);
-        if (series != nullptr && series->pointsVisible()) {
-            const double size = series->markerSize();
-            for (const ShownPoint& point : pointsIn(chart, series)) {
-                markers.push_back(QRectF(point.at.x() - size / 2, point.at.y() - size / 2, size, size));
-            }
-        }
         if (series != nullptr && series->pointLabelsVisible()) {
             series->setPointLabelsVisible(false);
             labelled << series;
@@ -109,21 +147,41 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
     if (labelled.isEmpty()) {
         return {}; // years of daily points need no search for room for labels none of them has
     }
+    // Each series' points mapped once, for the markers, the search among the points and the labels.
+    std::vector<std::pair<QXYSeries*, QVector<ShownPoint>>> shown;
+    std::vector<QRectF> markers;
+    QVector<std::pair<QPointF, const QAbstractSeries*>> all;
+    for (QAbstractSeries* abstract : chart.series()) {
+        if (auto* series = qobject_cast<QXYSeries*>(abstract)) {
+            const QVector<ShownPoint>& points = shown.emplace_back(series, pointsIn(chart, series)).second;
+            const double size = series->markerSize();
+            for (const ShownPoint& point : points) {
+                if (series->pointsVisible()) {
+                    markers.push_back(QRectF(point.at.x() - size / 2, point.at.y() - size / 2, size, size));
+                }
+                all.append({point.at, series});
+            }
+        }
+    }
+    const auto pointsOf = [&shown](const QXYSeries* series) -> const QVector<ShownPoint>& {
+        return std::find_if(shown.begin(), shown.end(), [series](const auto& s) { return s.first == series; })->second;
+    };
     const RectsGrid taken(std::move(markers));
     const QVector<ChartGeometry::Stroke> strokes = ChartGeometry::strokes(chart);
     const StrokesAcross strokesAcross(strokes);
     const ChartLineRanges lines(strokes);
-    const PointsAcross points(shownPoints(chart));
+    const PointsAcross points(all);
     const QRectF plot = chart.plotArea();
     RectsAcross placed;
-    const auto isFree = [&](const QRectF& rect, const QXYSeries* series, const QPointF& at) {
+    const auto isFree = [&](const QRectF& rect, ChartLineRanges::Stretch& stretch, const QXYSeries* series,
+                            const QPointF& at) {
         const QRectF apart = rect.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
         // Most places by years of daily readings are told at once that a line runs through them: that
         // first, then the markers and the other labels, then the strokes one by one.
         if (!plot.contains(rect)) {
             return false;
         }
-        const ChartLineRanges::Crossing crossing = lines.crossing(rect);
+        const ChartLineRanges::Crossing crossing = lines.crossing(rect, stretch);
         if (crossing == ChartLineRanges::Crossing::Through || taken.anyMeets(rect) || placed.anyMeets(apart) ||
             (crossing == ChartLineRanges::Crossing::Unknown && strokesAcross.anyCrosses(rect))) {
             return false;
@@ -135,7 +193,7 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
         const double room = toPoint + kLabelGap;
         const bool otherPointAsNear = points.otherNear(rect, series, room, [&](const QPointF& other) {
             // A point of another series on the very place of the label's own gives the same value.
-            return QLineF(other, at).length() >= 1 && ChartGeometry::distance(other, rect) <= room;
+            return ChartGeometry::within(other, rect, room) && ChartGeometry::atLeastApart(other, at, 1);
         });
         if (otherPointAsNear || !strokesAcross.otherWithin(rect, series, toPoint)) {
             return !otherPointAsNear;
@@ -147,17 +205,30 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
         widestPen = std::max(widestPen, stroke.width);
     }
     QList<QGraphicsSimpleTextItem*> labels;
+    std::vector<std::unique_ptr<LabelTexts>> fonts;
+    // The places above and below a point stand over the same three stretches across: centred, to its
+    // right and to its left.
+    std::array<ChartLineRanges::Stretch, 3> stretches;
+    constexpr std::array<std::size_t, 6> kStretchOf{0, 0, 1, 2, 1, 2};
     for (QXYSeries* series : labelled) {
         const double clearance = std::max(series->pointsVisible() ? series->markerSize() / 2 : 0, widestPen / 2) + 1;
         const QStringList texts = valueTexts(*series);
-        // Each text measured once, as its label would measure it: most find no room, and many points
-        // of years of readings print the same value.
-        ChartLabelSizes sizes(series->pointLabelsFont());
+        const QFont font = series->pointLabelsFont();
+        auto known = std::find_if(fonts.begin(), fonts.end(), [&font](const auto& f) { return f->font() == font; });
+        LabelTexts& ofFont = known != fonts.end() ? **known : *fonts.emplace_back(std::make_unique<LabelTexts>(font));
         EnteredTexts entered;
-        for (const ShownPoint& point : pointsIn(chart, series)) {
+        for (const ShownPoint& point : pointsOf(series)) {
             const QPointF& at = point.at;
-            const QString text = valueText(texts, point.index, point.value, entered);
-            const QSizeF size = sizes.of(text);
+            // A point of another series a little more than 1 and less than 2 from this one stands, as a
+            // rectangle's distance from a point changes no more than the point moves, within the room
+            // of every place of its label: where lines meet or run together, no place is looked at.
+            if (points.otherBetween(at, series, 1 + kRounding, kLabelGap - kRounding)) {
+                if (point.value == 0 && point.index >= texts.size()) {
+                    entered.of(point.value); // which of 0 and -0 a series writes is the first it shows
+                }
+                continue;
+            }
+            const auto& [text, size] = ofFont.of(texts, point.index, point.value, entered);
             const double top = at.y() - clearance - size.height();
             const double bottom = at.y() + clearance;
             const double centre = at.x() - size.width() / 2;
@@ -167,14 +238,16 @@ QList<QGraphicsSimpleTextItem*> placePointLabels(QChart& chart)
                 QRectF(QPointF(centre, top), size),   QRectF(QPointF(centre, bottom), size),
                 QRectF(QPointF(right, top), size),    QRectF(QPointF(left, top), size),
                 QRectF(QPointF(right, bottom), size), QRectF(QPointF(left, bottom), size)};
-            const auto free = std::find_if(places.begin(), places.end(),
-                                           [&](const QRectF& place) { return isFree(place, series, at); });
+            const auto free = std::find_if(places.begin(), places.end(), [&](const QRectF& place) {
+                const auto which = static_cast<std::size_t>(&place - places.data());
+                return isFree(place, stretches[kStretchOf[which]], series, at);
+            });
             if (free == places.end()) {
                 continue;
             }
             placed.add(*free);
             auto label = std::make_unique<QGraphicsSimpleTextItem>(text);
-            label->setFont(series->pointLabelsFont());
+            label->setFont(font);
             label->setBrush(series->pointLabelsColor());
             label->setPos(free->topLeft());
             label->setZValue(1000);

@@ -6,6 +6,7 @@
 #include "charts/geometry/ChartBoxTree.h"
 #include "charts/geometry/ChartGeometry.h"
 #include "charts/geometry/ChartLineRanges.h"
+#include "charts/geometry/ChartSearch.h"
 #include "charts/geometry/RectsGrid.h"
 #include "charts/labels/ChartLabelSizes.h"
 #include "charts/look/ChartDepth.h"
@@ -232,6 +233,67 @@ void TestReportCharts::markersInAGridMeetWhatALookThroughAllMeets()
     }
     QVERIFY(met > 100 && met < int(rects.size()) - 100);
     QVERIFY(!ChartSearch::RectsGrid({}).anyMeets(QRectF(0, 0, 10, 10)));
+}
+
+void TestReportCharts::pointsInAGridAreFoundAsALookThroughAllFindsThem_data()
+{
+    QTest::addColumn<QString>("shape");
+    // Three series of years of daily points on one saw, apart, and on one level; a few far apart, and
+    // many on one place.
+    QTest::newRow("series on one saw") << "saw";
+    QTest::newRow("series apart") << "apart";
+    QTest::newRow("a level line") << "level";
+    QTest::newRow("a few points") << "few";
+    QTest::newRow("points on one place") << "one place";
+}
+
+void TestReportCharts::pointsInAGridAreFoundAsALookThroughAllFindsThem()
+{
+    // Rectangles all over the points and around them, each searched for another series' point within a
+    // reach of it that a test also holds for, and each point for another series' point between two
+    // distances of it, as a look through every point finds them.
+    QFETCH(QString, shape);
+    const auto series = [](int which) { return reinterpret_cast<const QAbstractSeries*>(quintptr(which + 1)); };
+    QVector<std::pair<QPointF, const QAbstractSeries*>> points;
+    const int count = shape == QLatin1String("few") ? 4 : 3000;
+    for (int s = 0; s < 3; ++s) {
+        for (int i = 0; i < count; ++i) {
+            QPointF at(i * 0.16, 40 + (i * 7 % 53) * 3.1);
+            if (shape == QLatin1String("apart")) {
+                at.ry() += s * 90;
+            } else if (shape == QLatin1String("level")) {
+                at.setY(120);
+            } else if (shape == QLatin1String("few")) {
+                at = QPointF(i * 97.0 + s, 30 + i * 41.0);
+            } else if (shape == QLatin1String("one place")) {
+                at = QPointF(200, 100);
+            }
+            points.append({at, series(s)});
+        }
+    }
+    const ChartSearch::PointsAcross grid(points);
+    int found = 0;
+    for (int q = 0; q < 1500; ++q) {
+        const QRectF rect(q * 0.37 - 50, (q * 37 % 330) - 30, 3 + q % 17, 2 + q % 9);
+        const double reach = (q % 7) * 0.9;
+        const int wanted = q % 3;
+        const auto holds = [&](const QPointF& other) {
+            return ChartGeometry::distance(other, rect) <= reach && int(other.x() * 25) % 3 == wanted;
+        };
+        const bool near = std::any_of(points.begin(), points.end(), [&](const auto& point) {
+            return point.second != series(wanted) && holds(point.first);
+        });
+        QCOMPARE(grid.otherNear(rect, series(wanted), reach, holds), near);
+        found += near ? 1 : 0;
+        const auto& [at, of] = points.at(q * 7 % points.size());
+        const bool between = std::any_of(points.begin(), points.end(), [&, at = at, of = of](const auto& point) {
+            const double apart = QLineF(point.first, at).length();
+            return point.second != of && apart > 1.0001 && apart < 1.9999;
+        });
+        QCOMPARE(grid.otherBetween(at, of, 1.0001, 1.9999), between);
+    }
+    // Most rectangles stand near some of many points spread over the chart.
+    QVERIFY(count < 100 || shape == QLatin1String("one place") || found > 20);
 }
 
 void TestReportCharts::aLineCrossesARectangleAsItsStrokesDo()

@@ -70,6 +70,8 @@ private slots:
     void aSearchNearALabelFindsWhatALookThroughAllFinds_data();
     void aSearchNearALabelFindsWhatALookThroughAllFinds();
     void markersInAGridMeetWhatALookThroughAllMeets();
+    void pointsInAGridAreFoundAsALookThroughAllFindsThem_data();
+    void pointsInAGridAreFoundAsALookThroughAllFindsThem();
     void aLineCrossesARectangleAsItsStrokesDo();
     void aLabelsSizeIsWhatItsTextBounds_data();
     void aLabelsSizeIsWhatItsTextBounds();
