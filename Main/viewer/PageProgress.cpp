@@ -51,6 +51,12 @@ bool PageProgress::written(int done, int count)
     return !cancelled();
 }
 
+bool PageProgress::finishing()
+{
+    QCoreApplication::processEvents();
+    return !cancelled();
+}
+
 bool PageProgress::cancelled() const
 {
     return m_dialog->wasCanceled();

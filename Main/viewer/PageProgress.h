@@ -23,6 +23,9 @@ public:
     bool laidOut(int pages);
     // Pages written of how many; false once Cancel was chosen.
     bool written(int done, int count);
+    // The document finished after its last page, the window answering meanwhile; false once Cancel was
+    // chosen.
+    bool finishing();
     bool cancelled() const;
 
 private:

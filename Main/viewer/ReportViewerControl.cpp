@@ -9,6 +9,7 @@
 #include "layout/RenderedReport.h"
 #include "layout/ReportLayout.h"
 #include "look/ClassicColours.h"
+#include "paint/FinishAside.h"
 #include "paint/PdfFile.h"
 #include "paint/ReportPainter.h"
 
@@ -478,7 +479,9 @@ void ReportViewerControl::printReport()
             if (!whole) {
                 printer.abort(); // cancelled: nothing goes to the printer
             }
-            painter.end();
+            // Every page painted, the document's tail is written aside while the window answers; it
+            // goes to the printer whole, Cancel too late to hold it back.
+            Reporting::ReportPainter::finishAside(painter, [&] { return progress.finishing(); });
         });
     });
 }
@@ -505,8 +508,9 @@ void ReportViewerControl::exportReport()
         frame.step([&] {
             // Written under a working name and moved into place at the end: cancelled, nothing is left.
             PageProgress progress(this, tr("Export to PDF"));
-            Reporting::ReportPainter::writePdf(written, path,
-                                               [&](int done, int count) { return progress.written(done, count); });
+            Reporting::ReportPainter::writePdf(
+                written, path, [&](int done, int count) { return progress.written(done, count); },
+                [&] { return progress.finishing(); });
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "ReportError.h"
 #include "layout/RenderedReport.h"
+#include "paint/FinishAside.h"
 #include "paint/ReportPainter.h"
 
 #include "core/AppError.h"
@@ -16,7 +17,7 @@
 
 namespace Korvane::Reporting::ReportPainter {
 
-bool writePdf(const Pages& pages, const QString& path, const PagesDone& done)
+bool writePdf(const Pages& pages, const QString& path, const PagesDone& done, const Finishing& finishing)
 {
     // Written under a working name of ours beside the target and moved into place when complete. A
     // disk that refuses it (or the list of working files) is told in the words of an export.
@@ -31,6 +32,8 @@ bool writePdf(const Pages& pages, const QString& path, const PagesDone& done)
     if (!file.open(QIODevice::WriteOnly)) {
         throw storageRefused(StorageProblem::ReadOnly, QFileInfo(path).absolutePath(), RefusedWrite::Export);
     }
+    bool whole = false;
+    bool written = false;
     {
         QPdfWriter writer(&file);
         writer.setResolution(300);
@@ -40,23 +43,30 @@ bool writePdf(const Pages& pages, const QString& path, const PagesDone& done)
         if (!painter.begin(&writer)) {
             refuse(ErrorNumber::FileNotFound, QStringLiteral("%1 cannot be written.").arg(path));
         }
-        const bool whole = paintPages(pages, painter, writer, 0, -1, done);
-        painter.end();
-        if (!whole) {
-            return false; // the working copy goes, and the file at the path stays as it was
-        }
+        whole = paintPages(pages, painter, writer, 0, -1, done);
+        // The tail of thousands of pages and the file's close (the disk may take a while over it) go
+        // aside while the window answers; cancelled meanwhile, the file is not moved into place.
+        whole = finishAside(painter, finishing,
+                            [&file, &written] {
+                                written = file.flush() && file.error() == QFileDevice::NoError;
+                                file.close();
+                                written = written && file.error() == QFileDevice::NoError;
+                            }) &&
+                whole;
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
+    if (!whole) {
+        return false; // the working copy goes, and the file at the path stays as it was
+    }
+    if (!written) {
         throw storageRefused(StorageProblem::WriteFailed, QFileInfo(path).absolutePath(), RefusedWrite::Export);
     }
-    file.close();
     copy.moveOver(path, QStringLiteral("%1 cannot be written").arg(path));
     return true;
 }
 
-bool writePdf(const RenderedReport& report, const QString& path, const PagesDone& done)
+bool writePdf(const RenderedReport& report, const QString& path, const PagesDone& done, const Finishing& finishing)
 {
-    return writePdf(pagesOf(report), path, done);
+    return writePdf(pagesOf(report), path, done, finishing);
 }
 
 } // namespace Korvane::Reporting::ReportPainter

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paint/FinishAside.h"
 #include "paint/ReportPainter.h"
 
 class QString;
@@ -12,9 +13,11 @@ namespace ReportPainter {
 
 // Writes the report as a PDF file; the file is replaced only when the whole report was written.
 // `done` is told of each page written and may stop the writing: then no file is left, the one at the
-// path stays as it was, and the answer is false. Failures arrive as AppError.
-bool writePdf(const Pages& pages, const QString& path, const PagesDone& done = {});
-bool writePdf(const RenderedReport& report, const QString& path, const PagesDone& done = {});
+// path stays as it was, and the answer is false. The file's tail is written and the file closed aside
+// (finishAside), `finishing` told meanwhile, which may stop it the same way. Failures arrive as AppError.
+bool writePdf(const Pages& pages, const QString& path, const PagesDone& done = {}, const Finishing& finishing = {});
+bool writePdf(const RenderedReport& report, const QString& path, const PagesDone& done = {},
+              const Finishing& finishing = {});
 
 } // namespace ReportPainter
 } // namespace Korvane::Reporting

@@ -16,18 +16,25 @@ LogRows::LogRows(QSqlDatabase db, const GridKind& kind) : WorkoutRows(std::move(
 QList<QVariantList> LogRows::inPeriod(qint32 user, const QDate& first, const QDate& last) const
 {
     const WorkoutTable& t = m_table;
+    const auto ofLog = [&t](const char* column) { return quoted(t.table) + QLatin1Char('.') + quoted(column); };
     QStringList columns;
     for (const char* column : {t.user, t.date, t.time, t.type, t.lastName, t.firstName, t.program, t.name}) {
-        columns << quoted(column);
+        columns << ofLog(column);
     }
     for (const char* column : t.exerciseColumns) {
-        columns << quoted(column);
+        columns << ofLog(column);
     }
+    // Each row's note looked up by the database beside the row, not by a statement of its own.
+    const QString mark = QStringLiteral("?");
+    columns << QStringLiteral("(%1)").arg(noteTextOf(
+        t.notes, {mark, mark, ofLog(t.type), ofLog(t.program), ofLog(t.name), ofLog(t.date), ofLog(t.time)}));
     const QStringList order =
         first == last ? QStringList{quoted(t.order)} : QStringList{quoted(t.date), quoted(t.time), quoted(t.order)};
-    return valuesOf(Sql::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 BETWEEN ? AND ? ORDER BY %5")
-                                  .arg(joined(columns), quoted(t.table), quoted(t.user), quoted(t.date), joined(order)),
-                              {user, SystemFormats::isoDate(first), SystemFormats::isoDate(last)}, m_db));
+    return valuesOf(
+        Sql::Rows(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 BETWEEN ? AND ? ORDER BY %5")
+                      .arg(joined(columns), quoted(t.table), quoted(t.user), quoted(t.date), joined(order)),
+                  {user, m_kind.notesCode, user, SystemFormats::isoDate(first), SystemFormats::isoDate(last)}, m_db),
+        static_cast<int>(columns.size()));
 }
 
 qint64 LogRows::refill(const char* workTable, const std::vector<CopiedColumn>& columns, const QString& where,

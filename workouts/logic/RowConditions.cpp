@@ -104,6 +104,18 @@ Condition noteNames(qint32 user, const WorkoutNames& names)
 }
 
 // Every row of the query, each with the values of its columns.
+QString noteTextOf(const char* notes, const QStringList& key)
+{
+    static const char* const columns[] = {"Notes_Trainer", "Notes_Workout_Type", "Notes_Type", "Notes_Program",
+                                          "Notes_WorkOut", "Notes_Date",         "Notes_Time"};
+    QStringList terms;
+    for (qsizetype part = 0; part < key.size(); ++part) {
+        terms << QStringLiteral("%1 = %2").arg(QLatin1String(columns[part]), key.at(part));
+    }
+    return QStringLiteral("SELECT Notes_Text FROM %1 WHERE %2 ORDER BY rowid LIMIT 1")
+        .arg(quoted(notes), terms.join(QStringLiteral(" AND ")));
+}
+
 QList<QVariantList> valuesOf(Sql::Query query)
 {
     QList<QVariantList> rows;
@@ -116,6 +128,20 @@ QList<QVariantList> valuesOf(Sql::Query query)
         rows << row;
     }
     return rows;
+}
+
+QList<QVariantList> valuesOf(Sql::Rows rows, int columns)
+{
+    QList<QVariantList> values;
+    while (rows.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column) {
+            row << rows.value(column);
+        }
+        values << row;
+    }
+    return values;
 }
 
 } // namespace Korvane::RowSql

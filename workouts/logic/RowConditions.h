@@ -41,7 +41,14 @@ Condition userRows(const WorkoutTable& table, qint32 user, const std::optional<Q
 // The key of a notes row: the user and the names, in the notes tables' columns.
 Condition noteNames(qint32 user, const WorkoutNames& names);
 
+// The statement of a workout's note in a dated notes table: the text of the first stored of the
+// user's notes of the kind's code, the names, the date and the time to the second. Each part of the
+// key is an expression, "?" for a bound value: user, code, type, program, workout name, date, time.
+QString noteTextOf(const char* notes, const QStringList& key);
+
 // Every row of the query, each with the values of its columns.
 QList<QVariantList> valuesOf(Sql::Query query);
+// Every row, each with the values of its first `columns` columns as the driver gives them.
+QList<QVariantList> valuesOf(Sql::Rows rows, int columns);
 
 } // namespace Korvane::RowSql

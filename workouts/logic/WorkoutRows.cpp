@@ -315,12 +315,7 @@ void WorkoutRows::removeNote(qint64 row) const
 WorkoutRows::NoteReader::NoteReader(const QSqlDatabase& db, const WorkoutRows& rows)
     : m_code(rows.m_kind.notesCode), m_db(db), m_query(db)
 {
-    Sql::prepare(m_query,
-                 QStringLiteral("SELECT Notes_Text FROM %1 WHERE Notes_Trainer = ? AND Notes_Workout_Type = ? AND "
-                                "Notes_Type = ? AND Notes_Program = ? AND Notes_WorkOut = ? AND Notes_Date = ? AND "
-                                "Notes_Time = ? ORDER BY rowid LIMIT 1")
-                     .arg(quoted(rows.m_table.notes)),
-                 m_db);
+    Sql::prepare(m_query, noteTextOf(rows.m_table.notes, QStringList(7, QStringLiteral("?"))), m_db);
 }
 
 QVariant WorkoutRows::NoteReader::text(const StoredKey& key)

@@ -283,8 +283,9 @@ public:
     LogRows(QSqlDatabase db, const GridKind& kind);
 
     // The values of the user's rows dated within the period: user, date, time, type, last name, first
-    // name, program, workout name, then the exercise columns. A day's rows come in the order stored,
-    // a longer period's by date and time first.
+    // name, program, workout name, then the exercise columns, and last the text of the workout's note
+    // (as NoteReader finds it; null for none), each as the driver gives it. A day's rows come in the
+    // order stored, a longer period's by date and time first.
     QList<QVariantList> inPeriod(qint32 user, const QDate& first, const QDate& last) const;
 
     // Empties the work table and fills it with the rows of the match in the order stored, in one

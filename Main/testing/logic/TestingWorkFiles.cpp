@@ -334,12 +334,11 @@ public:
     TargetRanges(qint32 user, HeartMethod method) : m_method(method)
     {
         if (method == HeartMethod::Reserve) {
-            Sql::Query tests = Sql::exec(QStringLiteral("SELECT Heart_Date, Lower_Range, Upper_Range FROM "
-                                                        "HeartRateReserve WHERE Heart_TraineeId = ? "
-                                                        "ORDER BY Heart_Date, Heart_Time, Heart_Id"),
-                                         {user});
+            Sql::Rows tests(QStringLiteral("SELECT Heart_Date, Lower_Range, Upper_Range FROM HeartRateReserve "
+                                           "WHERE Heart_TraineeId = ? ORDER BY Heart_Date, Heart_Time, Heart_Id"),
+                            {user});
             while (tests.next()) {
-                m_tests << Test{tests.value(0).toString(),
+                m_tests << Test{tests.text(0),
                                 {checked16(numberOf(tests.value(1))), checked16(numberOf(tests.value(2)))}};
             }
             if (!m_tests.isEmpty()) {
@@ -403,10 +402,8 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
     {
         Date = 1,
         Time = 2,
-        Type = 3,
-        Program = 6,
-        Workout = 7,
         Duration = 9,
+        Note = 14, // the workout's note, after the copied columns
     };
 
     const TargetRanges ranges(user, method);
@@ -420,18 +417,15 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
     Sql::ownWorkTable(QStringLiteral("Cardio_Target_WorkFile"), db);
     Transaction transaction(db);
     Sql::exec(QStringLiteral("DELETE FROM Cardio_Target_WorkFile"));
-    Sql::Query insert(db);
-    const auto prepare = [&db](Sql::Query& query, const QString& sql) { Sql::prepare(query, sql, db); };
-    const auto run = [&db](Sql::Query& query) { Sql::run(query, db); };
-    // A cardio workout's notes are those of its kind with its names, day and time.
-    WorkoutRows::NoteReader notes = log.noteReader();
-    prepare(insert, QStringLiteral("INSERT INTO Cardio_Target_WorkFile (%1, Cardio_Notes, Cardio_Lower, "
-                                   "Cardio_Upper, Cardio_Counter) VALUES (%2?, ?, ?, ?)")
-                        .arg(copied.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(copied.size())));
+    Sql::Prepared insert(QStringLiteral("INSERT INTO Cardio_Target_WorkFile (%1, Cardio_Notes, Cardio_Lower, "
+                                        "Cardio_Upper, Cardio_Counter) VALUES (%2?, ?, ?, ?)")
+                             .arg(copied.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(copied.size())),
+                         db);
 
     QString workoutDate;
     QString workoutTime;
     double total = 0;
+    QVariantList values;
     for (int index = 0; index < rows.size(); ++index) {
         const QVariantList& row = rows.at(index);
         const QString date = row.at(Date).toString();
@@ -442,17 +436,14 @@ bool fillCardioTargets(qint32 user, HeartMethod method, const Period& period)
             workoutTime = time;
             total = 0;
         }
+        values.clear();
         for (int column = 0; column < copied.size(); ++column) {
-            insert.bindValue(column, modInterfaceGlobals::ConvertNull(row.at(column), numeric.contains(column)));
+            values << modInterfaceGlobals::ConvertNull(row.at(column), numeric.contains(column));
         }
-        insert.bindValue(copied.size(), notes.text({user, row.at(Type), row.at(Program), row.at(Workout), row.at(Date),
-                                                    row.at(Time)}));
         const Range range = ranges.forDay(date);
-        insert.bindValue(copied.size() + 1, range.lower);
-        insert.bindValue(copied.size() + 2, range.upper);
         total = checked16(roundEven(total + numberOf(row.at(Duration))));
-        insert.bindValue(copied.size() + 3, static_cast<int>(total));
-        run(insert);
+        values << row.at(Note) << range.lower << range.upper << static_cast<int>(total);
+        insert.run(values);
     }
     transaction.commit();
     return true;

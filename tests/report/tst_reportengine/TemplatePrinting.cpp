@@ -114,6 +114,43 @@ void TestReportEngine::aStoppedExportLeavesTheFileAsItWas()
     QCOMPARE(QDir(QFileInfo(pdf).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("weights.pdf")});
 }
 
+void TestReportEngine::anExportThatEndsBadlyAsItFinishesLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<bool>("cancelled"); // Cancel chosen while the file is finished, or the disk full
+    QTest::newRow("cancelled as it finishes") << true;
+    QTest::newRow("the disk full") << false;
+}
+
+void TestReportEngine::anExportThatEndsBadlyAsItFinishesLeavesTheFileAsItWas()
+{
+    // Every page written, the file's tail is written aside while the window answers: Cancel then, or
+    // a disk that takes no more, leaves no file of its own and the old one whole, and a full disk is
+    // told as a failure, not as a file written.
+    QFETCH(bool, cancelled);
+    const auto printed = openWeights()->render();
+    const QString pdf = m_sandbox->path(QStringLiteral("finished/weights.pdf"));
+    QVERIFY(QDir().mkpath(QFileInfo(pdf).absolutePath()));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old file");
+    old.close();
+    int pagesTold = 0;
+    int finishingTold = 0;
+    const auto everyPage = [&](int, int) { return ++pagesTold > 0; };
+    if (cancelled) {
+        QVERIFY(!ReportPainter::writePdf(*printed, pdf, everyPage, [&] { return ++finishingTold == 0; }));
+        QCOMPARE(finishingTold, 1);
+    } else {
+        const Testing::FileSizeLimit fullDisk(1024);
+        QVERIFY(Testing::appErrorOf([&] { ReportPainter::writePdf(*printed, pdf, everyPage); }) != 0);
+    }
+    QCOMPARE(pagesTold, static_cast<int>(printed->pages.size()));
+    QCOMPARE(QDir(QFileInfo(pdf).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("weights.pdf")});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old file"));
+    old.close();
+}
+
 void TestReportEngine::printsTheFixtureReportPageByPage()
 {
     auto report = openWeights();

@@ -29,6 +29,8 @@ private slots:
     void cleanup();
     void printsTheFixtureReportPageByPage();
     void aStoppedExportLeavesTheFileAsItWas();
+    void anExportThatEndsBadlyAsItFinishesLeavesTheFileAsItWas_data();
+    void anExportThatEndsBadlyAsItFinishesLeavesTheFileAsItWas();
     void shownSectionsAndBoundValues();
     void formulas_data();
     void formulas();
