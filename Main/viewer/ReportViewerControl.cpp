@@ -479,9 +479,7 @@ void ReportViewerControl::printReport()
             if (!whole) {
                 printer.abort(); // cancelled: nothing goes to the printer
             }
-            // Every page painted, the document's tail is written aside while the window answers; it
-            // goes to the printer whole, Cancel too late to hold it back.
-            Reporting::ReportPainter::finishAside(painter, [&] { return progress.finishing(); });
+            painter.end();
         });
     });
 }

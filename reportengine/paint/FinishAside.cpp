@@ -16,17 +16,16 @@ constexpr std::chrono::milliseconds kBetweenCalls(5);
 
 bool finishAside(QPainter& painter, const Finishing& finishing, const std::function<void()>& after)
 {
-    // One thread at a time uses the painter: this one leaves it alone until the other is done.
-    std::future<void> finished = std::async(std::launch::async, [&painter, &after] {
-        painter.end();
-        if (after) {
-            after();
-        }
-    });
+    // The painter ends here: its tail embeds the fonts, which the window's own drawing uses too.
+    painter.end();
+    if (!after) {
+        return !finishing || finishing();
+    }
+    std::future<void> finished = std::async(std::launch::async, after);
     bool going = true;
     do {
         if (going && finishing && !finishing()) {
-            going = false; // the tail is written all the same; the caller drops what it wrote
+            going = false; // the file is closed all the same; the caller drops what it wrote
         }
     } while (finished.wait_for(kBetweenCalls) != std::future_status::ready);
     finished.get();

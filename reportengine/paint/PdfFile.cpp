@@ -44,8 +44,8 @@ bool writePdf(const Pages& pages, const QString& path, const PagesDone& done, co
             refuse(ErrorNumber::FileNotFound, QStringLiteral("%1 cannot be written.").arg(path));
         }
         whole = paintPages(pages, painter, writer, 0, -1, done);
-        // The tail of thousands of pages and the file's close (the disk may take a while over it) go
-        // aside while the window answers; cancelled meanwhile, the file is not moved into place.
+        // The file's close (the disk may take a while over thousands of pages) goes aside while the
+        // window answers; cancelled meanwhile, the file is not moved into place.
         whole = finishAside(painter, finishing,
                             [&file, &written] {
                                 written = file.flush() && file.error() == QFileDevice::NoError;
