@@ -132,13 +132,9 @@ std::shared_ptr<Reporting::PageLayout> clsVantorReports::printSteps(const QStrin
     for (const CatalogueStep& catalogueStep : entry.steps) {
         step([&] { apply(*report, entry.key, catalogueStep); });
     }
-    // The rows are read and the first page laid out here, within the caller's transaction, all but a
-    // chart of many rows, which is laid out ahead while the viewer answers; the viewer lays out the rest.
-    return step([&] {
-        auto layout = std::make_shared<Reporting::PageLayout>(report);
-        layout->layOutPagesAhead(1);
-        return layout;
-    });
+    // The rows are read here, within the caller's transaction; the viewer lays the pages out from them a
+    // moment at a time, the first one first.
+    return step([&] { return std::make_shared<Reporting::PageLayout>(report); });
 }
 
 std::shared_ptr<Reporting::PageLayout> clsVantorReports::print(const QString& strReport)

@@ -88,11 +88,15 @@ void PageView::setPageCount(int count)
         m_count = count;
         placePages(0);
     }
+    applyFit();
+    emit previewChanged();
+}
+
+void PageView::paintPagesAgain()
+{
     for (PageItem* item : m_items) {
         item->update();
     }
-    applyFit();
-    emit previewChanged();
 }
 
 int PageView::pageCount() const

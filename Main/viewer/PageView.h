@@ -34,8 +34,11 @@ public:
 
     // The pages' size in points, the foot their charts may take room down to, and where they come from.
     void setPages(const QSizeF& pageSize, double foot, PageSource source);
-    // The number of pages shown; the pages painted again.
+    // The number of pages shown: those laid out since are placed below the rest, which are not painted
+    // again (a page of years of readings takes a while to paint).
     void setPageCount(int count);
+    // The pages shown painted again: their headers and footers once the number of pages is known.
+    void paintPagesAgain();
     int pageCount() const;
 
     int currentPage() const; // from 1; 0 without pages

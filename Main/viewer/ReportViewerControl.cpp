@@ -246,6 +246,7 @@ std::shared_ptr<const Reporting::RenderedReport> ReportViewerControl::report() c
     if (!m_layout) {
         return m_report;
     }
+    m_layout->layOutPages(1); // the first page at least, as the viewer shows it first
     const int count = m_layout->wholePages();
     if (!m_whole || m_whole->pages.size() != count || m_wholeFinished != m_layout->finished()) {
         m_whole = m_layout->pages();
@@ -354,7 +355,10 @@ void ReportViewerControl::showLaidOut()
     if (laidOut()) {
         m_layOutLater->stop();
     }
-    m_preview->setPageCount(m_layout->wholePages()); // the pages shown painted again, "of N" at the end
+    m_preview->setPageCount(m_layout->wholePages());
+    if (laidOut()) {
+        m_preview->paintPagesAgain(); // "of N" at the end
+    }
     m_preview->setCurrentPage(std::max(1, page));
     showPageState();
 }
@@ -387,6 +391,7 @@ void ReportViewerControl::showReport()
     m_preview->setPageCount(m_layout   ? m_layout->wholePages()
                             : m_report ? static_cast<int>(m_report->pages.size())
                                        : 0);
+    m_preview->paintPagesAgain();
     m_preview->fitToWidth(); // a new report opens with its pages as wide as the window, readable
     m_preview->setCurrentPage(1);
 }

@@ -66,8 +66,8 @@ public:
     void setLayout(std::shared_ptr<Reporting::PageLayout> layout);
     // Whether every page of the report is laid out (and so the number of pages known).
     bool laidOut() const;
-    // The report shown with the pages laid out, every one of them held (for the tests and tools that
-    // read a report whole); nullptr for none.
+    // The report shown with the pages laid out, the first one at least, every one of them held (for the
+    // tests and tools that read a report whole); nullptr for none.
     std::shared_ptr<const Reporting::RenderedReport> report() const;
     // The same with every page: the rest laid out first where it is not yet.
     std::shared_ptr<const Reporting::RenderedReport> wholeReport();
