@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/geometry/GridCells.h"
+
 #include <QPointF>
 #include <QRectF>
 
@@ -29,22 +31,20 @@ public:
         if (placed.empty()) {
             return;
         }
-        m_left = m_right = placed.front().x();
-        m_top = m_bottom = placed.front().y();
+        double left = placed.front().x();
+        double right = left;
+        double top = placed.front().y();
+        double bottom = top;
         for (const QPointF& p : placed) {
-            m_left = std::min(m_left, p.x());
-            m_right = std::max(m_right, p.x());
-            m_top = std::min(m_top, p.y());
-            m_bottom = std::max(m_bottom, p.y());
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
         }
-        // About a point a cell where they spread evenly, and no more than kMostCells across or down.
-        const double width = m_right - m_left;
-        const double height = m_bottom - m_top;
-        m_cell = std::max({std::sqrt(width * height / static_cast<double>(placed.size())), width / kMostCells,
-                           height / kMostCells, std::numeric_limits<double>::min()});
-        m_columns = static_cast<std::size_t>(std::floor(width / m_cell)) + 1;
-        m_rows = static_cast<std::size_t>(std::floor(height / m_cell)) + 1;
-        m_starts.assign(m_columns * m_rows + 1, 0);
+        // About a point a cell where they spread evenly.
+        const double spread = std::sqrt((right - left) * (bottom - top) / static_cast<double>(placed.size()));
+        m_grid = GridCells(left, top, right, bottom, spread);
+        m_starts.assign(m_grid.count() + 1, 0);
         for (const QPointF& p : placed) {
             ++m_starts[cellOf(p) + 1];
         }
@@ -76,12 +76,12 @@ public:
         const double right = std::min(r.right() + most, to);
         const double top = r.top() - most;
         const double bottom = r.bottom() + most;
-        if (!(left <= right) || right < m_left || left > m_right || bottom < m_top || top > m_bottom) {
+        if (!(left <= right) || m_grid.outside(left, top, right, bottom)) {
             return false;
         }
-        for (std::size_t y = row(top), lastRow = row(bottom); y <= lastRow; ++y) {
-            const std::size_t first = m_starts[y * m_columns + column(left)];
-            const std::size_t end = m_starts[y * m_columns + column(right) + 1];
+        for (std::size_t y = m_grid.row(top), lastRow = m_grid.row(bottom); y <= lastRow; ++y) {
+            const std::size_t first = m_starts[m_grid.cell(m_grid.column(left), y)];
+            const std::size_t end = m_starts[m_grid.cell(m_grid.column(right), y) + 1];
             for (std::size_t i = first; i < end; ++i) {
                 if (m_x[i] >= from && m_x[i] <= to && holds(QPointF(m_x[i], m_y[i]))) {
                     return true;
@@ -92,28 +92,9 @@ public:
     }
 
 private:
-    static constexpr double kMostCells = 1024;
+    std::size_t cellOf(const QPointF& p) const { return m_grid.cell(m_grid.column(p.x()), m_grid.row(p.y())); }
 
-    // The column or the row of the cell that holds the place, clamped to the grid.
-    std::size_t column(double x) const
-    {
-        const double at = std::floor((x - m_left) / m_cell);
-        return at <= 0 ? 0 : std::min(static_cast<std::size_t>(at), m_columns - 1);
-    }
-    std::size_t row(double y) const
-    {
-        const double at = std::floor((y - m_top) / m_cell);
-        return at <= 0 ? 0 : std::min(static_cast<std::size_t>(at), m_rows - 1);
-    }
-    std::size_t cellOf(const QPointF& p) const { return row(p.y()) * m_columns + column(p.x()); }
-
-    double m_left = 0;
-    double m_top = 0;
-    double m_right = 0;
-    double m_bottom = 0;
-    double m_cell = 1;
-    std::size_t m_columns = 0;
-    std::size_t m_rows = 0;
+    GridCells m_grid;
     std::vector<std::size_t> m_starts; // per cell, where its points start in m_x and m_y; one past the last
     std::vector<double> m_x;           // the points' places, cell by cell, each row's cells left to right
     std::vector<double> m_y;

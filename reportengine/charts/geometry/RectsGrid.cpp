@@ -2,14 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Korvane::Reporting::ChartSearch {
 namespace {
-
-// The most cells across or down: a plot of a few hundred points each way with markers a few points
-// wide needs far fewer.
-constexpr double kMostCells = 1024;
 
 bool finite(const QRectF& r)
 {
@@ -22,16 +17,20 @@ RectsGrid::RectsGrid(std::vector<QRectF> rects) : m_rects(std::move(rects))
 {
     double largest = 0;
     bool any = false;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
     for (std::size_t i = 0; i < m_rects.size(); ++i) {
         const QRectF r = m_rects[i].normalized();
         if (!finite(r)) {
             m_unplaced.push_back(i);
             continue;
         }
-        m_left = any ? std::min(m_left, r.left()) : r.left();
-        m_top = any ? std::min(m_top, r.top()) : r.top();
-        m_right = any ? std::max(m_right, r.right()) : r.right();
-        m_bottom = any ? std::max(m_bottom, r.bottom()) : r.bottom();
+        left = any ? std::min(left, r.left()) : r.left();
+        top = any ? std::min(top, r.top()) : r.top();
+        right = any ? std::max(right, r.right()) : r.right();
+        bottom = any ? std::max(bottom, r.bottom()) : r.bottom();
         largest = std::max({largest, r.width(), r.height()});
         any = true;
     }
@@ -39,15 +38,12 @@ RectsGrid::RectsGrid(std::vector<QRectF> rects) : m_rects(std::move(rects))
         return;
     }
     // Cells about as large as the largest rectangle, so that each stands in four at most.
-    m_cell = std::max({largest, (m_right - m_left) / kMostCells, (m_bottom - m_top) / kMostCells,
-                       std::numeric_limits<double>::min()});
-    m_columns = static_cast<std::size_t>(std::floor((m_right - m_left) / m_cell)) + 1;
-    m_rows = static_cast<std::size_t>(std::floor((m_bottom - m_top) / m_cell)) + 1;
-    m_starts.assign(m_columns * m_rows + 1, 0);
+    m_grid = GridCells(left, top, right, bottom, largest);
+    m_starts.assign(m_grid.count() + 1, 0);
     const auto eachCell = [this](const QRectF& r, auto&& take) {
-        for (std::size_t y = row(r.top()); y <= row(r.bottom()); ++y) {
-            for (std::size_t x = column(r.left()); x <= column(r.right()); ++x) {
-                take(y * m_columns + x);
+        for (std::size_t y = m_grid.row(r.top()); y <= m_grid.row(r.bottom()); ++y) {
+            for (std::size_t x = m_grid.column(r.left()); x <= m_grid.column(r.right()); ++x) {
+                take(m_grid.cell(x, y));
             }
         }
     };
@@ -68,18 +64,6 @@ RectsGrid::RectsGrid(std::vector<QRectF> rects) : m_rects(std::move(rects))
     }
 }
 
-std::size_t RectsGrid::column(double x) const
-{
-    const double at = std::floor((x - m_left) / m_cell);
-    return at <= 0 ? 0 : std::min(static_cast<std::size_t>(at), m_columns - 1);
-}
-
-std::size_t RectsGrid::row(double y) const
-{
-    const double at = std::floor((y - m_top) / m_cell);
-    return at <= 0 ? 0 : std::min(static_cast<std::size_t>(at), m_rows - 1);
-}
-
 bool RectsGrid::anyMeets(const QRectF& rect) const
 {
     const auto meets = [this, &rect](std::size_t i) { return m_rects[i].intersects(rect); };
@@ -91,12 +75,12 @@ bool RectsGrid::anyMeets(const QRectF& rect) const
         // A rectangle without finite edges is tested against them all, as QRectF would.
         return !m_starts.empty() && std::any_of(m_inCells.begin(), m_inCells.end(), meets);
     }
-    if (r.right() < m_left || r.left() > m_right || r.bottom() < m_top || r.top() > m_bottom) {
+    if (m_grid.outside(r.left(), r.top(), r.right(), r.bottom())) {
         return false;
     }
-    for (std::size_t y = row(r.top()); y <= row(r.bottom()); ++y) {
-        for (std::size_t x = column(r.left()); x <= column(r.right()); ++x) {
-            const std::size_t cell = y * m_columns + x;
+    for (std::size_t y = m_grid.row(r.top()); y <= m_grid.row(r.bottom()); ++y) {
+        for (std::size_t x = m_grid.column(r.left()); x <= m_grid.column(r.right()); ++x) {
+            const std::size_t cell = m_grid.cell(x, y);
             if (std::any_of(m_inCells.begin() + m_starts[cell], m_inCells.begin() + m_starts[cell + 1], meets)) {
                 return true;
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/geometry/GridCells.h"
+
 #include <QRectF>
 
 #include <cstddef>
@@ -21,20 +23,9 @@ public:
     bool anyMeets(const QRectF& rect) const;
 
 private:
-    // The column or the row of the cell that holds the place (the left edge or the top, the same
-    // cells on either side as the place moves), clamped to the grid.
-    std::size_t column(double x) const;
-    std::size_t row(double y) const;
-
     std::vector<QRectF> m_rects;
     std::vector<std::size_t> m_unplaced; // of m_rects, without finite edges: looked at in every search
-    double m_left = 0;
-    double m_top = 0;
-    double m_right = 0;
-    double m_bottom = 0;
-    double m_cell = 1;
-    std::size_t m_columns = 0;
-    std::size_t m_rows = 0;
+    GridCells m_grid;
     std::vector<std::size_t> m_starts;  // per cell, where its rectangles start in m_inCells; one past the last
     std::vector<std::size_t> m_inCells; // of m_rects, cell by cell
 };
