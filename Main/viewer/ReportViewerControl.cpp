@@ -9,7 +9,6 @@
 #include "layout/RenderedReport.h"
 #include "layout/ReportLayout.h"
 #include "look/ClassicColours.h"
-#include "paint/FinishAside.h"
 #include "paint/PdfFile.h"
 #include "paint/ReportPainter.h"
 

@@ -75,14 +75,6 @@ void keepLayoutsOf(const std::shared_ptr<const ChartData>& data)
     }
 }
 
-ChartLayouts& layoutsOf(const ChartData& data)
-{
-    if (data.laidOut == nullptr) {
-        data.laidOut = std::make_shared<ChartLayouts>();
-    }
-    return *data.laidOut;
-}
-
 const ChartLayouts::Kept* keptLayout(const ChartLayouts& layouts, const QSizeF& size, double room)
 {
     const auto found = std::find_if(layouts.kept.begin(), layouts.kept.end(), [&](const ChartLayouts::Kept& k) {
@@ -106,40 +98,45 @@ const LaidOutChart& keep(ChartLayouts& layouts, const QSizeF& size, double room,
     return layouts.kept.back().chart;
 }
 
-// The chart's layouts laid out ahead that are whole kept with those laid out here.
-void keepWholeAhead(ChartLayouts& layouts)
+// The layout laid out ahead kept with those laid out here, laid out now where it was not yet whole.
+const LaidOutChart& keepAhead(ChartLayouts& layouts, std::vector<ChartLayouts::Ahead>::iterator ahead)
 {
-    for (auto a = layouts.ahead.begin(); a != layouts.ahead.end();) {
-        if (!ChartsAhead::finished(*a->job)) {
-            ++a;
-            continue;
-        }
-        const std::shared_ptr<ChartsAhead::Job> job = a->job;
-        const QSizeF size = a->size;
-        const double room = a->room;
-        a = layouts.ahead.erase(a);
-        ChartsAhead::Taken taken = ChartsAhead::take(*job);
-        keep(layouts, size, room, taken.takesRoom, std::move(taken.chart));
+    const ChartLayouts::Ahead taking = *ahead;
+    layouts.ahead.erase(ahead);
+    ChartsAhead::Taken taken = ChartsAhead::take(*taking.job);
+    return keep(layouts, taking.size, taking.room, taken.takesRoom, std::move(taken.chart));
+}
+
+// The report's chart keeps its layouts, those laid out ahead and whole among them.
+ChartLayouts& keptLayouts(const std::shared_ptr<const ChartData>& chart)
+{
+    keepLayoutsOf(chart);
+    if (chart->laidOut == nullptr) {
+        chart->laidOut = std::make_shared<ChartLayouts>();
     }
+    ChartLayouts& layouts = *chart->laidOut;
+    for (auto ahead = layouts.ahead.begin(); ahead != layouts.ahead.end();) {
+        if (ChartsAhead::finished(*ahead->job)) {
+            keepAhead(layouts, ahead);
+            ahead = layouts.ahead.begin();
+        } else {
+            ++ahead;
+        }
+    }
+    return layouts;
 }
 
 const LaidOutChart& laidOutOnce(const std::shared_ptr<const ChartData>& chart, const QSizeF& size, double room)
 {
-    keepLayoutsOf(chart);
-    const ChartData& data = *chart;
-    ChartLayouts& layouts = layoutsOf(data);
-    keepWholeAhead(layouts);
+    ChartLayouts& layouts = keptLayouts(chart);
     if (const ChartLayouts::Kept* kept = keptLayout(layouts, size, room)) {
         return kept->chart;
     }
     if (const auto ahead = aheadLayout(layouts, size, room); ahead != layouts.ahead.end()) {
-        const std::shared_ptr<ChartsAhead::Job> job = ahead->job;
-        layouts.ahead.erase(ahead);
-        ChartsAhead::Taken taken = ChartsAhead::take(*job);
-        return keep(layouts, size, room, taken.takesRoom, std::move(taken.chart));
+        return keepAhead(layouts, ahead);
     }
     bool takesRoom = true;
-    LaidOutChart laidOut = layOutChart(data, size, room, takesRoom);
+    LaidOutChart laidOut = layOutChart(*chart, size, room, takesRoom);
     return keep(layouts, size, room, takesRoom, std::move(laidOut));
 }
 
@@ -171,9 +168,7 @@ bool laidOutAhead(const std::shared_ptr<const ChartData>& chart, const QSizeF& s
     if (!ChartsAhead::chartsManyRows(*chart)) {
         return true;
     }
-    keepLayoutsOf(chart);
-    ChartLayouts& layouts = layoutsOf(*chart);
-    keepWholeAhead(layouts);
+    ChartLayouts& layouts = keptLayouts(chart);
     if (keptLayout(layouts, size, roomBelow) != nullptr) {
         return true;
     }

@@ -1,7 +1,5 @@
 #include "paint/FinishAside.h"
 
-#include <QPainter>
-
 #include <chrono>
 #include <future>
 
@@ -14,21 +12,16 @@ constexpr std::chrono::milliseconds kBetweenCalls(5);
 
 } // namespace
 
-bool finishAside(QPainter& painter, const Finishing& finishing, const std::function<void()>& after)
+bool closeAside(const std::function<void()>& close, const Finishing& finishing)
 {
-    // The painter ends here: its tail embeds the fonts, which the window's own drawing uses too.
-    painter.end();
-    if (!after) {
-        return !finishing || finishing();
-    }
-    std::future<void> finished = std::async(std::launch::async, after);
+    std::future<void> closed = std::async(std::launch::async, close);
     bool going = true;
     do {
         if (going && finishing && !finishing()) {
             going = false; // the file is closed all the same; the caller drops what it wrote
         }
-    } while (finished.wait_for(kBetweenCalls) != std::future_status::ready);
-    finished.get();
+    } while (closed.wait_for(kBetweenCalls) != std::future_status::ready);
+    closed.get();
     return going;
 }
 

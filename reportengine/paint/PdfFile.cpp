@@ -44,14 +44,17 @@ bool writePdf(const Pages& pages, const QString& path, const PagesDone& done, co
             refuse(ErrorNumber::FileNotFound, QStringLiteral("%1 cannot be written.").arg(path));
         }
         whole = paintPages(pages, painter, writer, 0, -1, done);
-        // The file's close (the disk may take a while over thousands of pages) goes aside while the
-        // window answers; cancelled meanwhile, the file is not moved into place.
-        whole = finishAside(painter, finishing,
-                            [&file, &written] {
-                                written = file.flush() && file.error() == QFileDevice::NoError;
-                                file.close();
-                                written = written && file.error() == QFileDevice::NoError;
-                            }) &&
+        // The painter ends here: its tail embeds the fonts the window's own drawing uses too. The file's
+        // close (the disk may take a while over thousands of pages) goes aside while the window answers;
+        // cancelled meanwhile, the file is not moved into place.
+        painter.end();
+        whole = closeAside(
+                    [&file, &written] {
+                        written = file.flush() && file.error() == QFileDevice::NoError;
+                        file.close();
+                        written = written && file.error() == QFileDevice::NoError;
+                    },
+                    finishing) &&
                 whole;
     }
     if (!whole) {

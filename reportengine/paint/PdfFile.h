@@ -13,8 +13,8 @@ namespace ReportPainter {
 
 // Writes the report as a PDF file; the file is replaced only when the whole report was written.
 // `done` is told of each page written and may stop the writing: then no file is left, the one at the
-// path stays as it was, and the answer is false. The file's tail is written and the file closed aside
-// (finishAside), `finishing` told meanwhile, which may stop it the same way. Failures arrive as AppError.
+// path stays as it was, and the answer is false. The file is closed aside (closeAside),
+// `finishing` told meanwhile, which may stop it the same way. Failures arrive as AppError.
 bool writePdf(const Pages& pages, const QString& path, const PagesDone& done = {}, const Finishing& finishing = {});
 bool writePdf(const RenderedReport& report, const QString& path, const PagesDone& done = {},
               const Finishing& finishing = {});
