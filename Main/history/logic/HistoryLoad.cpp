@@ -59,7 +59,7 @@ private:
     Phase m_phase = nullptr;
 };
 
-// An entry with the digits of its date and time (digitsOf()), which order it quickly.
+// An entry with the digits of its date and time, which order it quickly.
 struct Ordered
 {
     const Entry* entry;
@@ -69,7 +69,7 @@ struct Ordered
 
 Ordered ordered(const Entry& entry)
 {
-    return {&entry, digitsOf(entry.date, StoredDateForm), digitsOf(entry.time, StoredTimeForm)};
+    return {&entry, entry.dateDigits, entry.timeDigits};
 }
 
 // Whether `a` comes before `b` in the chronological order: by date, then by time, as the database
@@ -240,8 +240,8 @@ Run scheduleEntries(const QList<ScheduledRow>& rows, ShownForms& forms)
     };
     for (qsizetype first = 0; first < rows.size();) {
         const ScheduledRow& heading = rows.at(first);
-        Entry entry{forms.isoDate(heading.at(0)), forms.isoTime(heading.at(1)),
-                    scheduleHeading(heading.at(0), heading.at(1), heading.at(2), forms)};
+        Entry entry = forms.entry(heading.at(0), heading.at(1),
+                                  scheduleHeading(heading.at(0), heading.at(1), heading.at(2), forms));
         const auto group = key(heading);
         qsizetype row = first;
         do {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Korvane::History {
 namespace {
@@ -311,7 +312,54 @@ const QString& ShownForms::number(const QVariant& stored)
     return *found;
 }
 
-ShownForms::ShownForms() : m_shortDate(QLocale(), QLocale().dateFormat(QLocale::ShortFormat)) {}
+ShownForms::ShownForms() : m_shortDate(QLocale(), QLocale().dateFormat(QLocale::ShortFormat))
+{
+    m_dates.byDay.emplace();
+}
+
+namespace {
+
+constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
+
+// The day of a text in the stored form of a date, or kNoDay.
+qint64 dayOf(const QString& text)
+{
+    const qint64 digits = digitsOf(text, StoredDateForm);
+    if (digits < 0) {
+        return kNoDay;
+    }
+    const QDate date(int(digits / 10000), int(digits / 100 % 100), int(digits % 100));
+    return date.isValid() ? date.toJulianDay() : kNoDay;
+}
+
+// Days kept one after the other at least, however few of them are made; beyond, as many as eight for each made.
+constexpr qint64 kDaysAtLeast = 4096;
+constexpr qint64 kDaysForEachMade = 8;
+
+} // namespace
+
+ShownForms::Forms* ShownForms::ByDay::place(qint64 day)
+{
+    if (m_days.empty()) {
+        m_first = day;
+    }
+    const qint64 from = std::min(m_first, day);
+    const qint64 to = std::max(m_first + qint64(m_days.size()) - 1, day);
+    if (to - from >= std::max(kDaysAtLeast, kDaysForEachMade * (m_kept + 1))) {
+        return nullptr;
+    }
+    for (; m_first > day; --m_first) {
+        m_days.emplace_front();
+    }
+    while (m_first + qint64(m_days.size()) <= day) {
+        m_days.emplace_back();
+    }
+    Forms& place = m_days[std::size_t(day - m_first)];
+    if (place.iso.isNull()) {
+        ++m_kept; // the caller makes its forms
+    }
+    return &place;
+}
 
 template <typename Make> const ShownForms::Forms& ShownForms::forms(Known& known, const QVariant& stored, Make&& make)
 {
@@ -319,12 +367,20 @@ template <typename Make> const ShownForms::Forms& ShownForms::forms(Known& known
     if (known.last != nullptr && key == known.lastKey && !known.lastKey.isNull()) {
         return *known.last;
     }
-    auto found = known.forms.constFind(key);
-    if (found == known.forms.constEnd()) {
-        found = known.forms.insert(key, make(stored, key.trimmed()));
+    const qint64 day = known.byDay ? dayOf(key) : kNoDay;
+    if (Forms* place = day != kNoDay ? known.byDay->place(day) : nullptr) {
+        if (place->iso.isNull()) {
+            *place = make(stored, key.trimmed());
+        }
+        known.last = place;
+    } else {
+        auto found = known.forms.constFind(key);
+        if (found == known.forms.constEnd()) {
+            found = known.forms.insert(key, make(stored, key.trimmed()));
+        }
+        known.last = &*found;
     }
     known.lastKey = key;
-    known.last = &*found;
     return *known.last;
 }
 
@@ -335,11 +391,12 @@ const ShownForms::Forms& ShownForms::date(const QVariant& stored)
         if (text.size() == 10) {
             const QDate date = SystemFormats::storedDate(text);
             if (date.isValid()) {
-                return Forms{m_shortDate.write(date), text};
+                return Forms{m_shortDate.write(date), text, digitsOf(text, StoredDateForm)};
             }
         }
         const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-        return Forms{shown(Value::Date, value), History::stored(date.isValid() ? SystemFormats::isoDate(date) : text)};
+        const QString iso = History::stored(date.isValid() ? SystemFormats::isoDate(date) : text);
+        return Forms{shown(Value::Date, value), iso, digitsOf(iso, StoredDateForm)};
     });
 }
 
@@ -347,9 +404,16 @@ const ShownForms::Forms& ShownForms::time(const QVariant& stored)
 {
     return forms(m_times, stored, [](const QVariant& value, const QString& text) {
         const QTime time = SystemFormats::storedTime(text);
-        return Forms{shown(Value::Time, value),
-                     History::stored(time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : text)};
+        const QString iso = History::stored(time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : text);
+        return Forms{shown(Value::Time, value), iso, digitsOf(iso, StoredTimeForm)};
     });
+}
+
+Entry ShownForms::entry(const QVariant& date, const QVariant& time, QString text)
+{
+    const Forms& day = this->date(date);
+    const Forms& at = this->time(time);
+    return {day.iso, at.iso, std::move(text), day.digits, at.digits};
 }
 
 EntryForm::EntryForm(const Section& section, const SectionTable& table, Form form, const Sql::Rows& columns)
@@ -407,7 +471,7 @@ Entry EntryForm::entry(const Sql::Rows& row, ShownForms& forms) const
         }
     }
     m_longest = std::max(m_longest, text.size());
-    return {forms.isoDate(date), forms.isoTime(time), std::move(text)};
+    return forms.entry(date, time, std::move(text));
 }
 
 // Each text below is built in one piece of memory (QStringBuilder): a history holds one line for each scheduled

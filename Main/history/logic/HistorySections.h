@@ -9,6 +9,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <deque>
+#include <optional>
+
 namespace Korvane::History {
 
 // The two ways a profile lays the history out: section after section, or every entry by its date and
@@ -95,6 +98,17 @@ const QList<const char*>& runOrder(Order order);
 // A stored value as a piece shows it.
 QString shown(Value value, const QVariant& stored);
 
+// One entry of the history, with the date and time the chronological order sorts it by (the stored
+// forms the history's work table keeps), and the digits of those forms (digitsOf()).
+struct Entry
+{
+    QString date;
+    QString time;
+    QString text;
+    qint64 dateDigits = -1;
+    qint64 timeDigits = -1;
+};
+
 // The values of one history in the forms it shows them, and its dates and times also in the forms it
 // stores them, each date, time and number worked out once however many entries carry it. The shown
 // forms are those of shown(), in the locale of the moment the forms were made; the stored forms are the
@@ -110,21 +124,38 @@ public:
 
     QString shownValue(Value value, const QVariant& stored);
     QString shownDate(const QVariant& stored) { return date(stored).shown; }
-    QString isoDate(const QVariant& stored) { return date(stored).iso; }
     QString shownTime(const QVariant& stored) { return time(stored).shown; }
-    QString isoTime(const QVariant& stored) { return time(stored).iso; }
+    // The entry of the text at the stored date and time, in their stored forms.
+    Entry entry(const QVariant& date, const QVariant& time, QString text);
 
 private:
     struct Forms
     {
         QString shown;
         QString iso;
+        qint64 digits = -1; // of the stored form
+    };
+    // The forms of the dates in the stored form, by their day: a history's records come day after day,
+    // and their forms are found where they stand, one after the other, however many days the history has.
+    // Days far apart from those kept are kept elsewhere.
+    class ByDay
+    {
+    public:
+        // Where the day's forms are or go (with a null stored form until they are made), or none.
+        Forms* place(qint64 day);
+
+    private:
+        std::deque<Forms> m_days; // from m_first on
+        qint64 m_first = 0;
+        qint64 m_kept = 0; // the days made
     };
     // The forms of a stored date or time, from `known`; the last one asked for is kept at hand, as an
-    // entry asks for its date and time twice: where it stands in `forms`, which only forms() adds to.
+    // entry asks for its date and time twice: where it stands in `byDay` (dates) or `forms`, which only
+    // forms() adds to.
     struct Known
     {
         QHash<QString, Forms> forms;
+        std::optional<ByDay> byDay;
         QString lastKey;
         const Forms* last = nullptr;
     };
@@ -138,15 +169,6 @@ private:
     Known m_dates;
     Known m_times;
     QHash<quint64, QString> m_shownNumbers; // by the bits of the number's double
-};
-
-// One entry of the history, with the date and time the chronological order sorts it by (the stored
-// forms the history's work table keeps).
-struct Entry
-{
-    QString date;
-    QString time;
-    QString text;
 };
 
 // The entry of a section's records in one form, read from one of its tables: its pieces, with

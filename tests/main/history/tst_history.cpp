@@ -8,6 +8,7 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/SystemFormats.h"
 #include "signin/logic/DatabaseFiles.h"
 
 #include <QFile>
@@ -622,6 +623,42 @@ private slots:
         QVERIFY(loaded.text.has_value());
         QVERIFY2(loaded.text->contains(QStringLiteral("     ") + description + QStringLiteral("\r\n")),
                  qPrintable(*loaded.text));
+    }
+
+    // Each date shows in its own form however the dates come: day after day, day before day, far apart, or as texts
+    // of a date's form that are no day; asked again, the same. Its entry keeps its stored form, with that form's
+    // digits.
+    void eachDateShowsItsOwnForm_data()
+    {
+        QTest::addColumn<QStringList>("days");
+        QStringList after;
+        QStringList before;
+        for (int day = 0; day < 500; ++day) {
+            after << QDate(2020, 1, 1).addDays(day).toString(Qt::ISODate);
+            before.prepend(after.last());
+        }
+        QTest::newRow("day after day") << after;
+        QTest::newRow("day before day") << before;
+        QTest::newRow("far apart") << QStringList{QStringLiteral("2030-01-01"), QStringLiteral("1901-06-30"),
+                                                  QStringLiteral("2030-01-02"), QStringLiteral("2099-12-31"),
+                                                  QStringLiteral("2029-12-31"), QStringLiteral("1901-07-01")};
+        QTest::newRow("no such day") << QStringList{QStringLiteral("2030-02-28"), QStringLiteral("2030-02-30"),
+                                                    QStringLiteral("2030-03-01"), QStringLiteral("0000-01-01")};
+    }
+
+    void eachDateShowsItsOwnForm()
+    {
+        QFETCH(QStringList, days);
+        History::ShownForms forms;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QString& day : days) {
+                const QDate date = QDate::fromString(day, Qt::ISODate);
+                QCOMPARE(forms.shownDate(day), date.isValid() ? SystemFormats::shortDate(date) : day);
+                const History::Entry entry = forms.entry(day, QStringLiteral("07:00:00"), {});
+                QCOMPARE(entry.date, day);
+                QCOMPARE(entry.dateDigits, History::digitsOf(day, History::StoredDateForm));
+            }
+        }
     }
 
     // The viewer lists the names of Dana's own profiles, each once, in ascending order.
