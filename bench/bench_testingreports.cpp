@@ -3,9 +3,9 @@
 // should take at most 10 ms longer than its statements (median); the cardio target table over a year
 // of daily cardio workouts (1,460 rows, 365 notes), which should fill in under 100 ms (median). Then a chart
 // of twenty and of thirty years of daily readings in each style the testing reports offer for it, laid out and
-// painted as a report's page shows it (three series, as the heart-rate reserve report charts them): what the
-// chart takes of the 300 ms a report has to its first page (bench_household times the reports' first pages
-// whole).
+// painted as a report's page shows it (three series, as the heart-rate reserve report charts them; the pie the
+// body fat report offers, of the first): what the chart takes of the 300 ms a report has to its first page
+// (bench_household times the reports' first pages whole).
 #include "Anchored.h"
 #include "BenchMain.h"
 #include "Growth.h"
@@ -131,7 +131,8 @@ void aChartOfDailyReadings(int days)
     const std::pair<const char*, int> styles[] = {{"line", Reporting::ChartStyle::Line},
                                                   {"line with markers", Reporting::ChartStyle::LineWithMarkers},
                                                   {"3D bars", Reporting::ChartStyle::Bar3D},
-                                                  {"3D bars with sides", Reporting::ChartStyle::Bar3DWithSides}};
+                                                  {"3D bars with sides", Reporting::ChartStyle::Bar3DWithSides},
+                                                  {"pie (body fat)", Reporting::ChartStyle::Pie}};
     std::printf("A chart of %d daily readings in three series, laid out and painted, median milliseconds:\n", days);
     for (const auto& [name, style] : styles) {
         const Reporting::ChartData readings = dailyReadings(style, days);

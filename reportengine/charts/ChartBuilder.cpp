@@ -96,7 +96,10 @@ QChart* pieChart(const ChartData& data)
     }
     // A legend names the slices; the slices' own labels then carry their numbers alone. Without a
     // legend each slice is named beside it. Each slice's label carries its value, whether or not the
-    // template asks for value labels, so that no slice is left without its number.
+    // template asks for value labels, so that no slice is left without its number. The slices are
+    // whole, colours and all, before they join the series and the series the chart: the chart follows
+    // each change of a slice on its own, looking through every slice's connections.
+    QList<QPieSlice*> slices;
     for (int i = 0; i < values.size(); ++i) {
         const double value = values.at(i);
         QStringList label;
@@ -107,19 +110,17 @@ QChart* pieChart(const ChartData& data)
         if (settings.percentLabels && total != 0) {
             label << QStringLiteral("(%1%)").arg(Expression::written(100.0 * value / total, 1));
         }
-        QPieSlice* slice = series->append(label.join(QLatin1Char(' ')), value);
-        slice->setLabelVisible(true);
+        auto* slice = new QPieSlice(label.join(QLatin1Char(' ')), value);
         slice->setLabelFont(chartFont(settings.fontSize));
+        slice->setColor(ChartPalette::sliceColour(i, static_cast<int>(values.size())));
+        slice->setBorderColor(Qt::white);
+        slices << slice;
     }
+    series->append(slices);
     if (settings.style == ChartStyle::Donut3D) {
         series->setHoleSize(0.35);
     }
     chart->addSeries(series);
-    const QList<QPieSlice*> slices = series->slices();
-    for (int i = 0; i < slices.size(); ++i) {
-        slices.at(i)->setColor(ChartPalette::sliceColour(i, static_cast<int>(slices.size())));
-        slices.at(i)->setBorderColor(Qt::white);
-    }
     const QList<QLegendMarker*> markers = chart->legend()->markers(series);
     for (int i = 0; i < markers.size() && i < data.categories.size(); ++i) {
         markers.at(i)->setLabel(data.categories.at(i));

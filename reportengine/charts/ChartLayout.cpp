@@ -17,6 +17,7 @@
 
 #include <QBarCategoryAxis>
 #include <QChart>
+#include <QGraphicsItemGroup>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -25,6 +26,28 @@
 #include <optional>
 
 namespace Korvane::Reporting::ReportPainter {
+
+void LaidOutChart::SceneDeleter::operator()(QGraphicsScene* scene) const
+{
+    for (QGraphicsItem* top : scene->items(Qt::AscendingOrder)) {
+        auto* chart = top->parentItem() == nullptr ? dynamic_cast<QChart*>(top->toGraphicsObject()) : nullptr;
+        if (chart == nullptr) {
+            continue;
+        }
+        QLegend* legend = chart->legend();
+        for (QGraphicsItem* child : legend->childItems()) {
+            if (child->type() != QGraphicsItemGroup::Type) {
+                continue;
+            }
+            const QList<QGraphicsItem*> entries = child->childItems();
+            for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+                (*entry)->setParentItem(legend);
+            }
+        }
+    }
+    delete scene;
+}
+
 namespace {
 
 using ChartDenseAxis::categoryAxis;
@@ -42,7 +65,8 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown,
         numbered.categories = ChartKey::numbers(given.categories.size());
     }
     const ChartData& data = keyed ? numbered : given;
-    LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}, 0, {}};
+    LaidOutChart laidOut{
+        std::unique_ptr<QGraphicsScene, LaidOutChart::SceneDeleter>(new QGraphicsScene), nullptr, {}, {}, 0, {}};
     const CategoryLabels::Crowding crowding = CategoryLabels::crowdingOf(data, size.width());
     laidOut.chart = buildChart(data, size.width(), CategoryLabels::firstLabels(data, crowding)).release();
     if (crowding.spread) {

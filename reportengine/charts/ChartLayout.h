@@ -24,7 +24,14 @@ namespace ReportPainter {
 // one a line beside it.
 struct LaidOutChart
 {
-    std::unique_ptr<QGraphicsScene> scene;
+    // Deletes the scene with its chart, the legend's entries out of their group first: the legend takes
+    // them out one at a time as the chart goes, each time measuring those left anew, which for the entries
+    // of a pie of thousands of slices would take a while.
+    struct SceneDeleter
+    {
+        void operator()(QGraphicsScene* scene) const;
+    };
+    std::unique_ptr<QGraphicsScene, SceneDeleter> scene;
     QChart* chart = nullptr;
     QList<QGraphicsSimpleTextItem*> pointLabels; // in the chart
     QList<QGraphicsSimpleTextItem*> barLabels;   // in the chart, painted over the bars' depth

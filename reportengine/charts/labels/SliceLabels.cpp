@@ -4,6 +4,7 @@
 #include "charts/labels/LabelText.h"
 #include "charts/labels/LegendColumn.h"
 #include "charts/look/ChartDepth.h"
+#include "charts/look/SliceChanges.h"
 
 #include <QChart>
 #include <QFontMetricsF>
@@ -169,11 +170,11 @@ void nameSlicesWhereTheLegendIsTooLong(QChart& chart, QPieSeries& pie)
         names << marker->label();
     }
     legend->setVisible(false);
-    const QList<QPieSlice*> slices = pie.slices();
-    for (int i = 0; i < slices.size() && i < names.size(); ++i) {
-        slices.at(i)->setLabel(
-            slices.at(i)->label().isEmpty() ? names.at(i) : names.at(i) + QLatin1Char(' ') + slices.at(i)->label());
-    }
+    SliceChanges::changeEach(pie, [&](qsizetype i, QPieSlice& slice) {
+        if (i < names.size()) {
+            slice.setLabel(slice.label().isEmpty() ? names.at(i) : names.at(i) + QLatin1Char(' ') + slice.label());
+        }
+    });
     chart.layout()->activate();
 }
 

@@ -1,6 +1,7 @@
 #include "charts/look/SliceBorders.h"
 
 #include "charts/geometry/ChartGeometry.h"
+#include "charts/look/SliceChanges.h"
 
 #include <QChart>
 #include <QPen>
@@ -41,15 +42,15 @@ void fit(QChart& chart)
             const double narrowest = std::min({arc(i - 1), arc(i), arc(i + 1)});
             widths << std::min(ChartGeometry::sliceBorder(*slices.at(i)), narrowest * kBorderShare);
         }
-        for (qsizetype i = 0; i < slices.size(); ++i) {
-            QPen pen = slices.at(i)->pen();
+        SliceChanges::changeEach(*pie, [&](qsizetype i, QPieSlice& slice) {
+            QPen pen = slice.pen();
             if (widths.at(i) < kThinnestBorder || std::isinf(arc(i))) {
                 pen.setStyle(Qt::NoPen);
             } else {
                 pen.setWidthF(widths.at(i));
             }
-            slices.at(i)->setPen(pen);
-        }
+            slice.setPen(pen);
+        });
     }
 }
 

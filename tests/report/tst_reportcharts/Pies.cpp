@@ -188,6 +188,7 @@ void TestReportCharts::piesOfHundredsOfReadingsStayReadable()
     const QList<QPieSlice*> slices = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst())->slices();
     for (int i = 0; i < slices.size(); ++i) {
         const QColor colour = slices.at(i)->color();
+        QCOMPARE(colour, ChartPalette::sliceColour(i, int(slices.size())));
         QVERIFY2(colour != slices.at((i + 1) % slices.size())->color(), qPrintable(QString::number(i)));
         QVERIFY2(colour.lightness() < 230, qPrintable(colour.name()));
     }
