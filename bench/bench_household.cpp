@@ -13,8 +13,10 @@
 // the rounds), every testing report's first page in at most 250 ms, its longest stall at most 100 ms
 // while it is laid out, printed and exported, and its peak memory at most 250 MB over the program's, and
 // resident memory after the last round within 10 MB of that after the first.
-//   build/bench/bench_household [PEOPLExYEARS] [ROUNDS [DAYS]]
-// PEOPLExYEARS is the household, 6x20 by default (8x30: eight people with thirty years each); 20 rounds.
+//   build/bench/bench_household [PEOPLExYEARS] [style=K] [ROUNDS [DAYS]]
+// PEOPLExYEARS is the household, 6x20 by default (8x30: eight people with thirty years each); 20 rounds. The
+// testing reports chart in the K-th style each offers (3: the 3D bars; 4: the body fat pie, the others' 3D bars with
+// sides), the first by default.
 // The smoke run takes two rounds in a household of two with a month each.
 #include "BenchMain.h"
 #include "Growth.h"
@@ -194,7 +196,7 @@ struct ReportRun
 
 // Each testing report over every date of the member, as the testing reports print them, the viewer
 // answering while the rest of the pages are laid out; the viewer closed after each.
-std::vector<ReportRun> timeTheTestingReports(const QDate& first, const QDate& last)
+std::vector<ReportRun> timeTheTestingReports(const QDate& first, const QDate& last, int chartStyle)
 {
     namespace T = TestingReports;
     const T::Period period{first, last};
@@ -225,7 +227,7 @@ std::vector<ReportRun> timeTheTestingReports(const QDate& first, const QDate& la
         choices.dateRange = 1;
         choices.from = first;
         choices.to = last;
-        choices.chartStyle = entry.chartStyles.value(0);
+        choices.chartStyle = entry.chartStyles.value(chartStyle - 1, entry.chartStyles.value(0));
         choices.heartMethod = T::HeartMethod::Reserve;
         if (!fill()) {
             std::printf("  %-24s not printed (no rows)\n", qPrintable(entry.name));
@@ -266,12 +268,14 @@ std::vector<ReportRun> timeTheTestingReports(const QDate& first, const QDate& la
     return runs;
 }
 
-// The household: PEOPLExYEARS among the arguments (6x20 when none), the rest the rounds and the days.
+// The household: PEOPLExYEARS among the arguments (6x20 when none), style=K the chart style of the testing reports,
+// the rest the rounds and the days.
 struct Household
 {
     int users = 0;
     int days = 0;
     int rounds = 0;
+    int chartStyle = 1; // the K-th of the styles each report offers, its first where it offers fewer
 };
 
 Household householdOf(int argc, char** argv)
@@ -280,8 +284,13 @@ Household householdOf(int argc, char** argv)
     std::vector<int> given;
     for (int a = 1; a < argc; ++a) {
         const QString argument = QString::fromLocal8Bit(argv[a]);
-        const QStringList size = argument.split(QLatin1Char('x'));
         bool number = false;
+        if (argument.startsWith(QLatin1String("style="))) {
+            const int style = argument.mid(6).toInt(&number);
+            household.chartStyle = number && style > 0 ? style : household.chartStyle;
+            continue;
+        }
+        const QStringList size = argument.split(QLatin1Char('x'));
         if (size.size() == 2) {
             bool years = false;
             const int users = size.at(0).toInt(&number);
@@ -369,8 +378,10 @@ int run(int argc, char** argv)
                     reports.back(), wholeReports.back(), pages, memory.back());
         std::fflush(stdout);
     }
-    std::printf("The testing reports of the first member over all of their dates, once each:\n");
-    const std::vector<ReportRun> testingReports = timeTheTestingReports(first, last);
+    std::printf("The testing reports of the first member over all of their dates, once each, in the chart style %d of "
+                "those each offers:\n",
+                household.chartStyle);
+    const std::vector<ReportRun> testingReports = timeTheTestingReports(first, last, household.chartStyle);
     if (Bench::smokeRun()) {
         return 0;
     }
