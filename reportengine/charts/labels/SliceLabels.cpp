@@ -131,8 +131,8 @@ QVector<SliceLabel> sliceLabels(QPieSeries& pie, const QRectF& plot, double gap,
 }
 
 // The pie's legend as a column at the chart's right, in place of the chart's own: the plot gives the
-// column its room. False, with the chart's legend left alone, where the column would be higher than
-// the plot.
+// column its room. False, with the chart's legend hidden all the same, where the column would be higher
+// than the plot.
 bool placeLegendColumn(QChart& chart, QPieSeries& pie)
 {
     QLegend* legend = chart.legend();
@@ -147,8 +147,6 @@ bool placeLegendColumn(QChart& chart, QPieSeries& pie)
     chart.layout()->activate();
     const QRectF plot = chart.plotArea();
     if (entries.isEmpty() || column.height > plot.height()) {
-        legend->setVisible(true);
-        chart.layout()->activate();
         return false;
     }
     const double left = chart.size().width() - chart.margins().right() - column.width;
@@ -169,7 +167,6 @@ void nameSlicesWhereTheLegendIsTooLong(QChart& chart, QPieSeries& pie)
     for (const QLegendMarker* marker : markers) {
         names << marker->label();
     }
-    legend->setVisible(false);
     SliceChanges::changeEach(pie, [&](qsizetype i, QPieSlice& slice) {
         if (i < names.size()) {
             slice.setLabel(slice.label().isEmpty() ? names.at(i) : names.at(i) + QLatin1Char(' ') + slice.label());
