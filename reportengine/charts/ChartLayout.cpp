@@ -27,13 +27,9 @@
 
 namespace Korvane::Reporting::ReportPainter {
 
-void LaidOutChart::SceneDeleter::operator()(QGraphicsScene* scene) const
+void ChartSceneDeleter::operator()(QGraphicsScene* scene) const
 {
-    for (QGraphicsItem* top : scene->items(Qt::AscendingOrder)) {
-        auto* chart = top->parentItem() == nullptr ? dynamic_cast<QChart*>(top->toGraphicsObject()) : nullptr;
-        if (chart == nullptr) {
-            continue;
-        }
+    if (chart != nullptr) {
         QLegend* legend = chart->legend();
         for (QGraphicsItem* child : legend->childItems()) {
             if (child->type() != QGraphicsItemGroup::Type) {
@@ -66,13 +62,14 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown,
     }
     const ChartData& data = keyed ? numbered : given;
     LaidOutChart laidOut{
-        std::unique_ptr<QGraphicsScene, LaidOutChart::SceneDeleter>(new QGraphicsScene), nullptr, {}, {}, 0, {}};
+        std::unique_ptr<QGraphicsScene, ChartSceneDeleter>(new QGraphicsScene), nullptr, {}, {}, 0, {}};
     const CategoryLabels::Crowding crowding = CategoryLabels::crowdingOf(data, size.width());
     laidOut.chart = buildChart(data, size.width(), CategoryLabels::firstLabels(data, crowding)).release();
     if (crowding.spread) {
         ChartDenseAxis::spreadOver(*laidOut.chart, crowding.taken.size());
     }
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
+    laidOut.scene.get_deleter().chart = laidOut.chart;
     const QRectF rect(QPointF(0, 0), size);
     const std::optional<ChartLabels::LegendColumn> legend =
         ChartKinds::isPie(data.settings.style)

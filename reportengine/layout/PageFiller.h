@@ -42,8 +42,8 @@ public:
     PageFiller(const PageFiller&) = delete;
     PageFiller& operator=(const PageFiller&) = delete;
 
-    // How the charts a page break asks of are laid out: when asked, or ahead on a worker thread
-    // (ReportPainter::laidOutAhead), the page waiting for them.
+    // How the charts a page break asks of are laid out: when asked, or ahead in a turn of the event loop
+    // of their own (ReportPainter::laidOutAhead), the page waiting for them.
     enum class Charts
     {
         LaidOutWhenAsked,

@@ -37,9 +37,9 @@ public:
 
     // Lays out pages until `count` of them are whole or the last is laid out; true at the end.
     bool layOutPages(int count);
-    // The same, the window answering meanwhile: a chart of many rows is laid out on a worker thread
-    // (ChartsAhead), and where the layout needs one that is not yet whole it stops short, waiting on
-    // charts, to go on once ChartsAhead::notifier() tells a chart is whole.
+    // The same, the window answering meanwhile: a chart of many rows is laid out in a turn of the event
+    // loop of its own (ChartsAhead), and where the layout needs one that is not yet whole it stops short,
+    // waiting on charts, to go on once ChartsAhead::notifier() tells a chart is whole.
     bool layOutPagesAhead(int count);
     bool waitingOnCharts() const;
     // Lays out the rest.

@@ -60,14 +60,9 @@ public:
     // The text of the point among its series' texts, or as its value was entered, and its size.
     const std::pair<QString, QSizeF>& of(const QStringList& texts, qsizetype index, double value, EnteredTexts& entered)
     {
-        if (index < texts.size()) {
-            m_given.first = texts.at(index);
-            m_given.second = m_sizes.of(m_given.first);
-            return m_given;
-        }
         // Zeros of either sign, which the entered texts of a series take as one, are left to them.
-        if (value == 0 || std::isnan(value)) {
-            m_given.first = entered.of(value);
+        if (index < texts.size() || value == 0 || std::isnan(value)) {
+            m_given.first = valueText(texts, index, value, entered);
             m_given.second = m_sizes.of(m_given.first);
             return m_given;
         }
