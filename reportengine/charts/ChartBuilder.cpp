@@ -5,6 +5,7 @@
 #include "charts/ChartValues.h"
 #include "charts/axes/ValueAxes.h"
 #include "charts/labels/ValueTexts.h"
+#include "charts/look/ChartBars.h"
 #include "charts/look/ChartDepth.h"
 #include "charts/look/ChartPalette.h"
 #include "template/ReportExpression.h"
@@ -120,6 +121,9 @@ QChart* pieChart(const ChartData& data)
     if (settings.style == ChartStyle::Donut3D) {
         series->setHoleSize(0.35);
     }
+    // The slices are named by a column of ours or beside the pie (ChartLabels::placeSliceLabels), never
+    // by the chart's legend: hidden before its entries join it, one a slice, it lays none of them out.
+    chart->legend()->setVisible(false);
     chart->addSeries(series);
     const QList<QLegendMarker*> markers = chart->legend()->markers(series);
     for (int i = 0; i < markers.size() && i < data.categories.size(); ++i) {
@@ -193,18 +197,20 @@ QChart* axisChart(const ChartData& data, double width, const QStringList& labels
     }
     QList<QAbstractSeries*> added;
     const bool linesOver = othersAsLines(data, width);
+    // Only value labels print the values' texts.
+    const ChartValues::Texts labelTexts = settings.valueLabels ? ChartValues::Texts::With : ChartValues::Texts::Without;
     if (isBar(settings.style)) {
         auto* series = new QBarSeries;
         series->setBarWidth(qBound(0.05, (100 - settings.barGap) / 100.0, 1.0));
         for (int s = 0; s < (linesOver ? 1 : data.values.size()); ++s) {
             auto* set = new QBarSet(data.seriesNames.value(s));
-            const Combined combined = perCategory(data, s);
-            set->append(combined.values);
+            const Combined combined = perCategory(data, s, labelTexts);
+            ChartBars::setValues(*set, combined.values);
             ChartLabels::setValueTexts(*set, combined.texts);
             series->append(set);
         }
         series->setLabelsVisible(settings.valueLabels);
-        chart->addSeries(series); // first: the lines stand over the bars
+        ChartBars::addTo(*chart, series); // first: the lines stand over the bars
         const QList<QBarSet*> sets = series->barSets();
         for (int s = 0; s < sets.size(); ++s) {
             dressBars(*sets.at(s), s);
@@ -219,7 +225,7 @@ QChart* axisChart(const ChartData& data, double width, const QStringList& labels
             QXYSeries* series = bubbles ? static_cast<QXYSeries*>(new QScatterSeries) : new QLineSeries;
             series->setName(data.seriesNames.value(s));
             if (linesOver) {
-                const Combined combined = perCategory(data, s);
+                const Combined combined = perCategory(data, s, labelTexts);
                 for (int at = 0; at < combined.values.size(); ++at) {
                     series->append(at, combined.values.at(at));
                 }
@@ -263,7 +269,7 @@ std::unique_ptr<QChart> buildChart(const ChartData& data, double width, const QS
     chart->setLocalizeNumbers(true);
     chart->setTitle(settings.title);
     chart->setTitleFont(chartFont(settings.fontSize + 2, true));
-    chart->legend()->setVisible(settings.legend);
+    chart->legend()->setVisible(settings.legend && !isPie(settings.style));
     chart->legend()->setFont(chartFont(settings.fontSize));
     // The legend stands at the chart's right, one entry a line, where each name has room.
     chart->legend()->setAlignment(Qt::AlignRight);

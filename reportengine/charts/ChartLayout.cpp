@@ -114,7 +114,7 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown,
     if (legend) {
         ChartLabels::placeTakenLegend(*laidOut.chart, *legend);
     }
-    ChartLabels::placeSliceLabels(*laidOut.chart, data.settings.style);
+    ChartLabels::placeSliceLabels(*laidOut.chart, data.settings.style, data.settings.legend);
     SliceBorders::fit(*laidOut.chart);
     laidOut.pointLabels = ChartLabels::placePointLabels(*laidOut.chart);
     const QRectF depth = ChartDepth::extent(*laidOut.chart, data.settings.style);

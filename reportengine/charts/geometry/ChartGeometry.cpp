@@ -1,7 +1,6 @@
 #include "charts/geometry/ChartGeometry.h"
 
 #include <QAbstractBarSeries>
-#include <QBarSet>
 #include <QChart>
 #include <QLineSeries>
 #include <QPen>
@@ -149,12 +148,11 @@ double sliceShown(const QPieSeries& series, qsizetype index, double radius)
     return std::clamp(shown / face, 0.0, 1.0);
 }
 
-QRectF barFront(QChart& chart, QAbstractBarSeries& series, qsizetype set, qsizetype category)
+QRectF barFront(QChart& chart, QAbstractBarSeries& series, qsizetype set, qsizetype category, double value)
 {
-    const QList<QBarSet*> sets = series.barSets();
-    const double width = series.barWidth() / std::max<qsizetype>(1, sets.size());
+    const double width = series.barWidth() / std::max(1, series.count());
     const double left = category - series.barWidth() / 2 + set * width;
-    return QRectF(chart.mapToPosition(QPointF(left, sets.at(set)->at(category)), &series),
+    return QRectF(chart.mapToPosition(QPointF(left, value), &series),
                   chart.mapToPosition(QPointF(left + width, 0), &series))
         .normalized();
 }

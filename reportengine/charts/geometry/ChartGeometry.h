@@ -95,7 +95,7 @@ double sliceBorder(const QPieSlice& slice);
 double sliceShown(const QPieSeries& series, qsizetype index, double radius);
 
 // The front of a bar as the laid-out chart draws it, in the chart's coordinates: the bar of the
-// series' set (by its place among the sets) in the category, from the value down to 0.
-QRectF barFront(QChart& chart, QAbstractBarSeries& series, qsizetype set, qsizetype category);
+// series' set (by its place among the sets) in the category, from its value there down to 0.
+QRectF barFront(QChart& chart, QAbstractBarSeries& series, qsizetype set, qsizetype category, double value);
 
 } // namespace Korvane::Reporting::ChartGeometry

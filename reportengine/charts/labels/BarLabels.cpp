@@ -2,6 +2,7 @@
 
 #include "charts/geometry/ChartGeometry.h"
 #include "charts/labels/ValueTexts.h"
+#include "charts/look/ChartBars.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -49,9 +50,11 @@ QList<QGraphicsSimpleTextItem*> placeBarLabels(QChart& chart, double depth)
         const QList<QBarSet*> sets = bars->barSets();
         for (qsizetype s = 0; s < sets.size(); ++s) {
             QBarSet* set = sets.at(s);
-            for (qsizetype category = 0; category < set->count(); ++category) {
-                const QRectF front = ChartGeometry::barFront(chart, *bars, s, category);
-                auto* label = new QGraphicsSimpleTextItem(valueText(*set, category, set->at(category)), &chart);
+            const QVector<double> values = ChartBars::values(*set);
+            for (qsizetype category = 0; category < values.size(); ++category) {
+                const double value = values.at(category);
+                const QRectF front = ChartGeometry::barFront(chart, *bars, s, category, value);
+                auto* label = new QGraphicsSimpleTextItem(valueText(*set, category, value), &chart);
                 label->setFont(set->labelFont());
                 const BarLabel place = barLabelFor(front, label->boundingRect().size(), depth);
                 label->setBrush(place.inside ? set->labelColor() : QColor(Qt::black));

@@ -158,11 +158,10 @@ bool placeLegendColumn(QChart& chart, QPieSeries& pie)
 // A legend of more slices than the chart's height lists gives way: each slice is named beside the pie.
 void nameSlicesWhereTheLegendIsTooLong(QChart& chart, QPieSeries& pie)
 {
-    QLegend* legend = chart.legend();
-    if (!legend->isVisible() || placeLegendColumn(chart, pie)) {
+    if (placeLegendColumn(chart, pie)) {
         return;
     }
-    const QList<QLegendMarker*> markers = legend->markers(&pie);
+    const QList<QLegendMarker*> markers = chart.legend()->markers(&pie);
     QStringList names;
     for (const QLegendMarker* marker : markers) {
         names << marker->label();
@@ -180,7 +179,7 @@ void nameSlicesWhereTheLegendIsTooLong(QChart& chart, QPieSeries& pie)
 // The slices' labels, in place of those the pie would draw over each other: in a column on either side
 // of the pie, each level with its slice where the others leave room, and joined to it by a line. The
 // pie gives up room where the widest label would not fit beside it.
-void placeSliceLabels(QChart& chart, int style)
+void placeSliceLabels(QChart& chart, int style, bool legend)
 {
     const double gap = 12;
     for (QAbstractSeries* abstract : chart.series()) {
@@ -188,7 +187,9 @@ void placeSliceLabels(QChart& chart, int style)
         if (pie == nullptr) {
             continue;
         }
-        nameSlicesWhereTheLegendIsTooLong(chart, *pie);
+        if (legend) {
+            nameSlicesWhereTheLegendIsTooLong(chart, *pie);
+        }
         const QRectF plot = chart.plotArea();
         const double most = std::min(plot.width(), plot.height()) / 2;
         QVector<SliceLabel> labels = sliceLabels(*pie, plot, gap, most);

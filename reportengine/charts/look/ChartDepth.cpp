@@ -1,6 +1,7 @@
 #include "charts/look/ChartDepth.h"
 
 #include "charts/geometry/ChartGeometry.h"
+#include "charts/look/ChartBars.h"
 #include "template/ReportTemplate.h"
 
 #include <QAbstractBarSeries>
@@ -46,10 +47,15 @@ QVector<Bar> barsOf(QChart& chart, QAbstractBarSeries& series)
 {
     QVector<Bar> found;
     const QList<QBarSet*> sets = series.barSets();
-    const qsizetype categories = sets.isEmpty() ? 0 : sets.first()->count();
+    QVector<QVector<double>> values;
+    for (const QBarSet* set : sets) {
+        values.append(ChartBars::values(*set));
+    }
+    const qsizetype categories = values.isEmpty() ? 0 : values.first().size();
     for (qsizetype category = 0; category < categories; ++category) {
         for (qsizetype s = 0; s < sets.size(); ++s) {
-            const QRectF front = ChartGeometry::barFront(chart, series, s, category).intersected(chart.plotArea());
+            const QRectF front = ChartGeometry::barFront(chart, series, s, category, values.at(s).value(category))
+                                     .intersected(chart.plotArea());
             if (!front.isEmpty()) {
                 found.append({front, sets.at(s)->color()});
             }

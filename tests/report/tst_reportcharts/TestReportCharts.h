@@ -33,6 +33,8 @@ private slots:
     void piesGiveEachSliceItsColourAndWholeTexts_data();
     void piesGiveEachSliceItsColourAndWholeTexts();
     void everyPaletteColourIsItsOwn();
+    void barsLookAsEachDrawnWithItsPen_data();
+    void barsLookAsEachDrawnWithItsPen();
     void threeDStylesShowDepth_data();
     void threeDStylesShowDepth();
     void depthStaysInItsFrame_data();

@@ -4,6 +4,7 @@
 
 #include "Report.h"
 #include "charts/ChartBuilder.h"
+#include "charts/look/ChartBars.h"
 #include "clsVantorReports.h"
 #include "layout/RenderedReport.h"
 #include "layout/ReportLayout.h"
@@ -55,8 +56,9 @@ QStringList chartedValues(const QChart& chart)
             }
         } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
             for (const QBarSet* set : bars->barSets()) {
-                for (int i = 0; i < set->count(); ++i) {
-                    place(i, set->at(i));
+                const QVector<double> shown = Reporting::ChartBars::values(*set);
+                for (int i = 0; i < shown.size(); ++i) {
+                    place(i, shown.at(i));
                 }
             }
         } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
