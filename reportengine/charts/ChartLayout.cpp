@@ -231,13 +231,23 @@ LaidOutChart layOutInFontSize(const ChartData& data, const QSizeF& size, double 
 // in "..." (all of it where the axis gives the text less height than its font's line).
 bool showsShortened(const LaidOutChart& laidOut)
 {
+    // The chart's items and theirs, those of a hidden one not looked through: hidden with it, they
+    // are a pie's legend entries, one a slice, that the scene would sort among the rest.
     const QLatin1String dots("...");
-    for (const QGraphicsItem* item : laidOut.scene->items()) {
+    QList<const QGraphicsItem*> shown{laidOut.chart};
+    while (!shown.isEmpty()) {
+        const QGraphicsItem* item = shown.takeLast();
+        if (!item->isVisible()) {
+            continue;
+        }
         const auto* rich = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
         const auto* simple = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item);
         const QString text = rich != nullptr ? rich->toPlainText() : simple != nullptr ? simple->text() : QString();
-        if (item->isVisible() && (text.contains(QChar(0x2026)) || text.endsWith(dots))) {
+        if (text.contains(QChar(0x2026)) || text.endsWith(dots)) {
             return true;
+        }
+        for (const QGraphicsItem* child : item->childItems()) {
+            shown.append(child);
         }
     }
     return false;

@@ -13,6 +13,7 @@
 #include <QPieSlice>
 
 #include <algorithm>
+#include <limits>
 
 namespace Korvane::Reporting::ChartDepth {
 
@@ -42,8 +43,8 @@ struct Bar
     QColor colour;
 };
 
-// The bars' fronts as the chart places them, from left to right.
-QVector<Bar> barsOf(QChart& chart, QAbstractBarSeries& series)
+// The bars' fronts as the chart places them, from left to right; the first so many of them.
+QVector<Bar> barsOf(QChart& chart, QAbstractBarSeries& series, qsizetype most = std::numeric_limits<qsizetype>::max())
 {
     QVector<Bar> found;
     const QList<QBarSet*> sets = series.barSets();
@@ -59,15 +60,19 @@ QVector<Bar> barsOf(QChart& chart, QAbstractBarSeries& series)
             if (!front.isEmpty()) {
                 found.append({front, sets.at(s)->color()});
             }
+            if (found.size() >= most) {
+                return found;
+            }
         }
     }
     return found;
 }
 
-// How far the bars' depth reaches up and to the right.
-double barReach(const QVector<Bar>& shown)
+// How far the bars' depth reaches up and to the right: as far as the first shown bar's, all being as wide.
+double barReach(QChart& chart, QAbstractBarSeries& series)
 {
-    return shown.isEmpty() ? 8 : barDepth(shown.first().front.width());
+    const QVector<Bar> first = barsOf(chart, series, 1);
+    return first.isEmpty() ? 8 : barDepth(first.first().front.width());
 }
 
 // The plot with the depth behind it.
@@ -78,12 +83,12 @@ QRectF barsExtent(const QRectF& plot, double reach)
 
 void paintBars(QChart& chart, QAbstractBarSeries& series, bool withSides, QPainter& painter)
 {
-    const QVector<Bar> shown = barsOf(chart, series);
-    const QRectF plot = chart.plotArea();
-    const double reach = barReach(shown);
+    const double reach = barReach(chart, series);
     if (reach <= 0) {
         return;
     }
+    const QVector<Bar> shown = barsOf(chart, series);
+    const QRectF plot = chart.plotArea();
     const QPointF depth(reach, -reach);
     // The fronts stand before every face behind them.
     QPainterPath behind;
@@ -192,7 +197,7 @@ QRectF extent(QChart& chart, int style)
     }
     for (QAbstractSeries* series : chart.series()) {
         if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
-            covered |= barsExtent(chart.plotArea(), barReach(barsOf(chart, *bars)));
+            covered |= barsExtent(chart.plotArea(), barReach(chart, *bars));
         } else if (const auto* pie = qobject_cast<const QPieSeries*>(series)) {
             covered |= Pie(chart, *pie).extent();
         }
