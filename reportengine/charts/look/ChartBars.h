@@ -17,7 +17,7 @@ void setValues(QBarSet& set, const QVector<double>& values);
 QVector<double> values(const QBarSet& set);
 
 // Adds the series to the chart, its sets' values drawn where and as Qt Charts draws bars: each set's
-// bars in turn, in its pen and brush, within the plot.
+// bars in turn, in its pen and brush, within the plot, a bar of no height left out.
 void addTo(QChart& chart, QAbstractBarSeries* series);
 
 } // namespace Korvane::Reporting::ChartBars
