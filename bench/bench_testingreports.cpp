@@ -132,7 +132,7 @@ void aChartOfDailyReadings(int days)
                                                   {"line with markers", Reporting::ChartStyle::LineWithMarkers},
                                                   {"3D bars", Reporting::ChartStyle::Bar3D},
                                                   {"3D bars with sides", Reporting::ChartStyle::Bar3DWithSides},
-                                                  {"pie (body fat)", Reporting::ChartStyle::Pie}};
+                                                  {"3D pie (body fat)", Reporting::ChartStyle::Pie3D}};
     std::printf("A chart of %d daily readings in three series, laid out and painted, median milliseconds:\n", days);
     for (const auto& [name, style] : styles) {
         const Reporting::ChartData readings = dailyReadings(style, days);

@@ -8,6 +8,7 @@
 #include "charts/look/ChartBars.h"
 #include "charts/look/ChartDepth.h"
 #include "charts/look/ChartPalette.h"
+#include "charts/look/ChartPie.h"
 #include "template/ReportExpression.h"
 
 #include "core/SystemFormats.h"
@@ -17,7 +18,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QPieSeries>
@@ -97,9 +97,7 @@ QChart* pieChart(const ChartData& data)
     }
     // A legend names the slices; the slices' own labels then carry their numbers alone. Without a
     // legend each slice is named beside it. Each slice's label carries its value, whether or not the
-    // template asks for value labels, so that no slice is left without its number. The slices are
-    // whole, colours and all, before they join the series and the series the chart: the chart follows
-    // each change of a slice on its own, looking through every slice's connections.
+    // template asks for value labels, so that no slice is left without its number.
     QList<QPieSlice*> slices;
     for (int i = 0; i < values.size(); ++i) {
         const double value = values.at(i);
@@ -117,18 +115,13 @@ QChart* pieChart(const ChartData& data)
         slice->setBorderColor(Qt::white);
         slices << slice;
     }
-    series->append(slices);
     if (settings.style == ChartStyle::Donut3D) {
         series->setHoleSize(0.35);
     }
     // The slices are named by a column of ours or beside the pie (ChartLabels::placeSliceLabels), never
-    // by the chart's legend: hidden before its entries join it, one a slice, it lays none of them out.
+    // by the chart's legend.
     chart->legend()->setVisible(false);
-    chart->addSeries(series);
-    const QList<QLegendMarker*> markers = chart->legend()->markers(series);
-    for (int i = 0; i < markers.size() && i < data.categories.size(); ++i) {
-        markers.at(i)->setLabel(data.categories.at(i));
-    }
+    ChartPie::addTo(*chart, series, slices, data.categories);
     return chart;
 }
 

@@ -7,6 +7,7 @@
 #include "charts/labels/PointLabels.h"
 #include "charts/look/ChartDepth.h"
 #include "charts/look/ChartPalette.h"
+#include "charts/look/ChartPie.h"
 #include "layout/ChartRoom.h"
 #include "layout/RenderedReport.h"
 #include "paint/ReportPainter.h"
@@ -278,7 +279,7 @@ QString sharedColour(const QString& one, const QString& other, QRgb colour)
 // and the first too) of one colour, which then read as one slice.
 void findSharedSliceColours(const QPieSeries& pie, QStringList& found)
 {
-    const QList<QPieSlice*> slices = pie.slices();
+    const QList<QPieSlice*> slices = ChartPie::slices(pie);
     const auto name = [](const QPieSlice* slice) { return QStringLiteral("the slice ") + quoted(slice->label()); };
     const bool allApart = slices.size() <= ChartPalette::strongColours();
     for (int i = 0; i < slices.size(); ++i) {
@@ -302,12 +303,13 @@ void findHiddenSlices(QChart& chart, QStringList& found)
             continue;
         }
         const double radius = ChartGeometry::pieDisc(chart, *pie).radius;
+        const QList<QPieSlice*> slices = ChartPie::slices(*pie);
         int hidden = 0;
-        for (qsizetype i = 0; i < pie->count(); ++i) {
-            hidden += ChartGeometry::sliceShown(*pie, i, radius) < kLeastShown ? 1 : 0;
+        for (qsizetype i = 0; i < slices.size(); ++i) {
+            hidden += ChartGeometry::sliceShown(*pie, slices, i, radius) < kLeastShown ? 1 : 0;
         }
         if (hidden > 0) {
-            found << QStringLiteral("%1 of the %2 slices hide under their borders").arg(hidden).arg(pie->count());
+            found << QStringLiteral("%1 of the %2 slices hide under their borders").arg(hidden).arg(slices.size());
         }
     }
 }
@@ -322,7 +324,7 @@ void findUnenteredNumbers(QChart& chart, const ReportPainter::LaidOutChart& laid
     }
     for (QAbstractSeries* series : chart.series()) {
         if (const auto* pie = qobject_cast<const QPieSeries*>(series)) {
-            for (const QPieSlice* slice : pie->slices()) {
+            for (const QPieSlice* slice : ChartPie::slices(*pie)) {
                 labels << slice->label();
             }
         }

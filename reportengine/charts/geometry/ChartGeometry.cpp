@@ -114,15 +114,34 @@ PieDisc pieDisc(const QChart& chart, const QPieSeries& series)
             std::min(plot.width(), plot.height()) / 2 * series.pieSize()};
 }
 
+QPainterPath wedge(const PieDisc& disc, double hole, double start, double span)
+{
+    const auto square = [&disc](double radius) {
+        return QRectF(disc.centre.x() - radius, disc.centre.y() - radius, 2 * radius, 2 * radius);
+    };
+    // The painter's angles run anticlockwise from three o'clock.
+    const double from = 90 - start;
+    QPainterPath path;
+    if (hole > 0) {
+        path.arcMoveTo(square(disc.radius), from);
+        path.arcTo(square(disc.radius), from, -span);
+        path.arcTo(square(hole), from - span, span);
+    } else {
+        path.moveTo(disc.centre);
+        path.arcTo(square(disc.radius), from, -span);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 double sliceBorder(const QPieSlice& slice)
 {
     const QPen pen = slice.pen();
     return pen.style() == Qt::NoPen ? 0 : pen.widthF();
 }
 
-double sliceShown(const QPieSeries& series, qsizetype index, double radius)
+double sliceShown(const QPieSeries& series, const QList<QPieSlice*>& slices, qsizetype index, double radius)
 {
-    const QList<QPieSlice*> slices = series.slices();
     const QPieSlice& slice = *slices.at(index);
     const double span = qDegreesToRadians(slice.angleSpan());
     const double hole = series.pieSize() > 0 ? radius * series.holeSize() / series.pieSize() : 0;

@@ -38,6 +38,12 @@ LegendColumn legendColumn(const QVector<LegendEntry>& entries, const QFont& font
     return column;
 }
 
+double leastColumnHeight(qsizetype entries, const QFont& font)
+{
+    const double swatch = std::ceil(QFontMetricsF(font).height());
+    return entries > 0 ? static_cast<double>(entries) * swatch + static_cast<double>(entries - 1) * kLegendSpacing : 0;
+}
+
 void drawLegendColumn(QChart& chart, const LegendColumn& column, const QPointF& topLeft)
 {
     double top = topLeft.y();
@@ -65,8 +71,11 @@ std::optional<LegendColumn> takeLegend(QChart& chart, double chartWidth, double 
     for (const QLegendMarker* marker : legend->markers()) {
         entries.append({marker->label(), marker->brush().color()});
     }
+    if (entries.isEmpty() || leastColumnHeight(entries.size(), legend->font()) > plotHeight) {
+        return std::nullopt;
+    }
     LegendColumn column = legendColumn(entries, legend->font(), chartWidth);
-    if (entries.isEmpty() || column.height > plotHeight) {
+    if (column.height > plotHeight) {
         return std::nullopt;
     }
     legend->setVisible(false);

@@ -33,6 +33,10 @@ struct LegendColumn
 };
 LegendColumn legendColumn(const QVector<LegendEntry>& entries, const QFont& font, double chartWidth);
 
+// The least height of a column of so many entries in the font, each a swatch's line, told without
+// measuring a name: a pie of years of readings has thousands, and its column would never fit.
+double leastColumnHeight(qsizetype entries, const QFont& font);
+
 // The column's entries in the chart, one under the other from the top left corner.
 void drawLegendColumn(QChart& chart, const LegendColumn& column, const QPointF& topLeft);
 

@@ -4,7 +4,7 @@
 #include "charts/labels/LabelText.h"
 #include "charts/labels/LegendColumn.h"
 #include "charts/look/ChartDepth.h"
-#include "charts/look/SliceChanges.h"
+#include "charts/look/ChartPie.h"
 
 #include <QChart>
 #include <QFontMetricsF>
@@ -12,7 +12,6 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -21,6 +20,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace Korvane::Reporting::ChartLabels {
 namespace {
@@ -37,6 +38,14 @@ struct SliceLabel
     QPointF edge;  // where the slice's middle meets the pie's edge
     double wanted; // the height the label's middle would stand at, level with the slice's middle
     QRectF rect;
+    const QPieSlice* slice = nullptr;
+};
+
+// A slice that carries a label, and whether it stands right of the pie.
+struct Labelled
+{
+    const QPieSlice* slice;
+    bool right;
 };
 
 // Labels in a column, top to bottom, each as near its wanted height as those above it leave room for,
@@ -59,74 +68,82 @@ void stack(QVector<SliceLabel>& column, const QRectF& plot)
 }
 
 // A slice's label wrapped on lines of at most the width, in the font.
-SliceLabel sliceLabel(const QString& label, const QFont& font, double width)
+SliceLabel sliceLabel(const QPieSlice& slice, const QFont& font, double width)
 {
     const QFontMetricsF metrics(font);
+    const QString& label = slice.label();
     const QString text = metrics.horizontalAdvance(label) > width ? wrappedName(label, metrics, width) : label;
     const QSizeF size = shownSize(text, font);
-    return {text, font, size, {}, 0, QRectF(QPointF(), size)};
+    return {text, font, size, {}, 0, QRectF(QPointF(), size), &slice};
 }
 
 // The shares of the plot a pie keeps, largest first, where its labels beside it let it.
 constexpr std::array<double, 5> kPieShares{0.6, 0.5, 0.4, 0.3, kSmallestPie};
 
-// The labels of every so many of the slices, the first one's among them, in the font at the scale and
-// wrapped as narrow as leaves the pie the share of the plot; the other slices' labels empty. Whether
-// each column beside the pie stays within the plot's height.
-bool labelsOfEvery(const QVector<std::pair<QPieSlice*, bool>>& labelled, int every, double scale, double share,
-                   const QRectF& plot, double gap, double most, QVector<SliceLabel>& labels)
+// The labels of every so many of the labelled slices, the first one's among them, each as the function
+// gives the label of the slice at its place. Whether each column beside the pie stays within the height.
+template <typename LabelAt>
+bool labelsOfEvery(const QVector<Labelled>& labelled, int every, double height, const LabelAt& labelAt,
+                   QVector<SliceLabel>& labels)
 {
-    const double room = plot.width() / 2 - gap - share * most - 2;
     labels.clear();
     std::array<double, 2> columns{0, 0};
-    for (int i = 0; i < labelled.size(); ++i) {
-        const auto& [slice, right] = labelled.at(i);
-        if (i % every != 0) {
-            labels << SliceLabel{};
-            continue;
-        }
-        QFont font = slice->labelFont();
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
-        labels << sliceLabel(slice->label(), font, room);
-        double& column = columns.at(right ? 1 : 0);
+    for (int i = 0; i < labelled.size(); i += every) {
+        labels << labelAt(i);
+        double& column = columns.at(labelled.at(i).right ? 1 : 0);
         column += labels.last().size.height() + 1;
-        if (column > plot.height()) {
+        if (column > height) {
             return false;
         }
     }
     return true;
 }
 
-// The pie's slices' labels, each hidden from the pie's own drawing, wrapped as narrow as lets the pie
-// keep the largest share of the plot while each column beside it stays within the plot's height; where
-// none does, in a smaller font too; and where even that is not enough, for so many slices, only every
-// so many slices' labels are kept, spread round the pie, and the others left empty: the report's
-// table holds every value. Their sides (right of the pie or left) are the slices'.
-QVector<SliceLabel> sliceLabels(QPieSeries& pie, const QRectF& plot, double gap, double most)
+// The pie's slices' labels, wrapped as narrow as lets the pie keep the largest share of the plot while
+// each column beside it stays within the plot's height; where none does, in a smaller font too; and
+// where even that is not enough, for so many slices, only every so many slices' labels, spread round
+// the pie: the report's table holds every value. Their sides (right of the pie or left) are the slices'.
+QVector<SliceLabel> sliceLabels(const QPieSeries& pie, const QRectF& plot, double gap, double most)
 {
-    QVector<std::pair<QPieSlice*, bool>> labelled; // and whether it stands right of the pie
-    for (QPieSlice* slice : pie.slices()) {
+    QVector<Labelled> labelled;
+    for (const QPieSlice* slice : ChartPie::slices(pie)) {
         if (!slice->label().isEmpty()) {
             const double angle = qDegreesToRadians(slice->startAngle() + slice->angleSpan() / 2);
             labelled.append({slice, std::sin(angle) >= 0});
         }
-        slice->setLabelVisible(false);
     }
+    const auto room = [&](double share) { return plot.width() / 2 - gap - share * most - 2; };
     QVector<SliceLabel> labels;
     for (double scale = 1; scale > 0.5 && !labelled.isEmpty(); scale -= 0.1) {
         for (double share : kPieShares) {
-            if (labelsOfEvery(labelled, 1, scale, share, plot, gap, most, labels)) {
+            const auto scaled = [&](int i) {
+                const QPieSlice& slice = *labelled.at(i).slice;
+                QFont font = slice.labelFont();
+                font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+                return sliceLabel(slice, font, room(share));
+            };
+            if (labelsOfEvery(labelled, 1, plot.height(), scaled, labels)) {
                 return labels;
             }
         }
     }
+    // Each slice's label in its own font, as wide as the largest share leaves, measured once for all the
+    // counts tried: a pie of years of readings tries hundreds.
+    std::vector<std::optional<SliceLabel>> measured(static_cast<std::size_t>(labelled.size()));
+    const auto whole = [&](int i) -> const SliceLabel& {
+        std::optional<SliceLabel>& label = measured.at(static_cast<std::size_t>(i));
+        if (!label) {
+            const QPieSlice& slice = *labelled.at(i).slice;
+            label = sliceLabel(slice, slice.labelFont(), room(kPieShares.front()));
+        }
+        return *label;
+    };
     for (int every = 2; every < labelled.size(); ++every) {
-        if (labelsOfEvery(labelled, every, 1, kPieShares.front(), plot, gap, most, labels)) {
+        if (labelsOfEvery(labelled, every, plot.height(), whole, labels)) {
             return labels;
         }
     }
-    labelsOfEvery(labelled, std::max<int>(1, static_cast<int>(labelled.size())), 1, kPieShares.front(), plot, gap, most,
-                  labels);
+    labelsOfEvery(labelled, std::max<int>(1, static_cast<int>(labelled.size())), plot.height(), whole, labels);
     return labels;
 }
 
@@ -136,17 +153,20 @@ QVector<SliceLabel> sliceLabels(QPieSeries& pie, const QRectF& plot, double gap,
 bool placeLegendColumn(QChart& chart, QPieSeries& pie)
 {
     QLegend* legend = chart.legend();
-    const QList<QLegendMarker*> markers = legend->markers(&pie);
+    const QStringList names = ChartPie::names(pie);
     QVector<LegendEntry> entries;
-    const QList<QPieSlice*> slices = pie.slices();
-    for (int i = 0; i < markers.size() && i < slices.size(); ++i) {
-        entries.append({markers.at(i)->label(), slices.at(i)->color()});
+    const QList<QPieSlice*> slices = ChartPie::slices(pie);
+    for (int i = 0; i < names.size() && i < slices.size(); ++i) {
+        entries.append({names.at(i), slices.at(i)->color()});
     }
-    const LegendColumn column = legendColumn(entries, legend->font(), chart.size().width());
     legend->setVisible(false);
     chart.layout()->activate();
     const QRectF plot = chart.plotArea();
-    if (entries.isEmpty() || column.height > plot.height()) {
+    if (entries.isEmpty() || leastColumnHeight(entries.size(), legend->font()) > plot.height()) {
+        return false;
+    }
+    const LegendColumn column = legendColumn(entries, legend->font(), chart.size().width());
+    if (column.height > plot.height()) {
         return false;
     }
     const double left = chart.size().width() - chart.margins().right() - column.width;
@@ -161,17 +181,12 @@ void nameSlicesWhereTheLegendIsTooLong(QChart& chart, QPieSeries& pie)
     if (placeLegendColumn(chart, pie)) {
         return;
     }
-    const QList<QLegendMarker*> markers = chart.legend()->markers(&pie);
-    QStringList names;
-    for (const QLegendMarker* marker : markers) {
-        names << marker->label();
+    const QStringList names = ChartPie::names(pie);
+    const QList<QPieSlice*> slices = ChartPie::slices(pie);
+    for (int i = 0; i < names.size() && i < slices.size(); ++i) {
+        QPieSlice& slice = *slices.at(i);
+        slice.setLabel(slice.label().isEmpty() ? names.at(i) : names.at(i) + QLatin1Char(' ') + slice.label());
     }
-    SliceChanges::changeEach(pie, [&](qsizetype i, QPieSlice& slice) {
-        if (i < names.size()) {
-            slice.setLabel(slice.label().isEmpty() ? names.at(i) : names.at(i) + QLatin1Char(' ') + slice.label());
-        }
-    });
-    chart.layout()->activate();
 }
 
 } // namespace
@@ -207,19 +222,11 @@ void placeSliceLabels(QChart& chart, int style, bool legend)
         const double rim = ChartDepth::shows(style) ? ChartDepth::rimDepth(radius) : 0;
         QVector<SliceLabel> left;
         QVector<SliceLabel> right;
-        int next = 0;
-        for (QPieSlice* slice : pie->slices()) {
-            if (slice->label().isEmpty()) {
-                continue;
-            }
-            if (next >= labels.size()) {
-                break; // a label taller than the plot by itself, left out
-            }
-            SliceLabel& label = labels[next++];
+        for (SliceLabel& label : labels) {
             if (label.text.isEmpty()) {
                 continue;
             }
-            const double angle = qDegreesToRadians(slice->startAngle() + slice->angleSpan() / 2);
+            const double angle = qDegreesToRadians(label.slice->startAngle() + label.slice->angleSpan() / 2);
             const QPointF out(std::sin(angle), -std::cos(angle)); // the pie's angles run clockwise from twelve
             label.edge = centre + radius * out + QPointF(0, out.y() > 0 ? rim : 0);
             label.wanted = centre.y() + (radius + gap / 2) * out.y() + (out.y() > 0 ? rim : 0);

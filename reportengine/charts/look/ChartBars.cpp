@@ -1,11 +1,11 @@
 #include "charts/look/ChartBars.h"
 
 #include "charts/geometry/ChartGeometry.h"
+#include "charts/look/PlotItem.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QGraphicsItem>
 #include <QPainter>
 #include <QVariant>
 
@@ -15,26 +15,17 @@ namespace {
 // The property of a bar set that keeps its values.
 constexpr const char* kValues = "barValues";
 
-// The bars of a series, a child of the item Qt Charts draws the series with, where its bars would be.
-class BarsItem : public QGraphicsItem
+// The bars of a series, where Qt Charts would draw them.
+class BarsItem : public PlotItem
 {
 public:
     BarsItem(QChart& chart, QAbstractBarSeries& series, QGraphicsItem* parent)
-        : QGraphicsItem(parent), m_chart(chart), m_series(series)
+        : PlotItem(chart, parent, kPenReach), m_chart(chart), m_series(series)
     {}
 
-    QRectF boundingRect() const override
+private:
+    void paintInChart(QPainter& painter) const override
     {
-        // The plot, and the pens' reach beyond it.
-        return m_chart.itemTransform(this)
-            .mapRect(m_chart.plotArea())
-            .adjusted(-kPenReach, -kPenReach, kPenReach, kPenReach);
-    }
-
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->save();
-        painter->setTransform(m_chart.itemTransform(this), true);
         const QList<QBarSet*> sets = m_series.barSets();
         QVector<QRectF> fronts;
         for (qsizetype s = 0; s < sets.size(); ++s) {
@@ -48,16 +39,15 @@ public:
                     fronts.append(front);
                 }
             }
-            painter->setPen(sets.at(s)->pen());
-            painter->setBrush(sets.at(s)->brush());
-            painter->drawRects(fronts.constData(), static_cast<int>(fronts.size()));
+            painter.setPen(sets.at(s)->pen());
+            painter.setBrush(sets.at(s)->brush());
+            painter.drawRects(fronts.constData(), static_cast<int>(fronts.size()));
         }
-        painter->restore();
     }
 
-private:
+    // The pens' reach beyond the plot.
     static constexpr double kPenReach = 8;
-    QChart& m_chart;
+    QChart& m_chart; // the bars' places are asked of it
     QAbstractBarSeries& m_series;
 };
 
@@ -75,17 +65,7 @@ QVector<double> values(const QBarSet& set)
 
 void addTo(QChart& chart, QAbstractBarSeries* series)
 {
-    // The item Qt Charts draws the series with is the chart's child the series brings.
-    const QList<QGraphicsItem*> before = chart.childItems();
-    chart.addSeries(series);
-    QGraphicsItem* drawing = &chart;
-    for (QGraphicsItem* child : chart.childItems()) {
-        if (!before.contains(child)) {
-            drawing = child;
-            break;
-        }
-    }
-    new BarsItem(chart, *series, drawing);
+    new BarsItem(chart, *series, PlotItem::addSeries(chart, series));
 }
 
 } // namespace Korvane::Reporting::ChartBars

@@ -6,9 +6,7 @@ class QAbstractBarSeries;
 class QBarSet;
 class QChart;
 
-// A bar chart's bars drawn by one item of the chart's: Qt Charts would make a graphics item of every
-// bar, and lay out, paint and delete each on its own, which over years of daily readings is tens of
-// thousands of items for every layout of the chart. The sets' values stay with the sets, and the
+// A bar chart's bars drawn by one item of the chart's (PlotItem). The sets' values stay with the sets, and the
 // series, without them in Qt's hands, keeps the sets' names and colours for the legend.
 namespace Korvane::Reporting::ChartBars {
 

@@ -2,6 +2,7 @@
 
 #include "charts/geometry/ChartGeometry.h"
 #include "charts/look/ChartBars.h"
+#include "charts/look/ChartPie.h"
 #include "template/ReportTemplate.h"
 
 #include <QAbstractBarSeries>
@@ -11,8 +12,10 @@
 #include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Korvane::Reporting::ChartDepth {
@@ -113,13 +116,13 @@ void paintBars(QChart& chart, QAbstractBarSeries& series, bool withSides, QPaint
 // A pie's disc as the chart draws it, and how far its rim reaches down.
 struct Pie
 {
+    ChartGeometry::PieDisc shown;
     QPointF centre;
     QRectF disc;
     double reach;
 
-    explicit Pie(const QChart& chart, const QPieSeries& series)
+    explicit Pie(const QChart& chart, const QPieSeries& series) : shown(ChartGeometry::pieDisc(chart, series))
     {
-        const ChartGeometry::PieDisc shown = ChartGeometry::pieDisc(chart, series);
         centre = shown.centre;
         disc = QRectF(centre.x() - shown.radius, centre.y() - shown.radius, 2 * shown.radius, 2 * shown.radius);
         reach = rimDepth(shown.radius);
@@ -128,41 +131,89 @@ struct Pie
     QRectF extent() const { return disc.adjusted(-1, -1, 1, reach + 1); }
 };
 
-// A pie's rim: each slice copied down in its shade, beneath the pie's disc.
+// How far inside the edge of a clip a shape must stand, in the painter's units, to paint nothing through
+// it, its smoothed edge included: two of the device's pixels.
+double clearOfTheClip(const QPainter& painter)
+{
+    const QTransform device = painter.deviceTransform();
+    const double scale = std::min(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    return scale > 0 ? 2 / scale : 2;
+}
+
+// The least cosine of the pie's angles over the slice (clockwise from twelve o'clock, in degrees).
+double leastCosine(const QPieSlice& slice)
+{
+    const double from = slice.startAngle();
+    const double to = from + slice.angleSpan();
+    // Six o'clock, where the cosine is least, at or after the slice's start.
+    const double bottom = 180 + 360 * std::ceil((from - 180) / 360);
+    return bottom <= to ? -1 : std::min(std::cos(qDegreesToRadians(from)), std::cos(qDegreesToRadians(to)));
+}
+
+// A pie's rim: each slice copied down in its shade, beneath the pie's disc, half a point at a time. Only
+// the part of a slice that shows below the disc is drawn: the band along the rim as deep as the rim (a
+// copy of the slice nearer the centre stays under the disc), and none of a slice whose copy lies under
+// the disc altogether, as the upper slices' do. A pie of years of readings has thousands of slices, each
+// copied some thirty times.
 void paintPie(const QChart& chart, const QPieSeries& series, QPainter& painter)
 {
     const QRectF plot = chart.plotArea();
     const Pie pie(chart, series);
     const QPointF& centre = pie.centre;
-    const QRectF& disc = pie.disc;
+    const double radius = pie.shown.radius;
     const double reach = pie.reach;
-    const QList<QPieSlice*> slices = series.slices();
-    // The pie's angles run clockwise from twelve o'clock, the painter's anticlockwise from three.
-    const auto paintSlices = [&](double down, bool edge) {
-        for (QPieSlice* slice : slices) {
-            QPainterPath wedge(centre);
-            wedge.arcTo(disc, 90 - slice->startAngle(), -slice->angleSpan());
-            wedge.closeSubpath();
-            painter.setBrush(edge ? shaded(slice->color()).darker(115) : shaded(slice->color()));
-            painter.drawPath(wedge.translated(0, down));
-        }
-    };
+    const double clear = clearOfTheClip(painter);
+    const QList<QPieSlice*> slices = ChartPie::slices(series);
+    QVector<double> leastCosines;
+    QVector<QBrush> sides;
+    for (QPieSlice* slice : slices) {
+        leastCosines << leastCosine(*slice);
+        sides << shaded(slice->color());
+    }
     painter.setPen(Qt::NoPen);
     QPainterPath outside;
     outside.addRect(pie.extent());
     QPainterPath top;
-    top.addEllipse(disc);
+    top.addEllipse(pie.disc);
     painter.setClipPath(outside - top);
+    // Each slice's wedges within the disc, from the inner radius out, drawn down where its copy comes out of
+    // the disc there (a wedge of the pie's angles whose least cosine is below the least given).
+    const auto wedges = [&](const ChartGeometry::PieDisc& disc, double inner) {
+        QVector<QPainterPath> paths;
+        for (QPieSlice* slice : slices) {
+            paths << ChartGeometry::wedge(disc, inner, slice->startAngle(), slice->angleSpan());
+        }
+        return paths;
+    };
+    const QTransform level = painter.transform();
+    const auto paintSlices = [&](const QVector<QPainterPath>& paths, double down, bool edge, double least) {
+        painter.setTransform(QTransform::fromTranslate(0, down) * level);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (leastCosines.at(i) < least) {
+                painter.setBrush(edge ? sides.at(i).color().darker(115) : sides.at(i));
+                painter.drawPath(paths.at(i));
+            }
+        }
+        painter.setTransform(level);
+    };
+    // A copy of the band from this radius out, moved down at most the rim's depth, covers all of the slice's
+    // copy that comes out of the disc.
+    const double band = std::max(0.0, radius - reach - clear);
+    const QVector<QPainterPath> bands = wedges(pie.shown, band);
     for (double down = reach; down > 0; down -= 0.5) {
-        paintSlices(down, down == reach);
+        // The rim's point at the pie's angle a moved down by d comes out of the disc of radius r, less the
+        // clearance c, where cos a < (2 r c - c^2 + d^2) / (2 r d). Nothing is passed over in a pie too small
+        // for a band.
+        const double least = band > 0 ? (2 * radius * clear - clear * clear + down * down) / (2 * radius * down) : 2;
+        paintSlices(bands, down, down == reach, least);
     }
     if (series.holeSize() > 0) {
-        // Through a donut's hole shows the inner wall of its far side.
+        // Through a donut's hole shows the inner wall of its far side: the slices within the hole.
         const double holeRadius = std::min(plot.width(), plot.height()) / 2 * series.holeSize();
         QPainterPath hole;
         hole.addEllipse(centre, holeRadius, holeRadius);
         painter.setClipPath(hole - hole.translated(0, reach));
-        paintSlices(0, false);
+        paintSlices(wedges({centre, std::min(radius, holeRadius + clear)}, 0), 0, false, 2);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "charts/look/SliceBorders.h"
 
 #include "charts/geometry/ChartGeometry.h"
-#include "charts/look/SliceChanges.h"
+#include "charts/look/ChartPie.h"
 
 #include <QChart>
 #include <QPen>
@@ -27,11 +27,11 @@ void fit(QChart& chart)
 {
     for (QAbstractSeries* abstract : chart.series()) {
         auto* pie = qobject_cast<QPieSeries*>(abstract);
-        if (pie == nullptr || pie->count() < 2) {
+        const QList<QPieSlice*> slices = pie == nullptr ? QList<QPieSlice*>() : ChartPie::slices(*pie);
+        if (slices.size() < 2) {
             continue;
         }
         const double radius = ChartGeometry::pieDisc(chart, *pie).radius;
-        const QList<QPieSlice*> slices = pie->slices();
         const auto arc = [&](qsizetype i) {
             const double span = slices.at((i + slices.size()) % slices.size())->angleSpan();
             // A slice of nothing draws no face, and its border goes with it.
@@ -42,15 +42,15 @@ void fit(QChart& chart)
             const double narrowest = std::min({arc(i - 1), arc(i), arc(i + 1)});
             widths << std::min(ChartGeometry::sliceBorder(*slices.at(i)), narrowest * kBorderShare);
         }
-        SliceChanges::changeEach(*pie, [&](qsizetype i, QPieSlice& slice) {
-            QPen pen = slice.pen();
+        for (qsizetype i = 0; i < slices.size(); ++i) {
+            QPen pen = slices.at(i)->pen();
             if (widths.at(i) < kThinnestBorder || std::isinf(arc(i))) {
                 pen.setStyle(Qt::NoPen);
             } else {
                 pen.setWidthF(widths.at(i));
             }
-            slice.setPen(pen);
-        });
+            slices.at(i)->setPen(pen);
+        }
     }
 }
 

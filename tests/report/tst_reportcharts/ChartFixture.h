@@ -8,6 +8,7 @@
 #include "charts/geometry/ChartGeometry.h"
 #include "charts/look/ChartDepth.h"
 #include "charts/look/ChartPalette.h"
+#include "charts/look/ChartPie.h"
 #include "checks/ChartFaults.h"
 #include "layout/RenderedReport.h"
 
@@ -17,6 +18,7 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QPainter>
+#include <QPieSeries>
 #include <QValueAxis>
 
 namespace Korvane::Testing::ChartTests {
@@ -83,6 +85,12 @@ inline QValueAxis* valueAxis(const QChart& chart)
 {
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Vertical);
     return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.constFirst());
+}
+
+// The slices of the chart's pie, its first series.
+inline QList<QPieSlice*> pieSlices(const QChart& chart)
+{
+    return ChartPie::slices(*qobject_cast<QPieSeries*>(chart.series().constFirst()));
 }
 
 // Minutes by activity as the activity report's 3D pie shows them: values, percentages and a legend.

@@ -8,6 +8,7 @@
 #include "charts/geometry/ChartGeometry.h"
 #include "charts/look/ChartDepth.h"
 #include "charts/look/ChartPalette.h"
+#include "charts/look/ChartPie.h"
 #include "checks/ChartFaults.h"
 #include "layout/RenderedReport.h"
 
@@ -281,7 +282,7 @@ void TestReportCharts::aDaysMeanPrintsWithTheReportsDecimals()
     const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
     QStringList labels; // the slices' or the bars' value labels
     if (auto* pie = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst())) {
-        for (const QPieSlice* slice : pie->slices()) {
+        for (const QPieSlice* slice : ChartPie::slices(*pie)) {
             labels << slice->label();
         }
     }

@@ -84,14 +84,11 @@ void TestReportCharts::faultCheckFindsWhatSpoilsAChart()
     QChart& chart = *laidOut.chart;
     if (spoil == QLatin1String("slice colour")) {
         QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
-        const QList<QPieSlice*> slices = qobject_cast<QPieSeries*>(chart.series().constFirst())->slices();
+        const QList<QPieSlice*> slices = pieSlices(chart);
         slices.at(3)->setColor(slices.at(1)->color());
     } else if (spoil.startsWith(QLatin1String("mean's decimals"))) {
         QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
-        qobject_cast<QPieSeries*>(chart.series().constFirst())
-            ->slices()
-            .at(2)
-            ->setLabel(QLocale().toString(21.6667, 'f', 4));
+        pieSlices(chart).at(2)->setLabel(QLocale().toString(21.6667, 'f', 4));
     } else if (spoil == QLatin1String("axis below zero")) {
         QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
         valueAxis(chart)->setRange(-50, 200);

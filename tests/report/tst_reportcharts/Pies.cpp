@@ -72,7 +72,7 @@ void TestReportCharts::piesGiveEachSliceItsColourAndWholeTexts()
     auto* pie = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst());
     QVERIFY(pie);
     QSet<QRgb> colours;
-    for (QPieSlice* slice : pie->slices()) {
+    for (QPieSlice* slice : ChartPie::slices(*pie)) {
         colours << slice->color().rgb();
     }
     QCOMPARE(colours.size(), activities);
@@ -105,7 +105,7 @@ void TestReportCharts::slicesNamingDatesWithPointsAreNoMeans()
     const auto restore = qScopeGuard([&] { QLocale::setDefault(locale); });
     const ChartData data = activityPie(ChartStyle::Pie3D, 5);
     const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(480, 240));
-    qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst())->slices().at(2)->setLabel(label);
+    pieSlices(*laidOut.chart).at(2)->setLabel(label);
     const QStringList faults = ChartFaults::of(laidOut, data);
     const bool named = std::any_of(faults.begin(), faults.end(), [](const QString& f) {
         return f.contains(QStringLiteral("more decimals than an entry has"));
@@ -185,7 +185,7 @@ void TestReportCharts::piesOfHundredsOfReadingsStayReadable()
     const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
     const QStringList faults = ChartFaults::of(laidOut, data);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    const QList<QPieSlice*> slices = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst())->slices();
+    const QList<QPieSlice*> slices = pieSlices(*laidOut.chart);
     for (int i = 0; i < slices.size(); ++i) {
         const QColor colour = slices.at(i)->color();
         QCOMPARE(colour, ChartPalette::sliceColour(i, int(slices.size())));
@@ -230,7 +230,7 @@ void TestReportCharts::piesOfManyReadingsShowTheirSlices()
     const double white = whiteShareOfDisc(laidOut, scale);
     QVERIFY2(white < 0.1, qPrintable(QString::number(white)));
     if (readings >= 110) {
-        for (QPieSlice* slice : qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst())->slices()) {
+        for (QPieSlice* slice : pieSlices(*laidOut.chart)) {
             slice->setPen(QPen(Qt::white, 2));
         }
         QVERIFY2(whiteShareOfDisc(laidOut, scale) > 0.3, qPrintable(QString::number(whiteShareOfDisc(laidOut, scale))));
@@ -259,4 +259,56 @@ void TestReportCharts::aWideSliceLeavesItsThinNeighboursShown()
     const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
     const QStringList faults = ChartFaults::of(laidOut, data);
     QCOMPARE(faultsSaying(faults, QStringLiteral("hide under")), QStringList());
+}
+
+void TestReportCharts::slicesLookAsQtChartsDrawsThem_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::newRow("pie of one slice") << int(ChartStyle::Pie) << QVector<double>{20.5};
+    QTest::newRow("pie, a slice of nothing among them") << int(ChartStyle::Pie) << QVector<double>{30, 0, 12, 45, 8};
+    QTest::newRow("3D donut") << int(ChartStyle::Donut3D) << QVector<double>{30, 21, 12, 45, 8, 17};
+    QTest::newRow("3D pie of years of readings") << int(ChartStyle::Pie3D) << bodyFatReadings(3000);
+}
+
+void TestReportCharts::slicesLookAsQtChartsDrawsThem()
+{
+    // The laid-out pie against a picture of it with Qt Charts' own slices in place of the chart's one
+    // item: each slice a copy, in the same pen and brush, in the pie the chart holds. They paint the very
+    // same pixels.
+    QFETCH(int, style);
+    QFETCH(QVector<double>, values);
+    ChartData data = chartOf(style, {values});
+    data.settings.title = QStringLiteral("Body fat percent");
+    const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, QSizeF(540, 250));
+    const auto render = [&laidOut] {
+        QImage image(1080, 500, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing); // as a page paints its chart
+        laidOut.scene->render(&painter, image.rect(), laidOut.scene->sceneRect());
+        return image;
+    };
+    const QImage drawn = render();
+    auto* pie = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst());
+    QList<QPieSlice*> copies;
+    for (QPieSlice* slice : ChartPie::slices(*pie)) {
+        auto* copy = new QPieSlice(slice->label(), slice->value());
+        copy->setPen(slice->pen());
+        copy->setBrush(slice->brush());
+        copies << copy;
+        slice->setPen(Qt::NoPen);
+        slice->setBrush(Qt::NoBrush);
+    }
+    const QImage none = render();
+    pie->append(copies);
+    const QImage each = render();
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            QCOMPARE(drawn.pixel(x, y), each.pixel(x, y));
+            differing += drawn.pixel(x, y) != none.pixel(x, y) ? 1 : 0;
+        }
+    }
+    QVERIFY2(differing > drawn.width() * drawn.height() / 50, qPrintable(QString::number(differing)));
 }

@@ -39,6 +39,8 @@ private slots:
     void threeDStylesShowDepth();
     void depthStaysInItsFrame_data();
     void depthStaysInItsFrame();
+    void aPiesRimLooksAsEveryWedgeDrawnDown_data();
+    void aPiesRimLooksAsEveryWedgeDrawnDown();
     void slicesNamingDatesWithPointsAreNoMeans_data();
     void slicesNamingDatesWithPointsAreNoMeans();
     void faultCheckFindsWhatSpoilsAChart_data();
@@ -55,6 +57,8 @@ private slots:
     void piesOfHundredsOfReadingsStayReadable();
     void piesOfManyReadingsShowTheirSlices_data();
     void piesOfManyReadingsShowTheirSlices();
+    void slicesLookAsQtChartsDrawsThem_data();
+    void slicesLookAsQtChartsDrawsThem();
     void labelsWrappedInsideAWordShow();
     void lettersWithoutAGlyphAreNamed();
     void aWideSliceLeavesItsThinNeighboursShown_data();

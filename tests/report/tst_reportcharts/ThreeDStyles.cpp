@@ -2,12 +2,17 @@
 #include "TestReportCharts.h"
 
 #include "charts/ChartLayout.h"
+#include "charts/geometry/ChartGeometry.h"
 #include "charts/look/ChartDepth.h"
 #include "charts/look/ChartPalette.h"
 #include "checks/ChartFaults.h"
 #include "layout/RenderedReport.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QTest>
 
 void TestReportCharts::threeDStylesShowDepth_data()
@@ -66,4 +71,89 @@ void TestReportCharts::depthStaysInItsFrame()
             QStringLiteral("%1 %2 %3 %4").arg(depth.left()).arg(depth.top()).arg(depth.right()).arg(depth.bottom())));
     const QStringList faults = ChartFaults::of(laidOut, data);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestReportCharts::aPiesRimLooksAsEveryWedgeDrawnDown_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("scale"); // of the drawing: 1 at 72 dpi
+    const QVector<double> few{30, 21, 12, 45, 8, 17};
+    QTest::newRow("3D pie") << int(ChartStyle::Pie3D) << few << 2.0;
+    QTest::newRow("3D pie of one slice") << int(ChartStyle::Pie3D) << QVector<double>{24.5} << 2.0;
+    QTest::newRow("3D donut at 600 dpi") << int(ChartStyle::Donut3D) << few << 600.0 / 72;
+    QTest::newRow("3D pie of years of readings") << int(ChartStyle::Pie3D) << bodyFatReadings(3000) << 2.0;
+    QTest::newRow("3D pie, small, zoomed out") << int(ChartStyle::Pie3D) << few << 0.5;
+}
+
+void TestReportCharts::aPiesRimLooksAsEveryWedgeDrawnDown()
+{
+    // The rim against each slice's whole wedge drawn in its shade half a point down at a time, to the
+    // rim's depth (the deepest darker), beneath the pie's disc, and a donut's slices again through its
+    // hole, within its far wall.
+    QFETCH(int, style);
+    QFETCH(QVector<double>, values);
+    QFETCH(double, scale);
+    ChartData data = chartOf(style, {values});
+    data.settings.title = QStringLiteral("Body fat percent");
+    const QSizeF size = scale < 1 ? QSizeF(300, 140) : QSizeF(540, 250);
+    const ReportPainter::LaidOutChart laidOut = ReportPainter::layOutChart(data, size);
+    QChart& chart = *laidOut.chart;
+    auto* pie = qobject_cast<QPieSeries*>(chart.series().constFirst());
+    const ChartGeometry::PieDisc disc = ChartGeometry::pieDisc(chart, *pie);
+    const double reach = ChartDepth::rimDepth(disc.radius);
+    const QRectF square(disc.centre - QPointF(disc.radius, disc.radius), QSizeF(2, 2) * disc.radius);
+    const auto render = [&](const std::function<void(QPainter&)>& paint) {
+        QImage image((size * scale).toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        paint(painter);
+        return image;
+    };
+    const QImage rim = render([&](QPainter& painter) { ChartDepth::paint(chart, style, painter); });
+    const QImage each = render([&](QPainter& painter) {
+        const auto wedges = [&](double down, bool deepest) {
+            for (QPieSlice* slice : pieSlices(chart)) {
+                QPainterPath wedge(disc.centre);
+                wedge.arcTo(square, 90 - slice->startAngle(), -slice->angleSpan());
+                wedge.closeSubpath();
+                const QColor side = ChartDepth::shaded(slice->color());
+                painter.setBrush(deepest ? side.darker(115) : side);
+                painter.drawPath(wedge.translated(0, down));
+            }
+        };
+        painter.setPen(Qt::NoPen);
+        QPainterPath below;
+        below.addRect(square.adjusted(-1, -1, 1, reach + 1));
+        QPainterPath top;
+        top.addEllipse(square);
+        painter.setClipPath(below - top);
+        for (double down = reach; down > 0; down -= 0.5) {
+            wedges(down, down == reach);
+        }
+        if (pie->holeSize() > 0) {
+            const double holeRadius = disc.radius * pie->holeSize() / pie->pieSize();
+            QPainterPath hole;
+            hole.addEllipse(disc.centre, holeRadius, holeRadius);
+            painter.setClipPath(hole - hole.translated(0, reach));
+            wedges(0, false);
+        }
+    });
+    const QImage none = render([](QPainter&) {});
+    int most = 0;
+    int shown = 0;
+    for (int y = 0; y < rim.height(); ++y) {
+        for (int x = 0; x < rim.width(); ++x) {
+            const QRgb a = rim.pixel(x, y);
+            const QRgb b = each.pixel(x, y);
+            most = std::max(
+                {most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            shown += b != none.pixel(x, y) ? 1 : 0;
+        }
+    }
+    // The same but for a few levels of smoothing here and there, where a slice's side starts elsewhere.
+    QVERIFY2(most <= 4, qPrintable(QString::number(most)));
+    QVERIFY2(shown > disc.radius * scale * scale, qPrintable(QString::number(shown)));
 }

@@ -5,6 +5,7 @@
 #include "Report.h"
 #include "charts/ChartBuilder.h"
 #include "charts/look/ChartBars.h"
+#include "charts/look/ChartPie.h"
 #include "clsVantorReports.h"
 #include "layout/RenderedReport.h"
 #include "layout/ReportLayout.h"
@@ -63,10 +64,10 @@ QStringList chartedValues(const QChart& chart)
             }
         } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
             // Each slice under the name its legend entry gives it.
-            const QList<QLegendMarker*> markers = chart.legend()->markers(pie);
-            for (int i = 0; i < pie->slices().size(); ++i) {
-                slices << markers.value(i)->label() + QStringLiteral(": ") +
-                              QString::number(pie->slices().at(i)->value());
+            const QStringList names = Reporting::ChartPie::names(*pie);
+            const QList<QPieSlice*> pieSlices = Reporting::ChartPie::slices(*pie);
+            for (int i = 0; i < pieSlices.size(); ++i) {
+                slices << names.value(i) + QStringLiteral(": ") + QString::number(pieSlices.at(i)->value());
             }
         }
     }
