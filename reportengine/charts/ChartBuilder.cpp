@@ -118,9 +118,6 @@ QChart* pieChart(const ChartData& data)
     if (settings.style == ChartStyle::Donut3D) {
         series->setHoleSize(0.35);
     }
-    // The slices are named by a column of ours or beside the pie (ChartLabels::placeSliceLabels), never
-    // by the chart's legend.
-    chart->legend()->setVisible(false);
     ChartPie::addTo(*chart, series, slices, data.categories);
     return chart;
 }
@@ -262,6 +259,8 @@ std::unique_ptr<QChart> buildChart(const ChartData& data, double width, const QS
     chart->setLocalizeNumbers(true);
     chart->setTitle(settings.title);
     chart->setTitleFont(chartFont(settings.fontSize + 2, true));
+    // A pie's slices are named by a column of ours or beside it (ChartLabels::placeSliceLabels), never by
+    // the chart's legend.
     chart->legend()->setVisible(settings.legend && !isPie(settings.style));
     chart->legend()->setFont(chartFont(settings.fontSize));
     // The legend stands at the chart's right, one entry a line, where each name has room.

@@ -17,7 +17,6 @@
 
 #include <QBarCategoryAxis>
 #include <QChart>
-#include <QGraphicsItemGroup>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -26,23 +25,6 @@
 #include <optional>
 
 namespace Korvane::Reporting::ReportPainter {
-
-void ChartSceneDeleter::operator()(QGraphicsScene* scene) const
-{
-    if (chart != nullptr) {
-        QLegend* legend = chart->legend();
-        for (QGraphicsItem* child : legend->childItems()) {
-            if (child->type() != QGraphicsItemGroup::Type) {
-                continue;
-            }
-            const QList<QGraphicsItem*> entries = child->childItems();
-            for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-                (*entry)->setParentItem(legend);
-            }
-        }
-    }
-    delete scene;
-}
 
 namespace {
 
@@ -61,15 +43,13 @@ LaidOutChart layOutAt(const ChartData& given, const QSizeF& size, double grown,
         numbered.categories = ChartKey::numbers(given.categories.size());
     }
     const ChartData& data = keyed ? numbered : given;
-    LaidOutChart laidOut{
-        std::unique_ptr<QGraphicsScene, ChartSceneDeleter>(new QGraphicsScene), nullptr, {}, {}, 0, {}};
+    LaidOutChart laidOut{std::make_unique<QGraphicsScene>(), nullptr, {}, {}, 0, {}};
     const CategoryLabels::Crowding crowding = CategoryLabels::crowdingOf(data, size.width());
     laidOut.chart = buildChart(data, size.width(), CategoryLabels::firstLabels(data, crowding)).release();
     if (crowding.spread) {
         ChartDenseAxis::spreadOver(*laidOut.chart, crowding.taken.size());
     }
     laidOut.scene->addItem(laidOut.chart); // the scene owns the chart
-    laidOut.scene.get_deleter().chart = laidOut.chart;
     const QRectF rect(QPointF(0, 0), size);
     const std::optional<ChartLabels::LegendColumn> legend =
         ChartKinds::isPie(data.settings.style)
@@ -231,8 +211,8 @@ LaidOutChart layOutInFontSize(const ChartData& data, const QSizeF& size, double 
 // in "..." (all of it where the axis gives the text less height than its font's line).
 bool showsShortened(const LaidOutChart& laidOut)
 {
-    // The chart's items and theirs, those of a hidden one not looked through: hidden with it, they
-    // are a pie's legend entries, one a slice, that the scene would sort among the rest.
+    // The chart's items and theirs, those of a hidden one not looked through: the scene would list and
+    // sort every item it holds.
     const QLatin1String dots("...");
     QList<const QGraphicsItem*> shown{laidOut.chart};
     while (!shown.isEmpty()) {

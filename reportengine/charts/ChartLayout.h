@@ -15,16 +15,6 @@ struct ChartData;
 
 namespace ReportPainter {
 
-// Deletes the scene with its chart, the chart's legend's entries out of their group first: the legend
-// takes them out one at a time as the chart goes, each time measuring those left anew, which for the
-// entries of a pie of thousands of slices would take a while. The chart is told here, as the scene
-// would list and sort every bar and slice to find it.
-struct ChartSceneDeleter
-{
-    QChart* chart = nullptr;
-    void operator()(QGraphicsScene* scene) const;
-};
-
 // A chart laid out at a size in points, alone in its scene, which owns it. Its category labels take
 // more lines, stand on end, or only every so many show, where they would run into each other; value
 // axis titles take more lines where the plot is not high enough for them; a short chart's value axes
@@ -34,7 +24,7 @@ struct ChartSceneDeleter
 // one a line beside it.
 struct LaidOutChart
 {
-    std::unique_ptr<QGraphicsScene, ChartSceneDeleter> scene;
+    std::unique_ptr<QGraphicsScene> scene;
     QChart* chart = nullptr;
     QList<QGraphicsSimpleTextItem*> pointLabels; // in the chart
     QList<QGraphicsSimpleTextItem*> barLabels;   // in the chart, painted over the bars' depth

@@ -302,11 +302,11 @@ void findHiddenSlices(QChart& chart, QStringList& found)
         if (pie == nullptr) {
             continue;
         }
-        const double radius = ChartGeometry::pieDisc(chart, *pie).radius;
+        const ChartGeometry::PieDisc disc = ChartGeometry::pieDisc(chart, *pie);
         const QList<QPieSlice*> slices = ChartPie::slices(*pie);
         int hidden = 0;
         for (qsizetype i = 0; i < slices.size(); ++i) {
-            hidden += ChartGeometry::sliceShown(*pie, slices, i, radius) < kLeastShown ? 1 : 0;
+            hidden += ChartGeometry::sliceShown(disc, slices, i) < kLeastShown ? 1 : 0;
         }
         if (hidden > 0) {
             found << QStringLiteral("%1 of the %2 slices hide under their borders").arg(hidden).arg(slices.size());

@@ -109,12 +109,13 @@ double nearestBesides(const QVector<Stroke>& strokes, const QAbstractSeries* ser
 PieDisc pieDisc(const QChart& chart, const QPieSeries& series)
 {
     const QRectF plot = chart.plotArea();
+    const double half = std::min(plot.width(), plot.height()) / 2;
     return {QPointF(plot.left() + plot.width() * series.horizontalPosition(),
                     plot.top() + plot.height() * series.verticalPosition()),
-            std::min(plot.width(), plot.height()) / 2 * series.pieSize()};
+            half * series.pieSize(), half * series.holeSize()};
 }
 
-QPainterPath wedge(const PieDisc& disc, double hole, double start, double span)
+QPainterPath wedge(const PieDisc& disc, double inner, double start, double span)
 {
     const auto square = [&disc](double radius) {
         return QRectF(disc.centre.x() - radius, disc.centre.y() - radius, 2 * radius, 2 * radius);
@@ -122,10 +123,10 @@ QPainterPath wedge(const PieDisc& disc, double hole, double start, double span)
     // The painter's angles run anticlockwise from three o'clock.
     const double from = 90 - start;
     QPainterPath path;
-    if (hole > 0) {
+    if (inner > 0) {
         path.arcMoveTo(square(disc.radius), from);
         path.arcTo(square(disc.radius), from, -span);
-        path.arcTo(square(hole), from - span, span);
+        path.arcTo(square(inner), from - span, span);
     } else {
         path.moveTo(disc.centre);
         path.arcTo(square(disc.radius), from, -span);
@@ -140,11 +141,12 @@ double sliceBorder(const QPieSlice& slice)
     return pen.style() == Qt::NoPen ? 0 : pen.widthF();
 }
 
-double sliceShown(const QPieSeries& series, const QList<QPieSlice*>& slices, qsizetype index, double radius)
+double sliceShown(const PieDisc& disc, const QList<QPieSlice*>& slices, qsizetype index)
 {
     const QPieSlice& slice = *slices.at(index);
     const double span = qDegreesToRadians(slice.angleSpan());
-    const double hole = series.pieSize() > 0 ? radius * series.holeSize() / series.pieSize() : 0;
+    const double radius = disc.radius;
+    const double hole = disc.hole;
     const double face = span / 2 * (radius * radius - hole * hole);
     if (face <= 0) {
         return 1;

@@ -84,13 +84,14 @@ struct PieDisc
 {
     QPointF centre;
     double radius = 0;
+    double hole = 0; // the hole's radius; 0 for none
 };
 PieDisc pieDisc(const QChart& chart, const QPieSeries& series);
 
 // A slice's wedge of the disc, from its start over its span (the pie's degrees, clockwise from twelve
-// o'clock): from the centre out to the rim and back, or where the pie has a hole of the radius (0:
-// none), from the hole's edge.
-QPainterPath wedge(const PieDisc& disc, double hole, double start, double span);
+// o'clock): from the centre out to the rim and back, or from the inner radius (0: the centre) where
+// it has one, such as the disc's hole.
+QPainterPath wedge(const PieDisc& disc, double inner, double start, double span);
 
 // The width of the border a slice is drawn with; 0 for none.
 double sliceBorder(const QPieSlice& slice);
@@ -98,8 +99,8 @@ double sliceBorder(const QPieSlice& slice);
 // The share of a slice's face (from the hole, if any, out to the disc's radius) that shows its own
 // colour: each border straddles the edge it draws, and a slice's edges with its neighbours carry the
 // wider of their two borders, so that thin slices under wide borders show little or nothing. The slices
-// are the pie's (ChartPie::slices).
-double sliceShown(const QPieSeries& series, const QList<QPieSlice*>& slices, qsizetype index, double radius);
+// are the pie's (ChartPie::slices), the disc the one it is drawn in.
+double sliceShown(const PieDisc& disc, const QList<QPieSlice*>& slices, qsizetype index);
 
 // The front of a bar as the laid-out chart draws it, in the chart's coordinates: the bar of the
 // series' set (by its place among the sets) in the category, from its value there down to 0.

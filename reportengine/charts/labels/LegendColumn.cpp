@@ -71,11 +71,8 @@ std::optional<LegendColumn> takeLegend(QChart& chart, double chartWidth, double 
     for (const QLegendMarker* marker : legend->markers()) {
         entries.append({marker->label(), marker->brush().color()});
     }
-    if (entries.isEmpty() || leastColumnHeight(entries.size(), legend->font()) > plotHeight) {
-        return std::nullopt;
-    }
     LegendColumn column = legendColumn(entries, legend->font(), chartWidth);
-    if (column.height > plotHeight) {
+    if (entries.isEmpty() || column.height > plotHeight) {
         return std::nullopt;
     }
     legend->setVisible(false);

@@ -148,7 +148,7 @@ QVector<SliceLabel> sliceLabels(const QPieSeries& pie, const QRectF& plot, doubl
 }
 
 // The pie's legend as a column at the chart's right, in place of the chart's own: the plot gives the
-// column its room. False, with the chart's legend hidden all the same, where the column would be higher
+// column its room (the chart's own is never shown for a pie). False where the column would be higher
 // than the plot.
 bool placeLegendColumn(QChart& chart, QPieSeries& pie)
 {
@@ -159,7 +159,6 @@ bool placeLegendColumn(QChart& chart, QPieSeries& pie)
     for (int i = 0; i < names.size() && i < slices.size(); ++i) {
         entries.append({names.at(i), slices.at(i)->color()});
     }
-    legend->setVisible(false);
     chart.layout()->activate();
     const QRectF plot = chart.plotArea();
     if (entries.isEmpty() || leastColumnHeight(entries.size(), legend->font()) > plot.height()) {
@@ -218,7 +217,9 @@ void placeSliceLabels(QChart& chart, int style, bool legend)
         const double fitting = plot.width() / 2 - gap - widest - 2;
         pie->setPieSize(std::clamp(fitting / most, kSmallestPie, 0.7));
         pie->setHoleSize(std::min(pie->holeSize(), pie->pieSize() / 2));
-        const auto [centre, radius] = ChartGeometry::pieDisc(chart, *pie);
+        const ChartGeometry::PieDisc disc = ChartGeometry::pieDisc(chart, *pie);
+        const QPointF centre = disc.centre;
+        const double radius = disc.radius;
         const double rim = ChartDepth::shows(style) ? ChartDepth::rimDepth(radius) : 0;
         QVector<SliceLabel> left;
         QVector<SliceLabel> right;

@@ -157,7 +157,6 @@ double leastCosine(const QPieSlice& slice)
 // copied some thirty times.
 void paintPie(const QChart& chart, const QPieSeries& series, QPainter& painter)
 {
-    const QRectF plot = chart.plotArea();
     const Pie pie(chart, series);
     const QPointF& centre = pie.centre;
     const double radius = pie.shown.radius;
@@ -207,9 +206,8 @@ void paintPie(const QChart& chart, const QPieSeries& series, QPainter& painter)
         const double least = band > 0 ? (2 * radius * clear - clear * clear + down * down) / (2 * radius * down) : 2;
         paintSlices(bands, down, down == reach, least);
     }
-    if (series.holeSize() > 0) {
+    if (const double holeRadius = pie.shown.hole; holeRadius > 0) {
         // Through a donut's hole shows the inner wall of its far side: the slices within the hole.
-        const double holeRadius = std::min(plot.width(), plot.height()) / 2 * series.holeSize();
         QPainterPath hole;
         hole.addEllipse(centre, holeRadius, holeRadius);
         painter.setClipPath(hole - hole.translated(0, reach));

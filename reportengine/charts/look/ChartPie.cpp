@@ -34,12 +34,11 @@ private:
     void paintInChart(QPainter& painter) const override
     {
         const ChartGeometry::PieDisc disc = ChartGeometry::pieDisc(chart(), m_pie);
-        const double hole = m_pie.pieSize() > 0 ? disc.radius * m_pie.holeSize() / m_pie.pieSize() : 0;
         painter.setClipRect(chart().plotArea(), Qt::IntersectClip);
         for (const QPieSlice* slice : slices(m_pie)) {
             painter.setPen(slice->pen());
             painter.setBrush(slice->brush());
-            painter.drawPath(ChartGeometry::wedge(disc, hole, slice->startAngle(), slice->angleSpan()));
+            painter.drawPath(ChartGeometry::wedge(disc, disc.hole, slice->startAngle(), slice->angleSpan()));
         }
     }
 

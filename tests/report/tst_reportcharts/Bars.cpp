@@ -87,15 +87,7 @@ void TestReportCharts::barsLookAsEachDrawnWithItsPen()
     // within the plot's clipped edges.
     const QRect plot =
         QRectF(chart.plotArea().topLeft() * 2, chart.plotArea().size() * 2).toRect().adjusted(2, 2, -2, -2);
-    int most = 0;
-    for (int y = plot.top(); y <= plot.bottom(); ++y) {
-        for (int x = plot.left(); x <= plot.right(); ++x) {
-            const QRgb a = drawn.pixel(x, y);
-            const QRgb b = each.pixel(x, y);
-            most = std::max(
-                {most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-        }
-    }
+    const int most = largestDifference(drawn, each, plot);
     QVERIFY2(most <= 64, qPrintable(QString::number(most)));
     QVERIFY(pixelsOf(drawn, set->pen().color()) > plot.width() * plot.height() / 100);
 }

@@ -21,6 +21,9 @@
 #include <QPieSeries>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Korvane::Testing::ChartTests {
 
 using namespace Korvane::Reporting;
@@ -55,6 +58,21 @@ inline int pixelsOf(const QImage& image, const QColor& colour)
         }
     }
     return count;
+}
+
+// The largest difference of any colour channel between two pictures of one size, within the rectangle.
+inline int largestDifference(const QImage& one, const QImage& other, const QRect& within)
+{
+    int most = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            most = std::max(
+                {most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return most;
 }
 
 inline QImage painted(const ChartData& data)

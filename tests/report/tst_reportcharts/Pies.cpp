@@ -29,7 +29,7 @@ double whiteShareOfDisc(const ReportPainter::LaidOutChart& laidOut, double scale
 {
     auto* pie = qobject_cast<QPieSeries*>(laidOut.chart->series().constFirst());
     const ChartGeometry::PieDisc disc = ChartGeometry::pieDisc(*laidOut.chart, *pie);
-    const double hole = disc.radius * pie->holeSize() / pie->pieSize();
+    const double hole = disc.hole;
     const QRectF square(disc.centre - QPointF(disc.radius, disc.radius), QSizeF(2, 2) * disc.radius);
     QImage image((square.size() * scale).toSize(), QImage::Format_ARGB32);
     image.fill(Qt::black); // no white but the chart's own

@@ -142,17 +142,13 @@ void TestReportCharts::aPiesRimLooksAsEveryWedgeDrawnDown()
         }
     });
     const QImage none = render([](QPainter&) {});
-    int most = 0;
     int shown = 0;
-    for (int y = 0; y < rim.height(); ++y) {
-        for (int x = 0; x < rim.width(); ++x) {
-            const QRgb a = rim.pixel(x, y);
-            const QRgb b = each.pixel(x, y);
-            most = std::max(
-                {most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-            shown += b != none.pixel(x, y) ? 1 : 0;
+    for (int y = 0; y < each.height(); ++y) {
+        for (int x = 0; x < each.width(); ++x) {
+            shown += each.pixel(x, y) != none.pixel(x, y) ? 1 : 0;
         }
     }
+    const int most = largestDifference(rim, each, rim.rect());
     // The same but for a few levels of smoothing here and there, where a slice's side starts elsewhere.
     QVERIFY2(most <= 4, qPrintable(QString::number(most)));
     QVERIFY2(shown > disc.radius * scale * scale, qPrintable(QString::number(shown)));
